@@ -1,0 +1,30 @@
+# Helpers shared by every subsystem folder.
+
+# orvane_core_library(NAME DIR...) builds the portable core files at the top of the given
+# folders (globbed, so that parallel work adds files without touching this list).
+function(orvane_core_library name)
+  set(sources)
+  foreach(dir ${ARGN})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# orvane_test(NAME DIR LIBS... [GUI]) builds one test program from every .cpp of DIR.
+# One program per subsystem keeps Wine process starts few.
+function(orvane_test name dir)
+  cmake_parse_arguments(T "GUI" "" "LIBS;SOURCES" ${ARGN})
+  file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  add_executable(${name} ${found} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} orvane_testsupport orvane_gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  if(T_GUI)
+    set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT "ORVANE_GUI=1")
+  else()
+    set_tests_properties(${name} PROPERTIES LABELS core)
+  endif()
+endfunction()

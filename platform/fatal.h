@@ -1,0 +1,23 @@
+// The one road out of the program for unrecoverable errors. The core calls these; the shell
+// installs a hook that shows the message box ("Quit") and ends the process with exit code 1;
+// tests install a hook that records the error and throws, so that the call still never returns.
+#pragma once
+
+#include <string>
+
+using FatalExitHook = void (*)(int stringId, const std::string& text);
+
+// Installs a hook; returns the previous one. A null hook restores the default (stderr, exit 1).
+FatalExitHook SetFatalExitHook(FatalExitHook hook);
+
+// stringId names a string-table text; text is used when stringId is 0.
+[[noreturn]] void ExitWithErrorId(int stringId);
+[[noreturn]] void ExitWithError(const std::string& text);
+
+// Thrown by the hook that tests install (see FatalExitThrows).
+struct FatalExit {
+  int stringId;
+  std::string text;
+};
+// A ready-made hook for tests: throws FatalExit.
+void FatalExitThrows(int stringId, const std::string& text);

@@ -1,0 +1,55 @@
+// File helpers: the lowest layer of the storage engine. Every file of the system is read and
+// written through them. Failure is reported with -1, never with an exception; the helpers
+// keep no state of their own (apart from the test-only fault injector).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A file handle of the operating system; kNoFile (-1) means "no file" everywhere.
+using FileHandle = std::intptr_t;
+constexpr FileHandle kNoFile = -1;
+
+enum FileAccess : int { kAccessRead = 1, kAccessWrite = 2, kAccessReadWrite = 3 };
+enum FileShare : int { kShareNone = 0, kShareRead = 1, kShareWrite = 2, kShareReadWrite = 3 };
+enum SeekOrigin : int { kSeekStart = 0, kSeekCurrent = 1, kSeekEnd = 2 };
+
+// Creates (or truncates) the file for reading and writing without sharing.
+FileHandle CreateNewFile(const std::string& name);
+// Opens an existing file; never creates one.
+FileHandle OpenFile(const std::string& name, int access, int share);
+// Nonzero on success.
+int CloseFile(FileHandle handle);
+// Bytes read (0 at the end of the file), or -1.
+std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count);
+// Bytes written, or -1.
+std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count);
+// The new position, or -1.
+std::int32_t SeekFile(FileHandle handle, std::int32_t distance, int origin);
+std::int32_t TellFile(FileHandle handle);
+// 1 when the file can be opened read/write without sharing (closed again at once), else -1.
+int FileExists(const std::string& name);
+// The length of the open file; the file pointer is left where it was. -1 on failure.
+std::int32_t GetFileLength(FileHandle handle);
+// Flushes when force is 1 or the SafeFlush setting is 1; otherwise does nothing and returns 0.
+// 1 after a successful flush, -1 when the flush failed.
+int FlushIfSafe(FileHandle handle, int force);
+
+// The SafeFlush setting (read from the users file by the engine at database open).
+void SetSafeFlush(int on);
+int GetSafeFlush();
+
+// Convenience helpers beyond the engine's primitives.
+bool DeleteFileByName(const std::string& name);
+bool RenameFileByName(const std::string& from, const std::string& to);
+bool CopyFileByName(const std::string& from, const std::string& to);
+bool CreateFolder(const std::string& path);  // true when it exists afterwards
+bool FolderExists(const std::string& path);
+bool RemoveEmptyFolder(const std::string& path);
+// Names (not paths) of the plain files in a folder.
+bool ListFolderFiles(const std::string& path, std::vector<std::string>* names);
+
+// Path text: the separator of the platform, and joining a folder with a relative name.
+extern const char kPathSeparator;
+std::string JoinPath(const std::string& folder, const std::string& name);

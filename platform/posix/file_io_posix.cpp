@@ -1,0 +1,191 @@
+// POSIX backend of the file helpers, for the native test build. Windows share modes are
+// emulated with flock(): an open without sharing takes an exclusive lock, a shared open a
+// shared lock, so that an exclusive holder makes every other open fail, as on Windows.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+
+#include "platform/fault_injection.h"
+#include "platform/file_io.h"
+
+const char kPathSeparator = '/';
+
+namespace {
+
+int g_safeFlush = 1;
+
+FileHandle OpenLocked(const std::string& name, int flags, int share) {
+  int fd = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) return kNoFile;
+  int lock = (share == kShareNone) ? LOCK_EX : LOCK_SH;
+  if (::flock(fd, lock | LOCK_NB) != 0) {
+    ::close(fd);
+    return kNoFile;
+  }
+  return fd;
+}
+
+}  // namespace
+
+FileHandle CreateNewFile(const std::string& name) {
+  if (FileFaultCheck(FileOp::Open)) return kNoFile;
+  FileHandle fd = OpenLocked(name, O_RDWR | O_CREAT, kShareNone);
+  if (fd == kNoFile) return kNoFile;
+  if (::ftruncate(static_cast<int>(fd), 0) != 0) {
+    ::close(static_cast<int>(fd));
+    return kNoFile;
+  }
+  return fd;
+}
+
+FileHandle OpenFile(const std::string& name, int access, int share) {
+  if (FileFaultCheck(FileOp::Open)) return kNoFile;
+  int flags = access == kAccessRead ? O_RDONLY : access == kAccessWrite ? O_WRONLY : O_RDWR;
+  return OpenLocked(name, flags, share);
+}
+
+int CloseFile(FileHandle handle) {
+  if (handle == kNoFile) return 0;
+  bool fail = FileFaultCheck(FileOp::Close);
+  int rc = ::close(static_cast<int>(handle));  // closed even when the fault fires
+  return (rc == 0 && !fail) ? 1 : 0;
+}
+
+std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count) {
+  if (FileFaultCheck(FileOp::Read)) return -1;
+  if (count < 0) return -1;
+  std::int32_t total = 0;
+  while (total < count) {
+    ssize_t got = ::read(static_cast<int>(handle), static_cast<char*>(buffer) + total,
+                         static_cast<size_t>(count - total));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (got == 0) break;
+    total += static_cast<std::int32_t>(got);
+  }
+  return total;
+}
+
+std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count) {
+  if (FileFaultCheck(FileOp::Write, &count)) return -1;
+  if (count < 0) return -1;
+  std::int32_t total = 0;
+  while (total < count) {
+    ssize_t put = ::write(static_cast<int>(handle), static_cast<const char*>(buffer) + total,
+                          static_cast<size_t>(count - total));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    total += static_cast<std::int32_t>(put);
+  }
+  return total;
+}
+
+std::int32_t SeekFile(FileHandle handle, std::int32_t distance, int origin) {
+  if (FileFaultCheck(FileOp::Seek)) return -1;
+  int whence = origin == kSeekStart ? SEEK_SET : origin == kSeekCurrent ? SEEK_CUR : SEEK_END;
+  off_t pos = ::lseek(static_cast<int>(handle), distance, whence);
+  if (pos < 0 || pos > INT32_MAX) return -1;
+  return static_cast<std::int32_t>(pos);
+}
+
+std::int32_t TellFile(FileHandle handle) { return SeekFile(handle, 0, kSeekCurrent); }
+
+int FileExists(const std::string& name) {
+  int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return ok ? 1 : -1;
+}
+
+std::int32_t GetFileLength(FileHandle handle) {
+  int fd = static_cast<int>(handle);
+  off_t here = ::lseek(fd, 0, SEEK_CUR);
+  if (here < 0) return -1;
+  off_t end = ::lseek(fd, 0, SEEK_END);
+  ::lseek(fd, here, SEEK_SET);
+  if (end < 0 || end > INT32_MAX) return -1;
+  return static_cast<std::int32_t>(end);
+}
+
+int FlushIfSafe(FileHandle handle, int force) {
+  if (force != 1 && g_safeFlush != 1) return 0;
+  if (FileFaultCheck(FileOp::Flush)) return -1;
+  return ::fsync(static_cast<int>(handle)) == 0 ? 1 : -1;
+}
+
+void SetSafeFlush(int on) { g_safeFlush = on; }
+int GetSafeFlush() { return g_safeFlush; }
+
+bool DeleteFileByName(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+
+bool RenameFileByName(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool CopyFileByName(const std::string& from, const std::string& to) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) {
+    ::close(in);
+    return false;
+  }
+  char buffer[65536];
+  bool ok = true;
+  for (;;) {
+    ssize_t got = ::read(in, buffer, sizeof buffer);
+    if (got < 0) ok = false;
+    if (got <= 0) break;
+    if (::write(out, buffer, static_cast<size_t>(got)) != got) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(in);
+  return ::close(out) == 0 && ok;
+}
+
+bool CreateFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0755) == 0) return true;
+  return FolderExists(path);
+}
+
+bool FolderExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool RemoveEmptyFolder(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
+
+bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
+  names->clear();
+  DIR* dir = ::opendir(path.c_str());
+  if (!dir) return false;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string full = JoinPath(path, entry->d_name);
+    struct stat st;
+    if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      names->push_back(entry->d_name);
+    }
+  }
+  ::closedir(dir);
+  return true;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  if (folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}

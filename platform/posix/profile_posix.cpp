@@ -1,0 +1,208 @@
+// POSIX backend of the profile files: a small INI reader and writer that follows the
+// Windows private-profile rules, so that files written by either backend read alike.
+#include <strings.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/profile.h"
+
+namespace {
+
+std::string g_systemIni = "win.ini";
+
+std::string Trim(const std::string& text) {
+  size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return std::string();
+  size_t end = text.find_last_not_of(" \t\r\n");
+  return text.substr(begin, end - begin + 1);
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  return ::strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
+std::vector<std::string> ReadLines(const std::string& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+bool WriteLines(const std::string& file, const std::vector<std::string>& lines) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  for (const std::string& line : lines) out << line << "\r\n";
+  return static_cast<bool>(out.flush());
+}
+
+bool IsSectionLine(const std::string& trimmed, std::string* name) {
+  if (trimmed.size() < 2 || trimmed.front() != '[') return false;
+  size_t close = trimmed.find(']');
+  if (close == std::string::npos) return false;
+  *name = Trim(trimmed.substr(1, close - 1));
+  return true;
+}
+
+// Finds the section's line range [first key line, end) or returns false.
+bool FindSection(const std::vector<std::string>& lines, const std::string& section, size_t* begin,
+                 size_t* end) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string name;
+    if (IsSectionLine(Trim(lines[i]), &name) && SameName(name, section)) {
+      size_t j = i + 1;
+      while (j < lines.size() && !IsSectionLine(Trim(lines[j]), &name)) ++j;
+      *begin = i + 1;
+      *end = j;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FindKey(const std::vector<std::string>& lines, size_t begin, size_t end,
+             const std::string& key, size_t* at, std::string* value) {
+  for (size_t i = begin; i < end; ++i) {
+    size_t eq = lines[i].find('=');
+    if (eq == std::string::npos) continue;
+    if (SameName(Trim(lines[i].substr(0, eq)), key)) {
+      *at = i;
+      if (value) *value = Trim(lines[i].substr(eq + 1));
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ReadRaw(const std::string& file, const std::string& section, const std::string& key,
+             std::string* value) {
+  std::vector<std::string> lines = ReadLines(file);
+  size_t begin, end, at;
+  return FindSection(lines, section, &begin, &end) && FindKey(lines, begin, end, key, &at, value);
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string ReadProfileString(const std::string& file, const std::string& section,
+                              const std::string& key, const std::string& fallback) {
+  std::string value;
+  if (!ReadRaw(file, section, key, &value)) return fallback;
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return value;
+}
+
+int ReadProfileInt(const std::string& file, const std::string& section, const std::string& key,
+                   int fallback) {
+  std::string value;
+  if (!ReadRaw(file, section, key, &value)) return fallback;
+  long long result = 0;
+  size_t i = 0;
+  bool negative = false;
+  if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
+  while (i < value.size() && value[i] >= '0' && value[i] <= '9')
+    result = result * 10 + (value[i++] - '0');
+  return static_cast<int>(negative ? -result : result);
+}
+
+bool WriteProfileString(const std::string& file, const std::string& section,
+                        const std::string& key, const std::string& value) {
+  std::vector<std::string> lines = ReadLines(file);
+  size_t begin, end, at;
+  std::string line = key + "=" + value;
+  if (!FindSection(lines, section, &begin, &end)) {
+    lines.push_back("[" + section + "]");
+    lines.push_back(line);
+  } else if (FindKey(lines, begin, end, key, &at, nullptr)) {
+    lines[at] = line;
+  } else {
+    size_t insert = end;
+    while (insert > begin && Trim(lines[insert - 1]).empty()) --insert;
+    lines.insert(lines.begin() + static_cast<long>(insert), line);
+  }
+  return WriteLines(file, lines);
+}
+
+bool WriteProfileInt(const std::string& file, const std::string& section, const std::string& key,
+                     int value) {
+  return WriteProfileString(file, section, key, std::to_string(value));
+}
+
+bool DeleteProfileKey(const std::string& file, const std::string& section,
+                      const std::string& key) {
+  std::vector<std::string> lines = ReadLines(file);
+  size_t begin, end, at;
+  if (!FindSection(lines, section, &begin, &end) || !FindKey(lines, begin, end, key, &at, nullptr))
+    return true;
+  lines.erase(lines.begin() + static_cast<long>(at));
+  return WriteLines(file, lines);
+}
+
+bool DeleteProfileSection(const std::string& file, const std::string& section) {
+  std::vector<std::string> lines = ReadLines(file);
+  size_t begin, end;
+  if (!FindSection(lines, section, &begin, &end)) return true;
+  lines.erase(lines.begin() + static_cast<long>(begin - 1), lines.begin() + static_cast<long>(end));
+  return WriteLines(file, lines);
+}
+
+bool ReadProfileStruct(const std::string& file, const std::string& section,
+                       const std::string& key, void* buffer, std::size_t size) {
+  std::string value;
+  if (!ReadRaw(file, section, key, &value)) return false;
+  if (value.size() != size * 2 + 2) return false;
+  std::vector<unsigned char> bytes(size + 1);
+  for (size_t i = 0; i <= size; ++i) {
+    int hi = HexDigit(value[2 * i]), lo = HexDigit(value[2 * i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    bytes[i] = static_cast<unsigned char>(hi * 16 + lo);
+  }
+  unsigned sum = 0;
+  for (size_t i = 0; i < size; ++i) sum += bytes[i];
+  if ((sum & 0xFF) != bytes[size]) return false;
+  std::copy(bytes.begin(), bytes.begin() + static_cast<long>(size),
+            static_cast<unsigned char*>(buffer));
+  return true;
+}
+
+bool WriteProfileStruct(const std::string& file, const std::string& section,
+                        const std::string& key, const void* buffer, std::size_t size) {
+  static const char kHex[] = "0123456789ABCDEF";
+  const unsigned char* bytes = static_cast<const unsigned char*>(buffer);
+  std::string text;
+  unsigned sum = 0;
+  for (size_t i = 0; i < size; ++i) {
+    text.push_back(kHex[bytes[i] >> 4]);
+    text.push_back(kHex[bytes[i] & 15]);
+    sum += bytes[i];
+  }
+  text.push_back(kHex[(sum >> 4) & 15]);
+  text.push_back(kHex[sum & 15]);
+  return WriteProfileString(file, section, key, text);
+}
+
+std::string ReadSystemIniString(const std::string& section, const std::string& key,
+                                const std::string& fallback) {
+  return ReadProfileString(g_systemIni, section, key, fallback);
+}
+
+bool WriteSystemIniString(const std::string& section, const std::string& key,
+                          const std::string& value) {
+  return WriteProfileString(g_systemIni, section, key, value);
+}
+
+void SetSystemIniPath(const std::string& path) { g_systemIni = path; }

@@ -1,0 +1,146 @@
+// Windows backend of the file helpers: the Windows file interface with its share modes.
+#include <windows.h>
+
+#include "platform/fault_injection.h"
+#include "platform/file_io.h"
+
+const char kPathSeparator = '\\';
+
+namespace {
+
+int g_safeFlush = 1;
+
+HANDLE H(FileHandle handle) { return reinterpret_cast<HANDLE>(handle); }
+
+FileHandle FromHandle(HANDLE handle) {
+  return handle == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<FileHandle>(handle);
+}
+
+DWORD ShareFlags(int share) {
+  DWORD flags = 0;
+  if (share & kShareRead) flags |= FILE_SHARE_READ;
+  if (share & kShareWrite) flags |= FILE_SHARE_WRITE;
+  return flags;
+}
+
+DWORD AccessFlags(int access) {
+  DWORD flags = 0;
+  if (access & kAccessRead) flags |= GENERIC_READ;
+  if (access & kAccessWrite) flags |= GENERIC_WRITE;
+  return flags;
+}
+
+}  // namespace
+
+FileHandle CreateNewFile(const std::string& name) {
+  if (FileFaultCheck(FileOp::Open)) return kNoFile;
+  return FromHandle(CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+FileHandle OpenFile(const std::string& name, int access, int share) {
+  if (FileFaultCheck(FileOp::Open)) return kNoFile;
+  return FromHandle(CreateFileA(name.c_str(), AccessFlags(access), ShareFlags(share), nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+int CloseFile(FileHandle handle) {
+  if (handle == kNoFile) return 0;
+  bool fail = FileFaultCheck(FileOp::Close);
+  BOOL ok = CloseHandle(H(handle));
+  return (ok && !fail) ? 1 : 0;
+}
+
+std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count) {
+  if (FileFaultCheck(FileOp::Read) || count < 0) return -1;
+  DWORD got = 0;
+  if (!ReadFile(H(handle), buffer, static_cast<DWORD>(count), &got, nullptr)) return -1;
+  return static_cast<std::int32_t>(got);
+}
+
+std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count) {
+  if (FileFaultCheck(FileOp::Write, &count) || count < 0) return -1;
+  DWORD put = 0;
+  if (!WriteFile(H(handle), buffer, static_cast<DWORD>(count), &put, nullptr)) return -1;
+  return static_cast<std::int32_t>(put);
+}
+
+std::int32_t SeekFile(FileHandle handle, std::int32_t distance, int origin) {
+  if (FileFaultCheck(FileOp::Seek)) return -1;
+  DWORD method = origin == kSeekStart ? FILE_BEGIN : origin == kSeekCurrent ? FILE_CURRENT : FILE_END;
+  LARGE_INTEGER move, now;
+  move.QuadPart = distance;
+  if (!SetFilePointerEx(H(handle), move, &now, method)) return -1;
+  if (now.QuadPart > 0x7FFFFFFF) return -1;
+  return static_cast<std::int32_t>(now.QuadPart);
+}
+
+std::int32_t TellFile(FileHandle handle) { return SeekFile(handle, 0, kSeekCurrent); }
+
+int FileExists(const std::string& name) {
+  HANDLE h = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return -1;
+  CloseHandle(h);
+  return 1;
+}
+
+std::int32_t GetFileLength(FileHandle handle) {
+  LARGE_INTEGER zero, here, end;
+  zero.QuadPart = 0;
+  if (!SetFilePointerEx(H(handle), zero, &here, FILE_CURRENT)) return -1;
+  if (!SetFilePointerEx(H(handle), zero, &end, FILE_END)) return -1;
+  SetFilePointerEx(H(handle), here, nullptr, FILE_BEGIN);
+  if (end.QuadPart > 0x7FFFFFFF) return -1;
+  return static_cast<std::int32_t>(end.QuadPart);
+}
+
+int FlushIfSafe(FileHandle handle, int force) {
+  if (force != 1 && g_safeFlush != 1) return 0;
+  if (FileFaultCheck(FileOp::Flush)) return -1;
+  return FlushFileBuffers(H(handle)) ? 1 : -1;
+}
+
+void SetSafeFlush(int on) { g_safeFlush = on; }
+int GetSafeFlush() { return g_safeFlush; }
+
+bool DeleteFileByName(const std::string& name) { return DeleteFileA(name.c_str()) != 0; }
+
+bool RenameFileByName(const std::string& from, const std::string& to) {
+  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+bool CopyFileByName(const std::string& from, const std::string& to) {
+  return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
+}
+
+bool CreateFolder(const std::string& path) {
+  if (CreateDirectoryA(path.c_str(), nullptr)) return true;
+  return FolderExists(path);
+}
+
+bool FolderExists(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool RemoveEmptyFolder(const std::string& path) { return RemoveDirectoryA(path.c_str()) != 0; }
+
+bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
+  names->clear();
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA(JoinPath(path, "*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return FolderExists(path);
+  do {
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names->push_back(data.cFileName);
+  } while (FindNextFileA(find, &data));
+  FindClose(find);
+  return true;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  char last = folder.back();
+  if (last == '\\' || last == '/') return folder + name;
+  return folder + "\\" + name;
+}

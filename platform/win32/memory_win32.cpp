@@ -1,0 +1,10 @@
+#include <windows.h>
+
+#include "platform/memory_backend.h"
+
+void* BackendAllocZeroed(std::size_t size) {
+  return GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size ? size : 1);
+}
+void BackendFree(void* handle) { GlobalFree(static_cast<HGLOBAL>(handle)); }
+void* BackendLock(void* handle) { return GlobalLock(static_cast<HGLOBAL>(handle)); }
+void BackendUnlock(void* handle) { GlobalUnlock(static_cast<HGLOBAL>(handle)); }

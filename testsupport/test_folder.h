@@ -1,0 +1,19 @@
+// A fresh temporary folder per test, removed with its files afterwards.
+#pragma once
+
+#include <string>
+
+class TestFolder {
+ public:
+  explicit TestFolder(const std::string& name = "t");
+  ~TestFolder();
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// Whole-file helpers for checks.
+std::string ReadWholeFile(const std::string& path);
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
