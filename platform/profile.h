@@ -6,6 +6,11 @@
 #include <cstddef>
 #include <string>
 
+// windows.h maps WriteProfileString to the WIN.INI function; here the name is ours.
+#ifdef WriteProfileString
+#undef WriteProfileString
+#endif
+
 std::string ReadProfileString(const std::string& file, const std::string& section,
                               const std::string& key, const std::string& fallback);
 // The leading integer of the value (sign allowed); the default when the key is missing.

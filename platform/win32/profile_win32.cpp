@@ -64,7 +64,7 @@ std::string ReadSystemIniString(const std::string& section, const std::string& k
 
 bool WriteSystemIniString(const std::string& section, const std::string& key,
                           const std::string& value) {
-  return WriteProfileStringA(section.c_str(), key.c_str(), value.c_str()) != 0;
+  return ::WriteProfileStringA(section.c_str(), key.c_str(), value.c_str()) != 0;
 }
 
 void SetSystemIniPath(const std::string&) {}  // the system's WIN.INI is always used here

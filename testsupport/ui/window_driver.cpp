@@ -1,1 +1,152 @@
-// placeholder, filled below
+#include "testsupport/ui/window_driver.h"
+
+#include <cstdlib>
+
+#include "platform/file_io.h"
+#include "platform/system.h"
+
+std::string TestProgramFolder() {
+  const char* fromEnv = std::getenv("ORVANE_BIN_DIR");
+  if (fromEnv && *fromEnv) {
+    // CTest passes the Unix path; Wine maps it through drive Z:.
+    std::string path = fromEnv;
+    if (path[0] == '/') {
+      path = "Z:" + path;
+      for (char& c : path)
+        if (c == '/') c = '\\';
+    }
+    return path;
+  }
+  return JoinPath(GetProgramFolder(), "..\\bin");
+}
+
+TestProcess::~TestProcess() {
+  Kill();
+  if (process_) CloseHandle(process_);
+}
+
+bool TestProcess::Start(const std::string& exePath, const std::vector<std::string>& args,
+                        const std::string& workingFolder) {
+  std::string line = QuoteArgument(exePath);
+  for (const std::string& arg : args) line += " " + QuoteArgument(arg);
+  std::vector<char> buffer(line.begin(), line.end());
+  buffer.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info = {};
+  if (!CreateProcessA(exePath.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup, &info))
+    return false;
+  CloseHandle(info.hThread);
+  process_ = info.hProcess;
+  id_ = info.dwProcessId;
+  return true;
+}
+
+int TestProcess::WaitForExit(DWORD timeoutMs) {
+  if (!process_) return -2;
+  if (WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) return -2;
+  DWORD code = 0;
+  GetExitCodeProcess(process_, &code);
+  return static_cast<int>(code);
+}
+
+void TestProcess::Kill() {
+  if (process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_, 9);
+    WaitForSingleObject(process_, 5000);
+  }
+}
+
+namespace {
+
+struct WindowSearch {
+  const char* className;
+  DWORD processId;
+  HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<WindowSearch*>(param);
+  char name[256];
+  if (!GetClassNameA(window, name, sizeof name) || lstrcmpiA(name, search->className) != 0)
+    return TRUE;
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (search->processId && owner != search->processId) return TRUE;
+  if (!IsWindowVisible(window)) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+}  // namespace
+
+HWND WaitForWindow(const char* className, DWORD processId, DWORD timeoutMs) {
+  DWORD start = GetTickCount();
+  do {
+    WindowSearch search = {className, processId, nullptr};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    PumpMessagesFor(20);
+  } while (GetTickCount() - start < timeoutMs);
+  return nullptr;
+}
+
+void PumpMessagesFor(DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  do {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  } while (GetTickCount() - start < milliseconds);
+}
+
+bool PostCommand(HWND window, int commandId) {
+  return PostMessageA(window, WM_COMMAND, MAKEWPARAM(commandId, 0), 0) != 0;
+}
+
+namespace {
+ModalDialogDriver* g_activeDriver = nullptr;
+
+BOOL CALLBACK FindThreadDialog(HWND window, LPARAM param) {
+  char name[32];
+  if (GetClassNameA(window, name, sizeof name) && lstrcmpA(name, "#32770") == 0 &&
+      IsWindowVisible(window) && IsWindowEnabled(window)) {
+    *reinterpret_cast<HWND*>(param) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+}  // namespace
+
+ModalDialogDriver::ModalDialogDriver(std::function<void(HWND)> handler)
+    : handler_(std::move(handler)) {
+  g_activeDriver = this;
+  timer_ = SetTimer(nullptr, 0, 50, OnTimer);
+}
+
+ModalDialogDriver::~ModalDialogDriver() {
+  if (timer_) KillTimer(nullptr, timer_);
+  if (g_activeDriver == this) g_activeDriver = nullptr;
+}
+
+void CALLBACK ModalDialogDriver::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  ModalDialogDriver* driver = g_activeDriver;
+  if (!driver || driver->handled_) return;
+  HWND dialog = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindThreadDialog, reinterpret_cast<LPARAM>(&dialog));
+  if (!dialog) return;
+  driver->handled_ = true;
+  KillTimer(nullptr, driver->timer_);
+  driver->timer_ = 0;
+  driver->handler_(dialog);
+}
+
+void PressDialogButton(HWND dialog, int buttonId) {
+  HWND button = GetDlgItem(dialog, buttonId);
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+               reinterpret_cast<LPARAM>(button));
+}

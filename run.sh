@@ -1,0 +1,24 @@
+#!/bin/bash
+# Builds Orvane and starts Orvane95 from its program folder on the sample database "Example".
+# With a display it opens there; without one it runs under Xvfb inside Wine's virtual desktop,
+# saves a screenshot to build/screens/ and ends by itself.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+[ -f build/win/CMakeCache.txt ] || cmake --preset win >/dev/null
+cmake --build --preset win -j "$(nproc)"
+scripts/wine-prefix.sh build/win
+source scripts/wine-env.sh build/win
+bin="build/win/bin"
+if [ -n "${DISPLAY:-}" ]; then
+  cd "$bin"
+  exec wine Orvane95.exe
+fi
+export DISPLAY="$(scripts/xvfb-ensure.sh build/win)"
+mkdir -p build/screens
+shot="build/screens/orvane95-$(date +%Y%m%d-%H%M%S).png"
+( cd "$bin" && wine explorer /desktop=Orvane,1280x1024 Orvane95.exe </dev/null >/dev/null 2>&1 & )
+sleep "${ORVANE_RUN_SECONDS:-6}"
+scripts/screenshot.sh "$DISPLAY" "$shot"
+echo "Screenshot: $shot"
+scripts/stop-wine.sh build/win

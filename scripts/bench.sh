@@ -1,0 +1,12 @@
+#!/bin/bash
+# Builds the native optimised benchmarks and runs every one of them (never part of the tests).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+[ -f build/bench/CMakeCache.txt ] || cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)"
+for program in build/bench/bench_*; do
+  [ -x "$program" ] || continue
+  echo "== $(basename "$program")"
+  (cd build/bench && "./$(basename "$program")" "$@")
+done

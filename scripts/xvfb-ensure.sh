@@ -1,0 +1,27 @@
+#!/bin/bash
+# Starts one Xvfb (24 bits per pixel) for a build folder if none runs, and prints its DISPLAY.
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+state="$build/.xvfb"
+exec 8>"$build/.xvfb.lock"
+flock 8
+if [ -f "$state" ]; then
+  read -r display pid < "$state"
+  if kill -0 "$pid" 2>/dev/null; then echo "$display"; exit 0; fi
+fi
+for n in $(seq 91 140); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >/dev/null 2>&1 8>&- &
+  pid=$!
+  for _ in $(seq 1 100); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    sleep 0.05
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo ":$n $pid" > "$state"
+    echo ":$n"
+    exit 0
+  fi
+done
+echo "no free X display" >&2
+exit 1

@@ -1,0 +1,41 @@
+#!/bin/bash
+# Builds both presets and runs every test: the portable core natively (sanitizers) and
+# everything under Wine. Ends with ctest's summary of each build; non-zero when a test fails.
+set -uo pipefail
+cd "$(dirname "$0")"
+jobs="$(nproc)"
+status=0
+summary=()
+
+stage() {  # stage NAME COMMAND...
+  local name="$1"; shift
+  local start=$SECONDS
+  "$@"
+  local rc=$?
+  printf '== %-24s %4ds%s\n' "$name" $((SECONDS - start)) "$([ $rc -ne 0 ] && echo "  FAILED ($rc)")"
+  return $rc
+}
+
+run_ctest() {  # run_ctest PRESET
+  local log="build/ctest-$1.log"
+  ctest --preset "$1" -j 4 2>&1 | tee "$log"
+  local rc=${PIPESTATUS[0]}
+  summary+=("[$1] $(grep -E 'tests passed|tests failed' "$log" | tail -1)")
+  return $rc
+}
+
+configure() {  # configure PRESET: only when the build folder is new
+  [ -f "build/$1/CMakeCache.txt" ] || cmake --preset "$1" >/dev/null
+}
+
+stage "install packages" scripts/install-deps.sh || exit 1
+for preset in host win; do
+  stage "configure $preset" configure "$preset" || { status=1; summary+=("[$preset] configure failed"); continue; }
+  stage "build $preset" cmake --build --preset "$preset" -j "$jobs" || { status=1; summary+=("[$preset] build failed"); continue; }
+  stage "test $preset" run_ctest "$preset" || status=1
+done
+scripts/stop-wine.sh build/win >/dev/null 2>&1 || true
+
+echo
+for line in "${summary[@]}"; do echo "$line"; done
+exit $status

@@ -1,0 +1,55 @@
+// Helpers for tests that drive programs and windows under Wine: start a deliverable as a
+// process, wait for its window, send it commands, and answer modal dialogs from a timer.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The program folder of the build (build/win/bin), from ORVANE_BIN_DIR or beside the tests.
+std::string TestProgramFolder();
+
+class TestProcess {
+ public:
+  TestProcess() = default;
+  ~TestProcess();  // kills a process still running
+  TestProcess(const TestProcess&) = delete;
+  TestProcess& operator=(const TestProcess&) = delete;
+
+  bool Start(const std::string& exePath, const std::vector<std::string>& args,
+             const std::string& workingFolder = std::string());
+  DWORD id() const { return id_; }
+  // The exit code, or -2 when the process did not end within the timeout.
+  int WaitForExit(DWORD timeoutMs);
+  void Kill();
+
+ private:
+  HANDLE process_ = nullptr;
+  DWORD id_ = 0;
+};
+
+// The first visible top-level window of the class (and of the process, when processId != 0).
+HWND WaitForWindow(const char* className, DWORD processId, DWORD timeoutMs);
+// Pumps this thread's messages for a while (for in-process window tests).
+void PumpMessagesFor(DWORD milliseconds);
+// Posts WM_COMMAND with the id to the window.
+bool PostCommand(HWND window, int commandId);
+
+// Answers the next modal dialog that this thread shows: a timer looks for an enabled dialog
+// (class "#32770") owned by this thread and calls the handler with it once.
+class ModalDialogDriver {
+ public:
+  explicit ModalDialogDriver(std::function<void(HWND dialog)> handler);
+  ~ModalDialogDriver();
+  bool handled() const { return handled_; }
+
+ private:
+  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
+  std::function<void(HWND)> handler_;
+  UINT_PTR timer_ = 0;
+  bool handled_ = false;
+};
+// Presses a dialog's button by id (as a click would).
+void PressDialogButton(HWND dialog, int buttonId);
