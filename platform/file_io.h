@@ -37,7 +37,8 @@ std::int32_t GetFileLength(FileHandle handle);
 int FlushIfSafe(FileHandle handle, int force);
 
 // The SafeFlush setting (read from the users file by the engine at database open).
-void SetSafeFlush(int on);
+// Returns the previous value, so that bulk work can switch it off and restore it.
+int SetSafeFlush(int on);
 int GetSafeFlush();
 
 // Convenience helpers beyond the engine's primitives.

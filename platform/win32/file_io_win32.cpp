@@ -101,7 +101,11 @@ int FlushIfSafe(FileHandle handle, int force) {
   return FlushFileBuffers(H(handle)) ? 1 : -1;
 }
 
-void SetSafeFlush(int on) { g_safeFlush = on; }
+int SetSafeFlush(int on) {
+  int previous = g_safeFlush;
+  g_safeFlush = on;
+  return previous;
+}
 int GetSafeFlush() { return g_safeFlush; }
 
 bool DeleteFileByName(const std::string& name) { return DeleteFileA(name.c_str()) != 0; }

@@ -1,0 +1,61 @@
+#include "store/engine/clean_exit_flag.h"
+
+#include <cstdint>
+
+#include "platform/file_io.h"
+
+namespace {
+
+std::string g_flagPath;
+std::string g_backupFolder;
+
+int WriteFlag(std::int8_t value) {
+  FileHandle file = OpenFile(g_flagPath, kAccessReadWrite, kShareNone);
+  if (file == kNoFile) return 0;
+  bool written = SeekFile(file, 0, kSeekStart) == 0 && WriteFileBytes(file, &value, 1) == 1;
+  if (written) FlushIfSafe(file, 0);
+  CloseFile(file);
+  return written ? 1 : 0;
+}
+
+}  // namespace
+
+int CheckCleanExitFlag(const std::string& databaseFolder) {
+  g_flagPath = JoinPath(databaseFolder, "bck.fl");
+  g_backupFolder = JoinPath(databaseFolder, "backup");
+  return FileExists(g_flagPath) == 1 ? 1 : 0;
+}
+
+int CreateCleanExitFlag() {
+  FileHandle file = CreateNewFile(g_flagPath);
+  if (file == kNoFile) return 0;
+  const std::int8_t running = 0;
+  bool written = WriteFileBytes(file, &running, 1) == 1;
+  CloseFile(file);
+  if (!written) return 0;
+  file = OpenFile(g_flagPath, kAccessReadWrite, kShareNone);
+  if (file == kNoFile) return 0;
+  CloseFile(file);
+  return 1;
+}
+
+int SetSessionRunning() {
+  return WriteFlag(0);
+}
+
+int SetCleanExit() {
+  return WriteFlag(1);
+}
+
+int ReadCleanExitFlag() {
+  FileHandle file = OpenFile(g_flagPath, kAccessRead, kShareNone);
+  if (file == kNoFile) return 0;
+  std::int8_t value = 0;
+  if (ReadFileBytes(file, &value, 1) != 1) value = 0;
+  CloseFile(file);
+  return value;
+}
+
+std::string MakeBackupPath(const std::string& name) {
+  return JoinPath(g_backupFolder, name);
+}

@@ -1,0 +1,21 @@
+// The clean-exit flag "bck.fl" of a database: one byte, 0 while the program runs on the
+// database (or after a run that ended uncleanly), 1 after a clean exit. The start-up code
+// checks it and takes the repair path when a run did not end cleanly. The module also knows
+// the database's "backup" folder. Failures are reported by results only.
+#pragma once
+
+#include <string>
+
+// Prepares the paths of "bck.fl" and of the "backup" folder in the database folder; 1 when
+// "bck.fl" exists, else 0.
+int CheckCleanExitFlag(const std::string& databaseFolder);
+// Creates "bck.fl" holding one 0 byte; 1, or 0 when it cannot be created or reopened.
+int CreateCleanExitFlag();
+// Marks a run in progress (0); 1, or 0 when the file cannot be opened or written.
+int SetSessionRunning();
+// Marks a clean exit (1); 1, or 0 when the file cannot be opened or written.
+int SetCleanExit();
+// The flag byte as a signed value; 0 when the file cannot be opened or is empty.
+int ReadCleanExitFlag();
+// The path of a file of that name in the database's backup folder.
+std::string MakeBackupPath(const std::string& name);

@@ -1,0 +1,134 @@
+#include "store/engine/dates.h"
+
+#include "store/engine/date_texts.h"
+
+namespace {
+
+constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Applies a candidate date only when it has a day index.
+int MoveTo(int* year, int* month, int* day, int newYear, int newMonth, int newDay) {
+  int index = GetDayIndex(newYear, newMonth, newDay);
+  if (index < 0) return -1;
+  *year = newYear;
+  *month = newMonth;
+  *day = newDay;
+  return index;
+}
+
+// The month after (step 1) or before (step -1) the given one.
+void StepMonth(int year, int month, int step, int* newYear, int* newMonth) {
+  *newYear = year;
+  *newMonth = month + step;
+  if (*newMonth > 12) {
+    *newMonth = 1;
+    ++*newYear;
+  } else if (*newMonth < 1) {
+    *newMonth = 12;
+    --*newYear;
+  }
+}
+
+int MoveMonth(int* year, int* month, int* day, int step, bool clampDay) {
+  int newYear, newMonth;
+  StepMonth(*year, *month, step, &newYear, &newMonth);
+  int newDay = *day;
+  if (clampDay) {
+    int length = GetDaysInMonth(newYear, newMonth);
+    if (newDay > length) newDay = length;
+  }
+  return MoveTo(year, month, day, newYear, newMonth, newDay) < 0 ? -1 : 1;
+}
+
+}  // namespace
+
+int IsCommonYear(int year) {
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return leap ? 0 : 1;
+}
+
+int GetDaysInMonth(int year, int month) {
+  if (month < 1 || month > 12) return -1;
+  if (month == 2 && !IsCommonYear(year)) return 29;
+  return kMonthLengths[month - 1];
+}
+
+int IsValidDate(int day, int month, int year) {
+  if (month < 1 || month > 12) return 0;
+  return (day >= 1 && day <= GetDaysInMonth(year, month)) ? 1 : 0;
+}
+
+int GetWeekday(int year, int month, int day, char* name) {
+  if (!IsValidDate(day, month, year)) return -1;
+  // Sakamoto's method: the weekday of a Gregorian date, 0 for Sunday.
+  static const int kMonthOffsets[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  int y = month < 3 ? year - 1 : year;
+  int weekday = (y + y / 4 - y / 100 + y / 400 + kMonthOffsets[month - 1] + day) % 7;
+  if (weekday < 0) weekday += 7;
+  if (name) GetWeekdayName(weekday, name);
+  return weekday;
+}
+
+int GetDayIndex(int year, int month, int day) {
+  if (year < kFirstIndexedYear || year > kLastIndexedYear) return -1;
+  if (!IsValidDate(day, month, year)) return -1;
+  int index = (year - kFirstIndexedYear) * kDaysPerIndexedYear;
+  for (int m = 1; m < month; ++m) index += GetDaysInMonth(year, m);
+  return index + day - 1;
+}
+
+int GetDateDayIndex(const DateRecord& date) {
+  return GetDayIndex(date.year, date.month, date.day);
+}
+
+int IsDateBetween(const DateRecord& from, const DateRecord& to, const DateRecord& date) {
+  int index = GetDateDayIndex(date);
+  return (index >= GetDateDayIndex(from) && index <= GetDateDayIndex(to)) ? 1 : 0;
+}
+
+int NextDay(int* year, int* month, int* day) {
+  int newYear = *year, newMonth = *month, newDay = *day + 1;
+  if (newDay > GetDaysInMonth(newYear, newMonth)) {
+    newDay = 1;
+    StepMonth(*year, *month, 1, &newYear, &newMonth);
+  }
+  return MoveTo(year, month, day, newYear, newMonth, newDay);
+}
+
+int PrevDay(int* year, int* month, int* day) {
+  int newYear = *year, newMonth = *month, newDay = *day - 1;
+  if (newDay < 1) {
+    StepMonth(*year, *month, -1, &newYear, &newMonth);
+    newDay = GetDaysInMonth(newYear, newMonth);
+  }
+  return MoveTo(year, month, day, newYear, newMonth, newDay);
+}
+
+int NextWeek(int* year, int* month, int* day) {
+  for (int i = 0; i < 7; ++i) NextDay(year, month, day);
+  return 1;
+}
+
+int PrevWeek(int* year, int* month, int* day) {
+  for (int i = 0; i < 7; ++i) PrevDay(year, month, day);
+  return 1;
+}
+
+int NextMonth(int* year, int* month, int* day) {
+  return MoveMonth(year, month, day, 1, false);
+}
+int PrevMonth(int* year, int* month, int* day) {
+  return MoveMonth(year, month, day, -1, false);
+}
+
+int NextMonthClamped(int* year, int* month, int* day) {
+  return MoveMonth(year, month, day, 1, true);
+}
+
+int PrevMonthClamped(int* year, int* month, int* day) {
+  return MoveMonth(year, month, day, -1, true);
+}
+
+int NextYear(int* year, int* month, int* day) {
+  return MoveTo(year, month, day, *year + 1, *month, *day) < 0 ? -1 : 1;
+}

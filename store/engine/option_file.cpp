@@ -1,0 +1,124 @@
+#include "store/engine/option_file.h"
+
+#include <cstring>
+
+#include "platform/fatal.h"
+#include "store/engine/open_or_create.h"
+
+namespace {
+
+// The record as stored: the text cut to leave room for its NUL, then NUL padding.
+std::string MakeRecord(const char* text, std::int32_t recordSize) {
+  std::string record(static_cast<size_t>(recordSize), '\0');
+  if (recordSize > 0) {
+    size_t length = strnlen(text, static_cast<size_t>(recordSize - 1));
+    std::memcpy(record.data(), text, length);
+  }
+  return record;
+}
+
+bool WriteAt(FileHandle handle, std::int32_t position, const void* bytes, std::int32_t count) {
+  if (SeekFile(handle, position, kSeekStart) != position) return false;
+  return WriteFileBytes(handle, bytes, count) == count;
+}
+
+}  // namespace
+
+int OptionFile::Open(const std::string& path, std::int32_t headerSize, std::int32_t recordSize) {
+  Close();
+  headerSize_ = headerSize;
+  recordSize_ = recordSize;
+  end_ = -1;
+  readPosition_ = -1;
+  switch (OpenOrCreateFile(path, &handle_)) {
+    case OpenOrCreateResult::kOpened:
+      status_ = 0;
+      break;
+    case OpenOrCreateResult::kCreated:
+      status_ = kOptionFileCreated;
+      break;
+    case OpenOrCreateResult::kCannotOpen:
+      ExitWithError("Error in creating a database. No.10");
+    case OpenOrCreateResult::kCannotReopen:
+      ExitWithError("Error in creating a database. No.11");
+  }
+  return status_;
+}
+
+void OptionFile::Close() {
+  if (handle_ != kNoFile) CloseFile(handle_);
+  handle_ = kNoFile;
+  readPosition_ = -1;
+}
+
+int OptionFile::ReadHeader(void* buffer) {
+  if (!IsOpen() || SeekFile(handle_, 0, kSeekStart) != 0) return -1;
+  return ReadFileBytes(handle_, buffer, headerSize_) == headerSize_ ? 1 : -1;
+}
+
+int OptionFile::WriteHeader(const void* buffer) {
+  if (!IsOpen()) return -1;
+  return WriteAt(handle_, 0, buffer, headerSize_) ? 1 : -1;
+}
+
+bool OptionFile::ReadSlot(std::int32_t position) {
+  slot_.assign(static_cast<size_t>(SlotSize()), '\0');
+  if (SeekFile(handle_, position, kSeekStart) != position) return false;
+  return ReadFileBytes(handle_, slot_.data(), SlotSize()) == SlotSize();
+}
+
+int OptionFile::AddRecord(const char* text) {
+  if (!IsOpen()) return -1;
+  std::int32_t length = GetFileLength(handle_);
+  if (length < 0) return -1;
+  // The first free slot, else the slot after the last one.
+  std::int32_t position = headerSize_;
+  for (; position < length; position += SlotSize()) {
+    std::uint8_t flag = 0;
+    if (SeekFile(handle_, position, kSeekStart) != position) return -1;
+    if (ReadFileBytes(handle_, &flag, 1) != 1) return -1;
+    if (flag == kSlotFree) break;
+  }
+  std::string slot(1, static_cast<char>(kSlotInUse));
+  slot += MakeRecord(text, recordSize_);
+  return WriteAt(handle_, position, slot.data(), SlotSize()) ? 1 : -1;
+}
+
+int OptionFile::DeleteRecord(const char* text) {
+  if (!IsOpen()) return -1;
+  std::int32_t length = GetFileLength(handle_);
+  if (length < headerSize_ + SlotSize()) return -1;
+  std::string wanted = MakeRecord(text, recordSize_);
+  for (std::int32_t position = headerSize_; position + SlotSize() <= length;
+       position += SlotSize()) {
+    if (!ReadSlot(position)) return -1;
+    if (static_cast<std::uint8_t>(slot_[0]) != kSlotInUse) continue;
+    if (std::strncmp(slot_.data() + 1, wanted.data(), static_cast<size_t>(recordSize_)) != 0)
+      continue;
+    const std::uint8_t freed = kSlotFree;
+    return WriteAt(handle_, position, &freed, 1) ? 1 : -1;
+  }
+  return 1;
+}
+
+int OptionFile::FirstRecord(char* buffer) {
+  if (!IsOpen()) return -1;
+  end_ = GetFileLength(handle_);
+  readPosition_ = headerSize_;
+  return NextRecord(buffer);
+}
+
+int OptionFile::NextRecord(char* buffer) {
+  if (!IsOpen() || readPosition_ < 0) return -1;
+  while (readPosition_ + SlotSize() <= end_) {
+    if (!ReadSlot(readPosition_)) return -1;
+    readPosition_ += SlotSize();
+    if (static_cast<std::uint8_t>(slot_[0]) == kSlotFree) continue;
+    if (recordSize_ > 0) {
+      std::memcpy(buffer, slot_.data() + 1, static_cast<size_t>(recordSize_));
+      buffer[recordSize_ - 1] = '\0';
+    }
+    return 1;
+  }
+  return -1;
+}

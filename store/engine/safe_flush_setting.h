@@ -1,0 +1,13 @@
+// The SafeFlush setting of the installation: whether written data is forced to disk after
+// every change (FlushIfSafe, platform/file_io.h). It lives in the users file ("orgusers.ini"
+// of the program folder) as [FileFlush] flush, "0" or "1"; the flag itself is held by
+// SetSafeFlush/GetSafeFlush and is 1 at program start.
+#pragma once
+
+#include <string>
+
+// Reads [FileFlush] flush: a present value is taken as a number, any number other than 0 or 1
+// counting as 1; a missing key leaves the flag unchanged.
+void ReadSafeFlushSetting(const std::string& usersFile);
+// Writes the flag as [FileFlush] flush; false when the file cannot be written.
+bool WriteSafeFlushSetting(const std::string& usersFile);

@@ -1,0 +1,103 @@
+#include "store/engine/unique_ids.h"
+
+#include <bit>
+#include <limits>
+
+#include "platform/fatal.h"
+#include "store/engine/open_or_create.h"
+
+namespace {
+
+std::string g_path;
+// Words in use: the counter plus the released ids (1 = none released).
+std::int32_t g_stackTop = 1;
+
+constexpr std::int32_t kWordSize = 4;
+static_assert(std::endian::native == std::endian::little, "the file holds little-endian words");
+
+bool ReadWord(FileHandle file, std::int32_t word, std::int32_t* value) {
+  std::int32_t position = word * kWordSize;
+  if (SeekFile(file, position, kSeekStart) != position) return false;
+  return ReadFileBytes(file, value, kWordSize) == kWordSize;
+}
+
+bool WriteWord(FileHandle file, std::int32_t word, std::int32_t value) {
+  std::int32_t position = word * kWordSize;
+  if (SeekFile(file, position, kSeekStart) != position) return false;
+  if (WriteFileBytes(file, &value, kWordSize) != kWordSize) return false;
+  FlushIfSafe(file, 0);
+  return true;
+}
+
+// The stack top of an open file: its words, less the taken-back entries at its end.
+std::int32_t FindStackTop(FileHandle file) {
+  std::int32_t length = GetFileLength(file);
+  std::int32_t top = length > 0 ? length / kWordSize : 1;
+  while (top > 1) {
+    std::int32_t last = 0;
+    if (!ReadWord(file, top - 1, &last) || last != kNoUniqueId) break;
+    --top;
+  }
+  return top < 1 ? 1 : top;
+}
+
+std::int32_t TakeId(FileHandle file) {
+  // Released ids first, last in first out; entries already taken back are passed over.
+  while (g_stackTop > 1) {
+    std::int32_t id = 0;
+    if (!ReadWord(file, g_stackTop - 1, &id)) return kNoUniqueId;
+    if (id < 0) {
+      --g_stackTop;
+      continue;
+    }
+    if (!WriteWord(file, g_stackTop - 1, kNoUniqueId)) return kNoUniqueId;
+    --g_stackTop;
+    return id;
+  }
+  std::int32_t counter = 0;
+  if (!ReadWord(file, 0, &counter)) return kNoUniqueId;
+  if (counter < 0 || counter == std::numeric_limits<std::int32_t>::max()) return kNoUniqueId;
+  if (!WriteWord(file, 0, counter + 1)) return kNoUniqueId;
+  return counter;
+}
+
+}  // namespace
+
+int OpenUniqueIds(const std::string& path) {
+  g_path = path;
+  FileHandle file = kNoFile;
+  switch (OpenOrCreateFile(path, &file)) {
+    case OpenOrCreateResult::kOpened:
+      g_stackTop = FindStackTop(file);
+      break;
+    case OpenOrCreateResult::kCreated:
+      g_stackTop = 1;
+      if (!WriteWord(file, 0, 0)) {
+        CloseFile(file);
+        ExitWithError("Error in creating a database. No.15");
+      }
+      break;
+    case OpenOrCreateResult::kCannotOpen:
+      ExitWithError("Error in creating a database. No.15");
+    case OpenOrCreateResult::kCannotReopen:
+      ExitWithError("Error in creating a database. No.16");
+  }
+  CloseFile(file);
+  return 1;
+}
+
+std::int32_t AllocateUniqueId() {
+  FileHandle file = OpenFile(g_path, kAccessReadWrite, kShareNone);
+  if (file == kNoFile) return kNoUniqueId;
+  std::int32_t id = TakeId(file);
+  CloseFile(file);
+  return id;
+}
+
+void ReleaseUniqueId(std::int32_t id) {
+  if (id < 0) return;
+  FileHandle file = OpenFile(g_path, kAccessReadWrite, kShareNone);
+  if (file == kNoFile) return;
+  if (WriteWord(file, g_stackTop, id)) ++g_stackTop;
+  CloseFile(file);
+}

@@ -1,0 +1,27 @@
+// Unique record ids of a database, kept in "unique.fl": an int32 counter (the next fresh id)
+// followed by a stack of released ids with its top at the end; a stack entry of -1 has been
+// taken back. Released ids are handed out again last in, first out, before the counter grows,
+// so an item that is rewritten (deleted, then inserted) keeps its id.
+// Ids start at 0; -1 stands for "no id" everywhere. The file is opened and closed around each
+// operation, so nothing needs closing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr std::int32_t kNoUniqueId = -1;
+
+// Keeps the path and reads the stack top; creates the file holding the counter 0 when it is
+// missing. A file that can be neither opened nor created, or not reopened after creation, is
+// a fatal error. Returns 1.
+int OpenUniqueIds(const std::string& path);
+
+// The next id: the most recently released one, else the counter (which then grows).
+// Returns -1 when "unique.fl" cannot be opened, read or written; nothing is handed out then.
+// Every caller must treat -1 as a failed insert and store nothing: an item stored with id -1
+// would have no id.
+std::int32_t AllocateUniqueId();
+
+// Gives an id back for reuse. -1 (any negative id) is ignored and nothing is written, and so is a
+// failure to open or write the file. Release an id only after its item is really gone.
+void ReleaseUniqueId(std::int32_t id);

@@ -1,0 +1,119 @@
+// The user's preferences of one database, kept in its "user.mli" (a private profile file).
+// Every getter has a built-in default for a missing key (or a missing file) and every setter
+// writes one key; failed writes are ignored. Animate, speed, section animation and sound are
+// cached for the run because they are read on every paint or click.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The full path of the database's "user.mli"; forgets the cached values. Until a path is set,
+// getters answer their defaults and setters write nothing.
+void SetUserSettingsFile(const std::string& path);
+const std::string& GetUserSettingsFile();
+
+// Writes the first-start defaults when the file does not exist yet (never over an existing
+// file), fills the caches of animate, speed and sound, and returns ReadCompactChoice().
+int WriteDefaultUserSettings();
+
+// [ToDo] deffilter: the to-do filter kind, default 5.
+int ReadTodoDefaultFilter();
+void WriteTodoDefaultFilter(int kind);
+
+// [ToDo] filter_date ("month year", default today's), filter_categories (default
+// "Uncategorized", cut to 24 characters), filter_status (default 2), filter_priority (default
+// 1). A null pointer skips its part; the date needs both month and year.
+constexpr std::size_t kTodoCategorySize = 25;
+void ReadTodoFilter(int* month, int* year, char* category, std::uint8_t* status,
+                    std::uint8_t* priority);
+void WriteTodoFilter(const int* month, const int* year, const char* category,
+                     const std::uint8_t* status, const std::uint8_t* priority);
+
+// [ToDo] custom_struct: the custom to-do filter, stored with a check sum. 1 when read; -1 when
+// missing or damaged, and the buffer is left untouched.
+constexpr std::size_t kTodoCustomFilterSize = 1434;
+int ReadTodoCustomFilter(void* filter);
+void WriteTodoCustomFilter(const void* filter);
+
+// [CalendarColors] colors: 0..2, anything else reads and is written as 0.
+int ReadCalendarColors();
+void WriteCalendarColors(int colors);
+
+// [CalendarDuration] duration: minutes of a new appointment, 15 when missing; a value outside
+// 5..60 is written as 15.
+int ReadDefaultDuration();
+void WriteDefaultDuration(int minutes);
+
+// [Animate] animate (default 1), speed (when missing, 3 is written and returned),
+// sec_animate (default 0); [Sound] sound (default 1). Cached.
+int ReadAnimate();
+void WriteAnimate(int on);
+int ReadAnimateSpeed();
+void WriteAnimateSpeed(int speed);
+int ReadSectionAnimate();
+void WriteSectionAnimate(int on);
+int ReadSound();
+void WriteSound(int on);
+
+// [EmptySize] EmptySize: the fragmentation (in kilobytes) above which compaction is offered,
+// 200 when missing, -1 never. ReadCompactThreshold answers bytes (-1 kept); the choice is the
+// options menu's: 100 -> 10, 200 -> 11, 500 -> 12, 1000 -> 13, anything else 14.
+int ReadCompactThreshold();
+int ReadCompactChoice();
+void WriteCompactThreshold(int choice);
+
+// [Coord]: the frame window's placement.
+struct FrameRect {
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+enum class FrameShowState { kNormal, kMaximised, kMinimised };
+// -1 when zoomed is missing; 1 when maximised; else 0 with the rectangle, or -1 (rectangle
+// untouched) when one of x, y, x1, y1 is missing.
+int ReadFramePlacement(FrameRect* rect);
+// Nothing while minimised; zoomed "1" while maximised; else zoomed "0" and the rectangle.
+void WriteFramePlacement(FrameShowState state, const FrameRect& rect);
+void WriteChildZoomed(int zoomed);
+
+// [Tip] State: on only for 1. Reading and writing also set the tip flag that the tool bar
+// tests (GetTipFlag).
+int ReadTipState();
+void WriteTipState(int on);
+int GetTipFlag();
+
+// [Address] background: the address view's colour switch, 1 when missing.
+int ReadAddressBackground();
+void WriteAddressBackground(int on);
+
+// [LastSection] Section: the section shown at start-up, 302 (Home) when missing.
+int ReadLastSection();
+// [LastSection] DefaultView: 0 remembers the last active section, 1 a chosen one. When
+// missing, Home is stored as the chosen section and then DefaultView 0; answers 0.
+int ReadDefaultView();
+// Section -1 remembers the active section (DefaultView 0); any other code is stored as the
+// chosen section (DefaultView 1).
+void WriteLastSection(int section, int activeSection);
+
+// [Planner] PlannerColors 0..3, [Expenses] ExpensesColors 0..6: anything else reads as 0.
+int ReadPlannerColors();
+void WritePlannerColors(int scheme);
+int ReadExpensesColors();
+void WriteExpensesColors(int scheme);
+
+// [Notes] Sort: 1, 2 or 3; anything else reads as 3.
+int ReadNotesSort();
+void WriteNotesSort(int sort);
+
+// [CalendarMonth] and [CalendarWeek] back and fsize; a missing key leaves its output as preset
+// (the views preset 1 and 2).
+void ReadMonthViewLook(int* background, int* fontSize);
+void WriteMonthViewLook(int background, int fontSize);
+void ReadWeekViewLook(int* background, int* fontSize);
+void WriteWeekViewLook(int background, int fontSize);
+
+// [Calendar] CurrView: 1 day, 2 week, 3 month view; anything else reads as 1.
+int ReadCalendarView();
+void WriteCalendarView(int view);
