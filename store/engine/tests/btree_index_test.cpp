@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -279,6 +280,10 @@ struct ModelCase {
   int keyLength;
   KeyCompare compare;
 };
+
+void PrintTo(const ModelCase& model, std::ostream* out) {
+  *out << model.name;
+}
 
 class BTreeModelTest : public ::testing::TestWithParam<ModelCase> {};
 
