@@ -17,6 +17,13 @@
 
 namespace {
 
+// prefix followed by a decimal number.
+std::string Numbered(const char* prefix, long long number) {
+  std::string text(prefix);
+  text += std::to_string(number);
+  return text;
+}
+
 std::string IntKey(std::int32_t value) {
   std::string key(4, '\0');
   std::memcpy(key.data(), &value, 4);
@@ -238,7 +245,7 @@ TEST(BTreeIndexTest, EmptyingTheTreeFreesItsPagesAndInsertsReuseThem) {
 TEST(BTreeIndexTest, RefusedDuplicateAndUnknownRecordLeaveTheFileUnchanged) {
   IndexFile file(80, CompareKeyText);
   for (int i = 0; i < 200; ++i) {
-    ASSERT_EQ(0, file.index.Insert(TextKey("name" + std::to_string(i % 70), 80).data(), i + 1, 0));
+    ASSERT_EQ(0, file.index.Insert(TextKey(Numbered("name", i % 70), 80).data(), i + 1, 0));
   }
   file.index.Close();
   std::string before = file.Bytes();
@@ -255,8 +262,8 @@ TEST(BTreeIndexTest, SearchFindsTheFirstEqualKeyAndPlacesTheCursor) {
   // Forty equal keys spread over many five-entry pages, between other keys.
   for (int i = 1; i <= 40; ++i) {
     ASSERT_EQ(0, file.index.Insert(TextKey("same", 80).data(), i, 0));
-    ASSERT_EQ(0, file.index.Insert(TextKey("a" + std::to_string(i), 80).data(), 100 + i, 0));
-    ASSERT_EQ(0, file.index.Insert(TextKey("t" + std::to_string(i), 80).data(), 200 + i, 0));
+    ASSERT_EQ(0, file.index.Insert(TextKey(Numbered("a", i), 80).data(), 100 + i, 0));
+    ASSERT_EQ(0, file.index.Insert(TextKey(Numbered("t", i), 80).data(), 200 + i, 0));
   }
   EXPECT_EQ(1, file.index.Search(TextKey("SAME", 80).data()));
   for (int i = 2; i <= 40; ++i) EXPECT_EQ(i, file.index.Next());
@@ -298,7 +305,7 @@ TEST_P(BTreeModelTest, RandomInsertsAndRemovesMatchAMultimap) {
   auto randomKey = [&]() {
     int value = static_cast<int>(random() % 300);
     if (param.compare == CompareKeyInt) return IntKey(value - 150);
-    std::string text = "key" + std::to_string(value % 90);
+    std::string text = Numbered("key", value % 90);
     for (char& c : text) {
       if (random() % 2) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
@@ -352,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A closed file of 300 keys in a deep tree (five 80-byte keys per page).
 std::string MakeSoundFile(IndexFile& file) {
   for (int i = 0; i < 300; ++i) {
-    std::string key = TextKey("k" + std::to_string((i * 37) % 300), 80);
+    std::string key = TextKey(Numbered("k", (i * 37) % 300), 80);
     EXPECT_EQ(0, file.index.Insert(key.data(), i + 1, 0));
   }
   file.index.Close();

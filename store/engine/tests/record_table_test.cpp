@@ -19,6 +19,13 @@
 
 namespace {
 
+// prefix followed by a decimal number.
+std::string Numbered(const char* prefix, long long number) {
+  std::string text(prefix);
+  text += std::to_string(number);
+  return text;
+}
+
 #pragma pack(push, 1)
 struct Contact {
   std::int32_t number;
@@ -31,7 +38,7 @@ static_assert(sizeof(Contact) == 32);
 Contact MakeContact(std::int32_t id, const std::string& name) {
   Contact contact{};
   contact.id = id;
-  std::strncpy(contact.name, name.c_str(), sizeof contact.name);
+  std::memcpy(contact.name, name.data(), std::min(name.size(), sizeof contact.name - 1));
   return contact;
 }
 
@@ -161,7 +168,7 @@ TEST_F(RecordTableTest, ReopenCountsFreeEntriesUpToTheLastSetFlag) {
 }
 
 TEST_F(RecordTableTest, RefusedInsertAndUpdateLeaveEveryFileUnchanged) {
-  for (int id = 1; id <= 40; ++id) Insert(id, "name" + std::to_string(id % 7));
+  for (int id = 1; id <= 40; ++id) Insert(id, Numbered("name", id % 7));
   Delete(17);
   table.Close();
   std::vector<std::string> before = Snapshot();
@@ -300,7 +307,7 @@ TEST(RecordTableNameTest, FreeStackNameReplacesTheExtensionOfTheFileName) {
 }
 
 TEST_F(RecordTableTest, MissingOrDamagedIndexesAreRebuiltFromTheRecordsInUse) {
-  for (int id = 1; id <= 60; ++id) Insert(id, "n" + std::to_string(id % 9));
+  for (int id = 1; id <= 60; ++id) Insert(id, Numbered("n", id % 9));
   for (int id : {4, 9, 33, 60}) Delete(id);
   const std::vector<Contact> expected = Walk(2);
   ASSERT_EQ(56u, expected.size());
@@ -400,7 +407,7 @@ void RunWorkload(RecordTable& table, int operations, Workload* state) {
   std::int32_t nextId = 1;
   for (int step = 0; step < operations; ++step) {
     unsigned action = random() % 10;
-    std::string name = "name" + std::to_string(random() % 25);
+    std::string name = Numbered("name", random() % 25);
     auto& names = state->names;
     std::int32_t id = names.empty() ? 0 : std::next(names.begin(), random() % names.size())->first;
     table.SelectIndex(1);
