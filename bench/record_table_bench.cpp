@@ -124,7 +124,7 @@ void TableFind(benchmark::State& state) {
   std::vector<std::uint8_t> record(kRecordSize);
   RecordTable table;
   OpenTable(&table);
-  table.SelectIndex(2);
+  table.SelectIndex(2);  // the text index
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     for (int i : Work().findOrder) {

@@ -109,6 +109,8 @@ class BTreeIndex {
   bool Split(std::int32_t page);
   void Redistribute(std::int32_t left, std::int32_t right, const std::uint8_t* leftEntries,
                     int leftCount, const std::uint8_t* rightEntries, int rightCount);
+  void CopySeparator(std::uint8_t* entry, const IndexPage& parent, int slot,
+                     const IndexPage& right) const;
   void Merge(std::int32_t left, std::int32_t right);
   void FixUnderflow(std::int32_t page);
   void AdoptChildren(std::int32_t page);

@@ -253,6 +253,10 @@ int RecordTable::Find(void* record, int mode) {
     // Previous goes to the last key).
     number = mode == kFindNextGreater ? index.Current() : index.Previous();
   }
+  return ReadAsCurrent(record, number);
+}
+
+int RecordTable::ReadAsCurrent(void* record, std::int32_t number) {
   if (number < 1 || ReadRecordAt(record, number) != 0) return -1;
   currentRecord_ = number;
   return 0;
@@ -260,29 +264,17 @@ int RecordTable::Find(void* record, int mode) {
 
 int RecordTable::ReadCurrent(void* record) {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr) return -1;
-  std::int32_t number = current->index->Current();
-  if (number < 1 || ReadRecordAt(record, number) != 0) return -1;
-  currentRecord_ = number;
-  return 0;
+  return current == nullptr ? -1 : ReadAsCurrent(record, current->index->Current());
 }
 
 int RecordTable::First(void* record) {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr) return -1;
-  std::int32_t number = current->index->First();
-  if (number < 1 || ReadRecordAt(record, number) != 0) return -1;
-  currentRecord_ = number;
-  return 0;
+  return current == nullptr ? -1 : ReadAsCurrent(record, current->index->First());
 }
 
 int RecordTable::Last(void* record) {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr) return -1;
-  std::int32_t number = current->index->Last();
-  if (number < 1 || ReadRecordAt(record, number) != 0) return -1;
-  currentRecord_ = number;
-  return 0;
+  return current == nullptr ? -1 : ReadAsCurrent(record, current->index->Last());
 }
 
 int RecordTable::Next() {

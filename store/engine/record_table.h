@@ -107,6 +107,8 @@ class RecordTable {
   static void RefreshEnds(ChainedIndex& chained);
   bool Rebuild(ChainedIndex& chained, KeyCompare compare, int refuseDuplicates);
   bool HoldsRecord(std::int32_t number) const;
+  // Reads record number (a cursor's answer, -1 for none) and makes it current.
+  int ReadAsCurrent(void* record, std::int32_t number);
   bool WriteData(std::int32_t number, const void* record, bool* reachedFile);
 
   std::string dataFileName_;
