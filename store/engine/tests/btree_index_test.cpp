@@ -191,6 +191,20 @@ TEST(BTreeIndexTest, SixtyTwoAscendingIntKeysSplitTheRootLeaf) {
   EXPECT_EQ(expected, WalkForward(file.index));
   EXPECT_EQ(expected, WalkBackward(file.index));
   EXPECT_EQ(320, file.index.Search(IntKey(32).data()));
+
+  // Filling the right leaf up to 94 keys makes it overflow: it shares with its left neighbour
+  // (31 + separator + 62 entries: 46 stay left, key 47 goes up, 47 go right) and no page is
+  // taken.
+  for (int key = 63; key <= 94; ++key) {
+    ASSERT_EQ(0, file.index.Insert(IntKey(key).data(), key * 10, 1));
+  }
+  file.index.Close();
+  bytes = file.Bytes();
+  EXPECT_EQ(4, HeaderOf(bytes).nextPage);
+  EXPECT_EQ(46, PageHeaderOf(bytes, 1).count);
+  EXPECT_EQ(47, PageHeaderOf(bytes, 2).count);
+  EXPECT_EQ(470, PageHeaderOf(bytes, 2).leftmost);
+  EXPECT_EQ(47, Int32At(bytes, EntryOffset(3, 0, 4)));
 }
 
 TEST(BTreeIndexTest, EmptyingTheTreeFreesItsPagesAndInsertsReuseThem) {
