@@ -1,0 +1,396 @@
+#include "store/engine/btree_index.h"
+
+#include <array>
+#include <cstring>
+#include <new>
+
+#include "platform/fatal.h"
+
+namespace {
+
+constexpr int kStringNotEnoughMemory = 1100;
+
+int MaxEntriesFor(int keyLength) {
+  return kIndexEntryArea / (keyLength + 4);
+}
+
+bool ValidKeyLength(int keyLength) {
+  return keyLength >= kMinIndexKeyLength && keyLength <= kMaxIndexKeyLength;
+}
+
+std::array<unsigned char, 256> MakeFoldTable() {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return table;
+}
+
+const std::array<unsigned char, 256> kFold = MakeFoldTable();
+
+}  // namespace
+
+int CompareKeyText(const void* a, const void* b, int keyLength) {
+  const auto* x = static_cast<const unsigned char*>(a);
+  const auto* y = static_cast<const unsigned char*>(b);
+  for (int i = 0; i < keyLength; ++i) {
+    unsigned char cx = kFold[x[i]];
+    unsigned char cy = kFold[y[i]];
+    if (cx != cy) return cx < cy ? -1 : 1;
+    if (cx == 0) return 0;
+  }
+  return 0;
+}
+
+int CompareKeyInt(const void* a, const void* b, int /*keyLength*/) {
+  std::int32_t x, y;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+BTreeIndex::~BTreeIndex() {
+  Close();
+}
+
+int BTreeIndex::Create(const std::string& fileName, int keyLength) {
+  if (!ValidKeyLength(keyLength)) return -1;
+  DeleteFileByName(fileName);
+  FileHandle file = CreateNewFile(fileName);
+  if (file == kNoFile) ExitWithError("Error in creating a database. No.7");
+  std::uint8_t page[kIndexPageSize] = {};
+  IndexFileHeader header{};
+  header.keyLength = keyLength;
+  header.maxEntries = MaxEntriesFor(keyLength);
+  header.nextPage = 1;
+  std::memcpy(page, &header, sizeof header);
+  std::int32_t written = WriteFileBytes(file, page, kIndexPageSize);
+  int closed = CloseFile(file);
+  if (written != kIndexPageSize || closed == 0) {
+    ExitWithError("Error in creating a database. No.7");
+  }
+  return 0;
+}
+
+int BTreeIndex::Open(const std::string& fileName, KeyCompare compare) {
+  if (IsOpen() || compare == nullptr) return -1;
+  file_ = OpenFile(fileName, kAccessReadWrite, kShareNone);
+  if (file_ == kNoFile) return -1;
+  compare_ = compare;
+  damaged_ = false;
+  unflushed_ = false;
+  if (!LoadFile() || !CheckStructure()) {
+    ReleaseFile();
+    return -1;
+  }
+  header_.openFlag = 1;
+  if (!WriteHeader()) {
+    ReleaseFile();
+    return -1;
+  }
+  ClearCursor();
+  return 0;
+}
+
+void BTreeIndex::Close() {
+  if (!IsOpen()) return;
+  if (!damaged_) {
+    bool written = true;
+    for (std::int32_t page = 1; page < header_.nextPage && written; ++page) {
+      if (changed_[page]) written = WritePage(page, pages_[page].bytes) == 1;
+    }
+    // The pages must be on the disk before a header that calls them sound.
+    if (written && FlushIfSafe(file_, 0) >= 0) {
+      header_.openFlag = 0;
+      WriteHeader();
+    }
+  }
+  ReleaseFile();
+}
+
+void BTreeIndex::ReleaseFile() {
+  CloseFile(file_);
+  file_ = kNoFile;
+  header_ = IndexFileHeader{};
+  pages_.clear();
+  changed_.clear();
+  ClearCursor();
+}
+
+// Reads the whole file; false when it is not a complete, cleanly closed index file.
+bool BTreeIndex::LoadFile() {
+  std::int32_t length = GetFileLength(file_);
+  if (length < kIndexPageSize || length % kIndexPageSize != 0) return false;
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes.resize(static_cast<std::size_t>(length));
+  } catch (const std::bad_alloc&) {
+    ExitWithErrorId(kStringNotEnoughMemory);
+  }
+  if (SeekPage(0) != 1 || ReadFileBytes(file_, bytes.data(), length) != length) return false;
+  std::memcpy(&header_, bytes.data(), sizeof header_);
+  const IndexFileHeader& h = header_;
+  if (!ValidKeyLength(h.keyLength) || h.maxEntries != MaxEntriesFor(h.keyLength)) return false;
+  if (h.openFlag != 0) return false;  // left open: pages and header may disagree
+  if (h.nextPage < 1 || h.nextPage != length / kIndexPageSize) return false;
+  for (std::int32_t page : {h.root, h.freeHead, h.firstLeaf, h.lastLeaf}) {
+    if (page < 0 || page >= h.nextPage) return false;
+  }
+  entrySize_ = h.keyLength + 4;
+  try {
+    pages_.resize(static_cast<std::size_t>(h.nextPage));
+    changed_.assign(static_cast<std::size_t>(h.nextPage), 0);
+    pending_.assign(static_cast<std::size_t>(entrySize_), 0);
+    overflow_.assign(static_cast<std::size_t>((h.maxEntries + 1) * entrySize_), 0);
+    sequence_.assign(static_cast<std::size_t>((2 * h.maxEntries + 2) * entrySize_), 0);
+  } catch (const std::bad_alloc&) {
+    ExitWithErrorId(kStringNotEnoughMemory);
+  }
+  for (std::int32_t page = 0; page < h.nextPage; ++page) {
+    std::memcpy(pages_[page].bytes, bytes.data() + page * kIndexPageSize, kIndexPageSize);
+  }
+  return true;
+}
+
+bool BTreeIndex::WriteHeader() {
+  std::uint8_t page[kIndexPageSize] = {};
+  std::memcpy(page, &header_, sizeof header_);
+  return WritePage(0, page) == 1;
+}
+
+int BTreeIndex::SeekPage(std::int32_t page) {
+  if (SeekFile(file_, page * kIndexPageSize, kSeekStart) < 0) {
+    OnIoError();
+    return -1;
+  }
+  return 1;
+}
+
+int BTreeIndex::ReadPage(std::int32_t page, void* buffer) {
+  if (SeekPage(page) != 1) return -1;
+  if (ReadFileBytes(file_, buffer, kIndexPageSize) != kIndexPageSize) {
+    OnIoError();
+    return -1;
+  }
+  return 1;
+}
+
+int BTreeIndex::WritePage(std::int32_t page, const void* buffer) {
+  if (SeekPage(page) != 1) return -1;
+  unflushed_ = true;
+  if (WriteFileBytes(file_, buffer, kIndexPageSize) != kIndexPageSize) {
+    OnIoError();
+    return -1;
+  }
+  return 1;
+}
+
+void BTreeIndex::OnIoError() {
+  damaged_ = true;
+}
+
+std::int32_t BTreeIndex::Tell() {
+  return IsOpen() ? TellFile(file_) : -1;
+}
+
+int BTreeIndex::Seek(std::int32_t position) {
+  if (!IsOpen()) return -1;
+  return SeekFile(file_, position, kSeekStart) < 0 ? -1 : 1;
+}
+
+// Pages reach the file only at Close; a flush is needed only after a write.
+int BTreeIndex::Flush() {
+  if (!IsOpen()) return -1;
+  if (!unflushed_) return 0;
+  int result = FlushIfSafe(file_, 0);
+  if (result == 1) unflushed_ = false;
+  return result;
+}
+
+IndexPage BTreeIndex::View(std::int32_t page) const {
+  return IndexPage(const_cast<std::uint8_t*>(pages_[page].bytes), entrySize_);
+}
+
+IndexPage BTreeIndex::Edit(std::int32_t page) {
+  changed_[page] = 1;
+  return IndexPage(pages_[page].bytes, entrySize_);
+}
+
+// First entry not less than key.
+int BTreeIndex::LowerBound(const IndexPage& page, const void* key) const {
+  int low = 0, high = page.Count();
+  while (low < high) {
+    int mid = (low + high) / 2;
+    if (compare_(key, page.Entry(mid), header_.keyLength) > 0) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  return low;
+}
+
+// First entry greater than key.
+int BTreeIndex::UpperBound(const IndexPage& page, const void* key) const {
+  int low = 0, high = page.Count();
+  while (low < high) {
+    int mid = (low + high) / 2;
+    if (compare_(key, page.Entry(mid), header_.keyLength) >= 0) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  return low;
+}
+
+void BTreeIndex::ClearCursor() {
+  cursorPage_ = 0;
+  cursorPosition_ = 0;
+}
+
+// Puts the cursor on the first key not less than key (nowhere when there is none) and tells
+// whether that key equals it. The first such key is either in the leaf the descent ends in, or
+// it is the deepest internal entry that the descent passed on its left side, whose record
+// number is position 0 of the next leaf.
+bool BTreeIndex::SeekFirstNotLess(const void* key) {
+  std::int32_t page = header_.root;
+  const std::uint8_t* bound = nullptr;
+  for (;;) {
+    IndexPage view = View(page);
+    int i = LowerBound(view, key);
+    if (!view.Internal()) {
+      if (i < view.Count()) {
+        cursorPage_ = page;
+        cursorPosition_ = i + 1;
+        return compare_(key, view.Entry(i), header_.keyLength) == 0;
+      }
+      if (bound == nullptr || view.Right() == 0) {
+        ClearCursor();
+        return false;
+      }
+      cursorPage_ = view.Right();
+      cursorPosition_ = 0;
+      return compare_(key, bound, header_.keyLength) == 0;
+    }
+    if (i < view.Count()) bound = view.Entry(i);
+    page = view.ChildBefore(i);
+  }
+}
+
+bool BTreeIndex::Contains(const void* key) {
+  return IsOpen() && !IsEmpty() && SeekFirstNotLess(key);
+}
+
+std::int32_t BTreeIndex::Search(const void* key) {
+  return Contains(key) ? Current() : -1;
+}
+
+// The internal entry that holds the key of position 0 of a leaf: found in the lowest ancestor
+// that the leaf does not reach through leftmost slots. -1 for the first leaf.
+int BTreeIndex::SeparatorOf(std::int32_t leaf, std::int32_t* holder) const {
+  std::int32_t child = leaf;
+  for (std::int32_t page = View(child).Parent(); page != 0; page = View(page).Parent()) {
+    IndexPage view = View(page);
+    if (view.Leftmost() != child) {
+      *holder = page;
+      return view.EntryOfChild(child);
+    }
+    child = page;
+  }
+  return -1;
+}
+
+const std::uint8_t* BTreeIndex::KeyAt(std::int32_t page, int position) const {
+  if (position > 0) return View(page).Entry(position - 1);
+  std::int32_t holder = 0;
+  int entry = SeparatorOf(page, &holder);
+  return entry < 0 ? nullptr : View(holder).Entry(entry);
+}
+
+std::int32_t BTreeIndex::ValueAt(std::int32_t page, int position) const {
+  IndexPage view = View(page);
+  return position == 0 ? view.Leftmost() : view.Value(position - 1);
+}
+
+bool BTreeIndex::StepForward() {
+  if (cursorPage_ == 0) return false;
+  IndexPage view = View(cursorPage_);
+  if (cursorPosition_ < view.Count()) {
+    ++cursorPosition_;
+  } else if (view.Right() != 0) {
+    cursorPage_ = view.Right();
+    cursorPosition_ = 0;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool BTreeIndex::StepBack() {
+  if (cursorPage_ == 0) return false;
+  if (cursorPosition_ > 0) {
+    --cursorPosition_;
+  } else {
+    std::int32_t left = View(cursorPage_).Left();
+    if (left == 0) return false;
+    cursorPage_ = left;
+    cursorPosition_ = View(left).Count();
+  }
+  return true;
+}
+
+// Cursor on the entry with that key and record number, walking on from the first equal key.
+bool BTreeIndex::FindEntry(const void* key, std::int32_t recordNumber) {
+  if (!SeekFirstNotLess(key)) return false;
+  for (;;) {
+    if (ValueAt(cursorPage_, cursorPosition_) == recordNumber) return true;
+    if (!StepForward()) return false;
+    const std::uint8_t* next = KeyAt(cursorPage_, cursorPosition_);
+    if (next == nullptr || compare_(key, next, header_.keyLength) != 0) return false;
+  }
+}
+
+bool BTreeIndex::ContainsKeyBesides(const void* key, std::int32_t recordNumber) {
+  if (!Contains(key)) return false;
+  for (;;) {
+    if (ValueAt(cursorPage_, cursorPosition_) != recordNumber) return true;
+    if (!StepForward()) return false;
+    const std::uint8_t* next = KeyAt(cursorPage_, cursorPosition_);
+    if (next == nullptr || compare_(key, next, header_.keyLength) != 0) return false;
+  }
+}
+
+std::int32_t BTreeIndex::First() {
+  if (!IsOpen() || IsEmpty()) {
+    ClearCursor();
+    return -1;
+  }
+  cursorPage_ = header_.firstLeaf;
+  cursorPosition_ = 1;
+  return Current();
+}
+
+std::int32_t BTreeIndex::Last() {
+  if (!IsOpen() || IsEmpty()) {
+    ClearCursor();
+    return -1;
+  }
+  cursorPage_ = header_.lastLeaf;
+  cursorPosition_ = View(cursorPage_).Count();
+  return Current();
+}
+
+std::int32_t BTreeIndex::Next() {
+  if (cursorPage_ == 0) return First();
+  return StepForward() ? Current() : -1;
+}
+
+std::int32_t BTreeIndex::Previous() {
+  if (cursorPage_ == 0) return Last();
+  return StepBack() ? Current() : -1;
+}
+
+std::int32_t BTreeIndex::Current() const {
+  return cursorPage_ == 0 ? -1 : ValueAt(cursorPage_, cursorPosition_);
+}

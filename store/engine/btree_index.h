@@ -1,0 +1,133 @@
+// One index file: fixed-length keys mapped to record numbers of a record table, kept in a
+// balanced multiway tree of 512-byte pages (see btree_page.h). Every key is stored once, in a
+// leaf or in an internal page; the leaves are chained left to right and each leaf keeps, in its
+// leftmost slot, the record number of the key that separates it from its left neighbour, so a
+// walk along the leaf chain meets every record number in key order.
+//
+// While the index is open its whole file lives in memory: the file is read and checked when it
+// is opened and the changed pages and the header are written back when it is closed. An index
+// that was not closed cleanly (its open flag is still set) or whose pages do not form a sound
+// tree is refused by Open, so that its record table builds it anew from the records.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "store/engine/btree_page.h"
+
+// Key comparators: a negative number, 0 or a positive number.
+using KeyCompare = int (*)(const void* a, const void* b, int keyLength);
+// At most keyLength bytes, up to the first NUL, A-Z folded to lower case, bytes unsigned.
+int CompareKeyText(const void* a, const void* b, int keyLength);
+// The first four bytes as signed 32-bit integers; the key length is not used.
+int CompareKeyInt(const void* a, const void* b, int keyLength);
+
+// Key lengths for which a page holds at least two entries.
+constexpr int kMinIndexKeyLength = 1;
+constexpr int kMaxIndexKeyLength = kIndexEntryArea / 2 - 4;
+
+class BTreeIndex {
+ public:
+  BTreeIndex() = default;
+  BTreeIndex(const BTreeIndex&) = delete;
+  BTreeIndex& operator=(const BTreeIndex&) = delete;
+  // Closes an open index.
+  virtual ~BTreeIndex();
+
+  // Replaces any file of that name by an empty index of one header page; 0, or -1 for a key
+  // length outside kMinIndexKeyLength..kMaxIndexKeyLength. A file that cannot be created
+  // ends the program ("Error in creating a database. No.7").
+  int Create(const std::string& fileName, int keyLength);
+  // 0, or -1 when the file cannot be opened, was not closed cleanly or is damaged.
+  int Open(const std::string& fileName, KeyCompare compare);
+  // Writes the changed pages and the header (open flag 0) and closes the file. When a write
+  // fails the header keeps its open flag, so that the next Open refuses the file.
+  void Close();
+
+  // The record number of the first key equal to key, with the cursor on it; -1 when absent,
+  // with the cursor on the first greater key or nowhere.
+  std::int32_t Search(const void* key);
+  // 0; -1 (nothing changed) when refuseDuplicates is set and an equal key exists. An equal key
+  // goes after the keys equal to it, so that equal keys keep their order of insertion.
+  int Insert(const void* key, std::int32_t recordNumber, int refuseDuplicates);
+  // Removes the entry with that key and record number; 0 also when there is none.
+  int Remove(const void* key, std::int32_t recordNumber);
+  // True when a key equal to key is stored, with the cursor left as Search leaves it.
+  bool Contains(const void* key);
+  // True when a key equal to key is stored with a record number other than recordNumber.
+  bool ContainsKeyBesides(const void* key, std::int32_t recordNumber);
+
+  // Cursor moves; each answers the record number at the new position, or -1.
+  std::int32_t First();
+  std::int32_t Last();
+  std::int32_t Next();
+  std::int32_t Previous();
+  std::int32_t Current() const;
+
+  std::int32_t Tell();
+  int Seek(std::int32_t position);
+  int Flush();
+
+  // Page i/o of the index file; 1, or -1 after calling OnIoError.
+  virtual int ReadPage(std::int32_t page, void* buffer);
+  virtual int WritePage(std::int32_t page, const void* buffer);
+  virtual int SeekPage(std::int32_t page);
+  // A page could not be read or written: the file no longer matches the tree in memory.
+  virtual void OnIoError();
+
+  bool IsOpen() const { return file_ != kNoFile; }
+  bool IsEmpty() const { return header_.root == 0; }
+  int KeyLength() const { return header_.keyLength; }
+  // Whether the pages in memory form a sound tree (run by Open on the file's pages).
+  bool CheckStructure() const;
+
+ private:
+  IndexPage View(std::int32_t page) const;
+  IndexPage Edit(std::int32_t page);  // marks the page changed
+  std::int32_t AllocatePage();
+  void FreePage(std::int32_t page);
+  bool LoadFile();
+  bool WriteHeader();
+  void ReleaseFile();
+
+  int LowerBound(const IndexPage& page, const void* key) const;
+  int UpperBound(const IndexPage& page, const void* key) const;
+  bool SeekFirstNotLess(const void* key);
+  bool FindEntry(const void* key, std::int32_t recordNumber);
+  int SeparatorOf(std::int32_t leaf, std::int32_t* holder) const;
+  const std::uint8_t* KeyAt(std::int32_t page, int position) const;
+  std::int32_t ValueAt(std::int32_t page, int position) const;
+  bool StepForward();
+  bool StepBack();
+  void ClearCursor();
+
+  void InsertIntoPage(std::int32_t page, int position);
+  bool ShareOverflow(std::int32_t page);
+  bool Split(std::int32_t page);
+  void Redistribute(std::int32_t left, std::int32_t right, const std::uint8_t* leftEntries,
+                    int leftCount, const std::uint8_t* rightEntries, int rightCount);
+  void CopySeparator(std::uint8_t* entry, const IndexPage& parent, int slot,
+                     const IndexPage& right) const;
+  void Merge(std::int32_t left, std::int32_t right);
+  void FixUnderflow(std::int32_t page);
+  void AdoptChildren(std::int32_t page);
+
+  FileHandle file_ = kNoFile;
+  KeyCompare compare_ = nullptr;
+  IndexFileHeader header_{};
+  int entrySize_ = 0;
+  struct PageImage {
+    std::uint8_t bytes[kIndexPageSize];
+  };
+  std::deque<PageImage> pages_;        // page n at index n (a deque keeps pages in place)
+  std::vector<std::uint8_t> changed_;  // pages to write back at Close
+  bool damaged_ = false;               // a write failed: the file is stale
+  bool unflushed_ = false;
+  std::int32_t cursorPage_ = 0;  // 0: nowhere
+  int cursorPosition_ = 0;       // 0 the leftmost slot, 1..count the entries
+  // Work buffers: one pending entry, an overflowing page, the sequence of a redistribution.
+  std::vector<std::uint8_t> pending_, overflow_, sequence_;
+};

@@ -1,0 +1,346 @@
+#include "store/engine/record_table.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "store/engine/table_file.h"
+
+int ForceIndexRebuild = 0;
+
+namespace {
+constexpr std::int32_t kRebuildReadBytes = 1 << 20;
+}
+
+RecordTable::~RecordTable() {
+  Close();
+}
+
+std::string RecordTable::MakeFreeStackName(const std::string& dataFileName) {
+  std::size_t slash = dataFileName.find_last_of("/\\");
+  std::size_t dot = dataFileName.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+    return dataFileName + ".emp";
+  }
+  return dataFileName.substr(0, dot) + ".emp";
+}
+
+int RecordTable::Open(const std::string& dataFileName, int recordSize) {
+  if (IsOpen() || recordSize < 1) return -1;
+  if (OpenFreeStack(MakeFreeStackName(dataFileName)) != 0) return -1;
+  data_ = OpenTableFile(dataFileName, "Error in creating a database. No.3",
+                        "Error in creating a database. No.4");
+  std::int32_t length = GetFileLength(data_);
+  if (length < 0) {
+    Close();
+    return -1;
+  }
+  dataFileName_ = dataFileName;
+  recordSize_ = recordSize;
+  nextNewRecord_ = length / recordSize + 1;
+  currentRecord_ = 1;
+  stored_.assign(static_cast<std::size_t>(recordSize), 0);
+  replacement_.assign(static_cast<std::size_t>(recordSize), 0);
+  return 0;
+}
+
+void RecordTable::Close() {
+  for (ChainedIndex& chained : indexes_) chained.index->Close();
+  indexes_.clear();
+  current_ = -1;
+  if (data_ != kNoFile) CloseFile(data_);
+  data_ = kNoFile;
+  freeSlots_.Close();
+}
+
+int RecordTable::OpenFreeStack(const std::string& freeStackFileName) {
+  return freeSlots_.Open(freeStackFileName) ? 0 : -1;
+}
+
+int RecordTable::PushFreeSlot(std::int32_t number) {
+  return freeSlots_.Push(number) == 1 ? 0 : -1;
+}
+
+std::int32_t RecordTable::PopFreeSlot() {
+  return freeSlots_.Pop();
+}
+
+int RecordTable::IsRecordInUse(std::int32_t number) const {
+  return freeSlots_.IsRecordInUse(number);
+}
+
+std::int32_t RecordTable::PeekNextRecordNumber() const {
+  return freeSlots_.Count() > 0 ? freeSlots_.Top() : nextNewRecord_;
+}
+
+int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int keyOffset,
+                          int keyLength, KeyCompare compare, int refuseDuplicates) {
+  if (!IsOpen() || compare == nullptr) return -1;
+  if (keyOffset < 0 || keyLength < 1 || keyOffset + keyLength > recordSize_) return -1;
+  for (const ChainedIndex& chained : indexes_) {
+    if (chained.keyNumber == keyNumber) return -1;
+  }
+  ChainedIndex added{
+      keyNumber, keyOffset, keyLength, indexFileName, -1, -1, std::make_unique<BTreeIndex>()};
+  bool rebuild = ForceIndexRebuild == 1 || added.index->Open(indexFileName, compare) != 0;
+  if (!rebuild && added.index->KeyLength() != keyLength) {
+    added.index->Close();
+    rebuild = true;
+  }
+  if (rebuild && !Rebuild(added, compare, refuseDuplicates)) return -1;
+  RefreshEnds(added);
+  indexes_.push_back(std::move(added));
+  return 0;
+}
+
+// Creates the index file anew and inserts the key of every record in use. When the records
+// cannot all be read the half-built file is removed, so that it is not taken for sound.
+bool RecordTable::Rebuild(ChainedIndex& chained, KeyCompare compare, int refuseDuplicates) {
+  BTreeIndex& index = *chained.index;
+  if (index.Create(chained.fileName, chained.keyLength) != 0) return false;
+  if (index.Open(chained.fileName, compare) != 0) {
+    DeleteFileByName(chained.fileName);
+    return false;
+  }
+  const std::int32_t stored = nextNewRecord_ - 1;
+  std::vector<bool> free = freeSlots_.FreeNumbers(stored);
+  const std::int32_t perRead = std::max<std::int32_t>(1, kRebuildReadBytes / recordSize_);
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(perRead) * recordSize_);
+  for (std::int32_t first = 1; first <= stored; first += perRead) {
+    std::int32_t count = std::min(perRead, stored - first + 1);
+    std::int32_t bytes = count * recordSize_;
+    if (SeekFile(data_, (first - 1) * recordSize_, kSeekStart) < 0 ||
+        ReadFileBytes(data_, block.data(), bytes) != bytes) {
+      index.Close();
+      DeleteFileByName(chained.fileName);
+      return false;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+      if (free[first + i]) continue;
+      index.Insert(block.data() + i * recordSize_ + chained.keyOffset, first + i, refuseDuplicates);
+    }
+  }
+  return true;
+}
+
+void RecordTable::RefreshEnds(ChainedIndex& chained) {
+  chained.firstRecord = chained.index->First();
+  chained.lastRecord = chained.index->Last();
+}
+
+int RecordTable::SelectIndex(int keyNumber) {
+  current_ = -1;
+  for (std::size_t i = 0; i < indexes_.size(); ++i) {
+    if (indexes_[i].keyNumber == keyNumber) {
+      current_ = static_cast<int>(i);
+      return 0;
+    }
+  }
+  return -1;
+}
+
+void RecordTable::DeselectIndex() {
+  current_ = -1;
+}
+
+RecordTable::ChainedIndex* RecordTable::CurrentIndex() {
+  return IsOpen() && current_ >= 0 ? &indexes_[current_] : nullptr;
+}
+
+bool RecordTable::HoldsRecord(std::int32_t number) const {
+  return number >= 1 && number < nextNewRecord_ && freeSlots_.IsRecordInUse(number) == 1;
+}
+
+// Writes and flushes one record; reachedFile tells whether all its bytes were written.
+bool RecordTable::WriteData(std::int32_t number, const void* record, bool* reachedFile) {
+  *reachedFile = false;
+  std::int64_t offset = static_cast<std::int64_t>(number - 1) * recordSize_;
+  if (offset < 0 || offset + recordSize_ > INT32_MAX) return false;
+  if (SeekFile(data_, static_cast<std::int32_t>(offset), kSeekStart) < 0) return false;
+  if (WriteFileBytes(data_, record, recordSize_) != recordSize_) return false;
+  *reachedFile = true;
+  return FlushIfSafe(data_, 0) >= 0;
+}
+
+int RecordTable::Insert(const void* record, int refuseDuplicates) {
+  ChainedIndex* current = CurrentIndex();
+  if (current == nullptr) return -1;
+  const auto* bytes = static_cast<const std::uint8_t*>(record);
+  const bool reuse = freeSlots_.Count() > 0;
+  const std::int32_t number = reuse ? freeSlots_.Top() : nextNewRecord_;
+  if (number < 1 || number > nextNewRecord_) return -1;
+  if (refuseDuplicates && current->index->Contains(bytes + current->keyOffset)) {
+    return kDuplicateKey;
+  }
+  bool reachedFile = false;
+  if (!WriteData(number, record, &reachedFile)) {
+    // A new record that reached the file but maybe not the disk goes on the free stack, so
+    // that it never counts as stored.
+    if (!reuse && reachedFile && freeSlots_.Push(number) == 1) ++nextNewRecord_;
+    return -1;
+  }
+  if (reuse) {
+    if (freeSlots_.Pop() != number) return -1;
+  } else {
+    ++nextNewRecord_;
+  }
+  for (ChainedIndex& chained : indexes_) {
+    chained.index->Insert(bytes + chained.keyOffset, number, 0);
+    RefreshEnds(chained);
+  }
+  currentRecord_ = number;
+  FlushIndexes();
+  return 0;
+}
+
+int RecordTable::Delete(void* record) {
+  ChainedIndex* current = CurrentIndex();
+  if (current == nullptr) return -1;
+  auto* bytes = static_cast<std::uint8_t*>(record);
+  std::int32_t number = current->index->Search(bytes + current->keyOffset);
+  // A key naming a free record means the index disagrees with the records.
+  if (!HoldsRecord(number) || ReadRecordAt(stored_.data(), number) != 0) return -1;
+  if (freeSlots_.Push(number) != 1) return -1;
+  for (ChainedIndex& chained : indexes_) {
+    const std::uint8_t* key = (&chained == current ? bytes : stored_.data()) + chained.keyOffset;
+    chained.index->Remove(key, number);
+    RefreshEnds(chained);
+  }
+  std::memcpy(record, stored_.data(), stored_.size());
+  currentRecord_ = number;
+  FlushIndexes();
+  return 0;
+}
+
+int RecordTable::Update(void* oldRecord, const void* newRecord, int refuseDuplicates) {
+  ChainedIndex* current = CurrentIndex();
+  if (current == nullptr) return -1;
+  auto* old = static_cast<std::uint8_t*>(oldRecord);
+  std::memcpy(replacement_.data(), newRecord, replacement_.size());
+  const std::uint8_t* fresh = replacement_.data();
+  std::int32_t number = current->index->Search(old + current->keyOffset);
+  if (!HoldsRecord(number) || ReadRecordAt(stored_.data(), number) != 0) return -1;
+  // The new key is refused when a record other than this one holds it.
+  if (refuseDuplicates && current->index->ContainsKeyBesides(fresh + current->keyOffset, number)) {
+    std::memcpy(old, stored_.data(), stored_.size());
+    return kDuplicateKey;
+  }
+  bool reachedFile = false;
+  if (!WriteData(number, fresh, &reachedFile)) {
+    WriteData(number, stored_.data(), &reachedFile);  // a part may have been written
+    return -1;
+  }
+  for (ChainedIndex& chained : indexes_) {
+    const std::uint8_t* oldKey = (&chained == current ? old : stored_.data()) + chained.keyOffset;
+    chained.index->Remove(oldKey, number);
+    chained.index->Insert(fresh + chained.keyOffset, number, 0);
+    RefreshEnds(chained);
+  }
+  std::memcpy(old, stored_.data(), stored_.size());
+  currentRecord_ = number;
+  FlushIndexes();
+  return 0;
+}
+
+int RecordTable::Find(void* record, int mode) {
+  ChainedIndex* current = CurrentIndex();
+  if (current == nullptr || nextNewRecord_ == 1 || current->index->IsEmpty()) return -1;
+  BTreeIndex& index = *current->index;
+  auto* bytes = static_cast<std::uint8_t*>(record);
+  std::int32_t number = index.Search(bytes + current->keyOffset);
+  if (number == -1) {
+    // The cursor stands on the next greater key, or nowhere when there is none (from where
+    // Previous goes to the last key).
+    number = mode == kFindNextGreater ? index.Current() : index.Previous();
+  }
+  return ReadAsCurrent(record, number);
+}
+
+int RecordTable::ReadAsCurrent(void* record, std::int32_t number) {
+  if (number < 1 || ReadRecordAt(record, number) != 0) return -1;
+  currentRecord_ = number;
+  return 0;
+}
+
+int RecordTable::ReadCurrent(void* record) {
+  ChainedIndex* current = CurrentIndex();
+  return current == nullptr ? -1 : ReadAsCurrent(record, current->index->Current());
+}
+
+int RecordTable::First(void* record) {
+  ChainedIndex* current = CurrentIndex();
+  return current == nullptr ? -1 : ReadAsCurrent(record, current->index->First());
+}
+
+int RecordTable::Last(void* record) {
+  ChainedIndex* current = CurrentIndex();
+  return current == nullptr ? -1 : ReadAsCurrent(record, current->index->Last());
+}
+
+int RecordTable::Next() {
+  ChainedIndex* current = CurrentIndex();
+  if (current == nullptr || currentRecord_ == current->lastRecord) return -1;
+  std::int32_t number = current->index->Next();
+  if (number < 1) return -1;
+  currentRecord_ = number;
+  return number == current->lastRecord ? kReachedLast : 0;
+}
+
+int RecordTable::Previous() {
+  ChainedIndex* current = CurrentIndex();
+  if (current == nullptr || currentRecord_ == current->firstRecord) return -1;
+  std::int32_t number = current->index->Previous();
+  if (number < 1) return -1;
+  currentRecord_ = number;
+  return number == current->firstRecord ? kReachedFirst : 0;
+}
+
+int RecordTable::ReadRecordAt(void* record, std::int32_t number) {
+  if (!IsOpen()) return -1;
+  if (number == -1) number = currentRecord_;
+  if (number < 1 || number >= nextNewRecord_) return -1;
+  return ReadAtOffset(record, (number - 1) * recordSize_);
+}
+
+int RecordTable::WriteRecordAt(const void* record, std::int32_t number) {
+  if (!IsOpen()) return -1;
+  if (number == -1) number = currentRecord_;
+  if (number < 1 || number >= nextNewRecord_) return -1;
+  bool reachedFile = false;
+  return WriteData(number, record, &reachedFile) ? 0 : -1;
+}
+
+int RecordTable::ReadAtOffset(void* record, std::int32_t offset) {
+  if (!IsOpen() || offset < 0 || SeekFile(data_, offset, kSeekStart) < 0) return -1;
+  return ReadFileBytes(data_, record, recordSize_) == recordSize_ ? 0 : -1;
+}
+
+std::int32_t RecordTable::TellData() {
+  return IsOpen() ? TellFile(data_) : -1;
+}
+
+int RecordTable::SeekData(std::int32_t position) {
+  return IsOpen() && SeekFile(data_, position, kSeekStart) >= 0 ? 1 : -1;
+}
+
+std::int32_t RecordTable::TellIndex() {
+  ChainedIndex* current = CurrentIndex();
+  return current == nullptr ? -1 : current->index->Tell();
+}
+
+int RecordTable::SeekIndex(std::int32_t position) {
+  ChainedIndex* current = CurrentIndex();
+  return current == nullptr ? -1 : current->index->Seek(position);
+}
+
+int RecordTable::Flush() {
+  return IsOpen() && FlushIfSafe(data_, 0) >= 0 ? 0 : -1;
+}
+
+int RecordTable::FlushIndexes() {
+  int result = 0;
+  for (ChainedIndex& chained : indexes_) {
+    if (chained.index->Flush() < 0) result = -1;
+  }
+  return result;
+}

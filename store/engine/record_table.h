@@ -1,0 +1,123 @@
+// An indexed table of fixed-size records: a data file of records numbered from 1 (record n at
+// byte (n - 1) x record size, no header; the file never shrinks), the ".emp" stack of freed
+// record numbers (reused last in, first out before the file grows), and a chain of B-tree
+// indexes, one of them current, each holding the key of every record in use.
+//
+// Results: 0 for success, -1 for failure, kDuplicateKey when the current index refused a key,
+// kReachedLast / kReachedFirst from Next / Previous.
+//
+// A change either happens whole or leaves the files as they were: the data file and the ".emp"
+// stack are written first (the record counts as stored once both are), the indexes then change
+// in memory, where nothing can fail. The indexes are derived from the records: one that is
+// missing, damaged or was not closed cleanly is built anew from them when it is added.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "store/engine/btree_index.h"
+#include "store/engine/free_slot_stack.h"
+
+// While it is 1, every index added to a record table is built anew from the records in use.
+extern int ForceIndexRebuild;
+
+constexpr int kDuplicateKey = 100;
+constexpr int kFindNextGreater = 105;  // find mode: the nearest following key
+constexpr int kReachedLast = 107;
+constexpr int kReachedFirst = 108;
+
+class RecordTable {
+ public:
+  RecordTable() = default;
+  RecordTable(const RecordTable&) = delete;
+  RecordTable& operator=(const RecordTable&) = delete;
+  ~RecordTable();
+
+  // Opens (creating when missing) the ".emp" stack and the data file; -1 when already open.
+  int Open(const std::string& dataFileName, int recordSize);
+  // Closes every index (each writes its pages and header) and both files.
+  void Close();
+  // Appends an index whose key is keyLength bytes at keyOffset in a record. A missing or damaged
+  // index file (or any, while ForceIndexRebuild is 1) is built anew from the records in use,
+  // refusing duplicate keys when refuseDuplicates is set (a refused key is skipped). -1 when
+  // the table is closed, the key number is taken or the key does not fit in a record.
+  int AddIndex(int keyNumber, const std::string& indexFileName, int keyOffset, int keyLength,
+               KeyCompare compare, int refuseDuplicates);
+  // 0, or -1 with no index current.
+  int SelectIndex(int keyNumber);
+  void DeselectIndex();
+
+  int Insert(const void* record, int refuseDuplicates);
+  // The first record whose current-index key equals the key in the buffer; when there is none,
+  // with mode kFindNextGreater the record of the next greater key, else of the next smaller.
+  int Find(void* record, int mode);
+  int ReadCurrent(void* record);
+  int First(void* record);
+  int Last(void* record);
+  // Move the current index's cursor without reading; -1 when it cannot move or the current
+  // record already is the last (first), kReachedLast (kReachedFirst) when the new one is.
+  int Next();
+  int Previous();
+  // Deletes the first record whose current-index key equals the buffer's; the stored record is
+  // read into the buffer.
+  int Delete(void* record);
+  // Replaces the record found by the old buffer's key (read into the old buffer) by the new
+  // one, at the same record number. kDuplicateKey leaves every file as it was.
+  int Update(void* oldRecord, const void* newRecord, int refuseDuplicates);
+
+  // number -1 means the current record. -1 for a number that names no record of the file.
+  int WriteRecordAt(const void* record, std::int32_t number);
+  int ReadRecordAt(void* record, std::int32_t number);
+  // -1 when fewer than a record's bytes follow offset.
+  int ReadAtOffset(void* record, std::int32_t offset);
+  std::int32_t TellData();
+  int SeekData(std::int32_t position);  // 1 or -1
+  std::int32_t TellIndex();
+  int SeekIndex(std::int32_t position);
+  int Flush();
+  int FlushIndexes();
+
+  // The number the next insert will use.
+  std::int32_t PeekNextRecordNumber() const;
+  int OpenFreeStack(const std::string& freeStackFileName);
+  int PushFreeSlot(std::int32_t number);
+  std::int32_t PopFreeSlot();
+  int IsRecordInUse(std::int32_t number) const;
+  // The data file name with its extension replaced by ".emp" (added when it has none).
+  static std::string MakeFreeStackName(const std::string& dataFileName);
+
+  bool IsOpen() const { return data_ != kNoFile; }
+  std::int32_t CurrentRecordNumber() const { return currentRecord_; }
+
+ private:
+  struct ChainedIndex {
+    int keyNumber;
+    int keyOffset;
+    int keyLength;
+    std::string fileName;
+    std::int32_t firstRecord;
+    std::int32_t lastRecord;
+    std::unique_ptr<BTreeIndex> index;
+  };
+
+  ChainedIndex* CurrentIndex();
+  static void RefreshEnds(ChainedIndex& chained);
+  bool Rebuild(ChainedIndex& chained, KeyCompare compare, int refuseDuplicates);
+  bool HoldsRecord(std::int32_t number) const;
+  // Reads record number (a cursor's answer, -1 for none) and makes it current.
+  int ReadAsCurrent(void* record, std::int32_t number);
+  bool WriteData(std::int32_t number, const void* record, bool* reachedFile);
+
+  std::string dataFileName_;
+  FileHandle data_ = kNoFile;
+  FreeSlotStack freeSlots_;
+  int recordSize_ = 0;
+  std::int32_t currentRecord_ = 1;
+  std::int32_t nextNewRecord_ = 1;
+  std::vector<ChainedIndex> indexes_;
+  int current_ = -1;  // position in indexes_, -1 for none
+  std::vector<std::uint8_t> stored_, replacement_;
+};

@@ -1,0 +1,510 @@
+#include "store/engine/record_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/fatal.h"
+#include "platform/fault_injection.h"
+#include "testsupport/test_folder.h"
+
+namespace {
+
+// prefix followed by a decimal number.
+std::string Numbered(const char* prefix, long long number) {
+  std::string text(prefix);
+  text += std::to_string(number);
+  return text;
+}
+
+#pragma pack(push, 1)
+struct Contact {
+  std::int32_t number;
+  std::int32_t id;  // index 1, unique
+  char name[24];    // index 2, equal names allowed
+};
+#pragma pack(pop)
+static_assert(sizeof(Contact) == 32);
+
+Contact MakeContact(std::int32_t id, const std::string& name) {
+  Contact contact{};
+  contact.id = id;
+  std::memcpy(contact.name, name.data(), std::min(name.size(), sizeof contact.name - 1));
+  return contact;
+}
+
+std::string EmpEntry(std::uint8_t flag, std::int32_t number) {
+  std::string entry(1, static_cast<char>(flag));
+  entry.append(reinterpret_cast<const char*>(&number), 4);
+  return entry;
+}
+
+class RecordTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousHook_ = SetFatalExitHook(FatalExitThrows);
+    Open();
+  }
+  void TearDown() override {
+    table.Close();
+    DisarmFileFault();
+    ForceIndexRebuild = 0;
+    SetFatalExitHook(previousHook_);
+  }
+
+  void Open() {
+    ASSERT_EQ(0, table.Open(data, sizeof(Contact)));
+    ASSERT_EQ(0, table.AddIndex(1, index1, offsetof(Contact, id), 4, CompareKeyInt, 1));
+    ASSERT_EQ(0, table.AddIndex(2, index2, offsetof(Contact, name), 24, CompareKeyText, 0));
+  }
+  void Reopen() {
+    table.Close();
+    Open();
+  }
+  // The record number used, or the table's result when the insert failed.
+  int Insert(std::int32_t id, const std::string& name) {
+    Contact contact = MakeContact(id, name);
+    table.SelectIndex(1);
+    int result = table.Insert(&contact, kDuplicateKey);
+    table.DeselectIndex();
+    return result == 0 ? table.CurrentRecordNumber() : result;
+  }
+  int Delete(std::int32_t id) {
+    Contact contact = MakeContact(id, "");
+    table.SelectIndex(1);
+    int result = table.Delete(&contact);
+    table.DeselectIndex();
+    return result;
+  }
+  // The record of an id, found through index 1; id -1 when absent.
+  Contact FindId(std::int32_t id) {
+    Contact contact = MakeContact(id, "");
+    table.SelectIndex(1);
+    int result = table.Find(&contact, kFindNextGreater);
+    table.DeselectIndex();
+    if (result != 0 || contact.id != id) contact.id = -1;
+    return contact;
+  }
+  // Walks an index from its first key, reading every record.
+  std::vector<Contact> Walk(int keyNumber) {
+    std::vector<Contact> records;
+    Contact contact{};
+    table.SelectIndex(keyNumber);
+    if (table.First(&contact) == 0) {
+      records.push_back(contact);
+      while (table.Next() >= 0 && table.ReadCurrent(&contact) == 0) records.push_back(contact);
+    }
+    table.DeselectIndex();
+    return records;
+  }
+  std::vector<std::int32_t> IdsByName() {
+    std::vector<std::int32_t> ids;
+    for (const Contact& contact : Walk(2)) ids.push_back(contact.id);
+    return ids;
+  }
+  std::vector<std::string> Snapshot() {
+    return {ReadWholeFile(data), ReadWholeFile(emp), ReadWholeFile(index1), ReadWholeFile(index2)};
+  }
+
+  TestFolder folder{"table"};
+  std::string data = folder.File("adress.fl");
+  std::string emp = folder.File("adress.emp");
+  std::string index1 = folder.File("adress.i1");
+  std::string index2 = folder.File("adress.i2");
+  RecordTable table;
+
+ private:
+  FatalExitHook previousHook_ = nullptr;
+};
+
+TEST_F(RecordTableTest, FreedNumbersAreReusedLastInFirstOut) {
+  EXPECT_EQ(1, Insert(10, "ann"));
+  EXPECT_EQ(0, Delete(10));
+  EXPECT_EQ(1, Insert(11, "bob"));
+  table.Close();  // the files are not shared while open
+  EXPECT_EQ(EmpEntry(0, 1), ReadWholeFile(emp)) << "one entry taken back";
+  Open();
+  for (int id = 12; id <= 16; ++id) EXPECT_EQ(id - 10, Insert(id, "x"));
+  EXPECT_EQ(0, Delete(13));  // record 3
+  EXPECT_EQ(0, Delete(15));  // record 5
+  EXPECT_EQ(5, table.PeekNextRecordNumber());
+  EXPECT_EQ(5, Insert(20, "y"));
+  EXPECT_EQ(3, Insert(21, "y"));
+  EXPECT_EQ(7, Insert(22, "y"));
+  table.Close();
+  EXPECT_EQ(EmpEntry(0, 3) + EmpEntry(0, 5), ReadWholeFile(emp));
+  Open();
+  EXPECT_EQ(8, table.PeekNextRecordNumber());
+  EXPECT_EQ(0, Delete(22));
+  EXPECT_EQ(std::string("y"), FindId(20).name);
+  EXPECT_EQ(-1, FindId(22).id);
+}
+
+TEST_F(RecordTableTest, ReopenCountsFreeEntriesUpToTheLastSetFlag) {
+  for (int id = 1; id <= 10; ++id) Insert(id, "n");
+  table.Close();
+  // Two free numbers, two leftovers and a half-written entry.
+  ASSERT_TRUE(WriteWholeFile(
+      emp, EmpEntry(1, 2) + EmpEntry(1, 4) + EmpEntry(0, 2) + EmpEntry(0, 8) + "\x01\x02"));
+  ASSERT_EQ(0, table.Open(data, sizeof(Contact)));
+  EXPECT_EQ(4, table.PeekNextRecordNumber());
+  struct Case {
+    std::int32_t number;
+    int inUse;
+  } cases[] = {{2, 0}, {4, 0}, {8, 1}, {5, 1}};
+  for (const Case& c : cases) EXPECT_EQ(c.inUse, table.IsRecordInUse(c.number)) << c.number;
+  EXPECT_EQ(4, table.PopFreeSlot());
+  EXPECT_EQ(2, table.PopFreeSlot());
+  EXPECT_EQ(-1, table.PopFreeSlot());
+}
+
+TEST_F(RecordTableTest, RefusedInsertAndUpdateLeaveEveryFileUnchanged) {
+  for (int id = 1; id <= 40; ++id) Insert(id, Numbered("name", id % 7));
+  Delete(17);
+  table.Close();
+  std::vector<std::string> before = Snapshot();
+  Open();
+  table.Close();  // opening and closing alone changes nothing
+  EXPECT_EQ(before, Snapshot());
+  Open();
+
+  EXPECT_EQ(kDuplicateKey, Insert(5, "other"));
+  Contact old = MakeContact(8, "");
+  Contact replacement = MakeContact(9, "renamed");  // id 9 belongs to another record
+  table.SelectIndex(1);
+  EXPECT_EQ(kDuplicateKey, table.Update(&old, &replacement, kDuplicateKey));
+  table.DeselectIndex();
+  EXPECT_EQ(std::string("name1"), old.name) << "the stored record is read into the old buffer";
+  EXPECT_EQ(17, table.PeekNextRecordNumber());
+  table.Close();
+  EXPECT_EQ(before, Snapshot());
+  Open();
+  EXPECT_EQ(std::string("name1"), FindId(8).name);
+  EXPECT_EQ(std::string("name2"), FindId(9).name);
+}
+
+TEST_F(RecordTableTest, UpdateRewritesTheRecordInPlaceAndMovesItsKeys) {
+  Insert(1, "carl");
+  Insert(2, "anna");
+  Insert(3, "bert");
+  EXPECT_EQ((std::vector<std::int32_t>{2, 3, 1}), IdsByName());
+  Contact old = MakeContact(1, "");
+  Contact renamed = MakeContact(1, "aaron");  // same id: not a duplicate of itself
+  table.SelectIndex(1);
+  ASSERT_EQ(0, table.Update(&old, &renamed, kDuplicateKey));
+  EXPECT_EQ(1, table.CurrentRecordNumber());
+  table.DeselectIndex();
+  EXPECT_EQ(std::string("carl"), old.name);
+  EXPECT_EQ((std::vector<std::int32_t>{1, 2, 3}), IdsByName());
+  Contact changedId = MakeContact(7, "bert");
+  old = MakeContact(3, "");
+  table.SelectIndex(1);
+  ASSERT_EQ(0, table.Update(&old, &changedId, kDuplicateKey));
+  table.DeselectIndex();
+  EXPECT_EQ(-1, FindId(3).id);
+  EXPECT_EQ(std::string("bert"), FindId(7).name);
+  Reopen();
+  EXPECT_EQ((std::vector<std::int32_t>{1, 2, 7}), IdsByName());
+}
+
+TEST_F(RecordTableTest, FindModesPickTheNeighbourKey) {
+  Contact probe{};
+  table.SelectIndex(2);
+  EXPECT_EQ(-1, table.Find(&probe, kFindNextGreater)) << "nothing stored yet";
+  Insert(1, "bob");
+  Insert(2, "dan");
+  Insert(3, "fay");
+  struct Case {
+    const char* key;
+    int mode;
+    std::int32_t id;  // -1: not found
+  } cases[] = {
+      {"DAN", kFindNextGreater, 2},  {"dan", 0, 2}, {"eve", kFindNextGreater, 3}, {"eve", 0, 2},
+      {"zed", kFindNextGreater, -1}, {"zed", 0, 3}, {"al", kFindNextGreater, 1},  {"al", 0, -1},
+  };
+  table.SelectIndex(2);
+  for (const Case& c : cases) {
+    Contact contact = MakeContact(0, c.key);
+    int result = table.Find(&contact, c.mode);
+    EXPECT_EQ(c.id == -1 ? -1 : 0, result) << c.key << " mode " << c.mode;
+    if (c.id != -1) {
+      EXPECT_EQ(c.id, contact.id) << c.key << " mode " << c.mode;
+    }
+  }
+}
+
+TEST_F(RecordTableTest, NextAndPreviousReportTheEnds) {
+  Insert(1, "bob");
+  Insert(2, "dan");
+  Insert(3, "fay");
+  Contact contact{};
+  table.SelectIndex(2);
+  ASSERT_EQ(0, table.First(&contact));
+  EXPECT_EQ(0, table.Next());
+  EXPECT_EQ(kReachedLast, table.Next());
+  EXPECT_EQ(-1, table.Next());
+  ASSERT_EQ(0, table.ReadCurrent(&contact));
+  EXPECT_EQ(3, contact.id);
+  EXPECT_EQ(0, table.Previous());
+  EXPECT_EQ(kReachedFirst, table.Previous());
+  EXPECT_EQ(-1, table.Previous());
+  ASSERT_EQ(0, table.Last(&contact));
+  EXPECT_EQ(3, contact.id);
+}
+
+TEST_F(RecordTableTest, DeleteTakesTheFirstEqualKeyAndReadsTheStoredRecord) {
+  Insert(1, "same");
+  Insert(2, "Same");
+  Contact contact = MakeContact(0, "SAME");
+  table.SelectIndex(2);
+  ASSERT_EQ(0, table.Delete(&contact));
+  table.DeselectIndex();
+  EXPECT_EQ(1, contact.id);
+  EXPECT_EQ(-1, FindId(1).id);
+  EXPECT_EQ((std::vector<std::int32_t>{2}), IdsByName());
+  EXPECT_EQ(-1, Delete(1));
+}
+
+TEST_F(RecordTableTest, ClosedTablesAndTablesWithoutCurrentIndexRefuse) {
+  Contact contact = MakeContact(1, "a");
+  EXPECT_EQ(-1, table.Insert(&contact, 0)) << "no index selected";
+  EXPECT_EQ(-1, table.SelectIndex(9));
+  EXPECT_EQ(-1, table.Delete(&contact));
+  EXPECT_EQ(-1, table.AddIndex(2, folder.File("x.i2"), 0, 4, CompareKeyInt, 0)) << "taken";
+  EXPECT_EQ(-1, table.AddIndex(3, folder.File("x.i3"), 30, 4, CompareKeyInt, 0)) << "too long";
+  EXPECT_EQ(-1, table.Open(data, sizeof(Contact))) << "already open";
+  table.Close();
+  EXPECT_EQ(-1, table.SelectIndex(1));
+  EXPECT_EQ(-1, table.ReadRecordAt(&contact, 1));
+  EXPECT_EQ(-1, table.AddIndex(1, index1, 4, 4, CompareKeyInt, 0));
+  // A table without indexes still gives its files back when closed.
+  ASSERT_EQ(0, table.Open(data, sizeof(Contact)));
+  table.Close();
+  Open();
+  EXPECT_EQ(1, Insert(1, "a"));
+  EXPECT_EQ(-1, table.WriteRecordAt(&contact, 2)) << "no record 2 yet";
+  EXPECT_EQ(-1, table.ReadAtOffset(&contact, 20));
+}
+
+TEST(RecordTableNameTest, FreeStackNameReplacesTheExtensionOfTheFileName) {
+  struct Case {
+    const char* data;
+    const char* emp;
+  } cases[] = {{"adress.fl", "adress.emp"},
+               {"C:\\db.v2\\link", "C:\\db.v2\\link.emp"},
+               {"dir/a.b.fl", "dir/a.b.emp"},
+               {"plain", "plain.emp"}};
+  for (const Case& c : cases) EXPECT_EQ(c.emp, RecordTable::MakeFreeStackName(c.data));
+}
+
+TEST_F(RecordTableTest, MissingOrDamagedIndexesAreRebuiltFromTheRecordsInUse) {
+  for (int id = 1; id <= 60; ++id) Insert(id, Numbered("n", id % 9));
+  for (int id : {4, 9, 33, 60}) Delete(id);
+  const std::vector<Contact> expected = Walk(2);
+  ASSERT_EQ(56u, expected.size());
+  auto sameRecords = [&](const std::string& what) {
+    std::vector<Contact> got = Walk(2);
+    ASSERT_EQ(expected.size(), got.size()) << what;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(0, std::memcmp(&expected[i], &got[i], sizeof(Contact))) << what << " " << i;
+    }
+    EXPECT_EQ(56u, Walk(1).size()) << what;
+  };
+  table.Close();
+  const std::string sound1 = ReadWholeFile(index1);
+  const std::string sound2 = ReadWholeFile(index2);
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string bytes;
+  } cases[] = {
+      {"index 2 deleted", index2, ""},
+      {"index 1 truncated", index1, sound1.substr(0, sound1.size() - 300)},
+      {"index 2 left open", index2,
+       sound2.substr(0, 20) + std::string("\1\0\0\0", 4) + sound2.substr(24)},
+      {"index 2 random bytes", index2, std::string(sound2.size(), '\x5a')},
+      {"index 1 of another key length", index2, sound1},
+  };
+  for (const Case& c : cases) {
+    if (c.bytes.empty()) {
+      DeleteFileByName(c.file);
+    } else {
+      ASSERT_TRUE(WriteWholeFile(c.file, c.bytes));
+    }
+    Open();
+    sameRecords(c.what);
+    table.Close();
+  }
+  ForceIndexRebuild = 1;
+  Open();
+  ForceIndexRebuild = 0;
+  sameRecords("forced");
+}
+
+TEST_F(RecordTableTest, RebuildSkipsKeysTheIndexRefuses) {
+  Insert(1, "a");
+  Insert(2, "b");
+  Contact twin = MakeContact(1, "c");  // written past the index: a second record with id 1
+  twin.number = 2;
+  ASSERT_EQ(0, table.WriteRecordAt(&twin, 2));
+  table.Close();
+  DeleteFileByName(index1);
+  DeleteFileByName(index2);
+  Open();
+  std::vector<Contact> byId = Walk(1);
+  ASSERT_EQ(1u, byId.size());
+  EXPECT_EQ(std::string("a"), byId[0].name);
+  EXPECT_EQ(2u, Walk(2).size());
+}
+
+TEST_F(RecordTableTest, AnOpenThatFailsOnceNeverEmptiesTheFiles) {
+  for (int id = 1; id <= 5; ++id) Insert(id, "n");
+  Delete(3);
+  table.Close();
+  const std::vector<std::string> before = Snapshot();
+  for (int nth = 1; nth <= 12; ++nth) {
+    ArmFileFault(nth, FaultMode::FailOperation);
+    int opened = table.Open(data, sizeof(Contact));
+    DisarmFileFault();
+    table.Close();
+    EXPECT_EQ(before, Snapshot()) << "fault at operation " << nth << " opened " << opened;
+  }
+}
+
+// A workload of inserts, deletes and updates runs once for every sampled N, the Nth file
+// operation failing (or the Nth write landing short). Every result must tell the truth: after
+// reopening, each change that reported success is there and each one that reported failure
+// left no trace. With safe flush on every change also flushes (slow: a short workload).
+struct FaultCase {
+  const char* name;
+  FaultMode mode;
+  int safeFlush;
+  int operations;
+};
+
+void PrintTo(const FaultCase& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+class RecordTableFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+struct Workload {
+  std::map<std::int32_t, std::string> names;  // id -> name of the records stored
+  int failures = 0;
+};
+
+void RunWorkload(RecordTable& table, int operations, Workload* state) {
+  std::mt19937 random(77);
+  std::int32_t nextId = 1;
+  for (int step = 0; step < operations; ++step) {
+    unsigned action = random() % 10;
+    std::string name = Numbered("name", random() % 25);
+    auto& names = state->names;
+    std::int32_t id = names.empty() ? 0 : std::next(names.begin(), random() % names.size())->first;
+    table.SelectIndex(1);
+    int result;
+    if (action < 6 || names.empty()) {
+      Contact contact = MakeContact(nextId, name);
+      result = table.Insert(&contact, kDuplicateKey);
+      if (result == 0) names[nextId] = name;
+      ++nextId;
+    } else if (action < 8) {
+      Contact contact = MakeContact(id, "");
+      result = table.Delete(&contact);
+      if (result == 0) names.erase(id);
+    } else {
+      Contact old = MakeContact(id, "");
+      Contact renamed = MakeContact(id, name);
+      result = table.Update(&old, &renamed, kDuplicateKey);
+      if (result == 0) names[id] = name;
+    }
+    table.DeselectIndex();
+    if (result != 0) {
+      ++state->failures;
+      EXPECT_TRUE(FileFaultFired()) << "a failure without a fault at step " << step;
+    }
+  }
+}
+
+TEST_P(RecordTableFaultTest, EveryResultTellsTheTruthAfterReopening) {
+  FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  const FaultMode mode = GetParam().mode;
+  const int operations = GetParam().operations;
+  const int safeFlush = GetSafeFlush();
+  SetSafeFlush(GetParam().safeFlush);
+  auto openTable = [](RecordTable& table, const TestFolder& folder) {
+    ASSERT_EQ(0, table.Open(folder.File("link.fl"), sizeof(Contact)));
+    ASSERT_EQ(0, table.AddIndex(1, folder.File("link.i1"), 4, 4, CompareKeyInt, 1));
+    ASSERT_EQ(0, table.AddIndex(2, folder.File("link.i2"), 8, 24, CompareKeyText, 0));
+  };
+  // Count the file operations of one run without a fault.
+  int total;
+  {
+    TestFolder folder{"faults"};
+    RecordTable table;
+    openTable(table, folder);
+    ArmFileFault(1 << 30, mode);
+    Workload state;
+    RunWorkload(table, operations, &state);
+    table.Close();
+    total = FileFaultOperationCount();
+    DisarmFileFault();
+  }
+  // Every N up to 40, then about 150 samples spread over the rest.
+  const int stride = std::max(1, total / 150);
+  int fired = 0, reported = 0;
+  for (int nth = 1; nth <= total + 1; nth += nth < 40 ? 1 : stride) {
+    TestFolder folder{"faults"};
+    RecordTable table;
+    openTable(table, folder);
+    ArmFileFault(nth, mode);
+    Workload state;
+    RunWorkload(table, operations, &state);
+    table.Close();
+    fired += FileFaultFired() ? 1 : 0;
+    reported += state.failures;
+    DisarmFileFault();
+
+    openTable(table, folder);
+    std::set<std::int32_t> seen;
+    table.SelectIndex(2);
+    Contact contact{};
+    for (int r = table.First(&contact); r == 0;
+         r = table.Next() >= 0 ? table.ReadCurrent(&contact) : -1) {
+      seen.insert(contact.id);
+      auto it = state.names.find(contact.id);
+      ASSERT_TRUE(it != state.names.end()) << "N=" << nth << " record " << contact.id;
+      EXPECT_EQ(it->second, contact.name) << "N=" << nth << " record " << contact.id;
+    }
+    EXPECT_EQ(state.names.size(), seen.size()) << "N=" << nth;
+    for (const auto& [id, name] : state.names) {
+      Contact key = MakeContact(id, "");
+      table.SelectIndex(1);
+      ASSERT_EQ(0, table.Find(&key, 0)) << "N=" << nth << " id " << id;
+      EXPECT_EQ(id, key.id) << "N=" << nth;
+    }
+    table.Close();
+  }
+  EXPECT_GT(fired, 0);
+  EXPECT_GT(reported, 0);
+  SetSafeFlush(safeFlush);
+  SetFatalExitHook(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RecordTableFaultTest,
+    ::testing::Values(FaultCase{"FailOperation", FaultMode::FailOperation, 0, 300},
+                      FaultCase{"ShortWrite", FaultMode::ShortWrite, 0, 300},
+                      FaultCase{"FailOperationFlushing", FaultMode::FailOperation, 1, 20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
