@@ -28,11 +28,7 @@ constexpr int kFixedSize = 96;  // an appointment's fixed part
 class BenchStore : public ChainStore {
  public:
   int Compare(const void* storedKey, const void* otherKey) override {
-    std::int32_t stored, other;
-    std::memcpy(&stored, storedKey, 4);
-    std::memcpy(&other, otherKey, 4);
-    if (stored == other) return 0;
-    return stored < other ? 1 : 2;
+    return CompareIdsHighestFirst(storedKey, otherKey);
   }
 };
 

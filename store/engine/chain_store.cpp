@@ -6,6 +6,14 @@
 #include "store/engine/heap_free_map.h"
 #include "store/engine/positioned_io.h"
 
+int CompareIdsHighestFirst(const void* storedKey, const void* otherKey) {
+  std::int32_t stored, other;
+  std::memcpy(&stored, storedKey, sizeof stored);
+  std::memcpy(&other, otherKey, sizeof other);
+  if (stored == other) return 0;
+  return stored < other ? 1 : 2;
+}
+
 int ChainStore::Compare(const void*, const void*) {
   return -1;
 }

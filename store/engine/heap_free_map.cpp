@@ -47,6 +47,7 @@ const char* HeapFreeMap::MakeName(std::string* fileName) {
 }
 
 int HeapFreeMap::Open(FileHandle itemFile, const std::string& fileName) {
+  if (IsOpen()) return -1;
   itemFile_ = itemFile;
   fileName_ = fileName;
   file_ = OpenFile(fileName_, kAccessReadWrite, kShareNone);

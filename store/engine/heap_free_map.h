@@ -40,7 +40,8 @@ class HeapFreeMap {
   // and keeps it as the map's name; null when the name has no extension.
   const char* MakeName(std::string* fileName);
   // Opens the map without sharing; a missing one is created with one page of zeros. The item
-  // file handle gives the end of the item file. 1; errors end the program.
+  // file handle gives the end of the item file. 1 (-1 when open already); errors end the
+  // program.
   int Open(FileHandle itemFile, const std::string& fileName);
   int Close();
 

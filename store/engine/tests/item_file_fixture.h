@@ -87,11 +87,7 @@ class IdStore : public ChainStore {
   // On the item file that is open now.
   void Attach() { RecordSetInit(ItemFileHandle(), 4, sizeof(TestFixed)); }
   int Compare(const void* storedKey, const void* otherKey) override {
-    std::int32_t stored, other;
-    std::memcpy(&stored, storedKey, 4);
-    std::memcpy(&other, otherKey, 4);
-    if (stored == other) return 0;
-    return stored < other ? 1 : 2;
+    return CompareIdsHighestFirst(storedKey, otherKey);
   }
 };
 
