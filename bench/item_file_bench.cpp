@@ -101,8 +101,10 @@ void BM_ItemFileAddReadRemove(benchmark::State& state) {
     state.counters["add_per_s"] = kRecords / addSeconds;
     state.counters["read_per_s"] = static_cast<double>(read) / readSeconds;
     state.counters["remove_per_s"] = (kRecords / 2) / removeSeconds;
-    state.counters["organiz_fl_bytes"] = FileSize(JoinPath(folder, "organiz.fl"));
-    state.counters["organiz_emp_bytes"] = FileSize(JoinPath(folder, "organiz.emp"));
+    std::int32_t itemBytes = FileSize(JoinPath(folder, "organiz.fl"));
+    std::int32_t mapBytes = FileSize(JoinPath(folder, "organiz.emp"));
+    state.SetLabel("organiz.fl " + std::to_string(itemBytes) + " bytes, organiz.emp " +
+                   std::to_string(mapBytes) + " bytes");
   }
   DeleteFileByName(JoinPath(folder, "organiz.fl"));
   DeleteFileByName(JoinPath(folder, "organiz.emp"));
