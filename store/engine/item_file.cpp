@@ -1,0 +1,164 @@
+#include "store/engine/item_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/fatal.h"
+#include "store/engine/heap_free_map.h"
+#include "store/engine/positioned_io.h"
+
+namespace {
+
+// The whole day index of a new item file, as it stands in the file.
+std::vector<std::uint8_t> NewDayIndexImage() {
+  std::vector<std::uint8_t> image(kDayIndexBytes);
+  DayIndexEntry entry = EmptyDayIndexEntry();
+  for (int i = 0; i < kDayIndexEntryCount; ++i)
+    std::memcpy(&image[static_cast<size_t>(i) * kDayIndexEntrySize], &entry, sizeof entry);
+  entry.specialHead = kCurrentDataVersion;
+  std::memcpy(&image[static_cast<size_t>(kVersionStampDaySlot) * kDayIndexEntrySize], &entry,
+              sizeof entry);
+  return image;
+}
+
+bool InRange(int dayIndex) {
+  return dayIndex >= 0 && dayIndex < kDayIndexEntryCount;
+}
+
+DayIndexTable g_dayIndexTable;
+
+}  // namespace
+
+std::int32_t GetDayField(const DayIndexEntry& entry, DayField field) {
+  std::int32_t value;
+  std::memcpy(&value, reinterpret_cast<const std::uint8_t*>(&entry) + static_cast<int>(field),
+              sizeof value);
+  return value;
+}
+
+void SetDayField(DayIndexEntry* entry, DayField field, std::int32_t value) {
+  std::memcpy(reinterpret_cast<std::uint8_t*>(entry) + static_cast<int>(field), &value,
+              sizeof value);
+}
+
+DayIndexEntry EmptyDayIndexEntry() {
+  DayIndexEntry entry;
+  std::memset(&entry, 0xFF, sizeof entry);
+  return entry;
+}
+
+DayIndexTable::~DayIndexTable() {
+  Close();
+}
+
+int DayIndexTable::Open(const std::string& itemFilePath) {
+  if (IsOpen()) return -1;
+  fileName_ = itemFilePath;
+  block_.Allocate(kDayIndexBytes);
+  file_ = OpenFile(fileName_, kAccessReadWrite, kShareReadWrite);
+  if (file_ == kNoFile) {
+    // A file that is there but cannot be opened must never be created anew over the data.
+    if (FileExists(fileName_) == 1) {
+      Close();
+      ExitWithError("Error in creating a database. No.12");
+    }
+    CreateFile();
+  }
+  ReadIndex();
+  return 1;
+}
+
+// Created without sharing, closed, opened again with sharing, written, closed and opened
+// again with sharing.
+void DayIndexTable::CreateFile() {
+  FileHandle created = CreateNewFile(fileName_);
+  if (created == kNoFile) {
+    Close();
+    ExitWithError("Error in creating a database. No.12");
+  }
+  CloseFile(created);
+  file_ = OpenFile(fileName_, kAccessReadWrite, kShareReadWrite);
+  if (file_ == kNoFile) {
+    Close();
+    ExitWithError("Error in creating a database. No.13");
+  }
+  std::vector<std::uint8_t> image = NewDayIndexImage();
+  bool written = positioned_io::WriteAt(file_, 0, image.data(), kDayIndexBytes) == 1;
+  CloseFile(file_);
+  file_ = written ? OpenFile(fileName_, kAccessReadWrite, kShareReadWrite) : kNoFile;
+  if (file_ == kNoFile) {
+    Close();
+    ExitWithError("Error in creating a database. No.14");
+  }
+}
+
+// A file shorter than the day index (its creation was cut off) holds no chain record; its
+// missing entries are completed as in a new file, so that records are never placed inside
+// the day index.
+void DayIndexTable::ReadIndex() {
+  auto* bytes = static_cast<std::uint8_t*>(block_.Lock());
+  std::int32_t length = GetFileLength(file_);
+  std::int32_t have = std::min(length, kDayIndexBytes);
+  bool ok = length >= 0 && positioned_io::ReadAt(file_, 0, bytes, have) == 1;
+  if (ok && have < kDayIndexBytes) {
+    std::vector<std::uint8_t> image = NewDayIndexImage();
+    std::memcpy(bytes + have, image.data() + have, static_cast<size_t>(kDayIndexBytes - have));
+    ok = positioned_io::WriteAt(file_, have, bytes + have, kDayIndexBytes - have) == 1;
+  }
+  block_.Unlock();
+  if (!ok) {
+    Close();
+    ExitWithError("Error in creating a database. No.12");
+  }
+}
+
+int DayIndexTable::Close() {
+  if (file_ != kNoFile) CloseFile(file_);
+  file_ = kNoFile;
+  block_.Free();
+  return 1;
+}
+
+int DayIndexTable::GetEntry(DayIndexEntry* entry, int dayIndex) const {
+  if (!InRange(dayIndex) || !block_.IsAllocated()) return -1;
+  auto* bytes = static_cast<const std::uint8_t*>(block_.Lock());
+  std::memcpy(entry, bytes + static_cast<size_t>(dayIndex) * kDayIndexEntrySize, sizeof *entry);
+  block_.Unlock();
+  return 1;
+}
+
+int DayIndexTable::PutEntry(const DayIndexEntry& entry, int dayIndex) {
+  if (!InRange(dayIndex) || !IsOpen()) return -1;
+  auto* slot = static_cast<std::uint8_t*>(block_.Lock()) +
+               static_cast<size_t>(dayIndex) * kDayIndexEntrySize;
+  std::int32_t position = dayIndex * kDayIndexEntrySize;
+  int result = positioned_io::WriteAt(file_, position, &entry, kDayIndexEntrySize, slot);
+  if (result == 1) std::memcpy(slot, &entry, sizeof entry);
+  block_.Unlock();
+  return result;
+}
+
+DayIndexTable& TheDayIndexTable() {
+  return g_dayIndexTable;
+}
+
+FileHandle ItemFileHandle() {
+  return g_dayIndexTable.File();
+}
+
+int OpenItemFile(const std::string& databaseFolder) {
+  if (g_dayIndexTable.IsOpen()) return -1;
+  g_dayIndexTable.Open(JoinPath(databaseFolder, kItemFileName));
+  std::string mapName = g_dayIndexTable.FileName();
+  HeapFreeMap& map = TheHeapFreeMap();
+  map.MakeName(&mapName);
+  map.Open(g_dayIndexTable.File(), mapName);
+  return 1;
+}
+
+int CloseItemFile() {
+  TheHeapFreeMap().Close();
+  g_dayIndexTable.Close();
+  return 1;
+}

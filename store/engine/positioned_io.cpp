@@ -1,0 +1,29 @@
+#include "store/engine/positioned_io.h"
+
+namespace positioned_io {
+
+int ReadAt(FileHandle file, std::int32_t position, void* buffer, std::int32_t count) {
+  if (file == kNoFile || position < 0 || count < 0) return -1;
+  if (SeekFile(file, position, kSeekStart) != position) return -1;
+  return ReadFileBytes(file, buffer, count) == count ? 1 : -1;
+}
+
+namespace {
+
+int WriteOnce(FileHandle file, std::int32_t position, const void* data, std::int32_t count) {
+  if (SeekFile(file, position, kSeekStart) != position) return -1;
+  return WriteFileBytes(file, data, count) == count ? 1 : -1;
+}
+
+}  // namespace
+
+int WriteAt(FileHandle file, std::int32_t position, const void* data, std::int32_t count,
+            const void* previous) {
+  if (file == kNoFile || position < 0 || count < 0) return -1;
+  if (WriteOnce(file, position, data, count) == 1) return 1;
+  // Part of the new bytes may have landed; the old ones are the only known good state.
+  if (previous) WriteOnce(file, position, previous, count);
+  return -1;
+}
+
+}  // namespace positioned_io

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "store/engine/tests/item_file_fixture.h"
+
+namespace {
+
+std::int32_t Int32At(const std::string& bytes, size_t offset) {
+  std::int32_t value;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return value;
+}
+
+// What a new "organiz.fl" holds: every byte 0xFF but the stamp 60 at 74323.
+std::string NewItemFileImage() {
+  std::string image(kDayIndexBytes, '\xFF');
+  std::int32_t stamp = kCurrentDataVersion;
+  std::memcpy(&image[74323], &stamp, sizeof stamp);
+  return image;
+}
+
+using DayIndexTableTest = ItemFileTest;
+
+TEST_F(DayIndexTableTest, NewDatabaseFolderGetsInitialFiles) {
+  std::string item = ReadWholeFile(ItemPath());
+  ASSERT_EQ(item.size(), 445788u);
+  EXPECT_TRUE(item == NewItemFileImage());
+  EXPECT_EQ(Int32At(item, 74323), 60);
+
+  DayIndexEntry entry;
+  ASSERT_EQ(TheDayIndexTable().GetEntry(&entry, kVersionStampDaySlot), 1);
+  EXPECT_EQ(+entry.specialHead, 60);
+  EXPECT_EQ(+entry.calendarHead, -1);
+  EXPECT_EQ(TheDayIndexTable().EntryCount(), 15372);
+
+  CloseItemFile();
+  EXPECT_EQ(ReadWholeFile(MapPath()), std::string(2048, '\0'));
+  ASSERT_EQ(OpenItemFile(folder_.path()), 1);
+  EXPECT_EQ(OpenItemFile(folder_.path()), -1) << "already open";
+  EXPECT_EQ(TheDayIndexTable().Open(ItemPath()), -1);
+}
+
+TEST_F(DayIndexTableTest, EntriesAreWrittenThroughAndRangeChecked) {
+  DayIndexEntry entry = EmptyDayIndexEntry();
+  entry.calendarHead = 500000;
+  SetDayField(&entry, DayField::Todo, 600000);
+  ASSERT_EQ(TheDayIndexTable().PutEntry(entry, 15371), 1);
+  std::string item = ReadWholeFile(ItemPath());
+  EXPECT_EQ(Int32At(item, 15371 * 29 + 9), 500000);
+  EXPECT_EQ(Int32At(item, 15371 * 29 + 13), 600000);
+
+  for (int bad : {-1, 15372}) {
+    EXPECT_EQ(TheDayIndexTable().GetEntry(&entry, bad), -1);
+    EXPECT_EQ(TheDayIndexTable().PutEntry(entry, bad), -1);
+  }
+  Reopen();
+  ASSERT_EQ(TheDayIndexTable().GetEntry(&entry, 15371), 1);
+  EXPECT_EQ(+entry.calendarHead, 500000);
+  EXPECT_EQ(GetDayField(entry, DayField::Todo), 600000);
+}
+
+TEST_F(DayIndexTableTest, FailedEntryWriteKeepsTheOldEntry) {
+  for (FaultMode mode : {FaultMode::FailOperation, FaultMode::ShortWrite}) {
+    for (int nth = 1; nth <= 2; ++nth) {
+      DayIndexEntry entry = EmptyDayIndexEntry();
+      entry.specialHead = 123456;
+      ArmFileFault(nth, mode);
+      int result = TheDayIndexTable().PutEntry(entry, 40);
+      DisarmFileFault();
+      if (!FileFaultFired()) continue;
+      EXPECT_EQ(result, -1);
+      ASSERT_EQ(TheDayIndexTable().GetEntry(&entry, 40), 1);
+      EXPECT_EQ(+entry.specialHead, -1);
+      EXPECT_TRUE(ReadWholeFile(ItemPath()) == NewItemFileImage()) << "no torn entry";
+    }
+  }
+}
+
+// A file cut off while it was created holds no record; its missing entries are completed.
+TEST_F(DayIndexTableTest, ShortItemFileIsCompleted) {
+  CloseItemFile();
+  std::string start(100, '\x11');
+  ASSERT_TRUE(WriteWholeFile(ItemPath(), start));
+  ASSERT_EQ(OpenItemFile(folder_.path()), 1);
+  std::string item = ReadWholeFile(ItemPath());
+  ASSERT_EQ(item.size(), 445788u);
+  EXPECT_EQ(item.substr(0, 100), start);
+  EXPECT_TRUE(item.substr(100) == NewItemFileImage().substr(100));
+}
+
+TEST_F(DayIndexTableTest, UnopenableFilesEndTheProgramWithoutLosingThem) {
+  CloseItemFile();
+  DayIndexEntry entry = EmptyDayIndexEntry();
+  entry.calendarHead = 777777;
+  std::string item = NewItemFileImage();
+  std::memcpy(&item[29 * 5], &entry, sizeof entry);
+  ASSERT_TRUE(WriteWholeFile(ItemPath(), item));
+
+  struct Case {
+    const char* name;
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {"item file", ItemPath(), "Error in creating a database. No.12"},
+      {"map", MapPath(), "Error in creating a database. No.8"},
+  };
+  for (const Case& c : cases) {
+    FileHandle holder = OpenFile(c.path, kAccessReadWrite, kShareNone);
+    ASSERT_NE(holder, kNoFile) << c.name;
+    std::string text;
+    try {
+      OpenItemFile(folder_.path());
+    } catch (const FatalExit& e) {
+      text = e.text;
+    }
+    EXPECT_EQ(text, c.message) << c.name;
+    CloseItemFile();
+    CloseFile(holder);
+  }
+  // An open that fails once must not make the file look missing and recreate it.
+  ArmFileFault(1, FaultMode::FailOperation);
+  EXPECT_THROW(OpenItemFile(folder_.path()), FatalExit);
+  DisarmFileFault();
+  CloseItemFile();
+  EXPECT_TRUE(ReadWholeFile(ItemPath()) == item);
+  ASSERT_EQ(OpenItemFile(folder_.path()), 1);
+  ASSERT_EQ(TheDayIndexTable().GetEntry(&entry, 5), 1);
+  EXPECT_EQ(+entry.calendarHead, 777777);
+}
+
+// Whatever file operation of the creation fails, the program ends with the message of its
+// step, and the next open leaves a whole new item file and map.
+TEST(DayIndexTableCreation, EveryFailedStepEndsCleanlyAndTheNextOpenRecovers) {
+  FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  std::set<std::string> messages;
+  for (FaultMode mode : {FaultMode::FailOperation, FaultMode::ShortWrite}) {
+    for (int nth = 1;; ++nth) {
+      TestFolder folder("create");
+      ArmFileFault(nth, mode);
+      try {
+        OpenItemFile(folder.path());
+      } catch (const FatalExit& e) {
+        messages.insert(e.text);
+      }
+      bool fired = FileFaultFired();
+      DisarmFileFault();
+      CloseItemFile();
+      if (!fired) break;
+      ASSERT_EQ(OpenItemFile(folder.path()), 1);
+      CloseItemFile();
+      EXPECT_TRUE(ReadWholeFile(folder.File("organiz.fl")) == NewItemFileImage())
+          << "fault " << nth;
+    }
+  }
+  SetFatalExitHook(previous);
+  for (const char* expected : {"No.8", "No.9", "No.12", "No.13", "No.14"})
+    EXPECT_EQ(messages.count(std::string("Error in creating a database. ") + expected), 1u)
+        << expected;
+}
+
+}  // namespace
