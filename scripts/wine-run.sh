@@ -1,7 +1,7 @@
 #!/bin/bash
 # The CMAKE_CROSSCOMPILING_EMULATOR of the win build: runs a Windows program under Wine on the
-# build folder's own prefix. Tests labelled gui (ORVANE_GUI=1) get the build's Xvfb display;
-# others run without a display. The Wine server is kept up between programs.
+# build folder's own prefix, on the build's Xvfb display. The Wine server is kept up between
+# programs.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 exe="$1"
@@ -14,11 +14,10 @@ if [ -z "$build" ]; then
 fi
 "$here/wine-prefix.sh" "$build"
 source "$here/wine-env.sh" "$build"
-if [ "${ORVANE_GUI:-0}" = "1" ]; then
-  export DISPLAY="$("$here/xvfb-ensure.sh" "$build")"
-else
-  unset DISPLAY
-fi
+# Every program of the run shares one Wine desktop, so it gets the build's Xvfb display even
+# when it opens no window: a desktop process started without a display would make the
+# windows of every later gui test fail.
+export DISPLAY="$("$here/xvfb-ensure.sh" "$build")"
 "$here/wine-server.sh" "$build"
 # Wine may start helper processes (services, the desktop) that outlive the program; they must
 # not inherit the caller's pipes, or ctest would wait for them. So the output goes through a file.

@@ -15,4 +15,4 @@ for _ in $(seq 1 100); do
   sleep 0.02
 done
 # The first program starts the service processes; let it do so here, detached.
-DISPLAY= setsid wine cmd /c exit </dev/null >/dev/null 2>&1 7>&- || true
+setsid wine cmd /c exit </dev/null >/dev/null 2>&1 7>&- || true
