@@ -24,6 +24,11 @@ run_ctest() {  # run_ctest PRESET
   return $rc
 }
 
+build() {  # build PRESET: ninja's progress lines are dropped, warnings and errors kept
+  cmake --build --preset "$1" -j "$jobs" 2>&1 | grep -v '^\[[0-9]*/[0-9]*\] '
+  return ${PIPESTATUS[0]}
+}
+
 configure() {  # configure PRESET: only when the build folder is new
   [ -f "build/$1/CMakeCache.txt" ] || cmake --preset "$1" >/dev/null
 }
@@ -31,7 +36,7 @@ configure() {  # configure PRESET: only when the build folder is new
 stage "install packages" scripts/install-deps.sh || exit 1
 for preset in host win; do
   stage "configure $preset" configure "$preset" || { status=1; summary+=("[$preset] configure failed"); continue; }
-  stage "build $preset" cmake --build --preset "$preset" -j "$jobs" || { status=1; summary+=("[$preset] build failed"); continue; }
+  stage "build $preset" build "$preset" || { status=1; summary+=("[$preset] build failed"); continue; }
   stage "test $preset" run_ctest "$preset" || status=1
 done
 scripts/stop-wine.sh build/win >/dev/null 2>&1 || true
