@@ -2,7 +2,7 @@
 set(GTEST_SRC /usr/src/googletest/googletest)
 add_library(orvane_gtest STATIC ${GTEST_SRC}/src/gtest-all.cc)
 target_include_directories(orvane_gtest SYSTEM PUBLIC ${GTEST_SRC}/include PRIVATE ${GTEST_SRC})
-target_compile_options(orvane_gtest PRIVATE -Wno-error)
+target_compile_options(orvane_gtest PRIVATE -w)  # third-party code: its warnings are not ours
 find_package(Threads REQUIRED)
 target_link_libraries(orvane_gtest PUBLIC Threads::Threads)
 add_library(orvane_gtest_main STATIC ${GTEST_SRC}/src/gtest_main.cc)

@@ -15,6 +15,9 @@ endfunction()
 # orvane_test(NAME DIR LIBS... [GUI]) builds one test program from every .cpp of DIR.
 # One program per subsystem keeps Wine process starts few.
 function(orvane_test name dir)
+  if(ORVANE_BENCH)
+    return()  # the benchmark build has no tests
+  endif()
   cmake_parse_arguments(T "GUI" "" "LIBS;SOURCES" ${ARGN})
   file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   add_executable(${name} ${found} ${T_SOURCES})
