@@ -6,16 +6,11 @@
 #include <sstream>
 
 #include "store/engine/dates.h"
+#include "store/sections/recurrence_dates.h"
 
 namespace {
 
 constexpr const char* kWeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
-// 1 Monday .. 7 Sunday.
-int IsoWeekday(int year, int month, int day) {
-  int weekday = GetWeekday(year, month, day, nullptr);
-  return weekday == 0 ? 7 : weekday;
-}
 
 std::string Trim(const std::string& text) {
   std::size_t first = text.find_first_not_of(" \t\r");
@@ -113,28 +108,14 @@ void GetEasterSunday(int year, int* month, int* day) {
   *day = (h + l - 7 * m + 114) % 31 + 1;
 }
 
-int FindWeekdayInMonth(int year, int month, int weekday, int n) {
-  int length = GetDaysInMonth(year, month);
-  if (length < 0 || weekday < 1 || weekday > 7) return 0;
-  if (n == -1) {
-    for (int day = length; day > length - 7; --day)
-      if (IsoWeekday(year, month, day) == weekday) return day;
-    return 0;
-  }
-  int first = 1 + (weekday - IsoWeekday(year, month, 1) + 7) % 7;
-  int day = first + 7 * (n - 1);
-  return n >= 1 && day <= length ? day : 0;
-}
-
 bool HolidayDateOf(const HolidayRule& rule, int year, int* month, int* day) {
   if (year < rule.firstYear || year > rule.lastYear) return false;
   int m = rule.month, d = rule.day;
   switch (rule.kind) {
     case HolidayRuleKind::kDate:
       if (!IsValidDate(d, m, year)) return false;
-      if (rule.offset != 0 && IsoWeekday(year, m, d) == 7) {
-        if (rule.offset < 0 ? PrevDay(&year, &m, &d) < 0 : NextDay(&year, &m, &d) < 0)
-          return false;
+      if (rule.offset != 0 && GetIsoWeekday(year, m, d) == 7) {
+        if (rule.offset < 0 ? PrevDay(&year, &m, &d) < 0 : NextDay(&year, &m, &d) < 0) return false;
       }
       break;
     case HolidayRuleKind::kOnce:
@@ -150,11 +131,11 @@ bool HolidayDateOf(const HolidayRule& rule, int year, int* month, int* day) {
       if (d == 0) return false;
       break;
     case HolidayRuleKind::kOnOrAfter:
-      while (IsoWeekday(year, m, d) != rule.weekday)
+      while (GetIsoWeekday(year, m, d) != rule.weekday)
         if (NextDay(&year, &m, &d) < 0) return false;
       break;
     case HolidayRuleKind::kOnOrBefore:
-      while (IsoWeekday(year, m, d) != rule.weekday)
+      while (GetIsoWeekday(year, m, d) != rule.weekday)
         if (PrevDay(&year, &m, &d) < 0) return false;
       break;
   }
@@ -216,11 +197,10 @@ std::vector<HolidayRecord> ExpandHolidayTable(const HolidayTable& table, int fir
       holidays.push_back(record);
     }
   }
-  std::stable_sort(holidays.begin(), holidays.end(),
-                   [](const HolidayRecord& a, const HolidayRecord& b) {
-                     return GetDayIndex(a.year, a.month, a.day) <
-                            GetDayIndex(b.year, b.month, b.day);
-                   });
+  std::stable_sort(
+      holidays.begin(), holidays.end(), [](const HolidayRecord& a, const HolidayRecord& b) {
+        return GetDayIndex(a.year, a.month, a.day) < GetDayIndex(b.year, b.month, b.day);
+      });
   return holidays;
 }
 

@@ -20,9 +20,6 @@
 
 // The Gregorian Easter Sunday of a year.
 void GetEasterSunday(int year, int* month, int* day);
-// The n-th (1..5) weekday (1 Monday .. 7 Sunday) of a month, or with n = -1 the last one;
-// the day of the month, or 0 when the month has no such day.
-int FindWeekdayInMonth(int year, int month, int weekday, int n);
 
 enum class HolidayRuleKind { kDate, kEaster, kWeekday, kOnOrAfter, kOnOrBefore, kOnce };
 
@@ -30,11 +27,11 @@ struct HolidayRule {
   int country = 0;
   HolidayRuleKind kind = HolidayRuleKind::kDate;
   int month = 0;
-  int day = 0;           // kDate, kOnOrAfter, kOnOrBefore, kOnce
-  int offset = 0;        // kEaster: days from Easter Sunday; kDate: the shift off a Sunday
-  int weekday = 0;       // 1 Monday .. 7 Sunday
-  int nth = 0;           // kWeekday: 1..5, -1 the last
-  int firstYear = 0;     // the years the rule holds (0: every year)
+  int day = 0;        // kDate, kOnOrAfter, kOnOrBefore, kOnce
+  int offset = 0;     // kEaster: days from Easter Sunday; kDate: the shift off a Sunday
+  int weekday = 0;    // 1 Monday .. 7 Sunday
+  int nth = 0;        // kWeekday: 1..5, -1 the last
+  int firstYear = 0;  // the years the rule holds (0: every year)
   int lastYear = 9999;
   std::string name;
 };

@@ -21,15 +21,6 @@ TEST(HolidayRulesTest, EasterSundayOfKnownYears) {
   }
 }
 
-TEST(HolidayRulesTest, NthAndLastWeekdayOfAMonth) {
-  EXPECT_EQ(FindWeekdayInMonth(2024, 1, 1, 1), 1);    // 1 January 2024 is a Monday
-  EXPECT_EQ(FindWeekdayInMonth(2024, 1, 1, 3), 15);
-  EXPECT_EQ(FindWeekdayInMonth(2023, 11, 4, 4), 23);  // Thanksgiving 2023
-  EXPECT_EQ(FindWeekdayInMonth(2024, 5, 1, -1), 27);  // last Monday of May 2024
-  EXPECT_EQ(FindWeekdayInMonth(2024, 2, 4, 5), 29);   // a fifth Thursday in a leap February
-  EXPECT_EQ(FindWeekdayInMonth(2023, 2, 4, 5), 0);
-}
-
 // The shipped table, expanded as the generator does.
 class ShippedHolidaysTest : public ::testing::Test {
  protected:
@@ -72,7 +63,7 @@ TEST_F(ShippedHolidaysTest, AtLeastTenCountriesWithTheirMovableFeasts) {
       {3, 2022, 6, 2, "Spring Bank Holiday"},
       {4, 2000, 6, 12, "Whit Monday"},
       {6, 2008, 3, 24, "Easter Monday"},
-      {8, 2014, 4, 26, "King's Day"},  // 27 April 2014 was a Sunday
+      {8, 2014, 4, 26, "King's Day"},   // 27 April 2014 was a Sunday
       {8, 2006, 4, 29, "Queen's Day"},  // 30 April 2006 was a Sunday
       {9, 2024, 6, 22, "Midsummer Day"},
       {9, 2024, 11, 2, "All Saints' Day"},
@@ -110,16 +101,16 @@ TEST_F(ShippedHolidaysTest, TheFileHoldsHeaderCountriesAndHolidaysByDate) {
 
 TEST(HolidayTableTest, RefusesLinesItCannotRead) {
   const char* bad[] = {
-      "date 01-01 | Orphan",                              // before any country
-      "country 1 | Too low",                              // codes start at 2
-      "country 2 | A\ncountry 2 | B",                     // repeated
-      "country 2 | A\ndate 02-30 | No such day",          //
-      "country 2 | A\nweekday 6 Mon 01 | Sixth",          //
-      "country 2 | A\nweekday 1 Xyz 01 | Bad weekday",    //
-      "country 2 | A\neaster x | Bad offset",             //
+      "date 01-01 | Orphan",                               // before any country
+      "country 1 | Too low",                               // codes start at 2
+      "country 2 | A\ncountry 2 | B",                      // repeated
+      "country 2 | A\ndate 02-30 | No such day",           //
+      "country 2 | A\nweekday 6 Mon 01 | Sixth",           //
+      "country 2 | A\nweekday 1 Xyz 01 | Bad weekday",     //
+      "country 2 | A\neaster x | Bad offset",              //
       "country 2 | A\ndate 01-01 years 2030-2020 | Back",  //
-      "country 2 | A\ndate 01-01",                        // no name
-      "country 2 | A\nfloat 01-01 | Unknown rule",        //
+      "country 2 | A\ndate 01-01",                         // no name
+      "country 2 | A\nfloat 01-01 | Unknown rule",         //
       "country 2 | A\ndate 01-01 | 0123456789012345678901234567890123456789012345678901",
   };
   for (const char* text : bad) {
