@@ -4,7 +4,7 @@
 
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"
-#include "store/sections/tests/calendar_fixture.h"
+#include "store/sections/tests/appointment_fixture.h"
 
 namespace {
 

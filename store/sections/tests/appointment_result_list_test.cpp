@@ -2,7 +2,7 @@
 
 #include "store/engine/result_tables.h"
 #include "store/sections/appointment_result_list.h"
-#include "store/sections/tests/calendar_fixture.h"
+#include "store/sections/tests/appointment_fixture.h"
 
 namespace {
 

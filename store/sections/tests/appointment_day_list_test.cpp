@@ -4,7 +4,7 @@
 
 #include "platform/fault_injection.h"
 #include "store/engine/dates.h"
-#include "store/sections/tests/calendar_fixture.h"
+#include "store/sections/tests/appointment_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "store/sections/calendar_hooks.h"
+#include "store/sections/appointment_hooks.h"
 
 #include <utility>
 

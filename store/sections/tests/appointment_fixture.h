@@ -14,9 +14,9 @@
 #include "store/engine/item_file.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/appointment_day_list.h"
+#include "store/sections/appointment_hooks.h"
 #include "store/sections/appointment_record.h"
-#include "store/sections/calendar_day_list.h"
-#include "store/sections/calendar_hooks.h"
 #include "testsupport/test_folder.h"
 
 inline ClockTime At(int hour24, int minute) {
