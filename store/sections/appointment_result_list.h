@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "store/sections/calendar_day_list.h"
+#include "store/sections/appointment_day_list.h"
 
 namespace CalendarStore {
 

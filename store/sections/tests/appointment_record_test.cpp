@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-#include "store/sections/tests/calendar_fixture.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/view_dates.h"
+#include "store/sections/tests/appointment_fixture.h"
 
 namespace {
 
@@ -86,6 +88,12 @@ TEST_F(AppointmentRecordTest, UnpackAndPackOnTheRecordsDayGiveTheSameBytes) {
   ASSERT_EQ(list_.SetDate(2003, 4, 16), 1);
   list_.PackItem(&packed, item);
   EXPECT_EQ(+packed.day, 16) << "packing takes the date from the list";
+
+  SetModuleDate(kSectionCalendar, 14, 4, 2003);
+  PackAppointment(item, &packed);
+  EXPECT_EQ(+packed.day, 14) << "or from the day the calendar shows";
+  packed.day = 15;
+  EXPECT_EQ(std::memcmp(&packed, stored.bytes, sizeof packed), 0);
 }
 
 TEST(AppointmentItemTest, EmptySlotsStepThroughTheDayOnTheFiveMinuteGrid) {

@@ -1,12 +1,15 @@
-#include "store/sections/calendar_hooks.h"
+#include "store/sections/appointment_hooks.h"
 
 #include <utility>
+
+#include "store/engine/section_codes.h"
 
 namespace {
 
 TimeClashHook g_timeClash;
 CalendarChangeHook g_change;
 CalendarBusyHook g_busy;
+AppointmentNoteHooks g_notes;
 
 }  // namespace
 
@@ -20,6 +23,10 @@ CalendarChangeHook SetCalendarChangeHook(CalendarChangeHook hook) {
 
 CalendarBusyHook SetCalendarBusyHook(CalendarBusyHook hook) {
   return std::exchange(g_busy, std::move(hook));
+}
+
+AppointmentNoteHooks SetAppointmentNoteHooks(AppointmentNoteHooks hooks) {
+  return std::exchange(g_notes, std::move(hooks));
 }
 
 int AskTimeClash(const TimeClash& clash, ClockTime* start, ClockTime* end) {
@@ -36,4 +43,14 @@ void BeginCalendarBusy() {
 
 void EndCalendarBusy() {
   if (g_busy) g_busy(false);
+}
+
+int AddAppointmentNote(const SyncStamp& stamp, const char* text) {
+  if (!g_notes.add) return 0;
+  return g_notes.add(kSectionCalendar, stamp.recordIdLow, stamp.recordIdHigh, text);
+}
+
+bool AppointmentNoteContains(const SyncStamp& stamp, const char* text) {
+  if (!g_notes.contains) return false;
+  return g_notes.contains(kSectionCalendar, stamp.recordIdLow, stamp.recordIdHigh, text) == 1;
 }

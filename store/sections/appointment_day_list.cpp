@@ -1,4 +1,4 @@
-#include "store/sections/calendar_day_list.h"
+#include "store/sections/appointment_day_list.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,8 +9,8 @@
 #include "store/engine/item_file.h"
 #include "store/engine/today.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/appointment_hooks.h"
 #include "store/sections/appointment_result_list.h"
-#include "store/sections/calendar_hooks.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/fault_injection.h"
 #include "store/engine/dates.h"
-#include "store/sections/tests/calendar_fixture.h"
+#include "store/sections/tests/appointment_fixture.h"
 
 namespace {
 
@@ -48,6 +48,7 @@ class CalendarDayListTest : public CalendarTest {
                                       ReadWholeFile(folder_.File("organiz.emp")),
                                       ReadWholeFile(folder_.File("unique.fl"))};
     EXPECT_EQ(OpenItemFile(folder_.path()), 1);
+    list_.Init(list_.Year(), list_.Month(), list_.Day());  // on the reopened file
     return files;
   }
 };

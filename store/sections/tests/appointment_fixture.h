@@ -1,6 +1,6 @@
-// Shared set-up of the calendar store tests: a database folder with the item file and the
-// unique ids open, a day list on 15 April 2003, fatal errors thrown, and helpers that build
-// and add appointments.
+// Shared set-up of the calendar store tests: a database open in a temporary folder on a fixed
+// today (15 April 2003), a day list of its own on that day, fatal errors thrown, and helpers
+// that build and add appointments.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,12 +11,15 @@
 
 #include "platform/fatal.h"
 #include "platform/file_io.h"
+#include "store/engine/database.h"
+#include "store/engine/database_paths.h"
 #include "store/engine/item_file.h"
 #include "store/engine/result_tables.h"
+#include "store/engine/today.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/appointment_day_list.h"
+#include "store/sections/appointment_hooks.h"
 #include "store/sections/appointment_record.h"
-#include "store/sections/calendar_day_list.h"
-#include "store/sections/calendar_hooks.h"
 #include "testsupport/test_folder.h"
 
 inline ClockTime At(int hour24, int minute) {
@@ -45,16 +48,20 @@ class CalendarTest : public ::testing::Test {
   void SetUp() override {
     previousHook_ = SetFatalExitHook(FatalExitThrows);
     AllocResultLists();
-    ASSERT_EQ(OpenItemFile(folder_.path()), 1);
-    ASSERT_EQ(OpenUniqueIds(folder_.File("unique.fl")), 1);
+    SetFixedToday(15, 4, 2003);
+    SetDatabaseFolder(folder_.path());
+    ASSERT_EQ(OpenAllData(), 1);
     ASSERT_GE(list_.Init(2003, 4, 15), 0);
   }
   void TearDown() override {
     SetTimeClashHook(nullptr);
     SetCalendarChangeHook(nullptr);
+    SetAppointmentNoteHooks({});
+    SetSafeFlush(1);
     list_.FreeBuffer();
-    CloseItemFile();
+    CloseAllData();
     FreeResultLists();
+    SetFixedToday(-1, -1, -1);
     SetFatalExitHook(previousHook_);
   }
 
