@@ -1,0 +1,84 @@
+#include "store/sections/calendar_item_services.h"
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "store/engine/positioned_io.h"
+#include "store/engine/section_codes.h"
+#include "store/sections/appointment_day_walk.h"
+
+namespace {
+
+// A chain store that finds appointments by unique id alone.
+class AppointmentById : public ChainStore {
+ public:
+  AppointmentById() { RecordSetInit(ItemFileHandle(), kAppointmentKeySize, kAppointmentFixedSize); }
+  int Compare(const void* storedKey, const void* otherKey) override {
+    AppointmentRecord a, b;
+    std::memcpy(&a, storedKey, kAppointmentKeySize);
+    std::memcpy(&b, otherKey, kAppointmentKeySize);
+    return a.uniqueId == b.uniqueId ? 0 : 2;
+  }
+};
+
+CalendarLinkHooks g_links;
+CalendarNoteHooks g_notes;
+
+}  // namespace
+
+int ReadAppointmentAt(std::int32_t position, AppointmentRecord* record) {
+  AppointmentReader reader;
+  ChainRecordHeader header;
+  return reader.ReadRecord(position, &header, record, nullptr, kReadNoText) == 1 ? 1 : -1;
+}
+
+bool ReadAppointmentTextAt(std::int32_t position, std::vector<char>* text) {
+  AppointmentReader reader;
+  ChainRecordHeader header;
+  if (reader.ReadRecord(position, &header, nullptr, nullptr, kReadNoText) != 1 ||
+      header.textLength < 0)
+    return false;
+  text->assign(static_cast<std::size_t>(header.textLength), '\0');
+  return header.textLength == 0 ||
+         reader.ReadRecord(position, &header, nullptr, text->data(), header.textLength) == 1;
+}
+
+int WriteAppointmentAt(std::int32_t position, const AppointmentRecord& record) {
+  AppointmentRecord old;
+  if (ReadAppointmentAt(position, &old) != 1) return -1;
+  return positioned_io::WriteAt(ItemFileHandle(), position + 8, &record, kAppointmentFixedSize,
+                                &old);
+}
+
+int RemoveAppointmentById(int dayIndex, const AppointmentRecord& record) {
+  AppointmentById store;
+  return store.RemoveFromDaySlot(dayIndex, DayField::Calendar, &record) == 1 ? 1 : -1;
+}
+
+CalendarLinkHooks SetCalendarLinkHooks(CalendarLinkHooks hooks) {
+  return std::exchange(g_links, std::move(hooks));
+}
+
+CalendarNoteHooks SetCalendarNoteHooks(CalendarNoteHooks hooks) {
+  return std::exchange(g_notes, std::move(hooks));
+}
+
+void RemoveAppointmentLinks(const AppointmentRecord& record, std::int32_t position) {
+  if (record.linkField != kNoLinks && g_links.removeLinks)
+    g_links.removeLinks(kSectionCalendar, record.uniqueId, position);
+}
+
+void MoveAppointmentLinks(std::int32_t uniqueId, std::int32_t newPosition) {
+  if (g_links.moveLinks) g_links.moveLinks(kSectionCalendar, uniqueId, newPosition);
+}
+
+void DeleteAppointmentNote(const SyncStamp& stamp) {
+  if (g_notes.deleteNote)
+    g_notes.deleteNote(kSectionCalendar, stamp.recordIdLow, stamp.recordIdHigh);
+}
+
+void SetAppointmentNoteText(const SyncStamp& stamp, const char* text) {
+  if (g_notes.setNoteText)
+    g_notes.setNoteText(kSectionCalendar, stamp.recordIdLow, stamp.recordIdHigh, text);
+}

@@ -1,0 +1,277 @@
+#include "store/sections/recurrence_series.h"
+
+#include <vector>
+
+#include "store/engine/item_file.h"
+#include "store/engine/sync_stamp.h"
+#include "store/engine/unique_ids.h"
+#include "store/sections/appointment_day_walk.h"
+#include "store/sections/appointment_hooks.h"
+#include "store/sections/calendar_item_services.h"
+#include "store/sections/recurrence_dates.h"
+
+namespace {
+
+class BusyScope {
+ public:
+  BusyScope() { BeginCalendarBusy(); }
+  ~BusyScope() { EndCalendarBusy(); }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+};
+
+// The position of a stored appointment of the chain in the record's start slot, or -1.
+std::int32_t FindStartClash(std::int32_t head, const AppointmentRecord& record) {
+  AppointmentRecord probe = record;
+  probe.uniqueId = kNoUniqueId;
+  AppointmentReader reader;
+  AppointmentRecord stored;
+  for (int r = reader.ReadFirst(head, &stored, nullptr, kReadNoText); r == 1;
+       r = reader.ReadNext(&stored, nullptr, kReadNoText)) {
+    int order = CalendarDayList::CompareByTime(&stored, &probe);
+    if (order == 0) return reader.CurrentRecordOffset();
+    if (order == 1) break;
+  }
+  return -1;
+}
+
+// Puts an occurrence into the day's chain: a clash with its own series skips it, a clash
+// with another appointment asks the hook (mode 1). With takeId the record gets a new unique
+// id (given back when it is not stored); else it keeps the one it has. 1 or 0.
+int StoreOccurrence(CalendarDayList& list, AppointmentRecord* record, const char* text,
+                    std::int32_t textLength, int dayIndex, bool takeId) {
+  DayIndexEntry entry;
+  if (TheDayIndexTable().GetEntry(&entry, dayIndex) != 1) return 0;
+  std::int32_t clash = FindStartClash(entry.calendarHead, *record);
+  if (clash >= 0) {
+    AppointmentRecord stored;
+    if (ReadAppointmentAt(clash, &stored) != 1 || stored.seriesId == record->seriesId) return 0;
+    TimeClash request{1, stored.day, stored.month, stored.year, clash};
+    ClockTime start = record->start, end = record->end;
+    if (AskTimeClash(request, &start, &end) != kTimeClashAccepted) return 0;
+    record->start = start;
+    record->end = end;
+    if (FindStartClash(entry.calendarHead, *record) >= 0) return 0;
+  }
+  if (takeId) {
+    record->uniqueId = AllocateUniqueId();
+    if (record->uniqueId < 0) return 0;
+  }
+  if (list.InsertIntoDaySlot(dayIndex, DayField::Calendar, record, text, textLength,
+                             kChainRefuseEqual) == 1)
+    return 1;
+  if (takeId) {
+    ReleaseUniqueId(record->uniqueId);
+    record->uniqueId = kNoUniqueId;
+  }
+  return 0;
+}
+
+DateRecord FirstDayOf(const RecurrenceRule& rule) {
+  return DateRecord{rule.firstDay, rule.firstMonth, rule.firstYear};
+}
+DateRecord LastDayOf(const RecurrenceRule& rule) {
+  return DateRecord{rule.lastDay, rule.lastMonth, rule.lastYear};
+}
+
+// Reloads the list's day, announces the change and shows the page of the first row that
+// matches (the last page when none does).
+template <typename Match>
+void ReloadAndScroll(CalendarDayList& list, Match&& match) {
+  FlushItemFile();
+  list.LoadDay(list.Year(), list.Month(), list.Day());
+  AnnounceCalendarChange(list.Year(), list.Month(), list.Day());
+  int index = -1;
+  AppointmentItem row;
+  for (int i = 0; i < list.Count() && index < 0; ++i)
+    if (list.GetItemAt(&row, i) == 1 && match(row)) index = i;
+  if (index < 0) index = list.Count() > 0 ? list.Count() - 1 : 0;
+  list.SetFirstVisibleRow(index / list.RowsPerPage() * list.RowsPerPage());
+}
+
+// Scrolls to the first row with the item's hour and AM/PM flag and a later minute.
+void ReloadAfterSeriesChange(CalendarDayList& list, const ClockTime& start) {
+  ReloadAndScroll(list, [&](const AppointmentItem& row) {
+    return row.start.hour == start.hour && row.start.flag == start.flag &&
+           row.start.minute > start.minute;
+  });
+}
+
+// Calls visit(day index, date, occurrence, position) for each day of the span that holds an
+// occurrence of the series, until visit answers false.
+template <typename Visit>
+void ForEachOccurrence(CalendarDayList& list, const RecurrenceRule& rule, std::int32_t seriesId,
+                       Visit&& visit) {
+  DateRecord day = FirstDayOf(rule);
+  int last = GetDateDayIndex(LastDayOf(rule));
+  for (int index = GetDateDayIndex(day); index >= 0 && index <= last;
+       index = NextDay(&day.year, &day.month, &day.day)) {
+    AppointmentRecord occurrence;
+    if (FindSeriesInChain(list, CalendarHeadOf(index), &occurrence, seriesId) != 1) continue;
+    if (!visit(index, day, occurrence, list.CurrentRecordOffset())) break;
+  }
+}
+
+bool InRange(int index, const DateRecord& from, const DateRecord& to) {
+  return index >= GetDateDayIndex(from) && index <= GetDateDayIndex(to);
+}
+
+// Rewrites one occurrence inside the range with the new data; when that cannot be stored the
+// old occurrence goes back as it was. False when the old one could not be removed.
+bool RewriteOccurrence(CalendarDayList& list, int dayIndex, const DateRecord& date,
+                       const AppointmentRecord& old, std::int32_t position,
+                       const AppointmentItem& newItem, const char* text, std::int32_t textLength,
+                       bool keepStamp) {
+  std::vector<char> oldText;
+  if (!ReadAppointmentTextAt(position, &oldText)) return false;
+  AppointmentRecord record;
+  PackAppointmentOnDate(newItem, date.day, date.month, date.year, &record);
+  record.uniqueId = old.uniqueId;  // the id it would get back first anyway
+  record.seriesId = old.seriesId;
+  record.linkField = old.linkField;
+  if (text && !keepStamp) SetSyncStampState(&record.stamp, kStampEdited);
+  if (!text) {
+    text = oldText.data();
+    textLength = static_cast<std::int32_t>(oldText.size());
+  }
+  if (RemoveAppointmentById(dayIndex, old) != 1) return false;
+  if (StoreOccurrence(list, &record, text, textLength, dayIndex, false) != 1) {
+    list.InsertIntoDaySlot(dayIndex, DayField::Calendar, &old, oldText.data(),
+                           static_cast<std::int32_t>(oldText.size()), kChainAllowEqual);
+    return true;
+  }
+  if (old.linkField != kNoLinks && list.CurrentRecordOffset() != position)
+    MoveAppointmentLinks(old.uniqueId, list.CurrentRecordOffset());
+  return true;
+}
+
+}  // namespace
+
+int ExpandRecurrence(CalendarDayList& list, AppointmentItem* item, const char* text,
+                     std::int32_t textLength) {
+  AppointmentRecord record;
+  list.PackItem(&record, *item);
+  std::int32_t seriesId = AllocateUniqueId();
+  if (seriesId < 0) return 0;
+  record.seriesId = seriesId;
+  int stored = 0;
+  {
+    BusyScope busy;
+    for (const DateRecord& date : ExpandRecurrenceDates(item->rule)) {
+      record.day = date.day;
+      record.month = date.month;
+      record.year = date.year;
+      stored += AddOccurrence(list, &record, text, textLength, GetDateDayIndex(date));
+    }
+  }
+  if (stored == 0)
+    ReleaseUniqueId(seriesId);
+  else
+    item->seriesId = seriesId;
+  ClockTime start = item->start;
+  ReloadAndScroll(list, [&](const AppointmentItem& row) { return row.start == start; });
+  return stored > 0 ? 1 : 0;
+}
+
+int AddOccurrence(CalendarDayList& list, AppointmentRecord* record, const char* text,
+                  std::int32_t textLength, int dayIndex) {
+  return StoreOccurrence(list, record, text, textLength, dayIndex, true);
+}
+
+int FindSeriesInChain(CalendarDayList& list, std::int32_t head, AppointmentRecord* record,
+                      std::int32_t seriesId) {
+  int read = 0;
+  for (int r = list.ReadFirst(head, record, nullptr, kReadNoText);
+       r == 1 && read < kDayListCapacity; r = list.ReadNext(record, nullptr, kReadNoText)) {
+    ++read;
+    if (record->seriesId == seriesId) return 1;
+  }
+  return -1;
+}
+
+int RecurrenceDiffers(const AppointmentItem& oldItem, const AppointmentItem& newItem) {
+  return oldItem.rule == newItem.rule ? 0 : 1;
+}
+
+int RemoveOccurrences(CalendarDayList& list, const AppointmentItem& item, const DateRecord& from,
+                      const DateRecord& to, int mode) {
+  AppointmentRecord series;
+  list.PackItem(&series, item);
+  if (GetDateDayIndex(LastDayOf(series.rule)) < 0) return 0;
+  if (mode == kRemoveAllOccurrences) ReleaseUniqueId(series.seriesId);
+  {
+    BusyScope busy;
+    ForEachOccurrence(
+        list, series.rule, series.seriesId,
+        [&](int index, const DateRecord&, AppointmentRecord occurrence, std::int32_t position) {
+          if (InRange(index, from, to)) {
+            if (RemoveAppointmentById(index, occurrence) != 1) return false;
+            ReleaseUniqueId(occurrence.uniqueId);
+            RemoveAppointmentLinks(occurrence, position);
+            return true;
+          }
+          DateRecord edge = mode == kRemoveFutureOccurrences ? from : to;
+          if (mode == kRemoveFutureOccurrences) {
+            PrevDay(&edge.year, &edge.month, &edge.day);
+            occurrence.rule.lastDay = static_cast<std::uint8_t>(edge.day);
+            occurrence.rule.lastMonth = static_cast<std::uint8_t>(edge.month);
+            occurrence.rule.lastYear = static_cast<std::int16_t>(edge.year);
+          } else if (mode == kRemovePastOccurrences) {
+            NextDay(&edge.year, &edge.month, &edge.day);
+            occurrence.rule.firstDay = static_cast<std::uint8_t>(edge.day);
+            occurrence.rule.firstMonth = static_cast<std::uint8_t>(edge.month);
+            occurrence.rule.firstYear = static_cast<std::int16_t>(edge.year);
+          } else {
+            return true;
+          }
+          SetSyncStampState(&occurrence.stamp, kStampEdited);
+          WriteAppointmentAt(position, occurrence);
+          return true;
+        });
+  }
+  ReloadAfterSeriesChange(list, item.start);
+  return 1;
+}
+
+int ChangeRecurringItem(CalendarDayList& list, const ConfirmSeriesRebuild& confirm,
+                        AppointmentItem* oldItem, AppointmentItem* newItem, const char* text,
+                        std::int32_t textLength, const DateRecord& from, const DateRecord& to,
+                        bool keepStamp) {
+  if (RecurrenceDiffers(*oldItem, *newItem) == 0) {
+    BusyScope busy;
+    ForEachOccurrence(list, oldItem->rule, oldItem->seriesId,
+                      [&](int index, const DateRecord& date, AppointmentRecord occurrence,
+                          std::int32_t position) {
+                        if (InRange(index, from, to))
+                          return RewriteOccurrence(list, index, date, occurrence, position,
+                                                   *newItem, text, textLength, keepStamp);
+                        SetSyncStampState(&occurrence.stamp, kStampEdited);
+                        WriteAppointmentAt(position, occurrence);
+                        return true;
+                      });
+  } else {
+    if (confirm && !confirm()) return 0;
+    // Nothing is removed unless the new series can be stored: it needs occurrences and a text.
+    if (ExpandRecurrenceDates(newItem->rule).empty()) return 0;
+    std::vector<char> storedText;
+    if (!text) {
+      ForEachOccurrence(
+          list, oldItem->rule, oldItem->seriesId,
+          [&](int, const DateRecord&, const AppointmentRecord&, std::int32_t position) {
+            ReadAppointmentTextAt(position, &storedText);
+            return false;
+          });
+      if (storedText.empty()) return 0;
+      text = storedText.data();
+      textLength = static_cast<std::int32_t>(storedText.size());
+    }
+    if (RemoveOccurrences(list, *oldItem, FirstDayOf(oldItem->rule), LastDayOf(oldItem->rule),
+                          kRemoveAllOccurrences) != 1)
+      return 0;
+    newItem->linkField = kNoLinks;
+    if (ExpandRecurrence(list, newItem, text, textLength) == 1)
+      oldItem->seriesId = newItem->seriesId;
+  }
+  ReloadAfterSeriesChange(list, oldItem->start);
+  return 1;
+}
