@@ -12,14 +12,6 @@
 
 namespace {
 
-class BusyScope {
- public:
-  BusyScope() { BeginCalendarBusy(); }
-  ~BusyScope() { EndCalendarBusy(); }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-};
-
 // The position of a stored appointment of the chain in the record's start slot, or -1.
 std::int32_t FindStartClash(std::int32_t head, const AppointmentRecord& record) {
   AppointmentRecord probe = record;
@@ -98,18 +90,20 @@ void ReloadAfterSeriesChange(CalendarDayList& list, const ClockTime& start) {
 }
 
 // Calls visit(day index, date, occurrence, position) for each day of the span that holds an
-// occurrence of the series, until visit answers false.
+// occurrence of the series, until visit answers false; the store is busy meanwhile.
 template <typename Visit>
 void ForEachOccurrence(CalendarDayList& list, const RecurrenceRule& rule, std::int32_t seriesId,
                        Visit&& visit) {
   DateRecord day = FirstDayOf(rule);
   int last = GetDateDayIndex(LastDayOf(rule));
+  BeginCalendarBusy();
   for (int index = GetDateDayIndex(day); index >= 0 && index <= last;
        index = NextDay(&day.year, &day.month, &day.day)) {
     AppointmentRecord occurrence;
     if (FindSeriesInChain(list, CalendarHeadOf(index), &occurrence, seriesId) != 1) continue;
     if (!visit(index, day, occurrence, list.CurrentRecordOffset())) break;
   }
+  EndCalendarBusy();
 }
 
 bool InRange(int index, const DateRecord& from, const DateRecord& to) {
@@ -155,15 +149,14 @@ int ExpandRecurrence(CalendarDayList& list, AppointmentItem* item, const char* t
   if (seriesId < 0) return 0;
   record.seriesId = seriesId;
   int stored = 0;
-  {
-    BusyScope busy;
-    for (const DateRecord& date : ExpandRecurrenceDates(item->rule)) {
-      record.day = date.day;
-      record.month = date.month;
-      record.year = date.year;
-      stored += AddOccurrence(list, &record, text, textLength, GetDateDayIndex(date));
-    }
+  BeginCalendarBusy();
+  for (const DateRecord& date : ExpandRecurrenceDates(item->rule)) {
+    record.day = date.day;
+    record.month = date.month;
+    record.year = date.year;
+    stored += AddOccurrence(list, &record, text, textLength, GetDateDayIndex(date));
   }
+  EndCalendarBusy();
   if (stored == 0)
     ReleaseUniqueId(seriesId);
   else
@@ -200,7 +193,6 @@ int RemoveOccurrences(CalendarDayList& list, const AppointmentItem& item, const 
   if (GetDateDayIndex(LastDayOf(series.rule)) < 0) return 0;
   if (mode == kRemoveAllOccurrences) ReleaseUniqueId(series.seriesId);
   {
-    BusyScope busy;
     ForEachOccurrence(
         list, series.rule, series.seriesId,
         [&](int index, const DateRecord&, AppointmentRecord occurrence, std::int32_t position) {
@@ -238,7 +230,6 @@ int ChangeRecurringItem(CalendarDayList& list, const ConfirmSeriesRebuild& confi
                         std::int32_t textLength, const DateRecord& from, const DateRecord& to,
                         bool keepStamp) {
   if (RecurrenceDiffers(*oldItem, *newItem) == 0) {
-    BusyScope busy;
     ForEachOccurrence(list, oldItem->rule, oldItem->seriesId,
                       [&](int index, const DateRecord& date, AppointmentRecord occurrence,
                           std::int32_t position) {
