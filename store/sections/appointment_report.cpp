@@ -39,7 +39,7 @@ bool Chosen(const ReportHeader& header, Column column) {
 
 std::string TimeCell(const ClockTime& time, const RegionalTexts& texts) {
   char buffer[64] = {};
-  texts.time(buffer, time.hour, time.minute, time.flag);
+  texts.time(buffer, sizeof buffer, time.hour, time.minute, time.flag);
   return buffer;
 }
 
@@ -54,7 +54,7 @@ std::string Cells(const ReportHeader& header, int day, int month, int year,
   }
   if (Chosen(header, kColumnDate)) {
     std::memset(buffer, 0, sizeof buffer);
-    texts.paddedDate(buffer, day, month, year);
+    texts.paddedDate(buffer, sizeof buffer, day, month, year);
     cells += buffer;
     if (cells.empty() || cells.back() != '\t') cells += '\t';
   }
@@ -208,7 +208,7 @@ int FormatSearchHit(const AppointmentRecord& record, std::int32_t position, cons
                     const RegionalTexts& texts) {
   if (!ContainsIgnoringCase(text, search)) return 0;
   char date[64] = {};
-  texts.shortDate(date, record.day, record.month, record.year);
+  texts.shortDate(date, sizeof date, record.day, record.month, record.year);
   char head[128];
   std::snprintf(head, sizeof head, "%d %d %s ", static_cast<int>(position),
                 static_cast<int>(record.uniqueId), date);

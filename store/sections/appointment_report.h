@@ -11,6 +11,7 @@
 // each cell but the text ending with a TAB and the row with CR LF.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -18,15 +19,15 @@
 #include "platform/file_io.h"
 #include "store/sections/appointment_day_list.h"
 
-// The regional date and time texts the listings write (the shell's regional text functions).
-// Buffers hold at least 32 bytes.
+// The regional date and time texts the listings write: the shell's FormatPaddedDate, FormatTime
+// and FormatShortDate. Each writes a terminated text cut to size bytes.
 struct RegionalTexts {
   // Both numbers padded, then the year and a TAB: "05/03/2004\t".
-  void (*paddedDate)(char* buffer, int day, int month, int year);
+  void (*paddedDate)(char* buffer, std::size_t size, int day, int month, int year);
   // "09:05 am" or "09:05".
-  void (*time)(char* buffer, int hour, int minute, int flag);
+  void (*time)(char* buffer, std::size_t size, int hour, int minute, int flag);
   // "5/3/2004".
-  void (*shortDate)(char* buffer, int day, int month, int year);
+  void (*shortDate)(char* buffer, std::size_t size, int day, int month, int year);
 };
 
 // One hit line of the link search.

@@ -68,7 +68,7 @@ int ParseDateText(int* day, int* month, int* year, const char* text, int dateOrd
     numbers[i] = ReadNumber(text, &at, end, &digits[i]);
   }
   if (digits[2] == 2) numbers[2] += numbers[2] >= 50 ? 1900 : 2000;
-  bool monthFirst = dateOrder == kMonthFirst;
+  bool monthFirst = dateOrder == kDateOrderMonthFirst;
   *day = monthFirst ? numbers[1] : numbers[0];
   *month = monthFirst ? numbers[0] : numbers[1];
   *year = numbers[2];
@@ -92,7 +92,7 @@ int ParseTimeText(int* hour, int* minute, int* flag, const char* text, int clock
   rest = LowerCased(rest);
   bool am = rest.find("am") != std::string::npos;
   bool pm = !am && rest.find("pm") != std::string::npos;
-  if (clock == kTwelveHourClock && (am || pm)) {
+  if (clock == kClockTwelveHours && (am || pm)) {
     *flag = am ? kAm : kPm;
     if (*hour == 12) *hour = 0;
   } else if (*hour != kMissing) {

@@ -7,11 +7,12 @@
 
 #include "exchange/import_record.h"
 
-// Date orders and clocks of the regional settings.
-constexpr int kMonthFirst = 1;
-constexpr int kDayFirst = 2;
-constexpr int kTwelveHourClock = 1;
-constexpr int kTwentyFourHourClock = 2;
+// The regional settings as the shell's regional format gives them: the date order (1 month
+// first, 2 day first) and the clock (1 the 12-hour clock, 2 the 24-hour clock).
+constexpr int kDateOrderMonthFirst = 1;
+constexpr int kDateOrderDayFirst = 2;
+constexpr int kClockTwelveHours = 1;
+constexpr int kClockTwentyFourHours = 2;
 
 // Joins the source fields mapped to the target field, in source order, with one blank between
 // them: each is at most its length of bytes from the line at its offset, up to a NUL or the end

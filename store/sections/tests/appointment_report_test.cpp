@@ -11,15 +11,16 @@
 namespace {
 
 // Day-first dates and a 24-hour clock, as the shell writes them.
-const RegionalTexts kTexts{[](char* buffer, int day, int month, int year) {
-                             std::sprintf(buffer, "%02d/%02d/%d\t", day, month, year);
-                           },
-                           [](char* buffer, int hour, int minute, int flag) {
-                             std::sprintf(buffer, "%02d:%02d", hour + (flag == 2 ? 12 : 0), minute);
-                           },
-                           [](char* buffer, int day, int month, int year) {
-                             std::sprintf(buffer, "%d/%d/%d", day, month, year);
-                           }};
+void PaddedDate(char* buffer, std::size_t size, int day, int month, int year) {
+  std::snprintf(buffer, size, "%02d/%02d/%d\t", day, month, year);
+}
+void Time24(char* buffer, std::size_t size, int hour, int minute, int flag) {
+  std::snprintf(buffer, size, "%02d:%02d", hour + (flag == 2 ? 12 : 0), minute);
+}
+void ShortDate(char* buffer, std::size_t size, int day, int month, int year) {
+  std::snprintf(buffer, size, "%d/%d/%d", day, month, year);
+}
+const RegionalTexts kTexts{PaddedDate, Time24, ShortDate};
 
 std::vector<std::string> g_lines;
 void CollectLine(const char* line) {
