@@ -31,6 +31,7 @@ struct ReportHeader {
   char searchText[80];                           // lower-cased by the writer
   // Calendar: ID, date, start, end; to-do: priority, ID, start date, end date.
   std::int32_t columnChoices[4];
+  std::uint8_t reserved770[24];
   std::uint8_t priorities[10];  // the priorities the to-do report takes
 };
 #pragma pack(pop)

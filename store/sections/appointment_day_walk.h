@@ -13,8 +13,9 @@ constexpr int kDayWalkLimit = 499;
 
 class AppointmentReader : public ChainStore {
  public:
-  AppointmentReader() {
-    RecordSetInit(ItemFileHandle(), kAppointmentKeySize, kAppointmentFixedSize);
+  // On the item file (that of the open database unless another is given).
+  explicit AppointmentReader(FileHandle itemFile = ItemFileHandle()) {
+    RecordSetInit(itemFile, kAppointmentKeySize, kAppointmentFixedSize);
   }
   int Compare(const void* storedKey, const void* otherKey) override;
 

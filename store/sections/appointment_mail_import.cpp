@@ -62,7 +62,7 @@ int ParseItem(const MailAppointmentRecord& mail, AppointmentRecord* record) {
   if (mail.reminder) {
     record->alarmKind = kMailAlarmSound;
     record->alarmLead =
-        static_cast<std::uint8_t>(std::clamp(mail.reminderMinutes, 0, kMaxAlarmLead));
+        static_cast<std::uint8_t>(std::clamp(std::int32_t{mail.reminderMinutes}, 0, kMaxAlarmLead));
   } else {
     record->alarmKind = kNoAlarm;
     record->alarmLead = 0;

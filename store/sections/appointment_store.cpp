@@ -22,8 +22,7 @@ std::int32_t FindInDay(CalendarDayList& list, int day, int month, int year,
                        AppointmentRecord* record, Matches&& matches) {
   int dayIndex = GetDayIndex(year, month, day);
   if (dayIndex < 0) return -1;
-  AppointmentReader reader;
-  reader.RecordSetInit(list.ItemFile(), kAppointmentKeySize, kAppointmentFixedSize);
+  AppointmentReader reader(list.ItemFile());
   std::int32_t found = -1;
   reader.WalkDay(dayIndex, nullptr, kReadNoText,
                  [&](const AppointmentRecord& stored, std::int32_t position, const char*) {
@@ -50,8 +49,7 @@ int IsNewOnItsDay(CalendarDayList& list, const AppointmentRecord& record,
                   IsDuplicate&& isDuplicate) {
   int dayIndex = GetDayIndex(record.year, record.month, record.day);
   if (dayIndex < 0) return 0;
-  AppointmentReader reader;
-  reader.RecordSetInit(list.ItemFile(), kAppointmentKeySize, kAppointmentFixedSize);
+  AppointmentReader reader(list.ItemFile());
   std::string text(kDuplicateTextSize, '\0');
   bool duplicate = false;
   reader.WalkDay(dayIndex, text.data(), kDuplicateTextSize,
@@ -130,8 +128,7 @@ int SearchText(CalendarDayList& list, SectionSelection* selection, int capacity,
   bool pendingOnly = mode == kSelectPendingOnly;
   const std::string& search = selection->searchText;
   std::set<std::uint64_t> seriesTaken;
-  AppointmentReader reader;
-  reader.RecordSetInit(list.ItemFile(), kAppointmentKeySize, kAppointmentFixedSize);
+  AppointmentReader reader(list.ItemFile());
   std::string text(kSearchTextSize, '\0');
 
   auto take = [&](const AppointmentRecord& stored, std::int32_t position) {

@@ -53,6 +53,19 @@ class CalendarDayListTest : public CalendarTest {
   }
 };
 
+TEST_F(CalendarDayListTest, TheCalendarsListOpensWithTheDatabaseOnToday) {
+  CalendarDayList& calendar = CalendarRecordSet();
+  EXPECT_TRUE(calendar.ResultListMode());
+  EXPECT_EQ(calendar.Day() * 100 + calendar.Month(), 1504);
+  EXPECT_EQ(calendar.Year(), 2003);
+  EXPECT_NE(calendar.LockBuffer(), nullptr);
+  calendar.UnlockBuffer();
+  CloseAllData();
+  EXPECT_EQ(calendar.LockBuffer(), nullptr) << "closing frees its items";
+  ASSERT_EQ(OpenAllData(), 1);
+  list_.Init(2003, 4, 15);  // on the reopened item file
+}
+
 TEST_F(CalendarDayListTest, AnEmptyDayLoadsNothing) {
   AppointmentItem item;
   EXPECT_EQ(list_.Count(), 0);
