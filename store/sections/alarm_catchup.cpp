@@ -159,6 +159,7 @@ int CollectDueAlarms(DueAlarm* table, int* count, const std::string& usersFile,
   int capacity = *count;
   *count = 0;
   g_listed.clear();
+  if (capacity < 2) return 0;  // room for no entry: the check point stays as it is
   int year, month, day, hour, minute, second, flag;
   if (GetToday(&year, &month, &day) != 1 || GetClockTime(&hour, &minute, &second, &flag) != 1)
     return 0;
@@ -170,7 +171,7 @@ int CollectDueAlarms(DueAlarm* table, int* count, const std::string& usersFile,
   int first = GetDateDayIndex(scan);
   if (first < 0 || first > today) scan = DateRecord{day, month, year};
 
-  bool full = capacity - 1 <= 0;
+  bool full = false;
   DateRecord stoppedAt = scan;
   AppointmentReader reader;
   for (int index = GetDateDayIndex(scan); !full && index >= 0 && index <= today;
