@@ -110,6 +110,7 @@ void GetEasterSunday(int year, int* month, int* day) {
 
 bool HolidayDateOf(const HolidayRule& rule, int year, int* month, int* day) {
   if (year < rule.firstYear || year > rule.lastYear) return false;
+  const int ruleYear = year;
   int m = rule.month, d = rule.day;
   switch (rule.kind) {
     case HolidayRuleKind::kDate:
@@ -139,7 +140,8 @@ bool HolidayDateOf(const HolidayRule& rule, int year, int* month, int* day) {
         if (PrevDay(&year, &m, &d) < 0) return false;
       break;
   }
-  if (!IsValidDate(d, m, year)) return false;
+  // A holiday that a shift would move into another year is not one of this year's.
+  if (year != ruleYear || !IsValidDate(d, m, year)) return false;
   *month = m;
   *day = d;
   return true;

@@ -45,7 +45,8 @@ struct HolidayTable {
 // comes before its country, a country number repeats or is below 2, or a name does not fit.
 bool ParseHolidayTable(const std::string& text, HolidayTable* table, std::string* error);
 
-// The holiday of a rule in a year; false when the rule does not hold that year.
+// The holiday of a rule in a year; false when the rule does not hold that year or its day
+// would fall in another year.
 bool HolidayDateOf(const HolidayRule& rule, int year, int* month, int* day);
 
 // Every holiday of the table from firstYear to lastYear, by date and then in table order.

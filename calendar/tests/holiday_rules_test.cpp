@@ -21,6 +21,30 @@ TEST(HolidayRulesTest, EasterSundayOfKnownYears) {
   }
 }
 
+TEST(HolidayRulesTest, ShiftsOffSundaysAndYearLimits) {
+  HolidayTable table;
+  std::string error;
+  ASSERT_TRUE(
+      ParseHolidayTable("country 2 | A\n"
+                        "date 04-30 sun-1 | Back a day\n"
+                        "date 12-31 sun+1 | Never next year\n"
+                        "weekday 2 Mon 10 years 2000-2001 | Limited\n"
+                        "once 2011-04-29 | Once\n",
+                        &table, &error))
+      << error;
+  int month = 0, day = 0;
+  ASSERT_TRUE(HolidayDateOf(table.rules[0], 2006, &month, &day));  // 30 April 2006: a Sunday
+  EXPECT_EQ(month * 100 + day, 429);
+  ASSERT_TRUE(HolidayDateOf(table.rules[0], 2007, &month, &day));
+  EXPECT_EQ(month * 100 + day, 430);
+  EXPECT_FALSE(HolidayDateOf(table.rules[1], 2006, &month, &day)) << "31 December 2006: a Sunday";
+  EXPECT_TRUE(HolidayDateOf(table.rules[2], 2001, &month, &day));
+  EXPECT_EQ(month * 100 + day, 1008);
+  EXPECT_FALSE(HolidayDateOf(table.rules[2], 2002, &month, &day));
+  EXPECT_FALSE(HolidayDateOf(table.rules[3], 2012, &month, &day));
+  EXPECT_TRUE(HolidayDateOf(table.rules[3], 2011, &month, &day));
+}
+
 // The shipped table, expanded as the generator does.
 class ShippedHolidaysTest : public ::testing::Test {
  protected:
