@@ -5,8 +5,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 [ -f build/bench/CMakeCache.txt ] || cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)"
-for program in build/bench/bench_*; do
+for program in build/bench/bench/bench_*; do
   [ -x "$program" ] || continue
   echo "== $(basename "$program")"
-  (cd build/bench && "./$(basename "$program")" "$@")
+  (cd build/bench && "./bench/$(basename "$program")" "$@")
 done
