@@ -6,10 +6,7 @@
 FileHandle OpenTableFile(const std::string& name, const std::string& openError,
                          const std::string& reopenError) {
   FileHandle file = kNoFile;
-  OpenOrCreateResult result = OpenOrCreateFile(name, &file);
-  if (result == OpenOrCreateResult::kCannotOpen)  // may have been refused only for a moment
-    result = OpenOrCreateFile(name, &file);
-  switch (result) {
+  switch (OpenOrCreateFile(name, &file)) {
     case OpenOrCreateResult::kOpened:
     case OpenOrCreateResult::kCreated:
       return file;
