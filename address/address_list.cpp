@@ -172,7 +172,7 @@ int FindAndSelectAddress(const char* text, const AddressRecord* record) {
     key = *record;
   } else {
     int field = GetSortField(base.sortIndex);
-    if (field == 0) return -1;
+    if (field == 0 || text == nullptr) return -1;
     CopyFixedText(key.fields[field], text);
   }
   if (base.table.SelectIndex(base.sortIndex) != 0) return -1;
