@@ -98,6 +98,8 @@ int OpenGroupStore(const std::string& path) {
       if (file == kNoFile) ExitWithDatabaseError(2);
       break;
     case OpenOrCreateResult::kCannotOpen:
+      // Nothing was read: the empty copy must never be written over the file.
+      g_store.block.Free();
       ExitWithDatabaseError(1);
     case OpenOrCreateResult::kCannotReopen:
       ExitWithDatabaseError(2);

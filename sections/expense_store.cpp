@@ -21,7 +21,7 @@ int g_sortOrder = kExpenseByDate;
 std::unique_ptr<ExpenseStore> g_store;
 
 template <typename T>
-int Order(const T& a, const T& b) {
+int Order(T a, T b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
