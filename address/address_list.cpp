@@ -12,19 +12,25 @@ namespace {
 // The card last highlighted by a hit test, so that its highlight can be taken off again.
 CardRect g_selectedCard{};
 
+// The address list, built first when the table was opened since it was last built.
+ResultList& List() {
+  GetAddressList();
+  return AddressResultList();
+}
+
 bool IsValidRow(const ResultList& list, std::int32_t row) {
   return row >= 0 && row < list.count;
 }
 
 // The record of a list row: 1, or -1.
 int ReadRow(std::int32_t row, AddressRecord* record) {
-  const ResultList& list = AddressResultList();
+  const ResultList& list = List();
   if (!IsValidRow(list, row)) return -1;
   return ReadAddressRecord(record, list.entries[row].position) == 0 ? 1 : -1;
 }
 
 std::int32_t FindRowById(std::int32_t uniqueId) {
-  const ResultList& list = AddressResultList();
+  const ResultList& list = List();
   for (std::int32_t row = 0; row < list.count; ++row) {
     if (list.entries[row].id == uniqueId) return row;
   }
@@ -51,21 +57,21 @@ int HitPart(const AddressRecord& record, const CardRect& card, int x, int y) {
 }  // namespace
 
 int ScrollAddressListDown(int n) {
-  ResultList& list = AddressResultList();
+  ResultList& list = List();
   std::int32_t old = list.top;
   for (int i = 0; i < n && list.top < list.count - 1; ++i) ++list.top;
   return list.top != old ? 1 : 0;
 }
 
 int ScrollAddressListUp(int n) {
-  ResultList& list = AddressResultList();
+  ResultList& list = List();
   std::int32_t old = list.top;
   for (int i = 0; i < n && list.top > 0; ++i) --list.top;
   return list.top != old ? 1 : 0;
 }
 
 int MoveAddressSelectionDown(int n) {
-  ResultList& list = AddressResultList();
+  ResultList& list = List();
   if (list.count == 0) return 1;
   list.selected = std::min(list.selected + n, list.count - 1);
   if (list.selected >= list.top + GetAddressPageSize()) {
@@ -76,7 +82,7 @@ int MoveAddressSelectionDown(int n) {
 }
 
 int MoveAddressSelectionUp(int n) {
-  ResultList& list = AddressResultList();
+  ResultList& list = List();
   if (list.count == 0) return 1;
   list.selected = std::max(list.selected - n, 0);
   if (list.selected < list.top) {
@@ -87,7 +93,7 @@ int MoveAddressSelectionUp(int n) {
 }
 
 int SelectAddressInList(const AddressRecord& record) {
-  ResultList& list = AddressResultList();
+  ResultList& list = List();
   std::int32_t row = FindRowById(record.uniqueId);
   if (row < 0) return -1;
   std::int32_t page = GetAddressPageSize();
@@ -100,24 +106,24 @@ int SelectAddressInList(const AddressRecord& record) {
 int ScrollAddressListTo(const AddressRecord& record) {
   std::int32_t row = FindRowById(record.uniqueId);
   if (row < 0) return 0;
-  AddressResultList().top = row;
+  List().top = row;
   return 1;
 }
 
 int ReadSelectedAddress(AddressRecord* record) {
-  return ReadRow(AddressResultList().selected, record) == 1 ? 1 : 0;
+  return ReadRow(List().selected, record) == 1 ? 1 : 0;
 }
 
 int GetSelectedAddress(AddressRecord* record) {
-  return ReadRow(AddressResultList().selected, record);
+  return ReadRow(List().selected, record);
 }
 
 int ReadTopAddress(AddressRecord* record) {
-  return ReadRow(AddressResultList().top, record);
+  return ReadRow(List().top, record);
 }
 
 void ClearAddressSelection(void* context, DrawAddressHighlight draw) {
-  ResultList& list = AddressResultList();
+  ResultList& list = List();
   AddressRecord record;
   if (ReadRow(list.selected, &record) == 1 && draw) draw(context, g_selectedCard, record, 2, 2);
   list.selected = -1;
@@ -125,7 +131,7 @@ void ClearAddressSelection(void* context, DrawAddressHighlight draw) {
 
 int ForEachShownCard(void* context, int left, int top, int right, int bottom,
                      DrawAddressCard drawCard, DrawAddressHighlight drawHighlight) {
-  const ResultList& list = AddressResultList();
+  const ResultList& list = List();
   int height = CardHeight(top, bottom);
   AddressRecord record;
   for (int k = 0; k < GetAddressPageSize() && list.top + k < list.count; ++k) {
@@ -140,7 +146,7 @@ int ForEachShownCard(void* context, int left, int top, int right, int bottom,
 
 int HitTestAddressCards(void* context, AddressRecord* record, int left, int top, int right,
                         int bottom, int x, int y, DrawAddressHighlight draw, int keepSelection) {
-  ResultList& list = AddressResultList();
+  ResultList& list = List();
   int height = CardHeight(top, bottom);
   AddressRecord hit;
   for (int k = 0; k < GetAddressPageSize() && list.top + k < list.count; ++k) {

@@ -94,7 +94,7 @@ AddressRecord AddressBookTest::Add(const std::string& name, std::uint8_t group) 
 
 std::vector<std::string> AddressBookTest::ListedNames() {
   std::vector<std::string> names;
-  const ResultList& list = AddressResultList();
+  const ResultList& list = GetAddressList();
   for (std::int32_t row = 0; row < list.count; ++row) {
     AddressRecord record;
     EXPECT_EQ(ReadAddressRecord(&record, list.entries[row].position), 0);

@@ -30,7 +30,7 @@ TEST_F(AddressListTest, OpenListsEveryGroupInNameOrder) {
   Add("alice", 2);
   CloseBook();
   OpenBook();
-  const ResultList& list = AddressResultList();
+  const ResultList& list = GetAddressList();
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"alice", "Bob", "carol"}));
   EXPECT_EQ(list.top, 0);
   EXPECT_EQ(list.selected, -1);
