@@ -1,19 +1,21 @@
 #include "store/engine/table_file.h"
 
 #include "platform/fatal.h"
-#include "store/engine/open_or_create.h"
 
 FileHandle OpenTableFile(const std::string& name, const std::string& openError,
                          const std::string& reopenError) {
-  FileHandle file = kNoFile;
-  switch (OpenOrCreateFile(name, &file)) {
-    case OpenOrCreateResult::kOpened:
-    case OpenOrCreateResult::kCreated:
-      return file;
-    case OpenOrCreateResult::kCannotReopen:
-      ExitWithError(reopenError);
-    case OpenOrCreateResult::kCannotOpen:
-      break;
+  FileHandle file = OpenFile(name, kAccessReadWrite, kShareNone);
+  if (file != kNoFile) return file;
+  if (FileExists(name) == 1) {
+    // The file is there and was refused only for a moment: creating it would empty it.
+    file = OpenFile(name, kAccessReadWrite, kShareNone);
+    if (file == kNoFile) ExitWithError(openError);
+    return file;
   }
-  ExitWithError(openError);
+  file = CreateNewFile(name);
+  if (file == kNoFile) ExitWithError(openError);
+  CloseFile(file);
+  file = OpenFile(name, kAccessReadWrite, kShareNone);
+  if (file == kNoFile) ExitWithError(reopenError);
+  return file;
 }
