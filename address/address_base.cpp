@@ -145,7 +145,8 @@ void SetAddressGroupFilter(std::uint8_t filter) {
 }
 
 void SetAddressSortIndex(std::uint8_t index) {
-  g_addressBase.sortIndex = index;
+  // A sort index without an index would leave the address book empty: Name instead.
+  g_addressBase.sortIndex = GetSortField(index) != 0 ? index : kAddressNameIndex;
 }
 
 int ReloadAddressList() {

@@ -42,6 +42,7 @@ int GetAddressPageSize();
 void StoreAddressPageSize(int n);
 
 void SetAddressGroupFilter(std::uint8_t filter);
+// A sort index outside 2..11 is taken as 2 (Name).
 void SetAddressSortIndex(std::uint8_t index);
 
 // Rebuilds the address list from the current sort index and group filter: at most 50000

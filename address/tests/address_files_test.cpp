@@ -181,9 +181,9 @@ TEST_F(AddressFilesTest, OpenListsEveryContactInNameOrder) {
   SetAddressSortIndex(kAddressIdIndex);
   EXPECT_EQ(ReloadAddressList(), 2);
   EXPECT_EQ(ListedRows(), (std::vector<Row>{{3, 2}, {12, 3}}));
-  SetAddressSortIndex(12);
-  EXPECT_EQ(ReloadAddressList(), 0) << "no such index: the list stays";
-  EXPECT_EQ(list.count, 2);
+  SetAddressSortIndex(12);  // no such index: Name order
+  EXPECT_EQ(+TheAddressBase().sortIndex, kAddressNameIndex);
+  EXPECT_EQ(ReloadAddressList(), 2);
 }
 
 TEST_F(AddressFilesTest, ListIsRebuiltFromTheRecordsWhenTheIndexesAreLost) {

@@ -1,0 +1,24 @@
+#include "address/address_sort_setting.h"
+
+#include "address/address_base.h"
+#include "platform/profile.h"
+#include "store/engine/user_settings.h"
+
+namespace {
+
+int ValidSortIndex(int sortIndex) {
+  return GetSortField(sortIndex) != 0 ? sortIndex : kAddressNameIndex;
+}
+
+}  // namespace
+
+int ReadAddressSortSetting() {
+  const std::string& file = GetUserSettingsFile();
+  if (file.empty()) return kAddressNameIndex;
+  return ValidSortIndex(ReadProfileInt(file, "Address", "Sort", kAddressNameIndex));
+}
+
+void WriteAddressSortSetting(int sortIndex) {
+  const std::string& file = GetUserSettingsFile();
+  if (!file.empty()) WriteProfileInt(file, "Address", "Sort", ValidSortIndex(sortIndex));
+}

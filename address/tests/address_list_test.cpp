@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "address/address_list.h"
+#include "address/address_records.h"
+#include "address/address_sort_setting.h"
+#include "address/tests/address_fixture.h"
+#include "platform/profile.h"
+#include "store/engine/database.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/user_settings.h"
+
+namespace {
+
+class AddressListTest : public AddressBookTest {
+ protected:
+  // Ten contacts "Name0".."Name9", listed in that order.
+  void AddTen() {
+    for (int i = 9; i >= 0; --i) added_.insert(added_.begin(), Add("Name" + std::to_string(i)));
+    ASSERT_EQ(AddressResultList().count, 10);
+  }
+  std::vector<AddressRecord> added_;
+};
+
+TEST_F(AddressListTest, OpenListsEveryGroupInNameOrder) {
+  Add("carol", 3);
+  Add("Bob", 1);
+  Add("alice", 2);
+  CloseBook();
+  OpenBook();
+  const ResultList& list = GetAddressList();
+  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"alice", "Bob", "carol"}));
+  EXPECT_EQ(list.top, 0);
+  EXPECT_EQ(list.selected, -1);
+}
+
+TEST_F(AddressListTest, CardsPerPageOutsideThreeToFifteenIsSixAndWrittenBack) {
+  const std::string settings = GetDataFilePaths().userSettings;
+  for (const char* stored : {"", "2", "16", "3", "15"}) {
+    CloseBook();
+    if (*stored) {
+      WriteProfileString(settings, "Address", "NmInBuffer", stored);
+    } else {
+      DeleteProfileKey(settings, "Address", "NmInBuffer");
+    }
+    OpenBook();
+    int expected = std::string(stored) == "3" ? 3 : std::string(stored) == "15" ? 15 : 6;
+    EXPECT_EQ(GetAddressPageSize(), expected) << stored;
+    CloseBook();
+    EXPECT_EQ(ReadProfileInt(settings, "Address", "NmInBuffer", -1), expected) << stored;
+    OpenBook();
+  }
+}
+
+TEST_F(AddressListTest, SelectionShowsItsWholePageScrollingToDoesNot) {
+  AddTen();
+  ResultList& list = AddressResultList();
+  ASSERT_EQ(GetAddressPageSize(), 6);
+  EXPECT_EQ(SelectAddressInList(added_[7]), 1);
+  EXPECT_EQ(list.top, 6);
+  EXPECT_EQ(list.selected, 7);
+  EXPECT_EQ(ScrollAddressListTo(added_[7]), 1);
+  EXPECT_EQ(list.top, 7);
+  EXPECT_EQ(list.selected, 7);
+
+  AddressRecord stranger = added_[0];
+  stranger.uniqueId = 999;
+  EXPECT_EQ(SelectAddressInList(stranger), -1);
+  EXPECT_EQ(ScrollAddressListTo(stranger), 0);
+  EXPECT_EQ(list.selected, 7);
+
+  AddressRecord read;
+  ASSERT_EQ(ReadSelectedAddress(&read), 1);
+  EXPECT_STREQ(read.fields[1], "Name7");
+  ASSERT_EQ(ReadTopAddress(&read), 1);
+  EXPECT_STREQ(read.fields[1], "Name7");
+  list.selected = -1;
+  EXPECT_EQ(ReadSelectedAddress(&read), 0);
+  EXPECT_EQ(GetSelectedAddress(&read), -1);
+}
+
+TEST_F(AddressListTest, SelectionMovesStayInsideTheListAndDragThePage) {
+  AddTen();
+  ResultList& list = AddressResultList();
+  list.selected = 5;
+  EXPECT_EQ(MoveAddressSelectionDown(1), 1);
+  EXPECT_EQ(list.selected, 6);
+  EXPECT_EQ(list.top, 1);  // the page follows by one row
+  list.selected = 9;
+  EXPECT_EQ(MoveAddressSelectionDown(1), 1);
+  EXPECT_EQ(list.selected, 9);
+  list.top = 3;
+  list.selected = 3;
+  EXPECT_EQ(MoveAddressSelectionUp(1), 1);
+  EXPECT_EQ(list.selected, 2);
+  EXPECT_EQ(list.top, 2);
+  EXPECT_EQ(MoveAddressSelectionUp(5), 1);
+  EXPECT_EQ(list.selected, 0);
+
+  list.top = 8;
+  EXPECT_EQ(ScrollAddressListDown(5), 1);
+  EXPECT_EQ(list.top, 9);
+  EXPECT_EQ(ScrollAddressListDown(1), 0);
+  EXPECT_EQ(ScrollAddressListUp(20), 1);
+  EXPECT_EQ(list.top, 0);
+  EXPECT_EQ(ScrollAddressListUp(1), 0);
+}
+
+// Records every callback as "card <name> <top>" or "light <name> <top> <state> <mode>".
+std::vector<std::string> g_drawn;
+void DrawCard(void*, const CardRect& card, const AddressRecord& record) {
+  g_drawn.push_back("card " + std::string(record.fields[1]) + " " + std::to_string(card.top));
+}
+void DrawLight(void*, const CardRect& card, const AddressRecord& record, int state, int mode) {
+  g_drawn.push_back("light " + std::string(record.fields[1]) + " " + std::to_string(card.top) +
+                    " " + std::to_string(state) + " " + std::to_string(mode));
+}
+
+TEST_F(AddressListTest, ShownCardsAndHighlightFollowTheTopRow) {
+  AddTen();
+  ResultList& list = AddressResultList();
+  list.top = 6;
+  list.selected = 8;
+  g_drawn.clear();
+  EXPECT_EQ(ForEachShownCard(nullptr, 0, 10, 200, 550, DrawCard, DrawLight), 1);
+  // 540 pixels for 6 cards: 90 each; only four rows are left from row 6.
+  EXPECT_EQ(g_drawn, (std::vector<std::string>{"card Name6 10", "card Name7 100", "card Name8 190",
+                                               "light Name8 190 1 1", "card Name9 280"}));
+}
+
+TEST_F(AddressListTest, HitTestFindsCardsAndTheirMarks) {
+  AddTen();
+  AddressRecord linked = added_[1];
+  linked.linkField = 4;
+  ASSERT_EQ(WriteAddressRecord(linked), 0);
+  AddressRecord pictured = added_[2];
+  std::snprintf(pictured.picture, sizeof pictured.picture, "%s", "face.bmp");
+  ASSERT_EQ(WriteAddressRecord(pictured), 0);
+  ResultList& list = AddressResultList();
+  list.selected = -1;
+
+  // Cards 90 pixels high from y = 0; card k spans k * 90 .. (k + 1) * 90.
+  const struct {
+    int x, y, answer;
+    const char* name;
+  } cases[] = {
+      {190, 95, 3, "Name1"},        // link mark of the linked card
+      {190, 5, 2, "Name0"},         // same place on an unlinked card
+      {185, 95, 2, "Name1"},        // not right of right - 15
+      {10, 180 + 20, 25, "Name2"},  // picture mark
+      {3, 180 + 20, 2, "Name2"},    // left edge of the mark is excluded
+      {10, 20, 2, "Name0"},         // no picture, no mark
+      {200, 540, 2, "Name5"},       // bounds included
+  };
+  for (const auto& c : cases) {
+    AddressRecord hit{};
+    EXPECT_EQ(HitTestAddressCards(nullptr, &hit, 0, 0, 200, 540, c.x, c.y, nullptr, 1), c.answer)
+        << c.x << "," << c.y;
+    EXPECT_STREQ(hit.fields[1], c.name);
+  }
+  AddressRecord hit{};
+  EXPECT_EQ(HitTestAddressCards(nullptr, &hit, 0, 0, 200, 540, 201, 5, nullptr, 0), -1);
+  EXPECT_EQ(list.selected, -1);  // keep selection: nothing changed
+
+  g_drawn.clear();
+  EXPECT_EQ(HitTestAddressCards(nullptr, &hit, 0, 0, 200, 540, 10, 100, DrawLight, 0), 2);
+  EXPECT_EQ(list.selected, 1);
+  EXPECT_EQ(HitTestAddressCards(nullptr, &hit, 0, 0, 200, 540, 10, 300, DrawLight, 0), 2);
+  EXPECT_EQ(list.selected, 3);
+  ClearAddressSelection(nullptr, DrawLight);
+  EXPECT_EQ(list.selected, -1);
+  EXPECT_EQ(g_drawn, (std::vector<std::string>{"light Name1 90 1 2", "light Name1 90 2 2",
+                                               "light Name3 270 1 2", "light Name3 270 2 2"}));
+}
+
+TEST_F(AddressListTest, FindAndSelectByTheSortField) {
+  AddTen();
+  AddressRecord company = added_[4];
+  SetField(&company, 13, "Zenith");
+  AddressResultList().selected = 4;
+  ASSERT_EQ(UpdateSelectedAddress(&company), 1);
+
+  ResultList& list = AddressResultList();
+  EXPECT_EQ(FindAndSelectAddress("name5", nullptr), 1);  // case-insensitive key
+  EXPECT_EQ(list.selected, 5);
+  EXPECT_EQ(FindAndSelectAddress("Name45", nullptr), 1);  // the next greater key
+  EXPECT_EQ(list.selected, 5);
+  EXPECT_EQ(FindAndSelectAddress("Zz", nullptr), -1);
+  EXPECT_EQ(list.selected, -1);  // the list was rebuilt
+
+  SetAddressSortIndex(7);  // Company
+  ReloadAddressList();
+  EXPECT_EQ(FindAndSelectAddress("Zen", nullptr), 1);
+  AddressRecord read;
+  ASSERT_EQ(ReadSelectedAddress(&read), 1);
+  EXPECT_STREQ(read.fields[1], "Name4");
+  EXPECT_EQ(FindAndSelectAddress(nullptr, &company), 1);
+  EXPECT_EQ(list.selected, 9);  // the only company sorts after nine empty ones
+}
+
+TEST_F(AddressListTest, SortIndexWithoutAnIndexIsName) {
+  Add("b");
+  Add("a");
+  for (int bad : {0, 1, 12, 255}) {
+    SetAddressSortIndex(static_cast<std::uint8_t>(bad));
+    EXPECT_EQ(TheAddressBase().sortIndex, 2) << bad;
+    EXPECT_EQ(ReloadAddressList(), 2) << bad;
+  }
+  const std::string settings = GetDataFilePaths().userSettings;
+  const struct {
+    const char* stored;
+    int read;
+  } cases[] = {{nullptr, 2}, {"0", 2}, {"1", 2}, {"12", 2}, {"x", 2}, {"7", 7}, {"11", 11}};
+  for (const auto& c : cases) {
+    if (c.stored) {
+      WriteProfileString(settings, "Address", "Sort", c.stored);
+    } else {
+      DeleteProfileKey(settings, "Address", "Sort");
+    }
+    EXPECT_EQ(ReadAddressSortSetting(), c.read) << (c.stored ? c.stored : "missing");
+  }
+  WriteAddressSortSetting(40);
+  EXPECT_EQ(ReadProfileInt(settings, "Address", "Sort", -1), 2);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// The address book at 20,000 and 100,000 contacts in four groups: storing a contact through
+// InsertAddress (which also rebuilds the address list of all groups), building the list of one
+// group in the order of each of the ten sort indexes, and finding and selecting a contact by
+// name. Prints the time of one operation of each kind.
+//
+// The contacts are first stored straight through the record table (what InsertAddress does
+// before its list rebuild), so that the timed inserts run at the full size. Safe flush is off.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "address/address_base.h"
+#include "address/address_groups.h"
+#include "address/address_list.h"
+#include "address/address_records.h"
+#include "platform/file_io.h"
+#include "platform/system.h"
+#include "store/engine/database.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/fixed_text.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/unique_ids.h"
+
+namespace {
+
+constexpr int kTimedInserts = 100;
+constexpr int kTimedFinds = 2000;
+constexpr int kGroupListed = 2;  // "Business"
+
+const char* const kSyllables[] = {"an",  "ber", "co",  "dra", "el", "fin", "gor", "ha", "is",
+                                  "jo",  "ka",  "lu",  "mar", "ne", "o",   "pe",  "ri", "sa",
+                                  "tor", "u",   "vel", "wi",  "xa", "yo",  "zen"};
+
+std::string Word(std::mt19937& random, int syllables) {
+  std::string word;
+  for (int s = 0; s < syllables; ++s) word += kSyllables[random() % 25];
+  word[0] = static_cast<char>(word[0] - 'a' + 'A');
+  return word;
+}
+
+// A contact with every key field filled from pools of realistic sizes.
+AddressRecord MakeContact(std::mt19937& random, int i) {
+  AddressRecord record{};
+  auto set = [&record](int field, const std::string& text) {
+    CopyFixedText(record.fields[field], text.c_str());
+  };
+  set(1, Word(random, 3) + ", " + Word(random, 2) + " " + std::to_string(i));
+  set(2, std::to_string(1 + random() % 200) + " " + Word(random, 2) + " Street");
+  set(3, Word(random, 2) + "ton");    // about 600 cities
+  set(4, Word(random, 1) + "shire");  // 25 states
+  set(5, "Country " + std::to_string(random() % 40));
+  set(8, "555 " + std::to_string(random() % 10000));
+  set(13, Word(random, 2) + " Ltd");
+  set(14, std::to_string(1 + random() % 200) + " " + Word(random, 2) + " Road");
+  set(15, Word(random, 2) + "burg");
+  set(16, Word(random, 1) + "land");
+  set(17, "Country " + std::to_string(random() % 40));
+  record.group = static_cast<std::uint8_t>(1 + random() % 4);
+  return record;
+}
+
+struct Book {
+  std::string folder;
+  std::vector<std::string> names;
+};
+std::map<int, Book> g_books;
+std::map<std::string, double> g_perOperation;  // label -> microseconds
+
+// Creates (once per size) a database folder holding `size` contacts and opens it.
+void OpenBook(int size) {
+  CloseAddressBase();
+  CloseGroupStore();
+  Book& book = g_books[size];
+  bool fresh = book.folder.empty();
+  if (fresh) {
+    book.folder = JoinPath(GetTempFolder(), "orvane-bench-address-" + std::to_string(size));
+    CreateFolder(book.folder);
+  }
+  SetDatabaseFolder(book.folder);
+  BuildDataFilePaths();
+  const DataFilePaths& paths = GetDataFilePaths();
+  OpenUniqueIds(paths.uniqueIds);
+  OpenGroupStore(paths.addressGroups);
+  OpenAddressBase(paths.addressTable, paths.addressIndexes);
+  if (!fresh) return;
+  std::mt19937 random(static_cast<unsigned>(size));
+  RecordTable& table = TheAddressBase().table;
+  table.SelectIndex(kAddressIdIndex);
+  for (int i = 0; i < size; ++i) {
+    AddressRecord record = MakeContact(random, i);
+    record.uniqueId = AllocateUniqueId();
+    record.linkField = -1;
+    record.recordNumber = table.PeekNextRecordNumber();
+    if (table.Insert(&record, kDuplicateKey) != 0) std::exit(1);
+    book.names.emplace_back(record.fields[1]);
+  }
+  table.DeselectIndex();
+  ReloadAddressList();
+}
+
+void Remember(benchmark::State& state, const std::string& label, double seconds, int count) {
+  state.SetIterationTime(seconds);
+  state.counters["us_per_op"] = seconds * 1e6 / count;
+  g_perOperation[label] = seconds * 1e6 / count;
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Insert(benchmark::State& state) {
+  int size = static_cast<int>(state.range(0));
+  OpenBook(size);
+  std::mt19937 random(7);
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kTimedInserts; ++i) {
+      AddressRecord record = MakeContact(random, size + i);
+      SetAddressGroupFilter(record.group);
+      if (InsertAddress(&record, 0) != 1) state.SkipWithError("insert failed");
+    }
+    SetAddressGroupFilter(kAllAddressGroups);
+    Remember(state, std::to_string(size) + " insert", Since(start), kTimedInserts);
+  }
+}
+
+void ListGroup(benchmark::State& state) {
+  int size = static_cast<int>(state.range(0));
+  int sortIndex = static_cast<int>(state.range(1));
+  OpenBook(size);
+  for (auto _ : state) {
+    SetAddressGroupFilter(kGroupListed);
+    SetAddressSortIndex(static_cast<std::uint8_t>(sortIndex));
+    auto start = std::chrono::steady_clock::now();
+    int count = ReloadAddressList();
+    double seconds = Since(start);
+    if (count < size / 5) state.SkipWithError("group list too short");
+    Remember(state, std::to_string(size) + " list group by index " + std::to_string(sortIndex),
+             seconds, 1);
+  }
+  SetAddressGroupFilter(kAllAddressGroups);
+  SetAddressSortIndex(kAddressNameIndex);
+  ReloadAddressList();
+}
+
+void FindByName(benchmark::State& state) {
+  int size = static_cast<int>(state.range(0));
+  OpenBook(size);
+  const std::vector<std::string>& names = g_books[size].names;
+  std::mt19937 random(11);
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kTimedFinds; ++i) {
+      const std::string& name = names[random() % names.size()];
+      if (FindAndSelectAddress(name.c_str(), nullptr) != 1) state.SkipWithError("not found");
+    }
+    Remember(state, std::to_string(size) + " find by name and select", Since(start), kTimedFinds);
+  }
+}
+
+void RemoveBooks() {
+  CloseAddressBase();
+  CloseGroupStore();
+  for (auto& [size, book] : g_books) {
+    SetDatabaseFolder(book.folder);
+    BuildDataFilePaths();
+    const DataFilePaths& paths = GetDataFilePaths();
+    DeleteFileByName(paths.addressTable);
+    DeleteFileByName(RecordTable::MakeFreeStackName(paths.addressTable));
+    for (const std::string& index : paths.addressIndexes) DeleteFileByName(index);
+    DeleteFileByName(paths.addressGroups);
+    DeleteFileByName(paths.uniqueIds);
+    DeleteFileByName(paths.userSettings);
+    RemoveEmptyFolder(book.folder);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SetSafeFlush(0);
+  AllocResultLists();
+  for (int size : {20000, 100000}) {
+    auto configure = [](benchmark::internal::Benchmark* b) {
+      b->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    };
+    configure(benchmark::RegisterBenchmark("Address/FindByName", FindByName)->Arg(size));
+    for (int sortIndex = 2; sortIndex <= 11; ++sortIndex) {
+      configure(
+          benchmark::RegisterBenchmark("Address/ListGroup", ListGroup)->Args({size, sortIndex}));
+    }
+    configure(benchmark::RegisterBenchmark("Address/Insert", Insert)->Arg(size));
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("\nAddress book, time of one operation:\n");
+  for (const auto& [label, micros] : g_perOperation) {
+    std::printf("  %-40s %10.1f us\n", label.c_str(), micros);
+  }
+  RemoveBooks();
+  FreeResultLists();
+  return 0;
+}
