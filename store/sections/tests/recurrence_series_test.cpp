@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "store/engine/dates.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/appointment_day_walk.h"
@@ -228,6 +229,33 @@ TEST_F(RecurrenceSeriesTest, ChangingTheRuleRebuildsTheSeries) {
   EXPECT_TRUE(DaysOf(item.seriesId).empty());
   EXPECT_EQ(DaysOf(weekly.seriesId), (std::vector<int>{1, 8, 15}));
   for (const Stored& s : September()) EXPECT_EQ(s.text, "Swim");
+}
+
+TEST_F(RecurrenceSeriesTest, AFileFaultDuringARewriteLosesNoOccurrence) {
+  AppointmentItem item = DailySeries(1, 3, "v0");
+  ASSERT_EQ(Expand(&item), 1);
+  std::vector<std::string> previous(3, "v0");
+  bool fired = true;
+  for (int nth = 1; fired && nth < 400; ++nth) {
+    std::string text = "v" + std::to_string(nth);
+    AppointmentItem old = item, changed = item;
+    ArmFileFault(nth, FaultMode::FailOperation);
+    ChangeRecurringItem(list_, nullptr, &old, &changed, text.c_str(),
+                        static_cast<std::int32_t>(text.size()) + 1, {1, 9, 2003}, {3, 9, 2003},
+                        false);
+    fired = FileFaultFired();
+    DisarmFileFault();
+    std::vector<std::string> now(3);
+    for (const Stored& s : September()) {
+      ASSERT_TRUE(now[s.date.day - 1].empty()) << "two occurrences on day " << s.date.day;
+      now[s.date.day - 1] = s.text;
+    }
+    for (int day = 0; day < 3; ++day)
+      EXPECT_TRUE(now[day] == previous[day] || now[day] == text)
+          << "fault at operation " << nth << ", day " << day + 1 << ": " << now[day];
+    previous = now;
+  }
+  EXPECT_FALSE(fired) << "the sweep reached a run without a fault";
 }
 
 }  // namespace
