@@ -1,10 +1,20 @@
 #include "shell/frame/ui/frame_window.h"
 
+#include "shell/common/ui/control_brushes.h"
+#include "shell/common/ui/regional_settings.h"
+
 namespace {
 
 HWND g_mdiClient = nullptr;
 
+void UseSystemControlColors() {
+  SetControlBrushColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
 void OnCreate(HWND frame, HINSTANCE instance) {
+  CreateControlBrushes();
+  UseSystemControlColors();
+  LoadRegionalFormat();
   CLIENTCREATESTRUCT client = {};
   client.idFirstChild = 50000;
   g_mdiClient = CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
@@ -17,7 +27,14 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_CREATE:
       OnCreate(window, reinterpret_cast<CREATESTRUCTA*>(lParam)->hInstance);
       return 0;
+    case WM_SYSCOLORCHANGE:
+      UseSystemControlColors();
+      break;
+    case WM_WININICHANGE:
+      OnRegionalSettingChange(lParam);
+      break;
     case WM_DESTROY:
+      DeleteControlBrushes();
       g_mdiClient = nullptr;
       PostQuitMessage(0);
       return 0;
@@ -32,7 +49,7 @@ bool RegisterFrameClass(HINSTANCE instance) {
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = FrameWndProc;
   wc.hInstance = instance;
-  wc.hIcon = LoadIconA(nullptr, MAKEINTRESOURCEA(32512));  // IDI_APPLICATION
+  wc.hIcon = LoadIconA(nullptr, MAKEINTRESOURCEA(32512));      // IDI_APPLICATION
   wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
   wc.lpszClassName = kFrameClassName;
@@ -45,4 +62,6 @@ HWND CreateFrameWindow(HINSTANCE instance) {
                          nullptr);
 }
 
-HWND GetMdiClient() { return g_mdiClient; }
+HWND GetMdiClient() {
+  return g_mdiClient;
+}

@@ -1,11 +1,11 @@
 // Entry of Orvane95.
 #include <windows.h>
 
-#include "shell/frame/ui/fatal_exit_box.h"
+#include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/frame_window.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-  InstallFatalExitBox(instance);
+  InstallShellFatalExit();
   if (!RegisterFrameClass(instance)) return 0;
   HWND frame = CreateFrameWindow(instance);
   if (!frame) return 0;
