@@ -1,0 +1,62 @@
+#include "store/engine/result_tables.h"
+
+#include <new>
+
+#include "platform/fatal.h"
+#include "store/engine/database_errors.h"
+
+namespace {
+
+ResultList g_address, g_calendar, g_todo, g_notes;
+ResultListRepaintHook g_repaint = nullptr;
+
+void Allocate(ResultList* list, std::int32_t capacity) {
+  if (list->entries) return;
+  auto* entries = new (std::nothrow) ResultListEntry[static_cast<std::size_t>(capacity)]();
+  if (!entries) ExitWithErrorId(kStringNotEnoughMemory);
+  *list = ResultList{};
+  list->entries = entries;
+  list->capacity = capacity;
+}
+
+void Free(ResultList* list) {
+  delete[] list->entries;
+  *list = ResultList{};
+}
+
+}  // namespace
+
+int AllocResultLists() {
+  Allocate(&g_address, kAddressListCapacity);
+  Allocate(&g_calendar, kItemListCapacity);
+  Allocate(&g_todo, kItemListCapacity);
+  Allocate(&g_notes, kItemListCapacity);
+  return 1;
+}
+
+void FreeResultLists() {
+  for (ResultList* list : {&g_address, &g_calendar, &g_todo, &g_notes}) Free(list);
+}
+
+ResultList& AddressResultList() {
+  return g_address;
+}
+ResultList& CalendarResultList() {
+  return g_calendar;
+}
+ResultList& TodoResultList() {
+  return g_todo;
+}
+ResultList& NotesResultList() {
+  return g_notes;
+}
+
+ResultListRepaintHook SetResultListRepaintHook(ResultListRepaintHook hook) {
+  ResultListRepaintHook previous = g_repaint;
+  g_repaint = hook;
+  return previous;
+}
+
+void RepaintResultList(const ResultList& list) {
+  if (list.window && g_repaint) g_repaint(list.window);
+}

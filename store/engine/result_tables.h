@@ -1,0 +1,47 @@
+// The item-index tables of the result lists: what a list view shows, one entry per row, and the
+// list's paging state. Four tables exist for the whole run, allocated once when the frame is
+// created: the address book's (50000 entries) and the calendar's, the to-do list's and the
+// notes' (10000 entries each).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 1)
+struct ResultListEntry {
+  std::int32_t id;        // the item's unique id
+  std::int32_t position;  // its record position (record number for the address book)
+  std::uint8_t mark;      // free for the list's own use
+};
+#pragma pack(pop)
+static_assert(sizeof(ResultListEntry) == 9);
+static_assert(offsetof(ResultListEntry, position) == 4);
+static_assert(offsetof(ResultListEntry, mark) == 8);
+
+struct ResultList {
+  ResultListEntry* entries = nullptr;  // null while the tables are not allocated
+  std::int32_t capacity = 0;           // 0 while the tables are not allocated
+  std::int32_t count = 0;              // valid entries
+  std::int32_t top = 0;                // first shown row
+  std::int32_t selected = 0;           // selected row, -1 for none
+  void* window = nullptr;              // the window that shows the list, when it exists
+};
+
+constexpr std::int32_t kAddressListCapacity = 50000;
+constexpr std::int32_t kItemListCapacity = 10000;
+
+// Allocates the four zero-filled tables with zeroed states; keeps tables already allocated.
+// A failed allocation ends the program ("Not enough memory."). 1.
+int AllocResultLists();
+// Frees the tables; every list is then empty, with capacity 0.
+void FreeResultLists();
+
+ResultList& AddressResultList();
+ResultList& CalendarResultList();
+ResultList& TodoResultList();
+ResultList& NotesResultList();
+
+// Asks the list's window to repaint, when the list has one and a repaint hook is installed.
+using ResultListRepaintHook = void (*)(void* window);
+ResultListRepaintHook SetResultListRepaintHook(ResultListRepaintHook hook);
+void RepaintResultList(const ResultList& list);
