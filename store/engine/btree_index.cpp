@@ -394,3 +394,7 @@ std::int32_t BTreeIndex::Previous() {
 std::int32_t BTreeIndex::Current() const {
   return cursorPage_ == 0 ? -1 : ValueAt(cursorPage_, cursorPosition_);
 }
+
+const std::uint8_t* BTreeIndex::CurrentKey() const {
+  return cursorPage_ == 0 ? nullptr : KeyAt(cursorPage_, cursorPosition_);
+}

@@ -66,6 +66,8 @@ class BTreeIndex {
   std::int32_t Next();
   std::int32_t Previous();
   std::int32_t Current() const;
+  // The key at the cursor, or null when the cursor stands nowhere; valid until the next change.
+  const std::uint8_t* CurrentKey() const;
 
   std::int32_t Tell();
   int Seek(std::int32_t position);

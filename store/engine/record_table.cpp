@@ -286,6 +286,14 @@ int RecordTable::Next() {
   return number == current->lastRecord ? kReachedLast : 0;
 }
 
+int RecordTable::ReadCurrentKey(void* key) {
+  ChainedIndex* current = CurrentIndex();
+  const std::uint8_t* stored = current == nullptr ? nullptr : current->index->CurrentKey();
+  if (stored == nullptr) return -1;
+  std::memcpy(key, stored, static_cast<std::size_t>(current->keyLength));
+  return 0;
+}
+
 int RecordTable::Previous() {
   ChainedIndex* current = CurrentIndex();
   if (current == nullptr || currentRecord_ == current->firstRecord) return -1;

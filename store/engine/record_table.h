@@ -61,6 +61,9 @@ class RecordTable {
   // record already is the last (first), kReachedLast (kReachedFirst) when the new one is.
   int Next();
   int Previous();
+  // Copies the current index's key at its cursor (key length bytes), so that a walk over
+  // key values reads no record. 0, or -1 with no index current or the cursor nowhere.
+  int ReadCurrentKey(void* key);
   // Deletes the first record whose current-index key equals the buffer's; the stored record is
   // read into the buffer.
   int Delete(void* record);

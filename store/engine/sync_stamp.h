@@ -11,8 +11,8 @@
 
 #pragma pack(push, 1)
 struct SyncStamp {
-  std::uint32_t recordIdLow;  // the 64-bit record id, low half first
-  std::uint32_t recordIdHigh;
+  std::int32_t recordIdLow;  // the 64-bit record id, low half first
+  std::int32_t recordIdHigh;
   std::int32_t handheldId;  // 0: never synchronised (or unpaired again)
   std::uint8_t state;       // kSyncNew, kSyncChanged or kSyncSynchronised
   std::uint8_t created;     // 1 for a record made here or received from the handheld

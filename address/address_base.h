@@ -1,0 +1,56 @@
+// The address table: the record table of "adress.fl" with its eleven indexes, the current sort
+// index and group filter, and the address list, which holds {unique id, record number} of every
+// contact of the current group in the current sort order (the address result list). One
+// object for the run, open from OpenAllData to CloseAllData.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "address/address_record.h"
+#include "store/engine/record_table.h"
+
+constexpr int kAddressIndexCount = 11;
+constexpr int kAddressIdIndex = 1;    // the unique id; refuses duplicates
+constexpr int kAddressNameIndex = 2;  // the name; the order after opening
+// The group filter that lets every group through; 1..6 select the group with id filter - 1.
+constexpr std::uint8_t kAllAddressGroups = 50;
+
+struct AddressBase {
+  RecordTable table;
+  std::uint8_t sortIndex = 0;    // the index that orders the list and the walks; 0 unset
+  std::uint8_t groupFilter = 0;  // 0 unset
+};
+AddressBase& TheAddressBase();
+
+// Reads the cards per page, opens the table with its indexes 1..11 (each missing or damaged
+// index is built anew from the records), sets group filter 50 and sort index 2 and builds the
+// address list. 1, or -1 when the table or an index cannot be opened (closed again then).
+int OpenAddressBase(const std::string& dataFile,
+                    const std::string (&indexFiles)[kAddressIndexCount]);
+// Closes the table and its indexes and writes the cards per page.
+void CloseAddressBase();
+
+// Cards per page: [Address] "NmInBuffer" of the user settings, 3..15, else 6.
+int GetAddressPageSize();
+// Keeps n (6 when outside 3..15) and writes it.
+void StoreAddressPageSize(int n);
+
+void SetAddressGroupFilter(std::uint8_t filter);
+void SetAddressSortIndex(std::uint8_t index);
+
+// Rebuilds the address list from the current sort index and group filter: at most 50000
+// entries, top row 0, nothing selected. The number of entries; 0 (the list unchanged) when the
+// sort index has no index.
+int ReloadAddressList();
+
+// The key field of a sort index 2..11; 0 for any other.
+int GetSortField(int sortIndex);
+
+// Walks of the current index over the records of the filtered group (every record with filter
+// 50); each reads the record into the buffer. 1, or -1 at the end.
+// The first record whose key is not less than the key in the buffer.
+int FindFirstInGroup(AddressRecord* record);
+// The first record of the index.
+int FirstInGroup(AddressRecord* record);
+int NextInGroup(AddressRecord* record);

@@ -1,0 +1,163 @@
+#include "address/address_groups.h"
+
+#include <cstring>
+
+#include "platform/file_io.h"
+#include "platform/memory_block.h"
+#include "store/engine/database_errors.h"
+#include "store/engine/fixed_text.h"
+#include "store/engine/open_or_create.h"
+
+namespace {
+
+constexpr int kStandardFieldCount = 30;
+constexpr std::uint8_t kStandardFieldLength = 25;
+constexpr std::uint8_t kFreeFieldLength = 80;
+constexpr std::uint8_t kGroupInUse = 1;
+constexpr std::uint8_t kDefaultGroupKind = 2;
+
+// The names of the standard fields of a new group.
+constexpr const char* kStandardFieldNames[kStandardFieldCount] = {
+    "(G) Title",
+    "(G) Name",
+    "(H) Street Address",
+    "(H) City",
+    "(H) State/Province",
+    "(H) Country",
+    "(H) Zip/Postal Code",
+    "(H) E-mail",
+    "(H) Phone",
+    "(H) Fax",
+    "(H) Mobile",
+    "(H) Web",
+    "(W) Job Title",
+    "(W) Company",
+    "(W) Street Address",
+    "(W) City",
+    "(W) State/Province",
+    "(W) Country",
+    "(W) Zip/Postal Code",
+    "(W) E-mail",
+    "(W) Phone",
+    "(W) Fax",
+    "(W) Mobile",
+    "(W) Web",
+    "Department",
+    "Office Location",
+    "Pager",
+    "Nickname",
+    "Business Phone 2",
+    "Home Phone 2",
+};
+
+struct DefaultGroup {
+  const char* name;
+  std::uint8_t kind;
+};
+constexpr DefaultGroup kDefaultGroups[] = {
+    {"Friends", kGroupInUse},
+    {"Business", kDefaultGroupKind},
+    {"Customers", kGroupInUse},
+    {"Other", kGroupInUse},
+};
+
+struct GroupStore {
+  MemoryBlock block;  // the six groups, as in the file
+  std::string path;
+};
+GroupStore g_store;
+
+bool IsGroupIndex(int i) {
+  return i >= 0 && i < kAddressGroupCount;
+}
+
+// Writes the whole copy from the file's start; a failure is not reported.
+void WriteStore() {
+  FileHandle file = OpenFile(g_store.path, kAccessReadWrite, kShareNone);
+  if (file == kNoFile) return;
+  auto* bytes = g_store.block.Lock();
+  if (bytes && SeekFile(file, 0, kSeekStart) == 0) WriteFileBytes(file, bytes, kGroupFileSize);
+  g_store.block.Unlock();
+  CloseFile(file);
+}
+
+}  // namespace
+
+int OpenGroupStore(const std::string& path) {
+  g_store.block.Free();
+  g_store.block.Allocate(kGroupFileSize);
+  g_store.path = path;
+  FileHandle file = kNoFile;
+  switch (OpenOrCreateFile(path, &file)) {
+    case OpenOrCreateResult::kOpened:
+      break;
+    case OpenOrCreateResult::kCreated:
+      CloseFile(file);
+      WriteDefaultGroups();
+      file = OpenFile(path, kAccessReadWrite, kShareNone);
+      if (file == kNoFile) ExitWithDatabaseError(2);
+      break;
+    case OpenOrCreateResult::kCannotOpen:
+      // Nothing was read: the empty copy must never be written over the file.
+      g_store.block.Free();
+      ExitWithDatabaseError(1);
+    case OpenOrCreateResult::kCannotReopen:
+      ExitWithDatabaseError(2);
+  }
+  // A short file leaves the rest of the copy zero-filled.
+  auto* bytes = static_cast<char*>(g_store.block.Lock());
+  if (SeekFile(file, 0, kSeekStart) == 0) ReadFileBytes(file, bytes, kGroupFileSize);
+  g_store.block.Unlock();
+  CloseFile(file);
+  return 1;
+}
+
+void CloseGroupStore() {
+  if (!g_store.block.IsAllocated()) return;
+  WriteStore();
+  g_store.block.Free();
+}
+
+int GetAddressGroup(int i, AddressGroup* group) {
+  if (!IsGroupIndex(i) || !g_store.block.IsAllocated()) return -1;
+  auto* bytes = static_cast<const char*>(g_store.block.Lock());
+  std::memcpy(group, bytes + i * sizeof(AddressGroup), sizeof(AddressGroup));
+  g_store.block.Unlock();
+  return 1;
+}
+
+int PutAddressGroup(int i, const AddressGroup& group) {
+  if (!IsGroupIndex(i) || !g_store.block.IsAllocated()) return -1;
+  auto* bytes = static_cast<char*>(g_store.block.Lock());
+  std::memcpy(bytes + i * sizeof(AddressGroup), &group, sizeof(AddressGroup));
+  g_store.block.Unlock();
+  WriteStore();
+  return 1;
+}
+
+void InitNewGroupFields(AddressGroup* group) {
+  group->kind = kGroupInUse;
+  for (int i = 0; i < kGroupFieldCount; ++i) {
+    FieldSlot& slot = group->slots[i];
+    bool standard = i < kStandardFieldCount;
+    slot.state = standard ? kFieldSlotInUse : kFieldSlotFree;
+    CopyFixedText(slot.name, standard ? kStandardFieldNames[i] : "");
+    slot.length = standard ? kStandardFieldLength : kFreeFieldLength;
+  }
+}
+
+void WriteDefaultGroups() {
+  for (int i = 0; i < kAddressGroupCount; ++i) {
+    AddressGroup group{};
+    if (i < static_cast<int>(std::size(kDefaultGroups))) {
+      group.id = i;
+      InitNewGroupFields(&group);
+      group.kind = kDefaultGroups[i].kind;
+      CopyFixedText(group.name, kDefaultGroups[i].name);
+    } else {
+      group.id = -1;
+      for (FieldSlot& slot : group.slots) slot.state = kFieldSlotInUse;
+    }
+    PutAddressGroup(i, group);
+  }
+}

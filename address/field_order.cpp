@@ -1,0 +1,60 @@
+#include "address/field_order.h"
+
+#include <cstring>
+
+#include "platform/file_io.h"
+#include "store/engine/open_or_create.h"
+
+namespace {
+
+std::int32_t g_order[kFieldOrderGroups][kFieldOrderSlots];
+std::string g_path;
+
+void SetDefaultOrder() {
+  for (auto& group : g_order) {
+    for (int slot = 0; slot < kFieldOrderSlots; ++slot) {
+      group[slot] = slot < kFirstUserField ? 0 : slot - kFirstUserField;
+    }
+  }
+}
+
+bool WriteOrder(FileHandle file) {
+  return SeekFile(file, 0, kSeekStart) == 0 &&
+         WriteFileBytes(file, g_order, kFieldOrderFileSize) == kFieldOrderFileSize;
+}
+
+// A short file replaces only the whole entries it holds.
+void ReadOrder(FileHandle file) {
+  std::int32_t stored[kFieldOrderGroups * kFieldOrderSlots];
+  std::int32_t got =
+      SeekFile(file, 0, kSeekStart) == 0 ? ReadFileBytes(file, stored, kFieldOrderFileSize) : -1;
+  if (got > 0) std::memcpy(g_order, stored, static_cast<std::size_t>(got / 4 * 4));
+}
+
+}  // namespace
+
+int LoadFieldOrder(const std::string& path) {
+  g_path = path;
+  SetDefaultOrder();
+  FileHandle file = kNoFile;
+  switch (OpenOrCreateFile(path, &file)) {
+    case OpenOrCreateResult::kOpened:
+      ReadOrder(file);
+      break;
+    case OpenOrCreateResult::kCreated:
+      WriteOrder(file);
+      break;
+    default:
+      return 1;
+  }
+  CloseFile(file);
+  return 1;
+}
+
+int SaveFieldOrder() {
+  FileHandle file = OpenFile(g_path, kAccessReadWrite, kShareNone);
+  if (file == kNoFile) return 0;
+  bool written = WriteOrder(file);
+  CloseFile(file);
+  return written ? 1 : 0;
+}

@@ -1,0 +1,20 @@
+// The display order of the user-defined fields (slots 24..39) of the six address groups, kept
+// in "adrforder.op": 6 groups x 40 int32, group g's entry i at (g x 40 + i) x 4. Entries 24..39
+// hold the display position of their slot (0 first); entries 0..23 are unused. The whole table
+// is held in memory for the run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int kFieldOrderGroups = 6;
+constexpr int kFieldOrderSlots = 40;
+constexpr int kFirstUserField = 24;
+constexpr std::int32_t kFieldOrderFileSize = kFieldOrderGroups * kFieldOrderSlots * 4;
+
+// Sets the default order (slot 24 first, slot 39 last) and reads the file over it, creating
+// the file with the defaults when it is missing. When it can be neither opened nor created the
+// defaults stay and nothing is reported. 1.
+int LoadFieldOrder(const std::string& path);
+// Writes the table back when the file can be opened. 1, or 0 when it was not written.
+int SaveFieldOrder();

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "calendar/holiday_files.h"
+#include "calendar/planner_options.h"
+#include "calendar/suggestion_lists.h"
+#include "platform/fatal.h"
+#include "platform/file_io.h"
+#include "store/engine/database.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/option_file.h"
+#include "testsupport/test_folder.h"
+
+namespace {
+
+constexpr std::uint32_t kRed = 0x0000FF;
+
+class CalendarFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousHook_ = SetFatalExitHook(FatalExitThrows);
+    SetProgramFolder(program_.path());
+    SetDatabaseFolder(database_.path());
+    BuildDataFilePaths();
+  }
+  void TearDown() override {
+    SetDatabaseFolder("");
+    SetProgramFolder("");
+    SetFatalExitHook(previousHook_);
+  }
+
+  // A holiday file of the given countries (all marked) and one holiday.
+  std::string HolidayFile(std::int32_t countries, std::int32_t claimedCountries) {
+    std::string bytes;
+    auto add = [&bytes](std::int32_t value) { bytes.append(reinterpret_cast<char*>(&value), 4); };
+    add(claimedCountries), add(1), add(2000), add(2010);
+    for (std::int32_t i = 0; i < countries; ++i) {
+      bytes.push_back(1);
+      add(i + 2);
+      bytes.append(50, static_cast<char>('a' + i));
+    }
+    bytes.append(66, 'h');
+    return bytes;
+  }
+
+  TestFolder program_{"program"};
+  TestFolder database_{"database"};
+  FatalExitHook previousHook_ = nullptr;
+};
+
+TEST_F(CalendarFilesTest, DefaultPlannerHeaderHoldsTheKeysAndTheirColours) {
+  PlannerOptions options = MakeDefaultPlannerOptions();
+  EXPECT_EQ(options.defaultDuration, 5);
+  EXPECT_EQ(options.showCompleteLines, 1);
+  EXPECT_EQ(options.showCalendarMarks + options.showTodoMarks + options.showNotesMarks +
+                options.showExpensesMarks + options.showAnniversaryMarks,
+            0);
+  EXPECT_EQ(options.showKey, 1);
+  EXPECT_STREQ(options.keyNames[0], "Vacation");
+  EXPECT_STREQ(options.keyNames[2], "Public Holiday");
+  EXPECT_STREQ(options.keyNames[17], "Unused 9");
+  EXPECT_EQ(options.keyColors[0], kRed);
+  EXPECT_EQ(options.keyLineColors[0], 0x9595FFu);  // 255, 149, 149
+  EXPECT_EQ(options.keyColors[9], 0xC04F3Fu);      // 63, 79, 192
+  EXPECT_EQ(options.keyLineColors[17], 0xFFFFFFu);
+
+  // Resetting key 17 (0-based) touches only "Unused 9".
+  PlannerOptions changed = options;
+  for (int k = 0; k < kPlannerKeyCount; ++k) changed.keyColors[k] = changed.keyLineColors[k] = 1;
+  ResetPlannerKeyColors(&changed, 17);
+  EXPECT_EQ(changed.keyColors[17], options.keyColors[17]);
+  EXPECT_EQ(changed.keyLineColors[17], options.keyLineColors[17]);
+  EXPECT_EQ(changed.keyColors[16], 1u);
+  ResetPlannerKeyColors(&changed, -1);
+  EXPECT_EQ(std::memcmp(&changed, &options, sizeof options), 0);
+}
+
+TEST_F(CalendarFilesTest, PlannerKeysAreAnsweredFromTheLoadedHeader) {
+  PlannerOptions options = MakeDefaultPlannerOptions();
+  options.keyColors[4] = 0x123456;
+  std::memcpy(options.keyNames[17], "A name of twenty-nine letters", 30);
+  {
+    OptionFile file;
+    file.Open(GetDataFilePaths().plannerOptions, kPlannerOptionFile);
+    ASSERT_EQ(file.WriteHeader(&options), 1);
+  }
+  ASSERT_EQ(LoadPlannerOptions(), 1);
+  EXPECT_EQ(GetPlannerKeyColor(5), 0x123456u);
+  EXPECT_EQ(GetPlannerKeyLineColor(1), 0x9595FFu);
+  for (int key : {0, 19, -1}) {
+    EXPECT_EQ(GetPlannerKeyColor(key), kRed) << key;
+    EXPECT_EQ(GetPlannerKeyLineColor(key), kRed) << key;
+  }
+  char name[kPlannerKeyNameSize];
+  EXPECT_EQ(GetPlannerKeyName(18, name), 1);
+  EXPECT_STREQ(name, "A name of twenty-nine letters");
+  EXPECT_EQ(GetPlannerKeyName(19, name), 0);
+  EXPECT_STREQ(name, "");
+  PlannerOptions copy;
+  GetPlannerOptions(&copy);
+  EXPECT_EQ(std::memcmp(&copy, &options, sizeof options), 0);
+
+  // A header that cannot be read whole leaves the copy as it was.
+  ASSERT_TRUE(WriteWholeFile(GetDataFilePaths().plannerOptions, "short"));
+  EXPECT_EQ(LoadPlannerOptions(), -1);
+  EXPECT_EQ(GetPlannerKeyColor(5), 0x123456u);
+}
+
+TEST_F(CalendarFilesTest, SuggestionsAreTheFortyEightTexts) {
+  EXPECT_STREQ(kDefaultSuggestions[0], "[ Call ] - Cold ");
+  EXPECT_STREQ(kDefaultSuggestions[26], "Vacation");
+  EXPECT_STREQ(kDefaultSuggestions[47], "Sales completed");
+  for (const char* text : kDefaultSuggestions) EXPECT_LE(std::strlen(text), kSuggestionLength);
+}
+
+TEST_F(CalendarFilesTest, DatabaseGetsTheCountryTableWithEveryMarkCleared) {
+  ASSERT_TRUE(WriteWholeFile(program_.File("holidays.dat"), HolidayFile(2, 2)));
+  EnsureHolidayFiles();
+  std::string header = ReadWholeFile(database_.File("holidays_header.dat"));
+  std::string expected = HolidayFile(2, 2).substr(0, 16 + 2 * 55);
+  expected[16] = expected[16 + 55] = 0;
+  EXPECT_EQ(header, expected);
+
+  // Once made, the database's file keeps its marks.
+  header[16] = 1;
+  ASSERT_TRUE(WriteWholeFile(database_.File("holidays_header.dat"), header));
+  EnsureHolidayFiles();
+  EXPECT_EQ(ReadWholeFile(database_.File("holidays_header.dat")), header);
+  FileHandle file = OpenHolidayFile(HolidayFile::kDatabase);
+  ASSERT_NE(file, kNoFile);
+  HolidayFileHeader read{};
+  EXPECT_EQ(ReadFileBytes(file, &read, sizeof read), 16);
+  EXPECT_EQ(read.countryCount, 2);
+  EXPECT_EQ(read.lastYear, 2010);
+  CloseFile(file);
+}
+
+TEST_F(CalendarFilesTest, MissingOrDamagedHolidayFileMakesNoDatabaseFile) {
+  EnsureHolidayFiles();
+  EXPECT_EQ(FileExists(database_.File("holidays_header.dat")), -1) << "no holidays.dat";
+  for (std::int32_t claimed : {3, -1, 1 << 30}) {
+    ASSERT_TRUE(
+        WriteWholeFile(program_.File("holidays.dat"), HolidayFile(2, claimed).substr(0, 130)));
+    EnsureHolidayFiles();
+    EXPECT_EQ(FileExists(database_.File("holidays_header.dat")), -1) << claimed;
+    EXPECT_EQ(OpenHolidayFile(HolidayFile::kDatabase), kNoFile) << claimed;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "sections/note_folders.h"
+
+#include <cstring>
+
+#include "platform/memory_block.h"
+#include "store/engine/database.h"
+#include "store/engine/fixed_text.h"
+#include "store/engine/option_file.h"
+
+namespace {
+
+struct DefaultFolder {
+  const char* name;
+  std::uint8_t colour;
+};
+constexpr DefaultFolder kDefaultFolders[kNoteFolderCount] = {
+    {"Private", 5},  {"Business", 3}, {"Daily", 7},    {"Unused 1", 6}, {"Unused 2", 5},
+    {"Unused 3", 4}, {"Unused 4", 9}, {"Unused 5", 1}, {"Unused 6", 2}, {"Unused 7", 0},
+};
+
+MemoryBlock g_table;
+
+void MakeDefaultTable(NoteFolder* folders) {
+  for (int i = 0; i < kNoteFolderCount; ++i) {
+    NoteFolder& folder = folders[i];
+    folder.used = 1;
+    CopyFixedText(folder.name, kDefaultFolders[i].name);
+    folder.colour = kDefaultFolders[i].colour;
+    folder.value = 0;
+    folder.current = i == 0 ? 1 : 0;
+  }
+}
+
+}  // namespace
+
+int LoadNoteFolders() {
+  if (g_table.IsAllocated()) return 1;
+  g_table.Allocate(sizeof(NoteFolder) * kNoteFolderCount);
+  auto* folders = static_cast<NoteFolder*>(g_table.Lock());
+  if (!folders) return 0;
+  OptionFile file;
+  if (file.Open(GetDataFilePaths().noteFolders, kNotesFolderFile) == kOptionFileCreated) {
+    NoteFolder defaults[kNoteFolderCount];
+    MakeDefaultTable(defaults);
+    file.WriteHeader(defaults);
+  }
+  file.ReadHeader(folders);
+  g_table.Unlock();
+  return 1;
+}
+
+void SaveNoteFolders() {
+  if (!g_table.IsAllocated()) return;
+  {
+    OptionFile file;
+    file.Open(GetDataFilePaths().noteFolders, kNotesFolderFile);
+    file.WriteHeader(g_table.Lock());
+    g_table.Unlock();
+  }
+  g_table.Free();
+}
+
+bool AreNoteFoldersLoaded() {
+  return g_table.IsAllocated();
+}
+
+int GetNoteFolder(int i, NoteFolder* folder) {
+  if (!g_table.IsAllocated() || i < 0 || i >= kNoteFolderCount) return 0;
+  std::memcpy(folder, static_cast<const NoteFolder*>(g_table.Lock()) + i, sizeof *folder);
+  g_table.Unlock();
+  return 1;
+}
