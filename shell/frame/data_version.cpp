@@ -1,0 +1,80 @@
+#include "shell/frame/data_version.h"
+
+#include <cstring>
+
+#include "platform/file_io.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/dates.h"
+#include "store/engine/heap_free_map.h"
+#include "store/engine/item_file.h"
+
+namespace {
+
+constexpr char kFreeMapFileName[] = "organiz.emp";
+constexpr char kAddressStackFileName[] = "adress.emp";
+constexpr std::int64_t kAddressRecordSize = 3376;
+constexpr int kStackEntrySize = 5;
+constexpr int kStackEntriesPerBlock = 20;
+
+std::int64_t CountMapHoles(FileHandle file) {
+  std::int64_t total = 0;
+  FreeMapPair page[kFreeMapPairsPerPage];
+  while (ReadFileBytes(file, page, kFreeMapPageSize) == kFreeMapPageSize)
+    for (const FreeMapPair& pair : page)
+      if (pair.size != 0) total += pair.size;
+  return total;
+}
+
+std::int64_t CountFreedAddressSlots(FileHandle file) {
+  std::int64_t total = 0;
+  std::uint8_t block[kStackEntrySize * kStackEntriesPerBlock];
+  for (;;) {
+    std::int32_t got = ReadFileBytes(file, block, sizeof block);
+    int entries = got > 0 ? got / kStackEntrySize : 0;
+    for (int i = 0; i < entries; ++i)
+      if (block[i * kStackEntrySize] != 0) total += kAddressRecordSize;
+    if (entries < kStackEntriesPerBlock) return total;
+  }
+}
+
+std::int64_t CountInFile(const char* name, std::int64_t (*count)(FileHandle)) {
+  FileHandle file = OpenFile(MakeDatabasePath(name), kAccessRead, kShareReadWrite);
+  if (file == kNoFile) return -1;
+  std::int64_t total = count(file);
+  CloseFile(file);
+  return total;
+}
+
+}  // namespace
+
+std::int32_t ReadDataStamp() {
+  DayIndexTable table;
+  table.Open(MakeDatabasePath(kItemFileName));
+  DayIndexEntry entry;
+  std::int32_t stamp = -1;
+  if (table.GetEntry(&entry, GetDayIndex(2001, 1, 1)) == 1)
+    stamp = GetDayField(entry, DayField::Special);
+  table.Close();
+  return stamp;
+}
+
+const char* ConverterForStamp(std::int32_t stamp) {
+  switch (stamp) {
+    case kCurrentDataStamp:
+      return nullptr;
+    case 45:
+      return "Velmor5.exe";
+    case 31:
+      return "Velmor4.exe";
+    default:
+      return "Velmor2.exe";
+  }
+}
+
+std::int64_t CountFreeSpace() {
+  std::int64_t holes = CountInFile(kFreeMapFileName, CountMapHoles);
+  if (holes < 0) return -1;
+  std::int64_t slots = CountInFile(kAddressStackFileName, CountFreedAddressSlots);
+  if (slots < 0) return -1;
+  return holes + slots;
+}

@@ -1,0 +1,22 @@
+// Before the data files are opened: is the database of the current data version, and how much
+// space do its holes waste.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The stamp of the current data version.
+constexpr std::int32_t kCurrentDataStamp = 60;
+
+// The version stamp of the current database's "organiz.fl" (a missing item file is created,
+// which stamps it current). The day index is read into a temporary table and released again.
+std::int32_t ReadDataStamp();
+
+// The converter program of an older stamp: "Velmor5.exe" for 45, "Velmor4.exe" for 31,
+// "Velmor2.exe" for any other value; null for the current stamp.
+const char* ConverterForStamp(std::int32_t stamp);
+
+// The bytes the database's holes take: every hole of "organiz.emp" (whole pages of 256
+// {size, position} pairs) plus 3376 bytes per freed slot of "adress.emp" (5-byte entries whose
+// first byte is not 0). -1 when either file cannot be opened.
+std::int64_t CountFreeSpace();

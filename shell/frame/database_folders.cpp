@@ -1,0 +1,140 @@
+#include "shell/frame/database_folders.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/fatal.h"
+#include "platform/file_io.h"
+#include "shell/common/string_ids.h"
+#include "shell/frame/database_names.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/item_file.h"
+
+namespace {
+
+constexpr const char* kDatabaseFiles[] = {
+    "a.bmp",
+    "b.bmp",
+    "c.bmp",
+    "d.bmp",
+    "organiz.emp",
+    "link.emp",
+    "org.fl",
+    "adress.emp",
+    "organiz.fl",
+    "unique.fl",
+    "link.fl",
+    "adress.fl",
+    "bck.fl",
+    "link.i1",
+    "adress.i1",
+    "link.i2",
+    "adress.i2",
+    "link.i3",
+    "adress.i3",
+    "adress.i4",
+    "user.in",
+    "toremin.op",
+    "task.op",
+    "planner.op",
+    "adress1.op",
+    "adress.op",
+    "user.mli",
+    "toremind.rpt",
+    "task.rpt",
+    "aniver.rpt",
+    "adress.rpt",
+    "expanse.rpt",
+    "notes.tem",
+    "undo.fl",
+    "expenses.fl",
+    "picklist.exp",
+    "exptype.exp",
+    "city.dat",
+    "Address.ext",
+    "Anniver.ext",
+    "Calendar.ext",
+    "Notes.ext",
+    "Planner.ext",
+    "ToDo.ext",
+    "adress.i10",
+    "adress.i11",
+    "adress.i5",
+    "adress.i6",
+    "adress.i7",
+    "adress.i8",
+    "adress.i9",
+    "adrforder.op",
+    "adrhistory.ah",
+    "History.txt",
+    "address2.rpt",
+    "task2.rpt",
+    "undo2.fl",
+    "toremin2.op",
+    "planner2.op",
+    "ToDoCat.op",
+    "task2.op",
+    "log_file.txt",
+    "PintNote.txt",
+    "dbrec.rec",
+    "holidays_header.dat",
+    "pda_cal.del",
+    "pda_todo.del",
+    "pda_notes.del",
+    "pda_address.del",
+    "pda_settings.pda",
+    "pda_address.mirror",
+    "pda_calendar.mirror",
+    "pda_todo.mirror",
+    "pda_notes.mirror",
+    "pda_info.mirror",
+    "start_sync.palm",
+};
+
+constexpr char kBackupFolder[] = "backup";
+
+void DeleteListedFiles(const std::string& folder) {
+  for (const char* name : kDatabaseFiles) DeleteFileByName(JoinPath(folder, name));
+}
+
+// True when the file is in the folder (a directory listing needs no access to the file).
+bool IsInFolder(const std::string& folder, const std::string& name) {
+  std::vector<std::string> names;
+  if (!ListFolderFiles(folder, &names)) return false;
+  for (const std::string& present : names)
+    if (SameDatabaseName(present, name)) return true;
+  return false;
+}
+
+}  // namespace
+
+void LocateProgramFolder() {
+  const std::string& folder = GetProgramFolderPath();
+  std::error_code error;
+  if (folder.size() >= kMaxPathLength) ExitWithErrorId(kStrNoRootFolder);
+  std::filesystem::current_path(folder, error);
+  if (error) ExitWithErrorId(kStrNoRootFolder);
+}
+
+bool GetDatabaseFolderFor(const std::string& name, std::string* folder) {
+  if (!IsUsableDatabaseName(name, GetProgramFolderPath())) return false;
+  *folder = MakeProgramPath(name);
+  return true;
+}
+
+int IsDatabaseOpen(const std::string& folder) {
+  if (!IsInFolder(folder, kItemFileName)) return 0;
+  // The instance using a database holds its item file; an exclusive open then fails.
+  return FileExists(JoinPath(folder, kItemFileName)) == 1 ? 0 : 1;
+}
+
+void DeleteDatabaseFiles(const std::string& folder) {
+  DeleteListedFiles(folder);
+  std::string backup = JoinPath(folder, kBackupFolder);
+  if (FolderExists(backup)) {
+    DeleteListedFiles(backup);
+    RemoveEmptyFolder(backup);
+  }
+  RemoveEmptyFolder(folder);
+}

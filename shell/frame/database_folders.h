@@ -1,0 +1,22 @@
+// The folders of the installation and of its databases: the program folder as the working
+// folder, the folder of a listed database, whether another instance has a database open, and
+// the removal of a database's files.
+#pragma once
+
+#include <string>
+
+// Makes the program folder the working folder; ends the program (1119) when its path does not
+// fit 260 characters or it cannot be made the working folder.
+void LocateProgramFolder();
+
+// The folder of a database name (program folder + separator + name); false, and no folder,
+// when the name cannot be a database folder.
+bool GetDatabaseFolderFor(const std::string& name, std::string* folder);
+
+// 1 when the database's "organiz.fl" exists but another process holds it open.
+int IsDatabaseOpen(const std::string& folder);
+
+// Deletes the files a database consists of from its folder and from its "backup" folder,
+// removes the backup folder and then the folder itself (each only once it is empty: files the
+// program did not make stay where they are).
+void DeleteDatabaseFiles(const std::string& folder);

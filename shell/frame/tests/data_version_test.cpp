@@ -1,0 +1,72 @@
+#include "shell/frame/data_version.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "shell/frame/tests/program_folder_fixture.h"
+#include "store/engine/heap_free_map.h"
+#include "store/engine/item_file.h"
+#include "testsupport/test_folder.h"
+
+namespace {
+
+class DataVersionTest : public ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    folder_ = ProgramPath("Db");
+    ASSERT_TRUE(CreateFolder(folder_));
+    SetDatabaseFolder(folder_);
+    SetDatabaseName("Db");
+  }
+  void WriteStamp(std::int32_t stamp) {
+    std::string bytes = ReadWholeFile(MakeDatabasePath(kItemFileName));
+    ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kDayIndexBytes));
+    std::memcpy(bytes.data() + 74323, &stamp, sizeof stamp);
+    ASSERT_TRUE(WriteWholeFile(MakeDatabasePath(kItemFileName), bytes));
+  }
+
+  std::string folder_;
+};
+
+TEST_F(DataVersionTest, ANewItemFileIsCurrentAndOlderStampsPickTheirConverter) {
+  EXPECT_EQ(ReadDataStamp(), kCurrentDataStamp);
+  EXPECT_EQ(ConverterForStamp(kCurrentDataStamp), nullptr);
+  struct Case {
+    std::int32_t stamp;
+    const char* converter;
+  };
+  const Case cases[] = {{0, "Velmor2.exe"},  {-1, "Velmor2.exe"}, {31, "Velmor4.exe"},
+                        {45, "Velmor5.exe"}, {59, "Velmor2.exe"}, {61, "Velmor2.exe"}};
+  for (const Case& c : cases) {
+    WriteStamp(c.stamp);
+    EXPECT_EQ(ReadDataStamp(), c.stamp);
+    EXPECT_STREQ(ConverterForStamp(c.stamp), c.converter) << c.stamp;
+  }
+}
+
+TEST_F(DataVersionTest, FreeSpaceCountsWholeMapPagesAndFreedAddressSlots) {
+  EXPECT_EQ(CountFreeSpace(), -1) << "no free-space map";
+  // Two whole pages and a partial third whose hole is ignored.
+  std::vector<FreeMapPair> pairs(kFreeMapPairsPerPage * 2 + 3, FreeMapPair{0, 0});
+  pairs[0] = {100, 500000};
+  pairs[kFreeMapPairsPerPage + 7] = {40, 600000};
+  pairs[kFreeMapPairsPerPage * 2 + 1] = {1000, 700000};
+  ASSERT_TRUE(WriteWholeFile(MakeDatabasePath("organiz.emp"),
+                             std::string(reinterpret_cast<const char*>(pairs.data()),
+                                         pairs.size() * sizeof(FreeMapPair))));
+  EXPECT_EQ(CountFreeSpace(), -1) << "no address stack";
+  ASSERT_TRUE(WriteWholeFile(MakeDatabasePath("adress.emp"), ""));
+  EXPECT_EQ(CountFreeSpace(), 140) << "an empty stack adds nothing";
+
+  // 23 entries of 5 bytes: 21 freed (flag not 0), the rest in use; the last one is cut.
+  std::string stack;
+  for (int i = 0; i < 23; ++i) stack += std::string(1, i == 3 ? '\0' : '\1') + "abcd";
+  stack.pop_back();
+  ASSERT_TRUE(WriteWholeFile(MakeDatabasePath("adress.emp"), stack));
+  EXPECT_EQ(CountFreeSpace(), 140 + 21 * 3376);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "shell/frame/database_password.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/fatal.h"
+#include "shell/common/string_ids.h"
+#include "testsupport/test_folder.h"
+
+namespace {
+
+class DatabasePasswordTest : public ::testing::Test {
+ protected:
+  void SetUp() override { previous_ = SetFatalExitHook(FatalExitThrows); }
+  void TearDown() override { SetFatalExitHook(previous_); }
+  std::string PasswordFile() const { return folder_.File(kPasswordFileName); }
+  PasswordFileRecord Stored() const {
+    PasswordFileRecord record = {};
+    std::string bytes = ReadWholeFile(PasswordFile());
+    EXPECT_EQ(bytes.size(), sizeof record);
+    std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+    return record;
+  }
+  void WriteRecord(const PasswordFileRecord& record) {
+    ASSERT_TRUE(WriteWholeFile(PasswordFile(),
+                               std::string(reinterpret_cast<const char*>(&record), sizeof record)));
+  }
+
+  TestFolder folder_;
+  FatalExitHook previous_ = nullptr;
+};
+
+TEST_F(DatabasePasswordTest, StoresASaltedKeyAndNeverTheText) {
+  EXPECT_EQ(HasDatabasePassword(folder_.path()), 0);
+  UpisiSifru(folder_.path(), "Secret7");
+  EXPECT_EQ(HasDatabasePassword(folder_.path()), 1);
+  std::string bytes = ReadWholeFile(PasswordFile());
+  ASSERT_EQ(bytes.size(), 52u);
+  EXPECT_EQ(bytes.find("Secret7"), std::string::npos);
+  PasswordFileRecord first = Stored();
+  EXPECT_EQ(first.iterations, kPasswordIterations);
+
+  EXPECT_EQ(ProveriSifru(folder_.path(), "Secret7"), 1);
+  for (const char* wrong : {"secret7", "Secret", "Secret77", ""})
+    EXPECT_EQ(ProveriSifru(folder_.path(), wrong), 0) << wrong;
+
+  UpisiSifru(folder_.path(), "Secret7");
+  EXPECT_NE(std::memcmp(first.salt, Stored().salt, kPasswordSaltSize), 0) << "a fresh salt";
+  EXPECT_NE(std::memcmp(first.key, Stored().key, kPasswordKeySize), 0);
+  EXPECT_EQ(ReadWholeFile(PasswordFile() + ".new"), "") << "no temporary file left";
+}
+
+TEST_F(DatabasePasswordTest, TheEarlierFormOpensOnceAndIsRewritten) {
+  std::string legacy(20, '\0');
+  std::memcpy(legacy.data(), "Anna1", 5);
+  ASSERT_TRUE(WriteWholeFile(PasswordFile(), legacy));
+  EXPECT_EQ(ProveriSifru(folder_.path(), "anna1"), 0);
+  EXPECT_EQ(ProveriSifru(folder_.path(), "Anna"), 0);
+  EXPECT_EQ(ReadWholeFile(PasswordFile()).size(), 20u) << "a failed try rewrites nothing";
+  EXPECT_EQ(ProveriSifru(folder_.path(), "Anna1"), 1);
+  EXPECT_EQ(ReadWholeFile(PasswordFile()).size(), 52u);
+  EXPECT_EQ(ReadWholeFile(PasswordFile()).find("Anna1"), std::string::npos);
+  EXPECT_EQ(ProveriSifru(folder_.path(), "Anna1"), 1);
+}
+
+TEST_F(DatabasePasswordTest, DamagedFilesNeverMatch) {
+  UpisiSifru(folder_.path(), "pw");
+  PasswordFileRecord record = Stored();
+  for (std::uint32_t count : {0u, 1u, kMaxPasswordIterations + 1, 0xFFFFFFFFu}) {
+    record.iterations = count;
+    WriteRecord(record);
+    EXPECT_EQ(ProveriSifru(folder_.path(), "pw"), 0) << count;
+  }
+  for (std::size_t size : {0u, 19u, 21u, 51u, 53u, 200u}) {
+    ASSERT_TRUE(WriteWholeFile(PasswordFile(), std::string(size, 'p')));
+    EXPECT_EQ(ProveriSifru(folder_.path(), std::string(size, 'p')), 0) << size;
+  }
+}
+
+TEST_F(DatabasePasswordTest, AnUnreadableFileEndsTheProgram) {
+  try {
+    ProveriSifru(folder_.File("no such folder"), "pw");
+    ADD_FAILURE() << "must not return";
+  } catch (const FatalExit& exit) {
+    EXPECT_EQ(exit.stringId, kStrCannotReadPassword);
+  }
+  try {
+    UpisiSifru(folder_.File("no such folder"), "pw");
+    ADD_FAILURE() << "must not return";
+  } catch (const FatalExit& exit) {
+    EXPECT_EQ(exit.stringId, kStrCannotWriteFile);
+  }
+}
+
+}  // namespace

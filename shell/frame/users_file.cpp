@@ -1,0 +1,138 @@
+#include "shell/frame/users_file.h"
+
+#include <string>
+
+#include "platform/file_io.h"
+#include "platform/profile.h"
+#include "shell/frame/database_names.h"
+#include "store/engine/database_paths.h"
+
+namespace {
+
+constexpr char kUsersSection[] = "USERS";
+constexpr char kLastUserKey[] = "LASTUSER";
+constexpr char kDirKey[] = "DIR";
+constexpr char kDefaultKey[] = "default";
+
+int ReadLastUser() {
+  return ReadProfileInt(GetUsersIniPath(), kUsersSection, kLastUserKey, 0);
+}
+
+std::string ReadSlot(int slot) {
+  return ReadProfileString(GetUsersIniPath(), kUsersSection, std::to_string(slot), "");
+}
+
+int HighestUsedSlot() {
+  for (int slot = ReadLastUser(); slot > 0; --slot)
+    if (!ReadSlot(slot).empty()) return slot;
+  return 0;
+}
+
+}  // namespace
+
+std::string GetUsersIniPath() {
+  return MakeProgramPath(kUsersFileName);
+}
+
+bool UsersFileExists() {
+  FileHandle file = OpenFile(GetUsersIniPath(), kAccessRead, kShareReadWrite);
+  if (file == kNoFile) return false;
+  CloseFile(file);
+  return true;
+}
+
+bool CreateUsersFile() {
+  std::string path = GetUsersIniPath();
+  FileHandle file = CreateNewFile(path);
+  if (file == kNoFile) return false;
+  CloseFile(file);
+  if (!FolderExists(MakeProgramPath(kExampleDatabase))) return true;
+  return WriteProfileInt(path, kUsersSection, kLastUserKey, 1) &&
+         WriteProfileString(path, kUsersSection, "1", kExampleDatabase) &&
+         WriteProfileString(path, kExampleDatabase, kDirKey, kExampleDatabase) &&
+         WriteProfileInt(path, kExampleDatabase, kDefaultKey, 1);
+}
+
+std::vector<std::string> ListDatabases() {
+  std::vector<std::string> names;
+  int lastUser = ReadLastUser();
+  for (int slot = 1; slot <= lastUser; ++slot) {
+    std::string name = ReadSlot(slot);
+    if (!name.empty()) names.push_back(name);
+  }
+  return names;
+}
+
+int CountDatabases() {
+  return static_cast<int>(ListDatabases().size());
+}
+
+std::string FindListedDatabase(const std::string& name) {
+  for (const std::string& listed : ListDatabases())
+    if (SameDatabaseName(listed, name)) return listed;
+  return std::string();
+}
+
+bool IsCreatedDatabase(const std::string& name) {
+  std::string listed = FindListedDatabase(name);
+  if (listed.empty()) return false;
+  return SameDatabaseName(ReadProfileString(GetUsersIniPath(), listed, kDirKey, ""), listed);
+}
+
+int FindDefaultDatabase(std::string* name) {
+  for (const std::string& listed : ListDatabases()) {
+    if (ReadProfileInt(GetUsersIniPath(), listed, kDefaultKey, 0) == 1) {
+      *name = listed;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void ClearDefaultDatabase(int how) {
+  std::string marked;
+  if (FindDefaultDatabase(&marked)) DeleteProfileKey(GetUsersIniPath(), marked, kDefaultKey);
+  if (how != -1 && !GetDatabaseName().empty())
+    WriteProfileInt(GetUsersIniPath(), GetDatabaseName(), kDefaultKey, 1);
+}
+
+NewDatabaseSlot ChooseNewDatabaseSlot(const std::string& name) {
+  NewDatabaseSlot choice;
+  choice.lastUser = ReadLastUser();
+  if (choice.lastUser <= 0) {
+    choice.slot = 1;
+    choice.lastUser = 1;
+    return choice;
+  }
+  for (int slot = 1; slot <= choice.lastUser; ++slot) {
+    std::string listed = ReadSlot(slot);
+    if (listed.empty()) {
+      if (choice.slot == 0 && slot < choice.lastUser) choice.slot = slot;
+    } else if (SameDatabaseName(listed, name)) {
+      choice.exists = true;
+      return choice;
+    }
+  }
+  if (choice.slot == 0) choice.slot = ++choice.lastUser;
+  return choice;
+}
+
+bool AddDatabaseEntry(const NewDatabaseSlot& slot, const std::string& name) {
+  std::string path = GetUsersIniPath();
+  return WriteProfileInt(path, kUsersSection, kLastUserKey, slot.lastUser) &&
+         WriteProfileString(path, kUsersSection, std::to_string(slot.slot), name) &&
+         WriteProfileString(path, name, kDirKey, name);
+}
+
+void RemoveDatabaseEntry(const std::string& name) {
+  std::string path = GetUsersIniPath();
+  int lastUser = ReadLastUser();
+  for (int slot = 1; slot <= lastUser; ++slot) {
+    if (ReadSlot(slot) == name) {
+      DeleteProfileSection(path, name);
+      DeleteProfileKey(path, kUsersSection, std::to_string(slot));
+      break;
+    }
+  }
+  WriteProfileInt(path, kUsersSection, kLastUserKey, HighestUsedSlot());
+}
