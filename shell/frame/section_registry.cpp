@@ -19,7 +19,9 @@ constexpr SectionInfo kSections[kSectionCount] = {
 
 }  // namespace
 
-const SectionInfo* SectionTable() { return kSections; }
+const SectionInfo* SectionTable() {
+  return kSections;
+}
 
 const SectionInfo* FindSection(int code) {
   for (const SectionInfo& section : kSections) {

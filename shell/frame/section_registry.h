@@ -18,7 +18,7 @@ struct SectionInfo {
 
 // Section codes, in the order GetActiveSection compares the open windows.
 constexpr int kSectionCodesInActiveOrder[] = {150, 151, 152, 153, 154, 130,
-                                               149, 301, 303, 302, 304};
+                                              149, 301, 303, 302, 304};
 constexpr int kSectionCount = 11;
 
 // The registry row of a code, or null for a code that names no section window.

@@ -48,7 +48,9 @@ void StartBackup(HWND frame) {
   }
 }
 
-bool IsLinkingBusy() { return Shell().linking || Shell().modeless[kLinkPlayDialog] != nullptr; }
+bool IsLinkingBusy() {
+  return Shell().linking || Shell().modeless[kLinkPlayDialog] != nullptr;
+}
 
 void NewAppointment(HWND frame, WPARAM wParam, LPARAM lParam) {
   int active = GetActiveSection();
@@ -86,25 +88,59 @@ void DeviceCommand(int kind, void (*run)()) {
 bool HandleNewItemCommand(HWND frame, int command, WPARAM wParam, LPARAM lParam) {
   HWND client = Shell().mdiClient;
   switch (command) {
-    case 200: case 5600: NewAppointment(frame, wParam, lParam); return true;
-    case 201: case 5601: ShowTaskDialog(client); return true;
-    case 202: case 5602: ShowPlannerDialog(client); return true;
-    case 203: case 5603: EditAddressRecord(client); return true;
-    case 204: case 5604: ShowNoteDialog(client); return true;
-    case 205: case 5605: ShowAnniversaryDialog(client); return true;
-    case 206: case 5606: ShowNewLinkDialog(frame, 0); return true;
-    case 209: case 5609: NewExpense(frame); return true;
+    case 200:
+    case 5600:
+      NewAppointment(frame, wParam, lParam);
+      return true;
+    case 201:
+    case 5601:
+      ShowTaskDialog(client);
+      return true;
+    case 202:
+    case 5602:
+      ShowPlannerDialog(client);
+      return true;
+    case 203:
+    case 5603:
+      EditAddressRecord(client);
+      return true;
+    case 204:
+    case 5604:
+      ShowNoteDialog(client);
+      return true;
+    case 205:
+    case 5605:
+      ShowAnniversaryDialog(client);
+      return true;
+    case 206:
+    case 5606:
+      ShowNewLinkDialog(frame, 0);
+      return true;
+    case 209:
+    case 5609:
+      NewExpense(frame);
+      return true;
   }
   return false;
 }
 
 bool HandleDeviceCommand(HWND frame, int command) {
   switch (command) {
-    case 195: DeviceCommand(1, ShowPalmConduitDialog); return true;
-    case 196: DeviceCommand(1, ShowPalmSyncSettings); return true;
-    case 197: DeviceCommand(2, ShowPocketPcSetup); return true;
-    case 198: DeviceCommand(2, ShowPocketPcSyncSettings); return true;
-    case 1202: DeviceCommand(2, StartPocketPcSync); return true;
+    case 195:
+      DeviceCommand(1, ShowPalmConduitDialog);
+      return true;
+    case 196:
+      DeviceCommand(1, ShowPalmSyncSettings);
+      return true;
+    case 197:
+      DeviceCommand(2, ShowPocketPcSetup);
+      return true;
+    case 198:
+      DeviceCommand(2, ShowPocketPcSyncSettings);
+      return true;
+    case 1202:
+      DeviceCommand(2, StartPocketPcSync);
+      return true;
     case 199:
       if (CheckDeviceBinding(1)) ShowUserDatabasesDialog(frame, 1);
       return true;
@@ -118,53 +154,103 @@ bool HandleDeviceCommand(HWND frame, int command) {
 bool HandleDialogCommand(HWND frame, int command) {
   HINSTANCE instance = Shell().instance;
   switch (command) {
-    case 108: case 161:
+    case 108:
+    case 161:
       if (IsHelpWindowOpen()) {
         CloseHelpWindow();
       } else {
         ShowHelpWindow();
       }
       return true;
-    case 109: ShowModuleOptions(frame, 150); return true;
-    case 110: ShowModuleOptions(frame, 151); return true;
-    case 111: ShowModuleOptions(frame, 153); return true;
+    case 109:
+      ShowModuleOptions(frame, 150);
+      return true;
+    case 110:
+      ShowModuleOptions(frame, 151);
+      return true;
+    case 111:
+      ShowModuleOptions(frame, 153);
+      return true;
     case 112:
       ShowGroupsAndFieldsDialog(frame, 0);
       RefreshAddressView();
       return true;
-    case 117: ShowGeneralOptions(); return true;
-    case 118: ShowAboutBox(frame); return true;
-    case 119: ShowNumberOfUsersDialog(); return true;
-    case 132: ShowSavedMessages(); return true;
-    case 133: ShowMessageOptions(); return true;
+    case 117:
+      ShowGeneralOptions();
+      return true;
+    case 118:
+      ShowAboutBox(frame);
+      return true;
+    case 119:
+      ShowNumberOfUsersDialog();
+      return true;
+    case 132:
+      ShowSavedMessages();
+      return true;
+    case 133:
+      ShowMessageOptions();
+      return true;
     case 168:
       if (ShowHolidaysDialog(frame)) {
         RefreshCalendarView();
         RefreshHomeView(150);
       }
       return true;
-    case 170: ShowHomeOptions(frame); return true;
-    case 174: case 1057: RunPrintCommand(frame); return true;
-    case 190: RunWebPublishWizard(Shell().mdiClient, instance); return true;
-    case 1055: RunImportWizard(frame, instance, 0); return true;
-    case 5056: RunImportWizard(frame, instance, 1); return true;
-    case 1056: RunExportWizard(frame, instance); return true;
-    case 5055: RunMailClientImport(frame); return true;
-    case 1159: ShowInternetBook(frame); return true;
-    case 1165: ShowExpensesOptionsDialog(frame); return true;
-    case 1175: ShowRecycleBinDialog(frame); return true;
+    case 170:
+      ShowHomeOptions(frame);
+      return true;
+    case 174:
+    case 1057:
+      RunPrintCommand(frame);
+      return true;
+    case 190:
+      RunWebPublishWizard(Shell().mdiClient, instance);
+      return true;
+    case 1055:
+      RunImportWizard(frame, instance, 0);
+      return true;
+    case 5056:
+      RunImportWizard(frame, instance, 1);
+      return true;
+    case 1056:
+      RunExportWizard(frame, instance);
+      return true;
+    case 5055:
+      RunMailClientImport(frame);
+      return true;
+    case 1159:
+      ShowInternetBook(frame);
+      return true;
+    case 1165:
+      ShowExpensesOptionsDialog(frame);
+      return true;
+    case 1175:
+      ShowRecycleBinDialog(frame);
+      return true;
   }
   return false;
 }
 
 bool HandleProgramCommand(HWND frame, int command) {
   switch (command) {
-    case 102: SendMessageA(Shell().mdiClient, WM_MDIICONARRANGE, 0, 0); return true;
-    case 105: SendMessageA(frame, WM_CLOSE, 0, 0); return true;
-    case 121: StartSecondInstance(frame, "0"); return true;
-    case 167: StartSecondInstance(frame, "New"); return true;
-    case 137: StartReminder(frame); return true;
-    case 1180: StartBackup(frame); return true;
+    case 102:
+      SendMessageA(Shell().mdiClient, WM_MDIICONARRANGE, 0, 0);
+      return true;
+    case 105:
+      SendMessageA(frame, WM_CLOSE, 0, 0);
+      return true;
+    case 121:
+      StartSecondInstance(frame, "0");
+      return true;
+    case 167:
+      StartSecondInstance(frame, "New");
+      return true;
+    case 137:
+      StartReminder(frame);
+      return true;
+    case 1180:
+      StartBackup(frame);
+      return true;
     case 1192:
       if (std::string(kProductWebPage) != " ") {
         ShellExecuteA(frame, "open", kProductWebPage, nullptr, nullptr, SW_SHOWNORMAL);
@@ -195,7 +281,12 @@ bool HandleLinkCommand(int command) {
         ShowLinkingWindow();
       }
       return true;
-    case 251: case 252: case 253: case 254: case 255: case 256:
+    case 251:
+    case 252:
+    case 253:
+    case 254:
+    case 255:
+    case 256:
       CreateLinkFromCommand(command);
       return true;
   }

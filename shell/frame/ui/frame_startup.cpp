@@ -6,7 +6,10 @@
 
 #include "platform/fatal.h"
 #include "platform/system.h"
+#include "shell/common/program_exit.h"
+#include "shell/common/regional_format.h"
 #include "shell/frame/command_line.h"
+#include "shell/frame/database_folders.h"
 #include "shell/frame/frame_settings.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/frame_window.h"
@@ -14,6 +17,7 @@
 #include "shell/frame/ui/pending_startup.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
+#include "shell/frame/users_file.h"
 #include "store/engine/clean_exit_flag.h"
 #include "store/engine/database.h"
 #include "store/engine/database_paths.h"
@@ -25,7 +29,6 @@ namespace {
 constexpr int kSplashWaitMs = 1500;
 constexpr int kStringUncleanExit = 1099;
 constexpr int kStringCannotCreateBackupFile = 1127;
-constexpr int kStringFragmented = 2191;
 constexpr int kStringExampleDatabase = 2217;
 constexpr int kMdiFirstChildId = 2000;
 constexpr int kMenuItemBackground = 137;
@@ -67,7 +70,7 @@ void LoadShellBitmaps() {
   DeleteShellBrushes();
   if (Shell().mainMenu) DestroyMenu(Shell().mainMenu);
   Shell().mainMenu = nullptr;
-  ExitProcess(1);
+  EndProgram(1);
 }
 
 void ShowSplashWhileStarting() {
@@ -86,18 +89,11 @@ void ShowSplashWhileStarting() {
 }
 
 bool IsSampleDatabase() {
-  char example[64] = "Example";
-  LoadStringA(Shell().instance, kStringExampleDatabase, example, sizeof example);
+  char example[64] = {};
+  if (!LoadStringA(Shell().instance, kStringExampleDatabase, example, sizeof example)) {
+    return GetDatabaseName() == kExampleDatabase;
+  }
   return GetDatabaseName() == example;
-}
-
-void CheckFragmentation(HWND frame) {
-  // The threshold lives in the database's settings, read before the data files are open.
-  SetUserSettingsFile(MakeDatabasePath("user.mli"));
-  std::int64_t freeSpace = CountFreeSpace();
-  int threshold = ReadCompactThreshold();
-  if (freeSpace == -1 || threshold == -1 || freeSpace < threshold) return;
-  if (AskYesNoById(frame, kStringFragmented) == IDYES) RunRepairTool(frame);
 }
 
 // Answers whether "bck.fl" has to be created after the data files are open.
@@ -122,8 +118,8 @@ void CreateMdiClient(HWND frame) {
   client.hWindowMenu = GetSubMenu(GetMenu(frame), 1);
   client.idFirstChild = kMdiFirstChildId;
   Shell().mdiClient = CreateWindowExA(
-      0, "mdiclient", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | MDIS_ALLCHILDSTYLES, 0, 0, 0, 0,
-      frame, reinterpret_cast<HMENU>(1), Shell().instance, &client);
+      0, "mdiclient", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | MDIS_ALLCHILDSTYLES, 0, 0,
+      0, 0, frame, reinterpret_cast<HMENU>(1), Shell().instance, &client);
 }
 
 void CreateToolBar(HWND frame) {
@@ -138,8 +134,8 @@ void CreateToolBar(HWND frame) {
 }
 
 void CreateSideBar(HWND frame) {
-  Shell().sideBar = CreateWindowExA(0, "SpeedClass", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                                    frame, nullptr, Shell().instance, nullptr);
+  Shell().sideBar = CreateWindowExA(0, "SpeedClass", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame,
+                                    nullptr, Shell().instance, nullptr);
 }
 
 void SetFrameTitle(HWND frame) {
@@ -187,12 +183,14 @@ void RunFrameCreationSteps(HWND frame) {
   Shell().captionSection = 150;
   ReadRegionalFormat();
   if (options.normalStart) ShowSplashWhileStarting();
-  StartTollbelOnFirstRun();
+  StartTollbelOnFirstRun(frame);
   if (OpenDatabaseAtStart(options.syncDatabase) != 1) EndCancelledStart();
   if (options.normalStart) RepaintSplash();
   if (IsSampleDatabase()) SetFixedToday(15, 4, 2003);
   BuildDataFilePaths();
   CheckDataVersion(frame);
+  // The compaction threshold lives in the database's settings, read before its files open.
+  SetUserSettingsFile(MakeDatabasePath("user.mli"));
   CheckFragmentation(frame);
   bool createFlag = CheckLastExit(frame);
   OpenAllData();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "shell/common/regional_format.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/frame_settings.h"
 #include "shell/frame/ui/caption_strip.h"
@@ -24,7 +25,9 @@ constexpr int kCommandCloseSection = 103;
 
 bool g_dataClosed = false;
 
-int CaptionHeight() { return GetFontLineHeight(Shell().fonts.caption) + 10; }
+int CaptionHeight() {
+  return GetFontLineHeight(Shell().fonts.caption) + 10;
+}
 
 void OnSize(HWND frame, WPARAM sizeType) {
   ShellState& shell = Shell();
@@ -85,9 +88,9 @@ void SaveAndCloseData(HWND frame) {
   ShowWindow(frame, SW_HIDE);
   WriteSavedPlacement(state, WindowBox{rect.left, rect.top, rect.right, rect.bottom});
   if (ReadDefaultView() == 0) WriteLastSection(-1, GetActiveSection());
-  HWND active = Shell().mdiClient ? reinterpret_cast<HWND>(
-                                        SendMessageA(Shell().mdiClient, WM_MDIGETACTIVE, 0, 0))
-                                  : nullptr;
+  HWND active = Shell().mdiClient
+                    ? reinterpret_cast<HWND>(SendMessageA(Shell().mdiClient, WM_MDIGETACTIVE, 0, 0))
+                    : nullptr;
   WriteChildZoomed(active && IsZoomed(active) ? 1 : 0);
   SendMessageA(frame, WM_COMMAND, kCommandCloseSection, 0);
   DeleteShellBitmaps();
@@ -145,10 +148,11 @@ void OnInitMenuPopup(LPARAM lParam) {
   static constexpr struct {
     int code;
     Updater update;
-  } kUpdaters[] = {{130, UpdateNotesMenu},   {149, UpdateReportMenus},     {150, UpdateCalendarMenu},
-                   {151, UpdateTodoMenu},    {152, UpdateAnniversaryMenu}, {153, UpdatePlannerMenu},
-                   {154, UpdateAddressMenu}, {301, UpdateLinksMenu},       {302, UpdateHomeMenu},
-                   {303, UpdateExpensesMenu}, {304, UpdateGlobeMenu}};
+  } kUpdaters[] = {
+      {130, UpdateNotesMenu},    {149, UpdateReportMenus},     {150, UpdateCalendarMenu},
+      {151, UpdateTodoMenu},     {152, UpdateAnniversaryMenu}, {153, UpdatePlannerMenu},
+      {154, UpdateAddressMenu},  {301, UpdateLinksMenu},       {302, UpdateHomeMenu},
+      {303, UpdateExpensesMenu}, {304, UpdateGlobeMenu}};
   int active = GetActiveSection();
   for (const auto& entry : kUpdaters) {
     if (entry.code == active) entry.update(LOWORD(lParam));
@@ -227,8 +231,7 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_PALETTECHANGED:
       if (reinterpret_cast<HWND>(wParam) != frame && shell.mdiClient) {
-        HWND active =
-            reinterpret_cast<HWND>(SendMessageA(shell.mdiClient, WM_MDIGETACTIVE, 0, 0));
+        HWND active = reinterpret_cast<HWND>(SendMessageA(shell.mdiClient, WM_MDIGETACTIVE, 0, 0));
         if (active) InvalidateRect(active, nullptr, TRUE);
       }
       return 0;
@@ -245,13 +248,15 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
   return DefFrameProcA(frame, shell.mdiClient, message, wParam, lParam);
 }
 
-HWND GetMdiClient() { return Shell().mdiClient; }
+HWND GetMdiClient() {
+  return Shell().mdiClient;
+}
 
 int CreateFrameWindow(int showCommand) {
   ShellState& shell = Shell();
   HWND frame = CreateWindowExA(0, kFrameClassName, shell.programTitle, WS_OVERLAPPEDWINDOW,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                               nullptr, nullptr, shell.instance, nullptr);
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                               nullptr, shell.instance, nullptr);
   if (!frame) return 0;
   shell.frame = frame;
   shell.frameSyncMessage = RegisterWindowMessageA(kFrameClassName);

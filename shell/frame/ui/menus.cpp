@@ -47,7 +47,9 @@ class MenuBuilder {
     AppendMenuA(menu_, MF_STRING | extra | (selection_ == kSelectionItem ? 0 : MF_GRAYED), id,
                 text);
   }
-  void UndoDelete() { Plain("&Undo Delete\tCtrl+Z", kUndoDelete, context_ && GetBinItemCount() <= 0); }
+  void UndoDelete() {
+    Plain("&Undo Delete\tCtrl+Z", kUndoDelete, context_ && GetBinItemCount() <= 0);
+  }
   void PasteEntry() { Plain("Pas&te\tCtrl+V", kPaste, context_ && !CanPasteInto(code_)); }
   void CutCopyPaste() {
     Item("&Cut\tCtrl+X", kCut);
@@ -128,8 +130,7 @@ void AddPlanner(MenuBuilder& b) {
   bool checks = b.context();
   AppendMenuA(b.menu(), MF_STRING | (checks && options.completeLines ? MF_CHECKED : 0), 13285,
               "&Show %complete lines");
-  AppendMenuA(b.menu(), MF_STRING | (checks && options.key ? MF_CHECKED : 0), 13288,
-              "Show &key");
+  AppendMenuA(b.menu(), MF_STRING | (checks && options.key ? MF_CHECKED : 0), 13288, "Show &key");
   b.Popup(BuildPlannerShowMenu(), "Show &through", checks && options.ShownCount() > 0);
   b.Separator();
   b.Plain("&Edit key...", 13286);
@@ -332,8 +333,7 @@ void UpdatePlannerChecks(HMENU menu) {
     for (int i = 0; i < 5; ++i) SetChecked(showMenu, kPlannerShowFirst + i, options.shown[i]);
     SetEnabled(showMenu, kPlannerShowAll, options.ShownCount() < 5);
     SetEnabled(showMenu, kPlannerHideAll, options.ShownCount() > 0);
-    CheckMenuItem(menu, at,
-                  MF_BYPOSITION | (options.ShownCount() > 0 ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu, at, MF_BYPOSITION | (options.ShownCount() > 0 ? MF_CHECKED : MF_UNCHECKED));
   }
   SetChecked(menu, 13285, options.completeLines);
   SetChecked(menu, 13288, options.key);
@@ -399,15 +399,25 @@ void SetEditMenuForSection(int code) {
   DrawMenuBar(Shell().frame);
 }
 
-int GetEditMenuSection() { return g_editMenuSection; }
-HMENU GetEditMenu() { return g_editMenu; }
+int GetEditMenuSection() {
+  return g_editMenuSection;
+}
+HMENU GetEditMenu() {
+  return g_editMenu;
+}
 
 void UpdateMenuStates(int code, int selection, int linkState, int itemState) {
   HMENU menu = g_editMenu;
   if (!menu) return;
   bool undoEnabled = GetBinItemCount() > 0;
   switch (code) {
-    case 150: case 151: case 152: case 153: case 130: case 154: case 303:
+    case 150:
+    case 151:
+    case 152:
+    case 153:
+    case 130:
+    case 154:
+    case 303:
       SetBySelection(menu, 13281, selection);
       SetBySelection(menu, 13282, selection);
       SetEnabled(menu, kUndoDelete, undoEnabled);
@@ -421,7 +431,9 @@ void UpdateMenuStates(int code, int selection, int linkState, int itemState) {
       for (int id : {13281, 13282, 13283, 13284}) SetBySelection(menu, id, selection);
       SetEnabled(menu, kUndoDelete, undoEnabled);
       return;
-    case 302: case 149: case 304:
+    case 302:
+    case 149:
+    case 304:
       SetEnabled(menu, kUndoDelete, undoEnabled);
       return;
     default:
@@ -488,5 +500,9 @@ void ShowAddressMenu(HWND owner, int selection, int linkState) {
 void ShowLinkMenu(HWND owner, int linkSelected) {
   ShowAtCursor(owner, BuildContextMenu(301, linkSelected, 0, 0));
 }
-void ShowReportMenu(HWND owner) { ShowAtCursor(owner, BuildContextMenu(149, 1, 0, 0)); }
-void ShowCityMenu(HWND owner) { ShowAtCursor(owner, BuildContextMenu(304, 1, 0, 0)); }
+void ShowReportMenu(HWND owner) {
+  ShowAtCursor(owner, BuildContextMenu(149, 1, 0, 0));
+}
+void ShowCityMenu(HWND owner) {
+  ShowAtCursor(owner, BuildContextMenu(304, 1, 0, 0));
+}

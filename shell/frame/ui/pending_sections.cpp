@@ -52,9 +52,9 @@ void PaintSideBar(HWND window) {
 
 }  // namespace
 
-#define PLAIN_SECTION(name, code)                                             \
+#define PLAIN_SECTION(name, code)                                                  \
   LRESULT CALLBACK name(HWND window, UINT message, WPARAM wParam, LPARAM lParam) { \
-    return PlainSectionProc(window, message, wParam, lParam, code);          \
+    return PlainSectionProc(window, message, wParam, lParam, code);                \
   }
 
 PLAIN_SECTION(CalendarWndProc, 150)
@@ -82,14 +82,36 @@ LRESULT CALLBACK SideBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 // Until the sections report their selection, the edit popup shows nothing selected.
-void UpdateNotesMenu(int) { UpdateMenuStates(130, kSelectionNone, 0, 0); }
-void UpdateReportMenus(int) { UpdateMenuStates(149, kSelectionNone, 0, 0); }
-void UpdateCalendarMenu(int) { UpdateMenuStates(150, kSelectionNone, 0, 0); }
-void UpdateTodoMenu(int) { UpdateMenuStates(151, kSelectionNone, 0, 0); }
-void UpdateAnniversaryMenu(int) { UpdateMenuStates(152, kSelectionNone, 0, 0); }
-void UpdatePlannerMenu(int) { UpdateMenuStates(153, kSelectionNone, 0, 0); }
-void UpdateAddressMenu(int) { UpdateMenuStates(154, kSelectionNone, 0, 0); }
-void UpdateLinksMenu(int) { UpdateMenuStates(301, kSelectionNone, 0, 0); }
-void UpdateHomeMenu(int) { UpdateMenuStates(302, kSelectionNone, 0, 0); }
-void UpdateExpensesMenu(int) { UpdateMenuStates(303, kSelectionNone, 0, 0); }
-void UpdateGlobeMenu(int) { UpdateMenuStates(304, kSelectionNone, 0, 0); }
+void UpdateNotesMenu(int) {
+  UpdateMenuStates(130, kSelectionNone, 0, 0);
+}
+void UpdateReportMenus(int) {
+  UpdateMenuStates(149, kSelectionNone, 0, 0);
+}
+void UpdateCalendarMenu(int) {
+  UpdateMenuStates(150, kSelectionNone, 0, 0);
+}
+void UpdateTodoMenu(int) {
+  UpdateMenuStates(151, kSelectionNone, 0, 0);
+}
+void UpdateAnniversaryMenu(int) {
+  UpdateMenuStates(152, kSelectionNone, 0, 0);
+}
+void UpdatePlannerMenu(int) {
+  UpdateMenuStates(153, kSelectionNone, 0, 0);
+}
+void UpdateAddressMenu(int) {
+  UpdateMenuStates(154, kSelectionNone, 0, 0);
+}
+void UpdateLinksMenu(int) {
+  UpdateMenuStates(301, kSelectionNone, 0, 0);
+}
+void UpdateHomeMenu(int) {
+  UpdateMenuStates(302, kSelectionNone, 0, 0);
+}
+void UpdateExpensesMenu(int) {
+  UpdateMenuStates(303, kSelectionNone, 0, 0);
+}
+void UpdateGlobeMenu(int) {
+  UpdateMenuStates(304, kSelectionNone, 0, 0);
+}

@@ -14,16 +14,28 @@ constexpr UINT kAlarmPeriodMs = 5000;
 constexpr UINT kMessagePeriodMs = 60000;
 constexpr int kGlobeAnimationCommand = 134;
 
-std::string UsersFile() { return MakeProgramPath("orgusers.ini"); }
+std::string UsersFile() {
+  return MakeProgramPath("orgusers.ini");
+}
 
 }  // namespace
 
-int GetBinItemCount() { return 0; }
-bool CanPasteInto(int) { return false; }
-PlannerMenuOptions ReadPlannerMenuOptions() { return {}; }
+int GetBinItemCount() {
+  return 0;
+}
+bool CanPasteInto(int) {
+  return false;
+}
+PlannerMenuOptions ReadPlannerMenuOptions() {
+  return {};
+}
 
-bool IsCalendarDayView() { return true; }
-void StartAlarmTimer() { SetAlarmTimer(); }
+bool IsCalendarDayView() {
+  return true;
+}
+void StartAlarmTimer() {
+  SetAlarmTimer();
+}
 void StopAlarmTimer() {
   if (Shell().frame) KillTimer(Shell().frame, kAlarmTimerId);
 }
@@ -32,8 +44,12 @@ void SetAlarmTimer() {
 }
 void CheckAlarms() {}
 
-int IsOpenGlUsed() { return ReadProfileInt(UsersFile(), "OpenGL", "using", 1); }
-void SetOpenGlUsing(int on) { WriteProfileInt(UsersFile(), "OpenGL", "using", on); }
+int IsOpenGlUsed() {
+  return ReadProfileInt(UsersFile(), "OpenGL", "using", 1);
+}
+void SetOpenGlUsing(int on) {
+  WriteProfileInt(UsersFile(), "OpenGL", "using", on);
+}
 void ReleaseOpenGl() {}
 
 void StartGlobeAnimation() {
@@ -48,7 +64,9 @@ void StopGlobeAnimation() {
 }
 void UpdateCityClocks() {}
 
-bool MainToolBar::CreateWindowOn(HWND) { return false; }
+bool MainToolBar::CreateWindowOn(HWND) {
+  return false;
+}
 void MainToolBar::SetFont(HFONT) {}
 void MainToolBar::AddToolbarButtons() {}
 void MainToolBar::LayOutAcrossTop() {}
@@ -58,16 +76,30 @@ void CreateBigIconBar(HWND) {}
 void MoveBigIconBar(const RECT&) {}
 void DrawBigIconBarFrame(HDC) {}
 
-void StartMessageTimer(HWND frame) { SetTimer(frame, kMessageTimerId, kMessagePeriodMs, nullptr); }
-void StopMessageTimer(HWND frame) { KillTimer(frame, kMessageTimerId); }
+void StartMessageTimer(HWND frame) {
+  SetTimer(frame, kMessageTimerId, kMessagePeriodMs, nullptr);
+}
+void StopMessageTimer(HWND frame) {
+  KillTimer(frame, kMessageTimerId);
+}
 void CheckUserMessages() {}
 
-int IsSyncStartPending() { return FileExists(MakeDatabasePath("start_sync.palm")) == 1 ? 1 : 0; }
-LRESULT HandleSyncMessage(WPARAM, LPARAM) { return 0; }
-int IsPocketPcSyncRunning() { return 0; }
+int IsSyncStartPending() {
+  return FileExists(MakeDatabasePath("start_sync.palm")) == 1 ? 1 : 0;
+}
+LRESULT HandleSyncMessage(WPARAM, LPARAM) {
+  return 0;
+}
+int IsPocketPcSyncRunning() {
+  return 0;
+}
 void ShowPocketPcSyncBusy() {}
-int IsMailMergeSending() { return 0; }
-int CheckDeviceBinding(int) { return 1; }
+int IsMailMergeSending() {
+  return 0;
+}
+int CheckDeviceBinding(int) {
+  return 1;
+}
 void ShowPalmConduitDialog() {}
 void ShowPalmSyncSettings() {}
 void ShowPocketPcSetup() {}
@@ -82,7 +114,9 @@ void RunImportWizard(HWND, HINSTANCE, int) {}
 void RunExportWizard(HWND, HINSTANCE) {}
 void RunMailClientImport(HWND) {}
 
-int IsHelpWindowOpen() { return 0; }
+int IsHelpWindowOpen() {
+  return 0;
+}
 void CloseHelpWindow() {}
 void ShowHelpWindow() {}
 void ShowModuleOptions(HWND, int) {}
@@ -93,11 +127,15 @@ void ShowAboutBox(HWND) {}
 void ShowNumberOfUsersDialog() {}
 void ShowSavedMessages() {}
 void ShowMessageOptions() {}
-int ShowHolidaysDialog(HWND) { return 0; }
+int ShowHolidaysDialog(HWND) {
+  return 0;
+}
 void RefreshCalendarView() {}
 void RefreshHomeView(int) {}
 void ShowHomeOptions(HWND) {}
-int ShowPhoneCallDialog(HWND, int) { return 0; }
+int ShowPhoneCallDialog(HWND, int) {
+  return 0;
+}
 void ShowCallNotesDialog(HWND, int) {}
 void ShowInternetBook(HWND) {}
 void ShowExpensesOptionsDialog(HWND) {}
@@ -110,7 +148,9 @@ void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
 void ShowNewLinkDialog(HWND, int) {}
-int EditNewExpense(HWND) { return 0; }
+int EditNewExpense(HWND) {
+  return 0;
+}
 void RefreshPreviewLists(int) {}
 void RefreshExpensesView() {}
 void PlayEventSound(int) {}
@@ -121,4 +161,3 @@ void ShowLinkPopupMenu() {}
 void CreateLinkFromCommand(int) {}
 
 void SetResultRowHeights(int, int, int) {}
-void ReadRegionalFormat() {}

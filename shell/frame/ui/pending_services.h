@@ -152,5 +152,3 @@ void UpdateGlobeMenu(int position);
 
 // Row heights of the result lists (appointment rows, to-do rows, note rows).
 void SetResultRowHeights(int appointmentRow, int todoRow, int noteRow);
-// The regional date order and clock.
-void ReadRegionalFormat();

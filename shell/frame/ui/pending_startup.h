@@ -1,24 +1,23 @@
 // The database choice, data checks and message boxes that the start-up uses, as the shell
-// core provides them. Until that core is merged, pending_startup.cpp holds plain stand-ins.
+// core's dialogs provide them. Until those dialogs are merged, pending_startup.cpp holds plain
+// stand-ins with the same signatures.
 #pragma once
 
 #include <windows.h>
 
-#include <cstdint>
 #include <string>
 
-void LocateProgramFolder();
 // 1 when a database is open (its name and folder set), 0 when the start must end.
 int OpenDatabaseAtStart(const std::string& syncName);
-void StartTollbelOnFirstRun();
+void StartTollbelOnFirstRun(HWND frame);
 int IsTollbelAutostarted();
 // Returns only for a database of the current data version.
 void CheckDataVersion(HWND owner);
-std::int64_t CountFreeSpace();
+void CheckFragmentation(HWND owner);
 [[noreturn]] void RunRepairTool(HWND owner);
-void ClearDefaultDatabase(int how);
 
-void ShowInfoById(HWND owner, int stringId);
-void ShowInfo(HWND owner, const char* text);
-// IDYES or IDNO.
-int AskYesNoById(HWND owner, int stringId);
+// 1 when the user chose Yes, else 0.
+int AskYesNoById(HWND owner, int id);
+int ShowInfoById(HWND owner, int id);
+int ShowInfo(HWND owner, const char* text);
+void InstallShellFatalExit();

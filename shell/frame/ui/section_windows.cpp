@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kAcceleratorNames[] = {
-    "ACC_TOREMIND", "ACC_TASK",    "ACC_ANNIVER",  "ACC_PLANNER", "ACC_ADRESS", "ACC_NOTES",
+    "ACC_TOREMIND", "ACC_TASK",    "ACC_ANNIVER", "ACC_PLANNER",  "ACC_ADRESS", "ACC_NOTES",
     "ACC_REPORTS",  "ACC_LINKMNG", "ACC_SPSHEET", "ACC_EXPENSES", "ACC_GLOBE",  "ACC_REMINDER"};
 constexpr int kAcceleratorCount = 12;
 
@@ -74,6 +74,7 @@ void OpenSection(int code) {
     g_sectionWindows[index] = CreateSectionWindow(SectionTable()[index]);
   } else {
     MoveToClientArea(window);
+    SendMessageA(Shell().mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
     SetFocus(window);
     InvalidateRect(window, nullptr, TRUE);
     if (code == 150 && !IsCalendarDayView()) PostMessageA(window, WM_COMMAND, 7001, 0);
@@ -104,7 +105,9 @@ void ForgetSectionWindow(int code) {
   if (index >= 0) g_sectionWindows[index] = nullptr;
 }
 
-int GetGreyedSection() { return g_greyedSection; }
+int GetGreyedSection() {
+  return g_greyedSection;
+}
 
 void SetCurrentSection(int code) {
   if (code != g_greyedSection) {
@@ -129,8 +132,8 @@ void InitMdiCreate(MDICREATESTRUCTA* create) {
   create->style = WS_CHILD | WS_VISIBLE | WS_MAXIMIZE;
 }
 
-bool HandleSectionWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                int code, LRESULT* result) {
+bool HandleSectionWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int code,
+                                LRESULT* result) {
   switch (message) {
     case WM_SETFOCUS:
       SetCurrentSection(code);

@@ -27,5 +27,5 @@ void InitMdiCreate(MDICREATESTRUCTA* create);
 // The common part of every section window's procedure: becoming the current section on focus,
 // ignoring close and next/previous window, and telling the frame when it is destroyed. Answers
 // true with *result set when it handled the message completely.
-bool HandleSectionWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                int code, LRESULT* result);
+bool HandleSectionWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int code,
+                                LRESULT* result);

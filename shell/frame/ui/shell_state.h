@@ -19,7 +19,13 @@ struct ShellFonts {
 constexpr int kShellBitmapCount = 8;
 
 // The modeless dialogs the message loop feeds with their keys, in the order they are tried.
-enum ModelessDialog { kSplashDialog, kPictureDialog, kMailCheckDialog, kLinkPlayDialog, kModelessCount };
+enum ModelessDialog {
+  kSplashDialog,
+  kPictureDialog,
+  kMailCheckDialog,
+  kLinkPlayDialog,
+  kModelessCount
+};
 
 struct ShellState {
   HINSTANCE instance = nullptr;

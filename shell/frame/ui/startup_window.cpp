@@ -45,7 +45,7 @@ void PaintSplash(HWND window) {
   SelectObject(dc, Shell().fonts.sans13Bold ? Shell().fonts.sans13Bold : old);
   SetTextColor(dc, RGB(64, 64, 64));
   RECT line = {0, 120, client.right, 150};
-  DrawTextA(dc, "Organizer & Contact manager", -1, &line, DT_SINGLELINE | DT_CENTER);
+  DrawTextA(dc, "Organizer & Contact manager", -1, &line, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX);
   if (g_splashStatus[0]) {
     RECT status = {108, 0, client.right - 10, client.bottom - 30};
     DrawTextA(dc, g_splashStatus, -1, &status, DT_SINGLELINE | DT_BOTTOM);
@@ -153,9 +153,13 @@ void RepaintSplash() {
   }
 }
 
-void ShowWaitCursor() { g_savedCursor = SetCursor(LoadCursorA(nullptr, IDC_WAIT)); }
+void ShowWaitCursor() {
+  g_savedCursor = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+}
 
-void RestoreCursor() { SetCursor(g_savedCursor); }
+void RestoreCursor() {
+  SetCursor(g_savedCursor);
+}
 
 HWND ShowSampleNotice(HWND frame) {
   HWND notice = CreateDialogA(Shell().instance, MAKEINTRESOURCEA(3070), frame, SampleNoticeProc);

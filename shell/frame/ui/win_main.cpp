@@ -7,10 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "platform/fatal.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/ui/frame_window.h"
+#include "shell/frame/ui/message_loop.h"
 #include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/pending_startup.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/window_classes.h"
@@ -37,54 +38,18 @@ int CheckColorDepth() {
   return 0;
 }
 
-void ShowFatalError(int stringId, const std::string& text) {
-  char loaded[512] = {};
-  if (stringId != 0) LoadStringA(Shell().instance, stringId, loaded, sizeof loaded);
-  MessageBoxA(Shell().frame, stringId != 0 ? loaded : text.c_str(), "Quit", MB_OK | MB_ICONSTOP);
-  ExitProcess(1);
-}
-
-bool IsEditControl(HWND window) {
-  char name[2025] = {};
-  if (!window || !GetClassNameA(window, name, sizeof name)) return false;
-  return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name, 4, "edit", 4) == CSTR_EQUAL;
-}
-
-// Offers a message to the MDI keys, the current accelerator table and the modeless dialogs.
-bool TakenByShell(MSG* msg) {
-  ShellState& shell = Shell();
-  if (shell.mdiClient && TranslateMDISysAccel(shell.mdiClient, msg)) return true;
-  if (shell.currentAccelerators && shell.frame &&
-      TranslateAcceleratorA(shell.frame, shell.currentAccelerators, msg)) {
-    return true;
-  }
-  for (HWND dialog : shell.modeless) {
-    if (dialog && IsDialogMessageA(dialog, msg)) return true;
-  }
-  return false;
-}
-
-int RunMessageLoop() {
-  MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    if (IsEditControl(GetFocus()) || !TakenByShell(&msg)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-  }
-  return static_cast<int>(msg.wParam);
-}
-
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
   if (!CheckColorDepth()) return -1;
   ShellState& shell = Shell();
   shell.instance = instance;
-  SetFatalExitHook(ShowFatalError);
+  InstallShellFatalExit();
   ParseCommandLine(commandLine ? commandLine : "", &GetStartOptions());
-  LoadStringA(instance, kStringProgramTitle, shell.programTitle, sizeof shell.programTitle);
-  if (!shell.programTitle[0]) std::strcpy(shell.programTitle, "Orvane");
+  char title[sizeof shell.programTitle] = {};
+  if (LoadStringA(instance, kStringProgramTitle, title, sizeof title)) {
+    std::strcpy(shell.programTitle, title);
+  }
   if (!RegisterWindowClasses(instance)) return 0;
   LoadAcceleratorTables(instance);
   shell.mainMenu = LoadMenuA(instance, "menu_main");

@@ -1,0 +1,157 @@
+// Orvane95 as a process on its own temporary installation: start-up, sections, close.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/file_io.h"
+#include "platform/profile.h"
+#include "shell/frame/tests/ui/orvane95_program.h"
+#include "testsupport/test_folder.h"
+
+// windows.h maps the name to the WIN.INI function; the settings files use the profile module's.
+#undef WriteProfileString
+
+namespace {
+
+constexpr DWORD kWaitMs = 20000;
+
+int CountOf(const std::vector<std::string>& classes, const char* name) {
+  return static_cast<int>(std::count(classes.begin(), classes.end(), name));
+}
+
+std::string WindowText(HWND window) {
+  char text[256] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+TEST(Orvane95Program, StartsOnTheSampleDatabaseAndClosesCleanly) {
+  Orvane95Installation install;
+  ASSERT_TRUE(install.Start());
+  HWND frame = install.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(WindowText(frame).rfind("Orvane - Example", 0), 0u) << WindowText(frame);
+  EXPECT_TRUE(IsZoomed(frame));  // no [Coord] yet
+  EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 0);
+  EXPECT_NE(WaitForDialogContaining(install.process().id(), "2003", kWaitMs), nullptr);
+
+  // The Calendar first, then the last section (Home by default), which ends up active.
+  std::vector<std::string> classes = SectionWindowClasses(frame);
+  EXPECT_EQ(CountOf(classes, "ToRenimdClass"), 1);
+  EXPECT_EQ(CountOf(classes, "ReminderClass"), 1);
+  EXPECT_EQ(classes.size(), 2u);
+  EXPECT_EQ(ActiveSectionWindow(frame), FindSectionWindow(frame, "ReminderClass"));
+
+  // A section opens once; a second command only brings it forward.
+  for (int code : {304, 303, 150, 304, 303}) SendMessageA(frame, WM_COMMAND, code, 0);
+  classes = SectionWindowClasses(frame);
+  EXPECT_EQ(classes.size(), 4u);
+  EXPECT_EQ(WindowText(FindSectionWindow(frame, "WorldGlobeClass")), "Globe");
+  EXPECT_EQ(WindowText(FindSectionWindow(frame, "ExpensesClass")), "Expenses");
+  EXPECT_EQ(ActiveSectionWindow(frame), FindSectionWindow(frame, "ExpensesClass"));
+
+  // Section windows ignore close and next window.
+  HWND globe = FindSectionWindow(frame, "WorldGlobeClass");
+  SendMessageA(globe, WM_SYSCOMMAND, SC_CLOSE, 0);
+  SendMessageA(globe, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
+  EXPECT_TRUE(IsWindow(globe));
+  EXPECT_EQ(ActiveSectionWindow(frame), FindSectionWindow(frame, "ExpensesClass"));
+
+  EXPECT_EQ(install.CloseAndWait(frame), 0);
+  EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 1);
+  std::string settings = install.DatabasePath("user.mli");
+  EXPECT_EQ(ReadProfileString(settings, "Coord", "zoomed", ""), "1");
+  EXPECT_EQ(ReadProfileInt(settings, "LastSection", "Section", 0), 303);
+}
+
+TEST(Orvane95Program, RestoresItsPlacementAndOpensTheCalendarOnlyOnceWhenItWasLast) {
+  Orvane95Installation install;
+  std::string settings = install.DatabasePath("user.mli");
+  WriteProfileString(settings, "Coord", "zoomed", "0");
+  WriteProfileInt(settings, "Coord", "x", 30);
+  WriteProfileInt(settings, "Coord", "y", 40);
+  WriteProfileInt(settings, "Coord", "x1", 830);
+  WriteProfileInt(settings, "Coord", "y1", 640);
+  WriteProfileInt(settings, "LastSection", "Section", 150);
+  WriteProfileInt(settings, "LastSection", "DefaultView", 0);
+  ASSERT_TRUE(install.Start({"sync:Example"}));  // no start-up window, no chooser
+  HWND frame = install.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  RECT rect;
+  GetWindowRect(frame, &rect);
+  EXPECT_FALSE(IsZoomed(frame));
+  EXPECT_EQ(rect.left, 30);
+  EXPECT_EQ(rect.top, 40);
+  EXPECT_EQ(rect.right, 830);
+  EXPECT_EQ(rect.bottom, 640);
+  EXPECT_EQ(SectionWindowClasses(frame), std::vector<std::string>{"ToRenimdClass"});
+
+  // The sync message is refused without the start marker.
+  UINT syncMessage = RegisterWindowMessageA("_Orvane_FrameClass_");
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutA(frame, syncMessage, 0, 3, SMTO_BLOCK, 5000, &answer);
+  EXPECT_EQ(static_cast<LRESULT>(answer), -1);
+
+  EXPECT_EQ(install.CloseAndWait(frame), 0);
+}
+
+TEST(Orvane95Program, EndOfTheWindowsSessionClosesTheDataCleanly) {
+  Orvane95Installation install;
+  ASSERT_TRUE(install.Start({"sync:Example"}));
+  HWND frame = install.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 0);
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutA(frame, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, 5000, &answer);
+  EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE));
+  SendMessageTimeoutA(frame, WM_ENDSESSION, TRUE, 0, SMTO_BLOCK, 5000, &answer);
+  EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 1);
+  install.process().Kill();  // as Windows ends the process after the session
+}
+
+TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
+  Orvane95Installation install;
+  ASSERT_TRUE(install.InstallRecordingTool("Tavrin95.exe"));
+  ASSERT_TRUE(install.Start({"sync:Example"}));
+  HWND frame = install.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  install.process().Kill();  // the run ends without closing its data
+  ASSERT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 0);
+  std::string users = install.Path("orgusers.ini");
+  WriteProfileString(users, "USERS", "LASTUSER", "1");
+  WriteProfileString(users, "USERS", "1", "Example");
+  WriteProfileString(users, "Example", "DIR", "Example");
+  WriteProfileString(users, "Example", "default", "1");
+  WriteProfileInt(users, "OpenGL", "using", 1);
+
+  ASSERT_TRUE(install.Start());
+  HWND notice = WaitForDialogContaining(install.process().id(), "incorrectly", kWaitMs);
+  ASSERT_NE(notice, nullptr);
+  PostMessageA(notice, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(install.process().WaitForExit(kWaitMs), 1);
+  EXPECT_EQ(ReadProfileString(users, "Example", "default", "none"), "none");
+  EXPECT_EQ(ReadProfileInt(users, "OpenGL", "using", -1), 0);
+  std::string record;
+  for (int i = 0; i < 100 && record.empty(); ++i, Sleep(50)) {
+    record = ReadWholeFile(install.Path("Tavrin95.exe.args"));
+  }
+  EXPECT_EQ(record, "1\nExample\n");
+}
+
+TEST(Orvane95Program, EndsWithCodeOneWhenNoDatabaseCanBeOpened) {
+  Orvane95Installation install;
+  RemoveEmptyFolder(install.Path("Example"));
+  ASSERT_TRUE(install.Start({"0"}));
+  // The chooser, when there is one, is cancelled.
+  DWORD id = install.process().id();
+  int code = install.process().WaitForExit(3000);
+  if (code == -2) {
+    HWND chooser = WaitForDialogContaining(id, "Orvane", kWaitMs);
+    ASSERT_NE(chooser, nullptr);
+    PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+    code = install.process().WaitForExit(kWaitMs);
+  }
+  EXPECT_EQ(code, 1);
+}
+
+}  // namespace
