@@ -21,6 +21,7 @@ constexpr int kIndexKeyFields[kAddressIndexCount - 1] = {1, 2, 3, 4, 5, 13, 14, 
 
 AddressBase g_addressBase;
 int g_cardsPerPage = kDefaultCardsPerPage;
+bool g_listBuilt = false;  // since the table was opened
 
 int ClampCardsPerPage(int n) {
   return n >= kFewestCardsPerPage && n <= kMostCardsPerPage ? n : kDefaultCardsPerPage;
@@ -119,12 +120,13 @@ int OpenAddressBase(const std::string& dataFile,
   }
   g_addressBase.groupFilter = kAllAddressGroups;
   g_addressBase.sortIndex = kAddressNameIndex;
-  ReloadAddressList();
+  g_listBuilt = false;
   return 1;
 }
 
 void CloseAddressBase() {
   g_addressBase.table.Close();
+  g_listBuilt = false;
   StoreAddressPageSize(g_cardsPerPage);
 }
 
@@ -156,8 +158,14 @@ int ReloadAddressList() {
   list.count = count;
   list.top = 0;
   list.selected = -1;
+  g_listBuilt = true;
   RepaintResultList(list);
   return count;
+}
+
+const ResultList& GetAddressList() {
+  if (!g_listBuilt && g_addressBase.table.IsOpen()) ReloadAddressList();
+  return AddressResultList();
 }
 
 int GetSortField(int sortIndex) {

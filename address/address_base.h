@@ -2,6 +2,9 @@
 // index and group filter, and the address list, which holds {unique id, record number} of every
 // contact of the current group in the current sort order (the address result list). One
 // object for the run, open from OpenAllData to CloseAllData.
+//
+// Opening does not build the list: walking an index of every contact is left to the first
+// reader (GetAddressList), so that a run that never shows the address book never pays for it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +12,7 @@
 
 #include "address/address_record.h"
 #include "store/engine/record_table.h"
+#include "store/engine/result_tables.h"
 
 constexpr int kAddressIndexCount = 11;
 constexpr int kAddressIdIndex = 1;    // the unique id; refuses duplicates
@@ -24,8 +28,9 @@ struct AddressBase {
 AddressBase& TheAddressBase();
 
 // Reads the cards per page, opens the table with its indexes 1..11 (each missing or damaged
-// index is built anew from the records), sets group filter 50 and sort index 2 and builds the
-// address list. 1, or -1 when the table or an index cannot be opened (closed again then).
+// index is built anew from the records) and sets group filter 50 and sort index 2; the address
+// list is built when it is first read. 1, or -1 when the table or an index cannot be opened
+// (closed again then).
 int OpenAddressBase(const std::string& dataFile,
                     const std::string (&indexFiles)[kAddressIndexCount]);
 // Closes the table and its indexes and writes the cards per page.
@@ -43,6 +48,8 @@ void SetAddressSortIndex(std::uint8_t index);
 // entries, top row 0, nothing selected. The number of entries; 0 (the list unchanged) when the
 // sort index has no index.
 int ReloadAddressList();
+// The address list, built first when it has not been since the table was opened.
+const ResultList& GetAddressList();
 
 // The key field of a sort index 2..11; 0 for any other.
 int GetSortField(int sortIndex);

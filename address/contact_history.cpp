@@ -1,7 +1,7 @@
 #include "address/contact_history.h"
 
+#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "platform/profile.h"
 #include "store/engine/user_settings.h"
@@ -12,7 +12,11 @@ constexpr char kSettingsSection[] = "Address";
 constexpr char kSortKey[] = "HistorySort";
 constexpr int kSortByDate = 1;
 
-std::unique_ptr<HistoryRecord[]> g_records;
+// calloc: the room is zero-filled by the system as it is first touched, not all at once.
+struct FreeRecords {
+  void operator()(HistoryRecord* records) const { std::free(records); }
+};
+std::unique_ptr<HistoryRecord, FreeRecords> g_records;
 int g_loadedCount = 0;
 std::int32_t g_shownAddress = kNoAddressShownYet;
 int g_sortOrder = kSortByDate;
@@ -26,7 +30,8 @@ int InitHistory() {
   g_sortOrder = settings.empty()
                     ? kSortByDate
                     : ReadProfileInt(settings, kSettingsSection, kSortKey, kSortByDate);
-  g_records.reset(new (std::nothrow) HistoryRecord[kHistoryCapacity]());
+  g_records.reset(
+      static_cast<HistoryRecord*>(std::calloc(kHistoryCapacity, sizeof(HistoryRecord))));
   return g_records ? 1 : 0;
 }
 

@@ -62,7 +62,7 @@ class AddressFilesTest : public ::testing::Test {
     bool operator==(const Row&) const = default;
   };
   static std::vector<Row> ListedRows() {
-    const ResultList& list = AddressResultList();
+    const ResultList& list = GetAddressList();
     std::vector<Row> rows;
     for (int i = 0; i < list.count; ++i)
       rows.push_back({list.entries[i].id, list.entries[i].position});
@@ -170,7 +170,7 @@ TEST_F(AddressFilesTest, OpenListsEveryContactInNameOrder) {
   ASSERT_EQ(OpenBase(), 1);
   EXPECT_EQ(+TheAddressBase().groupFilter, kAllAddressGroups);
   EXPECT_EQ(+TheAddressBase().sortIndex, kAddressNameIndex);
-  const ResultList& list = AddressResultList();
+  const ResultList& list = GetAddressList();
   EXPECT_EQ(list.top, 0);
   EXPECT_EQ(list.selected, -1);
   EXPECT_EQ(ListedRows(), (std::vector<Row>{{5, 4}, {3, 2}, {12, 3}, {7, 1}}));

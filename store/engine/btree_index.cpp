@@ -1,5 +1,6 @@
 #include "store/engine/btree_index.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <new>
@@ -16,6 +17,18 @@ int MaxEntriesFor(int keyLength) {
 
 bool ValidKeyLength(int keyLength) {
   return keyLength >= kMinIndexKeyLength && keyLength <= kMaxIndexKeyLength;
+}
+
+// A header of a complete, cleanly closed index file of that length.
+bool IsSoundHeader(const IndexFileHeader& h, std::int32_t length) {
+  if (length < kIndexPageSize || length % kIndexPageSize != 0) return false;
+  if (!ValidKeyLength(h.keyLength) || h.maxEntries != MaxEntriesFor(h.keyLength)) return false;
+  if (h.openFlag != 0) return false;  // left open: pages and header may disagree
+  if (h.nextPage < 1 || h.nextPage != length / kIndexPageSize) return false;
+  for (std::int32_t page : {h.root, h.freeHead, h.firstLeaf, h.lastLeaf}) {
+    if (page < 0 || page >= h.nextPage) return false;
+  }
+  return true;
 }
 
 std::array<unsigned char, 256> MakeFoldTable() {
@@ -92,6 +105,17 @@ int BTreeIndex::Open(const std::string& fileName, KeyCompare compare) {
   return 0;
 }
 
+bool BTreeIndex::IsCleanFile(const std::string& fileName, int keyLength) {
+  FileHandle file = OpenFile(fileName, kAccessRead, kShareReadWrite);
+  if (file == kNoFile) return false;
+  IndexFileHeader header{};
+  std::int32_t length = GetFileLength(file);
+  bool read =
+      ReadFileBytes(file, &header, sizeof header) == static_cast<std::int32_t>(sizeof header);
+  CloseFile(file);
+  return read && header.keyLength == keyLength && IsSoundHeader(header, length);
+}
+
 void BTreeIndex::Close() {
   if (!IsOpen()) return;
   if (!damaged_) {
@@ -117,37 +141,33 @@ void BTreeIndex::ReleaseFile() {
   ClearCursor();
 }
 
-// Reads the whole file; false when it is not a complete, cleanly closed index file.
+// Reads the whole file; false when it is not a complete, cleanly closed index file. The pages
+// are read a block at a time and copied once, into their places.
 bool BTreeIndex::LoadFile() {
+  constexpr std::int32_t kPagesPerRead = 128;
+  constexpr std::int32_t kHeaderBytes = sizeof header_;
   std::int32_t length = GetFileLength(file_);
-  if (length < kIndexPageSize || length % kIndexPageSize != 0) return false;
-  std::vector<std::uint8_t> bytes;
-  try {
-    bytes.resize(static_cast<std::size_t>(length));
-  } catch (const std::bad_alloc&) {
-    ExitWithErrorId(kStringNotEnoughMemory);
-  }
-  if (SeekPage(0) != 1 || ReadFileBytes(file_, bytes.data(), length) != length) return false;
-  std::memcpy(&header_, bytes.data(), sizeof header_);
+  pages_.clear();
+  if (SeekPage(0) != 1 || ReadFileBytes(file_, &header_, kHeaderBytes) != kHeaderBytes)
+    return false;
   const IndexFileHeader& h = header_;
-  if (!ValidKeyLength(h.keyLength) || h.maxEntries != MaxEntriesFor(h.keyLength)) return false;
-  if (h.openFlag != 0) return false;  // left open: pages and header may disagree
-  if (h.nextPage < 1 || h.nextPage != length / kIndexPageSize) return false;
-  for (std::int32_t page : {h.root, h.freeHead, h.firstLeaf, h.lastLeaf}) {
-    if (page < 0 || page >= h.nextPage) return false;
-  }
+  if (!IsSoundHeader(h, length) || SeekPage(0) != 1) return false;
   entrySize_ = h.keyLength + 4;
+  std::vector<std::uint8_t> block;
   try {
-    pages_.resize(static_cast<std::size_t>(h.nextPage));
+    block.resize(static_cast<std::size_t>(kPagesPerRead * kIndexPageSize));
     changed_.assign(static_cast<std::size_t>(h.nextPage), 0);
     pending_.assign(static_cast<std::size_t>(entrySize_), 0);
     overflow_.assign(static_cast<std::size_t>((h.maxEntries + 1) * entrySize_), 0);
     sequence_.assign(static_cast<std::size_t>((2 * h.maxEntries + 2) * entrySize_), 0);
+    for (std::int32_t page = 0; page < h.nextPage; page += kPagesPerRead) {
+      std::int32_t count = std::min(kPagesPerRead, h.nextPage - page);
+      std::int32_t bytes = count * kIndexPageSize;
+      if (ReadFileBytes(file_, block.data(), bytes) != bytes) return false;
+      for (std::int32_t i = 0; i < count; ++i) pages_.emplace_back(&block[i * kIndexPageSize]);
+    }
   } catch (const std::bad_alloc&) {
     ExitWithErrorId(kStringNotEnoughMemory);
-  }
-  for (std::int32_t page = 0; page < h.nextPage; ++page) {
-    std::memcpy(pages_[page].bytes, bytes.data() + page * kIndexPageSize, kIndexPageSize);
   }
   return true;
 }

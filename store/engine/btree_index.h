@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ class BTreeIndex {
   int Create(const std::string& fileName, int keyLength);
   // 0, or -1 when the file cannot be opened, was not closed cleanly or is damaged.
   int Open(const std::string& fileName, KeyCompare compare);
+  // Whether the file's header page describes a cleanly closed index of that key length that
+  // fits the file, read without opening the index (its pages are checked only by Open).
+  static bool IsCleanFile(const std::string& fileName, int keyLength);
   // Writes the changed pages and the header (open flag 0) and closes the file. When a write
   // fails the header keeps its open flag, so that the next Open refuses the file.
   void Close();
@@ -122,6 +126,8 @@ class BTreeIndex {
   IndexFileHeader header_{};
   int entrySize_ = 0;
   struct PageImage {
+    PageImage() : bytes{} {}
+    explicit PageImage(const std::uint8_t* from) { std::memcpy(bytes, from, kIndexPageSize); }
     std::uint8_t bytes[kIndexPageSize];
   };
   std::deque<PageImage> pages_;        // page n at index n (a deque keeps pages in place)

@@ -26,6 +26,8 @@
 #include "store/engine/unique_ids.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
+#include "store/engine/working_day.h"
+#include "store/sections/appointment_day_list.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ void EnsureOptionFile(const std::string& path, const OptionFileLayout& layout, c
 }
 
 void OpenOptionFiles() {
+  SetCalendarOptionsFile(g_paths.calendarOptions);
   const CalendarOptions calendar = kDefaultCalendarOptions;
   EnsureOptionFile(g_paths.calendarOptions, kCalendarOptionFile, &calendar, kDefaultSuggestions);
   EnsureOptionFile(g_paths.taskOptions, kTaskOptionFile, kDefaultTaskOptions, kDefaultSuggestions);
@@ -133,6 +136,7 @@ int OpenAllData() {
 
   g_open.itemFile = true;
   OpenItemFile(GetDatabaseFolder());
+  OpenCalendarRecordSet();
   OpenUniqueIds(g_paths.uniqueIds);
   g_open.linkTable = true;
   if (OpenLinkTable(g_paths.linkTable, g_paths.linkIndexes[0], g_paths.linkIndexes[1],
@@ -153,6 +157,7 @@ int OpenAllData() {
 }
 
 int CloseAllData() {
+  CloseCalendarRecordSet();
   if (g_open.addressBase) CloseAddressBase();
   if (g_open.addressHistory) {
     SaveFieldOrder();

@@ -80,25 +80,47 @@ int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int k
   for (const ChainedIndex& chained : indexes_) {
     if (chained.keyNumber == keyNumber) return -1;
   }
-  ChainedIndex added{
-      keyNumber, keyOffset, keyLength, indexFileName, -1, -1, std::make_unique<BTreeIndex>()};
-  bool rebuild = ForceIndexRebuild == 1 || added.index->Open(indexFileName, compare) != 0;
-  if (!rebuild && added.index->KeyLength() != keyLength) {
-    added.index->Close();
-    rebuild = true;
+  ChainedIndex added{keyNumber, keyOffset, keyLength, indexFileName, -1, -1};
+  added.index = std::make_unique<BTreeIndex>();
+  added.compare = compare;
+  added.refuseDuplicates = refuseDuplicates;
+  added.loaded = false;
+  if (ForceIndexRebuild == 1 || !BTreeIndex::IsCleanFile(indexFileName, keyLength)) {
+    if (!Rebuild(added)) return -1;
+    RefreshEnds(added);
+    added.loaded = true;
   }
-  if (rebuild && !Rebuild(added, compare, refuseDuplicates)) return -1;
-  RefreshEnds(added);
   indexes_.push_back(std::move(added));
   return 0;
 }
 
+bool RecordTable::Load(ChainedIndex& chained) {
+  if (chained.loaded) return true;
+  BTreeIndex& index = *chained.index;
+  bool sound = index.Open(chained.fileName, chained.compare) == 0;
+  if (sound && index.KeyLength() != chained.keyLength) {
+    index.Close();
+    sound = false;
+  }
+  if (!sound && !Rebuild(chained)) return false;
+  RefreshEnds(chained);
+  chained.loaded = true;
+  return true;
+}
+
+bool RecordTable::LoadAll() {
+  for (ChainedIndex& chained : indexes_) {
+    if (!Load(chained)) return false;
+  }
+  return true;
+}
+
 // Creates the index file anew and inserts the key of every record in use. When the records
 // cannot all be read the half-built file is removed, so that it is not taken for sound.
-bool RecordTable::Rebuild(ChainedIndex& chained, KeyCompare compare, int refuseDuplicates) {
+bool RecordTable::Rebuild(ChainedIndex& chained) {
   BTreeIndex& index = *chained.index;
   if (index.Create(chained.fileName, chained.keyLength) != 0) return false;
-  if (index.Open(chained.fileName, compare) != 0) {
+  if (index.Open(chained.fileName, chained.compare) != 0) {
     DeleteFileByName(chained.fileName);
     return false;
   }
@@ -117,7 +139,8 @@ bool RecordTable::Rebuild(ChainedIndex& chained, KeyCompare compare, int refuseD
     }
     for (std::int32_t i = 0; i < count; ++i) {
       if (free[first + i]) continue;
-      index.Insert(block.data() + i * recordSize_ + chained.keyOffset, first + i, refuseDuplicates);
+      index.Insert(block.data() + i * recordSize_ + chained.keyOffset, first + i,
+                   chained.refuseDuplicates);
     }
   }
   return true;
@@ -132,6 +155,7 @@ int RecordTable::SelectIndex(int keyNumber) {
   current_ = -1;
   for (std::size_t i = 0; i < indexes_.size(); ++i) {
     if (indexes_[i].keyNumber == keyNumber) {
+      if (!Load(indexes_[i])) return -1;
       current_ = static_cast<int>(i);
       return 0;
     }
@@ -164,7 +188,7 @@ bool RecordTable::WriteData(std::int32_t number, const void* record, bool* reach
 
 int RecordTable::Insert(const void* record, int refuseDuplicates) {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr) return -1;
+  if (current == nullptr || !LoadAll()) return -1;
   const auto* bytes = static_cast<const std::uint8_t*>(record);
   const bool reuse = freeSlots_.Count() > 0;
   const std::int32_t number = reuse ? freeSlots_.Top() : nextNewRecord_;
@@ -195,7 +219,7 @@ int RecordTable::Insert(const void* record, int refuseDuplicates) {
 
 int RecordTable::Delete(void* record) {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr) return -1;
+  if (current == nullptr || !LoadAll()) return -1;
   auto* bytes = static_cast<std::uint8_t*>(record);
   std::int32_t number = current->index->Search(bytes + current->keyOffset);
   // A key naming a free record means the index disagrees with the records.
@@ -214,7 +238,7 @@ int RecordTable::Delete(void* record) {
 
 int RecordTable::Update(void* oldRecord, const void* newRecord, int refuseDuplicates) {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr) return -1;
+  if (current == nullptr || !LoadAll()) return -1;
   auto* old = static_cast<std::uint8_t*>(oldRecord);
   std::memcpy(replacement_.data(), newRecord, replacement_.size());
   const std::uint8_t* fresh = replacement_.data();
@@ -348,7 +372,7 @@ int RecordTable::Flush() {
 int RecordTable::FlushIndexes() {
   int result = 0;
   for (ChainedIndex& chained : indexes_) {
-    if (chained.index->Flush() < 0) result = -1;
+    if (chained.loaded && chained.index->Flush() < 0) result = -1;
   }
   return result;
 }

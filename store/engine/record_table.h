@@ -9,7 +9,11 @@
 // A change either happens whole or leaves the files as they were: the data file and the ".emp"
 // stack are written first (the record counts as stored once both are), the indexes then change
 // in memory, where nothing can fail. The indexes are derived from the records: one that is
-// missing, damaged or was not closed cleanly is built anew from them when it is added.
+// missing, damaged or was not closed cleanly is built anew from them.
+//
+// An index whose file looks cleanly closed when it is added is read only when it is first
+// used (selected, or changed by an insert, delete or update), so that opening a table reads
+// just the indexes its first walk needs; a file that proves damaged then is built anew.
 #pragma once
 
 #include <cstdint>
@@ -42,11 +46,12 @@ class RecordTable {
   void Close();
   // Appends an index whose key is keyLength bytes at keyOffset in a record. A missing or damaged
   // index file (or any, while ForceIndexRebuild is 1) is built anew from the records in use,
-  // refusing duplicate keys when refuseDuplicates is set (a refused key is skipped). -1 when
-  // the table is closed, the key number is taken or the key does not fit in a record.
+  // refusing duplicate keys when refuseDuplicates is set (a refused key is skipped); a sound one
+  // is read on first use. -1 when the table is closed, the key number is taken or the key does
+  // not fit in a record.
   int AddIndex(int keyNumber, const std::string& indexFileName, int keyOffset, int keyLength,
                KeyCompare compare, int refuseDuplicates);
-  // 0, or -1 with no index current.
+  // 0, or -1 (no index current) when there is no such index or it cannot be read or rebuilt.
   int SelectIndex(int keyNumber);
   void DeselectIndex();
 
@@ -104,11 +109,17 @@ class RecordTable {
     std::int32_t firstRecord;
     std::int32_t lastRecord;
     std::unique_ptr<BTreeIndex> index;
+    KeyCompare compare = nullptr;
+    int refuseDuplicates = 0;
+    bool loaded = false;  // false until first use
   };
 
   ChainedIndex* CurrentIndex();
   static void RefreshEnds(ChainedIndex& chained);
-  bool Rebuild(ChainedIndex& chained, KeyCompare compare, int refuseDuplicates);
+  bool Rebuild(ChainedIndex& chained);
+  // Reads an index on first use, building it anew when its file proves damaged.
+  bool Load(ChainedIndex& chained);
+  bool LoadAll();
   bool HoldsRecord(std::int32_t number) const;
   // Reads record number (a cursor's answer, -1 for none) and makes it current.
   int ReadAsCurrent(void* record, std::int32_t number);

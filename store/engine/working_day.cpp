@@ -25,7 +25,9 @@ struct Time {
   void Step() const { NextTimeSlot(hour, minute, flag); }
 };
 
-CalendarOptions ReadWorkingDay() {
+}  // namespace
+
+CalendarOptions ReadCalendarOptions() {
   CalendarOptions options = kDefaultCalendarOptions;
   if (g_calendarOptionsPath.empty()) return options;
   OptionFile file;
@@ -39,8 +41,6 @@ CalendarOptions ReadWorkingDay() {
   return options;
 }
 
-}  // namespace
-
 void SetCalendarOptionsFile(const std::string& path) {
   g_calendarOptionsPath = path;
 }
@@ -51,7 +51,7 @@ int FitTimesToWorkingDay(std::int8_t* startHour, std::int8_t* startMinute, std::
   const Time end{endHour, endMinute, endFlag};
   *startMinute = static_cast<std::int8_t>(*startMinute / 10 * 10);
 
-  CalendarOptions day = ReadWorkingDay();
+  CalendarOptions day = ReadCalendarOptions();
   if (start.Slot() > GetTimeSlot(day.endHour - 1, 55, day.endFlag))
     start.Set(day.endHour - 1, 55, day.endFlag);
   if (start.Slot() < GetTimeSlot(day.startHour, 0, day.startFlag))

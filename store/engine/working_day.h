@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "store/engine/calendar_options.h"
+
 // The full path of the database's "toremin2.op"; until it is set the working day is the
 // default one (8 AM to 6 PM).
 void SetCalendarOptionsFile(const std::string& path);
+// The working day of that file (created with the default when missing).
+CalendarOptions ReadCalendarOptions();
 
 // Fits a proposed start into the working day and sets the end: the start minute is rounded
 // down to ten, a start after the last five minutes of the working day becomes those, a start

@@ -21,12 +21,6 @@ std::string LoadText(int id) {
   return text;
 }
 
-void ShowFatal(int stringId, const std::string& text) {
-  MessageBoxA(Shell().frame, stringId ? LoadText(stringId).c_str() : text.c_str(), "Quit",
-              MB_OK | MB_ICONSTOP);
-  ExitProcess(1);
-}
-
 }  // namespace
 
 int OpenDatabaseAtStart(const std::string& syncName) {
@@ -70,8 +64,4 @@ int ShowInfoById(HWND owner, int id) {
 int ShowInfo(HWND owner, const char* text) {
   MessageBoxA(owner, text, "Confirm", MB_OK);
   return 1;
-}
-
-void InstallShellFatalExit() {
-  SetFatalExitHook(ShowFatal);
 }

@@ -20,4 +20,3 @@ void CheckFragmentation(HWND owner);
 int AskYesNoById(HWND owner, int id);
 int ShowInfoById(HWND owner, int id);
 int ShowInfo(HWND owner, const char* text);
-void InstallShellFatalExit();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/frame/command_line.h"
+#include "shell/frame/ui/fatal_exit_box.h"
 #include "shell/frame/ui/frame_window.h"
 #include "shell/frame/ui/message_loop.h"
 #include "shell/frame/ui/pending_services.h"
@@ -44,7 +45,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   if (!CheckColorDepth()) return -1;
   ShellState& shell = Shell();
   shell.instance = instance;
-  InstallShellFatalExit();
+  InstallFatalExitBox(instance);
   ParseCommandLine(commandLine ? commandLine : "", &GetStartOptions());
   char title[sizeof shell.programTitle] = {};
   if (LoadStringA(instance, kStringProgramTitle, title, sizeof title)) {

@@ -350,6 +350,28 @@ TEST_F(RecordTableTest, MissingOrDamagedIndexesAreRebuiltFromTheRecordsInUse) {
   sameRecords("forced");
 }
 
+TEST_F(RecordTableTest, SoundLookingIndexesAreReadOnFirstUse) {
+  for (int id = 1; id <= 40; ++id) Insert(id, Numbered("n", id % 7));
+  const std::vector<std::int32_t> byName = IdsByName();
+  table.Close();
+  // Damaged pages under a header that still says the index was closed cleanly.
+  std::string damaged = ReadWholeFile(index2);
+  std::fill(damaged.begin() + 512, damaged.end(), '\x5a');
+  ASSERT_TRUE(WriteWholeFile(index2, damaged));
+  Open();
+  FileHandle other = OpenFile(index2, kAccessReadWrite, kShareNone);
+  EXPECT_NE(other, kNoFile) << "an index not used yet is neither read nor held";
+  CloseFile(other);
+  EXPECT_EQ(ReadWholeFile(index2), damaged);
+  EXPECT_EQ(IdsByName(), byName) << "the first use finds the damage and rebuilds the index";
+
+  // An insert brings every index up to date, also one not used yet.
+  Reopen();
+  EXPECT_EQ(41, Insert(41, "a"));
+  Reopen();
+  EXPECT_EQ(41, IdsByName().front());
+}
+
 TEST_F(RecordTableTest, RebuildSkipsKeysTheIndexRefuses) {
   Insert(1, "a");
   Insert(2, "b");

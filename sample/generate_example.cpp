@@ -1,0 +1,81 @@
+// Generates the sample database "Example" in a program folder from its readable description:
+//   generate_example PROGRAM_FOLDER DESCRIPTION_FILE
+// The folder starts empty on every run, so that every build ships the same sample. The sample
+// is made as of its own today, 15 April 2003, the day the program shows it at.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "platform/system.h"
+#include "sample/calendar_sample.h"
+#include "sample/sample_description.h"
+#include "store/engine/database.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/today.h"
+
+namespace {
+
+constexpr char kSampleName[] = "Example";
+
+LocalDateTime SampleClock() {
+  return LocalDateTime{2003, 4, 15, 9, 0, 0, 2};
+}
+
+bool EmptyFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  if (FolderExists(folder) && ListFolderFiles(folder, &names))
+    for (const std::string& name : names) DeleteFileByName(JoinPath(folder, name));
+  return CreateFolder(folder);
+}
+
+bool AddSection(const SampleSection& section, std::string* error) {
+  if (section.name == "Calendar") return AddCalendarSample(section, error);
+  *error = "no store takes the section [" + section.name + "]";
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: generate_example PROGRAM_FOLDER DESCRIPTION_FILE\n");
+    return 2;
+  }
+  std::string programFolder = argv[1];
+  std::string folder = JoinPath(programFolder, kSampleName);
+  std::vector<SampleSection> sections;
+  std::string error;
+  if (!ReadSampleDescription(argv[2], &sections, &error)) {
+    std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
+    return 1;
+  }
+  if (!EmptyFolder(folder)) {
+    std::fprintf(stderr, "cannot make the folder %s\n", folder.c_str());
+    return 1;
+  }
+
+  SetClockOverride(SampleClock);
+  SetFixedToday(15, 4, 2003);
+  SetSafeFlush(0);
+  SetProgramFolder(programFolder);
+  SetDatabaseFolder(folder);
+  SetDatabaseName(kSampleName);
+  AllocResultLists();
+  OpenAllData();
+  bool ok = true;
+  for (const SampleSection& section : sections) {
+    if (!AddSection(section, &error)) {
+      std::fprintf(stderr, "%s [%s] %s\n", argv[2], section.name.c_str(), error.c_str());
+      ok = false;
+      break;
+    }
+  }
+  SetSafeFlush(1);
+  CloseAllData();
+  FreeResultLists();
+  if (!ok) return 1;
+  std::printf("Made the sample database %s\n", folder.c_str());
+  return 0;
+}

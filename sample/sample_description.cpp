@@ -1,0 +1,46 @@
+#include "sample/sample_description.h"
+
+#include <fstream>
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  std::size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> SplitFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t bar; (bar = line.find('|', start)) != std::string::npos; start = bar + 1)
+    fields.push_back(Trimmed(line.substr(start, bar - start)));
+  fields.push_back(Trimmed(line.substr(start)));
+  return fields;
+}
+
+}  // namespace
+
+bool ReadSampleDescription(const std::string& path, std::vector<SampleSection>* sections,
+                           std::string* error) {
+  std::ifstream file(path);
+  if (!file) {
+    *error = "cannot read " + path;
+    return false;
+  }
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    line = Trimmed(line);
+    if (line.empty() || line[0] == '#') continue;
+    if (line.front() == '[' && line.back() == ']') {
+      sections->push_back({line.substr(1, line.size() - 2), {}});
+    } else if (sections->empty()) {
+      *error = "line " + std::to_string(number) + " lies outside any section";
+      return false;
+    } else {
+      sections->back().lines.push_back({number, SplitFields(line)});
+    }
+  }
+  return true;
+}

@@ -1,0 +1,56 @@
+#include "store/sections/appointment_hooks.h"
+
+#include <utility>
+
+#include "store/engine/section_codes.h"
+
+namespace {
+
+TimeClashHook g_timeClash;
+CalendarChangeHook g_change;
+CalendarBusyHook g_busy;
+AppointmentNoteHooks g_notes;
+
+}  // namespace
+
+TimeClashHook SetTimeClashHook(TimeClashHook hook) {
+  return std::exchange(g_timeClash, std::move(hook));
+}
+
+CalendarChangeHook SetCalendarChangeHook(CalendarChangeHook hook) {
+  return std::exchange(g_change, std::move(hook));
+}
+
+CalendarBusyHook SetCalendarBusyHook(CalendarBusyHook hook) {
+  return std::exchange(g_busy, std::move(hook));
+}
+
+AppointmentNoteHooks SetAppointmentNoteHooks(AppointmentNoteHooks hooks) {
+  return std::exchange(g_notes, std::move(hooks));
+}
+
+int AskTimeClash(const TimeClash& clash, ClockTime* start, ClockTime* end) {
+  return g_timeClash ? g_timeClash(clash, start, end) : -1;
+}
+
+void AnnounceCalendarChange(int year, int month, int day) {
+  if (g_change) g_change(year, month, day);
+}
+
+void BeginCalendarBusy() {
+  if (g_busy) g_busy(true);
+}
+
+void EndCalendarBusy() {
+  if (g_busy) g_busy(false);
+}
+
+int AddAppointmentNote(const SyncStamp& stamp, const char* text) {
+  if (!g_notes.add) return 0;
+  return g_notes.add(kSectionCalendar, stamp.recordIdLow, stamp.recordIdHigh, text);
+}
+
+bool AppointmentNoteContains(const SyncStamp& stamp, const char* text) {
+  if (!g_notes.contains) return false;
+  return g_notes.contains(kSectionCalendar, stamp.recordIdLow, stamp.recordIdHigh, text) == 1;
+}

@@ -1,0 +1,53 @@
+// What the calendar store asks of its neighbours. The store never blocks on a user: where it
+// needs an answer (a time clash) or has news (a changed day) it calls a hook that the calendar
+// window installs (its time-clash dialog, its change notice, the wait cursor); the attached
+// notes are reached the same way. Tests install their own. Every hook may be left unset.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "store/sections/appointment_record.h"
+
+// The answer of a time-clash hook that takes the proposed times.
+constexpr int kTimeClashAccepted = 201;
+
+// Adding meets an appointment of the day that starts in the same 5-minute slot.
+struct TimeClash {
+  int mode;  // 0 a single appointment; 1 an occurrence of a series being expanded
+  int day;
+  int month;
+  int year;
+  std::int32_t storedPosition;  // record position of the appointment already there
+};
+// Answers 201 with new start and end times written into start and end; any other answer
+// means that nothing is to be stored.
+using TimeClashHook = std::function<int(const TimeClash& clash, ClockTime* start, ClockTime* end)>;
+// Called after every change of a day of the calendar store.
+using CalendarChangeHook = std::function<void(int year, int month, int day)>;
+// Called with true before a lengthy store operation and with false after it (wait cursor).
+using CalendarBusyHook = std::function<void(bool busy)>;
+
+// The attached notes of appointments, kept by the attached-note store under the section code
+// and the record's 64-bit stamp id. add stores a note (1 on success); contains answers 1 when
+// the item's note holds the text, compared in lower case.
+struct AppointmentNoteHooks {
+  std::function<int(int section, std::uint32_t idLow, std::uint32_t idHigh, const char* text)> add;
+  std::function<int(int section, std::uint32_t idLow, std::uint32_t idHigh, const char* text)>
+      contains;
+};
+
+// Each returns the hook it replaces.
+TimeClashHook SetTimeClashHook(TimeClashHook hook);
+CalendarChangeHook SetCalendarChangeHook(CalendarChangeHook hook);
+CalendarBusyHook SetCalendarBusyHook(CalendarBusyHook hook);
+AppointmentNoteHooks SetAppointmentNoteHooks(AppointmentNoteHooks hooks);
+
+// The calls the store makes. With no hook set a clash is declined (-1), no note is stored or
+// found (0) and the others do nothing.
+int AskTimeClash(const TimeClash& clash, ClockTime* start, ClockTime* end);
+void AnnounceCalendarChange(int year, int month, int day);
+void BeginCalendarBusy();
+void EndCalendarBusy();
+int AddAppointmentNote(const SyncStamp& stamp, const char* text);
+bool AppointmentNoteContains(const SyncStamp& stamp, const char* text);

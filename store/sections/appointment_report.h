@@ -1,0 +1,60 @@
+// Listings of the stored appointments: the calendar report of the Reports view (a report file
+// of rows under an 804-byte header), the same rows handed as lines to the search dialog while
+// its line callback is set, and the hit lines of the link manager's item search.
+//
+// Rows are, for the chosen columns in this order and then always the text:
+//   ID     the unique id                      width 3
+//   Date   the day, padded, regional order    width 11
+//   From   the start, or "[ All day ]"        width 6
+//   To     the end, "--:--" when it equals the start, or "[ All day ]"   width 6
+//   text   "Contents", as wide as the longest text + 2 (at most 1024)
+// each cell but the text ending with a TAB and the row with CR LF.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "exchange/report_header.h"
+#include "platform/file_io.h"
+#include "store/sections/appointment_day_list.h"
+
+// The regional date and time texts the listings write: the shell's FormatPaddedDate, FormatTime
+// and FormatShortDate. Each writes a terminated text cut to size bytes.
+struct RegionalTexts {
+  // Both numbers padded, then the year and a TAB: "05/03/2004\t".
+  void (*paddedDate)(char* buffer, std::size_t size, int day, int month, int year);
+  // "09:05 am" or "09:05".
+  void (*time)(char* buffer, std::size_t size, int hour, int minute, int flag);
+  // "5/3/2004".
+  void (*shortDate)(char* buffer, std::size_t size, int day, int month, int year);
+};
+
+// One hit line of the link search.
+using SearchHitCallback = std::function<void(const char* line)>;
+
+namespace CalendarStore {
+
+// Writes the calendar report of the header's date range into the file (or, while a report line
+// callback is set, hands its rows to it and writes no file), and fills the header: kind 5234,
+// title "CALENDAR", columns, widths and rows. With a search text (lower-cased in the header)
+// only appointments whose text holds it are listed, or in line mode with "Search Notes" on,
+// whose attached note does. 1, or 0 for a bad date, a file that cannot be created or written.
+int WriteReport(const char* fileName, ReportHeader* header, const RegionalTexts& texts);
+// One row of the report for a stored record of that day; text is the appointment's text ending
+// with CR LF. 1 when written, 0 when the search filtered it out or the file refused it.
+int WriteReportLine(FileHandle file, const ReportHeader& header, int day, int month, int year,
+                    const AppointmentRecord& record, const char* text, std::int32_t length,
+                    const RegionalTexts& texts);
+
+// Hands every appointment of the date range whose text contains the search text (without case)
+// to the callback as "record position, unique id, short date, text"; 1, or 0 for a bad date.
+int SearchForLink(const char* search, int fromYear, int fromMonth, int fromDay, int toYear,
+                  int toMonth, int toDay, const SearchHitCallback& callback,
+                  const RegionalTexts& texts);
+// Builds and passes one hit line when the text matches; 1 when it did.
+int FormatSearchHit(const AppointmentRecord& record, std::int32_t position, const char* search,
+                    const char* text, const SearchHitCallback& callback,
+                    const RegionalTexts& texts);
+
+}  // namespace CalendarStore
