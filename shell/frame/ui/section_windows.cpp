@@ -41,6 +41,15 @@ HWND CreateSectionWindow(const SectionInfo& section) {
       SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
 }
 
+// The frame shows the title of a maximised section after its own; setting the frame's text
+// again brings that part up to date after a section window was created or activated.
+void RefreshFrameTitle() {
+  char title[400] = {};
+  DefWindowProcA(Shell().frame, WM_GETTEXT, sizeof title, reinterpret_cast<LPARAM>(title));
+  if (char* section = std::strstr(title, " - [")) *section = '\0';
+  SetWindowTextA(Shell().frame, title);
+}
+
 }  // namespace
 
 bool LoadAcceleratorTables(HINSTANCE instance) {
@@ -75,10 +84,13 @@ void OpenSection(int code) {
   } else {
     MoveToClientArea(window);
     SendMessageA(Shell().mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
-    SetFocus(window);
+    // A window over the frame (the sample notice at start-up) keeps the activation; the
+    // section gets the focus when the frame is active again.
+    if (GetActiveWindow() == Shell().frame) SetFocus(window);
     InvalidateRect(window, nullptr, TRUE);
     if (code == 150 && !IsCalendarDayView()) PostMessageA(window, WM_COMMAND, 7001, 0);
   }
+  RefreshFrameTitle();
   SetToolbarForView(code, Shell().toolBar);
   if (code == 302 && g_sectionWindows[index]) {
     PostMessageA(g_sectionWindows[index], WM_COMMAND, 7000, 0);

@@ -170,8 +170,7 @@ HWND ShowSampleNotice(HWND frame) {
     GetWindowRect(notice, &rect);
     int x = (frameRect.left + frameRect.right - (rect.right - rect.left)) / 2;
     int y = (frameRect.top + frameRect.bottom - (rect.bottom - rect.top)) / 2;
-    SetWindowPos(notice, HWND_TOP, x, y, 0, 0, SWP_NOSIZE);
-    ShowWindow(notice, SW_SHOW);
+    SetWindowPos(notice, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
   }
   return notice;
 }
