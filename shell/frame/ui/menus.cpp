@@ -86,46 +86,53 @@ class MenuBuilder {
   int linkState_;
 };
 
-void AddCalendarLike(MenuBuilder& b, const RecordTexts& texts, bool todo, bool completed,
-                     const char* optionsText) {
+// New, Edit and Delete, then Undo Delete and the clipboard entries.
+void AddRecordBlock(MenuBuilder& b, const RecordTexts& texts) {
   b.RecordEntries(texts);
   b.Separator();
   b.UndoDelete();
   b.Separator();
   b.CutCopyPaste();
+}
+
+// Cut Special, Copy Special and the attached notes of an item.
+void AddSpecialAndNotes(MenuBuilder& b) {
   b.Separator();
   b.Item("Cu&t Special", kCutSpecial);
   b.Item("Cop&y Special", kCopySpecial);
   b.Separator();
   b.Item(b.context() ? "Notes" : "&Notes", kAttachedNotes);
+}
+
+// Search, then the links of the item and the Create Link popup.
+void AddSearchAndLinks(MenuBuilder& b) {
+  b.Separator();
+  b.Plain("Searc&h...\tF3", 13283);
+  b.Separator();
+  b.Links(13284);
+  b.CreateLinkPopup();
+}
+
+void AddCalendarLike(MenuBuilder& b, const RecordTexts& texts, bool todo, bool completed,
+                     const char* optionsText) {
+  AddRecordBlock(b, texts);
+  AddSpecialAndNotes(b);
   if (todo) {
     b.Separator();
     bool greyed = b.context() && b.selection() != kSelectionItem;
     b.Item(greyed ? "Com&pleted" : "Com&pleted\tCtrl+A", 13286,
            b.context() && completed ? MF_CHECKED : 0);
   }
-  b.Separator();
-  b.Plain("Searc&h...\tF3", 13283);
-  b.Separator();
-  b.Links(13284);
-  b.CreateLinkPopup();
+  AddSearchAndLinks(b);
   b.Separator();
   b.Plain(optionsText, 13285);
 }
 
 void AddPlanner(MenuBuilder& b) {
   PlannerMenuOptions options = ReadPlannerMenuOptions();
-  b.RecordEntries({"&New Planner event...\tInsert", "&Edit Planner event...\tEnter",
-                   "&Delete Planner event...\tDelete"});
-  b.Separator();
-  b.UndoDelete();
-  b.Separator();
-  b.CutCopyPaste();
-  b.Separator();
-  b.Plain("Searc&h...\tF3", 13283);
-  b.Separator();
-  b.Links(13284);
-  b.CreateLinkPopup();
+  AddRecordBlock(b, {"&New Planner event...\tInsert", "&Edit Planner event...\tEnter",
+                     "&Delete Planner event...\tDelete"});
+  AddSearchAndLinks(b);
   b.Separator();
   bool checks = b.context();
   AppendMenuA(b.menu(), MF_STRING | (checks && options.completeLines ? MF_CHECKED : 0), 13285,
@@ -154,35 +161,19 @@ void AddNotes(MenuBuilder& b, bool forFolderTabs) {
   b.Separator();
   b.Plain("Edit F&older...", 13291, context && !forFolderTabs);
   b.Plain("Delete all &texts...", 13292, context && !forFolderTabs);
-  b.Separator();
-  b.Plain("Searc&h...\tF3", 13283);
-  b.Separator();
-  b.Links(13284);
-  b.CreateLinkPopup();
+  AddSearchAndLinks(b);
 }
 
 void AddSimpleRecords(MenuBuilder& b, const RecordTexts& texts) {
-  b.RecordEntries(texts);
-  b.Separator();
-  b.UndoDelete();
-  b.Separator();
-  b.CutCopyPaste();
+  AddRecordBlock(b, texts);
   b.Separator();
   b.Plain("Searc&h...\tF3", 13283);
 }
 
 void AddAddress(MenuBuilder& b) {
-  b.RecordEntries({"&New Address record...\tInsert", "&Edit Address record...\tEnter",
-                   "&Delete Address record...\tDelete"});
-  b.Separator();
-  b.UndoDelete();
-  b.Separator();
-  b.CutCopyPaste();
-  b.Separator();
-  b.Item("Cu&t Special", kCutSpecial);
-  b.Item("Cop&y Special", kCopySpecial);
-  b.Separator();
-  b.Item(b.context() ? "Notes" : "&Notes", kAttachedNotes);
+  AddRecordBlock(b, {"&New Address record...\tInsert", "&Edit Address record...\tEnter",
+                     "&Delete Address record...\tDelete"});
+  AddSpecialAndNotes(b);
   b.Separator();
   b.Item("&Phone Call...", 13283);
   b.Item("&Send E-mail...", 13284);

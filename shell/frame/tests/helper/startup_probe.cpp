@@ -2,8 +2,9 @@
 // working set once the start-up messages have been handled. Runs the program several times,
 // closes it each time, and prints every run and the medians.
 //   startup_probe PROGRAM RUNS [ARGUMENT]
-#include <psapi.h>
 #include <windows.h>
+// psapi.h needs the types of windows.h first.
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
