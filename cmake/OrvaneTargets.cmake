@@ -31,3 +31,15 @@ function(orvane_test name dir)
     set_tests_properties(${name} PROPERTIES LABELS core)
   endif()
 endfunction()
+
+# orvane_core_subsystem(NAME) for a subsystem folder built on the storage engine: the library
+# orvane_NAME from the portable core at the folder's top, and the test program NAME_tests from
+# its tests/ folder when that holds any.
+function(orvane_core_subsystem name)
+  orvane_core_library(orvane_${name} .)
+  target_link_libraries(orvane_${name} PUBLIC orvane_store)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(tests)
+    orvane_test(${name}_tests tests LIBS orvane_${name})
+  endif()
+endfunction()
