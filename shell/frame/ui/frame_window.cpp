@@ -14,6 +14,7 @@
 #include "shell/frame/ui/startup_window.h"
 #include "store/engine/clean_exit_flag.h"
 #include "store/engine/database.h"
+#include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"
 
@@ -114,9 +115,16 @@ LRESULT OnClose(HWND frame) {
   return DefFrameProcA(frame, Shell().mdiClient, WM_CLOSE, 0, 0);
 }
 
-void OnDestroy() {
+void QuitHelpFiles(HWND frame) {
+  for (const char* file : {"Orvane.hlp", "Back.hlp", "Getstart.hlp", "Whatis.hlp"}) {
+    WinHelpA(frame, MakeProgramPath(file).c_str(), HELP_QUIT, 0);
+  }
+}
+
+void OnDestroy(HWND frame) {
   StopAlarmTimer();
   DestroyEditMenus();
+  QuitHelpFiles(frame);
   if (MainToolBar* toolBar = Shell().toolBar) {
     if (toolBar->window()) DestroyWindow(toolBar->window());
     delete toolBar;
@@ -179,7 +187,7 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       RunFrameCreationSteps(frame);
       return 0;
     case WM_DESTROY:
-      OnDestroy();
+      OnDestroy(frame);
       return 0;
     case WM_SIZE:
       OnSize(frame, wParam);

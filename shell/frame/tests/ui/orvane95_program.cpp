@@ -133,3 +133,12 @@ int ReadFlagByte(const std::string& path) {
   std::string bytes = ReadWholeFile(path);
   return bytes.size() == 1 ? static_cast<unsigned char>(bytes[0]) : -1;
 }
+
+std::string WaitForToolRecord(const std::string& path) {
+  std::string record;
+  for (int i = 0; i < 100 && record.empty(); ++i) {
+    record = ReadWholeFile(path);
+    if (record.empty()) Sleep(50);
+  }
+  return record;
+}

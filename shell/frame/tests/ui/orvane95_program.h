@@ -41,5 +41,7 @@ HWND WaitForDialogContaining(DWORD processId, const char* words, DWORD timeoutMs
 std::vector<std::string> SectionWindowClasses(HWND frame);
 HWND FindSectionWindow(HWND frame, const char* className);
 HWND ActiveSectionWindow(HWND frame);
+// What the recording tool wrote about its start (empty when it did not run within seconds).
+std::string WaitForToolRecord(const std::string& path);
 // The one byte of "bck.fl", or -1 when it cannot be read.
 int ReadFlagByte(const std::string& path);

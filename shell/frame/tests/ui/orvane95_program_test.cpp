@@ -109,6 +109,18 @@ TEST(Orvane95Program, EndOfTheWindowsSessionClosesTheDataCleanly) {
   install.process().Kill();  // as Windows ends the process after the session
 }
 
+TEST(Orvane95Program, BackupCommandStartsTheBackupProgramAndClosesNormally) {
+  Orvane95Installation install;
+  ASSERT_TRUE(install.InstallRecordingTool("backup.exe"));
+  ASSERT_TRUE(install.Start({"sync:Example"}));
+  HWND frame = install.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  PostCommand(frame, 1180);
+  EXPECT_EQ(install.process().WaitForExit(kWaitMs), 0);
+  EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 1);
+  EXPECT_EQ(WaitForToolRecord(install.Path("backup.exe.args")), "1\nstart_Orvane\n");
+}
+
 TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
   Orvane95Installation install;
   ASSERT_TRUE(install.InstallRecordingTool("Tavrin95.exe"));
@@ -131,11 +143,7 @@ TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
   EXPECT_EQ(install.process().WaitForExit(kWaitMs), 1);
   EXPECT_EQ(ReadProfileString(users, "Example", "default", "none"), "none");
   EXPECT_EQ(ReadProfileInt(users, "OpenGL", "using", -1), 0);
-  std::string record;
-  for (int i = 0; i < 100 && record.empty(); ++i, Sleep(50)) {
-    record = ReadWholeFile(install.Path("Tavrin95.exe.args"));
-  }
-  EXPECT_EQ(record, "1\nExample\n");
+  EXPECT_EQ(WaitForToolRecord(install.Path("Tavrin95.exe.args")), "1\nExample\n");
 }
 
 TEST(Orvane95Program, EndsWithCodeOneWhenNoDatabaseCanBeOpened) {
