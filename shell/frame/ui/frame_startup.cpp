@@ -184,7 +184,7 @@ void RunFrameCreationSteps(HWND frame) {
   ReadRegionalFormat();
   if (options.normalStart) ShowSplashWhileStarting();
   StartTollbelOnFirstRun(frame);
-  if (OpenDatabaseAtStart(options.syncDatabase) != 1) EndCancelledStart();
+  if (OpenDatabaseAtStart(frame, options.syncDatabase) != 1) EndCancelledStart();
   if (options.normalStart) RepaintSplash();
   if (IsSampleDatabase()) SetFixedToday(15, 4, 2003);
   BuildDataFilePaths();

@@ -23,7 +23,7 @@ std::string LoadText(int id) {
 
 }  // namespace
 
-int OpenDatabaseAtStart(const std::string& syncName) {
+int OpenDatabaseAtStart(HWND, const std::string& syncName) {
   LocateProgramFolder();
   std::string name = syncName;
   if (name.empty()) {

@@ -8,7 +8,7 @@
 #include <string>
 
 // 1 when a database is open (its name and folder set), 0 when the start must end.
-int OpenDatabaseAtStart(const std::string& syncName);
+int OpenDatabaseAtStart(HWND frame, const std::string& syncName);
 void StartTollbelOnFirstRun(HWND frame);
 int IsTollbelAutostarted();
 // Returns only for a database of the current data version.
