@@ -19,6 +19,28 @@ int CountOf(const std::vector<std::string>& classes, const char* name) {
   return static_cast<int>(std::count(classes.begin(), classes.end(), name));
 }
 
+// The line height of the caption font ("Arial" bold -21), as the frame measures it.
+int CaptionFontLineHeight() {
+  HFONT font = CreateFontA(-21, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_STRING_PRECIS,
+                           CLIP_STROKE_PRECIS, DRAFT_QUALITY, 0, "Arial");
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICA metrics = {};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  return metrics.tmHeight + metrics.tmExternalLeading;
+}
+
+// A child's rectangle in its parent's client coordinates.
+RECT ChildRect(HWND parent, HWND child) {
+  RECT rect = {};
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
 std::string WindowText(HWND window) {
   char text[256] = {};
   GetWindowTextA(window, text, sizeof text);
@@ -85,6 +107,21 @@ TEST(Orvane95Program, RestoresItsPlacementAndOpensTheCalendarOnlyOnceWhenItWasLa
   EXPECT_EQ(rect.right, 830);
   EXPECT_EQ(rect.bottom, 640);
   EXPECT_EQ(SectionWindowClasses(frame), std::vector<std::string>{"ToRenimdClass"});
+
+  // Layout: the side bar at the right edge below the caption strip, the MDI client between the
+  // icon bar and the side bar (no tool bar yet).
+  int caption = CaptionFontLineHeight() + 10;
+  RECT client;
+  GetClientRect(frame, &client);
+  RECT side = ChildRect(frame, FindWindowExA(frame, nullptr, "SpeedClass", nullptr));
+  EXPECT_EQ(side.left, client.right - 117);
+  EXPECT_EQ(side.right, client.right);
+  EXPECT_EQ(side.top, caption + 3);
+  RECT mdi = ChildRect(frame, FindWindowExA(frame, nullptr, "MDIClient", nullptr));
+  EXPECT_EQ(mdi.left, 84);
+  EXPECT_EQ(mdi.top, caption);
+  EXPECT_EQ(mdi.right, client.right - 117 - 2);
+  EXPECT_EQ(mdi.bottom, client.bottom);
 
   // The sync message is refused without the start marker.
   UINT syncMessage = RegisterWindowMessageA("_Orvane_FrameClass_");
