@@ -7,6 +7,7 @@
 #include "store/engine/dates.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/item_file.h"
+#include "store/engine/user_settings.h"
 
 namespace {
 
@@ -77,4 +78,12 @@ std::int64_t CountFreeSpace() {
   std::int64_t slots = CountInFile(kAddressStackFileName, CountFreedAddressSlots);
   if (slots < 0) return -1;
   return holes + slots;
+}
+
+bool ShouldOfferCompaction() {
+  std::string settings = MakeDatabasePath("user.mli");
+  if (GetUserSettingsFile() != settings) SetUserSettingsFile(settings);
+  std::int64_t freeSpace = CountFreeSpace();
+  int threshold = ReadCompactThreshold();
+  return freeSpace >= 0 && threshold >= 0 && freeSpace >= threshold;
 }

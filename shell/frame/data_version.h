@@ -20,3 +20,7 @@ const char* ConverterForStamp(std::int32_t stamp);
 // {size, position} pairs) plus 3376 bytes per freed slot of "adress.emp" (5-byte entries whose
 // first byte is not 0). -1 when either file cannot be opened.
 std::int64_t CountFreeSpace();
+
+// True when the free space reaches the database's compaction threshold ([EmptySize] of its
+// "user.mli"); never when either is -1.
+bool ShouldOfferCompaction();

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "platform/system.h"
+#include "shell/common/ui/message_box.h"
 #include "shell/frame/section_registry.h"
 #include "shell/frame/ui/frame_window.h"
 #include "shell/frame/ui/pending_services.h"
-#include "shell/frame/ui/pending_startup.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"

@@ -7,14 +7,19 @@
 #include "platform/fatal.h"
 #include "platform/system.h"
 #include "shell/common/program_exit.h"
-#include "shell/common/regional_format.h"
+#include "shell/common/ui/control_brushes.h"
+#include "shell/common/ui/message_box.h"
+#include "shell/common/ui/regional_settings.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/database_folders.h"
 #include "shell/frame/frame_settings.h"
+#include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/caption_strip.h"
+#include "shell/frame/ui/data_checks.h"
+#include "shell/frame/ui/database_start.h"
 #include "shell/frame/ui/frame_window.h"
 #include "shell/frame/ui/pending_services.h"
-#include "shell/frame/ui/pending_startup.h"
+#include "shell/frame/ui/reminder_program.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
 #include "shell/frame/users_file.h"
@@ -147,15 +152,12 @@ void SetFrameTitle(HWND frame) {
 }  // namespace
 
 void CreateShellBrushes() {
-  Shell().faceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-  Shell().highlightBrush = CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT));
+  CreateControlBrushes();
+  SetControlBrushColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
 void DeleteShellBrushes() {
-  for (HBRUSH* brush : {&Shell().faceBrush, &Shell().highlightBrush}) {
-    if (*brush) DeleteObject(*brush);
-    *brush = nullptr;
-  }
+  DeleteControlBrushes();
 }
 
 void DeleteShellFonts() {
@@ -180,8 +182,9 @@ void RunFrameCreationSteps(HWND frame) {
   AllocResultLists();
   CreateShellFonts();
   CreateShellBrushes();
+  SetDatabaseStartSwitches(options.openAnotherDatabase, options.newDatabase);
   Shell().captionSection = 150;
-  ReadRegionalFormat();
+  LoadRegionalFormat();
   if (options.normalStart) ShowSplashWhileStarting();
   StartTollbelOnFirstRun(frame);
   if (OpenDatabaseAtStart(frame, options.syncDatabase) != 1) EndCancelledStart();
@@ -189,8 +192,6 @@ void RunFrameCreationSteps(HWND frame) {
   if (IsSampleDatabase()) SetFixedToday(15, 4, 2003);
   BuildDataFilePaths();
   CheckDataVersion(frame);
-  // The compaction threshold lives in the database's settings, read before its files open.
-  SetUserSettingsFile(MakeDatabasePath("user.mli"));
   CheckFragmentation(frame);
   bool createFlag = CheckLastExit(frame);
   OpenAllData();

@@ -2,13 +2,15 @@
 
 #include <cstring>
 
-#include "shell/common/regional_format.h"
+#include "shell/common/ui/control_brushes.h"
+#include "shell/common/ui/message_box.h"
+#include "shell/common/ui/regional_settings.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/frame_settings.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/pending_services.h"
-#include "shell/frame/ui/pending_startup.h"
+#include "shell/frame/ui/reminder_program.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
@@ -136,9 +138,7 @@ void OnDestroy(HWND frame) {
 }
 
 void OnIniChange(HWND frame, LPARAM lParam) {
-  const char* section = reinterpret_cast<const char*>(lParam);
-  if (section && lstrcmpiA(section, "intl") == 0) {
-    ReadRegionalFormat();
+  if (OnRegionalSettingChange(lParam)) {
     for (HWND child = GetWindow(Shell().mdiClient, GW_CHILD); child;
          child = GetWindow(child, GW_HWNDNEXT)) {
       if (!GetWindow(child, GW_OWNER)) InvalidateRect(child, nullptr, TRUE);
@@ -147,8 +147,7 @@ void OnIniChange(HWND frame, LPARAM lParam) {
   }
   EnableMenuItem(GetMenu(frame), kMenuItemBackground,
                  MF_BYCOMMAND | (IsTollbelAutostarted() ? MF_GRAYED : MF_ENABLED));
-  DeleteShellBrushes();
-  CreateShellBrushes();
+  SetControlBrushColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
 void OnInitMenuPopup(LPARAM lParam) {

@@ -3,7 +3,6 @@
 #include "shell/frame/ui/pending_services.h"
 
 #include "platform/file_io.h"
-#include "platform/profile.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
@@ -13,10 +12,6 @@ namespace {
 constexpr UINT kAlarmPeriodMs = 5000;
 constexpr UINT kMessagePeriodMs = 60000;
 constexpr int kGlobeAnimationCommand = 134;
-
-std::string UsersFile() {
-  return MakeProgramPath("orgusers.ini");
-}
 
 }  // namespace
 
@@ -44,12 +39,6 @@ void SetAlarmTimer() {
 }
 void CheckAlarms() {}
 
-int IsOpenGlUsed() {
-  return ReadProfileInt(UsersFile(), "OpenGL", "using", 1);
-}
-void SetOpenGlUsing(int on) {
-  WriteProfileInt(UsersFile(), "OpenGL", "using", on);
-}
 void ReleaseOpenGl() {}
 
 void StartGlobeAnimation() {

@@ -28,8 +28,6 @@ void StartAlarmTimer();
 void StopAlarmTimer();
 void SetAlarmTimer();
 void CheckAlarms();
-int IsOpenGlUsed();
-void SetOpenGlUsing(int on);
 void ReleaseOpenGl();
 
 // Globe.

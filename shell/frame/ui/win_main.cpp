@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "shell/common/ui/message_box.h"
 #include "shell/frame/command_line.h"
-#include "shell/frame/ui/fatal_exit_box.h"
+#include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/frame_window.h"
 #include "shell/frame/ui/message_loop.h"
 #include "shell/frame/ui/pending_services.h"
-#include "shell/frame/ui/pending_startup.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/window_classes.h"
@@ -45,7 +45,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   if (!CheckColorDepth()) return -1;
   ShellState& shell = Shell();
   shell.instance = instance;
-  InstallFatalExitBox(instance);
+  InstallShellFatalExit();
   ParseCommandLine(commandLine ? commandLine : "", &GetStartOptions());
   char title[sizeof shell.programTitle] = {};
   if (LoadStringA(instance, kStringProgramTitle, title, sizeof title)) {

@@ -62,6 +62,9 @@ Orvane95Installation::Orvane95Installation() {
   folder_ = JoinPath(GetTempFolder(), name);
   CreateFolder(folder_);
   CreateFolder(Path("Example"));
+  // The users file of an installation with the sample database as its default.
+  WriteWholeFile(Path("orgusers.ini"),
+                 "[USERS]\r\nLASTUSER=1\r\n1=Example\r\n[Example]\r\nDIR=Example\r\ndefault=1\r\n");
   CopyFileByName(JoinPath(TestProgramFolder(), "Orvane95.exe"), Path("Orvane95.exe"));
 }
 

@@ -1,6 +1,6 @@
 // A temporary installation of Orvane95 for program tests: its own program folder with the
-// program, a database folder "Example" and, when asked, a tool that records how it was
-// started. Removed with everything in it afterwards.
+// program, a database folder "Example" listed as the default database and, when asked, a tool that
+// records how it was started. Removed with everything in it afterwards.
 #pragma once
 
 #include <windows.h>

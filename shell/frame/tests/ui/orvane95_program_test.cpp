@@ -167,10 +167,7 @@ TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
   install.process().Kill();  // the run ends without closing its data
   ASSERT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 0);
   std::string users = install.Path("orgusers.ini");
-  WriteProfileString(users, "USERS", "LASTUSER", "1");
-  WriteProfileString(users, "USERS", "1", "Example");
-  WriteProfileString(users, "Example", "DIR", "Example");
-  WriteProfileString(users, "Example", "default", "1");
+  ASSERT_EQ(ReadProfileString(users, "Example", "default", ""), "1");
   WriteProfileInt(users, "OpenGL", "using", 1);
 
   ASSERT_TRUE(install.Start());
@@ -183,20 +180,13 @@ TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
   EXPECT_EQ(WaitForToolRecord(install.Path("Tavrin95.exe.args")), "1\nExample\n");
 }
 
-TEST(Orvane95Program, EndsWithCodeOneWhenNoDatabaseCanBeOpened) {
+TEST(Orvane95Program, EndsWithCodeOneWhenTheChooserIsCancelled) {
   Orvane95Installation install;
-  RemoveEmptyFolder(install.Path("Example"));
   ASSERT_TRUE(install.Start({"0"}));
-  // The chooser, when there is one, is cancelled.
-  DWORD id = install.process().id();
-  int code = install.process().WaitForExit(3000);
-  if (code == -2) {
-    HWND chooser = WaitForDialogContaining(id, "Orvane", kWaitMs);
-    ASSERT_NE(chooser, nullptr);
-    PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
-    code = install.process().WaitForExit(kWaitMs);
-  }
-  EXPECT_EQ(code, 1);
+  HWND chooser = WaitForDialogContaining(install.process().id(), "Databases:", kWaitMs);
+  ASSERT_NE(chooser, nullptr);
+  PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(install.process().WaitForExit(kWaitMs), 1);
 }
 
 }  // namespace

@@ -1,0 +1,159 @@
+#include "shell/common/ui/bitmaps.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "shell/common/dib_file.h"
+
+namespace {
+
+constexpr DWORD kMaskedBrushCopy = 0xE20746;  // destination where the mask is 0, else brush
+
+// A memory context with one bitmap selected, both released at the end of the scope.
+class MemoryContext {
+ public:
+  MemoryContext(HDC like, HGDIOBJ selected)
+      : dc_(CreateCompatibleDC(like)), old_(dc_ ? SelectObject(dc_, selected) : nullptr) {}
+  ~MemoryContext() {
+    if (!dc_) return;
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+  }
+  MemoryContext(const MemoryContext&) = delete;
+  MemoryContext& operator=(const MemoryContext&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+SIZE BitmapSize(HBITMAP bitmap) {
+  BITMAP info = {};
+  GetObjectA(bitmap, sizeof info, &info);
+  return {info.bmWidth, info.bmHeight};
+}
+
+// The resource's bytes, checked as a bitmap file.
+bool ReadDibResource(const char* type, const char* name, std::vector<std::uint8_t>* bytes,
+                     DibLayout* layout, std::string* error) {
+  HMODULE module = GetModuleHandleA(nullptr);
+  HRSRC found = FindResourceA(module, name, type);
+  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  const void* data = loaded ? LockResource(loaded) : nullptr;
+  if (!data) {
+    if (error) *error = "Unable to find resource";
+    return false;
+  }
+  const auto* begin = static_cast<const std::uint8_t*>(data);
+  bytes->assign(begin, begin + SizeofResource(module, found));
+  if (ParseDibFile(bytes->data(), bytes->size(), layout) != DibFileCheck::kOk) {
+    if (error) *error = "Bad file format";
+    return false;
+  }
+  return true;
+}
+
+const BITMAPINFO* InfoOf(const std::vector<std::uint8_t>& bytes, const DibLayout& layout) {
+  return reinterpret_cast<const BITMAPINFO*>(bytes.data() + layout.infoOffset);
+}
+
+}  // namespace
+
+void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y) {
+  MemoryContext memory(dc, bitmap);
+  SetMapMode(memory.get(), GetMapMode(dc));
+  SIZE size = BitmapSize(bitmap);
+  POINT extent = {size.cx, size.cy};
+  DPtoLP(dc, &extent, 1);
+  POINT origin = {0, 0};
+  DPtoLP(memory.get(), &origin, 1);
+  BitBlt(dc, x, y, extent.x, extent.y, memory.get(), origin.x, origin.y, SRCCOPY);
+}
+
+void StretchBitmap(HDC dc, HBITMAP bitmap, const RECT& rect) {
+  MemoryContext memory(dc, bitmap);
+  SetMapMode(memory.get(), GetMapMode(dc));
+  SIZE size = BitmapSize(bitmap);
+  POINT origin = {0, 0};
+  DPtoLP(memory.get(), &origin, 1);
+  int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
+  StretchBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, memory.get(),
+             origin.x, origin.y, size.cx, size.cy, SRCCOPY);
+  SetStretchBltMode(dc, oldMode);
+}
+
+HBITMAP LoadDibResource(HDC dc, const char* type, const char* name, std::string* error) {
+  std::vector<std::uint8_t> bytes;
+  DibLayout layout;
+  if (!ReadDibResource(type, name, &bytes, &layout, error)) return nullptr;
+  return CreateDIBitmap(dc, &InfoOf(bytes, layout)->bmiHeader, CBM_INIT,
+                        bytes.data() + layout.bitsOffset, InfoOf(bytes, layout), DIB_RGB_COLORS);
+}
+
+bool DrawDibResource(HDC dc, int x, int y, const char* type, const char* name, std::string* error) {
+  std::vector<std::uint8_t> bytes;
+  DibLayout layout;
+  if (!ReadDibResource(type, name, &bytes, &layout, error)) return false;
+  DWORD rows = static_cast<DWORD>(std::abs(layout.info.height));
+  SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(layout.info.width), rows, 0, 0, 0, rows,
+                    bytes.data() + layout.bitsOffset, InfoOf(bytes, layout), DIB_RGB_COLORS);
+  return true;
+}
+
+int ReplaceBitmapColor(HBITMAP bitmap, ColorValue from, ColorValue to) {
+  if (from == to) return 1;
+  if (!bitmap) return 0;
+  SIZE size = BitmapSize(bitmap);
+  HBITMAP mask = CreateBitmap(size.cx, size.cy, 1, 1, nullptr);
+  HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(to));
+  int done = 0;
+  if (mask && brush) {
+    MemoryContext image(nullptr, bitmap);
+    MemoryContext maskContext(nullptr, mask);
+    if (image.get() && maskContext.get()) {
+      // Pixels of colour `from` become 1 in the mask, then take the brush.
+      COLORREF oldBack = SetBkColor(image.get(), static_cast<COLORREF>(from));
+      BitBlt(maskContext.get(), 0, 0, size.cx, size.cy, image.get(), 0, 0, SRCCOPY);
+      // Copied back onto colour, mask 1 turns into the background and 0 into the text colour.
+      SetBkColor(image.get(), RGB(255, 255, 255));
+      COLORREF oldText = SetTextColor(image.get(), RGB(0, 0, 0));
+      HGDIOBJ oldBrush = SelectObject(image.get(), brush);
+      BitBlt(image.get(), 0, 0, size.cx, size.cy, maskContext.get(), 0, 0, kMaskedBrushCopy);
+      SelectObject(image.get(), oldBrush);
+      SetTextColor(image.get(), oldText);
+      SetBkColor(image.get(), oldBack);
+      done = 1;
+    }
+  }
+  if (brush) DeleteObject(brush);
+  if (mask) DeleteObject(mask);
+  return done;
+}
+
+HBITMAP CaptureScreenRect(const RECT& rect) {
+  HDC screen = CreateDisplayDC();
+  if (!screen) return nullptr;
+  RECT area = rect;
+  area.left = std::max<LONG>(area.left, 0);
+  area.top = std::max<LONG>(area.top, 0);
+  area.right = std::min<LONG>(area.right, GetDeviceCaps(screen, HORZRES));
+  area.bottom = std::min<LONG>(area.bottom, GetDeviceCaps(screen, VERTRES));
+  HBITMAP copy = nullptr;
+  if (area.right > area.left && area.bottom > area.top) {
+    int width = area.right - area.left;
+    int height = area.bottom - area.top;
+    copy = CreateCompatibleBitmap(screen, width, height);
+    if (copy) {
+      MemoryContext memory(screen, copy);
+      BitBlt(memory.get(), 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    }
+  }
+  DeleteDC(screen);
+  return copy;
+}
+
+HDC CreateDisplayDC() {
+  return CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+}

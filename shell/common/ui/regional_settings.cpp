@@ -1,0 +1,25 @@
+#include "shell/common/ui/regional_settings.h"
+
+#include "shell/common/regional_format.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/text_resources.h"
+
+namespace {
+constexpr int kDayPeriodCapacity = 10;  // at most 9 characters
+}
+
+void LoadRegionalFormat() {
+  char am[kDayPeriodCapacity];
+  char pm[kDayPeriodCapacity];
+  LoadText(am, kStrAm, sizeof am);
+  LoadText(pm, kStrPm, sizeof pm);
+  if (am[0] && pm[0]) SetDayPeriodWords(am, pm);
+  ReadRegionalFormat();
+}
+
+bool OnRegionalSettingChange(LPARAM section) {
+  const char* name = reinterpret_cast<const char*>(section);
+  if (name && lstrcmpiA(name, "intl") != 0) return false;
+  LoadRegionalFormat();
+  return true;
+}

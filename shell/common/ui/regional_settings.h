@@ -1,0 +1,11 @@
+// The regional format as the frame keeps it: read at creation and again whenever the system
+// reports a change of the "intl" settings.
+#pragma once
+
+#include <windows.h>
+
+// Reads WIN.INI [intl] and the am/pm words of the string table.
+void LoadRegionalFormat();
+// Handles WM_WININICHANGE: rereads the format when the "intl" section (or an unnamed section)
+// changed. True when it was reread.
+bool OnRegionalSettingChange(LPARAM section);

@@ -1,0 +1,12 @@
+// Help files, documents, web addresses and the mail program, opened through the system.
+#pragma once
+
+#include <windows.h>
+
+// Opens the help file of that name in the program folder with the help engine's command and
+// data (a keyword, say).
+void OpenHelpTopic(HWND window, const char* file, UINT command, ULONG_PTR data);
+// Opens a document, program or web address with its associated program. Always 1.
+int ShellOpen(const char* target);
+// Opens the mail program on "mailto:" and the address (or "mailto:" alone). Always 1.
+int ShellMailTo(const char* address);
