@@ -95,6 +95,10 @@ HWND Orvane95Installation::WaitForFrame() {
   return WaitForWindow(kFrameClass, process_->id(), kStartTimeoutMs);
 }
 
+HWND Orvane95Installation::StartAndWaitForFrame(const std::vector<std::string>& args) {
+  return Start(args) ? WaitForFrame() : nullptr;
+}
+
 int Orvane95Installation::CloseAndWait(HWND frame) {
   PostMessageA(frame, WM_CLOSE, 0, 0);
   return process_->WaitForExit(kStartTimeoutMs);

@@ -27,6 +27,8 @@ class Orvane95Installation {
   TestProcess& process() { return *process_; }
   // The frame of the running program, once shown (null after the timeout).
   HWND WaitForFrame();
+  // Starts the program and answers its frame once shown (null when it was not).
+  HWND StartAndWaitForFrame(const std::vector<std::string>& args = {});
   // Closes the frame and answers the exit code.
   int CloseAndWait(HWND frame);
 

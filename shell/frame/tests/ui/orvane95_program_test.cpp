@@ -49,8 +49,7 @@ std::string WindowText(HWND window) {
 
 TEST(Orvane95Program, StartsOnTheSampleDatabaseAndClosesCleanly) {
   Orvane95Installation install;
-  ASSERT_TRUE(install.Start());
-  HWND frame = install.WaitForFrame();
+  HWND frame = install.StartAndWaitForFrame();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(WindowText(frame).rfind("Orvane - Example", 0), 0u) << WindowText(frame);
   EXPECT_TRUE(IsZoomed(frame));  // no [Coord] yet
@@ -134,8 +133,7 @@ TEST(Orvane95Program, RestoresItsPlacementAndOpensTheCalendarOnlyOnceWhenItWasLa
 
 TEST(Orvane95Program, EndOfTheWindowsSessionClosesTheDataCleanly) {
   Orvane95Installation install;
-  ASSERT_TRUE(install.Start({"sync:Example"}));
-  HWND frame = install.WaitForFrame();
+  HWND frame = install.StartAndWaitForFrame({"sync:Example"});
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 0);
   DWORD_PTR answer = 0;
@@ -149,8 +147,7 @@ TEST(Orvane95Program, EndOfTheWindowsSessionClosesTheDataCleanly) {
 TEST(Orvane95Program, BackupCommandStartsTheBackupProgramAndClosesNormally) {
   Orvane95Installation install;
   ASSERT_TRUE(install.InstallRecordingTool("backup.exe"));
-  ASSERT_TRUE(install.Start({"sync:Example"}));
-  HWND frame = install.WaitForFrame();
+  HWND frame = install.StartAndWaitForFrame({"sync:Example"});
   ASSERT_NE(frame, nullptr);
   PostCommand(frame, 1180);
   EXPECT_EQ(install.process().WaitForExit(kWaitMs), 0);
@@ -161,8 +158,7 @@ TEST(Orvane95Program, BackupCommandStartsTheBackupProgramAndClosesNormally) {
 TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
   Orvane95Installation install;
   ASSERT_TRUE(install.InstallRecordingTool("Tavrin95.exe"));
-  ASSERT_TRUE(install.Start({"sync:Example"}));
-  HWND frame = install.WaitForFrame();
+  HWND frame = install.StartAndWaitForFrame({"sync:Example"});
   ASSERT_NE(frame, nullptr);
   install.process().Kill();  // the run ends without closing its data
   ASSERT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 0);
