@@ -34,7 +34,7 @@ BOOL CALLBACK MatchDialog(HWND window, LPARAM param) {
   char name[64] = {};
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
+  if ((search->processId && owner != search->processId) || !IsWindowVisible(window)) return TRUE;
   if (!GetClassNameA(window, name, sizeof name) || lstrcmpA(name, "#32770") != 0) return TRUE;
   DialogSearch inner = {search->processId, search->words, nullptr};
   char text[1024] = {};

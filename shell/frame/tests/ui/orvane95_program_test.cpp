@@ -155,6 +155,22 @@ TEST(Orvane95Program, BackupCommandStartsTheBackupProgramAndClosesNormally) {
   EXPECT_EQ(WaitForToolRecord(install.Path("backup.exe.args")), "1\nstart_Orvane\n");
 }
 
+TEST(Orvane95Program, OpenDatabaseStartsASecondInstanceWithTheChooser) {
+  Orvane95Installation install;
+  HWND frame = install.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  PostCommand(frame, 121);
+  HWND chooser = WaitForDialogContaining(0, "Databases:", kWaitMs);
+  ASSERT_NE(chooser, nullptr);
+  DWORD second = 0;
+  GetWindowThreadProcessId(chooser, &second);
+  EXPECT_NE(second, install.process().id());
+  PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+  for (int i = 0; i < 100 && IsWindow(chooser); ++i) Sleep(50);
+  EXPECT_FALSE(IsWindow(chooser));
+  EXPECT_EQ(install.CloseAndWait(frame), 0);  // the first instance keeps running until closed
+}
+
 TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
   Orvane95Installation install;
   ASSERT_TRUE(install.InstallRecordingTool("Tavrin95.exe"));
