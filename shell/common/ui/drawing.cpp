@@ -30,18 +30,23 @@ class ScopedPen {
   HGDIOBJ old_;
 };
 
-// Draws the points as one connected line and paints the end point too (LineTo stops short).
-void Polyline(HDC dc, COLORREF color, std::initializer_list<POINT> points) {
+// Connected lines through the points, each stopping short of its end point as LineTo does.
+void Lines(HDC dc, COLORREF color, std::initializer_list<POINT> points) {
   ScopedPen pen(dc, color);
   const POINT* p = points.begin();
   MoveToEx(dc, p->x, p->y, nullptr);
   for (++p; p != points.end(); ++p) LineTo(dc, p->x, p->y);
+}
+
+// The same, with the last point painted too.
+void LinesWithEnd(HDC dc, COLORREF color, std::initializer_list<POINT> points) {
+  Lines(dc, color, points);
   SetPixel(dc, (points.end() - 1)->x, (points.end() - 1)->y, color);
 }
 
 void DrawFrame(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
-  Polyline(dc, topLeft, {{r.left, r.bottom}, {r.left, r.top}, {r.right, r.top}});
-  Polyline(dc, bottomRight, {{r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}});
+  LinesWithEnd(dc, topLeft, {{r.left, r.bottom}, {r.left, r.top}, {r.right, r.top}});
+  LinesWithEnd(dc, bottomRight, {{r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}});
   SetPixel(dc, r.left, r.bottom, topLeft);  // the left corners belong to the first colour
 }
 
@@ -96,21 +101,21 @@ void DrawRaisedFrame(HDC dc, const RECT& rect, ColorValue first, ColorValue seco
 }
 
 void DrawSunkenBevel(HDC dc, const RECT& r, ColorValue light, ColorValue shadow, ColorValue dark) {
-  COLORREF lightColor = OrSystem(light, COLOR_BTNHIGHLIGHT);
-  Polyline(dc, OrSystem(dark, COLOR_3DDKSHADOW),
-           {{r.left, r.bottom}, {r.left, r.top}, {r.right, r.top}});
-  Polyline(dc, OrSystem(shadow, COLOR_BTNSHADOW),
-           {{r.left + 1, r.bottom - 1}, {r.left + 1, r.top + 1}, {r.right - 1, r.top + 1}});
-  Polyline(dc, lightColor, {{r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}});
+  Lines(dc, OrSystem(dark, COLOR_3DDKSHADOW),
+        {{r.left, r.bottom}, {r.left, r.top}, {r.right, r.top}});
+  Lines(dc, OrSystem(shadow, COLOR_BTNSHADOW),
+        {{r.left + 1, r.bottom - 1}, {r.left + 1, r.top + 1}, {r.right - 1, r.top + 1}});
+  Lines(dc, OrSystem(light, COLOR_BTNHIGHLIGHT),
+        {{r.right, r.top}, {r.right, r.bottom}, {r.left - 1, r.bottom}});
 }
 
 void DrawRaisedBevel(HDC dc, const RECT& r, ColorValue light, ColorValue shadow, ColorValue dark) {
-  Polyline(dc, OrSystem(light, COLOR_BTNHIGHLIGHT),
-           {{r.left, r.bottom}, {r.left, r.top}, {r.right, r.top}});
-  Polyline(dc, OrSystem(shadow, COLOR_BTNSHADOW),
-           {{r.right - 1, r.top + 1}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}});
-  Polyline(dc, OrSystem(dark, COLOR_3DDKSHADOW),
-           {{r.right, r.top}, {r.right, r.bottom}, {r.left - 1, r.bottom}});
+  Lines(dc, OrSystem(light, COLOR_BTNHIGHLIGHT),
+        {{r.left, r.bottom}, {r.left, r.top}, {r.right, r.top}});
+  Lines(dc, OrSystem(shadow, COLOR_BTNSHADOW),
+        {{r.right - 1, r.top + 1}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}});
+  Lines(dc, OrSystem(dark, COLOR_3DDKSHADOW),
+        {{r.right, r.top}, {r.right, r.bottom}, {r.left - 1, r.bottom}});
 }
 
 void DrawWhitePanel(HWND, HDC dc, const RECT& rect) {

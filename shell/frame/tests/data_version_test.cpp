@@ -5,9 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/profile.h"
 #include "shell/frame/tests/program_folder_fixture.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/item_file.h"
+#include "store/engine/user_settings.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -67,6 +69,23 @@ TEST_F(DataVersionTest, FreeSpaceCountsWholeMapPagesAndFreedAddressSlots) {
   stack.pop_back();
   ASSERT_TRUE(WriteWholeFile(MakeDatabasePath("adress.emp"), stack));
   EXPECT_EQ(CountFreeSpace(), 140 + 21 * 3376);
+}
+
+TEST_F(DataVersionTest, CompactionIsOfferedFromTheUsersThreshold) {
+  std::vector<FreeMapPair> pairs(kFreeMapPairsPerPage, FreeMapPair{0, 0});
+  pairs[0] = {200 * 1024, 500000};
+  ASSERT_TRUE(WriteWholeFile(MakeDatabasePath("organiz.emp"),
+                             std::string(reinterpret_cast<const char*>(pairs.data()),
+                                         pairs.size() * sizeof(FreeMapPair))));
+  EXPECT_FALSE(ShouldOfferCompaction()) << "no address stack: no question";
+  ASSERT_TRUE(WriteWholeFile(MakeDatabasePath("adress.emp"), ""));
+  EXPECT_TRUE(ShouldOfferCompaction()) << "200 KB reach the default threshold";
+  WriteProfileInt(MakeDatabasePath("user.mli"), "EmptySize", "EmptySize", 500);
+  SetUserSettingsFile("");
+  EXPECT_FALSE(ShouldOfferCompaction());
+  WriteProfileInt(MakeDatabasePath("user.mli"), "EmptySize", "EmptySize", -1);
+  SetUserSettingsFile("");
+  EXPECT_FALSE(ShouldOfferCompaction()) << "-1 never asks";
 }
 
 }  // namespace

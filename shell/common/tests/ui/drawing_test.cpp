@@ -66,6 +66,26 @@ TEST(Drawing, FramesIncludeTheirRightAndBottomEdges) {
   EXPECT_EQ(canvas.At(4, 4), GetSysColor(COLOR_BTNSHADOW));
 }
 
+TEST(Drawing, BevelsAreTwoPixelsWide) {
+  Canvas canvas(32, 32);
+  COLORREF light = RGB(250, 250, 250), shadow = RGB(100, 100, 100), dark = RGB(10, 10, 10);
+  DrawRaisedBevel(canvas.dc(), {4, 4, 20, 20}, light, shadow, dark);
+  EXPECT_EQ(canvas.At(4, 10), light);
+  EXPECT_EQ(canvas.At(10, 4), light);
+  EXPECT_EQ(canvas.At(19, 10), shadow);
+  EXPECT_EQ(canvas.At(10, 19), shadow);
+  EXPECT_EQ(canvas.At(20, 10), dark);
+  EXPECT_EQ(canvas.At(10, 20), dark);
+  EXPECT_EQ(canvas.At(4, 20), dark) << "the bottom edge runs to the left edge";
+  EXPECT_EQ(canvas.At(10, 10), kWhite);
+  DrawSunkenBevel(canvas.dc(), {4, 4, 20, 20}, light, shadow, dark);
+  EXPECT_EQ(canvas.At(4, 10), dark);
+  EXPECT_EQ(canvas.At(5, 10), shadow);
+  EXPECT_EQ(canvas.At(10, 5), shadow);
+  EXPECT_EQ(canvas.At(20, 10), light);
+  EXPECT_EQ(canvas.At(10, 20), light);
+}
+
 TEST(Drawing, GradientPaintsItsBandsAndLeavesTheRest) {
   Canvas canvas(10, 30);
   FillGradient(canvas.dc(), {0, 0, 10, 30}, RGB(0, 0, 0), RGB(0, 0, 2), 1);
