@@ -8,6 +8,6 @@ cmake --build --preset bench -j "$(nproc)"
 for program in build/bench/bench/bench_*; do
   [ -x "$program" ] || continue
   echo "== $(basename "$program")"
-  (cd build/bench/bench && "./$(basename "$program")" "$@")
+  (cd build/bench && "./bench/$(basename "$program")" "$@")
 done
 scripts/bench-startup.sh
