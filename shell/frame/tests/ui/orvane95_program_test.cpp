@@ -171,6 +171,25 @@ TEST(Orvane95Program, OpenDatabaseStartsASecondInstanceWithTheChooser) {
   EXPECT_EQ(install.CloseAndWait(frame), 0);  // the first instance keeps running until closed
 }
 
+TEST(Orvane95Program, EndsWithMinusOneOnOlderData) {
+  Orvane95Installation install;
+  HWND frame = install.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(install.CloseAndWait(frame), 0);
+  // The version stamp of the item file (day index of 1 January 2001, offset 25) of version 4.x.
+  std::string items = ReadWholeFile(install.DatabasePath("organiz.fl"));
+  ASSERT_GT(items.size(), 74327u);
+  const std::int32_t olderStamp = 31;
+  items.replace(74323, 4, reinterpret_cast<const char*>(&olderStamp), 4);
+  ASSERT_TRUE(WriteWholeFile(install.DatabasePath("organiz.fl"), items));
+
+  ASSERT_TRUE(install.Start({"sync:Example"}));
+  HWND convert = WaitForDialogContaining(install.process().id(), "Convert", kWaitMs);
+  ASSERT_NE(convert, nullptr);
+  PostMessageA(convert, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(install.process().WaitForExit(kWaitMs), -1);  // 255 for a parent outside Wine
+}
+
 TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
   Orvane95Installation install;
   ASSERT_TRUE(install.InstallRecordingTool("Tavrin95.exe"));
