@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kStringEndSession = 1088;
+constexpr UINT kShowSampleNoticeMessage = WM_APP + 1;
 constexpr int kMenuItemBackground = 137;
 constexpr int kCommandCloseSection = 103;
 
@@ -248,6 +248,9 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       info->ptMinTrackSize.y = kMinFrameHeight;
       break;
     }
+    case kShowSampleNoticeMessage:
+      if (!shell.sampleNotice) ShowSampleNotice(frame);
+      return 0;
     case kSectionClosedMessage:
       ForgetSectionWindow(static_cast<int>(wParam));
       break;
@@ -284,9 +287,11 @@ int CreateFrameWindow(int showCommand) {
   StartAlarmTimer();
   ReadDefaultView();
   if (GetStartOptions().normalStart) HideSplash();
-  int day, month, year;
-  if (GetFixedToday(&day, &month, &year) == 1) ShowSampleNotice(frame);
   PostMessageA(frame, WM_COMMAND, lastSection, 0);
+  // The sample notice is made once the section activations queued by the start-up are done, so
+  // that no activation of the frame puts it behind the frame.
+  int day, month, year;
+  if (GetFixedToday(&day, &month, &year) == 1) PostMessageA(frame, kShowSampleNoticeMessage, 0, 0);
   UpdateWindow(frame);
   if (!GetStartOptions().syncDatabase.empty()) {
     SetForegroundWindow(frame);

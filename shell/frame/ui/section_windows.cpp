@@ -84,9 +84,7 @@ void OpenSection(int code) {
   } else {
     MoveToClientArea(window);
     SendMessageA(Shell().mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
-    // A window over the frame (the sample notice at start-up) keeps the activation; the
-    // section gets the focus when the frame is active again.
-    if (GetActiveWindow() == Shell().frame) SetFocus(window);
+    SetFocus(window);
     InvalidateRect(window, nullptr, TRUE);
     if (code == 150 && !IsCalendarDayView()) PostMessageA(window, WM_COMMAND, 7001, 0);
   }

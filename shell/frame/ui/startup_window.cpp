@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/common/ui/bitmaps.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/today.h"
@@ -90,10 +91,18 @@ void FillSampleNotice(HWND dialog) {
   SetDlgItemTextA(dialog, 100, text);
 }
 
-// Control 500 holds the sample picture: white, with a shadow line along its left and top.
+// Control 500 holds the sample picture, centred on white, with a shadow line along its left and
+// top.
 void DrawNoticePicture(const DRAWITEMSTRUCT& item) {
   RECT rect = item.rcItem;
   FillRect(item.hDC, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  if (HBITMAP picture = LoadDibResource(item.hDC, "DIBITMAP", "example.bmp")) {
+    BITMAP size = {};
+    GetObject(picture, sizeof size, &size);
+    DrawBitmap(item.hDC, picture, (rect.left + rect.right - size.bmWidth) / 2,
+               (rect.top + rect.bottom - size.bmHeight) / 2);
+    DeleteObject(picture);
+  }
   HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
   HGDIOBJ old = SelectObject(item.hDC, pen);
   MoveToEx(item.hDC, rect.left, rect.bottom - 1, nullptr);
