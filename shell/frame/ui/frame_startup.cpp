@@ -28,6 +28,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"
+#include "store/sections/appointment_result_list.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ bool CheckLastExit(HWND frame) {
 
 void SetRowHeights() {
   int line = GetFontLineHeight(Shell().fonts.boldList());
-  SetResultRowHeights(2 * line + 5, kTodoRowHeight, kNoteRowHeight);
+  CalendarStore::SetAppointmentRowHeight(2 * line + 5);
+  SetTodoAndNoteRowHeights(kTodoRowHeight, kNoteRowHeight);
 }
 
 void CreateMdiClient(HWND frame) {

@@ -149,4 +149,4 @@ void ShowLinkingWindow() {}
 void ShowLinkPopupMenu() {}
 void CreateLinkFromCommand(int) {}
 
-void SetResultRowHeights(int, int, int) {}
+void SetTodoAndNoteRowHeights(int, int) {}

@@ -148,5 +148,5 @@ void UpdateHomeMenu(int position);
 void UpdateExpensesMenu(int position);
 void UpdateGlobeMenu(int position);
 
-// Row heights of the result lists (appointment rows, to-do rows, note rows).
-void SetResultRowHeights(int appointmentRow, int todoRow, int noteRow);
+// Row heights of the to-do and note result lists.
+void SetTodoAndNoteRowHeights(int todoRow, int noteRow);
