@@ -21,4 +21,7 @@ shot="build/screens/orvane95-$(date +%Y%m%d-%H%M%S).png"
 sleep "${ORVANE_RUN_SECONDS:-6}"
 scripts/screenshot.sh "$DISPLAY" "$shot"
 echo "Screenshot: $shot"
+# Close the program as a user would, so that the sample database keeps its clean-exit mark.
+wine explorer /desktop=Orvane,1280x1024 taskkill /im Orvane95.exe >/dev/null 2>&1 || true
+sleep 2
 scripts/stop-wine.sh build/win

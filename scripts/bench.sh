@@ -10,3 +10,4 @@ for program in build/bench/bench/bench_*; do
   echo "== $(basename "$program")"
   (cd build/bench && "./bench/$(basename "$program")" "$@")
 done
+scripts/bench-startup.sh

@@ -1,67 +1,301 @@
 #include "shell/frame/ui/frame_window.h"
 
+#include <cstring>
+
 #include "shell/common/ui/control_brushes.h"
+#include "shell/common/ui/message_box.h"
 #include "shell/common/ui/regional_settings.h"
+#include "shell/frame/command_line.h"
+#include "shell/frame/frame_settings.h"
+#include "shell/frame/ui/caption_strip.h"
+#include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/reminder_program.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "shell/frame/ui/startup_window.h"
+#include "store/engine/clean_exit_flag.h"
+#include "store/engine/database.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/today.h"
 
 namespace {
 
-HWND g_mdiClient = nullptr;
+constexpr UINT kShowSampleNoticeMessage = WM_APP + 1;
+constexpr int kMenuItemBackground = 137;
+constexpr int kCommandCloseSection = 103;
 
-void UseSystemControlColors() {
+bool g_dataClosed = false;
+
+int CaptionHeight() {
+  return GetFontLineHeight(Shell().fonts.caption) + 10;
+}
+
+void OnSize(HWND frame, WPARAM sizeType) {
+  ShellState& shell = Shell();
+  int caption = CaptionHeight();
+  RECT client;
+  GetClientRect(frame, &client);
+  int top = 0;
+  if (shell.toolBar && shell.toolBar->window()) {
+    if (sizeType != static_cast<WPARAM>(-1)) shell.toolBar->LayOutAcrossTop();
+    RECT bar;
+    GetWindowRect(shell.toolBar->window(), &bar);
+    top += bar.bottom - bar.top;
+  }
+  MoveBigIconBar(RECT{kIconBarLeft, top + 2, kIconBarRight, client.bottom - 5});
+  if (shell.sideBar) {
+    MoveWindow(shell.sideBar, client.right - kSideBarWidth, top + caption + 3, kSideBarWidth,
+               client.bottom - top - caption - 3, TRUE);
+  }
+  shell.workRect = RECT{kWorkLeft, top, client.right - kSideBarWidth, client.bottom};
+  shell.mdiClientRect = RECT{shell.workRect.left + 2, shell.workRect.top + caption,
+                             shell.workRect.right - 2, shell.workRect.bottom};
+  if (shell.mdiClient) {
+    const RECT& r = shell.mdiClientRect;
+    MoveWindow(shell.mdiClient, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+    InvalidateRect(shell.mdiClient, nullptr, TRUE);
+  }
+  InvalidateRect(frame, &shell.workRect, TRUE);
+}
+
+void OnPaint(HWND frame) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(frame, &paint);
+  PaintCaptionStrip(frame, dc, Shell().captionSection);
+  DrawBigIconBarFrame(dc);
+  EndPaint(frame, &paint);
+}
+
+void OnTimer(HWND frame, WPARAM id) {
+  if (id == kAlarmTimerId) {
+    // Killed while it runs, so that a dialog of this tick never sees the next one.
+    KillTimer(frame, kAlarmTimerId);
+    ImportInboxFiles(0);
+    CheckAlarms();
+    SetAlarmTimer();
+  } else if (id == kMessageTimerId) {
+    CheckUserMessages();
+    UpdateCityClocks();
+  }
+}
+
+// Everything the run leaves behind is saved and closed; "bck.fl" then marks a clean exit.
+void SaveAndCloseData(HWND frame) {
+  if (g_dataClosed) return;
+  g_dataClosed = true;
+  int state = IsZoomed(frame) ? 1 : IsIconic(frame) ? 2 : 0;
+  RECT rect;
+  GetWindowRect(frame, &rect);
+  ShowWindow(frame, SW_HIDE);
+  WriteSavedPlacement(state, WindowBox{rect.left, rect.top, rect.right, rect.bottom});
+  if (ReadDefaultView() == 0) WriteLastSection(-1, GetActiveSection());
+  HWND active = Shell().mdiClient
+                    ? reinterpret_cast<HWND>(SendMessageA(Shell().mdiClient, WM_MDIGETACTIVE, 0, 0))
+                    : nullptr;
+  WriteChildZoomed(active && IsZoomed(active) ? 1 : 0);
+  SendMessageA(frame, WM_COMMAND, kCommandCloseSection, 0);
+  DeleteShellBitmaps();
+  DeleteShellFonts();
+  CloseAllData();
+  StopMessageTimer(frame);
+  DeleteShellBrushes();
+  SetCleanExit();
+}
+
+LRESULT OnClose(HWND frame) {
+  if (IsMailMergeSending()) {
+    ShowInfo(frame, "You need to close mail merge thread\r\nbefore you exit from the application.");
+    return 0;
+  }
+  if (IsPocketPcSyncRunning()) {
+    ShowPocketPcSyncBusy();
+    return 0;
+  }
+  SaveAndCloseData(frame);
+  return DefFrameProcA(frame, Shell().mdiClient, WM_CLOSE, 0, 0);
+}
+
+void QuitHelpFiles(HWND frame) {
+  for (const char* file : {"Orvane.hlp", "Back.hlp", "Getstart.hlp", "Whatis.hlp"}) {
+    WinHelpA(frame, MakeProgramPath(file).c_str(), HELP_QUIT, 0);
+  }
+}
+
+void OnDestroy(HWND frame) {
+  StopAlarmTimer();
+  DestroyEditMenus();
+  QuitHelpFiles(frame);
+  if (MainToolBar* toolBar = Shell().toolBar) {
+    if (toolBar->window()) DestroyWindow(toolBar->window());
+    delete toolBar;
+    Shell().toolBar = nullptr;
+  }
+  FreeResultLists();
+  CloseHelpWindow();
+  PostQuitMessage(0);
+}
+
+void OnIniChange(HWND frame, LPARAM lParam) {
+  if (OnRegionalSettingChange(lParam)) {
+    for (HWND child = GetWindow(Shell().mdiClient, GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+      if (!GetWindow(child, GW_OWNER)) InvalidateRect(child, nullptr, TRUE);
+    }
+    InvalidateRect(frame, nullptr, TRUE);
+  }
+  EnableMenuItem(GetMenu(frame), kMenuItemBackground,
+                 MF_BYCOMMAND | (IsTollbelAutostarted() ? MF_GRAYED : MF_ENABLED));
   SetControlBrushColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
-void OnCreate(HWND frame, HINSTANCE instance) {
-  CreateControlBrushes();
-  UseSystemControlColors();
-  LoadRegionalFormat();
-  CLIENTCREATESTRUCT client = {};
-  client.idFirstChild = 50000;
-  g_mdiClient = CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
-                                WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE,
-                                0, 0, 0, 0, frame, nullptr, instance, &client);
+void OnInitMenuPopup(LPARAM lParam) {
+  using Updater = void (*)(int);
+  static constexpr struct {
+    int code;
+    Updater update;
+  } kUpdaters[] = {
+      {130, UpdateNotesMenu},    {149, UpdateReportMenus},     {150, UpdateCalendarMenu},
+      {151, UpdateTodoMenu},     {152, UpdateAnniversaryMenu}, {153, UpdatePlannerMenu},
+      {154, UpdateAddressMenu},  {301, UpdateLinksMenu},       {302, UpdateHomeMenu},
+      {303, UpdateExpensesMenu}, {304, UpdateGlobeMenu}};
+  int active = GetActiveSection();
+  for (const auto& entry : kUpdaters) {
+    if (entry.code == active) entry.update(LOWORD(lParam));
+  }
 }
 
-LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_CREATE:
-      OnCreate(window, reinterpret_cast<CREATESTRUCTA*>(lParam)->hInstance);
-      return 0;
-    case WM_SYSCOLORCHANGE:
-      UseSystemControlColors();
-      break;
-    case WM_WININICHANGE:
-      OnRegionalSettingChange(lParam);
-      break;
-    case WM_DESTROY:
-      DeleteControlBrushes();
-      g_mdiClient = nullptr;
-      PostQuitMessage(0);
-      return 0;
-  }
-  return DefFrameProcA(window, g_mdiClient, message, wParam, lParam);
+LRESULT OnSyncMessage(WPARAM wParam, LPARAM lParam) {
+  if (!Shell().frameShown || !IsSyncStartPending()) return -1;
+  ShowWaitCursor();
+  LRESULT result = HandleSyncMessage(wParam, lParam);
+  RestoreCursor();
+  return result;
 }
 
 }  // namespace
 
-bool RegisterFrameClass(HINSTANCE instance) {
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = FrameWndProc;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIconA(nullptr, MAKEINTRESOURCEA(32512));      // IDI_APPLICATION
-  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-  wc.lpszClassName = kFrameClassName;
-  return RegisterClassExA(&wc) != 0;
-}
-
-HWND CreateFrameWindow(HINSTANCE instance) {
-  return CreateWindowExA(0, kFrameClassName, "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                         CW_USEDEFAULT, CW_USEDEFAULT, 1000, 720, nullptr, nullptr, instance,
-                         nullptr);
+LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+  ShellState& shell = Shell();
+  if (shell.frameSyncMessage != 0 && message == shell.frameSyncMessage) {
+    return OnSyncMessage(wParam, lParam);
+  }
+  switch (message) {
+    case WM_CREATE:
+      RunFrameCreationSteps(frame);
+      return 0;
+    case WM_DESTROY:
+      OnDestroy(frame);
+      return 0;
+    case WM_SIZE:
+      OnSize(frame, wParam);
+      return 0;
+    case WM_ACTIVATE:
+      if (GetActiveSection() == 304) {
+        if (LOWORD(wParam) == WA_INACTIVE) {
+          StopGlobeAnimation();
+        } else {
+          StartGlobeAnimation();
+        }
+      }
+      return 0;
+    case WM_PAINT:
+      OnPaint(frame);
+      return 0;
+    case WM_CLOSE:
+      return OnClose(frame);
+    case WM_QUERYENDSESSION:
+      // The session may end: the data are closed when it does (WM_ENDSESSION).
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wParam) SaveAndCloseData(frame);
+      return 0;
+    case WM_WININICHANGE:
+      OnIniChange(frame, lParam);
+      return 0;
+    case WM_TIMECHANGE:
+      if (HWND globe = GetSectionWindowSlot(304)) {
+        UpdateCityClocks();
+        InvalidateRect(globe, nullptr, TRUE);
+      }
+      if (shell.toolBar) shell.toolBar->RedrawDateArea();
+      return 0;
+    case WM_NCLBUTTONDOWN:
+      SetFocus(frame);
+      break;
+    case WM_COMMAND:
+      HandleFrameCommand(frame, wParam, lParam);
+      return 0;
+    case WM_TIMER:
+      OnTimer(frame, wParam);
+      return 0;
+    case WM_INITMENUPOPUP:
+      OnInitMenuPopup(lParam);
+      break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+      return 0;
+    case WM_PALETTECHANGED:
+      if (reinterpret_cast<HWND>(wParam) != frame && shell.mdiClient) {
+        HWND active = reinterpret_cast<HWND>(SendMessageA(shell.mdiClient, WM_MDIGETACTIVE, 0, 0));
+        if (active) InvalidateRect(active, nullptr, TRUE);
+      }
+      return 0;
+    case WM_GETMINMAXINFO: {
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      info->ptMinTrackSize.x = kMinFrameWidth;
+      info->ptMinTrackSize.y = kMinFrameHeight;
+      break;
+    }
+    case kShowSampleNoticeMessage:
+      if (!shell.sampleNotice) ShowSampleNotice(frame);
+      return 0;
+    case kSectionClosedMessage:
+      ForgetSectionWindow(static_cast<int>(wParam));
+      break;
+  }
+  return DefFrameProcA(frame, shell.mdiClient, message, wParam, lParam);
 }
 
 HWND GetMdiClient() {
-  return g_mdiClient;
+  return Shell().mdiClient;
+}
+
+int CreateFrameWindow(int showCommand) {
+  ShellState& shell = Shell();
+  HWND frame = CreateWindowExA(0, kFrameClassName, shell.programTitle, WS_OVERLAPPEDWINDOW,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                               nullptr, shell.instance, nullptr);
+  if (!frame) return 0;
+  shell.frame = frame;
+  shell.frameSyncMessage = RegisterWindowMessageA(kFrameClassName);
+  shell.mdiClient = GetWindow(frame, GW_CHILD);
+  WindowBox placement = {};
+  int placementState = ReadSavedPlacement(&placement);
+  SendMessageA(frame, WM_COMMAND, 150, 0);
+  int lastSection = ReadLastSection();
+  if (lastSection != 150) SendMessageA(frame, WM_COMMAND, lastSection, 0);
+  if (placementState == 1 || placementState == -1) {
+    ShowWindow(frame, SW_SHOWMAXIMIZED);
+  } else {
+    MoveWindow(frame, placement.left, placement.top, placement.right - placement.left,
+               placement.bottom - placement.top, FALSE);
+    ShowWindow(frame, showCommand);
+  }
+  shell.frameShown = true;
+  StartAlarmTimer();
+  ReadDefaultView();
+  if (GetStartOptions().normalStart) HideSplash();
+  PostMessageA(frame, WM_COMMAND, lastSection, 0);
+  // The sample notice is made once the section activations queued by the start-up are done, so
+  // that no activation of the frame puts it behind the frame.
+  int day, month, year;
+  if (GetFixedToday(&day, &month, &year) == 1) PostMessageA(frame, kShowSampleNoticeMessage, 0, 0);
+  UpdateWindow(frame);
+  if (!GetStartOptions().syncDatabase.empty()) {
+    SetForegroundWindow(frame);
+    SetFocus(frame);
+  }
+  return 1;
 }

@@ -1,11 +1,33 @@
-// The program's MDI frame window.
+// The MDI frame "_Orvane_FrameClass_": its window procedure, its creation (the whole start-up)
+// and its layout.
 #pragma once
 
 #include <windows.h>
 
 constexpr char kFrameClassName[] = "_Orvane_FrameClass_";
 
-bool RegisterFrameClass(HINSTANCE instance);
-HWND CreateFrameWindow(HINSTANCE instance);
+// Layout constants in pixels.
+constexpr int kIconBarLeft = 4;
+constexpr int kIconBarRight = 75;
+constexpr int kWorkLeft = 82;
+constexpr int kSideBarWidth = 117;
+constexpr int kMinFrameWidth = 640;
+constexpr int kMinFrameHeight = 520;
+
+LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Creates and shows the frame, opens the first sections; 1, or 0 when the window cannot be made.
+int CreateFrameWindow(int showCommand);
 // The MDI client of the frame (null before the frame exists).
 HWND GetMdiClient();
+
+// Runs the start-up of the frame's WM_CREATE (in frame_startup.cpp). It may end the program.
+void RunFrameCreationSteps(HWND frame);
+// Deletes what the creation made (fonts, brushes, bitmaps).
+void DeleteShellFonts();
+void DeleteShellBitmaps();
+void DeleteShellBrushes();
+void CreateShellBrushes();
+
+// Handles a WM_COMMAND of the frame (frame_commands.cpp).
+void HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam);

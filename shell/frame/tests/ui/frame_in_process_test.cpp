@@ -1,0 +1,273 @@
+// The frame's menus, accelerator tables, current section and message routing, inside the test
+// process, with the resources read from the built program.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/file_io.h"
+#include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/message_loop.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+constexpr int kSeparator = 0;
+constexpr int kPopup = -1;
+
+HMODULE ProgramResources() {
+  static HMODULE module = LoadLibraryExA(JoinPath(TestProgramFolder(), "Orvane95.exe").c_str(),
+                                         nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  return module;
+}
+
+std::vector<int> ItemIds(HMENU menu) {
+  std::vector<int> ids;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    if (GetSubMenu(menu, i)) {
+      ids.push_back(kPopup);
+    } else {
+      UINT id = GetMenuItemID(menu, i);
+      ids.push_back(GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR ? kSeparator
+                                                                        : static_cast<int>(id));
+    }
+  }
+  return ids;
+}
+
+bool IsGreyed(HMENU menu, int id) {
+  return GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED;
+}
+bool IsPresent(HMENU menu, int id) {
+  return GetMenuState(menu, id, MF_BYCOMMAND) != UINT(-1);
+}
+
+// The command an accelerator table gives for a virtual key with the given modifiers, or 0.
+int CommandFor(HACCEL table, BYTE modifiers, WORD key) {
+  ACCEL entries[64];
+  int count = CopyAcceleratorTableA(table, entries, 64);
+  for (int i = 0; i < count; ++i) {
+    if ((entries[i].fVirt & ~FNOINVERT) == (FVIRTKEY | modifiers) && entries[i].key == key) {
+      return entries[i].cmd;
+    }
+  }
+  return 0;
+}
+
+// A top-level window with the program's main menu that records the commands it receives.
+struct CommandWindow {
+  static inline std::vector<int> commands;
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && lParam == 0) commands.push_back(LOWORD(wParam));
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+  CommandWindow() {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "FrameTestWindow";
+    RegisterClassA(&wc);
+    window = CreateWindowA("FrameTestWindow", "frame", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr,
+                           LoadMenuA(ProgramResources(), "menu_main"), wc.hInstance, nullptr);
+    ShowWindow(window, SW_SHOW);
+    Shell().frame = window;
+    commands.clear();
+  }
+  ~CommandWindow() {
+    Shell().frame = nullptr;
+    DestroyWindow(window);
+  }
+  HWND window;
+};
+
+TEST(FrameKeys, EachSectionTableGivesItsOwnCommands) {
+  ASSERT_NE(ProgramResources(), nullptr);
+  ASSERT_TRUE(LoadAcceleratorTables(ProgramResources()));
+  struct KeyCase {
+    const char* table;
+    BYTE modifiers;
+    WORD key;
+    int command;
+  };
+  const KeyCase cases[] = {
+      {"ACC_TOREMIND", FSHIFT, VK_F8, 5607}, {"ACC_GLOBE", FSHIFT, VK_F8, 5608},
+      {"ACC_GLOBE", FSHIFT, VK_F9, 5607},    {"ACC_NOTES", FSHIFT, VK_F9, 5608},
+      {"ACC_SPSHEET", FSHIFT, VK_F8, 5607},  {"ACC_REMINDER", FSHIFT, VK_F8, 0},
+      {"ACC_TOREMIND", 0, VK_INSERT, 5600},  {"ACC_TASK", 0, VK_INSERT, 5601},
+      {"ACC_ANNIVER", 0, VK_INSERT, 5605},   {"ACC_PLANNER", 0, VK_INSERT, 5602},
+      {"ACC_ADRESS", 0, VK_INSERT, 5807},    {"ACC_NOTES", 0, VK_INSERT, 5604},
+      {"ACC_EXPENSES", 0, VK_INSERT, 1000},  {"ACC_LINKMNG", 0, VK_INSERT, 5606},
+      {"ACC_REMINDER", 0, VK_INSERT, 200},   {"ACC_PLANNER", 0, VK_ESCAPE, 5900},
+      {"ACC_TASK", FCONTROL, 'A', 13286},    {"ACC_TOREMIND", FCONTROL, VK_CONTROL, 5803},
+      {"ACC_TASK", FCONTROL, VK_CONTROL, 0}, {"ACC_LINKMNG", 0, VK_F3, 5806},
+      {"ACC_SPSHEET", FSHIFT, VK_TAB, 501},  {"ACC_REPORTS", 0, VK_LEFT, 504},
+      {"ACC_EXPENSES", 0, VK_NEXT, 506},     {"ACC_ANNIVER", 0, VK_NEXT, 5086},
+      {"ACC_REMINDER", FCONTROL, 'Z', 5802}, {"ACC_GLOBE", FCONTROL, 'P', 1202},
+  };
+  for (const KeyCase& c : cases) {
+    EXPECT_EQ(CommandFor(GetAcceleratorTable(c.table), c.modifiers, c.key), c.command)
+        << c.table << " key " << c.key;
+  }
+  ACCEL entries[64];
+  EXPECT_EQ(CopyAcceleratorTableA(GetAcceleratorTable("ACC_REMINDER"), entries, 64), 4);
+  EXPECT_EQ(CopyAcceleratorTableA(GetAcceleratorTable("ACC_GLOBE"), entries, 64), 13);
+  // The Alt entries of the Links table are character entries.
+  int count = CopyAcceleratorTableA(GetAcceleratorTable("ACC_LINKMNG"), entries, 64);
+  int altD = 0;
+  for (int i = 0; i < count; ++i) {
+    if (entries[i].key == 'd' && !(entries[i].fVirt & FVIRTKEY)) altD = entries[i].cmd;
+  }
+  EXPECT_EQ(altD, 1002);
+}
+
+TEST(FrameKeys, NoAcceleratorWhileAnEditControlHasTheFocus) {
+  CommandWindow frame;
+  HWND edit = CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, frame.window, nullptr,
+                            nullptr, nullptr);
+  HWND button = CreateWindowA("BUTTON", "b", WS_CHILD | WS_VISIBLE, 0, 30, 100, 20, frame.window,
+                              nullptr, nullptr, nullptr);
+  ACCEL shiftF8 = {FVIRTKEY | FSHIFT, VK_F8, 5607};
+  HACCEL table = CreateAcceleratorTableA(&shiftF8, 1);
+  Shell().currentAccelerators = table;
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+
+  SetFocus(edit);
+  MSG key = {edit, WM_KEYDOWN, VK_F8, 0x00420001};
+  EXPECT_FALSE(RouteShellMessage(&key));
+  EXPECT_TRUE(CommandWindow::commands.empty());
+
+  SetFocus(button);
+  key.hwnd = button;
+  EXPECT_TRUE(RouteShellMessage(&key));
+  EXPECT_EQ(CommandWindow::commands, std::vector<int>{5607});
+
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+  Shell().currentAccelerators = nullptr;
+  DestroyAcceleratorTable(table);
+  EXPECT_TRUE(IsEditControl(edit));
+  EXPECT_FALSE(IsEditControl(button));
+}
+
+TEST(CurrentSection, GreysItsViewItemAndSwitchesTheKeys) {
+  ASSERT_TRUE(LoadAcceleratorTables(ProgramResources()));
+  CommandWindow frame;
+  HMENU bar = GetMenu(frame.window);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(GetGreyedSection(), -1);
+  SetCurrentSection(150);
+  EXPECT_TRUE(IsGreyed(bar, 150));
+  EXPECT_EQ(Shell().currentAccelerators, GetAcceleratorTable("ACC_TOREMIND"));
+  SetCurrentSection(304);
+  EXPECT_TRUE(IsGreyed(bar, 304));
+  EXPECT_FALSE(IsGreyed(bar, 150));
+  EXPECT_EQ(Shell().currentAccelerators, GetAcceleratorTable("ACC_GLOBE"));
+  // A code outside the registry greys nothing it knows and keeps the keys.
+  SetCurrentSection(7163);
+  EXPECT_FALSE(IsGreyed(bar, 304));
+  EXPECT_EQ(Shell().currentAccelerators, GetAcceleratorTable("ACC_GLOBE"));
+  SetCurrentSection(302);
+  EXPECT_TRUE(IsGreyed(bar, 302));
+  EXPECT_EQ(Shell().currentAccelerators, GetAcceleratorTable("ACC_REMINDER"));
+
+  // The section's edit popup goes into the bar once.
+  SetEditMenuForSection(154);
+  HMENU popup = GetSubMenu(bar, 1);
+  EXPECT_EQ(popup, GetEditMenu());
+  SetEditMenuForSection(154);
+  EXPECT_EQ(GetSubMenu(bar, 1), popup);
+  char text[32] = {};
+  GetMenuStringA(bar, 1, text, sizeof text, MF_BYPOSITION);
+  EXPECT_STREQ(text, "Edi&t");
+  SetEditMenuForSection(150);
+  EXPECT_NE(GetSubMenu(bar, 1), popup);
+  EXPECT_EQ(GetMenuItemCount(bar), 5);
+  DestroyEditMenus();
+}
+
+TEST(EditMenus, HoldTheSectionsEntriesInOrder) {
+  const std::vector<int> calendar = {13280, 13281, 13282, 0,     5802,   0, 13300,
+                                     13301, 13302, 0,     23300, 23301,  0, 3555,
+                                     0,     13283, 0,     13284, kPopup, 0, 13285};
+  EXPECT_EQ(ItemIds(BuildEditMenu(150)), calendar);
+  const std::vector<int> links = {13280, 13285, 13281, 0, 13282, 0, 5802, 0,
+                                  13300, 13301, 13302, 0, 13283, 0, 13284};
+  HMENU menu = BuildEditMenu(301);
+  EXPECT_EQ(ItemIds(menu), links);
+  const std::vector<int> home = {200, 0, 5802, 0, 13300, 13301, 13302};
+  EXPECT_EQ(ItemIds(BuildEditMenu(302)), home);
+  EXPECT_EQ(GetMenuItemCount(BuildEditMenu(999)), 0);
+  DestroyEditMenus();
+}
+
+TEST(EditMenus, UpdateMenuStatesFollowsTheSelection) {
+  HMENU links = BuildEditMenu(301);
+  UpdateMenuStates(301, kSelectionItem, 1, 0);
+  for (int id : {13300, 13301, 13302}) EXPECT_TRUE(IsGreyed(links, id));
+  EXPECT_FALSE(IsGreyed(links, 13285));
+  UpdateMenuStates(301, kSelectionItem, 0, 0);
+  EXPECT_TRUE(IsGreyed(links, 13285));
+
+  HMENU todo = BuildEditMenu(151);
+  UpdateMenuStates(151, kSelectionItem, 0, 100);
+  EXPECT_FALSE(IsGreyed(todo, 13286));
+  EXPECT_TRUE(GetMenuState(todo, 13286, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_TRUE(IsGreyed(todo, 13284));  // no links
+  EXPECT_TRUE(IsGreyed(todo, 5802));   // the recycle bin is empty
+  UpdateMenuStates(151, kSelectionNone, 0, 100);
+  EXPECT_TRUE(IsGreyed(todo, 13286));
+  EXPECT_FALSE(GetMenuState(todo, 13286, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_TRUE(IsGreyed(todo, 13281));
+  // Any other selection state leaves the entries as they are.
+  UpdateMenuStates(151, 2, 0, 0);
+  EXPECT_TRUE(IsGreyed(todo, 13281));
+  DestroyEditMenus();
+}
+
+TEST(ContextMenus, LeaveOutOrGreyTheItemEntries) {
+  HMENU none = BuildContextMenu(150, 2, 0, 0);
+  for (int id : {13281, 13282, 13300, 13301, 23300, 23301, 3555}) {
+    EXPECT_FALSE(IsPresent(none, id)) << id;
+  }
+  EXPECT_TRUE(IsPresent(none, 13280));
+  EXPECT_TRUE(IsGreyed(none, 13302));  // nothing to paste
+  DestroyMenu(none);
+
+  HMENU greyed = BuildContextMenu(151, kSelectionNone, 0, 0);
+  EXPECT_TRUE(IsGreyed(greyed, 13281));
+  char text[64] = {};
+  GetMenuStringA(greyed, 13286, text, sizeof text, MF_BYCOMMAND);
+  EXPECT_STREQ(text, "Com&pleted");
+  DestroyMenu(greyed);
+
+  HMENU selected = BuildContextMenu(151, kSelectionItem, 1, 100);
+  EXPECT_FALSE(IsGreyed(selected, 13281));
+  EXPECT_FALSE(IsGreyed(selected, 13284));
+  EXPECT_TRUE(GetMenuState(selected, 13286, MF_BYCOMMAND) & MF_CHECKED);
+  DestroyMenu(selected);
+
+  HMENU folders = BuildContextMenu(130, kSelectionItem, 0, 1);
+  EXPECT_TRUE(IsGreyed(folders, 13281));
+  EXPECT_FALSE(IsGreyed(folders, 13291));
+  DestroyMenu(folders);
+
+  HMENU linkMenu = BuildContextMenu(301, kSelectionNone, 0, 0);
+  EXPECT_TRUE(IsGreyed(linkMenu, 13285));
+  EXPECT_FALSE(IsPresent(linkMenu, 13300));
+  DestroyMenu(linkMenu);
+}
+
+TEST(ContextMenus, PlannerShowThroughGreysShowAllOrHideAll) {
+  HMENU show = BuildPlannerShowMenu();
+  EXPECT_EQ(ItemIds(show), (std::vector<int>{13290, 13291, 13292, 13293, 13294, 0, 13295, 13296}));
+  EXPECT_FALSE(IsGreyed(show, 13295));  // nothing shown through yet
+  EXPECT_TRUE(IsGreyed(show, 13296));
+  DestroyMenu(show);
+}
+
+}  // namespace

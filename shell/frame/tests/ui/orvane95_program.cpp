@@ -1,0 +1,151 @@
+#include "shell/frame/tests/ui/orvane95_program.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/file_io.h"
+#include "platform/system.h"
+#include "testsupport/test_folder.h"
+
+namespace {
+
+constexpr DWORD kStartTimeoutMs = 20000;
+constexpr char kFrameClass[] = "_Orvane_FrameClass_";
+
+struct DialogSearch {
+  DWORD processId;
+  const char* words;
+  HWND found;
+};
+
+BOOL CALLBACK ChildHasWords(HWND child, LPARAM param) {
+  auto* search = reinterpret_cast<DialogSearch*>(param);
+  char text[1024] = {};
+  GetWindowTextA(child, text, sizeof text);
+  if (std::strstr(text, search->words)) {
+    search->found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<DialogSearch*>(param);
+  char name[64] = {};
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if ((search->processId && owner != search->processId) || !IsWindowVisible(window)) return TRUE;
+  if (!GetClassNameA(window, name, sizeof name) || lstrcmpA(name, "#32770") != 0) return TRUE;
+  DialogSearch inner = {search->processId, search->words, nullptr};
+  char text[1024] = {};
+  GetWindowTextA(window, text, sizeof text);
+  if (!std::strstr(text, search->words)) EnumChildWindows(window, ChildHasWords, (LPARAM)&inner);
+  if (std::strstr(text, search->words) || inner.found) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+std::string TestsFolder() {
+  return GetProgramFolder();
+}
+
+}  // namespace
+
+Orvane95Installation::Orvane95Installation() {
+  std::uint8_t random[4];
+  GetRandomBytes(random, sizeof random);
+  char name[64];
+  std::snprintf(name, sizeof name, "orvane95 install %02x%02x%02x%02x", random[0], random[1],
+                random[2], random[3]);
+  folder_ = JoinPath(GetTempFolder(), name);
+  CreateFolder(folder_);
+  CreateFolder(Path("Example"));
+  // The users file of an installation with the sample database as its default.
+  WriteWholeFile(Path("orgusers.ini"),
+                 "[USERS]\r\nLASTUSER=1\r\n1=Example\r\n[Example]\r\nDIR=Example\r\ndefault=1\r\n");
+  CopyFileByName(JoinPath(TestProgramFolder(), "Orvane95.exe"), Path("Orvane95.exe"));
+}
+
+Orvane95Installation::~Orvane95Installation() {
+  process_.reset();  // kills a program still running
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string Orvane95Installation::Path(const std::string& name) const {
+  return JoinPath(folder_, name);
+}
+
+std::string Orvane95Installation::DatabasePath(const std::string& name) const {
+  return JoinPath(Path("Example"), name);
+}
+
+bool Orvane95Installation::InstallRecordingTool(const std::string& name) const {
+  return CopyFileByName(JoinPath(TestsFolder(), "fake_tool.exe"), Path(name));
+}
+
+bool Orvane95Installation::Start(const std::vector<std::string>& args) {
+  process_ = std::make_unique<TestProcess>();
+  return process_->Start(Path("Orvane95.exe"), args, folder_);
+}
+
+HWND Orvane95Installation::WaitForFrame() {
+  return WaitForWindow(kFrameClass, process_->id(), kStartTimeoutMs);
+}
+
+HWND Orvane95Installation::StartAndWaitForFrame(const std::vector<std::string>& args) {
+  return Start(args) ? WaitForFrame() : nullptr;
+}
+
+int Orvane95Installation::CloseAndWait(HWND frame) {
+  PostMessageA(frame, WM_CLOSE, 0, 0);
+  return process_->WaitForExit(kStartTimeoutMs);
+}
+
+HWND WaitForDialogContaining(DWORD processId, const char* words, DWORD timeoutMs) {
+  DWORD start = GetTickCount();
+  do {
+    DialogSearch search = {processId, words, nullptr};
+    EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    Sleep(50);
+  } while (GetTickCount() - start < timeoutMs);
+  return nullptr;
+}
+
+std::vector<std::string> SectionWindowClasses(HWND frame) {
+  std::vector<std::string> classes;
+  HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+  for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char name[64] = {};
+    GetClassNameA(child, name, sizeof name);
+    classes.push_back(name);
+  }
+  return classes;
+}
+
+HWND FindSectionWindow(HWND frame, const char* className) {
+  HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+  return FindWindowExA(client, nullptr, className, nullptr);
+}
+
+HWND ActiveSectionWindow(HWND frame) {
+  HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+  return reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
+}
+
+int ReadFlagByte(const std::string& path) {
+  std::string bytes = ReadWholeFile(path);
+  return bytes.size() == 1 ? static_cast<unsigned char>(bytes[0]) : -1;
+}
+
+std::string WaitForToolRecord(const std::string& path) {
+  std::string record;
+  for (int i = 0; i < 100 && record.empty(); ++i) {
+    record = ReadWholeFile(path);
+    if (record.empty()) Sleep(50);
+  }
+  return record;
+}

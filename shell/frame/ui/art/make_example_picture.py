@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Draws the picture of the sample-database notice, example.bmp (24 bits per pixel): a month
+page with a red band and the fixed day of the sample data marked. Run it again after a change."""
+import struct
+
+W, H = 80, 100
+RED, WHITE, GREY, LIGHT, GREEN = (192, 0, 0), (255, 255, 255), (128, 128, 128), (224, 224, 224), (19, 163, 19)
+
+
+def picture():
+    pixels = [[WHITE] * W for _ in range(H)]
+
+    def box(x0, y0, x1, y1, colour):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                pixels[y][x] = colour
+
+    box(4, 6, 76, 96, GREY)
+    box(5, 7, 75, 95, WHITE)
+    box(5, 7, 75, 24, RED)
+    box(18, 2, 22, 12, GREY)
+    box(58, 2, 62, 12, GREY)
+    for row in range(6):
+        for col in range(7):
+            x, y = 8 + col * 9, 28 + row * 11
+            # 15 April 2003 is the Tuesday of the third week.
+            box(x, y, x + 7, y + 9, GREEN if (row, col) == (2, 1) else LIGHT)
+    return pixels
+
+
+def main():
+    pixels = picture()
+    row_bytes = (W * 3 + 3) & ~3
+    rows = b''
+    for y in reversed(range(H)):
+        row = b''.join(bytes((b, g, r)) for (r, g, b) in pixels[y])
+        rows += row + b'\0' * (row_bytes - len(row))
+    info = struct.pack('<IiiHHIIiiII', 40, W, H, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    head = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(rows), 0, 0, 14 + len(info))
+    with open(__file__.rsplit('/', 1)[0] + '/example.bmp', 'wb') as f:
+        f.write(head + info + rows)
+
+
+main()

@@ -1,0 +1,40 @@
+// The menu bar's section edit popup, the sections' context menus and their item states.
+#pragma once
+
+#include <windows.h>
+
+// Selection states of the context menus and of UpdateMenuStates: an item is selected (item
+// entries enabled), none is (greyed); any other value leaves item entries out (context menus)
+// or unchanged (UpdateMenuStates).
+constexpr int kSelectionNone = 0;
+constexpr int kSelectionItem = 1;
+
+// Puts the section's edit popup at the second place of the menu bar (once per section change).
+void SetEditMenuForSection(int code);
+HMENU BuildEditMenu(int code);
+void DestroyEditMenus();
+// The section whose edit popup is in the bar (-1 before the first).
+int GetEditMenuSection();
+HMENU GetEditMenu();
+
+HMENU BuildCreateLinkMenu();
+HMENU BuildPlannerShowMenu();
+
+// Sets the states of the edit popup in the bar. For To Do, itemState 100 means completed.
+void UpdateMenuStates(int code, int selection, int linkState, int itemState);
+
+// Context menus at the cursor; their commands go to the owner.
+void ShowAppointmentMenu(HWND owner, int selection, int linkState);
+void ShowTodoMenu(HWND owner, int selection, int linkState, bool completed);
+void ShowPlannerMenu(HWND owner, int selection, int linkState);
+void ShowNoteMenu(HWND owner, int selection, int linkState, bool forFolderTabs);
+void ShowExpenseMenu(HWND owner, int selection);
+void ShowAnniversaryMenu(HWND owner, int selection);
+void ShowAddressMenu(HWND owner, int selection, int linkState);
+void ShowLinkMenu(HWND owner, int linkSelected);
+void ShowReportMenu(HWND owner);
+void ShowCityMenu(HWND owner);
+
+// The context menus without showing them (what the Show functions track), for the callers that
+// place a menu themselves. The caller destroys the menu.
+HMENU BuildContextMenu(int code, int selection, int linkState, int itemState);

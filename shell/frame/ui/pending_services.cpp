@@ -1,0 +1,152 @@
+// Stand-ins for the services of the parts of the program that are not built yet. Each keeps
+// its caller's contract in the plainest form: nothing to show, nothing pending, no data.
+#include "shell/frame/ui/pending_services.h"
+
+#include "platform/file_io.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/engine/database_paths.h"
+
+namespace {
+
+constexpr UINT kAlarmPeriodMs = 5000;
+constexpr UINT kMessagePeriodMs = 60000;
+constexpr int kGlobeAnimationCommand = 134;
+
+}  // namespace
+
+int GetBinItemCount() {
+  return 0;
+}
+bool CanPasteInto(int) {
+  return false;
+}
+PlannerMenuOptions ReadPlannerMenuOptions() {
+  return {};
+}
+
+bool IsCalendarDayView() {
+  return true;
+}
+void StartAlarmTimer() {
+  SetAlarmTimer();
+}
+void StopAlarmTimer() {
+  if (Shell().frame) KillTimer(Shell().frame, kAlarmTimerId);
+}
+void SetAlarmTimer() {
+  if (Shell().frame) SetTimer(Shell().frame, kAlarmTimerId, kAlarmPeriodMs, nullptr);
+}
+void CheckAlarms() {}
+
+void ReleaseOpenGl() {}
+
+void StartGlobeAnimation() {
+  if (HWND globe = GetSectionWindowSlot(304)) {
+    SendMessageA(globe, WM_COMMAND, kGlobeAnimationCommand, 1);
+  }
+}
+void StopGlobeAnimation() {
+  if (HWND globe = GetSectionWindowSlot(304)) {
+    SendMessageA(globe, WM_COMMAND, kGlobeAnimationCommand, 0);
+  }
+}
+void UpdateCityClocks() {}
+
+bool MainToolBar::CreateWindowOn(HWND) {
+  return false;
+}
+void MainToolBar::SetFont(HFONT) {}
+void MainToolBar::AddToolbarButtons() {}
+void MainToolBar::LayOutAcrossTop() {}
+void MainToolBar::RedrawDateArea() {}
+void SetToolbarForView(int, MainToolBar*) {}
+void CreateBigIconBar(HWND) {}
+void MoveBigIconBar(const RECT&) {}
+void DrawBigIconBarFrame(HDC) {}
+
+void StartMessageTimer(HWND frame) {
+  SetTimer(frame, kMessageTimerId, kMessagePeriodMs, nullptr);
+}
+void StopMessageTimer(HWND frame) {
+  KillTimer(frame, kMessageTimerId);
+}
+void CheckUserMessages() {}
+
+int IsSyncStartPending() {
+  return FileExists(MakeDatabasePath("start_sync.palm")) == 1 ? 1 : 0;
+}
+LRESULT HandleSyncMessage(WPARAM, LPARAM) {
+  return 0;
+}
+int IsPocketPcSyncRunning() {
+  return 0;
+}
+void ShowPocketPcSyncBusy() {}
+int IsMailMergeSending() {
+  return 0;
+}
+int CheckDeviceBinding(int) {
+  return 1;
+}
+void ShowPalmConduitDialog() {}
+void ShowPalmSyncSettings() {}
+void ShowPocketPcSetup() {}
+void ShowPocketPcSyncSettings() {}
+void ShowUserDatabasesDialog(HWND, int) {}
+void StartPocketPcSync() {}
+
+void ImportInboxFiles(int) {}
+void RunPrintCommand(HWND) {}
+void RunWebPublishWizard(HWND, HINSTANCE) {}
+void RunImportWizard(HWND, HINSTANCE, int) {}
+void RunExportWizard(HWND, HINSTANCE) {}
+void RunMailClientImport(HWND) {}
+
+int IsHelpWindowOpen() {
+  return 0;
+}
+void CloseHelpWindow() {}
+void ShowHelpWindow() {}
+void ShowModuleOptions(HWND, int) {}
+void ShowGroupsAndFieldsDialog(HWND, int) {}
+void RefreshAddressView() {}
+void ShowGeneralOptions() {}
+void ShowAboutBox(HWND) {}
+void ShowNumberOfUsersDialog() {}
+void ShowSavedMessages() {}
+void ShowMessageOptions() {}
+int ShowHolidaysDialog(HWND) {
+  return 0;
+}
+void RefreshCalendarView() {}
+void RefreshHomeView(int) {}
+void ShowHomeOptions(HWND) {}
+int ShowPhoneCallDialog(HWND, int) {
+  return 0;
+}
+void ShowCallNotesDialog(HWND, int) {}
+void ShowInternetBook(HWND) {}
+void ShowExpensesOptionsDialog(HWND) {}
+void ShowRecycleBinDialog(HWND) {}
+
+void ShowAppointmentDialog(HWND) {}
+void ShowTaskDialog(HWND) {}
+void ShowPlannerDialog(HWND) {}
+void EditAddressRecord(HWND) {}
+void ShowNoteDialog(HWND) {}
+void ShowAnniversaryDialog(HWND) {}
+void ShowNewLinkDialog(HWND, int) {}
+int EditNewExpense(HWND) {
+  return 0;
+}
+void RefreshPreviewLists(int) {}
+void RefreshExpensesView() {}
+void PlayEventSound(int) {}
+void RefreshPlannerMarks() {}
+
+void ShowLinkingWindow() {}
+void ShowLinkPopupMenu() {}
+void CreateLinkFromCommand(int) {}
+
+void SetTodoAndNoteRowHeights(int, int) {}

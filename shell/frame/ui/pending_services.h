@@ -1,0 +1,152 @@
+// The entry points that the frame calls in the sections, bars and services that other parts
+// of the program build. Until those parts exist, pending_services.cpp and pending_sections.cpp
+// hold their plain stand-ins, under the names the callers use.
+#pragma once
+
+#include <windows.h>
+
+// Recycle bin and record clipboard.
+int GetBinItemCount();
+bool CanPasteInto(int code);
+
+// Planner options that the planner menus show.
+struct PlannerMenuOptions {
+  bool shown[5];  // Calendar, To Do, Notes, Expenses, Anniversary shown through
+  bool completeLines;
+  bool key;
+  int ShownCount() const {
+    int count = 0;
+    for (bool on : shown) count += on ? 1 : 0;
+    return count;
+  }
+};
+PlannerMenuOptions ReadPlannerMenuOptions();
+
+// Calendar.
+bool IsCalendarDayView();
+void StartAlarmTimer();
+void StopAlarmTimer();
+void SetAlarmTimer();
+void CheckAlarms();
+void ReleaseOpenGl();
+
+// Globe.
+void StartGlobeAnimation();
+void StopGlobeAnimation();
+void UpdateCityClocks();
+
+// Bars.
+class MainToolBar {
+ public:
+  bool CreateWindowOn(HWND frame);
+  void SetFont(HFONT font);
+  void AddToolbarButtons();
+  void LayOutAcrossTop();
+  void RedrawDateArea();
+  HWND window() const { return window_; }
+
+ private:
+  HWND window_ = nullptr;
+};
+void SetToolbarForView(int code, MainToolBar* toolBar);
+void CreateBigIconBar(HWND frame);
+void MoveBigIconBar(const RECT& rect);
+void DrawBigIconBarFrame(HDC dc);
+
+// Messages between users.
+void StartMessageTimer(HWND frame);
+void StopMessageTimer(HWND frame);
+void CheckUserMessages();
+
+// Handheld synchronisation and mail merge.
+int IsSyncStartPending();
+LRESULT HandleSyncMessage(WPARAM wParam, LPARAM lParam);
+int IsPocketPcSyncRunning();
+void ShowPocketPcSyncBusy();
+int IsMailMergeSending();
+int CheckDeviceBinding(int deviceKind);
+void ShowPalmConduitDialog();
+void ShowPalmSyncSettings();
+void ShowPocketPcSetup();
+void ShowPocketPcSyncSettings();
+void ShowUserDatabasesDialog(HWND owner, int deviceKind);
+void StartPocketPcSync();
+
+// Data exchange.
+void ImportInboxFiles(int force);
+void RunPrintCommand(HWND owner);
+void RunWebPublishWizard(HWND mdiClient, HINSTANCE instance);
+void RunImportWizard(HWND owner, HINSTANCE instance, int kind);
+void RunExportWizard(HWND owner, HINSTANCE instance);
+void RunMailClientImport(HWND owner);
+
+// Help, options and the other dialogs of the frame's commands.
+int IsHelpWindowOpen();
+void CloseHelpWindow();
+void ShowHelpWindow();
+void ShowModuleOptions(HWND owner, int code);
+void ShowGroupsAndFieldsDialog(HWND owner, int mode);
+void RefreshAddressView();
+void ShowGeneralOptions();
+void ShowAboutBox(HWND owner);
+void ShowNumberOfUsersDialog();
+void ShowSavedMessages();
+void ShowMessageOptions();
+int ShowHolidaysDialog(HWND owner);
+void RefreshCalendarView();
+void RefreshHomeView(int section);
+void ShowHomeOptions(HWND owner);
+int ShowPhoneCallDialog(HWND owner, int mode);
+void ShowCallNotesDialog(HWND owner, int mode);
+void ShowInternetBook(HWND owner);
+void ShowExpensesOptionsDialog(HWND owner);
+void ShowRecycleBinDialog(HWND owner);
+
+// New items.
+void ShowAppointmentDialog(HWND mdiClient);
+void ShowTaskDialog(HWND mdiClient);
+void ShowPlannerDialog(HWND mdiClient);
+void EditAddressRecord(HWND mdiClient);
+void ShowNoteDialog(HWND mdiClient);
+void ShowAnniversaryDialog(HWND mdiClient);
+void ShowNewLinkDialog(HWND owner, int mode);
+// The expense dialog with an empty record; 1 when the user stored a new expense.
+int EditNewExpense(HWND owner);
+void RefreshPreviewLists(int kind);
+void RefreshExpensesView();
+void PlayEventSound(int sound);
+void RefreshPlannerMarks();
+
+// Links.
+void ShowLinkingWindow();
+void ShowLinkPopupMenu();
+void CreateLinkFromCommand(int command);
+
+// The section windows' procedures and menu updaters, and the side bar's procedure.
+LRESULT CALLBACK CalendarWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK TodoWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK AnniversaryWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK PlannerWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK AddressWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK NotesWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ReportWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK LinkManagerWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ExpensesWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK GlobeChildWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK HomeWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
+
+void UpdateNotesMenu(int position);
+void UpdateReportMenus(int position);
+void UpdateCalendarMenu(int position);
+void UpdateTodoMenu(int position);
+void UpdateAnniversaryMenu(int position);
+void UpdatePlannerMenu(int position);
+void UpdateAddressMenu(int position);
+void UpdateLinksMenu(int position);
+void UpdateHomeMenu(int position);
+void UpdateExpensesMenu(int position);
+void UpdateGlobeMenu(int position);
+
+// Row heights of the to-do and note result lists.
+void SetTodoAndNoteRowHeights(int todoRow, int noteRow);

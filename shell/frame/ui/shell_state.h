@@ -1,0 +1,59 @@
+// The state of the shell that the frame, the message loop and the section windows share.
+#pragma once
+
+#include <windows.h>
+
+class MainToolBar;
+
+// The fonts made when the frame is created (deleted when it closes).
+struct ShellFonts {
+  HCURSOR handCursor;
+  HFONT sans11, sans11Bold, sans13, sans13Bold, sans14, sans14Bold;
+  HFONT small9, small9Bold;
+  HFONT caption;  // "Arial" bold -21
+  HFONT list() const { return sans11; }
+  HFONT boldList() const { return sans11Bold; }
+};
+
+// The views' shared pictures, loaded once by the frame.
+constexpr int kShellBitmapCount = 8;
+
+// The modeless dialogs the message loop feeds with their keys, in the order they are tried.
+enum ModelessDialog {
+  kSplashDialog,
+  kPictureDialog,
+  kMailCheckDialog,
+  kLinkPlayDialog,
+  kModelessCount
+};
+
+struct ShellState {
+  HINSTANCE instance = nullptr;
+  HWND frame = nullptr;
+  HWND mdiClient = nullptr;
+  char programTitle[33] = "Orvane";
+  UINT frameSyncMessage = 0;
+  bool frameShown = false;
+  HMENU mainMenu = nullptr;
+  HACCEL currentAccelerators = nullptr;
+  HWND modeless[kModelessCount] = {};
+  HWND sampleNotice = nullptr;
+
+  int captionSection = 150;
+  RECT workRect = {};
+  RECT mdiClientRect = {};
+  bool linking = false;
+  MainToolBar* toolBar = nullptr;
+  HWND sideBar = nullptr;
+  ShellFonts fonts = {};
+  HBITMAP bitmaps[kShellBitmapCount] = {};
+  HBRUSH faceBrush = nullptr;
+  HBRUSH highlightBrush = nullptr;
+};
+
+ShellState& Shell();
+
+// Frame command ids and messages that several files use.
+constexpr UINT kSectionClosedMessage = 395;
+constexpr UINT_PTR kAlarmTimerId = 2126;
+constexpr UINT_PTR kMessageTimerId = 2129;

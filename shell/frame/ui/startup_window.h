@@ -1,0 +1,16 @@
+// The start-up window shown while the program starts, the wait cursor, and the notice shown
+// while the sample database is open.
+#pragma once
+
+#include <windows.h>
+
+void ShowSplash();
+void HideSplash();
+void EnableSplash(bool enable);
+void RepaintSplash();
+
+void ShowWaitCursor();
+void RestoreCursor();
+
+// The modeless notice (dialog 3070) over the frame, naming the fixed today of the sample data.
+HWND ShowSampleNotice(HWND frame);
