@@ -9,13 +9,13 @@
 #include "platform/file_io.h"
 #include "store/engine/dates.h"
 #include "store/engine/open_or_create.h"
+#include "store/engine/replace_file.h"
 
 namespace {
 
 constexpr std::int32_t kRecordSize = sizeof(ExpenseRecord);
 constexpr int kRecordsPerRead = 64;
 // The packed rewrite goes to this file first and replaces the store's file once complete.
-constexpr char kRewriteSuffix[] = ".new";
 
 int g_sortOrder = kExpenseByDate;
 std::unique_ptr<ExpenseStore> g_store;
@@ -52,10 +52,6 @@ void SortRecords(ExpenseRecord* records, int count, int order) {
   std::sort(records, records + count, [order](const ExpenseRecord& a, const ExpenseRecord& b) {
     return CompareExpenses(a, b, order) < 0;
   });
-}
-
-bool WriteWhole(FileHandle file, const void* bytes, std::int32_t count) {
-  return count == 0 || WriteFileBytes(file, bytes, count) == count;
 }
 
 }  // namespace
@@ -129,14 +125,7 @@ int ExpenseStore::LoadExpenses() {
 void ExpenseStore::CloseExpenseStore() {
   if (!records_) return;
   if (g_sortOrder == kExpenseByDate) SortRecords(records_.get(), count_, kExpenseByTotal);
-  std::string rewrite = path_ + kRewriteSuffix;
-  FileHandle file = CreateNewFile(rewrite);
-  if (file != kNoFile) {
-    bool written =
-        WriteWhole(file, records_.get(), count_ * kRecordSize) && FlushIfSafe(file, 1) == 1;
-    written = CloseFile(file) != 0 && written;
-    if (!written || !RenameFileByName(rewrite, path_)) DeleteFileByName(rewrite);
-  }
+  ReplaceFileContents(path_, records_.get(), count_ * kRecordSize);
   records_.reset();
   count_ = 0;
   currentIndex_ = -1;

@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "shell/common/string_ids.h"
+#include "store/engine/replace_file.h"
 
 namespace {
 
@@ -85,16 +86,8 @@ void UpisiSifru(const std::string& folder, const std::string& password) {
       !DerivePbkdf2Sha256(password, record.salt, sizeof record.salt, record.iterations, record.key,
                           sizeof record.key))
     ExitWithErrorId(kStrCannotWriteFile);
-  std::string path = JoinPath(folder, kPasswordFileName);
-  std::string fresh = path + ".new";
-  FileHandle file = CreateNewFile(fresh);
-  bool written = file != kNoFile && WriteFileBytes(file, &record, sizeof record) == sizeof record &&
-                 FlushIfSafe(file, 1) == 1;
-  if (file != kNoFile) CloseFile(file);
-  if (!written || !RenameFileByName(fresh, path)) {
-    DeleteFileByName(fresh);
+  if (!ReplaceFileContents(JoinPath(folder, kPasswordFileName), &record, sizeof record))
     ExitWithErrorId(kStrCannotWriteFile);
-  }
 }
 
 void BrisiISifru(const std::string& folder) {

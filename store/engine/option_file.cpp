@@ -4,6 +4,7 @@
 
 #include "platform/fatal.h"
 #include "store/engine/open_or_create.h"
+#include "store/engine/positioned_io.h"
 
 namespace {
 
@@ -15,11 +16,6 @@ std::string MakeRecord(const char* text, std::int32_t recordSize) {
     std::memcpy(record.data(), text, length);
   }
   return record;
-}
-
-bool WriteAt(FileHandle handle, std::int32_t position, const void* bytes, std::int32_t count) {
-  if (SeekFile(handle, position, kSeekStart) != position) return false;
-  return WriteFileBytes(handle, bytes, count) == count;
 }
 
 }  // namespace
@@ -52,19 +48,18 @@ void OptionFile::Close() {
 }
 
 int OptionFile::ReadHeader(void* buffer) {
-  if (!IsOpen() || SeekFile(handle_, 0, kSeekStart) != 0) return -1;
-  return ReadFileBytes(handle_, buffer, headerSize_) == headerSize_ ? 1 : -1;
+  if (!IsOpen()) return -1;
+  return positioned_io::ReadAt(handle_, 0, buffer, headerSize_);
 }
 
 int OptionFile::WriteHeader(const void* buffer) {
   if (!IsOpen()) return -1;
-  return WriteAt(handle_, 0, buffer, headerSize_) ? 1 : -1;
+  return positioned_io::WriteAt(handle_, 0, buffer, headerSize_);
 }
 
 bool OptionFile::ReadSlot(std::int32_t position) {
   slot_.assign(static_cast<size_t>(SlotSize()), '\0');
-  if (SeekFile(handle_, position, kSeekStart) != position) return false;
-  return ReadFileBytes(handle_, slot_.data(), SlotSize()) == SlotSize();
+  return positioned_io::ReadAt(handle_, position, slot_.data(), SlotSize()) == 1;
 }
 
 int OptionFile::AddRecord(const char* text) {
@@ -75,13 +70,12 @@ int OptionFile::AddRecord(const char* text) {
   std::int32_t position = headerSize_;
   for (; position < length; position += SlotSize()) {
     std::uint8_t flag = 0;
-    if (SeekFile(handle_, position, kSeekStart) != position) return -1;
-    if (ReadFileBytes(handle_, &flag, 1) != 1) return -1;
+    if (positioned_io::ReadAt(handle_, position, &flag, 1) != 1) return -1;
     if (flag == kSlotFree) break;
   }
   std::string slot(1, static_cast<char>(kSlotInUse));
   slot += MakeRecord(text, recordSize_);
-  return WriteAt(handle_, position, slot.data(), SlotSize()) ? 1 : -1;
+  return positioned_io::WriteAt(handle_, position, slot.data(), SlotSize());
 }
 
 int OptionFile::DeleteRecord(const char* text) {
@@ -96,7 +90,7 @@ int OptionFile::DeleteRecord(const char* text) {
     if (std::strncmp(slot_.data() + 1, wanted.data(), static_cast<size_t>(recordSize_)) != 0)
       continue;
     const std::uint8_t freed = kSlotFree;
-    return WriteAt(handle_, position, &freed, 1) ? 1 : -1;
+    return positioned_io::WriteAt(handle_, position, &freed, 1);
   }
   return 1;
 }

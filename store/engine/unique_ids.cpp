@@ -5,6 +5,7 @@
 
 #include "platform/fatal.h"
 #include "store/engine/open_or_create.h"
+#include "store/engine/positioned_io.h"
 
 namespace {
 
@@ -16,15 +17,11 @@ constexpr std::int32_t kWordSize = 4;
 static_assert(std::endian::native == std::endian::little, "the file holds little-endian words");
 
 bool ReadWord(FileHandle file, std::int32_t word, std::int32_t* value) {
-  std::int32_t position = word * kWordSize;
-  if (SeekFile(file, position, kSeekStart) != position) return false;
-  return ReadFileBytes(file, value, kWordSize) == kWordSize;
+  return positioned_io::ReadAt(file, word * kWordSize, value, kWordSize) == 1;
 }
 
 bool WriteWord(FileHandle file, std::int32_t word, std::int32_t value) {
-  std::int32_t position = word * kWordSize;
-  if (SeekFile(file, position, kSeekStart) != position) return false;
-  if (WriteFileBytes(file, &value, kWordSize) != kWordSize) return false;
+  if (positioned_io::WriteAt(file, word * kWordSize, &value, kWordSize) != 1) return false;
   FlushIfSafe(file, 0);
   return true;
 }

@@ -283,11 +283,11 @@ void WriteCompactThreshold(int choice) {
   WriteText("EmptySize", "EmptySize", value);
 }
 
-int ReadFramePlacement(FrameRect* rect) {
+int ReadFramePlacement(FramePlacementRect* rect) {
   int zoomed = ReadInt("Coord", "zoomed", kMissingCoordinate);
   if (zoomed == kMissingCoordinate) return -1;
   if (zoomed == 1) return 1;
-  FrameRect read;
+  FramePlacementRect read;
   const struct {
     const char* key;
     int* target;
@@ -301,7 +301,7 @@ int ReadFramePlacement(FrameRect* rect) {
   return 0;
 }
 
-void WriteFramePlacement(FrameShowState state, const FrameRect& rect) {
+void WriteFramePlacement(FrameShowState state, const FramePlacementRect& rect) {
   if (state == FrameShowState::kMinimised) return;
   if (state == FrameShowState::kMaximised) {
     WriteText("Coord", "zoomed", "1");

@@ -64,7 +64,7 @@ int ReadCompactChoice();
 void WriteCompactThreshold(int choice);
 
 // [Coord]: the frame window's placement.
-struct FrameRect {
+struct FramePlacementRect {
   int left;
   int top;
   int right;
@@ -73,9 +73,9 @@ struct FrameRect {
 enum class FrameShowState { kNormal, kMaximised, kMinimised };
 // -1 when zoomed is missing; 1 when maximised; else 0 with the rectangle, or -1 (rectangle
 // untouched) when one of x, y, x1, y1 is missing.
-int ReadFramePlacement(FrameRect* rect);
+int ReadFramePlacement(FramePlacementRect* rect);
 // Nothing while minimised; zoomed "1" while maximised; else zoomed "0" and the rectangle.
-void WriteFramePlacement(FrameShowState state, const FrameRect& rect);
+void WriteFramePlacement(FrameShowState state, const FramePlacementRect& rect);
 void WriteChildZoomed(int zoomed);
 
 // [Tip] State: on only for 1. Reading and writing also set the tip flag that the tool bar

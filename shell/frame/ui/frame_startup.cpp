@@ -12,7 +12,7 @@
 #include "shell/common/ui/regional_settings.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/database_folders.h"
-#include "shell/frame/frame_settings.h"
+#include "store/engine/user_settings.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/data_checks.h"

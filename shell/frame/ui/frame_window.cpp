@@ -6,7 +6,6 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/regional_settings.h"
 #include "shell/frame/command_line.h"
-#include "shell/frame/frame_settings.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/pending_services.h"
@@ -19,6 +18,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"
+#include "store/engine/user_settings.h"
 
 namespace {
 
@@ -85,11 +85,13 @@ void OnTimer(HWND frame, WPARAM id) {
 void SaveAndCloseData(HWND frame) {
   if (g_dataClosed) return;
   g_dataClosed = true;
-  int state = IsZoomed(frame) ? 1 : IsIconic(frame) ? 2 : 0;
+  FrameShowState state = IsZoomed(frame)   ? FrameShowState::kMaximised
+                         : IsIconic(frame) ? FrameShowState::kMinimised
+                                           : FrameShowState::kNormal;
   RECT rect;
   GetWindowRect(frame, &rect);
   ShowWindow(frame, SW_HIDE);
-  WriteSavedPlacement(state, WindowBox{rect.left, rect.top, rect.right, rect.bottom});
+  WriteFramePlacement(state, FramePlacementRect{rect.left, rect.top, rect.right, rect.bottom});
   if (ReadDefaultView() == 0) WriteLastSection(-1, GetActiveSection());
   HWND active = Shell().mdiClient
                     ? reinterpret_cast<HWND>(SendMessageA(Shell().mdiClient, WM_MDIGETACTIVE, 0, 0))
@@ -271,8 +273,8 @@ int CreateFrameWindow(int showCommand) {
   shell.frame = frame;
   shell.frameSyncMessage = RegisterWindowMessageA(kFrameClassName);
   shell.mdiClient = GetWindow(frame, GW_CHILD);
-  WindowBox placement = {};
-  int placementState = ReadSavedPlacement(&placement);
+  FramePlacementRect placement = {};
+  int placementState = ReadFramePlacement(&placement);
   SendMessageA(frame, WM_COMMAND, 150, 0);
   int lastSection = ReadLastSection();
   if (lastSection != 150) SendMessageA(frame, WM_COMMAND, lastSection, 0);

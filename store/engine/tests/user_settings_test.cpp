@@ -182,19 +182,19 @@ TEST_F(UserSettingsTest, CompactThresholdAndChoice) {
 }
 
 TEST_F(UserSettingsTest, FramePlacement) {
-  FrameRect rect{1, 2, 3, 4};
-  WriteFramePlacement(FrameShowState::kMinimised, FrameRect{9, 9, 9, 9});
+  FramePlacementRect rect{1, 2, 3, 4};
+  WriteFramePlacement(FrameShowState::kMinimised, FramePlacementRect{9, 9, 9, 9});
   EXPECT_EQ(ReadFramePlacement(&rect), -1) << "nothing written while minimised";
-  WriteFramePlacement(FrameShowState::kMaximised, FrameRect{});
+  WriteFramePlacement(FrameShowState::kMaximised, FramePlacementRect{});
   EXPECT_EQ(ReadFramePlacement(&rect), 1);
-  WriteFramePlacement(FrameShowState::kNormal, FrameRect{10, 20, 610, 420});
+  WriteFramePlacement(FrameShowState::kNormal, FramePlacementRect{10, 20, 610, 420});
   EXPECT_EQ(Stored("Coord", "zoomed"), "0");
   EXPECT_EQ(ReadFramePlacement(&rect), 0);
   EXPECT_EQ(rect.left + rect.top + rect.right + rect.bottom, 10 + 20 + 610 + 420);
   EXPECT_EQ(rect.bottom, 420);
 
   DeleteProfileKey(Path(), "Coord", "y1");
-  rect = FrameRect{1, 2, 3, 4};
+  rect = FramePlacementRect{1, 2, 3, 4};
   EXPECT_EQ(ReadFramePlacement(&rect), -1);
   EXPECT_EQ(rect.left, 1) << "the rectangle is left alone";
 
