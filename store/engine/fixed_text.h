@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 // Stores at most size - 1 characters of text in the field and pads the rest with NULs.
 inline void CopyFixedText(char* field, std::size_t size, const char* text) {
@@ -13,4 +14,14 @@ inline void CopyFixedText(char* field, std::size_t size, const char* text) {
 template <std::size_t N>
 void CopyFixedText(char (&field)[N], const char* text) {
   CopyFixedText(field, N, text);
+}
+
+// The text of a field as far as its NUL, or the whole field when it is full without one.
+inline std::string_view FixedTextView(const char* field, std::size_t size) {
+  return std::string_view(field, strnlen(field, size));
+}
+
+template <std::size_t N>
+std::string_view FixedTextView(const char (&field)[N]) {
+  return FixedTextView(field, N);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/fatal.h"
+#include "store/engine/fixed_text.h"
 #include "store/engine/open_or_create.h"
 #include "store/engine/positioned_io.h"
 
@@ -11,10 +12,7 @@ namespace {
 // The record as stored: the text cut to leave room for its NUL, then NUL padding.
 std::string MakeRecord(const char* text, std::int32_t recordSize) {
   std::string record(static_cast<size_t>(recordSize), '\0');
-  if (recordSize > 0) {
-    size_t length = strnlen(text, static_cast<size_t>(recordSize - 1));
-    std::memcpy(record.data(), text, length);
-  }
+  CopyFixedText(record.data(), record.size(), text);
   return record;
 }
 

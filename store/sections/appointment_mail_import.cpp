@@ -5,6 +5,7 @@
 #include <string>
 
 #include "store/engine/dates.h"
+#include "store/engine/fixed_text.h"
 #include "store/engine/time_slots.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_hooks.h"
@@ -27,11 +28,6 @@ bool ReadTime(std::int32_t hour, std::int32_t minute, std::int32_t flag, ClockTi
 
 void Step(ClockTime* time) {
   NextTimeSlot(&time->hour, &time->minute, &time->flag);
-}
-
-// A text field of the record that may fill its field without a NUL.
-std::string FieldText(const char* field, std::size_t size) {
-  return std::string(field, strnlen(field, size));
 }
 
 }  // namespace
@@ -77,11 +73,11 @@ int ParseItem(const MailAppointmentRecord& mail, AppointmentRecord* record) {
 int ImportItem(CalendarDayList& list, const MailAppointmentRecord& mail) {
   AppointmentRecord record;
   if (ParseItem(mail, &record) != 1) return 0;
-  std::string subject = FieldText(mail.subject, sizeof mail.subject);
+  std::string subject(FixedTextView(mail.subject));
   std::int32_t length = static_cast<std::int32_t>(subject.size()) + 1;
   if (IsNewImportedItem(list, record, subject.c_str(), length) != 1) return 0;
   if (AddStored(list, record, subject.c_str(), length) != 1) return 0;
-  std::string body = FieldText(mail.body, sizeof mail.body);
+  std::string body(FixedTextView(mail.body));
   if (!body.empty()) AddAppointmentNote(record.stamp, body.c_str());
   return 1;
 }

@@ -7,6 +7,7 @@
 
 #include "exchange/search_notes_switch.h"
 #include "store/engine/dates.h"
+#include "store/engine/fixed_text.h"
 #include "store/engine/report_line_callback.h"
 #include "store/sections/appointment_day_walk.h"
 #include "store/sections/appointment_hooks.h"
@@ -110,7 +111,7 @@ RowResult WriteRow(FileHandle file, const ReportHeader& header, int day, int mon
   ReportLineCallback lineCallback = GetReportLineCallback();
   std::string body(text, static_cast<std::size_t>(std::max(length, 0)));
   if (header.searchText[0] != '\0') {
-    std::string search(header.searchText, strnlen(header.searchText, sizeof header.searchText));
+    std::string search(FixedTextView(header.searchText));
     bool inNote = lineCallback && GetReportSearchNotes() &&
                   AppointmentNoteContains(record.stamp, search.c_str());
     if (!ContainsIgnoringCase(body, search) && !inNote) return RowResult::kFiltered;
@@ -151,8 +152,7 @@ int WriteReport(const char* fileName, ReportHeader* header, const RegionalTexts&
   SetColumn(header, textColumn, kTextColumn);
   header->columnCount = static_cast<std::uint8_t>(columns + 1);
   header->rowCount = 0;
-  std::string search = LowerCased(
-      std::string_view(header->searchText, strnlen(header->searchText, sizeof header->searchText)));
+  std::string search = LowerCased(FixedTextView(header->searchText));
   std::memset(header->searchText, 0, sizeof header->searchText);
   std::memcpy(header->searchText, search.data(),
               std::min(search.size(), sizeof header->searchText - 1));

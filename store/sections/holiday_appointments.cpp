@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/time_slots.h"
@@ -96,7 +97,7 @@ void AddHolidays(CalendarDayList& list, int dayIndex, std::span<const HolidayCou
     AppointmentRecord record = HolidayAppointment(holiday);
     record.uniqueId = AllocateUniqueId();
     if (record.uniqueId < 0) return;
-    std::int32_t length = static_cast<std::int32_t>(strnlen(holiday.name, sizeof holiday.name));
+    std::int32_t length = static_cast<std::int32_t>(FixedTextView(holiday.name).size());
     std::vector<char> text(holiday.name, holiday.name + length);
     text.push_back('\0');
     if (list.InsertIntoDaySlot(dayIndex, DayField::Calendar, &record, text.data(), length + 1,
