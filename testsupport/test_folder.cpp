@@ -1,21 +1,10 @@
 #include "testsupport/test_folder.h"
 
 #include <atomic>
-#include <vector>
+#include <filesystem>
 
 #include "platform/file_io.h"
 #include "platform/system.h"
-
-namespace {
-
-void RemoveTree(const std::string& path) {
-  std::vector<std::string> names;
-  ListFolderFiles(path, &names);
-  for (const std::string& name : names) DeleteFileByName(JoinPath(path, name));
-  RemoveEmptyFolder(path);
-}
-
-}  // namespace
 
 TestFolder::TestFolder(const std::string& name) {
   static std::atomic<int> counter{0};
@@ -29,11 +18,13 @@ TestFolder::TestFolder(const std::string& name) {
 }
 
 TestFolder::~TestFolder() {
-  // Sub-folders made by a test are removed one level deep.
-  RemoveTree(path_);
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
-std::string TestFolder::File(const std::string& name) const { return JoinPath(path_, name); }
+std::string TestFolder::File(const std::string& name) const {
+  return JoinPath(path_, name);
+}
 
 std::string ReadWholeFile(const std::string& path) {
   FileHandle file = OpenFile(path, kAccessRead, kShareReadWrite);

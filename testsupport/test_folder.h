@@ -1,4 +1,5 @@
-// A fresh temporary folder per test, removed with its files afterwards.
+// A fresh temporary folder per test ("orvane-NAME-RANDOM"), removed with everything in it
+// afterwards.
 #pragma once
 
 #include <string>

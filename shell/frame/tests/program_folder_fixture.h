@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/fatal.h"
@@ -12,17 +11,12 @@
 #include "platform/system.h"
 #include "shell/common/program_exit.h"
 #include "store/engine/database_paths.h"
+#include "testsupport/test_folder.h"
 
 class ProgramFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::uint8_t random[4];
-    GetRandomBytes(random, sizeof random);
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%02x%02x%02x%02x", random[0], random[1], random[2],
-                  random[3]);
-    programFolder_ = JoinPath(GetTempFolder(), std::string("orvane program ") + suffix);
-    ASSERT_TRUE(CreateFolder(programFolder_));
+    ASSERT_TRUE(FolderExists(programFolder_));
     SetProgramFolder(programFolder_);
     SetDatabaseName("");
     SetDatabaseFolder("");
@@ -33,13 +27,12 @@ class ProgramFolderTest : public ::testing::Test {
     SetFatalExitHook(previousFatal_);
     SetProgramEndHook(previousEnd_);
     SetProgramFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(programFolder_, ignored);
   }
 
   std::string ProgramPath(const std::string& name) const { return JoinPath(programFolder_, name); }
 
-  std::string programFolder_;
+  TestFolder folder_{"program folder"};  // removed after the test, with everything in it
+  std::string programFolder_ = folder_.path();
   FatalExitHook previousFatal_ = nullptr;
   ProgramEndHook previousEnd_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "shell/frame/tests/ui/orvane95_program.h"
 
 #include <cstring>
-#include <filesystem>
 
 #include "platform/file_io.h"
 #include "platform/system.h"
@@ -54,13 +53,6 @@ std::string TestsFolder() {
 }  // namespace
 
 Orvane95Installation::Orvane95Installation() {
-  std::uint8_t random[4];
-  GetRandomBytes(random, sizeof random);
-  char name[64];
-  std::snprintf(name, sizeof name, "orvane95 install %02x%02x%02x%02x", random[0], random[1],
-                random[2], random[3]);
-  folder_ = JoinPath(GetTempFolder(), name);
-  CreateFolder(folder_);
   CreateFolder(Path("Example"));
   // The users file of an installation with the sample database as its default.
   WriteWholeFile(Path("orgusers.ini"),
@@ -69,9 +61,7 @@ Orvane95Installation::Orvane95Installation() {
 }
 
 Orvane95Installation::~Orvane95Installation() {
-  process_.reset();  // kills a program still running
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
+  process_.reset();  // kills a program still running before its folder is removed
 }
 
 std::string Orvane95Installation::Path(const std::string& name) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/test_folder.h"
 #include "testsupport/ui/window_driver.h"
 
 class Orvane95Installation {
@@ -33,7 +34,8 @@ class Orvane95Installation {
   int CloseAndWait(HWND frame);
 
  private:
-  std::string folder_;
+  TestFolder installation_{"orvane95 install"};
+  std::string folder_ = installation_.path();
   std::unique_ptr<TestProcess> process_;
 };
 
