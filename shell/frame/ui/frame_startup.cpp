@@ -12,7 +12,6 @@
 #include "shell/common/ui/regional_settings.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/database_folders.h"
-#include "store/engine/user_settings.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/data_checks.h"
@@ -23,11 +22,12 @@
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
 #include "shell/frame/users_file.h"
+#include "store/database/database.h"
 #include "store/engine/clean_exit_flag.h"
-#include "store/engine/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"
+#include "store/engine/user_settings.h"
 #include "store/sections/appointment_result_list.h"
 
 namespace {
