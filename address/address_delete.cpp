@@ -27,7 +27,7 @@ void RebuildAddressTable() {
     CloseAddressBase();
     if (hooks.showRepacking) hooks.showRepacking();
     if (ReopenAddressBase() != 1) {
-      ExitWithErrorId(kStringErrorOpeningDatabase);
+      ExitWithErrorId(IDS_ERROR_OPENING_DATABASE);
     }
     if (hooks.closeRepacking) hooks.closeRepacking();
   }

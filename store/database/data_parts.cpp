@@ -76,7 +76,7 @@ constexpr DataPart kDataParts[] = {
      [](const DataFilePaths& p) {
        return OpenLinkTable(p.linkTable, p.linkIndexes[0], p.linkIndexes[1], p.linkIndexes[2]);
      },
-     [] { CloseLinkTable(); }, kStringErrorOpeningDatabase},
+     [] { CloseLinkTable(); }, IDS_ERROR_OPENING_DATABASE},
     {"calendar options", OpenCalendarOptions, nullptr, 0},
     {"to-do options",
      [](const DataFilePaths& p) {
@@ -95,7 +95,7 @@ constexpr DataPart kDataParts[] = {
      CloseGroupStore, 0},
     {"address table",
      [](const DataFilePaths& p) { return OpenAddressBase(p.addressTable, p.addressIndexes); },
-     CloseAddressBase, kStringErrorOpeningDatabase},
+     CloseAddressBase, IDS_ERROR_OPENING_DATABASE},
     {"address field order",
      [](const DataFilePaths& p) { return LoadFieldOrder(p.addressFieldOrder); },
      [] { SaveFieldOrder(); }, 0},

@@ -25,7 +25,7 @@ bool IsDataOpen() {
 int OpenAllData() {
   if (g_open) return -1;
   int year = 0, month = 0, day = 0;
-  if (GetToday(&year, &month, &day) != 1) ExitWithErrorId(kStringSetTheDate);
+  if (GetToday(&year, &month, &day) != 1) ExitWithErrorId(IDS_SET_THE_DATE);
   BuildDataFilePaths();
   const DataFilePaths& paths = GetDataFilePaths();
   SetUserSettingsFile(paths.userSettings);
