@@ -1,6 +1,6 @@
 #include "shell/frame/ui/caption_strip.h"
 
-#include "shell/frame/section_registry.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 
 namespace {
@@ -29,7 +29,7 @@ int GetFontLineHeight(HFONT font) {
 }
 
 void PaintCaptionStrip(HWND frame, HDC dc, int code) {
-  const SectionInfo* section = FindSection(code);
+  const SectionDescriptor* section = FindSection(code);
   if (!section || !frame) return;
   ShellState& shell = Shell();
   shell.captionSection = code;
