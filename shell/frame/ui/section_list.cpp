@@ -13,7 +13,8 @@
   SECTION(kLinksSection)         \
   SECTION(kHomeSection)          \
   SECTION(kExpensesSection)      \
-  SECTION(kGlobeSection)
+  SECTION(kGlobeSection)         \
+  /* end of the list */
 
 #define DECLARE_SECTION(name) extern const SectionDescriptor name;
 ORVANE_SECTIONS(DECLARE_SECTION)
