@@ -6,7 +6,8 @@
 
 namespace {
 
-int g_rowHeight = 20;
+constexpr int kDefaultRowHeight = 20;
+int g_rowHeight = kDefaultRowHeight;
 
 // A selected row is marked wider than the row: 18 pixels to the left and 10 to the right when
 // drawn, 2 to the left when set by a click.
@@ -26,6 +27,10 @@ void SetAppointmentRowHeight(int pixels) {
 
 int GetAppointmentRowHeight() {
   return g_rowHeight;
+}
+
+void ResetAppointmentRowHeightForTests() {
+  g_rowHeight = kDefaultRowHeight;
 }
 
 AppointmentListView::AppointmentListView(CalendarDayList& list, bool mirrorResults)

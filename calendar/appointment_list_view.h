@@ -38,6 +38,8 @@ constexpr int kHitLinkSymbol = 3;
 // The row height of the calendar's list views in pixels (at least 1; 20 until set).
 void SetAppointmentRowHeight(int pixels);
 int GetAppointmentRowHeight();
+// Back to the row height of a new run.
+void ResetAppointmentRowHeightForTests();
 
 class AppointmentListView : public DayListObserver {
  public:

@@ -27,6 +27,8 @@ namespace {
 
 constexpr UINT kShowSampleNoticeMessage = WM_APP + 1;
 
+// Set once the run's data are saved and closed (WM_ENDSESSION, then WM_CLOSE); a new frame
+// starts with it clear.
 bool g_dataClosed = false;
 
 int CaptionHeight() {
@@ -251,6 +253,7 @@ HWND GetMdiClient() {
 }
 
 int CreateFrameWindow(int showCommand) {
+  g_dataClosed = false;
   ShellState& shell = Shell();
   HWND frame = CreateWindowExA(0, kFrameClassName, shell.programTitle, WS_OVERLAPPEDWINDOW,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,

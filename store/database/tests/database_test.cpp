@@ -23,9 +23,11 @@
 #include "store/engine/record_table.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/today.h"
 #include "store/engine/unique_ids.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
+#include "store/sections/appointment_hooks.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -285,6 +287,23 @@ TEST_F(DatabaseTest, CloseLeavesEveryFileFreeForAnExclusiveOpen) {
     EXPECT_NE(file, kNoFile) << name;
     CloseFile(file);
   }
+}
+
+TEST_F(DatabaseTest, ResetForTestsClosesTheDataAndForgetsWhatTestsInstalled) {
+  WriteHolidayFile();
+  ASSERT_EQ(OpenAllData(), 1);
+  SetFixedToday(1, 2, 2004);
+  SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return 201; });
+  SetSafeFlush(0);
+  ResetDataStateForTests();
+  EXPECT_FALSE(IsDataOpen());
+  ClockTime start{}, end{};
+  EXPECT_EQ(AskTimeClash(TimeClash{}, &start, &end), -1) << "no hook left";
+  int year = 0, month = 0, day = 0;
+  ASSERT_EQ(GetToday(&year, &month, &day), 1);
+  EXPECT_EQ(year * 10000 + month * 100 + day, 20030520) << "the clock's today again";
+  EXPECT_EQ(GetSafeFlush(), 1);
+  ASSERT_EQ(OpenAllData(), 1) << "opens again after the reset";
 }
 
 // Each file that cannot be opened stops the open with the message of its place.
