@@ -41,6 +41,8 @@ int GetAppointmentRowHeight();
 // Back to the row height of a new run.
 void ResetAppointmentRowHeightForTests();
 
+// Results: 1 when done, 0 when there was nothing to do; DrawItems answers 4 and HitTest what
+// the point hit, as the window procedures expect.
 class AppointmentListView : public DayListObserver {
  public:
   // Watches the list until destroyed; mirrorResults keeps the calendar result list in step.

@@ -191,7 +191,7 @@ TEST_F(DatabaseTest, EmptyFolderGetsTheWholeFileSetWithItsDefaults) {
 
   // The settings: first-start defaults, the bin's capacity and what the address book keeps.
   std::string settings = File("user.mli");
-  EXPECT_EQ(ReadProfileString(settings, "Program", "edit", ""), "notepad.exe");
+  EXPECT_EQ(ReadProfileText(settings, "Program", "edit", ""), "notepad.exe");
   EXPECT_EQ(ReadProfileInt(settings, "Undo", "nm", 0), 20);
   EXPECT_EQ(ReadProfileInt(settings, "Address", "NmInBuffer", 0), 6);
   EXPECT_EQ(ReadProfileInt(settings, "Address", "HistorySort", 0), 1);
@@ -277,13 +277,13 @@ TEST_F(DatabaseTest, ViewDatesStartAtTodayAndSetModuleDateChangesOneView) {
 TEST_F(DatabaseTest, CloseLeavesEveryFileFreeForAnExclusiveOpen) {
   WriteHolidayFile();
   ASSERT_EQ(OpenAllData(), 1);
-  FileHandle held = OpenFile(File("organiz.fl"), kAccessReadWrite, kShareNone);
+  FileHandle held = OpenExistingFile(File("organiz.fl"), kAccessReadWrite, kShareNone);
   EXPECT_EQ(held, kNoFile) << "the item file is held while the database is open";
   CloseFile(held);
   ASSERT_EQ(CloseAllData(), 1);
   EXPECT_FALSE(IsDataOpen());
   for (const auto& [name, bytes] : TakeSnapshot()) {
-    FileHandle file = OpenFile(File(name), kAccessReadWrite, kShareNone);
+    FileHandle file = OpenExistingFile(File(name), kAccessReadWrite, kShareNone);
     EXPECT_NE(file, kNoFile) << name;
     CloseFile(file);
   }
@@ -399,7 +399,7 @@ TEST_F(DatabaseTest, FileHeldByAnotherOpenerEndsTheOpenWithTheNumberOfItsPlace) 
   for (const auto& [name, number] : {std::pair{"adress.op", 1}, std::pair{"organiz.fl", 12},
                                      std::pair{"unique.fl", 15}, std::pair{"task2.op", 10}}) {
     std::string before = ReadWholeFile(File(name));
-    FileHandle held = OpenFile(File(name), kAccessReadWrite, kShareNone);
+    FileHandle held = OpenExistingFile(File(name), kAccessReadWrite, kShareNone);
     ASSERT_NE(held, kNoFile);
     EXPECT_EQ(OpenAndCatch(), DatabaseErrorText(number)) << name;
     CloseAllData();
