@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/tool_command_line.h"
 #include "shell/frame/tests/program_folder_fixture.h"
 #include "testsupport/test_folder.h"
 
@@ -15,6 +16,8 @@ namespace {
 class ToolLaunchTest : public ProgramFolderTest {
  protected:
   void InstallFakeTool(const std::string& name) {
+    // Installed once: a copy over a stand-in that is still ending would fail.
+    if (std::filesystem::exists(ProgramPath(name))) return;
     std::string source = JoinPath(GetProgramFolder(), "fake_tool");
     if (!std::filesystem::exists(source)) source += ".exe";
     std::filesystem::copy_file(source, ProgramPath(name),
@@ -48,6 +51,28 @@ TEST_F(ToolLaunchTest, EachStampStartsItsConverterWithTheNameAsOneArgument) {
   }
   std::string path;
   EXPECT_FALSE(StartConverter(60, &path));
+}
+
+// The command line a tool receives holds the name quoted when it has a blank and bare when
+// not, and the tools' reading of it gives the name back either way.
+TEST_F(ToolLaunchTest, ToolsReadTheDatabaseNameOffTheirCommandLine) {
+  InstallFakeTool(kRepairToolName);
+  struct Case {
+    const char* database;
+    const char* commandLine;
+  };
+  for (const Case& c : {Case{"My Data", "\"My Data\""}, Case{"Example", "Example"}}) {
+    std::filesystem::remove(ProgramPath(kRepairToolName) + ".args");
+    SetDatabaseName(c.database);
+    ASSERT_TRUE(StartRepairTool());
+    ASSERT_NE(RecordedArguments(kRepairToolName), "") << c.database;
+    std::string line = ReadWholeFile(ProgramPath(kRepairToolName) + ".cmdline");
+    EXPECT_EQ(line, c.commandLine);
+    EXPECT_EQ(line, MakeToolCommandLine(c.database));
+    std::string name;
+    ASSERT_TRUE(ReadToolDatabaseName(line, &name)) << line;
+    EXPECT_EQ(name, c.database);
+  }
 }
 
 TEST_F(ToolLaunchTest, RepairToolGetsTheDatabaseNameAndAMissingToolFails) {
