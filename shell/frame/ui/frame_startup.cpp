@@ -12,8 +12,8 @@
 #include "shell/common/ui/regional_settings.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/database_folders.h"
-#include "store/engine/user_settings.h"
 #include "shell/frame/opengl_setting.h"
+#include "shell/frame/ui/address_table_ui.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/data_checks.h"
 #include "shell/frame/ui/database_start.h"
@@ -28,6 +28,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"
+#include "store/engine/user_settings.h"
 #include "store/sections/appointment_result_list.h"
 
 namespace {
@@ -196,6 +197,7 @@ void RunFrameCreationSteps(HWND frame) {
   CheckDataVersion(frame);
   CheckFragmentation(frame);
   bool createFlag = CheckLastExit(frame);
+  InstallAddressTableHooks();
   OpenAllData();
   if (createFlag && CreateCleanExitFlag() != 1) ExitWithErrorId(kStringCannotCreateBackupFile);
   SetSessionRunning();

@@ -2,7 +2,9 @@
 
 #include <initializer_list>
 
+#include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/quick_new_items.h"
 #include "shell/frame/ui/shell_state.h"
 
 namespace {
@@ -233,8 +235,30 @@ void AddGlobe(MenuBuilder& b) {
   AddUndoAndGreyedClipboard(b);
 }
 
+// The entries of the quick new-item commands, which the Shift+function keys give everywhere.
+void AddQuickNewItems(MenuBuilder& b) {
+  static constexpr struct {
+    int text;
+    int command;
+  } kEntries[] = {
+      {IDS_QUICK_NEW_APPOINTMENT, IDM_QUICK_NEW_APPOINTMENT},
+      {IDS_QUICK_NEW_TODO, IDM_QUICK_NEW_TODO},
+      {IDS_QUICK_NEW_PLANNER, IDM_QUICK_NEW_PLANNER},
+      {IDS_QUICK_NEW_ADDRESS, IDM_QUICK_NEW_ADDRESS},
+      {IDS_QUICK_NEW_NOTE, IDM_QUICK_NEW_NOTE},
+      {IDS_QUICK_NEW_ANNIVERSARY, IDM_QUICK_NEW_ANNIVERSARY},
+      {IDS_QUICK_NEW_LINK, IDM_QUICK_NEW_LINK},
+      {IDS_QUICK_NEW_MESSAGE, IDM_QUICK_NEW_MESSAGE},
+      {IDS_QUICK_NEW_EMAIL, IDM_QUICK_NEW_EMAIL},
+      {IDS_QUICK_NEW_EXPENSE, IDM_QUICK_NEW_EXPENSE},
+  };
+  for (const auto& entry : kEntries) b.Plain(LoadTextString(entry.text, 64).c_str(), entry.command);
+}
+
 void AddHome(MenuBuilder& b) {
   b.Plain("&New...\tInsert", 200);
+  b.Separator();
+  AddQuickNewItems(b);
   AddUndoAndGreyedClipboard(b);
 }
 
