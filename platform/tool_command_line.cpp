@@ -34,8 +34,15 @@ std::size_t ReadQuoted(const std::string& line, std::size_t at, std::string* out
 
 }  // namespace
 
+std::vector<std::string> MakeToolArguments(const std::string& databaseName) {
+  return {databaseName};
+}
+
 std::string MakeToolCommandLine(const std::string& databaseName) {
-  return QuoteArgument(databaseName);
+  std::string line;
+  for (const std::string& argument : MakeToolArguments(databaseName))
+    line += (line.empty() ? "" : " ") + QuoteArgument(argument);
+  return line;
 }
 
 bool ReadToolDatabaseName(const std::string& commandLine, std::string* name) {

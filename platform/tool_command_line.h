@@ -14,12 +14,14 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The longest database name a tool keeps.
 constexpr std::size_t kMaxToolDatabaseName = 255;
 
-// What the main program writes after the tool's program path for the database name: the same
-// text StartProgram (system.h) writes for one argument.
+// The arguments the main program starts a tool with (StartProgram, system.h): the name alone.
+std::vector<std::string> MakeToolArguments(const std::string& databaseName);
+// The text StartProgram writes for them after the tool's program path.
 std::string MakeToolCommandLine(const std::string& databaseName);
 
 // The database name of a tool's command line (the text after its program name). A line that
