@@ -15,7 +15,7 @@
 #include "shell/frame/tests/ui/probe_driver.h"
 #include "shell/frame/ui/address_table_ui.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/engine/database.h"
+#include "store/database/data_file_paths.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/result_tables.h"
