@@ -27,10 +27,13 @@ class ToolLaunchTest : public ProgramFolderTest {
   // The arguments the stand-in recorded, one per line after their count; empty when it did
   // not run.
   std::string RecordedArguments(const std::string& name) {
+    // A record is never empty; under Wine it cannot be opened for a moment after it appears,
+    // while the stand-in still holds the handle it renamed it with.
     std::string record = ProgramPath(name) + ".args";
-    for (int i = 0; i < 2000 && !std::filesystem::exists(record); ++i)
+    std::string text;
+    for (int i = 0; i < 2000 && (text = ReadWholeFile(record)).empty(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return ReadWholeFile(record);
+    return text;
   }
 };
 
