@@ -12,12 +12,12 @@
 #include "shell/common/ui/regional_settings.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/database_folders.h"
-#include "store/engine/user_settings.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/data_checks.h"
 #include "shell/frame/ui/database_start.h"
 #include "shell/frame/ui/frame_window.h"
+#include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/reminder_program.h"
 #include "shell/frame/ui/shell_state.h"
@@ -28,6 +28,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"
+#include "store/engine/user_settings.h"
 #include "store/sections/appointment_result_list.h"
 
 namespace {
@@ -204,7 +205,7 @@ void RunFrameCreationSteps(HWND frame) {
   CreateMdiClient(frame);
   CreateBigIconBar(frame);
   CreateToolBar(frame);
-  StartMessageTimer(frame);
+  StartMessageTimer(true, kMessageCheckPeriodMs);
   PostMessageA(frame, WM_TIMER, kMessageTimerId, 0);
   CreateSideBar(frame);
   SetFrameTitle(frame);
