@@ -141,7 +141,8 @@ void UserMessageBox::SetReceiving(bool receive) {
   }
 }
 
-DeliveryResult DeliverMessage(UserMessageBox& recipient, const UserMessage& message) {
+DeliveryResult DeliverMessage(UserMessageBox& recipient, const UserMessage& message,
+                              int* delivered) {
   if (recipient.ReadFlag() == kMailRejected) return DeliveryResult::kRejected;
   if (recipient.IsFull()) return DeliveryResult::kBoxFull;
   const std::string& file = recipient.file();
@@ -161,7 +162,9 @@ DeliveryResult DeliverMessage(UserMessageBox& recipient, const UserMessage& mess
   written = written && recipient.WriteFlag(kMailNewWaiting);
   written = written && WriteProfileInt(file, kSection, MessageKey(number, "state"), kMessageNew);
   written = written && WriteProfileInt(file, kSection, kCountKey, recipient.ReadCount() + 1);
-  return written ? DeliveryResult::kDelivered : DeliveryResult::kWriteFailed;
+  if (!written) return DeliveryResult::kWriteFailed;
+  if (delivered) *delivered = number;
+  return DeliveryResult::kDelivered;
 }
 
 std::string FormatMessageDate(int day, int month, int year, int hour, int minute) {

@@ -71,8 +71,9 @@ enum class DeliveryResult { kDelivered, kRejected, kBoxFull, kWriteFailed };
 // Leaves a message in a recipient's box (what another user's program does): refused when the
 // recipient rejects messages or the box is full; otherwise the lowest free number gets the
 // texts (cut to their sizes, line breaks turned into blanks), then message=2, the state 2 and
-// the raised count.
-DeliveryResult DeliverMessage(UserMessageBox& recipient, const UserMessage& message);
+// the raised count. number (when given) receives the message's number.
+DeliveryResult DeliverMessage(UserMessageBox& recipient, const UserMessage& message,
+                              int* number = nullptr);
 
 // The date of a message as senders write it: "%d-%d-%d/%s", day and month with a leading zero
 // below 10, and the 24-hour time "hh:mm".

@@ -51,6 +51,10 @@
 // "DLG_MAILPREVIEW".
 #define IDC_MAIL_LIST 100
 #define IDC_MAIL_DELETE 101
+// The column heads, placed over the list's columns when it opens.
+#define IDC_MAIL_HEAD_SENDER 102
+#define IDC_MAIL_HEAD_DATE 103
+#define IDC_MAIL_HEAD_TEXT 104
 
 // "DLG_MAILOPTIONS".
 #define IDC_MAIL_RECEIVE 100

@@ -34,7 +34,8 @@ INT_PTR CALLBACK ShowItemProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_INITDIALOG:
       message_windows::SetOpenDialog(message_windows::kSingleMessage, dialog);
       message_windows::ShowMessageFields(dialog, static_cast<int>(lParam));
-      return TRUE;
+      SetFocus(GetDlgItem(dialog, IDOK));
+      return FALSE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
       return TRUE;
@@ -75,6 +76,40 @@ int SelectedNumber(HWND dialog) {
   return static_cast<int>(SendDlgItemMessageA(dialog, IDC_MAIL_LIST, LB_GETITEMDATA, index, 0));
 }
 
+// Where the date and the text columns start in the list (the widths of "BBBBBBBBBB" and
+// "BB-BB-BBBB/BB:BB" in the list's font).
+void ColumnStarts(HDC dc, int* x1, int* x2) {
+  HGDIOBJ old = SelectObject(dc, ListFont());
+  *x1 = TextWidth(dc, "BBBBBBBBBB");
+  *x2 = *x1 + TextWidth(dc, "BB-BB-BBBB/BB:BB");
+  SelectObject(dc, old);
+}
+
+// Puts the column heads over the list's columns.
+void PlaceColumnHeads(HWND dialog) {
+  HWND list = GetDlgItem(dialog, IDC_MAIL_LIST);
+  RECT listRect;
+  GetWindowRect(list, &listRect);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&listRect), 2);
+  HDC dc = GetDC(list);
+  int x1, x2;
+  ColumnStarts(dc, &x1, &x2);
+  ReleaseDC(list, dc);
+  int left = listRect.left + GetSystemMetrics(SM_CXEDGE);
+  const struct {
+    int id, x, right;
+  } heads[] = {{IDC_MAIL_HEAD_SENDER, left + 2, left + x1 - 2},
+               {IDC_MAIL_HEAD_DATE, left + x1, left + x2 - 2},
+               {IDC_MAIL_HEAD_TEXT, left + x2, listRect.right}};
+  for (const auto& head : heads) {
+    HWND label = GetDlgItem(dialog, head.id);
+    RECT rect;
+    GetWindowRect(label, &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    MoveWindow(label, head.x, rect.top, head.right - head.x, rect.bottom - rect.top, FALSE);
+  }
+}
+
 void MeasureItem(MEASUREITEMSTRUCT* item) {
   HDC dc = GetDC(nullptr);
   HGDIOBJ old = SelectObject(dc, ListFont());
@@ -95,9 +130,9 @@ void DrawItem(const DRAWITEMSTRUCT& item) {
   if (SendMessageA(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0) < (LRESULT)sizeof line) {
     SendMessageA(item.hwndItem, LB_GETTEXT, item.itemID, (LPARAM)line);
   }
+  int x1, x2;
+  ColumnStarts(dc, &x1, &x2);
   HGDIOBJ oldFont = SelectObject(dc, ListFont());
-  int x1 = TextWidth(dc, "BBBBBBBBBB");
-  int x2 = x1 + TextWidth(dc, "BB-BB-BBBB/BB:BB");
   std::string text = line;
   std::size_t firstBlank = text.find(' ');
   std::size_t secondBlank =
@@ -163,6 +198,7 @@ INT_PTR CALLBACK SavedMessagesProc(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_INITDIALOG:
       message_windows::SetOpenDialog(message_windows::kSavedMessages, dialog);
       SendDlgItemMessageA(dialog, IDC_MAIL_LIST, WM_SETFONT, (WPARAM)ListFont(), FALSE);
+      PlaceColumnHeads(dialog);
       EnableActions(dialog, false);
       if (!FillList(dialog)) EndDialog(dialog, IDCANCEL);
       return TRUE;
