@@ -28,23 +28,6 @@
 
 namespace {
 
-BOOL CALLBACK FindDialog(HWND window, LPARAM param) {
-  char name[32];
-  if (GetClassNameA(window, name, sizeof name) && lstrcmpA(name, "#32770") == 0 &&
-      IsWindowVisible(window) && IsWindowEnabled(window)) {
-    *reinterpret_cast<HWND*>(param) = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The enabled dialog of this thread on top, or null.
-HWND TopDialog() {
-  HWND dialog = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
-  return dialog;
-}
-
 std::string TitleOf(HWND window) {
   char title[128] = {};
   GetWindowTextA(window, title, sizeof title);
@@ -73,7 +56,7 @@ class DialogScript {
   static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
     DialogScript* script = active_;
     if (!script || script->busy_ || script->next_ >= script->steps_.size()) return;
-    HWND dialog = TopDialog();
+    HWND dialog = FindEnabledThreadDialog();
     if (!dialog || TitleOf(dialog) != script->steps_[script->next_].title) return;
     script->busy_ = true;
     script->steps_[script->next_++].act(dialog);
@@ -85,6 +68,14 @@ class DialogScript {
   UINT_PTR timer_ = 0;
   bool busy_ = false;
 };
+
+// A step that notes the text of a message box and closes it.
+DialogScript::Step AnswerBox(std::vector<std::string>* texts) {
+  return {"Confirm", [texts](HWND box) {
+            texts->push_back(MessageBoxText(box));
+            PressDialogButton(box, IDOK);
+          }};
+}
 
 bool IsChecked(HWND dialog, int id) {
   return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
@@ -144,11 +135,7 @@ TEST_F(FrameWindowsTest, GeneralOptionsSavesEverythingBeforeRefusingABadSpeed) {
          CheckRadioButton(dialog, IDC_FLUSH_SAFE, IDC_FLUSH_FAST, IDC_FLUSH_FAST);
          PressDialogButton(dialog, IDOK);
        }},
-      {"Confirm",
-       [&](HWND box) {
-         boxTexts.push_back(MessageBoxText(box));
-         PressDialogButton(box, IDOK);
-       }},
+      AnswerBox(&boxTexts),
       {"General Options",
        [&](HWND dialog) {
          // Still open, and the settings before the speed are stored.
@@ -157,11 +144,7 @@ TEST_F(FrameWindowsTest, GeneralOptionsSavesEverythingBeforeRefusingABadSpeed) {
          SetItemText(dialog, IDC_ANIMATE_SPEED, "0");
          PressDialogButton(dialog, IDOK);
        }},
-      {"Confirm",
-       [&](HWND box) {
-         boxTexts.push_back(MessageBoxText(box));
-         PressDialogButton(box, IDOK);
-       }},
+      AnswerBox(&boxTexts),
       {"General Options",
        [&](HWND dialog) {
          // Remembering the last view greys the list.
@@ -332,7 +315,12 @@ TEST_F(FrameWindowsTest, AboutBoxShowsTheProductAndVersion) {
 
 class MessagesTest : public FrameWindowsTest {
  protected:
-  void Put(const char* key, int value) { WriteProfileInt(settings_, "mail", key, value); }
+  // [mail] message, num_message and last_message.
+  void PutCounters(int flag, int count, int last) {
+    WriteProfileInt(settings_, "mail", "message", flag);
+    WriteProfileInt(settings_, "mail", "num_message", count);
+    WriteProfileInt(settings_, "mail", "last_message", last);
+  }
   void PutMessage(int n, int state, const char* text) {
     std::string prefix = std::to_string(n) + "_";
     WriteProfileString(settings_, "mail", prefix + "date", "14-04-2003/16:05");
@@ -341,12 +329,21 @@ class MessagesTest : public FrameWindowsTest {
     WriteProfileInt(settings_, "mail", prefix + "state", state);
   }
   HWND CheckWindow() { return Shell().modeless[kMailCheckDialog]; }
+  // "Message Options" showing the shown radio button checked, closed with chosen checked.
+  void ChooseMessageOption(int shown, int chosen) {
+    DialogScript script({{"Message Options", [=](HWND dialog) {
+                            SaveDialogShot(dialog, "DLG_MAILOPTIONS");
+                            EXPECT_TRUE(IsChecked(dialog, shown));
+                            CheckRadioButton(dialog, IDC_MAIL_RECEIVE, IDC_MAIL_REJECT, chosen);
+                            PressDialogButton(dialog, IDOK);
+                          }}});
+    ShowMessageOptions();
+    EXPECT_EQ(script.done(), 1u);
+  }
 };
 
 TEST_F(MessagesTest, CheckWindowStepsSavesAndDeletes) {
-  Put("message", 2);
-  Put("num_message", 2);
-  Put("last_message", 3);
+  PutCounters(2, 2, 3);
   PutMessage(1, kMessageNew, "Lunch at one?");
   PutMessage(3, kMessageNew, "The report is on your desk.");
   CheckUserMessages();
@@ -377,16 +374,11 @@ TEST_F(MessagesTest, CheckWindowStepsSavesAndDeletes) {
 }
 
 TEST_F(MessagesTest, AFullBoxIsReportedOnceThenTheWindowOpens) {
-  Put("message", 2);
-  Put("num_message", 101);
-  Put("last_message", 1);
+  PutCounters(2, 101, 1);
   PutMessage(1, kMessageNew, "Hello");
   std::vector<std::string> texts;
   {
-    DialogScript script({{"Confirm", [&](HWND box) {
-                            texts.push_back(MessageBoxText(box));
-                            PressDialogButton(box, IDOK);
-                          }}});
+    DialogScript script({AnswerBox(&texts)});
     CheckUserMessages();
   }
   ASSERT_EQ(texts.size(), 1u);
@@ -398,37 +390,20 @@ TEST_F(MessagesTest, AFullBoxIsReportedOnceThenTheWindowOpens) {
 }
 
 TEST_F(MessagesTest, RejectThenReceiveWithAMessageWaitingOpensAtTheNextCheck) {
-  Put("message", 1);
-  Put("num_message", 1);
-  Put("last_message", 1);
+  PutCounters(1, 1, 1);
   PutMessage(1, kMessageNew, "Meeting moved to Friday.");
-  DialogScript reject({{"Message Options", [](HWND dialog) {
-                          SaveDialogShot(dialog, "DLG_MAILOPTIONS");
-                          EXPECT_TRUE(IsChecked(dialog, IDC_MAIL_RECEIVE));
-                          CheckRadioButton(dialog, IDC_MAIL_RECEIVE, IDC_MAIL_REJECT,
-                                           IDC_MAIL_REJECT);
-                          PressDialogButton(dialog, IDOK);
-                        }}});
-  ShowMessageOptions();
+  ChooseMessageOption(IDC_MAIL_RECEIVE, IDC_MAIL_REJECT);
   EXPECT_EQ(Setting("mail", "message"), "0");
   CheckUserMessages();
   EXPECT_EQ(CheckWindow(), nullptr);
-  DialogScript receive({{"Message Options", [](HWND dialog) {
-                           EXPECT_TRUE(IsChecked(dialog, IDC_MAIL_REJECT));
-                           CheckRadioButton(dialog, IDC_MAIL_RECEIVE, IDC_MAIL_REJECT,
-                                            IDC_MAIL_RECEIVE);
-                           PressDialogButton(dialog, IDOK);
-                         }}});
-  ShowMessageOptions();
+  ChooseMessageOption(IDC_MAIL_REJECT, IDC_MAIL_RECEIVE);
   EXPECT_EQ(Setting("mail", "message"), "2");
   CheckUserMessages();
   EXPECT_NE(CheckWindow(), nullptr);
 }
 
 TEST_F(MessagesTest, DeletingTheOnlySavedMessageClosesTheList) {
-  Put("message", 1);
-  Put("num_message", 2);
-  Put("last_message", 2);
+  PutCounters(1, 2, 2);
   PutMessage(1, kMessageKept, "Please call the garage about the car.");
   PutMessage(2, kMessageKept, "Dinner on Saturday?");
   std::string shown;
@@ -464,10 +439,7 @@ TEST_F(MessagesTest, DeletingTheOnlySavedMessageClosesTheList) {
   EXPECT_EQ(Setting("mail", "num_message"), "0");
   EXPECT_EQ(Setting("mail", "last_message"), "0");
   std::vector<std::string> texts;
-  DialogScript none({{"Confirm", [&](HWND box) {
-                        texts.push_back(MessageBoxText(box));
-                        PressDialogButton(box, IDOK);
-                      }}});
+  DialogScript none({AnswerBox(&texts)});
   ShowSavedMessages();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0], "There are no saved messages.");

@@ -5,7 +5,10 @@ right, with a few thin light bands. The strip stretches a picture across the who
 the motif is horizontal only. (pal_4.bmp belongs to the planner's colour schemes and is not
 made here.) Run it again after a change and commit the .bmp files with it."""
 import random
-import struct
+import sys
+
+sys.path.insert(0, __file__.rsplit('/', 1)[0])
+from bmp24 import write_bmp  # noqa: E402
 
 W, H = 160, 32
 # Picture number -> the caption colour of its section.
@@ -45,18 +48,6 @@ def picture(number, colour):
     for x in range(W):  # a darker line along the bottom edge
         pixels[H - 1][x] = mix(pixels[H - 1][x], (0, 0, 0), 0.3)
     return pixels
-
-
-def write_bmp(path, pixels):
-    row_bytes = (W * 3 + 3) & ~3
-    rows = b''
-    for y in reversed(range(H)):
-        row = b''.join(bytes((b, g, r)) for (r, g, b) in pixels[y])
-        rows += row + b'\0' * (row_bytes - len(row))
-    info = struct.pack('<IiiHHIIiiII', 40, W, H, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
-    head = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(rows), 0, 0, 14 + len(info))
-    with open(path, 'wb') as f:
-        f.write(head + info + rows)
 
 
 def main():
