@@ -6,6 +6,7 @@
 #include "shell/frame/section_registry.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
+#include "store/engine/section_codes.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ CaptionStyle HomeCaptionStyle() {
 const struct {
   int code;
   CaptionStyle (*style)();
-} kOwnPalettes[] = {{153, PlannerCaptionStyle}, {302, HomeCaptionStyle}};
+} kOwnPalettes[] = {{kSectionPlanner, PlannerCaptionStyle}, {kSectionHome, HomeCaptionStyle}};
 
 CaptionStyle CaptionStyleOf(const SectionInfo& section) {
   for (const auto& own : kOwnPalettes) {

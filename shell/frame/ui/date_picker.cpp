@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/text_resources.h"

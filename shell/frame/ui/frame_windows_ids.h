@@ -1,9 +1,7 @@
-// Resource, control, command and string ids of the frame's own windows (templates and texts in
-// frame_windows.rc): the About box, the general options, the date picker and the messages
-// between users. Plain defines, so that the resource compiler reads them too.
+// Resource, control and command ids of the frame's own windows (templates in frame_windows.rc):
+// the About box, the general options, the date picker and the messages between users; their
+// texts are in shell/common/string_ids.h. Macros, so that the resource compiler reads them too.
 #pragma once
-
-#include "shell/common/ui/shell_text_ids.h"
 
 // The start-up picture and the about text.
 #define IDR_SPLASH_PICTURE 3101

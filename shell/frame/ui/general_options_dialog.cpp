@@ -4,21 +4,22 @@
 #include <cstdlib>
 
 #include "platform/file_io.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/dialog_items.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/frame_windows_ids.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/users_file.h"
 #include "store/engine/safe_flush_setting.h"
+#include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
 
 namespace {
 
-constexpr int kHomeTitle = 2419;  // "Home"
-constexpr int kGlobeSection = 304;
 constexpr int kMinSpeed = 1;
 constexpr int kMaxSpeed = 10;
 
@@ -28,10 +29,12 @@ struct ViewEntry {
   int textId;
 };
 constexpr ViewEntry kViewEntries[] = {
-    {302, kHomeTitle},        {150, IDS_VIEW_CALENDAR},        {151, IDS_VIEW_TODO},
-    {153, IDS_VIEW_PLANNER},  {154, IDS_VIEW_ADDRESS},         {130, IDS_VIEW_NOTES},
-    {301, IDS_VIEW_LINKS},    {152, IDS_VIEW_ANNIVERSARY},     {149, IDS_VIEW_REPORTS},
-    {303, IDS_VIEW_EXPENSES}, {kGlobeSection, IDS_VIEW_GLOBE},
+    {kSectionHome, IDS_CAPTION_HOME},        {kSectionCalendar, IDS_VIEW_CALENDAR},
+    {kSectionTodo, IDS_VIEW_TODO},           {kSectionPlanner, IDS_VIEW_PLANNER},
+    {kSectionAddressBook, IDS_VIEW_ADDRESS}, {kSectionNotes, IDS_VIEW_NOTES},
+    {kSectionLinks, IDS_VIEW_LINKS},         {kSectionAnniversary, IDS_VIEW_ANNIVERSARY},
+    {kSectionReports, IDS_VIEW_REPORTS},     {kSectionExpenses, IDS_VIEW_EXPENSES},
+    {kSectionGlobe, IDS_VIEW_GLOBE},
 };
 
 bool IsChecked(HWND dialog, int id) {
@@ -92,7 +95,7 @@ bool StoreOptions(HWND dialog) {
     WriteLastSection(-1, GetActiveSection());
   } else {
     int index = static_cast<int>(SendDlgItemMessageA(dialog, IDC_DEFAULT_VIEW, CB_GETCURSEL, 0, 0));
-    int section = index == CB_ERR ? kGlobeSection
+    int section = index == CB_ERR ? kSectionGlobe
                                   : static_cast<int>(SendDlgItemMessageA(dialog, IDC_DEFAULT_VIEW,
                                                                          CB_GETITEMDATA, index, 0));
     WriteLastSection(section, GetActiveSection());

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/frame_windows_ids.h"

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/frame_windows_ids.h"
 #include "shell/frame/ui/message_windows.h"

@@ -10,8 +10,10 @@
 
 #include "platform/file_io.h"
 #include "platform/profile.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/dialog_items.h"
 #include "shell/common/ui/fonts.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/month_grid.h"
 #include "shell/frame/tests/program_folder_fixture.h"
 #include "shell/frame/tests/ui/probe_driver.h"
@@ -309,6 +311,21 @@ TEST_F(FrameWindowsTest, AboutBoxShowsTheProductAndVersion) {
   ShowAboutBox(frame_);
   EXPECT_EQ(script.done(), 1u);
   EXPECT_EQ(text.rfind("Orvane 1.0\r\n", 0), 0u) << text;
+}
+
+// The program's texts come from several resource scripts; a block of 16 string ids that two
+// scripts share must still hold every text of both.
+TEST(FrameWindowTexts, TheProgramHoldsTheTextsOfSharedStringBlocks) {
+  HMODULE program = LoadLibraryExA(JoinPath(TestProgramFolder(), "Orvane95.exe").c_str(), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(program, nullptr);
+  for (int id : {IDS_CLOSE_BEFORE_SESSION_END, IDS_UNCLEAN_EXIT, IDS_TIMER_FAILED,
+                 IDS_SPEED_OUT_OF_RANGE, IDS_INCORRECT_PASSWORD, IDS_MESSAGES_REJECTED,
+                 IDS_TOO_MANY_DATABASES, IDS_WEEKDAY_SHORT + 6, IDS_VIEW_GLOBE}) {
+    char text[256] = {};
+    EXPECT_GT(LoadStringA(program, id, text, sizeof text), 0) << id;
+  }
+  FreeLibrary(program);
 }
 
 // --- Messages between users ---
