@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/message_loop.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "testsupport/ui/window_driver.h"
@@ -299,6 +300,28 @@ TEST(ContextMenus, PlannerShowThroughGreysShowAllOrHideAll) {
   EXPECT_FALSE(IsGreyed(show, 13295));  // nothing shown through yet
   EXPECT_TRUE(IsGreyed(show, 13296));
   DestroyMenu(show);
+}
+
+TEST(SectionRegistry, KnowsElevenSectionsWithTheirOwnTitles) {
+  EXPECT_EQ(SectionList().size(), 11u);
+  for (const SectionDescriptor* section : SectionList()) {
+    EXPECT_EQ(FindSection(section->code), section);
+    EXPECT_NE(section->windowProc, nullptr) << section->code;
+    EXPECT_NE(section->fillMenu, nullptr) << section->code;
+  }
+  EXPECT_EQ(FindSection(134), nullptr);
+  EXPECT_EQ(FindSection(0), nullptr);
+  EXPECT_EQ(FindSection(303)->windowTitleId, 3151);  // "Expenses"
+  EXPECT_EQ(FindSection(304)->windowTitleId, 2470);  // "Globe"
+  EXPECT_STREQ(FindSection(150)->acceleratorTable, "ACC_TOREMIND");
+}
+
+TEST(SectionRegistry, GivesCaptionColoursAndZeroOutsideTheRegistry) {
+  EXPECT_EQ(GetSectionColor(150), 0x0000C0u);
+  EXPECT_EQ(GetSectionColor(153), 0x13A313u);  // the planner's default
+  EXPECT_EQ(GetSectionColor(302), 0x0EBCA2u);  // the Home style's default
+  EXPECT_EQ(GetSectionColor(303), 0x800000u);
+  EXPECT_EQ(GetSectionColor(7163), 0u);
 }
 
 }  // namespace
