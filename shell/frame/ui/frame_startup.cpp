@@ -16,10 +16,12 @@
 #include "shell/frame/command_line.h"
 #include "shell/frame/database_folders.h"
 #include "shell/frame/opengl_setting.h"
+#include "shell/frame/ui/address_table_ui.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/data_checks.h"
 #include "shell/frame/ui/database_start.h"
 #include "shell/frame/ui/frame_window.h"
+#include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/reminder_program.h"
 #include "shell/frame/ui/shell_state.h"
@@ -195,6 +197,7 @@ void RunFrameCreationSteps(HWND frame) {
   CheckDataVersion(frame);
   CheckFragmentation(frame);
   bool createFlag = CheckLastExit(frame);
+  InstallAddressTableHooks();
   OpenAllData();
   if (createFlag && CreateCleanExitFlag() != 1) ExitWithErrorId(IDS_CANNOT_CREATE_BACKUP_FILE);
   SetSessionRunning();
@@ -203,7 +206,7 @@ void RunFrameCreationSteps(HWND frame) {
   CreateMdiClient(frame);
   CreateBigIconBar(frame);
   CreateToolBar(frame);
-  StartMessageTimer(frame);
+  StartMessageTimer(true, kMessageCheckPeriodMs);
   PostMessageA(frame, WM_TIMER, kMessageTimerId, 0);
   CreateSideBar(frame);
   SetFrameTitle(frame);

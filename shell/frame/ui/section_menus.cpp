@@ -3,7 +3,9 @@
 #include <initializer_list>
 
 #include "shell/common/command_ids.h"
+#include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/quick_new_items.h"
 #include "store/engine/section_codes.h"
 
 namespace {
@@ -156,8 +158,30 @@ void AddGlobe(MenuBuilder& b) {
   AddUndoAndGreyedClipboard(b);
 }
 
+// The entries of the quick new-item commands, which the Shift+function keys give everywhere.
+void AddQuickNewItems(MenuBuilder& b) {
+  static constexpr struct {
+    int text;
+    int command;
+  } kEntries[] = {
+      {IDS_QUICK_NEW_APPOINTMENT, IDM_KEY_NEW_APPOINTMENT},
+      {IDS_QUICK_NEW_TODO, IDM_KEY_NEW_TASK},
+      {IDS_QUICK_NEW_PLANNER, IDM_KEY_NEW_PLANNER_EVENT},
+      {IDS_QUICK_NEW_ADDRESS, IDM_KEY_NEW_ADDRESS},
+      {IDS_QUICK_NEW_NOTE, IDM_KEY_NEW_NOTE},
+      {IDS_QUICK_NEW_ANNIVERSARY, IDM_KEY_NEW_ANNIVERSARY},
+      {IDS_QUICK_NEW_LINK, IDM_KEY_NEW_LINK},
+      {IDS_QUICK_NEW_MESSAGE, IDM_KEY_SHIFT_F8},
+      {IDS_QUICK_NEW_EMAIL, IDM_KEY_SHIFT_F9},
+      {IDS_QUICK_NEW_EXPENSE, IDM_KEY_NEW_EXPENSE},
+  };
+  for (const auto& entry : kEntries) b.Plain(LoadTextString(entry.text, 64).c_str(), entry.command);
+}
+
 void AddHome(MenuBuilder& b) {
   b.Plain("&New...\tInsert", IDM_NEW_APPOINTMENT);
+  b.Separator();
+  AddQuickNewItems(b);
   AddUndoAndGreyedClipboard(b);
 }
 
