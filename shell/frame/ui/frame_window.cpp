@@ -7,6 +7,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/regional_settings.h"
 #include "shell/frame/command_line.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/message_windows.h"
@@ -113,7 +114,7 @@ void SaveAndCloseData(HWND frame) {
 
 LRESULT OnClose(HWND frame) {
   if (IsMailMergeSending()) {
-    ShowInfo(frame, "You need to close mail merge thread\r\nbefore you exit from the application.");
+    ShowInfoById(frame, IDS_CLOSE_MAIL_MERGE_FIRST);
     return 0;
   }
   if (IsPocketPcSyncRunning()) {
