@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/control_class.h"
 #include "shell/common/ui/control_resources.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/text_resources.h"
@@ -34,14 +35,8 @@ RECT ToRect(const BarRect& r) {
 ButtonBar::ButtonBar(HINSTANCE instance) : instance_(instance) {
   static bool registered = false;
   if (registered) return;
-  WNDCLASSA windowClass = {};
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = ButtonBarProc;
-  windowClass.cbWndExtra = sizeof(ButtonBar*);
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kButtonBarClassName;
+  WNDCLASSA windowClass = MakeControlClass(instance, kButtonBarClassName, ButtonBarProc,
+                                           CS_HREDRAW | CS_VREDRAW, ButtonFaceBackground());
   AdjustButtonBarClass(&windowClass);
   registered = RegisterClassA(&windowClass) != 0;
 }
@@ -237,20 +232,20 @@ void ButtonBar::ShowHelp(POINT point, int index) {
   BarRect placed =
       PlaceHelpBalloon({topLeft.x, topLeft.y, topLeft.x + textWidth, topLeft.y + textHeight},
                        {desktop.left, desktop.top, desktop.right, desktop.bottom});
-  helpRect_ = ToRect(placed);
-  savedScreen_ = CaptureScreenRect(helpRect_);
+  RECT helpRect = ToRect(placed);
+  helpPatch_.Save(helpRect);
 
   HDC screen = GetDC(nullptr);
   HPEN pen = CreatePen(PS_SOLID, kBalloonPenWidth, RGB(0, 0, 0));
   HBRUSH brush = CreateSolidBrush(kBalloonColor);
   HGDIOBJ oldPen = SelectObject(screen, pen);
   HGDIOBJ oldBrush = SelectObject(screen, brush);
-  Ellipse(screen, helpRect_.left + kBalloonEllipseInset, helpRect_.top + kBalloonEllipseInset,
-          helpRect_.right - kBalloonEllipseInset, helpRect_.bottom - kBalloonEllipseInset);
+  Ellipse(screen, helpRect.left + kBalloonEllipseInset, helpRect.top + kBalloonEllipseInset,
+          helpRect.right - kBalloonEllipseInset, helpRect.bottom - kBalloonEllipseInset);
   oldFont = SelectObject(screen, font);
   int oldMode = SetBkMode(screen, TRANSPARENT);
-  RECT textRect = {helpRect_.left + kBalloonTextInsetX, helpRect_.top + kBalloonTextInsetY,
-                   helpRect_.right - kBalloonTextInsetX, helpRect_.bottom - kBalloonTextInsetY};
+  RECT textRect = {helpRect.left + kBalloonTextInsetX, helpRect.top + kBalloonTextInsetY,
+                   helpRect.right - kBalloonTextInsetX, helpRect.bottom - kBalloonTextInsetY};
   DrawTextA(screen, text, -1, &textRect, DT_WORDBREAK | DT_CENTER);
   SetBkMode(screen, oldMode);
   SelectObject(screen, oldFont);
@@ -268,13 +263,7 @@ void ButtonBar::ShowHelp(POINT point, int index) {
 
 void ButtonBar::HideHelp() {
   if (!helpShown_) return;
-  if (savedScreen_) {
-    HDC screen = GetDC(nullptr);
-    DrawBitmap(screen, savedScreen_, helpRect_.left, helpRect_.top);
-    ReleaseDC(nullptr, screen);
-    DeleteGdiObject(savedScreen_);
-    savedScreen_ = nullptr;
-  }
+  helpPatch_.Restore();
   helpShown_ = false;
   helpItem_ = -1;
   SetCursor(previousCursor_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/common/button_bar_items.h"
+#include "shell/common/ui/screen_patch.h"
 
 constexpr char kButtonBarClassName[] = "MsButtonBar";
 
@@ -38,7 +39,7 @@ class ButtonBar {
   std::vector<BarRect> Cells() const;
   // The help balloon's rectangle on the screen while it is up.
   bool IsHelpShown() const { return helpShown_; }
-  RECT HelpRect() const { return helpRect_; }
+  RECT HelpRect() const { return helpPatch_.rect(); }
 
  protected:
   virtual void AdjustButtonBarClass(WNDCLASSA* windowClass);
@@ -76,8 +77,7 @@ class ButtonBar {
   // The help balloon: from right-button-down to right-button-up.
   bool helpShown_ = false;
   int helpItem_ = -1;
-  RECT helpRect_ = {};
-  HBITMAP savedScreen_ = nullptr;
+  ScreenPatch helpPatch_;  // the balloon's rectangle and the pixels under it
   HCURSOR previousCursor_ = nullptr;
 
  private:

@@ -6,6 +6,15 @@
 #define IDB_SCROLL_DOWN_GLYPH 8036
 #define IDB_SCROLL_GRIP_GLYPH 8051
 
+// The big icon bar's arrow buttons (normal and pressed).
+#define IDB_ARROW_DOWN 7035
+#define IDB_ARROW_DOWN_PRESSED 7036
+#define IDB_ARROW_UP 7037
+#define IDB_ARROW_UP_PRESSED 7038
+
+// The big icon bar's captions: "Home" .. "Globe", one id per picture from the first.
+#define IDS_BIG_ICON_CAPTION_FIRST 607
+
 // ChoosePictureFile's filter list ('|' separated) and title.
 #define IDS_PICTURE_FILTER 19500
 #define IDS_PICTURE_TITLE 19501

@@ -4,6 +4,7 @@
 
 #include "shell/common/scroll_bar_geometry.h"
 #include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/control_class.h"
 #include "shell/common/ui/control_resources.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
@@ -218,15 +219,8 @@ HWND CreateCustomScrollBar(CustomScrollBar* bar, int id, HWND parent, ColorValue
   bar->pagingDirection = kPagingNone;
 
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSA windowClass = {};
-  windowClass.style = CS_SAVEBITS;
-  windowClass.lpfnWndProc = ScrollBarProc;
-  windowClass.cbWndExtra = sizeof(CustomScrollBar*);
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kScrollBarClassName;
-  RegisterClassA(&windowClass);  // a second registration fails harmlessly
+  RegisterControlClass(instance, kScrollBarClassName, ScrollBarProc, CS_SAVEBITS,
+                       ButtonFaceBackground());
   return CreateWindowExA(0, kScrollBarClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
                          nullptr, instance, bar);
 }

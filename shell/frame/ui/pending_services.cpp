@@ -3,6 +3,8 @@
 #include "shell/frame/ui/pending_services.h"
 
 #include "platform/file_io.h"
+#include "shell/common/ui/big_icon_bar.h"
+#include "shell/common/ui/frame_queries.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
@@ -61,9 +63,15 @@ void MainToolBar::AddToolbarButtons() {}
 void MainToolBar::LayOutAcrossTop() {}
 void MainToolBar::RedrawDateArea() {}
 void SetToolbarForView(int, MainToolBar*) {}
-void CreateBigIconBar(HWND) {}
-void MoveBigIconBar(const RECT&) {}
-void DrawBigIconBarFrame(HDC) {}
+// The big icon bar lives in shell/common/ui; the frame gives it what it asks of the frame.
+void CreateBigIconBar(HWND frame) {
+  SetActiveSectionQuery(GetActiveSection);
+  SetMapiSessionQuery(IsMapiSessionOpen);
+  CreateBigIconBar(frame, Shell().instance);
+}
+void DrawBigIconBarFrame(HDC dc) {
+  DrawBigIconBarFrame(Shell().frame, dc);
+}
 
 void StartMessageTimer(HWND frame) {
   SetTimer(frame, kMessageTimerId, kMessagePeriodMs, nullptr);
@@ -84,6 +92,9 @@ int IsPocketPcSyncRunning() {
 }
 void ShowPocketPcSyncBusy() {}
 int IsMailMergeSending() {
+  return 0;
+}
+int IsMapiSessionOpen() {
   return 0;
 }
 int CheckDeviceBinding(int) {
@@ -142,7 +153,6 @@ int EditNewExpense(HWND) {
 }
 void RefreshPreviewLists(int) {}
 void RefreshExpensesView() {}
-void PlayEventSound(int) {}
 void RefreshPlannerMarks() {}
 
 void ShowLinkingWindow() {}

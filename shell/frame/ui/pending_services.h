@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "shell/common/ui/event_sounds.h"
+
 // Recycle bin and record clipboard.
 int GetBinItemCount();
 bool CanPasteInto(int code);
@@ -64,6 +66,8 @@ LRESULT HandleSyncMessage(WPARAM wParam, LPARAM lParam);
 int IsPocketPcSyncRunning();
 void ShowPocketPcSyncBusy();
 int IsMailMergeSending();
+// Non-zero while the mail merge holds a Simple MAPI session open.
+int IsMapiSessionOpen();
 int CheckDeviceBinding(int deviceKind);
 void ShowPalmConduitDialog();
 void ShowPalmSyncSettings();
@@ -114,7 +118,6 @@ void ShowNewLinkDialog(HWND owner, int mode);
 int EditNewExpense(HWND owner);
 void RefreshPreviewLists(int kind);
 void RefreshExpensesView();
-void PlayEventSound(int sound);
 void RefreshPlannerMarks();
 
 // Links.

@@ -9,6 +9,7 @@
 #include "shell/common/scroll_bar_geometry.h"
 #include "shell/common/tests/ui/controls_test_ids.h"
 #include "shell/common/tests/ui/test_canvas.h"
+#include "shell/common/tests/ui/test_parent.h"
 #include "shell/common/ui/button_bar.h"
 #include "shell/common/ui/custom_scroll_bar.h"
 #include "shell/common/ui/dib_drawing.h"
@@ -19,41 +20,6 @@
 
 namespace {
 
-std::vector<std::string> g_log;
-
-LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) {
-    g_log.push_back("parent " + std::to_string(LOWORD(wParam)) + " " + std::to_string(lParam));
-    return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-// A visible top-level window that logs the commands it gets.
-class TestParent {
- public:
-  TestParent(int x, int y, int width, int height) {
-    static bool registered = false;
-    if (!registered) {
-      WNDCLASSA windowClass = {};
-      windowClass.lpfnWndProc = ParentProc;
-      windowClass.hInstance = GetModuleHandleA(nullptr);
-      windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-      windowClass.lpszClassName = "ControlsTestParent";
-      registered = RegisterClassA(&windowClass) != 0;
-    }
-    window_ = CreateWindowExA(0, "ControlsTestParent", "Controls", WS_POPUP | WS_VISIBLE, x, y,
-                              width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    PumpMessagesFor(50);
-    g_log.clear();
-  }
-  ~TestParent() { DestroyWindow(window_); }
-  HWND window() const { return window_; }
-
- private:
-  HWND window_;
-};
-
 class RecordingBar : public ButtonBar {
  public:
   using ButtonBar::ButtonBar;
@@ -61,11 +27,11 @@ class RecordingBar : public ButtonBar {
 
  protected:
   void Paint(HDC dc) override {
-    g_log.push_back("paint");
+    TestLog().push_back("paint");
     ButtonBar::Paint(dc);
   }
   LRESULT OnCommand(WPARAM wParam, LPARAM) override {
-    g_log.push_back("bar " + std::to_string(LOWORD(wParam)));
+    TestLog().push_back("bar " + std::to_string(LOWORD(wParam)));
     return 0;
   }
 };
@@ -82,23 +48,6 @@ void AddTestButtons(ButtonBar* bar) {
   bar->AddButtonBarItem("TEST_BTN", "TEST_BTN_DOWN", "TEST_BTN_OFF", kButtonPush, kCommandC,
                         kNoHelpText);
 }
-
-void Send(HWND window, UINT message, int x, int y, WPARAM keys = 0) {
-  SendMessageA(window, message, keys, MAKELPARAM(x, y));
-}
-void Click(HWND window, int x, int y) {
-  Send(window, WM_LBUTTONDOWN, x, y, MK_LBUTTON);
-  Send(window, WM_LBUTTONUP, x, y);
-}
-
-std::vector<std::string> TakeLog() {
-  PumpMessagesFor(20);
-  std::vector<std::string> log;
-  log.swap(g_log);
-  return log;
-}
-
-using Log = std::vector<std::string>;
 
 class ButtonBarTest : public ::testing::Test {
  protected:

@@ -134,13 +134,18 @@ def write_cursor(path):
         out.write(directory + entry + image)
 
 
-here = os.path.dirname(os.path.abspath(__file__))
-tests = os.path.join(here, "..", "..", "tests", "ui", "art")
-write_bmp(os.path.join(here, "scroll_up.bmp"), triangle(9, 7, True))
-write_bmp(os.path.join(here, "scroll_down.bmp"), triangle(9, 7, False))
-write_bmp(os.path.join(here, "scroll_grip.bmp"), grip(9, 9))
-write_bmp(os.path.join(here, "ball_enable.bmp"), ball(26, 22))
-write_cursor(os.path.join(here, "help.cur"))
-write_map(os.path.join(tests, "test_map.bmp"))
-for look, suffix in (("normal", ""), ("pressed", "_pressed"), ("disabled", "_disabled")):
-    write_bmp(os.path.join(tests, "test_button%s.bmp" % suffix), button(24, 20, look))
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    tests = os.path.join(here, "..", "..", "tests", "ui", "art")
+    write_bmp(os.path.join(here, "scroll_up.bmp"), triangle(9, 7, True))
+    write_bmp(os.path.join(here, "scroll_down.bmp"), triangle(9, 7, False))
+    write_bmp(os.path.join(here, "scroll_grip.bmp"), grip(9, 9))
+    write_bmp(os.path.join(here, "ball_enable.bmp"), ball(26, 22))
+    write_cursor(os.path.join(here, "help.cur"))
+    write_map(os.path.join(tests, "test_map.bmp"))
+    for look, suffix in (("normal", ""), ("pressed", "_pressed"), ("disabled", "_disabled")):
+        write_bmp(os.path.join(tests, "test_button%s.bmp" % suffix), button(24, 20, look))
+
+
+if __name__ == "__main__":
+    main()
