@@ -10,7 +10,7 @@
 #include "platform/system.h"
 #include "sample/calendar_sample.h"
 #include "sample/sample_description.h"
-#include "store/engine/database.h"
+#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"

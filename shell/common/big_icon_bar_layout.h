@@ -12,10 +12,6 @@ constexpr int kBigIconFrameMargin = 3;
 constexpr int kBigIconCaptionGap = 35;  // from a picture's top to its caption
 constexpr int kBigIconCaptionExtra = 15;
 
-// The section each picture opens, top to bottom.
-constexpr int kBigIconSections[kBigIconCount] = {302, 150, 151, 154, 153, 130,
-                                                 152, 303, 301, 149, 304};
-
 struct BigIconBarGeometry {
   int clientRight;
   int clientBottom;

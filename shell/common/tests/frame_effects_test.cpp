@@ -1,18 +1,12 @@
-// The portable side of the big icon bar, the screen animations, the glow pulse and the event
-// sounds' files.
+// The portable side of the big icon bar, the screen animations and the glow pulse.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/profile.h"
-#include "shell/common/alarm_sound_files.h"
 #include "shell/common/big_icon_bar_layout.h"
 #include "shell/common/glow_pulse.h"
 #include "shell/common/screen_animation_plan.h"
-#include "store/engine/database_paths.h"
-#include "store/engine/user_settings.h"
-#include "testsupport/test_folder.h"
 
 namespace {
 
@@ -125,41 +119,6 @@ TEST(GlowPulse, RunsUpToTheTopAndBackDownToTheBottom) {
   EXPECT_EQ(colors.light, MakeColor(250, 100, 100));
   EXPECT_EQ(colors.darkShadow, MakeColor(50, 0, 0));
   EXPECT_EQ(GlowColorsFor(255).light, MakeColor(255, 100, 100));
-}
-
-TEST(AlarmSoundFiles, KindsThreeToSevenPlayTheirSettingOrDefault) {
-  TestFolder folder;
-  SetProgramFolder(folder.path());
-  SetUserSettingsFile(folder.File("user.mli"));
-  WriteProfileString(folder.File("user.mli"), "AlarmSound", "5", "C:\\chimes\\bell.wav");
-  struct Case {
-    int kind;
-    bool plays;
-    std::string file;
-  };
-  const Case cases[] = {
-      {1, false, ""},
-      {2, false, ""},
-      {3, true, folder.File("sound1.wav")},
-      {5, true, "C:\\chimes\\bell.wav"},
-      {7, true, folder.File("sound5.wav")},
-      {8, false, ""},
-      {14, false, ""},
-      {16, false, ""},
-      {17, false, ""},
-  };
-  for (const Case& c : cases) {
-    std::string path = "stale";
-    EXPECT_EQ(EventSoundFile(c.kind, &path), c.plays) << c.kind;
-    EXPECT_EQ(path, c.file) << c.kind;
-  }
-  WriteProfileString(folder.File("user.mli"), "AlarmSound", "5", "");
-  std::string path;
-  EXPECT_EQ(ReadAlarmSound(&path, 5), 0) << "an emptied key falls back";
-  EXPECT_EQ(path, folder.File("sound3.wav"));
-  EXPECT_EQ(GetDefaultAlarmSound(8, &path), 0);
-  EXPECT_EQ(path, "");
-  SetUserSettingsFile("");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shell/common/ui/frame_queries.h"
 #include "shell/common/ui/screen_animations.h"
 #include "shell/common/ui/text_resources.h"
+#include "store/engine/section_codes.h"
 
 namespace {
 
@@ -21,6 +22,12 @@ constexpr int kArrowSize = 14;
 constexpr int kArrowRightInset = 16;
 constexpr int kWheelStep = 120;
 constexpr UINT kBarClassStyle = CS_HREDRAW | CS_VREDRAW;
+
+// The section each picture opens, top to bottom.
+constexpr int kBigIconSections[kBigIconCount] = {
+    kSectionHome,    kSectionCalendar, kSectionTodo,        kSectionAddressBook,
+    kSectionPlanner, kSectionNotes,    kSectionAnniversary, kSectionExpenses,
+    kSectionLinks,   kSectionReports,  kSectionGlobe};
 
 struct BigIconBarState {
   HWND bar = nullptr;

@@ -4,7 +4,7 @@
 
 #include <mmsystem.h>
 
-#include "shell/common/alarm_sound_files.h"
+#include "shell/common/ui/alarm_sound_files.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/frame_queries.h"
+#include "store/engine/section_codes.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ constexpr int kTextCapacity = 256;
 constexpr int kDottedInset = 3;
 
 // Made before the program's entry function runs, ended with it.
-GlowButton g_glowButtons[] = {InitGlowButton(130), InitGlowButton(150), InitGlowButton(151),
-                              InitGlowButton(152)};
+GlowButton g_glowButtons[] = {InitGlowButton(kSectionNotes), InitGlowButton(kSectionCalendar),
+                              InitGlowButton(kSectionTodo), InitGlowButton(kSectionAnniversary)};
 
 bool FrameIsActive(HWND button) {
   HWND active = GetActiveWindow();

@@ -3,17 +3,18 @@
 #include "shell/frame/ui/pending_services.h"
 
 #include "platform/file_io.h"
+#include "shell/common/command_ids.h"
 #include "shell/common/ui/big_icon_bar.h"
 #include "shell/common/ui/frame_queries.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
+#include "store/engine/section_codes.h"
 
 namespace {
 
 constexpr UINT kAlarmPeriodMs = 5000;
 constexpr UINT kMessagePeriodMs = 60000;
-constexpr int kGlobeAnimationCommand = 134;
 
 }  // namespace
 
@@ -44,13 +45,13 @@ void CheckAlarms() {}
 void ReleaseOpenGl() {}
 
 void StartGlobeAnimation() {
-  if (HWND globe = GetSectionWindowSlot(304)) {
-    SendMessageA(globe, WM_COMMAND, kGlobeAnimationCommand, 1);
+  if (HWND globe = GetSectionWindowSlot(kSectionGlobe)) {
+    SendMessageA(globe, WM_COMMAND, IDM_GLOBE_ANIMATION, 1);
   }
 }
 void StopGlobeAnimation() {
-  if (HWND globe = GetSectionWindowSlot(304)) {
-    SendMessageA(globe, WM_COMMAND, kGlobeAnimationCommand, 0);
+  if (HWND globe = GetSectionWindowSlot(kSectionGlobe)) {
+    SendMessageA(globe, WM_COMMAND, IDM_GLOBE_ANIMATION, 0);
   }
 }
 void UpdateCityClocks() {}

@@ -12,6 +12,7 @@
 #include "shell/common/tests/ui/controls_test_ids.h"
 #include "shell/common/tests/ui/test_canvas.h"
 #include "shell/common/tests/ui/test_parent.h"
+#include "shell/common/ui/alarm_sound_files.h"
 #include "shell/common/ui/big_icon_bar.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/frame_queries.h"
@@ -280,6 +281,13 @@ TEST(EventSounds, OnlyTheAlarmKindsPlayTheirFiles) {
     ASSERT_EQ(g_sounds.size(), 1u);
     EXPECT_EQ(g_sounds[0].second, c.file) << c.kind;
   }
+  WriteProfileString(settings.folder().File("user.mli"), "AlarmSound", "5", "");
+  std::string path;
+  EXPECT_EQ(ReadAlarmSound(&path, 5), 0) << "an emptied key falls back";
+  EXPECT_EQ(path, MakeProgramPath("sound3.wav"));
+  EXPECT_EQ(GetDefaultAlarmSound(8, &path), 0);
+  EXPECT_EQ(path, "");
+
   // The defaults are made at build time: five distinct wave files.
   std::vector<std::string> seen;
   for (int n = 1; n <= 5; ++n) {

@@ -1,4 +1,4 @@
-#include "shell/common/alarm_sound_files.h"
+#include "shell/common/ui/alarm_sound_files.h"
 
 #include "platform/profile.h"
 #include "store/engine/database_paths.h"
