@@ -28,6 +28,10 @@ constexpr int kBigIconSections[kBigIconCount] = {
     kSectionHome,    kSectionCalendar, kSectionTodo,        kSectionAddressBook,
     kSectionPlanner, kSectionNotes,    kSectionAnniversary, kSectionExpenses,
     kSectionLinks,   kSectionReports,  kSectionGlobe};
+constexpr int kBigIconCaptions[kBigIconCount] = {
+    IDS_BIG_ICON_HOME,    IDS_BIG_ICON_CALENDAR, IDS_BIG_ICON_TODO,        IDS_BIG_ICON_ADDRESS,
+    IDS_BIG_ICON_PLANNER, IDS_BIG_ICON_NOTES,    IDS_BIG_ICON_ANNIVERSARY, IDS_BIG_ICON_EXPENSES,
+    IDS_BIG_ICON_LINKS,   IDS_BIG_ICON_REPORTS,  IDS_BIG_ICON_GLOBE};
 
 struct BigIconBarState {
   HWND bar = nullptr;
@@ -81,7 +85,7 @@ void PaintBigIconBar(HDC dc, int selected, int mode, bool full) {
       std::snprintf(name, sizeof name, "IDR_IC%d", i + 1);
       DrawDibResource(dc, geometry.PictureLeft(), geometry.PictureTop(i), kDibResourceType, name);
       char caption[64];
-      LoadText(caption, IDS_BIG_ICON_CAPTION_FIRST + i, sizeof caption);
+      LoadText(caption, kBigIconCaptions[i], sizeof caption);
       BarRect c = geometry.Caption(i);
       RECT captionRect = {c.left, c.top, c.right, c.bottom};
       DrawTextA(dc, caption, -1, &captionRect, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX);

@@ -12,8 +12,18 @@
 #define IDB_ARROW_UP 7037
 #define IDB_ARROW_UP_PRESSED 7038
 
-// The big icon bar's captions: "Home" .. "Globe", one id per picture from the first.
-#define IDS_BIG_ICON_CAPTION_FIRST 607
+// The big icon bar's captions, top to bottom.
+#define IDS_BIG_ICON_HOME 607
+#define IDS_BIG_ICON_CALENDAR 608
+#define IDS_BIG_ICON_TODO 609
+#define IDS_BIG_ICON_ADDRESS 610
+#define IDS_BIG_ICON_PLANNER 611
+#define IDS_BIG_ICON_NOTES 612
+#define IDS_BIG_ICON_ANNIVERSARY 613
+#define IDS_BIG_ICON_EXPENSES 614
+#define IDS_BIG_ICON_LINKS 615
+#define IDS_BIG_ICON_REPORTS 616
+#define IDS_BIG_ICON_GLOBE 617
 
 // ChoosePictureFile's filter list ('|' separated) and title.
 #define IDS_PICTURE_FILTER 19500

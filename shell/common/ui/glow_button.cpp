@@ -84,7 +84,9 @@ void DrawPlain(const DRAWITEMSTRUCT& item, const char* text) {
   DrawByAction(dc, r, text, item, system, kDefaultColor, kDefaultColor);
   if (item.itemState & ODS_DISABLED) {
     Fill(dc, r, GetSysColor(COLOR_BTNFACE));
+    int oldMode = SetBkMode(dc, TRANSPARENT);
     DrawDisabledText(dc, text, r, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    SetBkMode(dc, oldMode);
     RECT bevel = {r.left, r.top, r.right - 1, r.bottom - 1};
     DrawRaisedBevel(dc, bevel);
   }

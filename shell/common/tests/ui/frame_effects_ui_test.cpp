@@ -386,6 +386,28 @@ TEST_F(GlowTest, DisablingStopsTheGlowWithOneLastRepaint) {
   EXPECT_EQ(draws_, before + 1) << "no repaints while disabled";
 }
 
+// With ORVANE_SCREEN_DIR set, a picture of the button glowing, drawn plain and disabled.
+TEST_F(GlowTest, PicturesOfTheLooks) {
+  UpdateWindow(button_);
+  for (int i = 0; i < 6; ++i) Tick();
+  Canvas canvas(90, 90);
+  auto draw = [&](int top, UINT state) {
+    DRAWITEMSTRUCT item = {
+        ODT_BUTTON, 300, 0, ODA_DRAWENTIRE, state, button_, canvas.dc(), {5, top, 85, top + 24}, 0};
+    DrawGlowButton(glow_, item);
+  };
+  HGDIOBJ old = SelectObject(canvas.dc(), GetStockObject(DEFAULT_GUI_FONT));
+  draw(3, 0);
+  glow_->glowing = false;
+  draw(32, 0);
+  draw(61, ODS_DISABLED);
+  SelectObject(canvas.dc(), old);
+  EXPECT_EQ(canvas.At(8, 14), RGB(glow_->brightness, 0, 0));
+  if (const char* folder = std::getenv("ORVANE_SCREEN_DIR")) {
+    EXPECT_TRUE(canvas.SaveAs((std::string(folder) + "\\glow_button.bmp").c_str()));
+  }
+}
+
 int CountCommands(const Log& log, const std::string& command) {
   int count = 0;
   for (const std::string& line : log) count += line.rfind(command, 0) == 0 ? 1 : 0;
@@ -431,6 +453,26 @@ TEST_F(SpeedButtonTest, AHeldButtonRepeatsEveryTenthOfASecondAndReleaseSends1039
   log = TakeLog();
   EXPECT_EQ(CountCommands(log, "parent 7 "), 1);
   EXPECT_EQ(log.back(), "parent 1039 0");
+}
+
+// With ORVANE_SCREEN_DIR set, a picture of a speed button up and held.
+TEST_F(SpeedButtonTest, PicturesOfTheFaces) {
+  HWND up = Make(34);
+  HWND held = Make(35);
+  MoveWindow(held, 50, 20, 24, 20, TRUE);
+  PumpMessagesFor(20);
+  Send(held, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
+  Canvas canvas(100, 60);
+  HDC dc = GetDC(parent_.window());
+  BitBlt(canvas.dc(), 0, 0, 100, 60, dc, 0, 0, SRCCOPY);
+  ReleaseDC(parent_.window(), dc);
+  Send(held, WM_LBUTTONUP, 5, 5);
+  EXPECT_EQ(canvas.At(20 + 10, 20 + 8), RGB(0, 0, 160)) << "the picture's mark";
+  EXPECT_EQ(canvas.At(50, 20), GetSysColor(COLOR_BTNHIGHLIGHT)) << "the held outline";
+  if (const char* folder = std::getenv("ORVANE_SCREEN_DIR")) {
+    EXPECT_TRUE(canvas.SaveAs((std::string(folder) + "\\speed_button.bmp").c_str()));
+  }
+  DestroyWindow(up);
 }
 
 TEST_F(SpeedButtonTest, AnotherActiveWindowStopsTheRepeat) {
