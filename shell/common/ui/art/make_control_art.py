@@ -11,24 +11,12 @@ import math
 import os
 import struct
 
+from bmp24 import write_bmp
+
 MAGENTA = (255, 0, 255)
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 GREY = (192, 192, 192)
-
-
-def write_bmp(path, pixels):
-    """pixels: rows top-down of (r, g, b); written as a 24-bit bottom-up file."""
-    height, width = len(pixels), len(pixels[0])
-    stride = (width * 3 + 3) & ~3
-    rows = b""
-    for row in reversed(pixels):
-        line = b"".join(struct.pack("<BBB", b, g, r) for (r, g, b) in row)
-        rows += line + b"\0" * (stride - len(line))
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
-    with open(path, "wb") as out:
-        out.write(header + info + rows)
 
 
 def canvas(width, height, color):

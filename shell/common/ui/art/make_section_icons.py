@@ -8,7 +8,7 @@ the pictures with it."""
 import math
 import os
 
-from make_control_art import write_bmp
+from bmp24 import write_bmp
 
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
