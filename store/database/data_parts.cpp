@@ -11,6 +11,7 @@
 #include "calendar/appointment_list_view.h"
 #include "calendar/planner_options.h"
 #include "calendar/suggestion_lists.h"
+#include "links/link_moves.h"
 #include "links/link_table.h"
 #include "links/recycle_bin.h"
 #include "sections/expense_store.h"
@@ -26,6 +27,7 @@
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/holiday_files.h"
+#include "store/sections/link_item_store.h"
 
 namespace {
 
@@ -76,6 +78,12 @@ constexpr DataPart kDataParts[] = {
      },
      CloseCalendarRecordSet, 0},
     // The other stores on the item file follow here.
+    {"link items",
+     [](const DataFilePaths&) {
+       SetLinkItemMoveHook(MoveItemLinks);
+       return TheLinkItemStore().OpenLinkItemStore();
+     },
+     [] { SetLinkItemMoveHook(nullptr); }, 0},
     {"unique ids", [](const DataFilePaths& p) { return OpenUniqueIds(p.uniqueIds); }, nullptr, 0},
     {"link table",
      [](const DataFilePaths& p) {

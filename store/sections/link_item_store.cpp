@@ -1,0 +1,106 @@
+#include "store/sections/link_item_store.h"
+
+#include <cstring>
+#include <utility>
+
+#include "store/engine/dates.h"
+#include "store/engine/item_file.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/unique_ids.h"
+
+namespace {
+
+constexpr char kLinkItemText[] = " ";  // stored with length 1, no NUL
+
+MoveItemLinksHook& MoveHook() {
+  static MoveItemLinksHook hook;
+  return hook;
+}
+
+int LinkItemHeadDay() {
+  return GetDayIndex(2005, 1, 1);
+}
+
+std::int32_t LinkItemHead() {
+  DayIndexEntry entry;
+  if (TheDayIndexTable().GetEntry(&entry, LinkItemHeadDay()) != 1) return kNoChain;
+  return GetDayField(entry, DayField::Special);
+}
+
+void MoveLinks(std::int32_t id, std::int32_t position) {
+  if (MoveHook()) MoveHook()(kSectionLinkItem, id, position);
+}
+
+}  // namespace
+
+void SetLinkItemMoveHook(MoveItemLinksHook hook) {
+  MoveHook() = std::move(hook);
+}
+
+LinkItemStore& TheLinkItemStore() {
+  static LinkItemStore store;
+  return store;
+}
+
+int LinkItemStore::Compare(const void* storedKey, const void* otherKey) {
+  std::int32_t stored, other;
+  std::memcpy(&stored, storedKey, 4);
+  std::memcpy(&other, otherKey, 4);
+  if (stored == other) return 0;
+  return other < stored ? 1 : 2;
+}
+
+int LinkItemStore::OpenLinkItemStore() {
+  RecordSetInit(ItemFileHandle(), 4, sizeof(LinkItemRecord));
+  return 1;
+}
+
+int LinkItemStore::StoreItem(const LinkItemRecord& item, std::int32_t* position) {
+  if (InsertIntoDaySlot(LinkItemHeadDay(), DayField::Special, &item, kLinkItemText, 1,
+                        kChainRefuseEqual) != 1) {
+    return -1;
+  }
+  if (position) *position = CurrentRecordOffset();
+  return 1;
+}
+
+int LinkItemStore::InsertLinkItem(LinkItemRecord* item, std::int32_t* position) {
+  std::int32_t id = AllocateUniqueId();
+  if (id == kNoUniqueId) return -1;
+  item->uniqueId = id;
+  if (StoreItem(*item, position) != 1) {
+    ReleaseUniqueId(id);
+    return -1;
+  }
+  Flush();
+  return 1;
+}
+
+int LinkItemStore::DeleteLinkItem(const LinkItemRecord& item, std::int32_t* position) {
+  if (RemoveFromDaySlot(LinkItemHeadDay(), DayField::Special, &item.uniqueId) != 1) return -1;
+  ReleaseUniqueId(item.uniqueId);
+  if (position) *position = LastRemovedOffset();
+  Flush();
+  return 1;
+}
+
+int LinkItemStore::FindLinkItem(LinkItemRecord* item, std::int32_t* position) {
+  if (Find(LinkItemHead(), item, nullptr, kReadNoText) != 1) return -1;
+  if (position) *position = CurrentRecordOffset();
+  return 1;
+}
+
+// The id stays taken across the rewrite (it is neither given back nor taken anew), so the
+// item keeps it; its links follow it to its new position.
+int LinkItemStore::UpdateLinkItem(const LinkItemRecord& item) {
+  LinkItemRecord old = item;
+  std::int32_t oldPosition = kNoChain;
+  if (FindLinkItem(&old, &oldPosition) != 1) return -1;
+  if (RemoveFromDaySlot(LinkItemHeadDay(), DayField::Special, &item.uniqueId) != 1) return -1;
+  std::int32_t newPosition = kNoChain;
+  int result = StoreItem(item, &newPosition);
+  if (result != 1 && StoreItem(old, &newPosition) != 1) newPosition = kNoChain;
+  if (newPosition != kNoChain && newPosition != oldPosition) MoveLinks(item.uniqueId, newPosition);
+  Flush();
+  return result == 1 ? 1 : -1;
+}
