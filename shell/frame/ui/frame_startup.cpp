@@ -21,6 +21,7 @@
 #include "shell/frame/ui/data_checks.h"
 #include "shell/frame/ui/database_start.h"
 #include "shell/frame/ui/frame_window.h"
+#include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/reminder_program.h"
@@ -131,14 +132,7 @@ void CreateMdiClient(HWND frame) {
 }
 
 void CreateToolBar(HWND frame) {
-  auto* toolBar = new MainToolBar();
-  if (toolBar->CreateWindowOn(frame)) {
-    toolBar->SetFont(MakeFont("MS Sans Serif", -11, FW_NORMAL));
-    toolBar->AddToolbarButtons();
-    Shell().toolBar = toolBar;
-  } else {
-    delete toolBar;  // the frame works without a tool bar
-  }
+  Shell().toolBar = CreateMainToolBar(frame, Shell().instance);  // null: the frame works without
 }
 
 void CreateSideBar(HWND frame) {

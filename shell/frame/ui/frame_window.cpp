@@ -9,6 +9,7 @@
 #include "shell/frame/command_line.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
+#include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
@@ -44,7 +45,7 @@ void OnSize(HWND frame, WPARAM sizeType) {
   GetClientRect(frame, &client);
   int top = 0;
   if (shell.toolBar && shell.toolBar->window()) {
-    if (sizeType != static_cast<WPARAM>(-1)) shell.toolBar->LayOutAcrossTop();
+    if (sizeType != static_cast<WPARAM>(-1)) shell.toolBar->Place(kToolBarLeft, 0);
     RECT bar;
     GetWindowRect(shell.toolBar->window(), &bar);
     top += bar.bottom - bar.top;
@@ -136,6 +137,7 @@ void OnDestroy(HWND frame) {
   DestroyEditMenus();
   QuitHelpFiles(frame);
   if (MainToolBar* toolBar = Shell().toolBar) {
+    toolBar->OnClose();
     if (toolBar->window()) DestroyWindow(toolBar->window());
     delete toolBar;
     Shell().toolBar = nullptr;
@@ -212,7 +214,6 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
         HWND window = GetSectionWindowSlot(section->code);
         if (window && section->timeChanged) section->timeChanged(window);
       }
-      if (shell.toolBar) shell.toolBar->RedrawDateArea();
       return 0;
     case WM_NCLBUTTONDOWN:
       SetFocus(frame);

@@ -63,14 +63,6 @@ void StopGlobeAnimation() {
 }
 void UpdateCityClocks() {}
 
-bool MainToolBar::CreateWindowOn(HWND) {
-  return false;
-}
-void MainToolBar::SetFont(HFONT) {}
-void MainToolBar::AddToolbarButtons() {}
-void MainToolBar::LayOutAcrossTop() {}
-void MainToolBar::RedrawDateArea() {}
-void SetToolbarForView(int, MainToolBar*) {}
 // The big icon bar lives in shell/common/ui; the frame gives it what it asks of the frame.
 void CreateBigIconBar(HWND frame) {
   SetActiveSectionQuery(GetActiveSection);

@@ -51,19 +51,6 @@ void StopGlobeAnimation();
 void UpdateCityClocks();
 
 // Bars.
-class MainToolBar {
- public:
-  bool CreateWindowOn(HWND frame);
-  void SetFont(HFONT font);
-  void AddToolbarButtons();
-  void LayOutAcrossTop();
-  void RedrawDateArea();
-  HWND window() const { return window_; }
-
- private:
-  HWND window_ = nullptr;
-};
-void SetToolbarForView(int code, MainToolBar* toolBar);
 void CreateBigIconBar(HWND frame);
 void MoveBigIconBar(const RECT& rect);
 void DrawBigIconBarFrame(HDC dc);
