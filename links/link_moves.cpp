@@ -38,3 +38,16 @@ int MoveItemLinks(int section, std::int32_t uniqueId, std::int32_t newPosition) 
   }
   return 1;
 }
+
+int StoreLinkBothWays(const LinkEnd& first, const LinkEnd& second, std::int32_t project) {
+  RecordTable& table = TheLinkTable();
+  if (!table.IsOpen() || table.SelectIndex(kLinkIndexRecordNumber) != 0) return -1;
+  LinkRecord forward{table.PeekNextRecordNumber(), first, second, project};
+  if (table.Insert(&forward, 0) != 0) return -1;
+  LinkRecord backward{table.PeekNextRecordNumber(), second, first, project};
+  if (table.Insert(&backward, 0) != 0) {
+    table.Delete(&forward);
+    return -1;
+  }
+  return 1;
+}

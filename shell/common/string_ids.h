@@ -121,12 +121,13 @@
 #define IDS_TIP_NEW_REPORT 739
 #define IDS_TIP_NEW_RECORD 741
 
-// Link projects and link items.
-#define IDS_MONTH_MAXIMUM_EXCEEDED 1025  // "The maximum number has been exceeded for this month."
-#define IDS_DAILY_PROJECT 2201
-#define IDS_DAILY_PROJECT_TEXT 2202
-#define IDS_BUSINESS_PROJECT 2203
-#define IDS_BUSINESS_PROJECT_TEXT 2204
+// Link projects and link items. Numbered from 40600, apart from the given numbers: a string
+// block (16 ids) shared by two resource scripts loses one script's texts when they are linked.
+#define IDS_MONTH_MAXIMUM_EXCEEDED 40617  // "The maximum number has been exceeded for this month."
+#define IDS_DAILY_PROJECT 40618
+#define IDS_DAILY_PROJECT_TEXT 40619
+#define IDS_BUSINESS_PROJECT 40620
+#define IDS_BUSINESS_PROJECT_TEXT 40621
 // "File Link" .. "Comment Link": IDS_LINK_CAPTION + kind.
 #define IDS_LINK_CAPTION 40600
 #define IDS_LINK_CAPTION_URL 40601

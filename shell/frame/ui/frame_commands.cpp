@@ -10,6 +10,7 @@
 #include "shell/frame/ui/frame_window.h"
 #include "shell/frame/ui/general_options_dialog.h"
 #include "shell/frame/ui/message_windows.h"
+#include "shell/frame/ui/link_commands.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"

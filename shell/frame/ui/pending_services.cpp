@@ -150,7 +150,5 @@ void RefreshExpensesView() {}
 void RefreshPlannerMarks() {}
 
 void ShowLinkingWindow() {}
-void ShowLinkPopupMenu() {}
-void CreateLinkFromCommand(int) {}
 
 void SetTodoAndNoteRowHeights(int, int) {}

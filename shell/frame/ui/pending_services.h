@@ -116,8 +116,6 @@ void RefreshPlannerMarks();
 
 // Links.
 void ShowLinkingWindow();
-void ShowLinkPopupMenu();
-void CreateLinkFromCommand(int command);
 
 // The side bar's procedure.
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);

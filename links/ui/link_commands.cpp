@@ -1,0 +1,142 @@
+// The link-item commands of the tool bar's Link button, and opening a link item.
+#include "shell/frame/ui/link_commands.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "links/link_moves.h"
+#include "links/link_table.h"
+#include "links/ui/link_item_dialog.h"
+#include "links/ui/link_items.h"
+#include "shell/common/command_ids.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/frame_queries.h"
+#include "shell/common/ui/message_box.h"
+#include "shell/common/ui/text_resources.h"
+#include "shell/frame/tool_bar_sets.h"
+#include "shell/frame/ui/main_tool_bar.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/engine/fixed_text.h"
+#include "store/engine/section_codes.h"
+
+namespace {
+
+std::map<int, SelectedRecordQuery>& SelectionQueries() {
+  static std::map<int, SelectedRecordQuery> queries;
+  return queries;
+}
+
+// The plain linking run: the project and the first end are remembered, the second end
+// stores the link with it in both directions.
+struct PlainRun {
+  std::int32_t project = 0;
+  LinkEnd first{-1, 0, -1};
+};
+PlainRun g_run;
+LinkingRunHooks g_hooks;
+
+void RunBeginInProject(std::int32_t project, int comboIndex) {
+  if (g_hooks.beginInProject) return g_hooks.beginInProject(project, comboIndex);
+  g_run.project = project;
+}
+void RunBeginLink(int section, std::int32_t id, std::int32_t position) {
+  if (g_hooks.beginLink) return g_hooks.beginLink(section, id, position);
+  g_run.first = LinkEnd{id, section, position};
+}
+void RunCompleteLink(int section, std::int32_t id, std::int32_t position) {
+  if (g_hooks.completeLink) return g_hooks.completeLink(section, id, position);
+  StoreLinkBothWays(g_run.first, LinkEnd{id, section, position}, g_run.project);
+}
+void RunEndInProject() {
+  if (g_hooks.endInProject) g_hooks.endInProject();
+}
+
+// The sections whose selected record a link item can be linked with.
+bool IsLinkableSection(int code) {
+  return code == kSectionNotes || code == kSectionCalendar || code == kSectionTodo ||
+         code == kSectionPlanner || code == kSectionAddressBook;
+}
+
+}  // namespace
+
+void SetSelectedRecordQuery(int section, SelectedRecordQuery query) {
+  if (query) {
+    SelectionQueries()[section] = std::move(query);
+  } else {
+    SelectionQueries().erase(section);
+  }
+}
+
+LinkingRunHooks SetLinkingRunHooks(LinkingRunHooks hooks) {
+  return std::exchange(g_hooks, std::move(hooks));
+}
+
+void ShowLinkPopupMenu() {
+  MainToolBar* toolBar = Shell().toolBar;
+  HWND frame = Shell().frame;
+  if (!toolBar || !frame) return;
+  RECT button;
+  if (!toolBar->GetItemRect(kToolLink, &button)) return;
+  POINT corner = {button.left, button.bottom};
+  ClientToScreen(toolBar->window(), &corner);
+  HMENU menu = CreatePopupMenu();
+  UINT linkItems = MF_STRING | (AreLinkCommandsEnabled() ? MF_ENABLED : MF_GRAYED);
+  AppendMenuA(menu, MF_STRING, IDM_LINK_TWO_RECORDS,
+              LoadTextString(IDS_LINK_MENU_TWO_RECORDS).c_str());
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, linkItems, IDM_LINK_FILE, LoadTextString(IDS_LINK_MENU_FILE).c_str());
+  AppendMenuA(menu, linkItems, IDM_LINK_URL, LoadTextString(IDS_LINK_MENU_URL).c_str());
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, linkItems, IDM_LINK_COMMENT, LoadTextString(IDS_LINK_MENU_COMMENT).c_str());
+  TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, corner.x, corner.y, 0, frame, nullptr);
+  DestroyMenu(menu);
+}
+
+void CreateLinkFromCommand(int command) {
+  if (command < IDM_LINK_FILE || command > IDM_LINK_COMMENT) return;
+  HWND frame = Shell().frame;
+  LinkItemRecord item{};
+  item.kind = command - IDM_LINK_FILE;
+  if (!ShowLinkItemDialog(frame, &item, kLinkDialogNew)) return;
+
+  int section = QueryActiveSection();
+  if (!IsLinkableSection(section)) return;  // the item is dropped
+  SelectedRecord selected{section, -1, -1};
+  auto query = SelectionQueries().find(section);
+  if (query == SelectionQueries().end() || !query->second(&selected)) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  std::int32_t position = -1;
+  if (TheLinkItemStore().InsertLinkItem(&item, &position) != 1) return;
+
+  if (frame) InvalidateRect(frame, nullptr, TRUE);
+  ChosenLinkProject project = GetChosenLinkProject();
+  RunBeginInProject(project.id, project.comboIndex);
+  if (frame) EnableWindow(frame, FALSE);
+  RunBeginLink(selected.section, selected.id, selected.position);
+  RunCompleteLink(kSectionLinkItem, item.uniqueId, position);
+  if (frame) EnableWindow(frame, TRUE);
+  RunEndInProject();
+}
+
+int OpenLinkItem(LinkItemRecord* item) {
+  std::string path(FixedTextView(item->path));
+  if (!path.empty()) {
+    auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteA(GetDesktopWindow(), "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (result <= 32) {
+      std::string text = LoadTextString(IDS_CANNOT_OPEN_LINK);
+      char message[kLinkPathSize + 128];
+      std::snprintf(message, sizeof message, text.c_str(), path.c_str());
+      ShowInfo(Shell().frame, message);
+    }
+    return 1;
+  }
+  if (ShowLinkItemDialog(Shell().frame, item, kLinkDialogEdit)) {
+    TheLinkItemStore().UpdateLinkItem(*item);
+  }
+  return 1;
+}
