@@ -1,0 +1,94 @@
+#include "sample/links_sample.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "links/link_moves.h"
+#include "links/link_table.h"
+#include "store/engine/fixed_text.h"
+#include "store/engine/item_file.h"
+#include "store/engine/positioned_io.h"
+#include "store/engine/section_codes.h"
+#include "store/sections/appointment_day_list.h"
+#include "store/sections/link_item_store.h"
+
+namespace {
+
+constexpr const char* kKindNames[kLinkItemKindCount] = {"file", "url",    "e-mail",
+                                                        "fax",  "letter", "comment"};
+
+int KindOf(const std::string& name) {
+  for (int kind = 0; kind < kLinkItemKindCount; ++kind) {
+    if (name == kKindNames[kind]) return kind;
+  }
+  return -1;
+}
+
+// The appointment that starts at that time on that day ("YYYY-MM-DD HH:MM").
+bool FindAppointment(const std::string& field, AppointmentItem* found) {
+  int year, month, day, hour, minute;
+  char tail;
+  if (std::sscanf(field.c_str(), "%d-%d-%d %d:%d%c", &year, &month, &day, &hour, &minute, &tail) !=
+      5) {
+    return false;
+  }
+  CalendarDayList& list = CalendarRecordSet();
+  if (list.SetDate(year, month, day) != 1) return false;
+  AppointmentItem item;
+  for (int i = 0; list.GetItemAt(&item, i) == 1; ++i) {
+    int hour24 = item.start.hour % 12 + (item.start.flag == 2 ? 12 : 0);
+    if (item.recordPosition >= 0 && hour24 == hour && item.start.minute == minute) {
+      *found = item;
+      return true;
+    }
+  }
+  return false;
+}
+
+// One more link end on the appointment: its link field (-1 without links) goes up by one.
+bool RaiseLinkField(std::int32_t position) {
+  std::int32_t at =
+      position + 8 + static_cast<std::int32_t>(offsetof(AppointmentRecord, linkField));
+  std::int32_t field = 0;
+  if (positioned_io::ReadAt(ItemFileHandle(), at, &field, sizeof field) != 1) return false;
+  ++field;
+  return positioned_io::WriteAt(ItemFileHandle(), at, &field, sizeof field) == 1;
+}
+
+}  // namespace
+
+bool AddLinksSample(const SampleSection& section, std::string* error) {
+  for (const SampleLine& line : section.lines) {
+    auto fail = [&](const char* what) {
+      *error = "line " + std::to_string(line.number) + ": " + what;
+      return false;
+    };
+    if (line.fields.size() != 5)
+      return fail("a link item needs appointment | kind | project | description | path");
+    AppointmentItem appointment;
+    if (!FindAppointment(line.fields[0], &appointment))
+      return fail("no appointment of [Calendar] starts then");
+    LinkItemRecord item{};
+    item.kind = KindOf(line.fields[1]);
+    if (item.kind < 0) return fail("not a kind of link item");
+    int project = -1;
+    char tail;
+    if (std::sscanf(line.fields[2].c_str(), "%d%c", &project, &tail) != 1 || project < 0 ||
+        project > 1)
+      return fail("the project is 0 (Daily Project) or 1 (Business Project)");
+    if (line.fields[3].empty() || line.fields[3].size() >= sizeof item.description)
+      return fail("a description of 1 to 499 characters");
+    if (line.fields[4].size() >= sizeof item.path) return fail("a path of at most 259 characters");
+    CopyFixedText(item.description, line.fields[3].c_str());
+    CopyFixedText(item.path, line.fields[4] == "-" ? "" : line.fields[4].c_str());
+    std::int32_t position = -1;
+    if (TheLinkItemStore().InsertLinkItem(&item, &position) != 1)
+      return fail("the link item cannot be stored");
+    LinkEnd from{appointment.uniqueId, kSectionCalendar, appointment.recordPosition};
+    LinkEnd to{item.uniqueId, kSectionLinkItem, position};
+    if (StoreLinkBothWays(from, to, project) != 1 || !RaiseLinkField(appointment.recordPosition))
+      return fail("the link cannot be stored");
+  }
+  return true;
+}
