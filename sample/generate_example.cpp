@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "sample/calendar_sample.h"
 #include "sample/sample_description.h"
+#include "sample/todo_sample.h"
 #include "store/engine/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
@@ -32,6 +33,7 @@ bool EmptyFolder(const std::string& folder) {
 
 bool AddSection(const SampleSection& section, std::string* error) {
   if (section.name == "Calendar") return AddCalendarSample(section, error);
+  if (section.name == "ToDo") return AddTodoSample(section, error);
   *error = "no store takes the section [" + section.name + "]";
   return false;
 }

@@ -28,6 +28,7 @@
 #include "store/engine/view_dates.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/todo_global.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ int OpenAllData() {
   LoadNoteFolders();
   SaveNoteFolders();
   WriteDefaultUserSettings();
+  OpenTheTodoStore();  // after the settings' defaults: it writes this month's filter
   LoadBinCapacity();
   g_open.expenses = true;
   OpenTheExpenseStore(g_paths.expenses);
@@ -158,6 +160,7 @@ int OpenAllData() {
 
 int CloseAllData() {
   CloseCalendarRecordSet();
+  CloseTheTodoStore();
   if (g_open.addressBase) CloseAddressBase();
   if (g_open.addressHistory) {
     SaveFieldOrder();

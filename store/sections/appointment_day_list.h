@@ -11,18 +11,9 @@
 
 #include "store/engine/record_set.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/row_rect.h"
 
 constexpr int kDayListCapacity = 500;
-
-// A rectangle in the view's pixels; all -1 when there is none.
-struct RowRect {
-  std::int32_t left;
-  std::int32_t top;
-  std::int32_t right;
-  std::int32_t bottom;
-  bool operator==(const RowRect&) const = default;
-};
-inline constexpr RowRect kNoRect{-1, -1, -1, -1};
 
 // How the day view draws one row: 1 a normal row, 2 the selected row (or removing the
 // selection mark), 0 the row that stands for an empty day (its item's record position is -10).

@@ -6,6 +6,7 @@
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
+#include "store/sections/todo_result_list.h"
 
 namespace {
 
@@ -149,4 +150,6 @@ void ShowLinkingWindow() {}
 void ShowLinkPopupMenu() {}
 void CreateLinkFromCommand(int) {}
 
-void SetTodoAndNoteRowHeights(int, int) {}
+void SetTodoAndNoteRowHeights(int todoRow, int) {
+  SetTodoRowHeight(todoRow);
+}
