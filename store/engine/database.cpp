@@ -28,6 +28,7 @@
 #include "store/engine/view_dates.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/attached_note_store.h"
 #include "store/sections/todo_global.h"
 
 namespace {
@@ -139,6 +140,7 @@ int OpenAllData() {
   OpenItemFile(GetDatabaseFolder());
   OpenCalendarRecordSet();
   OpenUniqueIds(g_paths.uniqueIds);
+  OpenAttachedNoteStore();
   g_open.linkTable = true;
   if (OpenLinkTable(g_paths.linkTable, g_paths.linkIndexes[0], g_paths.linkIndexes[1],
                     g_paths.linkIndexes[2]) == -1) {
