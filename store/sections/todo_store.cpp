@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
+#include "store/engine/item_access.h"
 #include "store/engine/item_file.h"
 #include "store/engine/positioned_io.h"
 #include "store/engine/today.h"
@@ -105,6 +107,39 @@ int TodoStore::DeleteTodoRecord(const TodoItem& item, bool reload) {
   Flush();
   if (reload) ReloadTodoList();
   return 1;
+}
+
+int TodoStore::ReplaceTodoRecord(const TodoItem& old, TodoItem* item, const char* text,
+                                 std::int32_t textLength, std::int32_t* restoredPosition) {
+  *restoredPosition = old.recordPosition;
+  if (textLength < 0 || (textLength > 0 && !text)) return -1;
+  // The old item is kept aside whole, so that a failed store can put it back.
+  TodoRecord oldRecord;
+  std::int32_t oldLength = ReadItemTextLength(old.recordPosition);
+  if (ReadItemRecord(&oldRecord, old.recordPosition, sizeof oldRecord) != sizeof oldRecord ||
+      oldRecord.id != old.id || oldLength < 0)
+    return -1;
+  std::vector<char> oldText(static_cast<std::size_t>(oldLength) + 1);
+  if (ReadItemText(old.recordPosition, kTodoFixedSize, oldText.data(), oldLength) != oldLength)
+    return -1;
+  TodoBusyScope busy;
+  std::int32_t key = old.id;
+  if (RemoveFromDaySlot(kTodoDayIndex, DayField::Todo, &key) != 1) return -1;
+  item->id = old.id;
+  TodoRecord record;
+  PackTodoItem(*item, &record);
+  if (InsertIntoDaySlot(kTodoDayIndex, DayField::Todo, &record, text, textLength,
+                        kChainAllowEqual) == 1) {
+    item->recordPosition = CurrentRecordOffset();
+    Flush();
+    return 1;
+  }
+  *restoredPosition = InsertIntoDaySlot(kTodoDayIndex, DayField::Todo, &oldRecord, oldText.data(),
+                                        oldLength, kChainAllowEqual) == 1
+                          ? CurrentRecordOffset()
+                          : -1;
+  Flush();
+  return -1;
 }
 
 int TodoStore::LoadChain(std::int32_t head, TodoItem* items) {

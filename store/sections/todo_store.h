@@ -39,6 +39,12 @@ class TodoStore : public RecordSet {
   // Removes the stored item with the item's id and then gives the id back; 1, or -1 when it is
   // not stored or cannot be removed (the id stays taken).
   int DeleteTodoRecord(const TodoItem& item, bool reload);
+  // An edit that cannot lose the item: the stored item old is removed and item stored in its
+  // place with old's id (no id is released or taken). 1 with item's id and record position set;
+  // -1 when old is not stored or item cannot be stored, and then old is stored again, byte for
+  // byte (*restoredPosition is where, -1 when even that failed).
+  int ReplaceTodoRecord(const TodoItem& old, TodoItem* item, const char* text,
+                        std::int32_t textLength, std::int32_t* restoredPosition);
   // Refills the item block from the chain through the filter and sorts it. 1, or 0 when the day
   // entry cannot be read (the list is left empty).
   int ReloadTodoList();
