@@ -245,7 +245,7 @@ int ImportMailClientTask(const MailTaskRecord& task) {
   record.endDay = endDay, record.endMonth = endMonth, record.endYear = endYear;
   record.priority = static_cast<std::int8_t>(task.priority);
   record.percentComplete =
-      static_cast<std::uint8_t>(std::clamp<std::int32_t>(task.percentComplete, 0, 100));
+      static_cast<std::uint8_t>(std::clamp<std::int32_t>(+task.percentComplete, 0, 100));
   int doneDay = endDay, doneMonth = endMonth, doneYear = endYear;
   if (task.percentComplete >= 100) {
     doneDay = task.completionDay, doneMonth = task.completionMonth, doneYear = task.completionYear;
