@@ -11,7 +11,7 @@
 #include "sample/calendar_sample.h"
 #include "sample/sample_description.h"
 #include "sample/todo_sample.h"
-#include "store/engine/database.h"
+#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "exchange/report_header.h"
 #include "platform/file_io.h"
+#include "store/records/report_header.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/regional_texts.h"
 

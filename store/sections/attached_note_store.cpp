@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "address/address_table_hooks.h"
 #include "store/engine/dates.h"
 #include "store/engine/item_access.h"
 #include "store/engine/item_file.h"
@@ -97,13 +96,6 @@ void InstallHooks() {
   SetDeletedRecordNoteHook([](const SyncStamp& stamp) {
     DeleteAttachedNote(static_cast<std::uint32_t>(stamp.recordIdLow), stamp.recordIdHigh);
   });
-  AddressTableHooks address = GetAddressTableHooks();
-  if (!address.logDeleted) {
-    address.logDeleted = [](const SyncStamp& stamp) {
-      LogDeletedSyncRecord(kSectionAddressBook, stamp);
-    };
-    SetAddressTableHooks(address);
-  }
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ class AttachedNoteStore : public RecordSet {
 };
 
 // Sets the global store up on the open item file and installs it behind the hooks of the
-// calendar, the address table and the deleted-record log; 1.
+// calendar and of the deleted-record log (through which the address table's deletes reach it);
+// 1.
 int OpenAttachedNoteStore();
 
 // 1 stored; 0 for a missing or empty text, an id that has a note already, or a failure.

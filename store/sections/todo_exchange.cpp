@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "exchange/export_fields.h"
-#include "exchange/print_job_header.h"
 #include "platform/file_io.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/item_access.h"
 #include "store/engine/today.h"
 #include "store/sections/attached_note_store.h"
+#include "store/sections/export_fields.h"
 #include "store/sections/import_texts.h"
+#include "store/sections/print_job_header.h"
 #include "store/sections/todo_global.h"
 #include "store/sections/todo_text.h"
 

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "exchange/exchange_options.h"
-#include "exchange/import_record.h"
+#include "store/records/exchange_options.h"
+#include "store/records/import_record.h"
 #include "store/sections/todo_store.h"
 
 // Writes the loaded items whose span overlaps the options' dates into the options' file, after

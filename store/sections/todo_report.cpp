@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "exchange/search_notes_switch.h"
 #include "platform/file_io.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/report_line_callback.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/attached_note_store.h"
+#include "store/sections/report_search_notes.h"
 #include "store/sections/todo_text.h"
 
 namespace {

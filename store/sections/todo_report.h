@@ -12,7 +12,7 @@
 // each cell but the text ending with a TAB and the row with CR LF.
 #pragma once
 
-#include "exchange/report_header.h"
+#include "store/records/report_header.h"
 #include "store/sections/regional_texts.h"
 #include "store/sections/todo_store.h"
 

@@ -14,7 +14,9 @@ namespace {
 // Places the recording stand-in under the names of the installation's tools.
 class ToolLaunchTest : public ProgramFolderTest {
  protected:
+  // Installs the stand-in once per name: overwriting a copy that may still be running fails.
   void InstallFakeTool(const std::string& name) {
+    if (std::filesystem::exists(ProgramPath(name))) return;
     std::string source = JoinPath(GetProgramFolder(), "fake_tool");
     if (!std::filesystem::exists(source)) source += ".exe";
     std::filesystem::copy_file(source, ProgramPath(name),

@@ -3,16 +3,17 @@
 #include "shell/frame/ui/pending_services.h"
 
 #include "platform/file_io.h"
+#include "shell/common/command_ids.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
+#include "store/engine/section_codes.h"
 #include "store/sections/todo_result_list.h"
 
 namespace {
 
 constexpr UINT kAlarmPeriodMs = 5000;
 constexpr UINT kMessagePeriodMs = 60000;
-constexpr int kGlobeAnimationCommand = 134;
 
 }  // namespace
 
@@ -43,13 +44,13 @@ void CheckAlarms() {}
 void ReleaseOpenGl() {}
 
 void StartGlobeAnimation() {
-  if (HWND globe = GetSectionWindowSlot(304)) {
-    SendMessageA(globe, WM_COMMAND, kGlobeAnimationCommand, 1);
+  if (HWND globe = GetSectionWindowSlot(kSectionGlobe)) {
+    SendMessageA(globe, WM_COMMAND, IDM_GLOBE_ANIMATION, 1);
   }
 }
 void StopGlobeAnimation() {
-  if (HWND globe = GetSectionWindowSlot(304)) {
-    SendMessageA(globe, WM_COMMAND, kGlobeAnimationCommand, 0);
+  if (HWND globe = GetSectionWindowSlot(kSectionGlobe)) {
+    SendMessageA(globe, WM_COMMAND, IDM_GLOBE_ANIMATION, 0);
   }
 }
 void UpdateCityClocks() {}

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "shell/common/ui/bitmaps.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
+#include "shell/frame/ui/frame_resource_ids.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/today.h"
 
@@ -11,7 +13,6 @@ namespace {
 
 constexpr int kSplashWidth = 415;
 constexpr int kSplashHeight = 266;
-constexpr int kStringSampleNotice = 2218;
 
 char g_splashStatus[2025] = {};
 HCURSOR g_savedCursor = nullptr;
@@ -85,14 +86,14 @@ void FillSampleNotice(HWND dialog) {
   char dateText[128] = {};
   GetDateFormatA(LOCALE_USER_DEFAULT, DATE_LONGDATE, &date, nullptr, dateText, sizeof dateText);
   char format[512] = {};
-  LoadStringA(Shell().instance, kStringSampleNotice, format, sizeof format);
+  LoadStringA(Shell().instance, IDS_SAMPLE_NOTICE, format, sizeof format);
   char text[768];
   std::snprintf(text, sizeof text, format, dateText);
-  SetDlgItemTextA(dialog, 100, text);
+  SetDlgItemTextA(dialog, IDC_SAMPLE_TEXT, text);
 }
 
-// Control 500 holds the sample picture, centred on white, with a shadow line along its left and
-// top.
+// Control IDC_SAMPLE_PICTURE holds the sample picture, centred on white, with a shadow line along
+// its left and top.
 void DrawNoticePicture(const DRAWITEMSTRUCT& item) {
   RECT rect = item.rcItem;
   FillRect(item.hDC, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -171,7 +172,8 @@ void RestoreCursor() {
 }
 
 HWND ShowSampleNotice(HWND frame) {
-  HWND notice = CreateDialogA(Shell().instance, MAKEINTRESOURCEA(3070), frame, SampleNoticeProc);
+  HWND notice =
+      CreateDialogA(Shell().instance, MAKEINTRESOURCEA(IDD_SAMPLE_NOTICE), frame, SampleNoticeProc);
   Shell().sampleNotice = notice;
   if (notice) {
     RECT frameRect, rect;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/fatal.h"
-#include "store/engine/database.h"
+#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"

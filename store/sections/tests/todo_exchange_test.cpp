@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "exchange/export_fields.h"
-#include "exchange/search_notes_switch.h"
+#include "store/sections/export_fields.h"
+#include "store/sections/report_search_notes.h"
 #include "store/engine/report_line_callback.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/unique_ids.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "exchange/exchange_options.h"
+#include "store/records/exchange_options.h"
 
 // String ids of the field names.
 constexpr int kFieldCalendarFirst = 3000;  // "Date" .. "Description" (3000..3006)

@@ -1,11 +1,11 @@
-#include "exchange/export_fields.h"
+#include "store/sections/export_fields.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "exchange/print_job_header.h"
+#include "store/sections/print_job_header.h"
 #include "testsupport/test_folder.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "exchange/exchange_options.h"
 #include "platform/file_io.h"
+#include "store/records/exchange_options.h"
 
 // Periods of the print dialog: 0 none, 1 day, 2 week, 3 month, 4 year.
 void SetPrintTimeInterval(int interval);

@@ -1,4 +1,4 @@
-#include "exchange/print_job_header.h"
+#include "store/sections/print_job_header.h"
 
 #include <cstdio>
 #include <string>

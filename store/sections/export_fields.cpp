@@ -1,4 +1,4 @@
-#include "exchange/export_fields.h"
+#include "store/sections/export_fields.h"
 
 #include <cstdio>
 #include <cstring>

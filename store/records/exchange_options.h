@@ -26,4 +26,7 @@ struct ExchangeOptions {
 };
 
 // The one instance.
-ExchangeOptions& TheExchangeOptions();
+inline ExchangeOptions& TheExchangeOptions() {
+  static ExchangeOptions options;
+  return options;
+}

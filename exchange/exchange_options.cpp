@@ -1,6 +1,0 @@
-#include "exchange/exchange_options.h"
-
-ExchangeOptions& TheExchangeOptions() {
-  static ExchangeOptions options;
-  return options;
-}
