@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "store/engine/fixed_text.h"
+#include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
+#include "store/sections/attached_note_store.h"
 #include "store/sections/todo_global.h"
 
 namespace {
@@ -36,8 +38,8 @@ bool AddTodoSample(const SampleSection& section, std::string* error) {
       *error = "line " + std::to_string(line.number) + ": " + what;
       return false;
     };
-    if (line.fields.size() != 6)
-      return fail("a to-do needs start | end | priority | category | progress | text");
+    if (line.fields.size() != 6 && line.fields.size() != 7)
+      return fail("a to-do needs start | end | priority | category | progress | text [| note]");
     TodoItem item = MakeEmptyTodoItem();
     int start[3], end[3];
     if (!ParseSampleDate(line.fields[0], &start[0], &start[1], &start[2]) ||
@@ -59,6 +61,12 @@ bool AddTodoSample(const SampleSection& section, std::string* error) {
     if (store.InsertTodoRecord(&item, text.c_str(), static_cast<std::int32_t>(text.size()) + 1,
                                false) != 1)
       return fail("cannot be stored");
+    if (line.fields.size() == 7) {
+      std::string note = SampleText(line.fields[6]);
+      if (AddAttachedNote(kSectionTodo, static_cast<std::uint32_t>(item.stamp.recordIdLow),
+                          item.stamp.recordIdHigh, note.c_str()) != 1)
+        return fail("its note cannot be stored");
+    }
   }
   return true;
 }

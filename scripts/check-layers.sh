@@ -39,7 +39,7 @@ shell/frame/ui         platform store/engine store/records store/sections store/
 tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common
 tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui tools/maintenance
 standins               platform
-sample                 platform store/engine store/records store/sections store/database address links sections calendar
+sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
 bench                  platform store/engine store/records store/sections store/database address links sections calendar
 EOF
 

@@ -169,9 +169,8 @@ int ImportTodoRecord(const ImportRecord& record, const char* line, std::int32_t 
   CopyFixedText(todo.category,
                 Field(record, line, lineLength, kTargetCategory, &field) ? field.c_str() : "");
   std::string text;
-  if (!Field(record, line, lineLength, kTargetDescription, &text) || text.empty())
-    text = kNoDescription;
-  text.resize(std::min(text.size(), kImportedTextChars));
+  bool described = Field(record, line, lineLength, kTargetDescription, &text) && !text.empty();
+  text = described ? text.substr(0, kImportedTextChars) : std::string(kNoDescription);
   auto length = static_cast<std::int32_t>(text.size()) + 1;
   if (FindTodoDuplicate(todo, text.c_str(), length) != 1) return 0;
   return AddImportedTodo(todo, text.c_str(), length);

@@ -19,6 +19,7 @@
 #include "shell/frame/ui/data_checks.h"
 #include "shell/frame/ui/database_start.h"
 #include "shell/frame/ui/frame_window.h"
+#include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/reminder_program.h"
 #include "shell/frame/ui/shell_state.h"
@@ -203,7 +204,7 @@ void RunFrameCreationSteps(HWND frame) {
   CreateMdiClient(frame);
   CreateBigIconBar(frame);
   CreateToolBar(frame);
-  StartMessageTimer(frame);
+  StartMessageTimer(true, kMessageCheckPeriodMs);
   PostMessageA(frame, WM_TIMER, kMessageTimerId, 0);
   CreateSideBar(frame);
   SetFrameTitle(frame);

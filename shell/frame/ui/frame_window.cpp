@@ -9,6 +9,7 @@
 #include "shell/frame/command_line.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/reminder_program.h"
 #include "shell/frame/ui/section_windows.h"
@@ -101,7 +102,8 @@ void SaveAndCloseData(HWND frame) {
   DeleteShellBitmaps();
   DeleteShellFonts();
   CloseAllData();
-  StopMessageTimer(frame);
+  CloseMessageCheck();
+  StopMessageTimer();
   DeleteShellBrushes();
   SetCleanExit();
 }

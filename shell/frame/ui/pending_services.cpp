@@ -13,7 +13,6 @@
 namespace {
 
 constexpr UINT kAlarmPeriodMs = 5000;
-constexpr UINT kMessagePeriodMs = 60000;
 
 }  // namespace
 
@@ -23,8 +22,16 @@ int GetBinItemCount() {
 bool CanPasteInto(int) {
   return false;
 }
+int ShowBinOptionsDialog(HWND) {
+  return 0;
+}
+void SetBinCapacity(int) {}
 PlannerMenuOptions ReadPlannerMenuOptions() {
   return {};
+}
+// The planner's own default colour, without a picture (its scheme pictures come with it).
+PlannerPalette GetPlannerPalette() {
+  return {RGB(19, 163, 19), kPaletteTextWhite, ""};
 }
 
 bool IsCalendarDayView() {
@@ -67,14 +74,6 @@ void CreateBigIconBar(HWND) {}
 void MoveBigIconBar(const RECT&) {}
 void DrawBigIconBarFrame(HDC) {}
 
-void StartMessageTimer(HWND frame) {
-  SetTimer(frame, kMessageTimerId, kMessagePeriodMs, nullptr);
-}
-void StopMessageTimer(HWND frame) {
-  KillTimer(frame, kMessageTimerId);
-}
-void CheckUserMessages() {}
-
 int IsSyncStartPending() {
   return FileExists(MakeDatabasePath("start_sync.palm")) == 1 ? 1 : 0;
 }
@@ -113,17 +112,19 @@ void ShowHelpWindow() {}
 void ShowModuleOptions(HWND, int) {}
 void ShowGroupsAndFieldsDialog(HWND, int) {}
 void RefreshAddressView() {}
-void ShowGeneralOptions() {}
-void ShowAboutBox(HWND) {}
 void ShowNumberOfUsersDialog() {}
-void ShowSavedMessages() {}
-void ShowMessageOptions() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
 void RefreshCalendarView() {}
 void RefreshHomeView(int) {}
 void ShowHomeOptions(HWND) {}
+// The default Home style: its green, white text and no picture.
+void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath) {
+  if (background) *background = RGB(162, 188, 14);
+  if (text) *text = RGB(255, 255, 255);
+  picturePath->clear();
+}
 int ShowPhoneCallDialog(HWND, int) {
   return 0;
 }
