@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_folder.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "store/database/database.h"
@@ -29,13 +30,6 @@
 namespace {
 
 constexpr int kItems = 10000;
-
-void RemoveFolder(const std::string& folder) {
-  std::vector<std::string> names;
-  if (ListFolderFiles(folder, &names))
-    for (const std::string& name : names) DeleteFileByName(JoinPath(folder, name));
-  RemoveEmptyFolder(folder);
-}
 
 void ShortDate(char* buffer, std::size_t size, int day, int month, int year) {
   std::snprintf(buffer, size, "%d/%d/%d", day, month, year);
@@ -115,8 +109,7 @@ void BM_SearchTexts(benchmark::State& state) {
   for (auto _ : state) {
     char search[] = "Order Check";
     SearchTodoItems(
-        TheTodoStore(), search, 2003, 1, 1, 2004, 12, 31, [&hits](const char*) { ++hits; },
-        kTexts);
+        TheTodoStore(), search, 2003, 1, 1, 2004, 12, 31, [&hits](const char*) { ++hits; }, kTexts);
   }
   state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/item_access.h"
 #include "store/engine/item_file.h"
-#include "store/engine/positioned_io.h"
 #include "store/engine/today.h"
 #include "store/engine/unique_ids.h"
 #include "store/engine/user_settings.h"
@@ -193,18 +191,14 @@ int TodoStore::ReloadTodoList() {
 }
 
 std::int32_t TodoStore::ReadTodoTextLength(const TodoItem& item) {
-  std::int32_t length;
-  if (item.recordPosition < kFirstChainPosition ||
-      positioned_io::ReadAt(ItemFile(), item.recordPosition + 4, &length, sizeof length) != 1)
-    return -1;
-  return length;
+  return ReadItemTextLength(item.recordPosition);
 }
 
 std::int32_t TodoStore::ReadTodoText(const TodoItem& item, char* buffer, std::int32_t count) {
-  if (item.recordPosition < kFirstChainPosition || count < 0 ||
-      item.recordPosition > std::numeric_limits<std::int32_t>::max() - kTodoTextOffset ||
-      positioned_io::ReadAt(ItemFile(), item.recordPosition + kTodoTextOffset, buffer, count) != 1)
-    return -1;
+  // ReadItemText ends the bytes with a NUL one past them; the caller's buffer holds count.
+  std::vector<char> bytes(static_cast<std::size_t>(count > 0 ? count : 0) + 1);
+  if (ReadItemText(item.recordPosition, kTodoFixedSize, bytes.data(), count) != count) return -1;
+  std::memcpy(buffer, bytes.data(), static_cast<std::size_t>(count));
   return count;
 }
 
