@@ -29,6 +29,7 @@
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/holiday_files.h"
+#include "store/sections/note_global.h"
 #include "store/sections/todo_global.h"
 
 namespace {
@@ -75,6 +76,17 @@ int OpenAttachedNotes() {
     SetAddressTableHooks(address);
   }
   return 1;
+}
+
+// The notes store, on the folder table of the notes section.
+int OpenNotes() {
+  SetNoteFolderAccess({LoadNoteFolders, SaveNoteFolders, AreNoteFoldersLoaded, GetNoteFolder});
+  return OpenTheNoteStore();
+}
+
+void CloseNotes() {
+  CloseTheNoteStore();
+  SaveNoteFolders();  // the folder table belongs to this database only
 }
 
 int OpenPlannerOptions(const DataFilePaths& p) {
@@ -131,6 +143,7 @@ constexpr DataPart kDataParts[] = {
     {"user settings", [](const DataFilePaths&) { return WriteDefaultUserSettings(); }, nullptr, 0},
     // After the settings' defaults: opening writes this month's to-do filter into "user.mli".
     {"to-do store", [](const DataFilePaths&) { return OpenTheTodoStore(); }, CloseTheTodoStore, 0},
+    {"notes store", [](const DataFilePaths&) { return OpenNotes(); }, CloseNotes, 0},
     {"recycle bin", [](const DataFilePaths&) { return LoadBinCapacity(); }, nullptr, 0},
     {"expense store",
      [](const DataFilePaths& p) {

@@ -66,3 +66,16 @@ static_assert(offsetof(MailTaskRecord, percentComplete) == 283);
 static_assert(offsetof(MailTaskRecord, completionYear) == 287);
 static_assert(offsetof(MailTaskRecord, completionDay) == 295);
 static_assert(offsetof(MailTaskRecord, body) == 299);
+
+#pragma pack(push, 1)
+struct MailNoteRecord {
+  std::int32_t colour;  // the mail client's: 0 blue, 1 green, 2 pink, 3 yellow, 4 white
+  std::int32_t year;    // of the last change
+  std::int32_t month;
+  std::int32_t day;
+  char body[kMailBodySize];  // NUL-terminated unless it fills the field
+};
+#pragma pack(pop)
+static_assert(offsetof(MailNoteRecord, year) == 4);
+static_assert(offsetof(MailNoteRecord, day) == 12);
+static_assert(offsetof(MailNoteRecord, body) == 16);

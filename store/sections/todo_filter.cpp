@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "store/engine/fixed_text.h"
+#include "store/sections/quick_sort.h"
 
 namespace {
 
@@ -264,23 +264,7 @@ int CompareTodoItems(const TodoFilter& filter, const TodoItem& a, const TodoItem
 }
 
 void SortTodoItems(const TodoFilter& filter, TodoItem* items, int count) {
-  int lo = 0, hi = count - 1;
-  // Iterative on the larger part, recursive on the smaller: the depth stays logarithmic.
-  while (lo < hi) {
-    TodoItem pivot = items[lo + (hi - lo) / 2];
-    int i = lo, j = hi;
-    while (i <= j) {
-      while (i < hi && CompareTodoItems(filter, items[i], pivot) < 0) ++i;
-      while (j > lo && CompareTodoItems(filter, items[j], pivot) > 0) --j;
-      if (i <= j) std::swap(items[i++], items[j--]);
-    }
-    // Both parts are smaller than lo..hi: j < hi and i > lo, whatever the comparison said.
-    if (j - lo < hi - i) {
-      SortTodoItems(filter, items + lo, j - lo + 1);
-      lo = i;
-    } else {
-      SortTodoItems(filter, items + i, hi - i + 1);
-      hi = j;
-    }
-  }
+  QuickSort(items, count, [&filter](const TodoItem& a, const TodoItem& b) {
+    return CompareTodoItems(filter, a, b);
+  });
 }

@@ -1,9 +1,8 @@
 // What the to-do store asks of its neighbours: the wait cursor around a lengthy operation,
-// which the to-do window installs, and the link bookkeeping of the record links store. Tests
-// install their own; with no hook set nothing is shown and no link changes.
+// which the to-do window installs (links go through item_link_hooks.h). Tests install their
+// own; with no hook set nothing is shown.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
 // Called with true before a lengthy store operation and with false after it.
@@ -19,14 +18,3 @@ class TodoBusyScope {
   TodoBusyScope(const TodoBusyScope&) = delete;
   TodoBusyScope& operator=(const TodoBusyScope&) = delete;
 };
-
-struct TodoLinkHooks {
-  // Removes every link of an item (section, unique id, record position).
-  std::function<void(int section, std::int32_t id, std::int32_t position)> removeLinks;
-  // Points the links of an item at its new record position after a rewrite.
-  std::function<void(int section, std::int32_t id, std::int32_t newPosition)> moveLinks;
-};
-// Returns the hooks they replace.
-TodoLinkHooks SetTodoLinkHooks(TodoLinkHooks hooks);
-void RemoveTodoLinks(std::int32_t id, std::int32_t position);
-void MoveTodoLinks(std::int32_t id, std::int32_t newPosition);

@@ -12,6 +12,7 @@
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 #include "store/sections/attached_note_store.h"
+#include "store/sections/item_link_hooks.h"
 #include "store/sections/todo_exchange.h"
 #include "store/sections/todo_global.h"
 #include "store/sections/todo_hooks.h"
@@ -70,11 +71,11 @@ int Replace(const TodoRecord& stored, std::int32_t position, const TodoRecord& r
       old, &item, body.c_str(), static_cast<std::int32_t>(body.size()) + 1, &restored);
   if (result != 1) {
     if (stored.linkField != -1 && restored >= 0 && restored != position)
-      MoveTodoLinks(stored.id, restored);
+      MoveItemLinks(kSectionTodo, stored.id, restored);
     return 0;
   }
   if (item.linkField != -1 && item.recordPosition != position)
-    MoveTodoLinks(item.id, item.recordPosition);
+    MoveItemLinks(kSectionTodo, item.id, item.recordPosition);
   SetAttachedNoteText(kSectionTodo, IdLow(record.stamp), record.stamp.recordIdHigh, noteText);
   return 1;
 }
@@ -215,7 +216,7 @@ int DeleteTodoFromSync(std::int32_t handheldId) {
   std::int32_t position;
   if (FindTodoForSync(handheldId, -1, -1, &stored, &position) != 1) return 0;
   if (TheTodoStore().DeleteTodoRecord(ItemOf(stored, position), false) != 1) return 0;
-  if (stored.linkField != -1) RemoveTodoLinks(stored.id, position);
+  if (stored.linkField != -1) RemoveItemLinks(kSectionTodo, stored.id, position);
   DeleteAttachedNote(IdLow(stored.stamp), stored.stamp.recordIdHigh);
   return 1;
 }
@@ -275,7 +276,7 @@ int DeleteCompletedTodos() {
   for (int i = 0; completed.GetTodoItemAt(&item, i) == 1; ++i) {
     if (!IsTodoCompleted(item.percentComplete)) continue;
     if (completed.DeleteTodoRecord(item, false) != 1) continue;
-    if (item.linkField != -1) RemoveTodoLinks(item.id, item.recordPosition);
+    if (item.linkField != -1) RemoveItemLinks(kSectionTodo, item.id, item.recordPosition);
     ++count;
     LogDeletedSyncRecord(kSectionTodo, item.stamp);
   }

@@ -8,6 +8,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/note_result_list.h"
 #include "store/sections/todo_result_list.h"
 
 namespace {
@@ -152,6 +153,7 @@ void ShowLinkingWindow() {}
 void ShowLinkPopupMenu() {}
 void CreateLinkFromCommand(int) {}
 
-void SetTodoAndNoteRowHeights(int todoRow, int) {
+void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
   SetTodoRowHeight(todoRow);
+  SetNoteRowHeight(noteRow);
 }

@@ -155,6 +155,5 @@ void UpdateHomeMenu(int position);
 void UpdateExpensesMenu(int position);
 void UpdateGlobeMenu(int position);
 
-// Row heights of the to-do and note result lists (the to-do one is kept by the to-do list
-// model; the note one waits for the notes store).
+// Row heights of the to-do and note result lists (kept by their list models).
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow);

@@ -12,7 +12,7 @@
 #include "store/sections/attached_note_store.h"
 #include "store/sections/tests/todo_fixture.h"
 #include "store/sections/todo_global.h"
-#include "store/sections/todo_hooks.h"
+#include "store/sections/item_link_hooks.h"
 
 namespace {
 
@@ -75,9 +75,9 @@ TEST_F(TodoOperationsTest, SyncFindsAddsAndDeletes) {
   EXPECT_EQ(+found.stamp.state, kSyncSynchronised);
 
   std::vector<std::int32_t> removed;
-  SetTodoLinkHooks({[&](int, std::int32_t id, std::int32_t) { removed.push_back(id); }, nullptr});
+  SetItemLinkHooks({[&](int, std::int32_t id, std::int32_t) { removed.push_back(id); }, nullptr});
   EXPECT_EQ(DeleteTodoFromSync(78), 1);
-  SetTodoLinkHooks({});
+  SetItemLinkHooks({});
   EXPECT_EQ(DeleteTodoFromSync(78), 0);
   EXPECT_EQ(Note(paired.stamp), "(none)");
   EXPECT_TRUE(removed.empty()) << "an item without links has none to remove";
