@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "sample/calendar_sample.h"
 #include "sample/messages_sample.h"
+#include "sample/notes_sample.h"
 #include "sample/sample_description.h"
 #include "sample/todo_sample.h"
 #include "store/database/database.h"
@@ -35,6 +36,7 @@ bool EmptyFolder(const std::string& folder) {
 bool AddSection(const SampleSection& section, std::string* error) {
   if (section.name == "Calendar") return AddCalendarSample(section, error);
   if (section.name == "ToDo") return AddTodoSample(section, error);
+  if (section.name == "Notes") return AddNotesSample(section, error);
   if (section.name == "Messages") return AddMessagesSample(section, error);
   *error = "no store takes the section [" + section.name + "]";
   return false;

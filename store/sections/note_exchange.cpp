@@ -176,13 +176,12 @@ int ImportNoteRecord(const ExchangeOptions& options, const ImportRecord& record,
       ParseDateText(&day, &month, &year, field.c_str(), dateOrder) != 1)
     day = month = year = 0;
   SetDate(&note, day, month, year);
-  std::string text;
-  if (!Field(record, line, lineLength, kTargetText, &text) || text.empty()) {
-    text = kNoText;
-  } else {
-    text = ExpandLineBreaks(text.substr(0, kImportedTextBytes));
-    if (text.size() > kImportedTextBytes - 1) text.resize(kImportedTextBytes - 1);
-  }
+  std::string joined;
+  bool hasText = Field(record, line, lineLength, kTargetText, &joined) && !joined.empty();
+  std::string text =
+      hasText
+          ? ExpandLineBreaks(joined.substr(0, kImportedTextBytes)).substr(0, kImportedTextBytes - 1)
+          : std::string(kNoText);
   auto length = static_cast<std::int32_t>(text.size()) + 1;
   if (FindNoteDuplicate(note, text.c_str(), length) != 1) return 0;
   return AddImportedNote(&note, text.c_str(), length);
