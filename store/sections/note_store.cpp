@@ -86,6 +86,14 @@ int LookUpNoteFolder(const char* name) {
   return folder;
 }
 
+std::uint32_t GetCurrentNoteFolderColour() {
+  if (!EnsureLoaded()) return 0xFFFFFF;
+  NoteFolder entry;
+  for (int f = 0; f < kNoteFolderCount; ++f)
+    if (FolderAt(f, &entry) && entry.used && entry.current) return GetNoteFolderColor(entry.colour);
+  return 0xFFFFFF;
+}
+
 int GetCurrentNoteFolderName(char* name) {
   if (!EnsureLoaded()) return 0;
   NoteFolder entry;

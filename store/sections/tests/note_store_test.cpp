@@ -16,6 +16,7 @@ TEST_F(NoteStoreTest, ANewDatabaseHasTenFoldersPrivateCurrent) {
   char name[kNoteFolderNameSize + 1] = {};
   ASSERT_EQ(GetCurrentNoteFolderName(name), 1);
   EXPECT_STREQ(name, "Private");
+  EXPECT_EQ(GetCurrentNoteFolderColour(), 0xD59993u) << "Private has colour 5";
   const char* names[] = {"Private",  "Business", "Daily",    "Unused 1", "Unused 2",
                          "Unused 3", "Unused 4", "Unused 5", "Unused 6", "Unused 7"};
   for (int f = 0; f < kNoteFolderCount; ++f) EXPECT_EQ(LookUpNoteFolder(names[f]), f);
