@@ -26,6 +26,7 @@
 #include "store/engine/unique_ids.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/working_day.h"
+#include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/holiday_files.h"
@@ -102,6 +103,7 @@ constexpr DataPart kDataParts[] = {
     {"calendar store", [](const DataFilePaths&) { return OpenCalendarRecordSet(); },
      CloseCalendarRecordSet, 0},
     {"attached notes", [](const DataFilePaths&) { return OpenAttachedNotes(); }, nullptr, 0},
+    {"anniversary store", [](const DataFilePaths&) { return OpenAnniversaryStore(); }, nullptr, 0},
     // The other stores on the item file follow here.
     {"unique ids", [](const DataFilePaths& p) { return OpenUniqueIds(p.uniqueIds); }, nullptr, 0},
     {"link table",

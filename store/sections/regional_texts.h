@@ -14,6 +14,8 @@ struct RegionalTexts {
   void (*time)(char* buffer, std::size_t size, int hour, int minute, int flag);
   // "5/3/2004".
   void (*shortDate)(char* buffer, std::size_t size, int day, int month, int year);
+  // Day and month padded, in the regional order, then a TAB: "05/03\t" (FormatPaddedDayMonth).
+  void (*paddedDayMonth)(char* buffer, std::size_t size, int day, int month) = nullptr;
 };
 
 // One hit line of the link search.

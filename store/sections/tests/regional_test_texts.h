@@ -14,4 +14,8 @@ inline void TestTime24(char* buffer, std::size_t size, int hour, int minute, int
 inline void TestShortDate(char* buffer, std::size_t size, int day, int month, int year) {
   std::snprintf(buffer, size, "%d/%d/%d", day, month, year);
 }
-inline const RegionalTexts kTestTexts{TestPaddedDate, TestTime24, TestShortDate};
+inline void TestPaddedDayMonth(char* buffer, std::size_t size, int day, int month) {
+  std::snprintf(buffer, size, "%02d/%02d\t", day, month);
+}
+inline const RegionalTexts kTestTexts{TestPaddedDate, TestTime24, TestShortDate,
+                                      TestPaddedDayMonth};
