@@ -8,6 +8,7 @@
 
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "sample/anniversary_sample.h"
 #include "sample/calendar_sample.h"
 #include "sample/messages_sample.h"
 #include "sample/notes_sample.h"
@@ -37,6 +38,7 @@ bool AddSection(const SampleSection& section, std::string* error) {
   if (section.name == "Calendar") return AddCalendarSample(section, error);
   if (section.name == "ToDo") return AddTodoSample(section, error);
   if (section.name == "Notes") return AddNotesSample(section, error);
+  if (section.name == "Anniversaries") return AddAnniversarySample(section, error);
   if (section.name == "Messages") return AddMessagesSample(section, error);
   *error = "no store takes the section [" + section.name + "]";
   return false;
