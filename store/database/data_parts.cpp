@@ -31,6 +31,7 @@
 #include "store/sections/attached_note_store.h"
 #include "store/sections/holiday_files.h"
 #include "store/sections/note_global.h"
+#include "store/sections/planner_store.h"
 #include "store/sections/todo_global.h"
 
 namespace {
@@ -90,6 +91,17 @@ void CloseNotes() {
   SaveNoteFolders();  // the folder table belongs to this database only
 }
 
+// The planner projects, with their keys' names and colours from the planner options.
+int OpenPlannerProjects() {
+  SetPlannerKeyAccess({[](int key) {
+                         char name[kPlannerKeyNameSize] = {};
+                         GetPlannerKeyName(key, name);
+                         return std::string(name);
+                       },
+                       GetPlannerKeyColor, GetPlannerKeyLineColor});
+  return OpenPlannerProjectStore();
+}
+
 int OpenPlannerOptions(const DataFilePaths& p) {
   const PlannerOptions planner = MakeDefaultPlannerOptions();
   EnsureOptionFile(p.plannerOptions, kPlannerOptionFile, &planner, kDefaultSuggestions);
@@ -104,6 +116,7 @@ constexpr DataPart kDataParts[] = {
      CloseCalendarRecordSet, 0},
     {"attached notes", [](const DataFilePaths&) { return OpenAttachedNotes(); }, nullptr, 0},
     {"anniversary store", [](const DataFilePaths&) { return OpenAnniversaryStore(); }, nullptr, 0},
+    {"planner projects", [](const DataFilePaths&) { return OpenPlannerProjects(); }, nullptr, 0},
     // The other stores on the item file follow here.
     {"unique ids", [](const DataFilePaths& p) { return OpenUniqueIds(p.uniqueIds); }, nullptr, 0},
     {"link table",
