@@ -12,6 +12,7 @@
 #include "sample/calendar_sample.h"
 #include "sample/messages_sample.h"
 #include "sample/notes_sample.h"
+#include "sample/planner_sample.h"
 #include "sample/sample_description.h"
 #include "sample/todo_sample.h"
 #include "store/database/database.h"
@@ -39,6 +40,7 @@ bool AddSection(const SampleSection& section, std::string* error) {
   if (section.name == "ToDo") return AddTodoSample(section, error);
   if (section.name == "Notes") return AddNotesSample(section, error);
   if (section.name == "Anniversaries") return AddAnniversarySample(section, error);
+  if (section.name == "Planner") return AddPlannerSample(section, error);
   if (section.name == "Messages") return AddMessagesSample(section, error);
   *error = "no store takes the section [" + section.name + "]";
   return false;

@@ -190,4 +190,34 @@ TEST_F(PlannerTest, ImportClampsAndRefusesALineWithoutAStart) {
       << "a long stored text is no duplicate of every line";
 }
 
+struct PlannerPages : PlannerWebPageWriter {
+  std::vector<std::string> log;
+  int CreatePage(const ExchangeOptions&, int n) override {
+    log.push_back("page " + std::to_string(n));
+    return n;
+  }
+  void WriteHeader(int, const ExchangeOptions&, int, int, int day, int, bool last) override {
+    log.push_back(std::to_string(day) + (last ? " last" : ""));
+  }
+  void WriteEntry(int, const ExchangeOptions&, const PlannerProjectRecord&, const char* text,
+                  std::int32_t) override {
+    log.push_back(text);
+  }
+  void WriteFooter(int) override {}
+  void ClosePage(int) override {}
+};
+
+TEST_F(PlannerTest, WebPagesOnlyWhenThePlannerHoldsProjects) {
+  ExchangeOptions options;
+  options.fromDay = 9, options.fromMonth = 4, options.fromYear = 2003;
+  options.toDay = 10, options.toMonth = 4, options.toYear = 2003;
+  PlannerPages none;
+  EXPECT_EQ(PublishPlannerPages(options, none), 1);
+  EXPECT_TRUE(none.log.empty());
+  Add(Project(10, 4, 2003, 12, 4, 2003), "Fair");
+  PlannerPages pages;
+  EXPECT_EQ(PublishPlannerPages(options, pages), 1);
+  EXPECT_EQ(pages.log, (std::vector<std::string>{"page 0", "9", "page 1", "10 last", "Fair"}));
+}
+
 }  // namespace
