@@ -5,7 +5,7 @@
 #include "store/engine/dates.h"
 
 namespace {
-int g_rowHeight = 28;
+int g_rowHeight = kDefaultNoteRowHeight;
 
 char Upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;

@@ -15,6 +15,7 @@
 #include "store/sections/row_rect.h"
 
 // The row height of the notes list (28 pixels; the frame sets it when it is created).
+constexpr int kDefaultNoteRowHeight = 28;
 void SetNoteRowHeight(int pixels);
 int NoteRowHeight();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-int g_rowHeight = 43;
+int g_rowHeight = kDefaultTodoRowHeight;
 }  // namespace
 
 void SetTodoRowHeight(int pixels) {

@@ -17,6 +17,7 @@
 
 // The row height of the to-do list in pixels (at least 1). The frame sets 43; the to-do view
 // sets 28 or 33 from its display options.
+constexpr int kDefaultTodoRowHeight = 43;
 void SetTodoRowHeight(int pixels);
 int TodoRowHeight();
 

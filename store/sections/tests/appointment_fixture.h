@@ -53,10 +53,6 @@ class CalendarTest : public DatabaseTest {
     ASSERT_GE(list_.Init(2003, 4, 15), 0);
   }
   void TearDown() override {
-    SetTimeClashHook(nullptr);
-    SetCalendarChangeHook(nullptr);
-    SetAppointmentNoteHooks({});
-    SetSafeFlush(1);
     list_.FreeBuffer();
     DatabaseTest::TearDown();
   }

@@ -1,5 +1,6 @@
 // A database open in a temporary folder for the length of a test, on a fixed today (15 April
-// 2003), with the result lists allocated and fatal errors thrown as exceptions.
+// 2003), with the result lists allocated and fatal errors thrown as exceptions; afterwards every
+// store module is as a new run finds it (ResetDataStateForTests).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,9 +25,8 @@ class DatabaseTest : public ::testing::Test {
     ASSERT_EQ(OpenAllData(), 1);
   }
   void TearDown() override {
-    CloseAllData();
+    ResetDataStateForTests();
     FreeResultLists();
-    SetFixedToday(-1, -1, -1);
     SetFatalExitHook(previousHook_);
   }
 
