@@ -18,14 +18,7 @@
 namespace {
 
 void BM_MarkAnniversaryDays(benchmark::State& state) {
-  std::string folder = JoinPath(GetTempFolder(), "orvane-anniversary-bench");
-  RemoveFolder(folder);
-  CreateFolder(folder);
-  SetFixedToday(15, 4, 2003);
-  SetDatabaseFolder(folder);
-  AllocResultLists();
-  OpenAllData();
-  SetSafeFlush(0);
+  BenchDatabase database("anniversary-bench");
   std::mt19937 random(3);
   std::string text(40, 'a');
   for (int i = 0; i < 1000; ++i) {
@@ -41,11 +34,6 @@ void BM_MarkAnniversaryDays(benchmark::State& state) {
     benchmark::DoNotOptimize(marks);
   }
   state.counters["days"] = days;
-  SetSafeFlush(1);
-  CloseAllData();
-  FreeResultLists();
-  SetFixedToday(-1, -1, -1);
-  RemoveFolder(folder);
 }
 
 BENCHMARK(BM_MarkAnniversaryDays)->Unit(benchmark::kMillisecond);

@@ -27,14 +27,7 @@ int g_hits = 0;
 
 class NoteDatabase {
  public:
-  NoteDatabase() : folder_(JoinPath(GetTempFolder(), "orvane-note-bench")) {
-    RemoveFolder(folder_);
-    CreateFolder(folder_);
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_);
-    AllocResultLists();
-    OpenAllData();
-    SetSafeFlush(0);
+  NoteDatabase() : database_("note-bench") {
     std::mt19937 random(5);
     std::string text(1023, 'x');
     for (int i = 0; i < kNotes; ++i) {
@@ -51,16 +44,9 @@ class NoteDatabase {
       TheNoteStore().InsertNote(&note, text.c_str(), 1024, 0, false);
     }
   }
-  ~NoteDatabase() {
-    SetSafeFlush(1);
-    CloseAllData();
-    FreeResultLists();
-    SetFixedToday(-1, -1, -1);
-    RemoveFolder(folder_);
-  }
 
  private:
-  std::string folder_;
+  BenchDatabase database_;
 };
 
 void BM_LoadAndSortAFolder(benchmark::State& state) {

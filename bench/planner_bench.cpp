@@ -18,14 +18,7 @@
 namespace {
 
 void BM_YearBarsOf5000Projects(benchmark::State& state) {
-  std::string folder = JoinPath(GetTempFolder(), "orvane-planner-bench");
-  RemoveFolder(folder);
-  CreateFolder(folder);
-  SetFixedToday(15, 4, 2003);
-  SetDatabaseFolder(folder);
-  AllocResultLists();
-  OpenAllData();
-  SetSafeFlush(0);
+  BenchDatabase database("planner-bench");
   std::mt19937 random(9);
   std::string text(60, 'p');
   for (int i = 0; i < 5000; ++i) {
@@ -40,11 +33,6 @@ void BM_YearBarsOf5000Projects(benchmark::State& state) {
   int count = 0;
   for (auto _ : state) count = ReadPlannerProjectsOfYear(2003, bars.data());
   state.counters["bars"] = count;
-  SetSafeFlush(1);
-  CloseAllData();
-  FreeResultLists();
-  SetFixedToday(-1, -1, -1);
-  RemoveFolder(folder);
 }
 
 BENCHMARK(BM_YearBarsOf5000Projects)->Unit(benchmark::kMillisecond);

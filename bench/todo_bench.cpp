@@ -38,23 +38,7 @@ const RegionalTexts kTexts{nullptr, nullptr, ShortDate};
 
 class TodoDatabase {
  public:
-  TodoDatabase() : folder_(JoinPath(GetTempFolder(), "orvane-todo-bench")) {
-    RemoveFolder(folder_);
-    CreateFolder(folder_);
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_);
-    AllocResultLists();
-    OpenAllData();
-    SetSafeFlush(0);
-    Fill();
-  }
-  ~TodoDatabase() {
-    SetSafeFlush(1);
-    CloseAllData();
-    FreeResultLists();
-    SetFixedToday(-1, -1, -1);
-    RemoveFolder(folder_);
-  }
+  TodoDatabase() : database_("todo-bench") { Fill(); }
 
  private:
   void Fill() {
@@ -79,7 +63,7 @@ class TodoDatabase {
                                       static_cast<std::int32_t>(text.size()) + 1, false);
     }
   }
-  std::string folder_;
+  BenchDatabase database_;
 };
 
 void Reload(benchmark::State& state) {

@@ -82,11 +82,6 @@ std::string DayMonthCell(int day, int month, const RegionalTexts& texts) {
   return cell;
 }
 
-void BlankControls(std::string* text) {
-  for (char& c : *text)
-    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-}
-
 int Export(const ExchangeOptions& options, bool print) {
   FileHandle file = CreateNewFile(options.file);
   if (file == kNoFile) return 0;
@@ -334,14 +329,8 @@ int WriteAnniversaryPrintFile(const ExchangeOptions& options) {
 int ImportAnniversaryRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,
                             int dateOrder) {
   AnniversaryRecord anniversary{};
-  std::vector<char> buffer(kImportLineSize + 1, '\0');
-  std::int32_t length = 0;
   auto field = [&](int target, std::string* out) {
-    std::fill(buffer.begin(), buffer.end(), '\0');
-    if (JoinMappedFields(record, line, lineLength, buffer.data(), target, &length) != 1)
-      return false;
-    out->assign(buffer.data(), strnlen(buffer.data(), buffer.size()));
-    return true;
+    return JoinMappedField(record, line, lineLength, target, out);
   };
   std::string text;
   // The date is required: without one nothing is stored.

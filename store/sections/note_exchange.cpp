@@ -60,15 +60,6 @@ std::string FolderTitle(const NoteFolder& folder, const NoteRecord& note) {
   return "[ " + std::string(FixedTextView(folder.name)) + " ]..." + Title(note);
 }
 
-bool Field(const ImportRecord& record, const char* line, std::int32_t lineLength, int target,
-           std::string* out) {
-  std::vector<char> buffer(kImportLineSize + 1, '\0');
-  std::int32_t length = 0;
-  if (JoinMappedFields(record, line, lineLength, buffer.data(), target, &length) != 1) return false;
-  out->assign(buffer.data(), strnlen(buffer.data(), buffer.size()));
-  return true;
-}
-
 void SetDate(NoteRecord* note, int day, int month, int year) {
   if (GetDayIndex(year, month, day) < 0) GetToday(&year, &month, &day);
   note->day = day, note->month = month, note->year = year;
@@ -165,19 +156,19 @@ int ImportNoteRecord(const ExchangeOptions& options, const ImportRecord& record,
   if (folder < 0) return 0;
   NoteRecord note = NewNote(folder);
   std::string field;
-  if (!Field(record, line, lineLength, kTargetTitle, &field)) return 0;
+  if (!JoinMappedField(record, line, lineLength, kTargetTitle, &field)) return 0;
   CopyFixedText(note.title, field.empty() ? kUntitled : field.c_str());
-  long colour = Field(record, line, lineLength, kTargetColour, &field)
+  long colour = JoinMappedField(record, line, lineLength, kTargetColour, &field)
                     ? std::strtol(field.c_str(), nullptr, 10)
                     : 0;
   note.colour = static_cast<std::int8_t>(colour < kNoteYellow || colour > kNoteWhite ? 0 : colour);
   int day = 0, month = 0, year = 0;
-  if (!Field(record, line, lineLength, kTargetDate, &field) ||
+  if (!JoinMappedField(record, line, lineLength, kTargetDate, &field) ||
       ParseDateText(&day, &month, &year, field.c_str(), dateOrder) != 1)
     day = month = year = 0;
   SetDate(&note, day, month, year);
   std::string joined;
-  bool hasText = Field(record, line, lineLength, kTargetText, &joined) && !joined.empty();
+  bool hasText = JoinMappedField(record, line, lineLength, kTargetText, &joined) && !joined.empty();
   std::string text =
       hasText
           ? ExpandLineBreaks(joined.substr(0, kImportedTextBytes)).substr(0, kImportedTextBytes - 1)

@@ -273,14 +273,8 @@ int WritePlannerPrintFile(ExchangeOptions* options) {
 int ImportPlannerRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,
                         int dateOrder) {
   PlannerProjectRecord project{};
-  std::vector<char> buffer(kImportLineSize + 1, '\0');
   auto field = [&](int target, std::string* out) {
-    std::fill(buffer.begin(), buffer.end(), '\0');
-    std::int32_t length = 0;
-    if (JoinMappedFields(record, line, lineLength, buffer.data(), target, &length) != 1)
-      return false;
-    out->assign(buffer.data(), strnlen(buffer.data(), buffer.size()));
-    return true;
+    return JoinMappedField(record, line, lineLength, target, out);
   };
   auto number = [&](int target, long missing, long low, long high) {
     std::string text;

@@ -102,15 +102,6 @@ int Export(TodoStore& store, const ExchangeOptions& options, bool print) {
 }
 
 // The target's joined source fields, or false when none is mapped to it.
-bool Field(const ImportRecord& record, const char* line, std::int32_t lineLength, int target,
-           std::string* out) {
-  std::vector<char> buffer(kImportLineSize + 1, '\0');
-  std::int32_t length = 0;
-  if (JoinMappedFields(record, line, lineLength, buffer.data(), target, &length) != 1) return false;
-  out->assign(buffer.data(), strnlen(buffer.data(), buffer.size()));
-  return true;
-}
-
 bool Date(const std::string& text, int dateOrder, int* day, int* month, int* year) {
   return ParseDateText(day, month, year, text.c_str(), dateOrder) == 1;
 }
@@ -148,28 +139,30 @@ int ImportTodoRecord(const ImportRecord& record, const char* line, std::int32_t 
   todo.linkField = -1;
   std::string field;
   int day, month, year;
-  if (!Field(record, line, lineLength, kTargetStart, &field) ||
+  if (!JoinMappedField(record, line, lineLength, kTargetStart, &field) ||
       !Date(field, dateOrder, &day, &month, &year))
     GetToday(&year, &month, &day);
   todo.startDay = day, todo.startMonth = month, todo.startYear = year;
   // The end is the start unless a parsed end lies on or after it.
-  if (!Field(record, line, lineLength, kTargetEnd, &field) ||
+  if (!JoinMappedField(record, line, lineLength, kTargetEnd, &field) ||
       !Date(field, dateOrder, &day, &month, &year) ||
       GetDayIndex(year, month, day) < GetDayIndex(todo.startYear, todo.startMonth, todo.startDay))
     day = todo.startDay, month = todo.startMonth, year = todo.startYear;
   todo.endDay = day, todo.endMonth = month, todo.endYear = year;
-  bool present = Field(record, line, lineLength, kTargetPercent, &field);
+  bool present = JoinMappedField(record, line, lineLength, kTargetPercent, &field);
   todo.percentComplete = static_cast<std::uint8_t>(NumberOr(field, present, 0, 0, 100));
-  if (!Field(record, line, lineLength, kTargetCompletion, &field) ||
+  if (!JoinMappedField(record, line, lineLength, kTargetCompletion, &field) ||
       !Date(field, dateOrder, &day, &month, &year))
     day = todo.endDay, month = todo.endMonth, year = todo.endYear;
   todo.completionDay = day, todo.completionMonth = month, todo.completionYear = year;
-  present = Field(record, line, lineLength, kTargetPriority, &field);
+  present = JoinMappedField(record, line, lineLength, kTargetPriority, &field);
   todo.priority = static_cast<std::int8_t>(NumberOr(field, present, 1, 1, 9));
-  CopyFixedText(todo.category,
-                Field(record, line, lineLength, kTargetCategory, &field) ? field.c_str() : "");
+  CopyFixedText(todo.category, JoinMappedField(record, line, lineLength, kTargetCategory, &field)
+                                   ? field.c_str()
+                                   : "");
   std::string text;
-  bool described = Field(record, line, lineLength, kTargetDescription, &text) && !text.empty();
+  bool described =
+      JoinMappedField(record, line, lineLength, kTargetDescription, &text) && !text.empty();
   text = described ? text.substr(0, kImportedTextChars) : std::string(kNoDescription);
   auto length = static_cast<std::int32_t>(text.size()) + 1;
   if (FindTodoDuplicate(todo, text.c_str(), length) != 1) return 0;

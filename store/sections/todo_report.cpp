@@ -61,11 +61,6 @@ std::string Cells(const ReportHeader& header, const TodoItem& item, bool withId,
   return cells;
 }
 
-void BlankControls(std::string* text) {
-  for (char& c : *text)
-    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-}
-
 bool PriorityAllowed(const ReportHeader& header, const TodoItem& item) {
   return std::any_of(std::begin(header.priorities), std::end(header.priorities),
                      [&](std::uint8_t p) { return p == static_cast<std::uint8_t>(item.priority); });

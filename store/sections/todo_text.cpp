@@ -32,3 +32,8 @@ void LowerAscii(std::string* text) {
   for (char& c : *text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
 }
+
+void BlankControls(std::string* text) {
+  for (char& c : *text)
+    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+}

@@ -19,3 +19,5 @@ bool ReadListedTodoText(const TodoItem& item, std::string* text);
 bool TodoOverlaps(const TodoItem& item, int from, int to);
 // Lower case of A to Z, in place.
 void LowerAscii(std::string* text);
+// CR, LF and TAB made blanks, in place (a listing's cell or hit line).
+void BlankControls(std::string* text);

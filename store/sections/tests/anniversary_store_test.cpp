@@ -13,6 +13,7 @@
 #include "store/engine/report_line_callback.h"
 #include "store/sections/import_texts.h"
 #include "store/sections/tests/database_fixture.h"
+#include "store/sections/tests/import_line.h"
 #include "store/sections/tests/regional_test_texts.h"
 
 namespace {
@@ -43,17 +44,9 @@ class AnniversaryTest : public DatabaseTest {
       texts.push_back(entry.substr(entry.find(' ', entry.find("...")) + 1));
     return texts;
   }
-  int Import(std::vector<std::pair<int, std::string>> fields) {
-    std::string text;
-    ImportRecord record{};
-    for (const auto& [target, value] : fields) {
-      ImportField& field = record.fields[record.fieldCount++];
-      field.offset = static_cast<std::int32_t>(text.size());
-      field.length = static_cast<std::int32_t>(value.size());
-      field.target = target;
-      text += value + ",";
-    }
-    return ImportAnniversaryRecord(record, text.c_str(), static_cast<std::int32_t>(text.size()),
+  int Import(const std::vector<std::pair<int, std::string>>& fields) {
+    TestImportLine line(fields);
+    return ImportAnniversaryRecord(line.record, line.text.c_str(), line.length(),
                                    kDateOrderDayFirst);
   }
 };

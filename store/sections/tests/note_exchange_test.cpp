@@ -9,6 +9,7 @@
 #include "store/engine/report_line_callback.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/import_texts.h"
+#include "store/sections/tests/import_line.h"
 #include "store/sections/tests/note_fixture.h"
 
 namespace {
@@ -19,23 +20,12 @@ void CollectLine(const char* line) {
 }
 
 // An import line of target fields: {target, text}.
-struct Line {
-  std::string text;
-  ImportRecord record{};
-  explicit Line(std::vector<std::pair<int, std::string>> fields) {
-    for (const auto& [target, value] : fields) {
-      ImportField& field = record.fields[record.fieldCount++];
-      field.offset = static_cast<std::int32_t>(text.size());
-      field.length = static_cast<std::int32_t>(value.size());
-      field.target = target;
-      text += value + ",";
-    }
-  }
+struct Line : TestImportLine {
+  using TestImportLine::TestImportLine;
   int Import(const char* folder = "Business") {
     ExchangeOptions options;
     CopyFixedText(options.group, folder);
-    return ImportNoteRecord(options, record, text.c_str(), static_cast<std::int32_t>(text.size()),
-                            kDateOrderDayFirst);
+    return ImportNoteRecord(options, record, text.c_str(), length(), kDateOrderDayFirst);
   }
 };
 

@@ -14,6 +14,7 @@
 #include "store/engine/unique_ids.h"
 #include "store/sections/import_texts.h"
 #include "store/sections/tests/database_fixture.h"
+#include "store/sections/tests/import_line.h"
 #include "store/sections/tests/regional_test_texts.h"
 
 namespace {
@@ -49,18 +50,9 @@ class PlannerTest : public DatabaseTest {
     for (int i = 0; i < count; ++i) ids.push_back(+bars[i].record.id);
     return ids;
   }
-  int Import(std::vector<std::pair<int, std::string>> fields) {
-    std::string text;
-    ImportRecord record{};
-    for (const auto& [target, value] : fields) {
-      ImportField& field = record.fields[record.fieldCount++];
-      field.offset = static_cast<std::int32_t>(text.size());
-      field.length = static_cast<std::int32_t>(value.size());
-      field.target = target;
-      text += value + ",";
-    }
-    return ImportPlannerRecord(record, text.c_str(), static_cast<std::int32_t>(text.size()),
-                               kDateOrderDayFirst);
+  int Import(const std::vector<std::pair<int, std::string>>& fields) {
+    TestImportLine line(fields);
+    return ImportPlannerRecord(line.record, line.text.c_str(), line.length(), kDateOrderDayFirst);
   }
 };
 

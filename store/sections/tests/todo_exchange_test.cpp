@@ -6,13 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "store/sections/export_fields.h"
-#include "store/sections/report_search_notes.h"
 #include "store/engine/report_line_callback.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/unique_ids.h"
 #include "store/sections/attached_note_store.h"
+#include "store/sections/export_fields.h"
 #include "store/sections/import_texts.h"
+#include "store/sections/report_search_notes.h"
+#include "store/sections/tests/import_line.h"
 #include "store/sections/tests/regional_test_texts.h"
 #include "store/sections/tests/todo_fixture.h"
 #include "store/sections/todo_global.h"
@@ -155,22 +156,9 @@ TEST_F(TodoExchangeTest, ExportAndPrintLines) {
 }
 
 // An import line of target fields: {target, text}.
-struct Line {
-  std::string text;
-  ImportRecord record{};
-  explicit Line(std::vector<std::pair<int, std::string>> fields) {
-    for (const auto& [target, value] : fields) {
-      ImportField& field = record.fields[record.fieldCount++];
-      field.offset = static_cast<std::int32_t>(text.size());
-      field.length = static_cast<std::int32_t>(value.size());
-      field.target = target;
-      text += value + ",";
-    }
-  }
-  int Import() {
-    return ImportTodoRecord(record, text.c_str(), static_cast<std::int32_t>(text.size()),
-                            kDateOrderDayFirst);
-  }
+struct Line : TestImportLine {
+  using TestImportLine::TestImportLine;
+  int Import() { return ImportTodoRecord(record, text.c_str(), length(), kDateOrderDayFirst); }
 };
 
 TEST_F(TodoExchangeTest, ImportClampsAndSkipsDuplicates) {

@@ -10,9 +10,9 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/attached_note_store.h"
+#include "store/sections/item_link_hooks.h"
 #include "store/sections/tests/todo_fixture.h"
 #include "store/sections/todo_global.h"
-#include "store/sections/item_link_hooks.h"
 
 namespace {
 

@@ -144,14 +144,14 @@ TEST_F(TodoStoreTest, AnInsertWithoutAnIdStoresNothing) {
 
 TEST_F(TodoStoreTest, OpeningReadsTheFiltersAndSetsThisMonth) {
   const std::string& settings = GetUserSettingsFile();
-  WriteProfileString(settings, "ToDo", "deffilter", "7");
-  WriteProfileString(settings, "ToDo", "filter_date", "11 1999");
-  WriteProfileString(settings, "ToDo", "custom_struct", "00FF");  // damaged
+  WriteProfileText(settings, "ToDo", "deffilter", "7");
+  WriteProfileText(settings, "ToDo", "filter_date", "11 1999");
+  WriteProfileText(settings, "ToDo", "custom_struct", "00FF");  // damaged
   TodoStore store;
   ASSERT_EQ(store.OpenTodoStore(true, false, 10), 1);
   EXPECT_EQ(store.Filter().kind, kTodoFilterCustom);
   EXPECT_EQ(store.Filter().month * 10000 + store.Filter().year, 42003);
-  EXPECT_EQ(ReadProfileString(settings, "ToDo", "filter_date", ""), "4 2003");
+  EXPECT_EQ(ReadProfileText(settings, "ToDo", "filter_date", ""), "4 2003");
   const TodoCustomFilter& custom = *store.GetTodoSortOptions();
   EXPECT_EQ(+custom.sortKeys[0], kTodoSortStart);
   EXPECT_EQ(+custom.sortKeys[1], kTodoSortEnd);
@@ -166,8 +166,8 @@ TEST_F(TodoStoreTest, OpeningReadsTheFiltersAndSetsThisMonth) {
   EXPECT_EQ(ReadTodoDefaultFilter(), 7);
   store.SetTodoFilterLetter("business", true);
   EXPECT_EQ(ReadTodoDefaultFilter(), kTodoFilterLetter);
-  EXPECT_EQ(ReadProfileString(settings, "ToDo", "filter_categories", ""), "business");
-  EXPECT_EQ(ReadProfileString(settings, "ToDo", "filter_priority", ""), "3");
+  EXPECT_EQ(ReadProfileText(settings, "ToDo", "filter_categories", ""), "business");
+  EXPECT_EQ(ReadProfileText(settings, "ToDo", "filter_priority", ""), "3");
   store.GetTodoSortOptions()->sortKeys[0] = kTodoSortText;
   store.SetTodoFilterCustom(true);
   TodoStore reopened;
