@@ -37,7 +37,7 @@ shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
 shell/frame/ui         platform store/engine store/records store/sections store/database shell/common shell/common/ui shell/frame
 shell/sidebar          platform store/engine shell/common shell/frame
-shell/sidebar/ui       platform store/engine store/records store/sections store/database shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar
+shell/sidebar/ui       platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar
 tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common
 tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui tools/maintenance
 standins               platform

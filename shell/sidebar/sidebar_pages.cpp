@@ -167,3 +167,21 @@ std::string TodayLeafText(int page, int day, const char* shortMonth, int year, b
   }
   return text;
 }
+
+bool GlobeCommandOf(int id, int* command, bool* takesNumber) {
+  struct Row {
+    int id, command;
+    bool number;
+  };
+  static constexpr Row kRows[] = {{1039, 1039, false}, {2205, 2, false}, {2206, 3, false},
+                                  {2207, 4, false},    {2208, 5, false}, {2209, 1, true},
+                                  {2212, 6, false},    {2213, 9, true},  {2214, 8, false}};
+  for (const Row& row : kRows) {
+    if (row.id == id) {
+      *command = row.command;
+      *takesNumber = row.number;
+      return true;
+    }
+  }
+  return false;
+}

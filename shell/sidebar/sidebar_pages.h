@@ -99,3 +99,8 @@ std::string CardsItemText(int count);          // "6 items on page *" for the de
 // day and month on pages 150 and 302, month and year on 155 and 7157, the year on 153; single
 // line only for 153. Empty for other pages.
 std::string TodayLeafText(int page, int day, const char* shortMonth, int year, bool* singleLine);
+
+// The globe page passes its panel's commands on to the globe window under the globe's own
+// numbers; false for an id the globe does not take. takesNumber: the command carries the
+// number that lParam points to (a double, cut to a whole number).
+bool GlobeCommandOf(int id, int* command, bool* takesNumber);

@@ -1,4 +1,4 @@
-// The section windows and the side bar until their own parts are built: a plain window of the
+// The section windows until their own parts are built: a plain window of the
 // section's class that keeps the contract of every section window (current section on focus,
 // close and next/previous window ignored, SectionClosedMessage when destroyed).
 #include "shell/common/command_ids.h"
@@ -41,17 +41,6 @@ LRESULT PlainSectionProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   return DefMDIChildProcA(window, message, wParam, lParam);
 }
 
-void PaintSideBar(HWND window) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  RECT client;
-  GetClientRect(window, &client);
-  HBRUSH brush = CreateSolidBrush(GetSectionColor(Shell().captionSection));
-  FillRect(dc, &client, brush);
-  DeleteObject(brush);
-  EndPaint(window, &paint);
-}
-
 }  // namespace
 
 #define PLAIN_SECTION(name, code)                                                  \
@@ -70,18 +59,6 @@ PLAIN_SECTION(LinkManagerWndProc, kSectionLinks)
 PLAIN_SECTION(ExpensesWndProc, kSectionExpenses)
 PLAIN_SECTION(GlobeChildWndProc, kSectionGlobe)
 PLAIN_SECTION(HomeWndProc, kSectionHome)
-
-LRESULT CALLBACK SideBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT:
-      PaintSideBar(window);
-      return 0;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDM_SIDE_BAR_SWITCH) InvalidateRect(window, nullptr, FALSE);
-      return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
 
 // Until the sections report their selection, the edit popup shows nothing selected.
 void UpdateNotesMenu(int) {

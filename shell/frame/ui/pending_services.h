@@ -129,7 +129,8 @@ void ShowLinkingWindow();
 void ShowLinkPopupMenu();
 void CreateLinkFromCommand(int command);
 
-// The section windows' procedures and menu updaters, and the side bar's procedure.
+// The section windows' procedures and menu updaters, and the side bar's procedure (its own, in
+// shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK CalendarWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK TodoWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK AnniversaryWndProc(HWND, UINT, WPARAM, LPARAM);
