@@ -33,7 +33,9 @@
 #define IDB_EXPENSE_REPORT 7065
 #define IDB_EXPENSE_TOTALS 7067
 #define IDR_MAIL_MERGE_PICTURE "mmerge1.bmp"
-#define IDR_TODO_CUSTOM_PICTURE "_TODOCUSTOM.BMP"
+// Not "_TODOCUSTOM.BMP": the resource compiler sorts a leading "_" before the letters and
+// the loader then cannot find the name.
+#define IDR_TODO_CUSTOM_PICTURE "TODOCUSTOM.BMP"
 #define IDR_TODO_ALL_PICTURE "IDR_TODOALL"
 #define IDR_REPORTS_PICTURE "IDR_REPORTS"
 #define IDR_LINKS_PICTURE "IDR_LINKS"

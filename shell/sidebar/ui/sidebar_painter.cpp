@@ -57,12 +57,14 @@ void Text(HDC dc, const std::string& text, RECT rect, COLORREF color, UINT forma
 }
 
 // A picture at the item's (0, 0) with its key colours replaced.
+// A picture at the item's (0, 0) with its key colours replaced; white first, so that a face
+// lightened to white keeps its colour.
 void DrawKeyedPicture(HDC dc, HBITMAP picture, const RECT& at, COLORREF lightGrey, COLORREF white,
                       COLORREF darkGrey) {
   if (!picture) return;
-  ReplaceBitmapColor(picture, kKeyLightGrey, lightGrey);
   ReplaceBitmapColor(picture, kKeyWhite, white);
   ReplaceBitmapColor(picture, kKeyDarkGrey, darkGrey);
+  ReplaceBitmapColor(picture, kKeyLightGrey, lightGrey);
   DrawBitmap(dc, picture, at.left, at.top);
   DeleteObject(picture);
 }
@@ -106,13 +108,11 @@ void DrawPictureButton(const DRAWITEMSTRUCT* item, Pass pass) {
 
 void DrawTodoPicture(const DRAWITEMSTRUCT* item) {
   HDC dc = item->hDC;
-  if (Sidebar().pageCode == kPageTodoCustom) {
-    DrawDibResource(dc, 0, 0, "DIBITMAP", IDR_TODO_CUSTOM_PICTURE);
-    return;
-  }
-  HBITMAP picture = LoadDibResource(dc, "DIBITMAP", IDR_TODO_ALL_PICTURE);
+  bool custom = Sidebar().pageCode == kPageTodoCustom;
+  HBITMAP picture =
+      LoadDibResource(dc, "DIBITMAP", custom ? IDR_TODO_CUSTOM_PICTURE : IDR_TODO_ALL_PICTURE);
   if (!picture) return;
-  ReplaceBitmapColor(picture, kKeyDarkGrey, kKeyWhite);
+  if (!custom) ReplaceBitmapColor(picture, kKeyDarkGrey, kKeyWhite);
   DrawBitmap(dc, picture, 0, 0);
   DeleteObject(picture);
 }

@@ -94,6 +94,10 @@ def make_phone():
     render('bmp_tel', 43, 39, body)
 
 
+# A white card with a grey edge, for the pictures drawn on the side bar as they are.
+CARD = '<rect x="0" y="0" width="99" height="115" fill="#ffffff" stroke="#a0a0a0"/>'
+
+
 # The quarter buttons: 99 x 69, three months and their season.
 QUARTERS = [('Jan', 'Feb', 'Mar', '#2a6ab0'), ('Apr', 'May', 'Jun', '#2c8a3c'),
             ('Jul', 'Aug', 'Sep', '#c07010'), ('Oct', 'Nov', 'Dec', '#903060')]
@@ -134,16 +138,16 @@ def make_mail_merge():
 
 
 def todo_picture(name, title, marks):
-    body = ('<rect x="10" y="8" width="78" height="134" fill="#ffffff" stroke="#404040"/>'
-            '<rect x="10" y="8" width="78" height="20" fill="#4878b8"/>'
-            + text(49, 22, 11, title, '#ffffff'))
+    body = ('<rect x="0" y="0" width="97" height="149" fill="#ffffff" stroke="#404040"/>'
+            '<rect x="1" y="1" width="96" height="20" fill="#4878b8"/>'
+            + text(49, 15, 11, title, '#ffffff'))
     for row in range(6):
         y = 38 + row * 17
         body += '<rect x="16" y="%d" width="10" height="10" fill="#ffffff" stroke="#404040"/>' % y
         if marks[row]:
             body += '<path d="M17,%d L21,%d L27,%d" fill="none" stroke="#c03030"/>' % (
                 y + 5, y + 9, y - 1)
-        body += '<line x1="32" y1="%d" x2="%d" y2="%d" stroke="#808080"/>' % (
+        body += '<line x1="32" y1="%d" x2="%d" y2="%d" stroke="#707070"/>' % (
             y + 5, 80 - (row * 7) % 20, y + 5)
     render(name, 98, 150, body)
 
@@ -158,7 +162,7 @@ def make_pictures():
                  '<rect x="32" y="64" width="8" height="18" fill="#3070b0"/>'
                  '<rect x="44" y="60" width="8" height="22" fill="#30a040"/>'
                + text(50, 108, 12, 'Reports', '#202020'))
-    render('reports', 100, 116, reports)
+    render('reports', 100, 116, CARD + reports)
     links = ''
     for i, (x, y) in enumerate([(20, 20), (70, 30), (30, 75), (78, 82)]):
         links += '<rect x="%d" y="%d" width="22" height="16" fill="#ffffff" stroke="#404040"/>' % (
@@ -167,7 +171,7 @@ def make_pictures():
                  ((70, 38), (78, 74))]:
         links += '<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="#c03030"/>' % (a + b)
     links += text(50, 108, 12, 'Links', '#202020')
-    render('links', 100, 116, links)
+    render('links', 100, 116, CARD + links)
 
 
 # Cursors: 32 x 32 monochrome; '#' black, '.' white, ' ' transparent.
