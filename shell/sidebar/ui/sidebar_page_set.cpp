@@ -66,6 +66,19 @@ void ShowControls(int code) {
   }
 }
 
+// A new year or month on a date page: the shown date and the section's date follow, the day
+// cut to the month (31 January to February keeps the date valid). False when it is the one
+// shown or no year was read.
+bool ChangeShownMonth(int section, int year, int month) {
+  SidebarState& bar = Sidebar();
+  if (!year || month < 1 || (year == bar.shownYear && month == bar.shownMonth)) return false;
+  bar.shownYear = year;
+  bar.shownMonth = month;
+  bar.shownDay = ClampDayToMonth(year, month, bar.shownDay);
+  SetModuleDate(section, bar.shownDay, month, year);
+  return true;
+}
+
 void SetShownDate(const DateRecord& date) {
   SidebarState& bar = Sidebar();
   bar.shownYear = date.year;
@@ -106,11 +119,7 @@ class CalendarPage : public SidebarPage {
         RepaintMiniCalendar();
         return 0;
       case IDC_SB_YEAR: {
-        int year = BoxYear(kYearBox);
-        if (year && year != bar.shownYear) {
-          bar.shownYear = year;
-          bar.shownDay = ClampDayToMonth(year, bar.shownMonth, bar.shownDay);
-          SetModuleDate(kSectionCalendar, bar.shownDay, bar.shownMonth, year);
+        if (ChangeShownMonth(kSectionCalendar, BoxYear(kYearBox), bar.shownMonth)) {
           RepaintMiniCalendar();
           CommandToFrame(IDM_VIEW_DATE_CHANGED, 0);
         }
@@ -123,10 +132,7 @@ class CalendarPage : public SidebarPage {
           if (std::strcmp(text, bar.monthNames[month - 1]) != 0 || month == bar.shownMonth) {
             continue;
           }
-          // 31 January to February keeps the date valid: the day is cut to the month.
-          bar.shownMonth = month;
-          bar.shownDay = ClampDayToMonth(bar.shownYear, month, bar.shownDay);
-          SetModuleDate(kSectionCalendar, bar.shownDay, month, bar.shownYear);
+          ChangeShownMonth(kSectionCalendar, bar.shownYear, month);
           RepaintMiniCalendar();
           CommandToFrame(IDM_VIEW_DATE_CHANGED, 0);
         }
@@ -173,21 +179,13 @@ class TodoDatePage : public SidebarPage {
     SidebarState& bar = Sidebar();
     switch (Id(wParam)) {
       case IDC_SB_YEAR: {
-        int year = BoxYear(kYearBox);
-        if (year && year != bar.shownYear) {
-          bar.shownYear = year;
-          bar.shownDay = ClampDayToMonth(year, bar.shownMonth, bar.shownDay);
-          SetModuleDate(kSectionTodo, bar.shownDay, bar.shownMonth, year);
+        if (ChangeShownMonth(kSectionTodo, BoxYear(kYearBox), bar.shownMonth)) {
           CommandToFrame(IDM_TODO_DATE_FILTER, 0);
         }
         return 0;
       }
       case IDC_SB_MONTH: {
-        int month = ListSelection(kMonthList) + 1;
-        if (month >= 1 && month != bar.shownMonth) {
-          bar.shownMonth = month;
-          bar.shownDay = ClampDayToMonth(bar.shownYear, month, bar.shownDay);
-          SetModuleDate(kSectionTodo, bar.shownDay, month, bar.shownYear);
+        if (ChangeShownMonth(kSectionTodo, bar.shownYear, ListSelection(kMonthList) + 1)) {
           CommandToFrame(IDM_TODO_DATE_FILTER, 0);
         }
         return 0;

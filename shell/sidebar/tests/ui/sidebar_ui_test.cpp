@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
 #include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {
@@ -80,34 +80,6 @@ bool CopyFolder(const std::string& from, const std::string& to) {
   } while (FindNextFileA(search, &found));
   FindClose(search);
   return true;
-}
-
-// Saves what the window shows on the screen as NAME.bmp in ORVANE_SHOT_DIR, when that is set.
-void SaveShot(HWND window, const std::string& name) {
-  const char* folder = std::getenv("ORVANE_SHOT_DIR");
-  if (!folder || !*folder) return;
-  RECT rect;
-  GetWindowRect(window, &rect);
-  int width = rect.right - rect.left;
-  int height = rect.bottom - rect.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info = {};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB};
-  void* bits = nullptr;
-  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, picture);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  SelectObject(memory, old);
-  DWORD dataSize = static_cast<DWORD>(((width * 3 + 3) / 4) * 4 * height);
-  BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(54 + dataSize), 0, 0, 54};
-  std::ofstream out(JoinPath(folder, name + ".bmp"), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof file);
-  out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-  out.write(static_cast<const char*>(bits), dataSize);
-  DeleteObject(picture);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
 }
 
 // The side bar on a frame, on a copy of "Example" shown as of 15 April 2003.
@@ -236,7 +208,7 @@ TEST_F(SidebarTest, EveryPageShowsItsControls) {
     }
     EXPECT_EQ(visible, static_cast<int>(page.shown.size())) << page.name;
     for (SidebarControl control : page.shown) EXPECT_TRUE(Shown(control)) << page.name;
-    SaveShot(bar_, "sidebar_" + std::string(page.name));
+    SaveWindowShot(bar_, "sidebar_" + std::string(page.name));
   }
   EXPECT_TRUE(FrameWindow::commands.empty());
 }
@@ -358,7 +330,7 @@ TEST_F(SidebarTest, ExampleAprilShowsItsAppointmentDaysBlack) {
       EXPECT_EQ(HasColor(calendar, cell, RGB(0xC0, 0xC0, 0xC0)), !black[day]) << day;
     }
   }
-  SaveShot(bar_, "sidebar_calendar_example_april_2003");
+  SaveWindowShot(bar_, "sidebar_calendar_example_april_2003");
 }
 
 TEST_F(SidebarTest, StatusColoursFollowTheSelection) {
@@ -413,7 +385,7 @@ TEST_F(SidebarTest, RecordDroppedIntoTheBasketIsDeletedByItsSection) {
   SendMessageA(bar_, WM_MOUSEMOVE, 0, MAKELPARAM(x, 40));
   SendMessageA(bar_, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
   EXPECT_TRUE(Sidebar().drag.overBasket());
-  SaveShot(bar_, "sidebar_basket_open");
+  SaveWindowShot(bar_, "sidebar_basket_open");
   SendMessageA(bar_, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
   EXPECT_EQ(GetCapture(), nullptr);
   ASSERT_EQ(SourceWindow::commands.size(), 1u);
@@ -459,7 +431,7 @@ TEST_F(SidebarTest, AnniversaryBasketStaysBelowTheQuarterButtons) {
   GetWindowRect(SidebarControlWindow(kQuarter4), &last);
   MapWindowPoints(nullptr, bar_, reinterpret_cast<POINT*>(&last), 2);
   EXPECT_LE(last.bottom, 290);
-  SaveShot(bar_, "sidebar_anniversary_short");
+  SaveWindowShot(bar_, "sidebar_anniversary_short");
   Switch(150);
   UpdateWindow(bar_);
   EXPECT_EQ(Sidebar().basket.top, 245);
