@@ -77,4 +77,3 @@
 #define IDS_TODAY_BUTTON 2070      // "Tod&ay"
 #define IDS_MONTH_SHORT_BASE 2100  // + month: "Jan" .. "Dec" (2101..2112)
 #define IDS_WEEKDAY_INITIAL_FIRST 2178  // "S", "M", "T", "W", "T", "F", "S" (2178..2184)
-#define IDS_DRAG_THE_NUMBER 2216

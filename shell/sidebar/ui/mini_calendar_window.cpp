@@ -2,7 +2,8 @@
 #include <cstdio>
 
 #include "shell/common/command_ids.h"
-#include "shell/frame/section_registry.h"
+#include "shell/common/ui/control_resources.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/sidebar/mini_calendar.h"
 #include "shell/sidebar/ui/sidebar.h"

@@ -6,6 +6,7 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/sidebar/ui/sidebar.h"

@@ -3,6 +3,7 @@
 
 #include "address/address_base.h"
 #include "shell/common/string_ids.h"
+#include "shell/common/ui/control_resources.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/sidebar/ui/sidebar_ids.h"
 #include "shell/sidebar/ui/sidebar_neighbours.h"

@@ -41,6 +41,4 @@
 #define IDR_LINKS_PICTURE "IDR_LINKS"
 #define IDR_PHONE_PICTURE "BMP_TEL"
 #define IDR_BASKET_FRAME_FORMAT "bmp_Korpa%d"  // 0 .. 16
-#define IDR_HAND_CURSOR "CUR_HANDLE"
-#define IDR_CAPTURE_CURSOR "CUR_CAPTURE"
 #define IDR_BASKET_MENU "menu_basket"

@@ -6,7 +6,7 @@
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/section_registry.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/sidebar/status_colors.h"
 #include "shell/sidebar/ui/sidebar.h"
 #include "shell/sidebar/ui/sidebar_ids.h"

@@ -4,6 +4,7 @@
 
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
+#include "shell/common/ui/control_resources.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/text_resources.h"

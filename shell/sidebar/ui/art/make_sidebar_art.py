@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the side bar's pictures and cursors. Each picture is written as an SVG here and
+"""Draws the side bar's pictures (its cursors are drawn by shell/common/ui/art/make_cursors.py). Each picture is written as an SVG here and
 rendered without smoothing by ImageMagick (so that the key colours the program recolours stay
-exact), and the cursors are written directly. Run it here after a change and commit what it
+exact). Run it here after a change and commit what it
 writes with it.
 
 Key colours: the program turns light grey (C0C0C0) into the button face and dark grey (808080)
@@ -9,7 +9,6 @@ into the button shadow; on the basket magenta (FF00FF) becomes white, on the pic
 white becomes the shadow or the highlight."""
 import math
 import os
-import struct
 import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -174,83 +173,6 @@ def make_pictures():
     render('links', 100, 116, CARD + links)
 
 
-# Cursors: 32 x 32 monochrome; '#' black, '.' white, ' ' transparent.
-HAND = """
-     ##
-    #..#
-    #..#
-    #..#
-    #..###
-    #..#..###
- ## #..#..#..##
-#..##..#..#..#.#
-#...#........#.#
- #..#..........#
-  #.#..........#
-  #............#
-   #...........#
-   #..........#
-    #.........#
-    #........#
-     #.......#
-     #########
-"""
-CAPTURE = """
-##########
-#........#
-#.######.#
-#.#....#.#
-#.######.#
-#........#
-#.######.#
-#........#
-#.######.#
-#........#
-##########
-   #
-   ##
-   #.#
-   #..#
-   #...#
-   #....#
-   #.....#
-   #......#
-   #.......#
-   #....#####
-   #.#..#
-   ##  #..#
-   #   #..#
-        #..#
-        ###
-"""
-
-
-def write_cursor(name, art, hot_x, hot_y):
-    rows = art.strip('\n').split('\n')
-    size = 32
-    xor_rows, and_rows = [], []
-    for y in range(size):
-        line = rows[y] if y < len(rows) else ''
-        xor_bits = and_bits = 0
-        for x in range(size):
-            c = line[x] if x < len(line) else ' '
-            bit = 1 << (31 - x)
-            if c == ' ':
-                and_bits |= bit
-            elif c == '.':
-                xor_bits |= bit
-        xor_rows.append(struct.pack('>I', xor_bits))
-        and_rows.append(struct.pack('>I', and_bits))
-    # Bottom-up rows, the XOR mask then the AND mask, black and white palette.
-    image = (struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 1, 0, 0, 0, 0, 2, 0)
-             + struct.pack('<II', 0x000000, 0xFFFFFF)
-             + b''.join(reversed(xor_rows)) + b''.join(reversed(and_rows)))
-    header = struct.pack('<HHH', 0, 2, 1)
-    entry = struct.pack('<BBBBHHII', size, size, 2, 0, hot_x, hot_y, len(image), 6 + 16)
-    with open(os.path.join(HERE, name + '.cur'), 'wb') as f:
-        f.write(header + entry + image)
-
-
 if __name__ == '__main__':
     make_baskets()
     make_phone()
@@ -258,5 +180,3 @@ if __name__ == '__main__':
     make_expense_buttons()
     make_mail_merge()
     make_pictures()
-    write_cursor('hand', HAND, 6, 1)
-    write_cursor('capture', CAPTURE, 4, 12)
