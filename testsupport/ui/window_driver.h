@@ -56,5 +56,3 @@ class ModalDialogDriver {
 };
 // Presses a dialog's button by id (as a click would).
 void PressDialogButton(HWND dialog, int buttonId);
-// Saves the dialog (or any window) as NAME.bmp in ORVANE_SHOT_DIR, when that is set.
-void SaveDialogShot(HWND dialog, const std::string& name);

@@ -1,9 +1,11 @@
 #include "shell/frame/tests/ui/probe_driver.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "testsupport/ui/screen_shot.h"
 
 namespace {
 
@@ -79,4 +81,11 @@ void SelectListEntry(HWND dialog, int listId, int index) {
 
 int CountVisibleDialogs(DWORD processId, const std::string& title) {
   return static_cast<int>(FindDialogs(processId, title, false).size());
+}
+
+void SaveDialogShot(HWND dialog, const std::string& name) {
+  if (!std::getenv("ORVANE_SHOT_DIR")) return;
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PumpMessagesFor(300);
+  SaveWindowShot(dialog, name);
 }

@@ -33,3 +33,5 @@ std::string MessageBoxText(HWND box);
 // Selects the list box entry at the index as a user's click would (LBN_SELCHANGE).
 void SelectListEntry(HWND dialog, int listId, int index);
 int CountVisibleDialogs(DWORD processId, const std::string& title);
+// Saves the dialog as NAME.bmp in ORVANE_SHOT_DIR, when that is set.
+void SaveDialogShot(HWND dialog, const std::string& name);

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "store/sections/attached_note_store.h"
 #include "store/sections/ui/attached_note_dialog_ids.h"
+#include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {
@@ -39,7 +41,11 @@ TEST(AttachedNoteDialog, OkTakesTheTextIntoAZeroFilledBuffer) {
     LRESULT end = GetWindowTextLengthA(edit);
     SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
     SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("\r\n2. Prices"));
-    SaveDialogShot(dialog, "attached_note_4040");
+    if (std::getenv("ORVANE_SHOT_DIR")) {
+      RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      PumpMessagesFor(300);
+      SaveWindowShot(dialog, "attached_note_4040");
+    }
     PressDialogButton(dialog, IDOK);
   });
   EXPECT_EQ(ShowAttachedNoteDialog(nullptr, buffer.data()), 1);
