@@ -135,4 +135,5 @@
 #define IDM_VIEW_UPDATE \
   7001  // Home: a new appointment; the week and month views: brought up to date
 #define IDM_GLOBE_ANIMATION 134
+#define IDM_REFRESH_VIEW 400  // to a section: refresh (lParam a request); to the side bar: reread its date
 #define IDM_SIDE_BAR_SWITCH 402  // lParam: the section to show

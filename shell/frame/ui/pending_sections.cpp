@@ -73,16 +73,6 @@ void CalendarOpened(HWND window, bool created) {
   if (!created && !IsCalendarDayView()) PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
 }
 
-// Home makes new appointments itself, and refreshes whenever it is opened.
-bool HomeTakesCommand(HWND window, WPARAM wParam, LPARAM) {
-  if (!IsNewAppointment(wParam)) return false;
-  PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
-  return true;
-}
-void HomeOpened(HWND window, bool) {
-  PostMessageA(window, WM_COMMAND, IDM_HOME_SECTION_OPENED, 0);
-}
-
 // The address book takes the phone call command while it is active.
 bool AddressTakesCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) != IDM_PHONE_CALL) return false;
@@ -285,27 +275,6 @@ extern const SectionDescriptor kLinksSection = {kSectionLinks,
                                                 nullptr,
                                                 nullptr,
                                                 nullptr};
-extern const SectionDescriptor kHomeSection = {kSectionHome,
-                                               "&Home",
-                                               "ReminderClass",
-                                               kRedraw,
-                                               PlainSectionWndProc<kSectionHome>,
-                                               "ACC_REMINDER",
-                                               IDS_TITLE_HOME,
-                                               IDS_CAPTION_HOME,
-                                               162,
-                                               188,
-                                               14,
-                                               "",
-                                               FillHomeMenu,
-                                               UpdateUndoMenuState,
-                                               UpdateWithNothingSelected<kSectionHome>,
-                                               nullptr,
-                                               nullptr,
-                                               HomeOpened,
-                                               nullptr,
-                                               HomeTakesCommand,
-                                               nullptr};
 // Expenses and Globe carry their own titles in the caption strip too.
 extern const SectionDescriptor kExpensesSection = {kSectionExpenses,
                                                    "E&xpenses ",
