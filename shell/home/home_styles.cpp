@@ -4,7 +4,7 @@
 
 #include "platform/file_io.h"
 #include "platform/profile.h"
-#include "platform/system.h"
+#include "store/engine/database_paths.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::optional<ColorValue> ReadColor(const std::string& file, const std::string& 
 }  // namespace
 
 std::string HomeStylesFolder() {
-  return JoinPath(GetProgramFolder(), "Home Styles");
+  return MakeProgramPath("Home Styles");
 }
 
 std::string HomeStylesFile() {
