@@ -190,6 +190,7 @@ TEST_F(HomePageTest, AClickGoesWhereTheButtonWentDownAndCameUp) {
 }
 
 TEST_F(HomePageTest, TheHoverEndsOnceTheMouseLeftThePane) {
+  CopyShippedStyles();
   OpenHome();
   HWND pane = Home().pane;
   POINT today = Centre(Home().targets.Rect(kHotToday));
@@ -199,6 +200,7 @@ TEST_F(HomePageTest, TheHoverEndsOnceTheMouseLeftThePane) {
   SendMessageA(pane, WM_MOUSEMOVE, 0, MAKELPARAM(today.x, today.y));
   PumpMessagesFor(300);
   ASSERT_EQ(Home().targets.HotEntry(), kHotToday);
+  SaveWindowShot(frame_, "home_hover");
   RECT frame;
   GetWindowRect(frame_, &frame);
   SetCursorPos(frame.right + 20, frame.bottom + 20);
