@@ -41,6 +41,10 @@ struct HomePage {
 
 HomePage& Home();
 
+inline COLORREF ToColorRef(ColorValue color) {
+  return RGB(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
 // Reads [main] into the page settings and the current-style index, then the style of that
 // index with its pictures. Always succeeds; what is missing stays unset.
 void LoadHomeStyle(HomeStyle* style);

@@ -42,9 +42,6 @@ constexpr struct {
 RECT ToRect(const HomeRect& r) {
   return {r.left, r.top, r.right, r.bottom};
 }
-COLORREF ToColorRef(ColorValue color) {
-  return RGB(RedOf(color), GreenOf(color), BlueOf(color));
-}
 
 HFONT SmallFont() {
   return Shell().fonts.small9 ? Shell().fonts.small9
@@ -170,10 +167,14 @@ void PaintHeaderLinks(HDC dc) {
   SelectObject(dc, old);
 }
 
-void PaintDateLine(HDC dc) {
+DateRecord Today() {
   DateRecord today = HomeDate;
   GetToday(&today.year, &today.month, &today.day);
-  std::string line = FormatHomeDateLine(HomeDate, today, LoadTextString(IDS_HOME_TODAY, 64));
+  return today;
+}
+
+void PaintDateLine(HDC dc) {
+  std::string line = FormatHomeDateLine(HomeDate, Today(), LoadTextString(IDS_HOME_TODAY, 64));
   RECT rect = ToRect(DateLineRect());
   HGDIOBJ old = SelectObject(dc, Home().dateFont);
   SetTextColor(dc, kWhite);
@@ -272,12 +273,6 @@ void ShowNewHomeDate(bool tellSideBar) {
   Home().listsDirty = true;
   ReloadHomeLists(true);
   InvalidateDateLine();
-}
-
-DateRecord Today() {
-  DateRecord today = HomeDate;
-  GetToday(&today.year, &today.month, &today.day);
-  return today;
 }
 
 void StepDay(int days) {

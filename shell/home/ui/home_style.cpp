@@ -18,10 +18,6 @@ HBITMAP LoadStylePicture(const std::string& folder, const std::string& name) {
       LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
 }
 
-COLORREF ToColorRef(ColorValue color) {
-  return RGB(RedOf(color), GreenOf(color), BlueOf(color));
-}
-
 }  // namespace
 
 HomePage& Home() {
