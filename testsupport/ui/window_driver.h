@@ -56,7 +56,3 @@ class ModalDialogDriver {
 };
 // Presses a dialog's button by id (as a click would).
 void PressDialogButton(HWND dialog, int buttonId);
-
-// Saves a picture of the window as NAME.bmp in the folder ORVANE_SHOT_DIR names, when it is set
-// (for looking at layouts).
-void SaveWindowShot(HWND window, const std::string& name);

@@ -67,21 +67,21 @@ void GoToSectionOfHomeDate(int code) {
   switch (code) {
     case kSectionCalendar:
       SetModuleDate(kSectionCalendar, HomeDate.day, HomeDate.month, HomeDate.year);
-      PostToSideBar(IDM_REFRESH_VIEW, 0);
+      PostToSideBar(IDM_VIEW_DATE_CHANGED, 0);
       PostToFrame(kSectionCalendar);
-      PostToFrame(IDM_REFRESH_VIEW);
+      PostToFrame(IDM_VIEW_DATE_CHANGED);
       break;
     case kSectionTodo:
       SetModuleDate(kSectionTodo, HomeDate.day, HomeDate.month, HomeDate.year);
       PostToSideBar(IDM_SIDE_BAR_SWITCH, kSectionTodo);
-      PostToSideBar(IDM_REFRESH_VIEW, 0);
+      PostToSideBar(IDM_VIEW_DATE_CHANGED, 0);
       PostToFrame(kSectionTodo);
-      PostToFrame(IDM_REFRESH_VIEW);
+      PostToFrame(IDM_VIEW_DATE_CHANGED);
       break;
     case kSectionAnniversary:
       if (Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionAnniversary, 0);
       AnniversaryPeriod.firstMonth = FirstMonthOfQuarter(HomeDate.month);
-      PostToFrame(IDM_REFRESH_VIEW);
+      PostToFrame(IDM_VIEW_DATE_CHANGED);
       break;
     case kSectionPlanner:
       PlannerYear = HomeDate.year;

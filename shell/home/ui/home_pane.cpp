@@ -269,7 +269,7 @@ void OnHoverTimer(HWND pane) {
 void ShowNewHomeDate(bool tellSideBar) {
   SetModuleDate(kSectionHome, HomeDate.day, HomeDate.month, HomeDate.year);
   if (tellSideBar && Shell().sideBar)
-    PostMessageA(Shell().sideBar, WM_COMMAND, IDM_REFRESH_VIEW, 0);
+    PostMessageA(Shell().sideBar, WM_COMMAND, IDM_VIEW_DATE_CHANGED, 0);
   Home().listsDirty = true;
   ReloadHomeLists(true);
   InvalidateDateLine();

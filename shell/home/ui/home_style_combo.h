@@ -1,5 +1,5 @@
 // The side bar's Home page has a box of the Home styles; the side bar fills it through this
-// header and tells the Home window of a new choice with command 400 (IDM_REFRESH_VIEW).
+// header and tells the Home window of a new choice with command 400 (IDM_VIEW_DATE_CHANGED).
 #pragma once
 
 #include <windows.h>

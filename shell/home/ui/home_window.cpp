@@ -26,7 +26,7 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_SEARCH_KEY:
       ShowSearchDialog(window, kSectionCalendar);
       return;
-    case IDM_REFRESH_VIEW:
+    case IDM_VIEW_DATE_CHANGED:
       if (lParam == IDM_HOME_OPTIONS) {
         ShowHomeOptions(window);
       } else if (int style = GetSideBarHomeStyle(); style >= 0) {
@@ -97,24 +97,22 @@ void HomeOpened(HWND window, bool) {
 
 }  // namespace
 
-extern const SectionDescriptor kHomeSection = {kSectionHome,
-                                               "&Home",
-                                               "ReminderClass",
-                                               CS_HREDRAW | CS_VREDRAW,
-                                               HomeViewProc,
-                                               "ACC_REMINDER",
-                                               IDS_TITLE_HOME,
-                                               IDS_CAPTION_HOME,
-                                               162,
-                                               188,
-                                               14,
-                                               "",
-                                               FillHomeMenu,
-                                               UpdateUndoMenuState,
-                                               UpdateHomeMenu,
-                                               nullptr,
-                                               nullptr,
-                                               HomeOpened,
-                                               nullptr,
-                                               HomeTakesCommand,
-                                               nullptr};
+extern const SectionDescriptor kHomeSection = {
+    .code = kSectionHome,
+    .viewMenuText = "&Home",
+    .windowClass = "ReminderClass",
+    .classStyle = CS_HREDRAW | CS_VREDRAW,
+    .windowProc = HomeViewProc,
+    .acceleratorTable = "ACC_REMINDER",
+    .windowTitleId = IDS_TITLE_HOME,
+    .captionTitleId = IDS_CAPTION_HOME,
+    .red = 162,
+    .green = 188,
+    .blue = 14,
+    .captionPicture = "",
+    .fillMenu = FillHomeMenu,
+    .updateMenuStates = UpdateUndoMenuState,
+    .initMenuPopup = UpdateHomeMenu,
+    .opened = HomeOpened,
+    .takeFrameCommand = HomeTakesCommand,
+};

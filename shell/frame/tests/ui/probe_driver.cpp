@@ -5,6 +5,7 @@
 
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "testsupport/ui/screen_shot.h"
 
 namespace {
 
@@ -83,5 +84,8 @@ int CountVisibleDialogs(DWORD processId, const std::string& title) {
 }
 
 void SaveDialogShot(HWND dialog, const std::string& name) {
+  if (!std::getenv("ORVANE_SHOT_DIR")) return;
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PumpMessagesFor(300);
   SaveWindowShot(dialog, name);
 }

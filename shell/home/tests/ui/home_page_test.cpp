@@ -25,6 +25,7 @@
 #include "store/engine/today.h"
 #include "store/engine/view_dates.h"
 #include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(HomePageTest, DayButtonsMoveTheDateAndStopAtTheEndOfTheRange) {
   SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotNextDay, 0);
   EXPECT_TRUE(IsSameDate(HomeDate, {16, 4, 2004}));
   PumpMessagesFor(100);
-  EXPECT_TRUE(Has(Recorder::sideBar, IDM_REFRESH_VIEW));
+  EXPECT_TRUE(Has(Recorder::sideBar, IDM_VIEW_DATE_CHANGED));
 
   // Tomorrow when tomorrow is shown does nothing; Yesterday goes from today.
   SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotTomorrow, 0);
@@ -184,7 +185,7 @@ TEST_F(HomePageTest, AClickGoesWhereTheButtonWentDownAndCameUp) {
 
   Click(pane, title, title);
   EXPECT_TRUE(Has(Recorder::frame, kSectionCalendar));
-  EXPECT_TRUE(Has(Recorder::frame, IDM_REFRESH_VIEW));
+  EXPECT_TRUE(Has(Recorder::frame, IDM_VIEW_DATE_CHANGED));
   EXPECT_TRUE(IsSameDate(CalendarDate, {3, 2, 2005}));
   EXPECT_EQ(GetCapture(), nullptr);
 }
@@ -295,7 +296,8 @@ TEST_F(HomePageTest, OptionsApplyTheChosenStyleToTheOpenPageAndTheStyleBox) {
     SaveWindowShot(dialog, "home_options");
     PressDialogButton(dialog, IDOK);
   });
-  SendMessageA(GetSectionWindowSlot(kSectionHome), WM_COMMAND, IDM_REFRESH_VIEW, IDM_HOME_OPTIONS);
+  SendMessageA(GetSectionWindowSlot(kSectionHome), WM_COMMAND, IDM_VIEW_DATE_CHANGED,
+               IDM_HOME_OPTIONS);
   EXPECT_EQ(items, 3);
   EXPECT_EQ(Home().currentStyleIndex, 2);
   EXPECT_EQ(SendMessageA(styleBox_, CB_GETCURSEL, 0, 0), 2);
@@ -307,7 +309,7 @@ TEST_F(HomePageTest, OptionsApplyTheChosenStyleToTheOpenPageAndTheStyleBox) {
 
   // A choice in the side bar's box reaches the page as command 400.
   SendMessageA(styleBox_, CB_SETCURSEL, 1, 0);
-  SendMessageA(GetSectionWindowSlot(kSectionHome), WM_COMMAND, IDM_REFRESH_VIEW, 0);
+  SendMessageA(GetSectionWindowSlot(kSectionHome), WM_COMMAND, IDM_VIEW_DATE_CHANGED, 0);
   EXPECT_EQ(Home().currentStyleIndex, 1);
   EXPECT_EQ(ReadHomeStyleIndex(StylesFile()), 1);
 }
