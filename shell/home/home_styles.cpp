@@ -16,7 +16,7 @@ std::string Cut(std::string text, std::size_t length) {
 }
 
 std::string ReadKey(const std::string& file, const std::string& section, const std::string& key) {
-  return ReadProfileString(file, section, key, "");
+  return ReadProfileText(file, section, key, "");
 }
 
 std::optional<ColorValue> ReadColor(const std::string& file, const std::string& section,

@@ -71,9 +71,9 @@ TEST_F(HomeStyleFileTest, SettingsHaveTheirDefaultsAndAreWrittenToANewFile) {
   EXPECT_EQ(ReadHomePageSettings(file_, kNewAppointment).newRecordAction, kNewAppointment);
 
   ASSERT_TRUE(WriteHomePageSettings(file_, {0, 3, kNewTodo}));
-  EXPECT_EQ(ReadProfileString(file_, "main", "curr_styles", ""), "0");
-  EXPECT_EQ(ReadProfileString(file_, "main", "font_size", ""), "3");
-  EXPECT_EQ(ReadProfileString(file_, "main", "new_button_action", ""), "2");
+  EXPECT_EQ(ReadProfileText(file_, "main", "curr_styles", ""), "0");
+  EXPECT_EQ(ReadProfileText(file_, "main", "font_size", ""), "3");
+  EXPECT_EQ(ReadProfileText(file_, "main", "new_button_action", ""), "2");
 }
 
 TEST_F(HomeStyleFileTest, AStyleReadsEveryElementKey) {

@@ -278,9 +278,9 @@ TEST_F(HomePageTest, OptionsWithoutAStylesFileKeepStyleZeroAndWriteTheChoices) {
   });
   ShowHomeOptions(frame_);
   EXPECT_EQ(items, 0);
-  EXPECT_EQ(ReadProfileString(StylesFile(), "main", "curr_styles", ""), "0");
-  EXPECT_EQ(ReadProfileString(StylesFile(), "main", "font_size", ""), "3");
-  EXPECT_EQ(ReadProfileString(StylesFile(), "main", "new_button_action", ""), "2");
+  EXPECT_EQ(ReadProfileText(StylesFile(), "main", "curr_styles", ""), "0");
+  EXPECT_EQ(ReadProfileText(StylesFile(), "main", "font_size", ""), "3");
+  EXPECT_EQ(ReadProfileText(StylesFile(), "main", "new_button_action", ""), "2");
 }
 
 TEST_F(HomePageTest, OptionsApplyTheChosenStyleToTheOpenPageAndTheStyleBox) {
