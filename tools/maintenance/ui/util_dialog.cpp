@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/file_io.h"
-#include "platform/system.h"
-#include "store/engine/database_paths.h"
+#include "shell/frame/tool_launch.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/progress_bar.h"
 #include "tools/maintenance/ui/tavrin95_ids.h"
@@ -116,8 +114,7 @@ void OnInit(HWND dialog, DialogState* state) {
 }
 
 void StartMainProgram(HWND dialog, DialogState* state) {
-  std::string path = JoinPath(GetProgramFolderPath(), kMainProgramName);
-  if (StartProgram(path, {}) <= 0) {
+  if (!StartInstalledProgram(kMainProgramName, {})) {
     ++state->mainProgramTicks;  // ticks during the message box must not start it again
     MessageBoxA(dialog, LoadToolString(IDS_UTIL_NOT_FOUND).c_str(),
                 LoadToolString(IDS_UTIL_CANNOT_RUN).c_str(), MB_OK | MB_ICONSTOP);
