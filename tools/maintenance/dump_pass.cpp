@@ -413,6 +413,11 @@ int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary*
   std::vector<char> dayIndex(kDayIndexBytes);
   if (positioned_io::ReadAt(files.items, 0, dayIndex.data(), kDayIndexBytes) != 1) return -1;
 
+  // The contact history as the dump found it: the rebuild re-points a copy of it.
+  std::string history = JoinPath(folder, "adrhistory.ah"),
+              copy = JoinPath(folder, kHistoryCopyName);
+  DeleteFileByName(copy);
+  if (FileExists(history) == 1 && !CopyFileByName(history, copy)) return -1;
   LinkEndCounts links;
   if (DumpLinkTable(folder, {itemSize, addressSize}, &links) != 1) return -1;
   progress->ShowPassTitle(kDayIndexEntryCount, PassTitle::kDump);

@@ -8,6 +8,8 @@ constexpr char kDumpFileName[] = "export.cal";
 constexpr char kLinkTransferFileName[] = "veza.tmp";
 // What the rebuild needs of the dump beyond its records: their count and the reserved day values.
 constexpr char kDumpSummaryFileName[] = "export.inf";
+// The contact history as the database had it, kept until the rebuild is done.
+constexpr char kHistoryCopyName[] = "adrhistory.dmp";
 // Left by a converter after it dumped an older database; holds the old version's number.
 constexpr char kConversionMarkerName[] = "201270#conversion.temp";
 // The main program, started from the program folder when the work is done.

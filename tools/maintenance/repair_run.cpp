@@ -6,6 +6,16 @@
 #include "tools/maintenance/pass_state.h"
 #include "tools/maintenance/rebuild_pass.h"
 
+namespace {
+
+void DeleteDumpFiles(const std::string& folder) {
+  for (const char* name :
+       {kDumpFileName, kLinkTransferFileName, kDumpSummaryFileName, kHistoryCopyName})
+    DeleteFileByName(JoinPath(folder, name));
+}
+
+}  // namespace
+
 RepairPasses DefaultRepairPasses() {
   return {DumpDatabase, RebuildDatabase};
 }
@@ -26,11 +36,20 @@ RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
   } else {
     ReadDumpSummary(folder, &summary);
   }
-  if (passes.rebuild(folder, progress, summary) != 1) return RepairOutcome::kStopped;
+  int rebuilt = passes.rebuild(folder, progress, summary);
+  if (rebuilt == kRebuildDumpDamaged) {
+    if (marker.present) {
+      DeleteFileByName(JoinPath(folder, kConversionMarkerName));
+    } else {
+      WritePassState(folder, 0);
+    }
+    DeleteDumpFiles(folder);
+    return RepairOutcome::kDumpDamaged;
+  }
+  if (rebuilt != kRebuildDone) return RepairOutcome::kStopped;
   progress->ShowText(PassTitle::kStarting);
   WritePassState(folder, kPassRebuilt);
   if (marker.present) DeleteFileByName(JoinPath(folder, kConversionMarkerName));
-  for (const char* name : {kDumpFileName, kLinkTransferFileName, kDumpSummaryFileName})
-    DeleteFileByName(JoinPath(folder, name));
+  DeleteDumpFiles(folder);  // last: until here a run cut short rebuilds again from them
   return RepairOutcome::kStartMainProgram;
 }

@@ -8,6 +8,10 @@
 //   other        absent              dump, then rebuild                       0xFF, then 1
 //   other        absent, dump fails  stops; the main program is not started   unchanged
 //   unreadable   absent              stops; nothing is done                   unchanged
+//   any          any, damaged dump   stops; the database is untouched, the    0 (a fresh dump
+//                                    dump removed (and the marker, so that     next time)
+//                                    the conversion runs again)
+//   any          any, rebuild fails  stops; the next run rebuilds again       unchanged
 //
 // The pass state 1 is written before the dump and the marker are removed, so a run cut short
 // there is never taken for one that still has to rebuild.
@@ -25,7 +29,7 @@ struct RepairPasses {
 };
 RepairPasses DefaultRepairPasses();
 
-enum class RepairOutcome { kStartMainProgram, kStopped };
+enum class RepairOutcome { kStartMainProgram, kStopped, kDumpDamaged };
 
 RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
                         const RepairPasses& passes = DefaultRepairPasses());

@@ -24,7 +24,18 @@ int RunTool(HINSTANCE instance, const char* commandLine) {
   work.databaseName = database.name;
   work.countRecords = ReadConversionMarker(database.folder).present;
   work.run = [&database](PassProgress* progress) {
-    return RunRepair(database.folder, progress) == RepairOutcome::kStartMainProgram;
+    UtilOutcome outcome;
+    switch (RunRepair(database.folder, progress)) {
+      case RepairOutcome::kStartMainProgram:
+        outcome.startMainProgram = true;
+        break;
+      case RepairOutcome::kDumpDamaged:
+        outcome.message = IDS_UTIL_DUMP_DAMAGED;
+        break;
+      case RepairOutcome::kStopped:
+        break;
+    }
+    return outcome;
   };
   return RunUtilDialog(instance, &work) == 1 ? kToolDone : kToolFailed;
 }

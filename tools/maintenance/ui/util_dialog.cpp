@@ -143,9 +143,12 @@ void OnTimer(HWND dialog, DialogState* state, UINT_PTR timer) {
 void OnRun(HWND dialog, DialogState* state) {
   HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
   DialogProgress progress(dialog, state->work->countRecords);
-  bool startMainProgram = state->work->run(&progress);
+  UtilOutcome outcome = state->work->run(&progress);
   SetCursor(previous);
-  if (!startMainProgram) {
+  if (!outcome.startMainProgram) {
+    if (outcome.message)
+      MessageBoxA(dialog, LoadToolString(outcome.message).c_str(),
+                  LoadToolString(IDS_UTIL_CAPTION).c_str(), MB_OK | MB_ICONSTOP);
     EndDialog(dialog, 0);
     return;
   }

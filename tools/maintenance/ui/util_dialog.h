@@ -11,12 +11,17 @@
 
 #include "tools/maintenance/pass_progress.h"
 
+struct UtilOutcome {
+  bool startMainProgram = false;
+  UINT message = 0;  // a string shown before the dialog ends early; 0 none
+};
+
 struct UtilWork {
   std::string databaseName;
   // The bar counts records instead of filling (the count is not known in advance).
   bool countRecords = false;
-  // Runs the passes; true when the main program is to be started afterwards.
-  std::function<bool(PassProgress* progress)> run;
+  // Runs the passes.
+  std::function<UtilOutcome(PassProgress* progress)> run;
 };
 
 // Runs the dialog; 1 when the work ended and the main program was started (or could not be

@@ -56,6 +56,25 @@ class Tavrin95Program : public ::testing::Test {
     }
     return record;
   }
+  // The texts of the database's appointments, in the order a dump writes them (day by day).
+  std::vector<std::string> AppointmentTexts() {
+    TestFolder copy("dump copy");
+    std::vector<std::string> names;
+    ListFolderFiles(DatabaseFolder(), &names);
+    for (const std::string& name : names) CopyFileByName(DatabaseFile(name), copy.File(name));
+    CountingProgress progress;
+    DumpSummary summary{};
+    std::vector<std::string> texts;
+    if (DumpDatabase(copy.path(), &progress, &summary) != 1) return texts;
+    DumpReader reader;
+    reader.Open(copy.File("export.cal"));
+    std::string record;
+    while (reader.Next(&record) >= 0) {
+      std::vector<std::string_view> fields = SplitDumpRecord(&record);
+      if (fields.size() == 29 && fields[0] == "C") texts.emplace_back(fields[27]);
+    }
+    return texts;
+  }
   bool Start(const std::vector<std::string>& args) {
     return tool_.Start(Path("Tavrin95.exe"), args, install_.path());
   }
@@ -66,18 +85,34 @@ class Tavrin95Program : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Tavrin95Program, AfterACrashItDumpsMarksTheDatabaseCleanAndStartsTheMainProgram) {
+TEST_F(Tavrin95Program, AfterACrashItRebuildsTheDatabaseAndStartsTheMainProgram) {
   InstallMainProgram();
   SetPassState(0);
-  std::string items = ReadWholeFile(DatabaseFile("organiz.fl"));
+  std::vector<std::string> before = AppointmentTexts();
+  ASSERT_GT(before.size(), 10u);
   ASSERT_TRUE(Start({kDatabase}));
   EXPECT_EQ(tool_.WaitForExit(kRunTimeoutMs), 1);
   EXPECT_EQ(PassState(), 1);
   EXPECT_EQ(MainProgramRecord(), "0\n");
-  // The rebuild is not built yet: the database stays as it was, and the dump is gone.
+  for (const char* name : {"export.cal", "veza.tmp", "export.inf", "adrhistory.dmp"})
+    EXPECT_NE(FileExists(DatabaseFile(name)), 1) << name;
+  EXPECT_EQ(AppointmentTexts(), before);
+}
+
+TEST_F(Tavrin95Program, ADamagedDumpIsReportedAndTheDatabaseLeftAsItWas) {
+  InstallMainProgram();
+  SetPassState(0xFF);
+  WriteWholeFile(DatabaseFile("export.cal"), "\"C\",\"09:00\"\r\"C\",\"cut");
+  std::string items = ReadWholeFile(DatabaseFile("organiz.fl"));
+  ASSERT_TRUE(Start({kDatabase}));
+  HWND box = WaitForDialogContaining(tool_.id(), "damaged", 20000);
+  ASSERT_TRUE(box);
+  PressDialogButton(box, IDOK);
+  EXPECT_EQ(tool_.WaitForExit(kRunTimeoutMs), -1);
+  EXPECT_EQ(PassState(), 0);  // the next run makes a fresh dump
   EXPECT_EQ(ReadWholeFile(DatabaseFile("organiz.fl")), items);
   EXPECT_NE(FileExists(DatabaseFile("export.cal")), 1);
-  EXPECT_NE(FileExists(DatabaseFile("veza.tmp")), 1);
+  EXPECT_EQ(ReadWholeFile(Path("Orvane95.exe.args")), "");
 }
 
 TEST_F(Tavrin95Program, NamesOutsideTheListEndItWithoutAWord) {
@@ -109,7 +144,7 @@ TEST_F(Tavrin95Program, ASecondInstanceSaysSoAndEnds) {
 }
 
 TEST_F(Tavrin95Program, AMissingMainProgramIsReportedOnce) {
-  SetPassState(0xFF);
+  SetPassState(0);
   ASSERT_TRUE(Start({kDatabase}));
   const char* words = "was not found in the current directory";
   HWND box = WaitForDialogContaining(tool_.id(), words, 20000);
