@@ -1,6 +1,7 @@
-// The dump pass of the repair tool on a large database: 100,000 appointments over 10,000 days
-// and 20,000 contacts, written into "export.cal" and read back record by record. The goal is
-// under 3 s for the dump natively.
+// The passes of the repair tool on large databases: the dump of 100,000 appointments over
+// 10,000 days and 20,000 contacts into "export.cal", read back record by record (goal: under
+// 3 s natively), and the rebuild of 20,000 appointments and 5,000 contacts from their dump
+// (goal: under 20 s natively; every write is flushed, as the tool's storage does).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -16,12 +17,15 @@
 #include "store/sections/appointment_record.h"
 #include "tools/maintenance/dump_pass.h"
 #include "tools/maintenance/dump_reader.h"
+#include "tools/maintenance/rebuild_pass.h"
 
 namespace {
 
-constexpr int kAppointments = 100000;
-constexpr int kDays = 10000;
-constexpr int kContacts = 20000;
+struct Size {
+  int appointments, days, contacts;
+};
+constexpr Size kDumpSize{100000, 10000, 20000};
+constexpr Size kRebuildSize{20000, 2000, 5000};
 
 class NoProgress : public PassProgress {
  public:
@@ -41,12 +45,12 @@ void WriteBytes(const std::string& folder, const char* name, const std::string& 
   CloseFile(file);
 }
 
-void WriteDatabase(const std::string& folder) {
+void WriteDatabase(const std::string& folder, const Size& size) {
   std::string items;
   DayIndexEntry empty = EmptyDayIndexEntry();
   for (int i = 0; i < kDayIndexEntryCount; ++i) Append(&items, empty);
-  const int perDay = kAppointments / kDays;
-  for (int day = 0; day < kDays; ++day) {
+  const int perDay = size.appointments / size.days;
+  for (int day = 0; day < size.days; ++day) {
     std::int32_t head = static_cast<std::int32_t>(items.size());
     std::memcpy(items.data() + day * kDayIndexEntrySize + 9, &head, sizeof head);
     for (int i = 0; i < perDay; ++i) {
@@ -79,7 +83,7 @@ void WriteDatabase(const std::string& folder) {
     Append(&groups, group);
   }
   std::string addresses;
-  for (int n = 0; n < kContacts; ++n) {
+  for (int n = 0; n < size.contacts; ++n) {
     AddressRecord r;
     std::memset(&r, 0, sizeof r);
     r.recordNumber = n + 1;
@@ -99,7 +103,7 @@ void WriteDatabase(const std::string& folder) {
 void BM_DumpLargeDatabase(benchmark::State& state) {
   std::string folder = JoinPath(GetTempFolder(), "orvane-dump-bench");
   CreateFolder(folder);
-  WriteDatabase(folder);
+  WriteDatabase(folder, kDumpSize);
   NoProgress progress;
   int records = 0;
   for (auto _ : state) {
@@ -126,6 +130,22 @@ void BM_ReadDumpBack(benchmark::State& state) {
   state.counters["records"] = records;
 }
 BENCHMARK(BM_ReadDumpBack)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RebuildFromDump(benchmark::State& state) {
+  std::string folder = JoinPath(GetTempFolder(), "orvane-rebuild-bench");
+  CreateFolder(folder);
+  WriteDatabase(folder, kRebuildSize);
+  NoProgress progress;
+  DumpSummary summary{};
+  if (DumpDatabase(folder, &progress, &summary) != 1) state.SkipWithError("dump failed");
+  SetSafeFlush(1);
+  for (auto _ : state) {
+    if (RebuildDatabase(folder, &progress, summary) != kRebuildDone)
+      state.SkipWithError("rebuild failed");
+  }
+  state.counters["records"] = summary.recordCount;
+}
+BENCHMARK(BM_RebuildFromDump)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
