@@ -123,6 +123,12 @@ BOOL CALLBACK FindThreadDialog(HWND window, LPARAM param) {
 }
 }  // namespace
 
+HWND FindEnabledThreadDialog() {
+  HWND dialog = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindThreadDialog, reinterpret_cast<LPARAM>(&dialog));
+  return dialog;
+}
+
 ModalDialogDriver::ModalDialogDriver(std::function<void(HWND)> handler)
     : handler_(std::move(handler)) {
   g_activeDriver = this;
@@ -137,8 +143,7 @@ ModalDialogDriver::~ModalDialogDriver() {
 void CALLBACK ModalDialogDriver::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
   ModalDialogDriver* driver = g_activeDriver;
   if (!driver || driver->handled_) return;
-  HWND dialog = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindThreadDialog, reinterpret_cast<LPARAM>(&dialog));
+  HWND dialog = FindEnabledThreadDialog();
   if (!dialog) return;
   driver->handled_ = true;
   KillTimer(nullptr, driver->timer_);

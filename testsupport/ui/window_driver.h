@@ -42,6 +42,9 @@ void PumpMessagesFor(DWORD milliseconds);
 // Posts WM_COMMAND with the id to the window.
 bool PostCommand(HWND window, int commandId);
 
+// A visible, enabled dialog (class "#32770") of this thread, or null.
+HWND FindEnabledThreadDialog();
+
 // Answers the next modal dialog that this thread shows: a timer looks for an enabled dialog
 // (class "#32770") owned by this thread and calls the handler with it once.
 class ModalDialogDriver {
