@@ -129,31 +129,8 @@ void ShowLinkingWindow();
 void ShowLinkPopupMenu();
 void CreateLinkFromCommand(int command);
 
-// The section windows' procedures and menu updaters, and the side bar's procedure.
-LRESULT CALLBACK CalendarWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK TodoWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK AnniversaryWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK PlannerWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK AddressWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK NotesWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK ReportWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK LinkManagerWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK ExpensesWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK GlobeChildWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK HomeWndProc(HWND, UINT, WPARAM, LPARAM);
+// The side bar's procedure.
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
-
-void UpdateNotesMenu(int position);
-void UpdateReportMenus(int position);
-void UpdateCalendarMenu(int position);
-void UpdateTodoMenu(int position);
-void UpdateAnniversaryMenu(int position);
-void UpdatePlannerMenu(int position);
-void UpdateAddressMenu(int position);
-void UpdateLinksMenu(int position);
-void UpdateHomeMenu(int position);
-void UpdateExpensesMenu(int position);
-void UpdateGlobeMenu(int position);
 
 // Row heights of the to-do and note result lists.
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow);
