@@ -38,7 +38,7 @@ const struct {
   CaptionStyle (*style)();
 } kOwnPalettes[] = {{kSectionPlanner, PlannerCaptionStyle}, {kSectionHome, HomeCaptionStyle}};
 
-CaptionStyle CaptionStyleOf(const SectionInfo& section) {
+CaptionStyle CaptionStyleOf(const SectionDescriptor& section) {
   for (const auto& own : kOwnPalettes) {
     if (own.code == section.code) return own.style();
   }
