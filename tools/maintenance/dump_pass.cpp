@@ -12,6 +12,8 @@
 #include "store/engine/time_slots.h"
 #include "store/sections/appointment_record.h"
 #include "tools/maintenance/address_dump.h"
+#include "tools/maintenance/chain_walker.h"
+#include "tools/maintenance/item_dump.h"
 #include "tools/maintenance/dump_output.h"
 #include "tools/maintenance/dump_record.h"
 #include "tools/maintenance/item_layouts.h"
@@ -28,13 +30,8 @@ constexpr int kFirstNotesSlot = 1098;       // 1 January 1997, folder 0
 constexpr int kLinkProjectSlot = 1464;      // 1 January 1998
 constexpr int kAttachedNoteSlot = 3660;     // 1 January 2004
 constexpr int kLinkItemSlot = 4026;         // 1 January 2005
+constexpr std::int32_t kAnniversaryYear = 1996;
 
-// What the item checks and writers need beyond the item itself.
-struct DumpContext {
-  const LinkEndCounts* links;
-  NoteFolder folders[kNoteFolderCount];
-  bool foldersRead = false;
-};
 
 template <typename Record>
 Record As(const char* fixed) {
@@ -62,10 +59,6 @@ bool IsDateSpan(std::int32_t day, std::int32_t month, std::int32_t year, std::in
 }
 
 // The item's old position when it takes part in links (its recounted link field is 0 or more).
-std::int32_t OldPosition(std::int32_t linkField, std::int32_t position, const DumpContext& c) {
-  if (linkField == -1) return -1;
-  return c.links->CountLinkEnds(position) >= 0 ? position : -1;
-}
 
 bool IsAlarmKind(std::uint8_t kind) {
   for (int k : {255, 0, 3, 4, 5, 6, 7})
@@ -73,7 +66,7 @@ bool IsAlarmKind(std::uint8_t kind) {
   return false;
 }
 
-bool CheckAppointment(const char* fixed, const DumpContext&) {
+bool CheckAppointment(const char* fixed, std::int32_t, const DumpContext&) {
   auto r = As<AppointmentRecord>(fixed);
   int start = GetTimeSlot(r.start.hour, r.start.minute, r.start.flag);
   int end = GetTimeSlot(r.end.hour, r.end.minute, r.end.flag);
@@ -110,6 +103,84 @@ void AddRule(DumpRecordBuilder* b, const RecurrenceRule& rule) {
   b->AddNumber(rule.lastWeekdayMask);
 }
 
+}  // namespace
+
+std::int32_t OldPosition(std::int32_t linkField, std::int32_t position, const DumpContext& c) {
+  if (linkField == -1) return -1;
+  return c.links->CountLinkEnds(position) >= 0 ? position : -1;
+}
+
+bool CheckPlannerProject(const char* fixed, std::int32_t, const DumpContext&) {
+  auto r = As<PlannerProjectRecord>(fixed);
+  return IsDateSpan(r.startDay, r.startMonth, r.startYear, r.endDay, r.endMonth, r.endYear) &&
+         r.linkField >= -1;
+}
+
+std::string WritePlannerProject(const char* fixed, const char* text, std::int32_t position,
+                                const DumpContext& c) {
+  auto r = As<PlannerProjectRecord>(fixed);
+  DumpRecordBuilder b('P');
+  b.AddDate(r.startDay, r.startMonth, r.startYear);
+  b.AddDate(r.endDay, r.endMonth, r.endYear);
+  b.AddNumber(static_cast<std::int8_t>(r.colour));
+  b.AddNumber(static_cast<std::int8_t>(r.percent));
+  b.AddNumber(static_cast<std::int8_t>(r.row));
+  b.AddText(text);
+  b.AddNumber(OldPosition(r.linkField, position, c));
+  return b.Finish();
+}
+
+bool CheckAnniversary(const char* fixed, std::int32_t, const DumpContext&) {
+  auto r = As<AnniversaryRecord>(fixed);
+  return IsValidDate(r.day, r.month, kAnniversaryYear) && r.icon >= 1001 && r.icon <= 1007;
+}
+
+std::string WriteAnniversary(const char* fixed, const char* text, std::int32_t,
+                             const DumpContext&) {
+  auto r = As<AnniversaryRecord>(fixed);
+  DumpRecordBuilder b('G');
+  b.AddDate(r.day, r.month, kAnniversaryYear);
+  b.AddNumber(r.icon);
+  b.AddText(text);
+  return b.Finish();
+}
+
+bool CheckLinkProject(const char* fixed, std::int32_t, const DumpContext&) {
+  auto r = As<LinkProjectRecord>(fixed);
+  return r.id >= 0 && r.id <= 100;
+}
+
+std::string WriteLinkProject(const char* fixed, const char* text, std::int32_t,
+                             const DumpContext&) {
+  auto r = As<LinkProjectRecord>(fixed);
+  DumpRecordBuilder b('L');
+  b.AddNumber(r.id);
+  b.AddFieldText(r.name, sizeof r.name);
+  b.AddText(text);
+  return b.Finish();
+}
+
+std::string MakeNoteFoldersRecord(const DumpContext& context) {
+  DumpRecordBuilder b('n');
+  for (const NoteFolder& folder : context.folders) {
+    if (folder.used != 1) continue;
+    b.AddFieldText(folder.name, sizeof folder.name);
+    b.AddNumber(static_cast<std::int8_t>(folder.colour));
+  }
+  return b.Finish();
+}
+
+bool ReadNoteFolders(const std::string& folder, DumpContext* context) {
+  std::vector<char> bytes;
+  if (ReadWholeFileBytes(JoinPath(folder, "notes.tem"), &bytes) != 1 ||
+      bytes.size() < sizeof context->folders)
+    return false;
+  std::memcpy(context->folders, bytes.data(), sizeof context->folders);
+  return true;
+}
+
+namespace {
+
 std::string WriteAppointment(const char* fixed, const char* text, std::int32_t position,
                              const DumpContext& c) {
   auto r = As<AppointmentRecord>(fixed);
@@ -128,7 +199,7 @@ std::string WriteAppointment(const char* fixed, const char* text, std::int32_t p
   return b.Finish();
 }
 
-bool CheckTodo(const char* fixed, const DumpContext&) {
+bool CheckTodo(const char* fixed, std::int32_t, const DumpContext&) {
   auto r = As<TodoRecord>(fixed);
   return r.priority >= 1 && r.priority <= 10 &&
          IsDateSpan(r.startDay, r.startMonth, r.startYear, r.endDay, r.endMonth, r.endYear) &&
@@ -151,49 +222,16 @@ std::string WriteTodo(const char* fixed, const char* text, std::int32_t position
   return b.Finish();
 }
 
-bool CheckPlannerProject(const char* fixed, const DumpContext&) {
-  auto r = As<PlannerProjectRecord>(fixed);
-  return IsDateSpan(r.startDay, r.startMonth, r.startYear, r.endDay, r.endMonth, r.endYear) &&
-         r.linkField >= -1;
-}
 
-std::string WritePlannerProject(const char* fixed, const char* text, std::int32_t position,
-                                const DumpContext& c) {
-  auto r = As<PlannerProjectRecord>(fixed);
-  DumpRecordBuilder b('P');
-  b.AddDate(r.startDay, r.startMonth, r.startYear);
-  b.AddDate(r.endDay, r.endMonth, r.endYear);
-  b.AddNumber(static_cast<std::int8_t>(r.colour));
-  b.AddNumber(static_cast<std::int8_t>(r.percent));
-  b.AddNumber(static_cast<std::int8_t>(r.row));
-  b.AddText(text);
-  b.AddNumber(OldPosition(r.linkField, position, c));
-  return b.Finish();
-}
 
-constexpr std::int32_t kAnniversaryYear = 1996;
 
-bool CheckAnniversary(const char* fixed, const DumpContext&) {
-  auto r = As<AnniversaryRecord>(fixed);
-  return IsValidDate(r.day, r.month, kAnniversaryYear) && r.icon >= 1001 && r.icon <= 1007;
-}
-
-std::string WriteAnniversary(const char* fixed, const char* text, std::int32_t,
-                             const DumpContext&) {
-  auto r = As<AnniversaryRecord>(fixed);
-  DumpRecordBuilder b('G');
-  b.AddDate(r.day, r.month, kAnniversaryYear);
-  b.AddNumber(r.icon);
-  b.AddText(text);
-  return b.Finish();
-}
 
 const NoteFolder* UsedFolder(const DumpContext& c, int folder) {
   if (!c.foldersRead || folder < 0 || folder >= kNoteFolderCount) return nullptr;
   return c.folders[folder].used == 1 ? &c.folders[folder] : nullptr;
 }
 
-bool CheckNote(const char* fixed, const DumpContext& c) {
+bool CheckNote(const char* fixed, std::int32_t, const DumpContext& c) {
   auto r = As<NoteRecord>(fixed);
   return UsedFolder(c, r.folder) && std::memchr(r.title, 0, sizeof r.title) && r.linkField >= -1;
 }
@@ -212,22 +250,9 @@ std::string WriteNote(const char* fixed, const char* text, std::int32_t position
   return b.Finish();
 }
 
-bool CheckLinkProject(const char* fixed, const DumpContext&) {
-  auto r = As<LinkProjectRecord>(fixed);
-  return r.id >= 0 && r.id <= 100;
-}
 
-std::string WriteLinkProject(const char* fixed, const char* text, std::int32_t,
-                             const DumpContext&) {
-  auto r = As<LinkProjectRecord>(fixed);
-  DumpRecordBuilder b('L');
-  b.AddNumber(r.id);
-  b.AddFieldText(r.name, sizeof r.name);
-  b.AddText(text);
-  return b.Finish();
-}
 
-bool CheckNothing(const char*, const DumpContext&) {
+bool CheckNothing(const char*, std::int32_t, const DumpContext&) {
   return true;
 }
 
@@ -255,13 +280,7 @@ std::string WriteLinkItem(const char* fixed, const char*, std::int32_t position,
   return b.Finish();
 }
 
-struct ItemKind {
-  std::int32_t fixedSize;
-  bool hasText;
-  bool (*check)(const char* fixed, const DumpContext& context);
-  std::string (*write)(const char* fixed, const char* text, std::int32_t position,
-                       const DumpContext& context);
-};
+using ItemKind = ChainItemKind<DumpContext>;
 
 constexpr ItemKind kAppointments{sizeof(AppointmentRecord), true, CheckAppointment,
                                  WriteAppointment};
@@ -277,85 +296,10 @@ constexpr ItemKind kAttachedNotes{sizeof(AttachedNoteRecord), true, CheckNothing
                                   WriteAttachedNote};
 constexpr ItemKind kLinkItems{sizeof(LinkItemRecord), false, CheckNothing, WriteLinkItem};
 
-// Follows the chains of the old item file, checking every position before it reads there.
-class ChainWalker {
- public:
-  ChainWalker(FileHandle file, std::int32_t size, const DumpContext& context, DumpOutput* out)
-      : file_(file), size_(size), context_(context), out_(out) {}
-
-  // Dumps every readable item of the chain; a damaged record (outside the item area, running
-  // past the file's end, pointing into itself or back to an item already met) ends the chain.
-  // False only when the dump cannot be written.
-  bool Walk(std::int32_t head, const ItemKind& kind) {
-    visited_.clear();
-    for (std::int32_t position = head; position != kNoChain;) {
-      ChainRecordHeader header;
-      if (!visited_.insert(position).second || !ReadItem(position, kind, &header)) return true;
-      if (kind.check(fixed_.data(), context_)) {
-        std::string record = MakeRecord(position, header, kind);
-        if (!record.empty() && !out_->Add(record)) return false;
-      }
-      position = header.next;
-    }
-    return true;
-  }
-
- private:
-  bool InItemArea(std::int64_t position) const {
-    return position >= kFirstChainPosition && position <= size_;
-  }
-
-  bool ReadItem(std::int32_t position, const ItemKind& kind, ChainRecordHeader* header) {
-    std::int64_t fixedEnd = static_cast<std::int64_t>(position) + 8 + kind.fixedSize;
-    if (!InItemArea(position) || !InItemArea(fixedEnd)) return false;
-    fixed_.resize(static_cast<std::size_t>(kind.fixedSize));
-    if (positioned_io::ReadAt(file_, position, header, sizeof *header) != 1 ||
-        positioned_io::ReadAt(file_, position + 8, fixed_.data(), kind.fixedSize) != 1)
-      return false;
-    std::int64_t end = fixedEnd + (header->textLength > 0 ? header->textLength : 0);
-    if (end > size_) return false;
-    return header->next == kNoChain || header->next < position || header->next >= end;
-  }
-
-  std::string MakeRecord(std::int32_t position, const ChainRecordHeader& header,
-                         const ItemKind& kind) {
-    if (!kind.hasText) return kind.write(fixed_.data(), nullptr, position, context_);
-    if (header.textLength < 1 || header.textLength > kMaxDumpTextLength) return std::string();
-    text_.resize(static_cast<std::size_t>(header.textLength));
-    if (positioned_io::ReadAt(file_, position + 8 + kind.fixedSize, text_.data(),
-                              header.textLength) != 1 ||
-        CheckDumpText(text_.data(), header.textLength) != 1)
-      return std::string();
-    return kind.write(fixed_.data(), text_.data(), position, context_);
-  }
-
-  FileHandle file_;
-  std::int32_t size_;
-  const DumpContext& context_;
-  DumpOutput* out_;
-  std::vector<char> fixed_, text_;
-  std::unordered_set<std::int32_t> visited_;
-};
+using ChainWalker = ChainItemWalker<DumpContext>;
 
 // The folders of "notes.tem"; false when the file is missing or short.
-bool ReadNoteFolders(const std::string& folder, DumpContext* context) {
-  std::vector<char> bytes;
-  if (ReadWholeFileBytes(JoinPath(folder, "notes.tem"), &bytes) != 1 ||
-      bytes.size() < sizeof context->folders)
-    return false;
-  std::memcpy(context->folders, bytes.data(), sizeof context->folders);
-  return true;
-}
 
-std::string MakeNoteFoldersRecord(const DumpContext& context) {
-  DumpRecordBuilder b('n');
-  for (const NoteFolder& folder : context.folders) {
-    if (folder.used != 1) continue;
-    b.AddFieldText(folder.name, sizeof folder.name);
-    b.AddNumber(static_cast<std::int8_t>(folder.colour));
-  }
-  return b.Finish();
-}
 
 struct OpenFiles {
   FileHandle items = kNoFile;
@@ -426,7 +370,7 @@ int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary*
   DumpContext context;
   context.links = &links;
   DumpOutput out(DumpFileHandle());
-  ChainWalker walker(files.items, itemSize, context, &out);
+  ChainWalker walker(files.items, kFirstChainPosition, itemSize, context, &out);
   if (!DumpChains(dayIndex, &walker, &context, folder, progress, &out)) return -1;
   if (DumpAddressBook(folder, links, &out) != 1 || !out.Flush()) return -1;
   summary->recordCount = out.RecordCount();
