@@ -13,9 +13,9 @@
 #include "store/sections/appointment_record.h"
 #include "tools/maintenance/address_dump.h"
 #include "tools/maintenance/chain_walker.h"
-#include "tools/maintenance/item_dump.h"
 #include "tools/maintenance/dump_output.h"
 #include "tools/maintenance/dump_record.h"
+#include "tools/maintenance/item_dump.h"
 #include "tools/maintenance/item_layouts.h"
 #include "tools/maintenance/link_transfer.h"
 #include "tools/maintenance/maintenance_files.h"
@@ -31,7 +31,6 @@ constexpr int kLinkProjectSlot = 1464;      // 1 January 1998
 constexpr int kAttachedNoteSlot = 3660;     // 1 January 2004
 constexpr int kLinkItemSlot = 4026;         // 1 January 2005
 constexpr std::int32_t kAnniversaryYear = 1996;
-
 
 template <typename Record>
 Record As(const char* fixed) {
@@ -222,10 +221,6 @@ std::string WriteTodo(const char* fixed, const char* text, std::int32_t position
   return b.Finish();
 }
 
-
-
-
-
 const NoteFolder* UsedFolder(const DumpContext& c, int folder) {
   if (!c.foldersRead || folder < 0 || folder >= kNoteFolderCount) return nullptr;
   return c.folders[folder].used == 1 ? &c.folders[folder] : nullptr;
@@ -249,8 +244,6 @@ std::string WriteNote(const char* fixed, const char* text, std::int32_t position
   b.AddNumber(OldPosition(r.linkField, position, c));
   return b.Finish();
 }
-
-
 
 bool CheckNothing(const char*, std::int32_t, const DumpContext&) {
   return true;
@@ -299,7 +292,6 @@ constexpr ItemKind kLinkItems{sizeof(LinkItemRecord), false, CheckNothing, Write
 using ChainWalker = ChainItemWalker<DumpContext>;
 
 // The folders of "notes.tem"; false when the file is missing or short.
-
 
 struct OpenFiles {
   FileHandle items = kNoFile;
@@ -372,7 +364,7 @@ int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary*
   DumpOutput out(DumpFileHandle());
   ChainWalker walker(files.items, kFirstChainPosition, itemSize, context, &out);
   if (!DumpChains(dayIndex, &walker, &context, folder, progress, &out)) return -1;
-  if (DumpAddressBook(folder, links, &out) != 1 || !out.Flush()) return -1;
+  if (DumpAddressBook(folder, kCurrentAddresses, links, &out) != 1 || !out.Flush()) return -1;
   summary->recordCount = out.RecordCount();
   CloseDumpFile();
   return WriteDumpSummary(folder, *summary);

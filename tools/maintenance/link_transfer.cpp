@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "address/address_record.h"
 #include "links/link_table.h"
 #include "platform/file_io.h"
 #include "store/engine/free_slot_stack.h"
@@ -14,9 +13,10 @@
 
 namespace {
 
-bool IsLinkableSection(std::int32_t section) {
-  for (int code : {kSectionNotes, kSectionLinkItem, kSectionCalendar, kSectionTodo, kSectionPlanner,
-                   kSectionAddressBook})
+bool IsLinkableSection(std::int32_t section, const LinkEndBounds& bounds) {
+  if (section == kSectionLinkItem) return bounds.linkItems;
+  for (int code :
+       {kSectionNotes, kSectionCalendar, kSectionTodo, kSectionPlanner, kSectionAddressBook})
     if (section == code) return true;
   return false;
 }
@@ -24,9 +24,8 @@ bool IsLinkableSection(std::int32_t section) {
 bool KeyFits(std::int32_t section, std::int32_t key, const LinkEndBounds& bounds) {
   if (section == kSectionAddressBook)
     return key >= 1 &&
-           static_cast<std::int64_t>(key) * static_cast<std::int64_t>(sizeof(AddressRecord)) <=
-               bounds.addressFileSize;
-  return key >= kFirstChainPosition && key <= bounds.itemFileSize;
+           static_cast<std::int64_t>(key) * bounds.addressRecordSize <= bounds.addressFileSize;
+  return key >= bounds.firstItemPosition && key <= bounds.itemFileSize;
 }
 
 }  // namespace
@@ -67,7 +66,8 @@ int DumpLinkTable(const std::string& folder, const LinkEndBounds& bounds, LinkEn
     std::memcpy(&link, links.data() + at, sizeof link);
     auto number = static_cast<std::int32_t>(at / sizeof(LinkRecord) + 1);
     if (freeSlots.IsFree(number)) continue;
-    if (!IsLinkableSection(link.a.section) || !IsLinkableSection(link.b.section)) continue;
+    if (!IsLinkableSection(link.a.section, bounds) || !IsLinkableSection(link.b.section, bounds))
+      continue;
     if (!KeyFits(link.a.section, link.a.position, bounds) ||
         !KeyFits(link.b.section, link.b.position, bounds))
       continue;

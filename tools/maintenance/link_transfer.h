@@ -48,10 +48,13 @@ class LinkEndCounts {
   std::unordered_map<std::int32_t, std::int32_t> counts_;
 };
 
-// Sizes of the old files that bound where a link's ends may point.
+// What bounds where a link's ends may point in the files the dump reads.
 struct LinkEndBounds {
   std::int32_t itemFileSize;
   std::int32_t addressFileSize;
+  std::int32_t firstItemPosition = 445788;  // the end of the day index
+  std::int32_t addressRecordSize = 3376;
+  bool linkItems = true;  // links to link items (section 134) exist; not before 6.x
 };
 
 // Creates "veza.tmp" in the folder from the live, valid records of "link.fl" (both ends of a

@@ -2,7 +2,8 @@
 // one step per record or day slot. The program's dialog paints it; tests count the calls.
 #pragma once
 
-enum class PassTitle { kDump, kRebuild, kStarting };
+// kStarting: the main program is about to start; kStartingRepair: the repair tool is.
+enum class PassTitle { kDump, kRebuild, kStarting, kStartingRepair };
 
 class PassProgress {
  public:
