@@ -2,12 +2,13 @@
 // command line, which the dialog "Util" dumps and rebuilds before the main program starts again.
 #include <windows.h>
 
+#include "shell/frame/tool_launch.h"
 #include "tools/maintenance/database_choice.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/maintenance_storage.h"
 #include "tools/maintenance/pass_state.h"
 #include "tools/maintenance/repair_run.h"
-#include "tools/maintenance/ui/tavrin95_ids.h"
+#include "tools/maintenance/ui/tool_ids.h"
 #include "tools/maintenance/ui/util_dialog.h"
 
 namespace {
@@ -27,15 +28,19 @@ int RunTool(HINSTANCE instance, const char* commandLine) {
     UtilOutcome outcome;
     switch (RunRepair(database.folder, progress)) {
       case RepairOutcome::kStartMainProgram:
-        outcome.startMainProgram = true;
+        outcome.startNext = true;
         break;
       case RepairOutcome::kDumpDamaged:
-        outcome.message = IDS_UTIL_DUMP_DAMAGED;
+        outcome.message = {IDS_UTIL_DUMP_DAMAGED, IDS_UTIL_CAPTION};
         break;
       case RepairOutcome::kStopped:
         break;
     }
     return outcome;
+  };
+  work.startNext = [] {
+    if (StartInstalledProgram(kMainProgramName, {})) return UtilMessage{};
+    return UtilMessage{IDS_UTIL_NOT_FOUND, IDS_UTIL_CANNOT_RUN};
   };
   return RunUtilDialog(instance, &work) == 1 ? kToolDone : kToolFailed;
 }

@@ -2,10 +2,8 @@
 
 #include <cstdio>
 
-#include "shell/frame/tool_launch.h"
-#include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/progress_bar.h"
-#include "tools/maintenance/ui/tavrin95_ids.h"
+#include "tools/maintenance/ui/tool_ids.h"
 
 namespace {
 
@@ -19,6 +17,8 @@ UINT PassTitleString(PassTitle title) {
       return IDS_UTIL_PASS_DUMP;
     case PassTitle::kRebuild:
       return IDS_UTIL_PASS_REBUILD;
+    case PassTitle::kStartingRepair:
+      return IDS_UTIL_STARTING_REPAIR;
     case PassTitle::kStarting:
       break;
   }
@@ -113,12 +113,15 @@ void OnInit(HWND dialog, DialogState* state) {
   SetTimer(dialog, IDT_UTIL_START, kTickMs, nullptr);
 }
 
-void StartMainProgram(HWND dialog, DialogState* state) {
-  if (!StartInstalledProgram(kMainProgramName, {})) {
-    ++state->mainProgramTicks;  // ticks during the message box must not start it again
-    MessageBoxA(dialog, LoadToolString(IDS_UTIL_NOT_FOUND).c_str(),
-                LoadToolString(IDS_UTIL_CANNOT_RUN).c_str(), MB_OK | MB_ICONSTOP);
-  }
+void ShowMessage(HWND dialog, const UtilMessage& message) {
+  MessageBoxA(dialog, LoadToolString(message.text).c_str(), LoadToolString(message.caption).c_str(),
+              MB_OK | MB_ICONSTOP);
+}
+
+void StartNextProgram(HWND dialog, DialogState* state) {
+  ++state->mainProgramTicks;  // ticks during a message box must not start it again
+  UtilMessage failed = state->work->startNext();
+  if (failed.text) ShowMessage(dialog, failed);
   KillTimer(dialog, IDT_UTIL_MAIN_PROGRAM);
   EndDialog(dialog, 1);
 }
@@ -133,7 +136,7 @@ void OnTimer(HWND dialog, DialogState* state, UINT_PTR timer) {
     ++state->startTicks;
   } else if (timer == IDT_UTIL_MAIN_PROGRAM) {
     if (state->mainProgramTicks == kMainProgramTick) {
-      StartMainProgram(dialog, state);
+      StartNextProgram(dialog, state);
       return;
     }
     ++state->mainProgramTicks;
@@ -145,13 +148,12 @@ void OnRun(HWND dialog, DialogState* state) {
   DialogProgress progress(dialog, state->work->countRecords);
   UtilOutcome outcome = state->work->run(&progress);
   SetCursor(previous);
-  if (!outcome.startMainProgram) {
-    if (outcome.message)
-      MessageBoxA(dialog, LoadToolString(outcome.message).c_str(),
-                  LoadToolString(IDS_UTIL_CAPTION).c_str(), MB_OK | MB_ICONSTOP);
+  if (!outcome.startNext) {
+    if (outcome.message.text) ShowMessage(dialog, outcome.message);
     EndDialog(dialog, 0);
     return;
   }
+  if (state->work->hideBarAfterWork) ShowWindow(GetDlgItem(dialog, IDC_UTIL_BAR), SW_HIDE);
   state->mainProgramTicks = 0;
   SetTimer(dialog, IDT_UTIL_MAIN_PROGRAM, kTickMs, nullptr);
 }

@@ -1,7 +1,8 @@
 // The dialog "Util" of the maintenance tools: the database's name, the pass that runs and a
 // progress bar painted by hand. About a second after it appears the work runs (the dialog
-// handles no messages meanwhile); when the work asks for it, the main program is started about
-// 1.5 s after the work ended, and the dialog ends. The user cannot close it.
+// handles no messages meanwhile); when the work went through, the next program of the chain is
+// started about 1.5 s later (the main program after a repair, the repair tool after a
+// conversion) and the dialog ends. The user cannot close it.
 #pragma once
 
 #include <windows.h>
@@ -11,21 +12,31 @@
 
 #include "tools/maintenance/pass_progress.h"
 
+// A message box of the tool: its text and caption from the string table; 0 none.
+struct UtilMessage {
+  UINT text = 0;
+  UINT caption = 0;
+};
+
 struct UtilOutcome {
-  bool startMainProgram = false;
-  UINT message = 0;  // a string shown before the dialog ends early; 0 none
+  bool startNext = false;
+  UtilMessage message;  // shown before the dialog ends early
 };
 
 struct UtilWork {
   std::string databaseName;
   // The bar counts records instead of filling (the count is not known in advance).
   bool countRecords = false;
+  // The bar is hidden once the work went through.
+  bool hideBarAfterWork = false;
   // Runs the passes.
   std::function<UtilOutcome(PassProgress* progress)> run;
+  // Starts the next program; a message when that failed.
+  std::function<UtilMessage()> startNext;
 };
 
-// Runs the dialog; 1 when the work ended and the main program was started (or could not be
-// found, which a message box said), 0 when the work stopped early.
+// Runs the dialog; 1 when the work went through and the next program was started (or a message
+// said why not), 0 when the work stopped early.
 INT_PTR RunUtilDialog(HINSTANCE instance, UtilWork* work);
 
 // A text of the program's string table.
