@@ -6,6 +6,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/item_file.h"
 #include "store/engine/unique_ids.h"
+#include "tools/maintenance/address_mapping.h"
 #include "tools/maintenance/address_rebuild.h"
 #include "tools/maintenance/compact_expenses.h"
 #include "tools/maintenance/dump_reader.h"
@@ -87,7 +88,9 @@ class Rebuild {
       case kDumpNote:
         return items_.RestoreNote(parsed);
       case kDumpAddressGroup:
-        return RestoreAddressGroup(folder_, &parsed->group) == 1 ? kRestored : kLeftOut;
+        if (RestoreAddressGroup(folder_, &parsed->group) != 1) return kLeftOut;
+        mapping_.Collect(parsed->group);
+        return kRestored;
       case kDumpAddress:
         return StoreAddress(parsed);
       case kDumpLinkProject:
@@ -108,6 +111,7 @@ class Rebuild {
     OpenDatabase database(folder_);
     if (!database.Create()) return kRebuildFailed;
     if (RestoreReservedDaySlots(summary, &TheDayIndexTable()) != 1) return kRebuildFailed;
+    mapping_.Reset(variant_.converted && variant_.version != 50, folder_);
 
     DumpReader reader;
     if (reader.Open(JoinPath(folder_, kDumpFileName)) != 1) return kRebuildFailed;
@@ -125,6 +129,7 @@ class Rebuild {
 
   // After the rebuilt files are closed.
   int Finish() {
+    mapping_.WriteAddressGroups();
     if (CompactExpenses(folder_) != 1 && FileExists(JoinPath(folder_, "expenses.fl")) == 1)
       return kRebuildFailed;
     if (RemapsHistory() && history_.FinishHistoryRemap() != 1) return kRebuildFailed;
@@ -135,6 +140,8 @@ class Rebuild {
   bool RemapsHistory() const { return !variant_.converted || variant_.version == 50; }
 
   int StoreAddress(ParsedRecord* parsed) {
+    mapping_.RunDialogsOnce(GetMappingDialog());
+    if (!mapping_.MapAddressRecord(&parsed->address, parsed->groupName)) return kLeftOut;
     std::int32_t newId = -1;
     int result = RestoreAddress(folder_, &parsed->address, parsed->groupName, parsed->oldKey,
                                 &links_, &newId);
@@ -148,6 +155,7 @@ class Rebuild {
   LinkEnds links_;
   ItemRestore items_;
   HistoryRemap history_;
+  AddressMapping mapping_;
 };
 
 }  // namespace
