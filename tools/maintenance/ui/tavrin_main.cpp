@@ -8,6 +8,7 @@
 #include "tools/maintenance/maintenance_storage.h"
 #include "tools/maintenance/pass_state.h"
 #include "tools/maintenance/repair_run.h"
+#include "tools/maintenance/ui/mapping_dialog.h"
 #include "tools/maintenance/ui/tool_ids.h"
 #include "tools/maintenance/ui/util_dialog.h"
 
@@ -21,6 +22,9 @@ int RunTool(HINSTANCE instance, const char* commandLine) {
       CheckDataFolder(database.folder) != 1)
     return kToolFailed;
   UseMaintenanceStorage();
+  SetMappingDialog([](AddressMapping* mapping, int group) {
+    ShowMappingDialog(UtilDialogWindow(), mapping, group);
+  });
   UtilWork work;
   work.databaseName = database.name;
   work.countRecords = ReadConversionMarker(database.folder).present;

@@ -87,6 +87,8 @@ struct DialogState {
   int mainProgramTicks = 0;
 };
 
+HWND g_dialog = nullptr;
+
 DialogState* StateOf(HWND dialog) {
   return reinterpret_cast<DialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
@@ -107,6 +109,7 @@ void CenterDialog(HWND dialog) {
 
 void OnInit(HWND dialog, DialogState* state) {
   SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
+  g_dialog = dialog;
   CenterDialog(dialog);
   SetDlgItemTextA(dialog, IDC_UTIL_DATABASE, state->work->databaseName.c_str());
   state->startTicks = 0;
@@ -191,8 +194,14 @@ std::string LoadToolString(UINT id) {
   return text;
 }
 
+HWND UtilDialogWindow() {
+  return g_dialog;
+}
+
 INT_PTR RunUtilDialog(HINSTANCE instance, UtilWork* work) {
   DialogState state{work};
-  return DialogBoxParamA(instance, "Util", nullptr, UtilDialogProc,
-                         reinterpret_cast<LPARAM>(&state));
+  INT_PTR result =
+      DialogBoxParamA(instance, "Util", nullptr, UtilDialogProc, reinterpret_cast<LPARAM>(&state));
+  g_dialog = nullptr;
+  return result;
 }

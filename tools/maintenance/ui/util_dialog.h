@@ -39,5 +39,8 @@ struct UtilWork {
 // said why not), 0 when the work stopped early.
 INT_PTR RunUtilDialog(HINSTANCE instance, UtilWork* work);
 
+// The dialog while it runs; null before and after.
+HWND UtilDialogWindow();
+
 // A text of the program's string table.
 std::string LoadToolString(UINT id);
