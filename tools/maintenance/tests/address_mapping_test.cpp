@@ -48,8 +48,8 @@ TEST_F(AddressMappingTest, MappingATakenTargetSwapsTheChoices) {
 
   AddressRecord record = MakeAddress(1, {"a\r\nb", "c\r\nd", "gone"});
   ASSERT_TRUE(mapping_.MapAddressRecord(&record, "Friends"));
-  EXPECT_EQ(Field(record, 1), "c  d");     // line breaks become blanks in one-line fields
-  EXPECT_EQ(Field(record, 2), "a\r\nb");   // and stay in a street address
+  EXPECT_EQ(Field(record, 1), "c  d");    // line breaks become blanks in one-line fields
+  EXPECT_EQ(Field(record, 2), "a\r\nb");  // and stay in a street address
   EXPECT_EQ(Field(record, 0), "");
   EXPECT_EQ(ReadProfileString(folder_.File("user.mli"), "Address", "background", ""), "1");
 }

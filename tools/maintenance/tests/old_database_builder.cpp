@@ -69,6 +69,10 @@ void OldDatabaseBuilder::SetNoteFolder(int slot, const std::string& name, int co
   folders_[slot * 27 + 21] = static_cast<char>(colour);
 }
 
+void OldDatabaseBuilder::SetDataStamp(std::int32_t stamp) {
+  std::memcpy(items_.data() + 2562 * 29 + 25, &stamp, 4);
+}
+
 void OldDatabaseBuilder::Write(const std::string& without) {
   auto write = [&](const char* name, const std::string& bytes) {
     if (without != name) WriteWholeFile(Path(name), bytes);

@@ -45,6 +45,8 @@ class OldDatabaseBuilder {
   void AddAddress(int group, std::int32_t linkField, const std::vector<std::string>& fields);
   void AddLink(const LinkRecord& link);
   void SetNoteFolder(int slot, const std::string& name, int colour);
+  // The data version stamp: the int32 at offset 25 of the day entry of 1 January 2001.
+  void SetDataStamp(std::int32_t stamp);
   void Write(const std::string& without = std::string());
   std::string Path(const std::string& name) const;
 
