@@ -1,20 +1,19 @@
 #include "tools/maintenance/dump_pass.h"
 
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/file_io.h"
 #include "sections/note_folders.h"
 #include "store/engine/chain_store.h"
 #include "store/engine/dates.h"
-#include "store/engine/positioned_io.h"
 #include "store/engine/time_slots.h"
 #include "store/sections/appointment_record.h"
 #include "tools/maintenance/address_dump.h"
 #include "tools/maintenance/chain_walker.h"
 #include "tools/maintenance/dump_output.h"
 #include "tools/maintenance/dump_record.h"
+#include "tools/maintenance/dump_start.h"
 #include "tools/maintenance/item_dump.h"
 #include "tools/maintenance/item_layouts.h"
 #include "tools/maintenance/link_transfer.h"
@@ -293,14 +292,6 @@ using ChainWalker = ChainItemWalker<DumpContext>;
 
 // The folders of "notes.tem"; false when the file is missing or short.
 
-struct OpenFiles {
-  FileHandle items = kNoFile;
-  ~OpenFiles() {
-    if (items != kNoFile) CloseFile(items);
-    CloseDumpFile();
-  }
-};
-
 bool DumpChains(const std::vector<char>& dayIndex, ChainWalker* walker, DumpContext* context,
                 const std::string& folder, PassProgress* progress, DumpOutput* out) {
   for (int slot = 0; slot < kDayIndexEntryCount; ++slot) {
@@ -334,35 +325,18 @@ bool DumpChains(const std::vector<char>& dayIndex, ChainWalker* walker, DumpCont
 
 int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary* summary) {
   *summary = DumpSummary{};
-  OpenFiles files;
-  files.items = OpenFile(JoinPath(folder, kItemFileName), kAccessReadWrite, kShareNone);
-  if (files.items == kNoFile) return -1;
-  std::int32_t itemSize = GetFileLength(files.items);
-  if (itemSize < kDayIndexBytes) return -1;
-  FileHandle addresses = OpenFile(JoinPath(folder, "adress.fl"), kAccessRead, kShareNone);
-  if (addresses == kNoFile) return -1;
-  std::int32_t addressSize = GetFileLength(addresses);
-  CloseFile(addresses);
-
-  std::string dumpPath = JoinPath(folder, kDumpFileName);
-  if (CreateDumpFile(dumpPath) != 1 || OpenDumpFile(dumpPath) != 1) return -1;
-  std::vector<char> dayIndex(kDayIndexBytes);
-  if (positioned_io::ReadAt(files.items, 0, dayIndex.data(), kDayIndexBytes) != 1) return -1;
-
-  // The contact history as the dump found it: the rebuild re-points a copy of it.
-  std::string history = JoinPath(folder, "adrhistory.ah"),
-              copy = JoinPath(folder, kHistoryCopyName);
-  DeleteFileByName(copy);
-  if (FileExists(history) == 1 && !CopyFileByName(history, copy)) return -1;
+  DumpStart start;
+  if (StartDump(folder, kDayIndexBytes, &start) != 1) return -1;
+  const std::vector<char>& dayIndex = start.dayTable;
   LinkEndCounts links;
-  if (DumpLinkTable(folder, {itemSize, addressSize}, &links) != 1) return -1;
+  if (DumpLinkTable(folder, {start.itemSize, start.addressSize}, &links) != 1) return -1;
   progress->ShowPassTitle(kDayIndexEntryCount, PassTitle::kDump);
   SaveReservedDaySlots(dayIndex.data(), summary);
 
   DumpContext context;
   context.links = &links;
   DumpOutput out(DumpFileHandle());
-  ChainWalker walker(files.items, kFirstChainPosition, itemSize, context, &out);
+  ChainWalker walker(start.items, kFirstChainPosition, start.itemSize, context, &out);
   if (!DumpChains(dayIndex, &walker, &context, folder, progress, &out)) return -1;
   if (DumpAddressBook(folder, kCurrentAddresses, links, &out) != 1 || !out.Flush()) return -1;
   summary->recordCount = out.RecordCount();

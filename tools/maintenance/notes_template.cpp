@@ -8,15 +8,6 @@
 
 namespace {
 
-struct DefaultFolder {
-  const char* name;
-  std::uint8_t colour;
-};
-constexpr DefaultFolder kDefaultFolders[kNoteFolderCount] = {
-    {"Private", 5},  {"Business", 3}, {"Daily", 7},    {"Unused 1", 6}, {"Unused 2", 5},
-    {"Unused 3", 4}, {"Unused 4", 9}, {"Unused 5", 1}, {"Unused 6", 2}, {"Unused 7", 0},
-};
-
 void SetName(NoteFolder* folder, const std::string& name) {
   std::memset(folder->name, 0, sizeof folder->name);
   std::memcpy(folder->name, name.data(), name.size() < 19 ? name.size() : 19);
@@ -86,12 +77,7 @@ int NotesTemplate::Complete() {
   completed_ = true;
   NoteFolder folders[kNoteFolderCount] = {};
   if (FileExists(path_) != 1) {
-    for (int slot = 0; slot < kNoteFolderCount; ++slot) {
-      folders[slot].used = 1;
-      SetName(&folders[slot], kDefaultFolders[slot].name);
-      folders[slot].colour = kDefaultFolders[slot].colour;
-      folders[slot].current = slot == 0 ? 1 : 0;
-    }
+    MakeDefaultNoteFolders(folders);
   } else if (!Read(folders)) {
     return 0;
   }

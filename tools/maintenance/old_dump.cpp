@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/file_io.h"
-#include "store/engine/positioned_io.h"
 #include "store/engine/time_slots.h"
 #include "tools/maintenance/chain_walker.h"
 #include "tools/maintenance/dump_output.h"
+#include "tools/maintenance/dump_start.h"
 #include "tools/maintenance/item_dump.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/whole_file.h"
@@ -17,7 +17,6 @@ namespace {
 constexpr int kFirstAnniversarySlot = 732;
 constexpr int kLastAnniversarySlot = 1068;
 constexpr int kFirstNotesSlot = 1098;
-constexpr int kNoteFolders = 10;
 
 struct OldContext {
   DumpContext base;
@@ -185,7 +184,7 @@ NotePlaces NoteLayout(const OldContext& c) {
 }
 
 const NoteFolder* UsedFolder(const OldContext& c, int folder) {
-  if (!c.base.foldersRead || folder < 0 || folder >= kNoteFolders) return nullptr;
+  if (!c.base.foldersRead || folder < 0 || folder >= kNoteFolderCount) return nullptr;
   return c.base.folders[folder].used == 1 ? &c.base.folders[folder] : nullptr;
 }
 
@@ -238,14 +237,6 @@ Kinds KindsOf(const OldVersion& v) {
           {54, true, CheckLinkProject, WriteLinkProject}};
 }
 
-struct OpenItems {
-  FileHandle file = kNoFile;
-  ~OpenItems() {
-    if (file != kNoFile) CloseFile(file);
-    CloseDumpFile();
-  }
-};
-
 bool WalkDays(const std::vector<char>& days, const OldVersion& v,
               ChainItemWalker<OldContext>* walker, OldContext* context, const std::string& folder,
               PassProgress* progress, DumpOutput* out) {
@@ -262,7 +253,7 @@ bool WalkDays(const std::vector<char>& days, const OldVersion& v,
     if (slot >= kFirstAnniversarySlot && slot <= kLastAnniversarySlot &&
         !walk(head(slot, 25), kinds.anniversaries))
       return false;
-    if (slot >= kFirstNotesSlot && slot < kFirstNotesSlot + kNoteFolders) {
+    if (slot >= kFirstNotesSlot && slot < kFirstNotesSlot + kNoteFolderCount) {
       if (slot == kFirstNotesSlot) {
         context->base.foldersRead = ReadNoteFolders(folder, &context->base);
         if (context->base.foldersRead && !out->Add(MakeOldNoteFoldersRecord(*context)))
@@ -280,28 +271,12 @@ bool WalkDays(const std::vector<char>& days, const OldVersion& v,
 int DumpOldDatabase(const std::string& folder, const OldVersion& version, PassProgress* progress,
                     DumpSummary* summary) {
   *summary = DumpSummary{};
-  OpenItems items;
-  items.file = OpenFile(JoinPath(folder, "organiz.fl"), kAccessReadWrite, kShareNone);
-  if (items.file == kNoFile) return -1;
-  std::int32_t itemSize = GetFileLength(items.file);
-  if (itemSize < version.DayTableBytes()) return -1;
-  FileHandle addresses = OpenFile(JoinPath(folder, "adress.fl"), kAccessRead, kShareNone);
-  if (addresses == kNoFile) return -1;
-  std::int32_t addressSize = GetFileLength(addresses);
-  CloseFile(addresses);
-
-  std::string dumpPath = JoinPath(folder, kDumpFileName);
-  if (CreateDumpFile(dumpPath) != 1 || OpenDumpFile(dumpPath) != 1) return -1;
-  std::vector<char> days(static_cast<std::size_t>(version.DayTableBytes()));
-  if (positioned_io::ReadAt(items.file, 0, days.data(), version.DayTableBytes()) != 1) return -1;
-  std::string history = JoinPath(folder, "adrhistory.ah"),
-              copy = JoinPath(folder, kHistoryCopyName);
-  DeleteFileByName(copy);
-  if (FileExists(history) == 1 && !CopyFileByName(history, copy)) return -1;
-
+  DumpStart start;
+  if (StartDump(folder, version.DayTableBytes(), &start) != 1) return -1;
+  const std::vector<char>& days = start.dayTable;
   LinkEndCounts links;
-  LinkEndBounds bounds{itemSize, addressSize, version.DayTableBytes(), version.addresses.recordSize,
-                       false};
+  LinkEndBounds bounds{start.itemSize, start.addressSize, version.DayTableBytes(),
+                       version.addresses.recordSize, false};
   if (DumpLinkTable(folder, bounds, &links) != 1) return -1;
   progress->ShowPassTitle(version.daySlots, PassTitle::kDump);
   SaveReservedDaySlots(days.data(), summary);
@@ -310,7 +285,8 @@ int DumpOldDatabase(const std::string& folder, const OldVersion& version, PassPr
   context.base.links = &links;
   context.version = &version;
   DumpOutput out(DumpFileHandle());
-  ChainItemWalker<OldContext> walker(items.file, version.DayTableBytes(), itemSize, context, &out);
+  ChainItemWalker<OldContext> walker(start.items, version.DayTableBytes(), start.itemSize, context,
+                                     &out);
   if (!WalkDays(days, version, &walker, &context, folder, progress, &out)) return -1;
 
   GroupFile defaults;
