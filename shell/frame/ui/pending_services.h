@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "shell/common/ui/event_sounds.h"
+
 // Recycle bin and record clipboard.
 int GetBinItemCount();
 bool CanPasteInto(int code);
@@ -72,6 +74,8 @@ LRESULT HandleSyncMessage(WPARAM wParam, LPARAM lParam);
 int IsPocketPcSyncRunning();
 void ShowPocketPcSyncBusy();
 int IsMailMergeSending();
+// Non-zero while the mail merge holds a Simple MAPI session open.
+int IsMapiSessionOpen();
 int CheckDeviceBinding(int deviceKind);
 void ShowPalmConduitDialog();
 void ShowPalmSyncSettings();
@@ -121,7 +125,6 @@ void ShowNewLinkDialog(HWND owner, int mode);
 int EditNewExpense(HWND owner);
 void RefreshPreviewLists(int kind);
 void RefreshExpensesView();
-void PlayEventSound(int sound);
 void RefreshPlannerMarks();
 
 // Links.
@@ -129,7 +132,7 @@ void ShowLinkingWindow();
 void ShowLinkPopupMenu();
 void CreateLinkFromCommand(int command);
 
-// The side bar's procedure.
+// The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
 
 // Row heights of the to-do and note result lists.
