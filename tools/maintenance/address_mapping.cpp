@@ -70,7 +70,7 @@ void AddressMapping::Reset(bool active, const std::string& folder) {
   }
   SetName(targets_[0].group.name, "Friends");
   SetName(targets_[1].group.name, "Business");
-  if (active_) WriteProfileString(JoinPath(folder, "user.mli"), "Address", "background", "1");
+  if (active_) WriteProfileText(JoinPath(folder, "user.mli"), "Address", "background", "1");
 }
 
 int AddressMapping::Collect(const AddressGroup& group) {

@@ -31,7 +31,7 @@ DumpReader::~DumpReader() {
 
 int DumpReader::Open(const std::string& path) {
   Close();
-  file_ = OpenFile(path, kAccessReadWrite, kShareNone);
+  file_ = OpenExistingFile(path, kAccessReadWrite, kShareNone);
   return file_ == kNoFile ? -1 : 1;
 }
 

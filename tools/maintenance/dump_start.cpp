@@ -10,11 +10,11 @@ DumpStart::~DumpStart() {
 }
 
 int StartDump(const std::string& folder, std::int32_t dayTableBytes, DumpStart* start) {
-  start->items = OpenFile(JoinPath(folder, "organiz.fl"), kAccessReadWrite, kShareNone);
+  start->items = OpenExistingFile(JoinPath(folder, "organiz.fl"), kAccessReadWrite, kShareNone);
   if (start->items == kNoFile) return -1;
   start->itemSize = GetFileLength(start->items);
   if (start->itemSize < dayTableBytes) return -1;
-  FileHandle addresses = OpenFile(JoinPath(folder, "adress.fl"), kAccessRead, kShareNone);
+  FileHandle addresses = OpenExistingFile(JoinPath(folder, "adress.fl"), kAccessRead, kShareNone);
   if (addresses == kNoFile) return -1;
   start->addressSize = GetFileLength(addresses);
   CloseFile(addresses);

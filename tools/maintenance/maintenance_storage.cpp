@@ -37,7 +37,7 @@ int CreateDumpFile(const std::string& path) {
 
 int OpenDumpFile(const std::string& path) {
   CloseDumpFile();
-  g_dumpFile = OpenFile(path, kAccessReadWrite, kShareNone);
+  g_dumpFile = OpenExistingFile(path, kAccessReadWrite, kShareNone);
   return g_dumpFile == kNoFile ? -1 : 1;
 }
 

@@ -16,7 +16,7 @@ constexpr std::int32_t kMarkerBytes = 255;
 
 PassState ReadPassState(const std::string& folder) {
   PassState state;
-  FileHandle file = OpenFile(JoinPath(folder, kPassStateFileName), kAccessRead, kShareNone);
+  FileHandle file = OpenExistingFile(JoinPath(folder, kPassStateFileName), kAccessRead, kShareNone);
   if (file == kNoFile) return state;
   char byte = 0;
   state.readable = ReadFileBytes(file, &byte, 1) == 1;
@@ -26,7 +26,8 @@ PassState ReadPassState(const std::string& folder) {
 }
 
 int WritePassState(const std::string& folder, std::int8_t value) {
-  FileHandle file = OpenFile(JoinPath(folder, kPassStateFileName), kAccessReadWrite, kShareNone);
+  FileHandle file =
+      OpenExistingFile(JoinPath(folder, kPassStateFileName), kAccessReadWrite, kShareNone);
   if (file == kNoFile) return -1;
   char byte = static_cast<char>(value);
   bool written = WriteFileBytes(file, &byte, 1) == 1 && FlushIfSafe(file, 1) == 1;
@@ -35,7 +36,7 @@ int WritePassState(const std::string& folder, std::int8_t value) {
 }
 
 int CheckDataFolder(const std::string& folder) {
-  FileHandle file = OpenFile(JoinPath(folder, kPassStateFileName), kAccessRead, kShareNone);
+  FileHandle file = OpenExistingFile(JoinPath(folder, kPassStateFileName), kAccessRead, kShareNone);
   if (file == kNoFile) return -1;
   CloseFile(file);
   return 1;
@@ -44,7 +45,8 @@ int CheckDataFolder(const std::string& folder) {
 const ConversionMarker& ReadConversionMarker(const std::string& folder) {
   if (g_markerRead) return g_marker;
   g_markerRead = true;
-  FileHandle file = OpenFile(JoinPath(folder, kConversionMarkerName), kAccessReadWrite, kShareNone);
+  FileHandle file =
+      OpenExistingFile(JoinPath(folder, kConversionMarkerName), kAccessReadWrite, kShareNone);
   if (file == kNoFile) return g_marker;
   g_marker.present = true;
   char text[kMarkerBytes + 1] = {};

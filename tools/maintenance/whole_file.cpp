@@ -3,7 +3,7 @@
 #include "platform/file_io.h"
 
 int ReadWholeFileBytes(const std::string& path, std::vector<char>* bytes) {
-  FileHandle file = OpenFile(path, kAccessReadWrite, kShareNone);
+  FileHandle file = OpenExistingFile(path, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return -1;
   std::int32_t length = GetFileLength(file);
   bool read = length >= 0;

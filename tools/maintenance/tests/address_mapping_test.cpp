@@ -51,7 +51,7 @@ TEST_F(AddressMappingTest, MappingATakenTargetSwapsTheChoices) {
   EXPECT_EQ(Field(record, 1), "c  d");    // line breaks become blanks in one-line fields
   EXPECT_EQ(Field(record, 2), "a\r\nb");  // and stay in a street address
   EXPECT_EQ(Field(record, 0), "");
-  EXPECT_EQ(ReadProfileString(folder_.File("user.mli"), "Address", "background", ""), "1");
+  EXPECT_EQ(ReadProfileText(folder_.File("user.mli"), "Address", "background", ""), "1");
 }
 
 TEST_F(AddressMappingTest, IgnoringEveryFieldKeepsTheAddressesEmptyButIgnoringTheGroupDropsThem) {
@@ -90,5 +90,5 @@ TEST(AddressMappingInactive, AfterA5xConversionNothingIsMappedOrWritten) {
   AddressRecord record = MakeAddress(1, {"a\r\nb"});
   ASSERT_TRUE(mapping.MapAddressRecord(&record, "Friends"));
   EXPECT_STREQ(record.fields[0], "a\r\nb");
-  EXPECT_EQ(ReadProfileString(folder.File("user.mli"), "Address", "background", "none"), "none");
+  EXPECT_EQ(ReadProfileText(folder.File("user.mli"), "Address", "background", "none"), "none");
 }
