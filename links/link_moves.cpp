@@ -15,7 +15,7 @@ bool IsEnd(const LinkEnd& end, int section, std::int32_t id) {
 
 // The records are collected by a walk of the record-number index first and rewritten in place
 // afterwards (the position is no key), so the walk never sees a record it changed.
-int MoveItemLinks(int section, std::int32_t uniqueId, std::int32_t newPosition) {
+int MoveLinksInTable(int section, std::int32_t uniqueId, std::int32_t newPosition) {
   RecordTable& table = TheLinkTable();
   if (!table.IsOpen() || table.SelectIndex(kLinkIndexRecordNumber) != 0) return -1;
   std::vector<std::pair<std::int32_t, LinkRecord>> moved;  // record number, new record

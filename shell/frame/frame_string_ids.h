@@ -6,6 +6,8 @@
 #define IDS_CANNOT_START 1024              // "There is an error in starting\n%s\nprogram."
 #define IDS_CLOSE_BEFORE_SESSION_END 1088  // "Close Orvane before ending Windows session."
 #define IDS_SAMPLE_NOTICE 2218             // the notice shown while the sample database is open
+// The side bar's phone zone; here because texts of one block of 16 must share a resource script.
+#define IDS_DRAG_THE_NUMBER 2216
 
 // Texts that have no number of their own elsewhere, numbered from 40000 so that they never meet
 // one that does.
@@ -36,5 +38,6 @@
 #define IDS_CAPTION_ANNIVERSARY 2417
 #define IDS_CAPTION_REPORTS 2418
 #define IDS_CAPTION_HOME 2419
+#define IDS_HOME_TODAY 2420  // the Home page's date line on today
 #define IDS_TITLE_GLOBE 2470
 #define IDS_TITLE_EXPENSES 3151

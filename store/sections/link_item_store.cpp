@@ -1,21 +1,16 @@
 #include "store/sections/link_item_store.h"
 
 #include <cstring>
-#include <utility>
 
 #include "store/engine/dates.h"
 #include "store/engine/item_file.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/item_link_hooks.h"
 
 namespace {
 
 constexpr char kLinkItemText[] = " ";  // stored with length 1, no NUL
-
-MoveItemLinksHook& MoveHook() {
-  static MoveItemLinksHook hook;
-  return hook;
-}
 
 int LinkItemHeadDay() {
   return GetDayIndex(2005, 1, 1);
@@ -27,15 +22,7 @@ std::int32_t LinkItemHead() {
   return GetDayField(entry, DayField::Special);
 }
 
-void MoveLinks(std::int32_t id, std::int32_t position) {
-  if (MoveHook()) MoveHook()(kSectionLinkItem, id, position);
-}
-
 }  // namespace
-
-void SetLinkItemMoveHook(MoveItemLinksHook hook) {
-  MoveHook() = std::move(hook);
-}
 
 LinkItemStore& TheLinkItemStore() {
   static LinkItemStore store;
@@ -100,7 +87,8 @@ int LinkItemStore::UpdateLinkItem(const LinkItemRecord& item) {
   std::int32_t newPosition = kNoChain;
   int result = StoreItem(item, &newPosition);
   if (result != 1 && StoreItem(old, &newPosition) != 1) newPosition = kNoChain;
-  if (newPosition != kNoChain && newPosition != oldPosition) MoveLinks(item.uniqueId, newPosition);
+  if (newPosition != kNoChain && newPosition != oldPosition)
+    MoveItemLinks(kSectionLinkItem, item.uniqueId, newPosition);
   Flush();
   return result == 1 ? 1 : -1;
 }

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 
 #include "store/engine/record_set.h"
 
@@ -35,11 +34,6 @@ static_assert(sizeof(LinkItemRecord) == 768);
 static_assert(offsetof(LinkItemRecord, kind) == 4);
 static_assert(offsetof(LinkItemRecord, description) == 8);
 static_assert(offsetof(LinkItemRecord, path) == 508);
-
-// Re-points the links of an item (section, unique id) at its new record position; installed
-// by the composition of the database (the link table lies above the stores).
-using MoveItemLinksHook = std::function<int(int section, std::int32_t id, std::int32_t position)>;
-void SetLinkItemMoveHook(MoveItemLinksHook hook);
 
 class LinkItemStore : public RecordSet {
  public:

@@ -1,4 +1,4 @@
-// The rows of the sections and the side bar until their own parts are built: each section is a
+// The rows of the sections until their own parts are built: each section is a
 // plain window of its class that keeps the contract of every section window (current section on
 // focus, close and next/previous window ignored, SectionClosedMessage when destroyed), with its
 // real edit popup and context menus (section_menus.h). A section built in its own folder takes
@@ -73,16 +73,6 @@ void CalendarOpened(HWND window, bool created) {
   if (!created && !IsCalendarDayView()) PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
 }
 
-// Home makes new appointments itself, and refreshes whenever it is opened.
-bool HomeTakesCommand(HWND window, WPARAM wParam, LPARAM) {
-  if (!IsNewAppointment(wParam)) return false;
-  PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
-  return true;
-}
-void HomeOpened(HWND window, bool) {
-  PostMessageA(window, WM_COMMAND, IDM_HOME_SECTION_OPENED, 0);
-}
-
 // The address book takes the phone call command while it is active.
 bool AddressTakesCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) != IDM_PHONE_CALL) return false;
@@ -101,17 +91,6 @@ void GlobeFrameActivated(bool active) {
 void GlobeTimeChanged(HWND window) {
   UpdateCityClocks();
   InvalidateRect(window, nullptr, TRUE);
-}
-
-void PaintSideBar(HWND window) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  RECT client;
-  GetClientRect(window, &client);
-  HBRUSH brush = CreateSolidBrush(GetSectionColor(Shell().captionSection));
-  FillRect(dc, &client, brush);
-  DeleteObject(brush);
-  EndPaint(window, &paint);
 }
 
 }  // namespace
@@ -255,25 +234,6 @@ extern const SectionDescriptor kLinksSection = {
     .updateMenuStates = UpdateLinksMenuStates,
     .initMenuPopup = UpdateWithNothingSelected<kSectionLinks>,
 };
-extern const SectionDescriptor kHomeSection = {
-    .code = kSectionHome,
-    .viewMenuText = "&Home",
-    .windowClass = "ReminderClass",
-    .classStyle = kRedraw,
-    .windowProc = PlainSectionWndProc<kSectionHome>,
-    .acceleratorTable = "ACC_REMINDER",
-    .windowTitleId = IDS_TITLE_HOME,
-    .captionTitleId = IDS_CAPTION_HOME,
-    .red = 162,
-    .green = 188,
-    .blue = 14,
-    .captionPicture = "",
-    .fillMenu = FillHomeMenu,
-    .updateMenuStates = UpdateUndoMenuState,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionHome>,
-    .opened = HomeOpened,
-    .takeFrameCommand = HomeTakesCommand,
-};
 // Expenses and Globe carry their own titles in the caption strip too.
 extern const SectionDescriptor kExpensesSection = {
     .code = kSectionExpenses,
@@ -313,15 +273,3 @@ extern const SectionDescriptor kGlobeSection = {
     .frameActivated = GlobeFrameActivated,
     .timeChanged = GlobeTimeChanged,
 };
-
-LRESULT CALLBACK SideBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT:
-      PaintSideBar(window);
-      return 0;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDM_SIDE_BAR_SWITCH) InvalidateRect(window, nullptr, FALSE);
-      return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}

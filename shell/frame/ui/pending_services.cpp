@@ -10,6 +10,8 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/note_result_list.h"
+#include "store/sections/todo_result_list.h"
 
 namespace {
 
@@ -119,13 +121,11 @@ int ShowHolidaysDialog(HWND) {
   return 0;
 }
 void RefreshCalendarView() {}
-void RefreshHomeView(int) {}
-void ShowHomeOptions(HWND) {}
-// The default Home style: its green, white text and no picture.
-void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath) {
-  if (background) *background = RGB(162, 188, 14);
-  if (text) *text = RGB(255, 255, 255);
-  picturePath->clear();
+void ShowSearchDialog(HWND, int) {}
+void ShowPictureWindow(int) {}
+// Opens the planner on its own; the year is the planner's to show.
+void GoToPlannerProject(int, int, int, int switchToPlanner) {
+  if (switchToPlanner && Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionPlanner, 0);
 }
 int ShowPhoneCallDialog(HWND, int) {
   return 0;
@@ -151,4 +151,7 @@ void RefreshPlannerMarks() {}
 
 void ShowLinkingWindow() {}
 
-void SetTodoAndNoteRowHeights(int, int) {}
+void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
+  SetTodoRowHeight(todoRow);
+  SetNoteRowHeight(noteRow);
+}
