@@ -12,6 +12,7 @@
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/link_item_store.h"
+#include "store/sections/todo_global.h"
 
 namespace {
 
@@ -46,10 +47,28 @@ bool FindAppointment(const std::string& field, AppointmentItem* found) {
   return false;
 }
 
-// One more link end on the appointment: its link field (-1 without links) goes up by one.
-bool RaiseLinkField(std::int32_t position) {
-  std::int32_t at =
-      position + 8 + static_cast<std::int32_t>(offsetof(AppointmentRecord, linkField));
+// The to-do item whose text starts with the words after "to-do: ".
+bool FindTodo(const std::string& field, TodoItem* found) {
+  const std::string prefix = "to-do: ";
+  if (field.compare(0, prefix.size(), prefix) != 0) return false;
+  std::string start = field.substr(prefix.size());
+  TodoStore& store = TheTodoStore();
+  store.SetTodoFilterAll(false);
+  store.ReloadTodoList();
+  TodoItem item;
+  for (int i = 0; i < store.Count() && store.GetTodoItemAt(&item, i) == 1; ++i) {
+    if (item.recordPosition >= 0 && std::strncmp(item.text, start.c_str(), start.size()) == 0) {
+      *found = item;
+      return true;
+    }
+  }
+  return false;
+}
+
+// One more link end on the item: the link field (-1 without links) at that offset of its fixed
+// part goes up by one.
+bool RaiseLinkField(std::int32_t position, std::size_t fieldOffset) {
+  std::int32_t at = position + 8 + static_cast<std::int32_t>(fieldOffset);
   std::int32_t field = 0;
   if (positioned_io::ReadAt(ItemFileHandle(), at, &field, sizeof field) != 1) return false;
   ++field;
@@ -65,10 +84,20 @@ bool AddLinksSample(const SampleSection& section, std::string* error) {
       return false;
     };
     if (line.fields.size() != 5)
-      return fail("a link item needs appointment | kind | project | description | path");
+      return fail("a link item needs item | kind | project | description | path");
     AppointmentItem appointment;
-    if (!FindAppointment(line.fields[0], &appointment))
-      return fail("no appointment of [Calendar] starts then");
+    TodoItem todo;
+    LinkEnd from{};
+    std::size_t fieldOffset = 0;
+    if (FindAppointment(line.fields[0], &appointment)) {
+      from = LinkEnd{appointment.uniqueId, kSectionCalendar, appointment.recordPosition};
+      fieldOffset = offsetof(AppointmentRecord, linkField);
+    } else if (FindTodo(line.fields[0], &todo)) {
+      from = LinkEnd{todo.id, kSectionTodo, todo.recordPosition};
+      fieldOffset = offsetof(TodoRecord, linkField);
+    } else {
+      return fail("no appointment of [Calendar] starts then, no to-do item of [ToDo] so");
+    }
     LinkItemRecord item{};
     item.kind = KindOf(line.fields[1]);
     if (item.kind < 0) return fail("not a kind of link item");
@@ -85,9 +114,8 @@ bool AddLinksSample(const SampleSection& section, std::string* error) {
     std::int32_t position = -1;
     if (TheLinkItemStore().InsertLinkItem(&item, &position) != 1)
       return fail("the link item cannot be stored");
-    LinkEnd from{appointment.uniqueId, kSectionCalendar, appointment.recordPosition};
     LinkEnd to{item.uniqueId, kSectionLinkItem, position};
-    if (StoreLinkBothWays(from, to, project) != 1 || !RaiseLinkField(appointment.recordPosition))
+    if (StoreLinkBothWays(from, to, project) != 1 || !RaiseLinkField(from.position, fieldOffset))
       return fail("the link cannot be stored");
   }
   return true;

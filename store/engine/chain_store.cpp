@@ -14,6 +14,14 @@ int CompareIdsHighestFirst(const void* storedKey, const void* otherKey) {
   return stored < other ? 1 : 2;
 }
 
+int CompareIdsLowestFirst(const void* storedKey, const void* otherKey) {
+  std::int32_t stored, other;
+  std::memcpy(&stored, storedKey, sizeof stored);
+  std::memcpy(&other, otherKey, sizeof other);
+  if (stored == other) return 0;
+  return other < stored ? 1 : 2;
+}
+
 int ChainStore::Compare(const void*, const void*) {
   return -1;
 }

@@ -36,6 +36,8 @@ static_assert(sizeof(ChainRecordHeader) == 8);
 // The order of the chains that run from the highest 4-byte id to the lowest (to-do items,
 // planner projects, notes): a Compare for those stores.
 int CompareIdsHighestFirst(const void* storedKey, const void* otherKey);
+// The order of the chains in ascending 4-byte id (link projects, link items).
+int CompareIdsLowestFirst(const void* storedKey, const void* otherKey);
 
 class ChainStore {
  public:

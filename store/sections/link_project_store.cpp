@@ -57,11 +57,7 @@ void CopyName(char (&field)[kLinkProjectNameSize], const char* name) {
 }  // namespace
 
 int LinkProjectStore::Compare(const void* storedKey, const void* otherKey) {
-  std::int32_t stored, other;
-  std::memcpy(&stored, storedKey, 4);
-  std::memcpy(&other, otherKey, 4);
-  if (stored == other) return 0;
-  return other < stored ? 1 : 2;
+  return CompareIdsLowestFirst(storedKey, otherKey);
 }
 
 int LinkProjectStore::OpenLinkProjectStore() {

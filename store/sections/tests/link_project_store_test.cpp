@@ -6,26 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/fatal.h"
 #include "platform/fault_injection.h"
-#include "store/database/database.h"
-#include "store/engine/database_paths.h"
-#include "testsupport/test_folder.h"
+#include "store/sections/tests/database_fixture.h"
 
 namespace {
 
-class LinkProjectTest : public ::testing::Test {
+class LinkProjectTest : public DatabaseTest {
  protected:
+  LinkProjectTest() : DatabaseTest("link_projects") {}
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
+    DatabaseTest::SetUp();
     store_.OpenLinkProjectStore();
   }
   void TearDown() override {
     DisarmFileFault();
-    ResetDataStateForTests();
-    SetFatalExitHook(previousHook_);
+    DatabaseTest::TearDown();
   }
 
   int Add(const char* name, std::int32_t id = -1, const char* description = "about it") {
@@ -49,9 +44,7 @@ class LinkProjectTest : public ::testing::Test {
     return project;
   }
 
-  TestFolder folder_{"link_projects"};
   LinkProjectStore store_;
-  FatalExitHook previousHook_ = nullptr;
 };
 
 TEST_F(LinkProjectTest, DefaultsComeFirstInIdOrderAndAgainOnceEveryProjectIsGone) {
