@@ -5,6 +5,7 @@
 
 #include "platform/file_io.h"
 #include "platform/profile.h"
+#include "shell/common/icon_bar_layout.h"
 #include "shell/frame/tests/ui/orvane95_program.h"
 #include "testsupport/test_folder.h"
 
@@ -107,9 +108,9 @@ TEST(Orvane95Program, RestoresItsPlacementAndOpensTheCalendarOnlyOnceWhenItWasLa
   EXPECT_EQ(rect.bottom, 640);
   EXPECT_EQ(SectionWindowClasses(frame), std::vector<std::string>{"ToRenimdClass"});
 
-  // Layout: the side bar at the right edge below the caption strip, the MDI client between the
-  // icon bar and the side bar (no tool bar yet).
-  int caption = CaptionFontLineHeight() + 10;
+  // Layout: the tool bar across the top, the side bar at the right edge below the caption strip,
+  // the MDI client between the icon bar and the side bar.
+  int caption = kIconBarHeight + CaptionFontLineHeight() + 10;
   RECT client;
   GetClientRect(frame, &client);
   RECT side = ChildRect(frame, FindWindowExA(frame, nullptr, "SpeedClass", nullptr));
