@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "sample/calendar_sample.h"
+#include "sample/expenses_sample.h"
 #include "sample/messages_sample.h"
 #include "sample/sample_description.h"
 #include "store/database/database.h"
@@ -34,6 +35,7 @@ bool EmptyFolder(const std::string& folder) {
 bool AddSection(const SampleSection& section, std::string* error) {
   if (section.name == "Calendar") return AddCalendarSample(section, error);
   if (section.name == "Messages") return AddMessagesSample(section, error);
+  if (section.name == "Expenses") return AddExpensesSample(section, error);
   *error = "no store takes the section [" + section.name + "]";
   return false;
 }

@@ -37,6 +37,7 @@ LRESULT CALLBACK TestFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 // Repaints the window and its children first: a dialog's fields changed just before.
 void Shot(HWND window, const char* name) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PumpMessagesFor(150);
   SaveWindowShot(window, name);
 }
 
