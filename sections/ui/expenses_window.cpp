@@ -166,7 +166,29 @@ void OnSchemeChange() {
   SetFocus(g_window.cards);
 }
 
+// Keys and edit-menu entries that come back as the window's own commands.
+struct Repost {
+  int command, posted;
+};
+constexpr Repost kReposts[] = {
+    {IDM_KEY_DELETE, IDM_EXPENSE_DELETE},
+    {IDM_KEY_ENTER, IDM_EXPENSE_EDIT},
+    {IDM_KEY_COPY, IDM_COPY},
+    {IDM_KEY_PASTE, IDM_PASTE},
+    {IDM_KEY_CUT, IDM_CUT},
+    {IDM_EDIT_NEW, IDM_EXPENSE_NEW},
+    {IDM_EDIT_EDIT, IDM_EXPENSE_EDIT},
+    {IDM_EDIT_DELETE, IDM_EXPENSE_DELETE},
+    {IDM_EDIT_SLOT(3), IDM_SEARCH_KEY},
+};
+
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  for (const Repost& repost : kReposts) {
+    if (LOWORD(wParam) == repost.command) {
+      PostMessageA(window, WM_COMMAND, repost.posted, 0);
+      return 0;
+    }
+  }
   switch (LOWORD(wParam)) {
     case IDM_EXPENSE_NEW:
     case IDM_SECTION_COMMAND(0):
@@ -203,38 +225,11 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_KEY_PREVIOUS_PAGE:
       ScrollExpensePane(kScrollPageUp);
       return 0;
-    case IDM_KEY_DELETE:
-      PostMessageA(window, WM_COMMAND, IDM_EXPENSE_DELETE, 0);
-      return 0;
-    case IDM_KEY_ENTER:
-      PostMessageA(window, WM_COMMAND, IDM_EXPENSE_EDIT, 0);
-      return 0;
     case IDM_UNDO_DELETE:
       if (Shell().frame) PostMessageA(Shell().frame, WM_COMMAND, IDM_RECYCLE_BIN, 0);
       return 0;
-    case IDM_KEY_COPY:
-      PostMessageA(window, WM_COMMAND, IDM_COPY, 0);
-      return 0;
-    case IDM_KEY_PASTE:
-      PostMessageA(window, WM_COMMAND, IDM_PASTE, 0);
-      return 0;
-    case IDM_KEY_CUT:
-      PostMessageA(window, WM_COMMAND, IDM_CUT, 0);
-      return 0;
     case IDM_KEY_ESCAPE:
       ClearExpenseSelection();
-      return 0;
-    case IDM_EDIT_NEW:
-      PostMessageA(window, WM_COMMAND, IDM_EXPENSE_NEW, 0);
-      return 0;
-    case IDM_EDIT_EDIT:
-      PostMessageA(window, WM_COMMAND, IDM_EXPENSE_EDIT, 0);
-      return 0;
-    case IDM_EDIT_DELETE:
-      PostMessageA(window, WM_COMMAND, IDM_EXPENSE_DELETE, 0);
-      return 0;
-    case IDM_EDIT_SLOT(3):
-      PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
       return 0;
     case IDM_CUT:
       CutExpense(window);
