@@ -7,9 +7,21 @@
 
 namespace {
 
-// "-" stands for an empty field.
-const char* Field(const std::string& text) {
-  return text == "-" ? "" : text.c_str();
+// "-" stands for an empty field. The description is UTF-8; the stores hold the program's
+// Western code page, which agrees with Latin-1 from U+00A0 to U+00FF ("£" is one byte there).
+std::string Field(const std::string& text) {
+  if (text == "-") return "";
+  std::string stored;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size()) {
+      stored +=
+          static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
+    } else {
+      stored += text[i];
+    }
+  }
+  return stored;
 }
 
 }  // namespace
@@ -41,17 +53,17 @@ bool AddExpensesSample(const SampleSection& section, std::string* error) {
     r.day = day;
     r.typeIndex = type;
     r.colour = colour;
-    CopyFixedText(r.typeName, Field(f[2]));
-    CopyFixedText(r.currency, Field(f[3]));
-    CopyFixedText(r.amount, Field(f[4]));
-    CopyFixedText(r.account, Field(f[5]));
-    CopyFixedText(r.city, Field(f[6]));
-    CopyFixedText(r.extra1, Field(f[8]));
-    CopyFixedText(r.extra2, Field(f[9]));
-    CopyFixedText(r.extra3, Field(f[10]));
-    CopyFixedText(r.extra4, Field(f[11]));
-    CopyFixedText(r.rate, Field(f[12]));
-    CopyFixedText(r.remark, Field(f[13]));
+    CopyFixedText(r.typeName, Field(f[2]).c_str());
+    CopyFixedText(r.currency, Field(f[3]).c_str());
+    CopyFixedText(r.amount, Field(f[4]).c_str());
+    CopyFixedText(r.account, Field(f[5]).c_str());
+    CopyFixedText(r.city, Field(f[6]).c_str());
+    CopyFixedText(r.extra1, Field(f[8]).c_str());
+    CopyFixedText(r.extra2, Field(f[9]).c_str());
+    CopyFixedText(r.extra3, Field(f[10]).c_str());
+    CopyFixedText(r.extra4, Field(f[11]).c_str());
+    CopyFixedText(r.rate, Field(f[12]).c_str());
+    CopyFixedText(r.remark, Field(f[13]).c_str());
     if (store->AddExpense(r) != 1) return fail("the expense cannot be stored");
   }
   store->SetCurrentExpenseIndex(-1);
