@@ -44,7 +44,7 @@ FileHandle CreateNewFile(const std::string& name) {
   return fd;
 }
 
-FileHandle OpenFile(const std::string& name, int access, int share) {
+FileHandle OpenExistingFile(const std::string& name, int access, int share) {
   if (FileFaultCheck(FileOp::Open)) return kNoFile;
   int flags = access == kAccessRead ? O_RDONLY : access == kAccessWrite ? O_WRONLY : O_RDWR;
   return OpenLocked(name, flags, share);
@@ -98,7 +98,9 @@ std::int32_t SeekFile(FileHandle handle, std::int32_t distance, int origin) {
   return static_cast<std::int32_t>(pos);
 }
 
-std::int32_t TellFile(FileHandle handle) { return SeekFile(handle, 0, kSeekCurrent); }
+std::int32_t TellFile(FileHandle handle) {
+  return SeekFile(handle, 0, kSeekCurrent);
+}
 
 int FileExists(const std::string& name) {
   int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
@@ -130,9 +132,13 @@ int SetSafeFlush(int on) {
   g_safeFlush = on;
   return previous;
 }
-int GetSafeFlush() { return g_safeFlush; }
+int GetSafeFlush() {
+  return g_safeFlush;
+}
 
-bool DeleteFileByName(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+bool DeleteFileByName(const std::string& name) {
+  return ::unlink(name.c_str()) == 0;
+}
 
 bool RenameFileByName(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
@@ -171,7 +177,9 @@ bool FolderExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool RemoveEmptyFolder(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
+bool RemoveEmptyFolder(const std::string& path) {
+  return ::rmdir(path.c_str()) == 0;
+}
 
 bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
   names->clear();

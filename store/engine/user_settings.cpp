@@ -38,11 +38,11 @@ int ReadIntInRange(const char* section, const char* key, int fallback, int first
 
 std::string ReadText(const char* section, const char* key, const char* fallback) {
   if (g_path.empty()) return fallback;
-  return ReadProfileString(g_path, section, key, fallback);
+  return ReadProfileText(g_path, section, key, fallback);
 }
 
 void WriteText(const char* section, const char* key, const std::string& value) {
-  if (!g_path.empty()) WriteProfileString(g_path, section, key, value);
+  if (!g_path.empty()) WriteProfileText(g_path, section, key, value);
 }
 
 void WriteInt(const char* section, const char* key, int value) {
