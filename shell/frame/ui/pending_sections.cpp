@@ -62,17 +62,6 @@ bool IsNewAppointment(WPARAM wParam) {
   return LOWORD(wParam) == IDM_NEW_APPOINTMENT || LOWORD(wParam) == IDM_KEY_NEW_APPOINTMENT;
 }
 
-// The calendar's week and month views make new appointments themselves, and are brought up to
-// date when the calendar is opened again.
-bool CalendarTakesCommand(HWND window, WPARAM wParam, LPARAM lParam) {
-  if (!IsNewAppointment(wParam) || IsCalendarDayView()) return false;
-  SendMessageA(window, WM_COMMAND, wParam, lParam);
-  return true;
-}
-void CalendarOpened(HWND window, bool created) {
-  if (!created && !IsCalendarDayView()) PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
-}
-
 // Home makes new appointments itself, and refreshes whenever it is opened.
 bool HomeTakesCommand(HWND window, WPARAM wParam, LPARAM) {
   if (!IsNewAppointment(wParam)) return false;
@@ -116,27 +105,6 @@ void PaintSideBar(HWND window) {
 
 }  // namespace
 
-extern const SectionDescriptor kCalendarSection = {kSectionCalendar,
-                                                   "&Calendar",
-                                                   "ToRenimdClass",
-                                                   kRedraw | CS_DBLCLKS,
-                                                   PlainSectionWndProc<kSectionCalendar>,
-                                                   "ACC_TOREMIND",
-                                                   IDS_TITLE_CALENDAR,
-                                                   IDS_CAPTION_CALENDAR,
-                                                   192,
-                                                   0,
-                                                   0,
-                                                   "pal_1.bmp",
-                                                   FillCalendarMenu,
-                                                   UpdateCalendarMenuStates,
-                                                   UpdateWithNothingSelected<kSectionCalendar>,
-                                                   nullptr,
-                                                   nullptr,
-                                                   CalendarOpened,
-                                                   nullptr,
-                                                   CalendarTakesCommand,
-                                                   nullptr};
 extern const SectionDescriptor kTodoSection = {kSectionTodo,
                                                "&To Do",
                                                "TaskClass",

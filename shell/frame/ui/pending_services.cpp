@@ -35,9 +35,6 @@ PlannerPalette GetPlannerPalette() {
   return {RGB(19, 163, 19), kPaletteTextWhite, ""};
 }
 
-bool IsCalendarDayView() {
-  return true;
-}
 void StartAlarmTimer() {
   SetAlarmTimer();
 }
@@ -126,7 +123,6 @@ void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
-void RefreshCalendarView() {}
 void RefreshHomeView(int) {}
 void ShowHomeOptions(HWND) {}
 // The default Home style: its green, white text and no picture.

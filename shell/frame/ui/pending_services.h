@@ -37,7 +37,7 @@ struct PlannerPalette {
 };
 PlannerPalette GetPlannerPalette();
 
-// Calendar.
+// Calendar (calendar/ui/calendar_window.cpp).
 bool IsCalendarDayView();
 void StartAlarmTimer();
 void StopAlarmTimer();
@@ -101,7 +101,7 @@ void ShowGroupsAndFieldsDialog(HWND owner, int mode);
 void RefreshAddressView();
 void ShowNumberOfUsersDialog();
 int ShowHolidaysDialog(HWND owner);
-void RefreshCalendarView();
+void RefreshCalendarView();  // calendar/ui/calendar_window.cpp
 void RefreshHomeView(int section);
 void ShowHomeOptions(HWND owner);
 // The current Home style's caption colours and the full path of its picture file (empty when
