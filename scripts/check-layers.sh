@@ -15,7 +15,7 @@
 # Tests: a file under X/tests/ may include what X may include, X itself, X/tests/, the shared
 # test support (testsupport/), and the composition of a database (store/database/), since
 # fixtures open whole databases. Under X/tests/ui/ the same holds with X/ui for X, plus
-# testsupport/ui/.
+# testsupport/ui/. Test code (a tests/ folder) is included by tests only.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -84,6 +84,9 @@ git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]
         tests = base "/tests"
         if (folder ~ /\/tests\/ui(\/|$)/) base = base "/ui"
         folder = base
+      }
+      if (tests == "" && tdir ~ /(^|\/)tests(\/|$)/) {
+        printf "%s:%s: %s: only tests may include test code\n", file, lineno, text; bad = 1; next
       }
       from = layer(folder)
       to = layer(tdir)

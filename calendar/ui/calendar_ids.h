@@ -27,14 +27,9 @@
 // lParam of command 6 that resets the pane without repainting the clock.
 #define CAL_RESET_KEEP_CLOCK (-256)
 
-// Texts.
-#define IDS_CAL_CLOSES_WITH_PROGRAM 1034
-#define IDS_CAL_DELETE 2040
-#define IDS_CAL_RESET 2041
-#define IDS_CAL_TIME 2127
-#define IDS_CAL_CALL_PREFIX 2215
-#define IDS_CAL_DAILY 2319
+// Texts of the calendar's own blocks of the string table (its other texts share the blocks of
+// shell/common/string_ids.h and shell/frame/frame_string_ids.h, whose resource scripts hold
+// them: a block of sixteen texts lives in one script).
 #define IDS_CAL_WEEKLY 2320
 #define IDS_CAL_MONTHLY 2321
 #define IDS_CAL_HOLIDAY_TO_EVENT 4168
-#define IDS_CAL_RECURRING_NO_DRAG 6114

@@ -13,6 +13,7 @@
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_span_slider.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/opengl_setting.h"
@@ -218,7 +219,7 @@ int MoveWithMessages(const DateRecord& from, const DateRecord& to, AppointmentIt
       [holidayOwner] { return AskYesNoById(holidayOwner, IDS_CAL_HOLIDAY_TO_EVENT) == 1; }};
   MoveOutcome outcome = MoveAppointment(CalendarRecordSet(), from, to, item, text.c_str(),
                                         static_cast<std::int32_t>(text.size()) + 1, questions);
-  if (outcome == MoveOutcome::kRecurring) ShowInfoById(Shell().frame, IDS_CAL_RECURRING_NO_DRAG);
+  if (outcome == MoveOutcome::kRecurring) ShowInfoById(Shell().frame, IDS_RECURRING_NO_DRAG);
   if (outcome == MoveOutcome::kNotStored || outcome == MoveOutcome::kBadDate) {
     // Nothing changed: the list goes back to the day it showed.
     CalendarRecordSet().SetDate(from.year, from.month, from.day);

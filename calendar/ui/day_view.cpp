@@ -17,6 +17,7 @@
 #include "calendar/ui/time_span_slider.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
@@ -24,6 +25,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/ui/window_helpers.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/pending_services.h"
@@ -64,20 +66,25 @@ void CreatePane(HWND window) {
       MakeChild(window, "EDIT", "",
                 WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_AUTOVSCROLL | ES_MULTILINE, IDC_CAL_TEXT);
   SendMessageA(c.textBox, EM_LIMITTEXT, kTextLimit, 0);
+  HFONT paneFont = Shell().fonts.list();
   c.hourList = MakeChild(window, "LISTBOX", "",
                          WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS |
                              LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_VSCROLL,
                          IDC_CAL_HOUR_LIST);
+  if (paneFont) {
+    SendMessageA(c.textBox, WM_SETFONT, reinterpret_cast<WPARAM>(paneFont), FALSE);
+    SendMessageA(c.hourList, WM_SETFONT, reinterpret_cast<WPARAM>(paneFont), FALSE);
+  }
   c.saveButton = MakeChild(window, "BUTTON", "Apply", WS_VISIBLE | BS_OWNERDRAW, IDC_CAL_SAVE);
-  c.deleteButton =
-      MakeChild(window, "BUTTON", LoadText(IDS_CAL_DELETE).c_str(), BS_PUSHBUTTON, IDC_CAL_DELETE);
+  c.deleteButton = MakeChild(window, "BUTTON", LoadText(IDS_DELETE_BUTTON).c_str(), BS_PUSHBUTTON,
+                             IDC_CAL_DELETE);
   c.resetButton =
-      MakeChild(window, "BUTTON", LoadText(IDS_CAL_RESET).c_str(), BS_PUSHBUTTON, IDC_CAL_RESET);
+      MakeChild(window, "BUTTON", LoadText(IDS_RESET_BUTTON).c_str(), BS_PUSHBUTTON, IDC_CAL_RESET);
   for (int i = 0; i < kIndicatorCount; ++i)
     c.indicatorButtons[i] =
         MakeChild(window, "BUTTON", "", WS_VISIBLE | BS_OWNERDRAW, kIndicatorIds[i]);
   c.timeButton =
-      MakeChild(window, "BUTTON", LoadText(IDS_CAL_TIME).c_str(), WS_VISIBLE, IDC_CAL_TIME);
+      MakeChild(window, "BUTTON", LoadText(IDS_TIME_BUTTON).c_str(), WS_VISIBLE, IDC_CAL_TIME);
   // The week and month views are not built: each is a blank panel over the client area.
   c.weekControls = MakeChild(window, "STATIC", "", SS_WHITERECT, 0);
   c.monthControls = MakeChild(window, "STATIC", "", SS_WHITERECT, 0);
@@ -356,7 +363,7 @@ void LayOutDayViewWindows(HWND window) {
   whole.top = 34;
   Place(c.weekControls, whole);
   Place(c.monthControls, whole);
-  InvalidateRect(window, nullptr, TRUE);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void SetDayListViewHeight() {
@@ -425,7 +432,7 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
   text.assign(static_cast<std::size_t>(length) + 1, '\0');
   CalendarRecordSet().ReadText(item, text.data(), length);
   SetWindowTextA(c.textBox, text.data());
-  std::string callPrefix = LoadText(IDS_CAL_CALL_PREFIX);
+  std::string callPrefix = LoadText(IDS_CALL_PREFIX);
   c.indicators[kCallIndicator] =
       std::strncmp(text.data(), callPrefix.c_str(), callPrefix.size()) == 0;
   c.newItemMode = 0;
@@ -524,7 +531,7 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       OnPaint(window);
       return 0;
     case WM_CLOSE:
-      ShowInfoById(window, IDS_CAL_CLOSES_WITH_PROGRAM);
+      ShowInfoById(window, IDS_CALENDAR_STAYS_OPEN);
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == window) {

@@ -11,6 +11,7 @@
 #include "calendar/ui/day_view.h"
 #include "shell/common/color_math.h"
 #include "shell/common/regional_format.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
@@ -48,7 +49,7 @@ std::string StripLineBreaks(const char* text) {
 
 std::string CallPrefix() {
   char text[64] = {};
-  LoadStringA(GetModuleHandleA(nullptr), IDS_CAL_CALL_PREFIX, text, sizeof text);
+  LoadStringA(GetModuleHandleA(nullptr), IDS_CALL_PREFIX, text, sizeof text);
   return text;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/file_io.h"
 #include "platform/profile.h"
+#include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 
 namespace {
@@ -23,7 +24,6 @@ int g_tipFlag = 0;
 constexpr int kMissing = INT_MIN;
 // The frame placement tells a missing coordinate by this value.
 constexpr int kMissingCoordinate = 10000;
-constexpr int kHomeSection = 302;
 
 int ReadInt(const char* section, const char* key, int fallback) {
   if (g_path.empty()) return fallback;
@@ -340,13 +340,13 @@ void WriteAddressBackground(int on) {
 }
 
 int ReadLastSection() {
-  return ReadInt("LastSection", "Section", kHomeSection);
+  return ReadInt("LastSection", "Section", kSectionHome);
 }
 
 int ReadDefaultView() {
   int view = ReadInt("LastSection", "DefaultView", kMissing);
   if (view != kMissing) return view;
-  WriteLastSection(kHomeSection, kHomeSection);
+  WriteLastSection(kSectionHome, kSectionHome);
   WriteText("LastSection", "DefaultView", "0");
   return 0;
 }

@@ -2,7 +2,7 @@
 """Draws the calendar window's pictures beside this script and commits nothing by itself: run it
 here after a change and commit the pictures with it.
 
-- _day1/_day2, _week1/_week2, _month1/_month2.bmp: the view buttons (48 x 24), normal and
+- day1/day2, week1/week2, month1/month2.bmp: the view buttons (48 x 24), normal and
   selected (light grey and white are recoloured to the system's button colours);
 - cal_pal.bmp: the band behind the day view's date, stretched to the band's size;
 - row_*.bmp: the 12 x 12 icons of the day list's rows (all-day, repeat, alarm, call);
@@ -204,8 +204,8 @@ def slider_ball():
 
 def main():
     for kind in ("day", "week", "month"):
-        view_button(kind, False).save("_%s1.bmp" % kind)
-        view_button(kind, True).save("_%s2.bmp" % kind)
+        view_button(kind, False).save("%s1.bmp" % kind)
+        view_button(kind, True).save("%s2.bmp" % kind)
     date_band().save("cal_pal.bmp")
     for kind in ICONS:
         row_icon(kind).save("row_%s.bmp" % kind)
