@@ -504,13 +504,17 @@ void ResetDayViewPane(HWND window, bool repaintClock) {
 LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   CalendarState& c = Calendar();
   int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  // Focus (the current section, the side bar's page), activation, the system commands that
+  // would close or leave the window, and the frame's notice when it is destroyed.
+  LRESULT shared = 0;
+  if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionCalendar, &shared))
+    return shared;
   switch (message) {
     case WM_CREATE:
       OnCreate(window);
       return 0;
     case WM_DESTROY:
       OnDestroy(window);
-      if (Shell().frame) SendMessageA(Shell().frame, kSectionClosedMessage, kSectionCalendar, 0);
       return 0;
     case WM_SIZE:
       if (wParam == SIZE_MINIMIZED) return 0;
@@ -522,11 +526,6 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                          c.selected.uniqueId, 2, IsAllDay(c.selected.allDayKind) ? 0 : 1);
       InvalidateRect(window, nullptr, FALSE);
       return 0;
-    case WM_SETFOCUS:
-      SetCurrentSection(kSectionCalendar);
-      if (Shell().sideBar)
-        SendMessageA(Shell().sideBar, WM_COMMAND, IDM_SIDE_BAR_SWITCH, kSectionCalendar);
-      break;
     case WM_PAINT:
       OnPaint(window);
       return 0;
@@ -590,14 +589,6 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       return HandleCalendarCommand(window, wParam, lParam);
-    case WM_SYSCOMMAND:
-      switch (wParam & 0xFFF0) {
-        case SC_CLOSE:
-        case SC_NEXTWINDOW:
-        case SC_PREVWINDOW:
-          return 0;
-      }
-      break;
   }
   return DefMDIChildProcA(window, message, wParam, lParam);
 }

@@ -150,6 +150,35 @@ TEST_F(DayViewTest, ClicksAndArrowKeysSelectRowsAndFillThePane) {
   EXPECT_EQ(c.newItemMode, 1);
   EXPECT_EQ(PaneText(), "");
   EXPECT_FALSE(IsWindowEnabled(c.deleteButton));
+
+  // A double click there asks for a new appointment.
+  POINT empty = RowPoint(6);
+  SendMessageA(calendar_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(empty.x, empty.y));
+  MSG posted;
+  ASSERT_TRUE(PeekMessageA(&posted, calendar_, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+  EXPECT_EQ(LOWORD(posted.wParam), 13280);
+}
+
+TEST_F(DayViewTest, AnyReleaseEndsASliderDrag) {
+  Open();
+  TimeSpanSlider* slider = Calendar().slider;
+  ASSERT_NE(slider, nullptr);
+  RedrawWindow(slider->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT ball = slider->ballRect();
+  LPARAM onBall = MAKELPARAM(ball.left + 10, ball.top + 5);
+  SendMessageA(slider->window(), WM_LBUTTONDOWN, MK_LBUTTON, onBall);
+  EXPECT_EQ(slider->dragState(), 10);
+  EXPECT_EQ(GetCapture(), slider->window());
+  SendMessageA(slider->window(), WM_LBUTTONUP, 0, onBall);
+  EXPECT_EQ(slider->dragState(), 0) << "released before any move";
+  EXPECT_NE(GetCapture(), slider->window());
+  const TimeSpan before = slider->span();
+  SendMessageA(slider->window(), WM_MOUSEMOVE, 0, MAKELPARAM(ball.left + 10, ball.top + 200));
+  EXPECT_EQ(slider->span().end, before.end) << "a later move drags nothing";
+
+  SendMessageA(slider->window(), WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_GT(ClockSlot(slider->span().end), ClockSlot(before.end)) << "Down makes the span longer";
+  EXPECT_TRUE(IsWindowEnabled(Calendar().saveButton)) << "the change reached the pane";
 }
 
 TEST_F(DayViewTest, TheWheelScrollsTheListWithItsScrollBar) {
