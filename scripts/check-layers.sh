@@ -44,6 +44,8 @@ calendar/ui            platform store/engine store/records store/sections store/
 address/ui             platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui
 sections/ui            platform store/engine store/records store/sections store/database sections shell/common shell/common/ui shell/frame shell/frame/ui
 links/ui               platform store/engine store/records store/sections store/database links shell/common shell/common/ui shell/frame shell/frame/ui
+shell/sidebar          platform store/engine shell/common shell/frame
+shell/sidebar/ui       platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar
 tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common
 tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui tools/maintenance
 standins               platform

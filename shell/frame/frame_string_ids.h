@@ -8,6 +8,8 @@
 #define IDS_CALENDAR_STAYS_OPEN 1034       // closing the calendar window: "... when you quit ..."
 #define IDS_VIEW_DAILY 2319                // hint of the calendar's day view button
 #define IDS_SAMPLE_NOTICE 2218             // the notice shown while the sample database is open
+// The side bar's phone zone; here because texts of one block of 16 must share a resource script.
+#define IDS_DRAG_THE_NUMBER 2216
 
 // Texts that have no number of their own elsewhere, numbered from 40000 so that they never meet
 // one that does.

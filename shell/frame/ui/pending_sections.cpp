@@ -1,4 +1,4 @@
-// The rows of the sections and the side bar until their own parts are built: each section is a
+// The rows of the sections until their own parts are built: each section is a
 // plain window of its class that keeps the contract of every section window (current section on
 // focus, close and next/previous window ignored, SectionClosedMessage when destroyed), with its
 // real edit popup and context menus (section_menus.h). A section built in its own folder takes
@@ -90,17 +90,6 @@ void GlobeFrameActivated(bool active) {
 void GlobeTimeChanged(HWND window) {
   UpdateCityClocks();
   InvalidateRect(window, nullptr, TRUE);
-}
-
-void PaintSideBar(HWND window) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  RECT client;
-  GetClientRect(window, &client);
-  HBRUSH brush = CreateSolidBrush(GetSectionColor(Shell().captionSection));
-  FillRect(dc, &client, brush);
-  DeleteObject(brush);
-  EndPaint(window, &paint);
 }
 
 }  // namespace
@@ -283,15 +272,3 @@ extern const SectionDescriptor kGlobeSection = {
     .frameActivated = GlobeFrameActivated,
     .timeChanged = GlobeTimeChanged,
 };
-
-LRESULT CALLBACK SideBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT:
-      PaintSideBar(window);
-      return 0;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDM_SIDE_BAR_SWITCH) InvalidateRect(window, nullptr, FALSE);
-      return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}

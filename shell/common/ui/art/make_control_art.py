@@ -3,8 +3,7 @@
 scroll_up.bmp (8050), scroll_down.bmp (8036) and scroll_grip.bmp (8051), the custom scroll
 bar's glyphs (magenta is replaced by the face colour and white by the glyph colour when they
 are drawn); ball_enable.bmp ("bmp_BallEnable", whose size gives the number grid's cells);
-help.cur ("CUR_HELP", the button bar's help cursor); handle.cur ("CUR_HANDLE", the hand
-over links); and, for the controls' tests,
+help.cur ("CUR_HELP", the button bar's help cursor); and, for the controls' tests,
 ../../tests/ui/art/test_button*.bmp (24 x 20 buttons in their normal, pressed and disabled
 looks) and test_map.bmp, a 4 x 2 8-bit picture of the globe map's kind (64 colours, indices
 0..7). Run it here after a change and commit the pictures with it."""
@@ -123,38 +122,6 @@ def write_cursor(path):
         out.write(directory + entry + image)
 
 
-# The hand over links: a pointing hand, hot spot at the finger's tip.
-HAND = ["     XX", "    X..X", "    X..X", "    X..X", "    X..XXX", "    X..X..XX",
-        "    X..X..X.XX", " XX X..X..X.X.X", "X..XX........X", "X...X........X", " X...........X",
-        "  X..........X", "  X.........X", "   X........X", "   X.......X", "    X......X",
-        "    X......X", "    XXXXXXXX"]
-
-
-def write_hand_cursor(path):
-    """The hand over a link symbol (\"CUR_HANDLE\"), hot spot at the finger's tip."""
-    size = 32
-    cells = [[" "] * size for _ in range(size)]
-    for y, line in enumerate(HAND):
-        for x, c in enumerate(line):
-            cells[y][x] = c
-    xor_rows, and_rows = b"", b""
-    for y in reversed(range(size)):
-        xor_bits = and_bits = 0
-        for x in range(size):
-            c = cells[y][x]
-            xor_bits = (xor_bits << 1) | (1 if c == "." else 0)
-            and_bits = (and_bits << 1) | (1 if c == " " else 0)
-        xor_rows += struct.pack(">I", xor_bits)
-        and_rows += struct.pack(">I", and_bits)
-    info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 1, 0, 0, 0, 0, 2, 0)
-    palette = struct.pack("<BBBBBBBB", 0, 0, 0, 0, 255, 255, 255, 0)
-    image = info + palette + xor_rows + and_rows
-    directory = struct.pack("<HHH", 0, 2, 1)
-    entry = struct.pack("<BBBBHHII", size, size, 0, 0, 5, 0, len(image), 6 + 16)
-    with open(path, "wb") as out:
-        out.write(directory + entry + image)
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     tests = os.path.join(here, "..", "..", "tests", "ui", "art")
@@ -163,7 +130,6 @@ def main():
     write_bmp(os.path.join(here, "scroll_grip.bmp"), grip(9, 9))
     write_bmp(os.path.join(here, "ball_enable.bmp"), ball(26, 22))
     write_cursor(os.path.join(here, "help.cur"))
-    write_hand_cursor(os.path.join(here, "handle.cur"))
     write_map(os.path.join(tests, "test_map.bmp"))
     for look, suffix in (("normal", ""), ("pressed", "_pressed"), ("disabled", "_disabled")):
         write_bmp(os.path.join(tests, "test_button%s.bmp" % suffix), button(24, 20, look))
