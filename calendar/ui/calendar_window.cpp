@@ -21,6 +21,7 @@
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"
 
@@ -171,8 +172,10 @@ void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int m
     }
   }
   SyncListScrollBar();
-  const ViewRect& list = c.layout.list;
-  RECT strip = {0, 4, list.right, 25};
+  RepaintMiniCalendar();
+  // The strip above the list and the date band under it show the new date.
+  const ViewRect& band = c.layout.dateBand;
+  RECT strip = {0, 4, c.layout.list.right, band.bottom + 1};
   InvalidateRect(c.window, &strip, FALSE);
 }
 

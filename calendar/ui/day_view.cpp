@@ -31,6 +31,7 @@
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
@@ -460,9 +461,10 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
   if (c.slider)
     c.slider->SetTimes(item.start.hour, item.start.minute, item.start.flag, item.end.hour,
                        item.end.minute, item.end.flag, 0);
-  if (hit == kHitLinkSymbol && linkFlag == 1) {
-    // The record links dialog is not built yet.
-  }
+  // The record links (their dialog, the link step and the Linking window) are not built yet;
+  // the appointment can be dragged to the side bar.
+  (void)linkFlag;
+  if (y != kRefillPane) BeginRecordDrag(window, kSectionCalendar);
   return 1;
 }
 
@@ -573,9 +575,11 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       } else if (!ClickTest(window, x, y, 1) && c.layout.list.Contains(x, y)) {
         PostMessageA(window, WM_COMMAND, IDM_EDIT_NEW, 0);
       }
+      EndRecordDrag(-1, -1);
       return 0;
     case WM_RBUTTONUP: {
       int hit = ListFoldedAway() ? 0 : SelectDayViewItem(window, &c.layout.list, x, y, 0);
+      EndRecordDrag(-1, -1);
       ShowAppointmentMenu(window, hit ? kSelectionItem : kSelectionNone,
                           c.selected.linkField != -1 ? 1 : 0);
       return 0;
