@@ -94,6 +94,9 @@ HWND TimeSpanSlider::Create(HWND owner, TimeSpanSlider** holder) {
   holder_ = holder;
   window_ = CreateWindowExA(0, kTimeSpanSliderClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, owner,
                             nullptr, instance_, holder);
+  // The class was registered by the first slider of the run: its background is this one's.
+  if (window_)
+    SetClassLongPtrA(window_, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(backgroundBrush_));
   span_ = {{0, 0, 1}, {0, 0, 1}};
   lastEndSlot_ = 0;
   return window_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calendar/appointment_list_view.h"
+#include "calendar/tests/ui/calendar_host.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
@@ -30,10 +31,6 @@ ClockTime At(int hour24, int minute) {
                    static_cast<std::int8_t>(hour24 < 12 ? 1 : 2)};
 }
 
-LRESULT CALLBACK TestFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-}
-
 class DayViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,26 +40,7 @@ class DayViewTest : public ::testing::Test {
     ASSERT_EQ(OpenAllData(), 1);
     SetUserSettingsFile(folder_.File("user.mli"));
     SetViewDatesTo(2003, 4, 15);
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    Shell().instance = instance;
-    WNDCLASSA frameClass = {};
-    frameClass.lpfnWndProc = TestFrameProc;
-    frameClass.hInstance = instance;
-    frameClass.lpszClassName = "DayViewTestFrame";
-    RegisterClassA(&frameClass);
-    WNDCLASSA calendarClass = {};
-    calendarClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-    calendarClass.lpfnWndProc = CalendarWndProc;
-    calendarClass.hInstance = instance;
-    calendarClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    calendarClass.lpszClassName = "ToRenimdClass";
-    RegisterClassA(&calendarClass);
-    frame_ = CreateWindowA("DayViewTestFrame", "frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                           1100, 760, nullptr, nullptr, instance, nullptr);
-    CLIENTCREATESTRUCT clientCreate = {};
-    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                                      0, 1080, 720, frame_, nullptr, instance, &clientCreate);
-    ShowWindow(frame_, SW_SHOW);
+    frame_ = CreateCalendarHost();
   }
   void TearDown() override {
     if (calendar_) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, (WPARAM)calendar_, 0);
@@ -82,15 +60,7 @@ class DayViewTest : public ::testing::Test {
     ASSERT_EQ(list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1), 1);
   }
   void Open() {
-    MDICREATESTRUCTA create = {};
-    create.szClass = "ToRenimdClass";
-    create.szTitle = "Calendar";
-    create.hOwner = GetModuleHandleA(nullptr);
-    create.x = create.y = 0;
-    create.cx = 1000;
-    create.cy = 680;
-    calendar_ = reinterpret_cast<HWND>(
-        SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    calendar_ = OpenCalendarWindow();
     ASSERT_NE(calendar_, nullptr);
     PumpMessagesFor(300);
   }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/ui/calendar_window.h"
+#include "calendar/tests/ui/calendar_host.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/database/database.h"
 #include "store/engine/database_paths.h"
@@ -23,10 +23,6 @@
 namespace {
 
 constexpr int kAppointments = 500;
-
-LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-}
 
 bool FillDay() {
   CalendarDayList& list = CalendarRecordSet();
@@ -74,28 +70,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   SetViewDatesTo(2003, 4, 15);
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  Shell().instance = instance;
-  WNDCLASSA frameClass = {};
-  frameClass.lpfnWndProc = FrameProc;
-  frameClass.hInstance = instance;
-  frameClass.lpszClassName = "DayViewProbeFrame";
-  RegisterClassA(&frameClass);
-  WNDCLASSA calendarClass = {};
-  calendarClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-  calendarClass.lpfnWndProc = CalendarWndProc;
-  calendarClass.hInstance = instance;
-  calendarClass.lpszClassName = "ToRenimdClass";
-  RegisterClassA(&calendarClass);
-  HWND frame = CreateWindowA("DayViewProbeFrame", "probe", WS_OVERLAPPEDWINDOW, 0, 0, 1100, 760,
-                             nullptr, nullptr, instance, nullptr);
-  CLIENTCREATESTRUCT clientCreate = {};
-  Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE, 0, 0, 1080, 720, frame,
-                                    nullptr, instance, &clientCreate);
-  ShowWindow(frame, SW_SHOW);
-  MDICREATESTRUCTA create = {"ToRenimdClass", "Calendar", instance, 0, 0, 1000, 680, 0, 0};
-  HWND calendar = reinterpret_cast<HWND>(
-      SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+  HWND frame = CreateCalendarHost();
+  HWND calendar = OpenCalendarWindow();
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
 
