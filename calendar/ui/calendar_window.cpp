@@ -127,7 +127,8 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
         PlayEventSound(kPreviewPaneSound);
         return 0;
       case IDM_SEARCH_KEY:
-        return 0;  // the search dialog is not built
+        ShowSearchDialog(window, kSectionCalendar);
+        return 0;
       default:
         if (command >= 250 && command <= 256) {
           if (LinkingRefused()) MessageBeep(0);

@@ -512,6 +512,9 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionCalendar, &shared))
     return shared;
   switch (message) {
+    case WM_SETFOCUS:
+      ShowPictureWindow(0);  // the address book's picture window belongs to its section
+      break;
     case WM_CREATE:
       OnCreate(window);
       return 0;
