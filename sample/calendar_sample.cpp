@@ -49,20 +49,6 @@ bool ParseAlarm(const std::string& field, AppointmentItem* item) {
   return true;
 }
 
-// "\n" in the description starts a new line of the text.
-std::string TextOf(const std::string& field) {
-  std::string text;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    if (field.compare(i, 2, "\\n") == 0) {
-      text += "\r\n";
-      ++i;
-    } else {
-      text += field[i];
-    }
-  }
-  return text;
-}
-
 // "weekly until YYYY-MM-DD": every week on the weekday of the first date, up to the last.
 bool ParseRepeat(const std::string& field, int year, int month, int day, AppointmentItem* item) {
   int lastYear, lastMonth, lastDay;
@@ -98,14 +84,13 @@ bool AddCalendarSample(const SampleSection& section, std::string* error) {
     if (line.fields.size() != 4 && line.fields.size() != 5)
       return fail("an appointment needs date | time | alarm | text [| repeat]");
     int year, month, day;
-    char tail;
-    if (std::sscanf(line.fields[0].c_str(), "%d-%d-%d%c", &year, &month, &day, &tail) != 3 ||
+    if (!ParseSampleDate(line.fields[0], &year, &month, &day) ||
         list.SetDate(year, month, day) != 1)
       return fail("not a date from 1994 to 2035");
     AppointmentItem item = MakeEmptyItem(0);
     if (!ParseTimes(line.fields[1], &item)) return fail("not a time range");
     if (!ParseAlarm(line.fields[2], &item)) return fail("not an alarm");
-    std::string text = TextOf(line.fields[3]);
+    std::string text = SampleText(line.fields[3]);
     std::snprintf(item.text, sizeof item.text, "%s", text.c_str());
     InitSyncStamp(&item.stamp);
     if (line.fields.size() == 5) {
