@@ -114,11 +114,6 @@ void RunImportWizard(HWND, HINSTANCE, int) {}
 void RunExportWizard(HWND, HINSTANCE) {}
 void RunMailClientImport(HWND) {}
 
-int IsHelpWindowOpen() {
-  return 0;
-}
-void CloseHelpWindow() {}
-void ShowHelpWindow() {}
 void ShowModuleOptions(HWND, int) {}
 void ShowGroupsAndFieldsDialog(HWND, int) {}
 void RefreshAddressView() {}

@@ -92,10 +92,7 @@ void RunImportWizard(HWND owner, HINSTANCE instance, int kind);
 void RunExportWizard(HWND owner, HINSTANCE instance);
 void RunMailClientImport(HWND owner);
 
-// Help, options and the other dialogs of the frame's commands.
-int IsHelpWindowOpen();
-void CloseHelpWindow();
-void ShowHelpWindow();
+// Options and the other dialogs of the frame's commands.
 void ShowModuleOptions(HWND owner, int code);
 void ShowGroupsAndFieldsDialog(HWND owner, int mode);
 void RefreshAddressView();

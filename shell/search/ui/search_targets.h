@@ -1,0 +1,27 @@
+// What the search dialog asks of the sections: the searches that hand their hit lines to the
+// report line callback, and the views that show a chosen record. The calendar's search is its
+// report writer (store/sections/appointment_report.h); the others are plain stand-ins in
+// search_target_standins.cpp until their stores and views are built, each replaced by its own.
+#pragma once
+
+#include <cstdint>
+
+#include "store/records/report_header.h"
+
+// Searches handing their hits to the report line callback.
+void SearchNotesToReport(const char* text);
+void WriteTodoReport(ReportHeader* header);
+void WriteAnniversaryReport(ReportHeader* header);
+void SearchPlannerToReport(ReportHeader* header, const char* text);
+void SearchExpenses(const char* text);
+
+// The calendar shows the date and selects the appointment (mode 2: without switching to it).
+void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int mode, int select);
+void ShowAllTodoItems();
+void GoToTodoItem(std::int32_t uniqueId, int mode, int select);
+// The records at their positions in the item file.
+void GoToNote(std::int32_t recordPosition, int switchTo);
+void GoToAnniversary(std::int32_t recordPosition, int mode, int select);
+void GoToPlannerProject(std::int32_t recordPosition, int switchTo);
+// The expense at its position in the expense file: selected, and the view refreshed.
+void GoToExpense(std::int32_t filePosition);
