@@ -7,11 +7,18 @@
 
 namespace {
 
-// Tried in this order; each holds the word once, between its two marks.
-constexpr const char* kWholeWordPatterns[][2] = {
-    {" ", " "}, {">", " "}, {" ", "<"}, {">", "<"}, {".", " "}, {" ", "."},
-    {",", " "}, {" ", ","}, {" ", ";"}, {" ", ":"}, {" ", "?"},
+// The marks before and after a whole word: " %s ", ">%s ", " %s<", ">%s<", ".%s ", " %s.",
+// ",%s ", " %s,", " %s;", " %s:", " %s?".
+constexpr char kWholeWordMarks[][2] = {
+    {' ', ' '}, {'>', ' '}, {' ', '<'}, {'>', '<'}, {'.', ' '}, {' ', '.'},
+    {',', ' '}, {' ', ','}, {' ', ';'}, {' ', ':'}, {' ', '?'},
 };
+
+bool IsWholeWordMarks(char before, char after) {
+  for (const auto& marks : kWholeWordMarks)
+    if (marks[0] == before && marks[1] == after) return true;
+  return false;
+}
 
 std::string LowerCased(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -34,9 +41,13 @@ bool IsPhrase(const std::string& query) {
 
 }  // namespace
 
+// One pass over the occurrences of the word, looking at the marks around each.
 bool ContainsWholeWord(const std::string& page, const std::string& word) {
-  for (const auto& pattern : kWholeWordPatterns)
-    if (page.find(pattern[0] + word + pattern[1]) != std::string::npos) return true;
+  if (word.empty()) return false;
+  for (std::size_t at = page.find(word, 1); at != std::string::npos; at = page.find(word, at + 1)) {
+    std::size_t end = at + word.size();
+    if (end < page.size() && IsWholeWordMarks(page[at - 1], page[end])) return true;
+  }
   return false;
 }
 
