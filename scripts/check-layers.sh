@@ -44,17 +44,19 @@ shell/search/ui        platform store/engine store/records store/sections sectio
 shell/help             platform store/engine shell/common
 shell/help/ui          platform store/engine shell/common shell/common/ui shell/help
 shell/frame/ui         platform store/engine store/records store/sections store/database address calendar shell/common shell/common/ui shell/frame shell/search shell/search/ui shell/help shell/help/ui
+shell/home             platform store/engine shell/common
+shell/home/ui          platform store/engine store/records store/sections store/database shell/common shell/common/ui shell/frame shell/frame/ui shell/home shell/search shell/search/ui shell/help shell/help/ui
 calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui
 address/ui             platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui
 sections/ui            platform store/engine store/records store/sections store/database sections shell/common shell/common/ui shell/frame shell/frame/ui
 links/ui               platform store/engine store/records store/sections store/database links shell/common shell/common/ui shell/frame shell/frame/ui
 shell/sidebar          platform store/engine shell/common shell/frame
-shell/sidebar/ui       platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar
-tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common
-tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui tools/maintenance
+shell/sidebar/ui       platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/home/ui shell/sidebar
+tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
+tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui shell/frame tools/maintenance
 standins               platform
 sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
-bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/search shell/help
+bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common tools/maintenance shell/search shell/help
 EOF
 
 git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |

@@ -273,7 +273,7 @@ INT_PTR GoToSearchResult() {
   auto number = static_cast<std::int32_t>(key.number);
   switch (g_search.section) {
     case kSectionNotes:
-      GoToNote(number, 1);
+      GoToNoteAt(number, 1);
       break;
     case kSectionCalendar:
       ShowCalendarDate(key.day, key.month, key.year, number, 2, 1);
@@ -283,13 +283,13 @@ INT_PTR GoToSearchResult() {
       GoToTodoItem(number, 1, 1);
       break;
     case kSectionAnniversary:
-      GoToAnniversary(number, 2, 1);
+      GoToAnniversaryAt(number, 2, 1);
       break;
     case kSectionPlanner:
-      GoToPlannerProject(number, 1);
+      GoToPlannerProjectAt(number, 1);
       break;
     case kSectionExpenses:
-      GoToExpense(number);
+      GoToExpenseAt(number);
       break;
   }
   return IDOK;

@@ -10,7 +10,7 @@ void SearchExpenses(const char*) {}
 void ShowCalendarDate(int, int, int, std::int32_t, int, int) {}
 void ShowAllTodoItems() {}
 void GoToTodoItem(std::int32_t, int, int) {}
-void GoToNote(std::int32_t, int) {}
-void GoToAnniversary(std::int32_t, int, int) {}
-void GoToPlannerProject(std::int32_t, int) {}
-void GoToExpense(std::int32_t) {}
+void GoToNoteAt(std::int32_t, int) {}
+void GoToAnniversaryAt(std::int32_t, int, int) {}
+void GoToPlannerProjectAt(std::int32_t, int) {}
+void GoToExpenseAt(std::int32_t) {}

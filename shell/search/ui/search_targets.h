@@ -19,9 +19,10 @@ void SearchExpenses(const char* text);
 void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int mode, int select);
 void ShowAllTodoItems();
 void GoToTodoItem(std::int32_t uniqueId, int mode, int select);
-// The records at their positions in the item file.
-void GoToNote(std::int32_t recordPosition, int switchTo);
-void GoToAnniversary(std::int32_t recordPosition, int mode, int select);
-void GoToPlannerProject(std::int32_t recordPosition, int switchTo);
+// The records at their positions in the item file: each reads its record there and goes to it
+// (GoToNote, GoToAnniversary, GoToPlannerProject with the project's id and start year).
+void GoToNoteAt(std::int32_t recordPosition, int switchTo);
+void GoToAnniversaryAt(std::int32_t recordPosition, int mode, int select);
+void GoToPlannerProjectAt(std::int32_t recordPosition, int switchTo);
 // The expense at its position in the expense file: selected, and the view refreshed.
-void GoToExpense(std::int32_t filePosition);
+void GoToExpenseAt(std::int32_t filePosition);
