@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,11 +17,13 @@
 #include "platform/system.h"
 #include "shell/common/regional_format.h"
 #include "shell/help/help_index.h"
+#include "shell/search/search_header.h"
 #include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
 #include "store/engine/report_line_callback.h"
 #include "store/engine/result_tables.h"
+#include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 #include "store/records/report_header.h"
 #include "store/sections/appointment_day_list.h"
@@ -120,16 +121,7 @@ void BM_CalendarSearchOf20000Appointments(benchmark::State& state) {
   }
   const RegionalTexts texts{FormatPaddedDate, FormatTime, FormatShortDate};
   for (auto _ : state) {
-    ReportHeader header = {};
-    header.fromYear = 1994;
-    header.fromMonth = 1;
-    header.fromDay = 1;
-    header.toYear = 2035;
-    header.toMonth = 12;
-    header.toDay = 31;
-    std::snprintf(header.searchText, sizeof header.searchText, "meeting");
-    const std::int32_t choices[4] = {1, 1, 1, kReportColumnNotChosen};
-    std::memcpy(header.columnChoices, choices, sizeof choices);
+    ReportHeader header = MakeSearchHeader(kSectionCalendar, "meeting");
     g_hits = 0;
     SetReportLineCallback(CountHit);
     CalendarStore::WriteReport(nullptr, &header, texts);

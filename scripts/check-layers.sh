@@ -39,7 +39,7 @@ store/database         platform store/engine store/records store/sections addres
 shell/common           platform
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
-shell/search           platform store/engine shell/common
+shell/search           platform store/engine store/records shell/common
 shell/search/ui        platform store/engine store/records store/sections sections shell/common shell/common/ui shell/frame shell/search
 shell/help             platform store/engine shell/common
 shell/help/ui          platform store/engine shell/common shell/common/ui shell/help

@@ -10,6 +10,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
+#include "shell/search/search_header.h"
 #include "shell/search/search_hits.h"
 #include "shell/search/ui/search_resource_ids.h"
 #include "shell/search/ui/search_targets.h"
@@ -99,32 +100,19 @@ void ShowProgress(HWND dialog, bool searching) {
 }
 
 void RunSectionSearch(int section, const std::string& text) {
-  ReportHeader header = {};
-  header.fromYear = 1994;
-  header.fromMonth = 1;
-  header.fromDay = 1;
-  header.toYear = 2035;
-  header.toMonth = 12;
-  header.toDay = 31;
-  std::snprintf(header.searchText, sizeof header.searchText, "%s", text.c_str());
+  ReportHeader header = MakeSearchHeader(section, text);
   switch (section) {
     case kSectionNotes:
       SearchNotesToReport(text.c_str());
       break;
     case kSectionCalendar: {
-      const std::int32_t choices[4] = {1, 1, 1, kReportColumnNotChosen};
-      std::memcpy(header.columnChoices, choices, sizeof choices);
       const RegionalTexts texts{FormatPaddedDate, FormatTime, FormatShortDate};
       CalendarStore::WriteReport(nullptr, &header, texts);
       break;
     }
-    case kSectionTodo: {
-      const std::int32_t choices[4] = {kReportColumnNotChosen, 1, 1, kReportColumnNotChosen};
-      std::memcpy(header.columnChoices, choices, sizeof choices);
-      for (int p = 0; p < 10; ++p) header.priorities[p] = static_cast<std::uint8_t>(p + 1);
+    case kSectionTodo:
       WriteTodoReport(&header);
       break;
-    }
     case kSectionAnniversary:
       WriteAnniversaryReport(&header);
       break;
