@@ -210,7 +210,8 @@ BOOL InitSearchDialog(HWND dialog) {
   char title[128];
   std::snprintf(title, sizeof title, "%s - [ %s ]", caption, name.c_str());
   SetWindowTextA(dialog, title);
-  return TRUE;
+  SetFocus(GetDlgItem(dialog, IDC_SEARCH_TEXT));  // typing goes straight into the search text
+  return FALSE;
 }
 
 INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
