@@ -17,14 +17,19 @@
 #include "store/engine/report_line_callback.h"
 #include "store/engine/section_codes.h"
 #include "store/records/report_header.h"
+#include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_report.h"
+#include "store/sections/note_exchange.h"
+#include "store/sections/planner_store.h"
 #include "store/sections/report_search_notes.h"
+#include "store/sections/todo_report.h"
 
 namespace {
 
 constexpr int kMaxSearchText = 40;
 constexpr int kMaxCaption = 30;
 constexpr std::size_t kChosenLineSize = 255;
+constexpr int kMaxTodoSearchItems = 10000;
 
 // The sections the dialog searches and how it is set up for each.
 struct SearchSection {
@@ -99,28 +104,39 @@ void ShowProgress(HWND dialog, bool searching) {
   DeleteObject(bitmap);
 }
 
+// The to-do search runs over a store of its own holding every item, freed afterwards.
+void SearchTodoItemsToReport(ReportHeader* header, const RegionalTexts& texts) {
+  TodoStore store;
+  store.OpenTodoStore(false, false, kMaxTodoSearchItems);
+  store.SetTodoFilterAll(false);
+  store.ReloadTodoList();
+  WriteTodoReport(store, nullptr, header, texts);
+  store.CloseTodoStore();
+}
+
 void RunSectionSearch(int section, const std::string& text) {
   ReportHeader header = MakeSearchHeader(section, text);
+  const RegionalTexts texts{FormatPaddedDate, FormatTime, FormatShortDate, FormatPaddedDayMonth};
+  char search[kMaxSearchText + 1] = {};
+  std::snprintf(search, sizeof search, "%s", text.c_str());
   switch (section) {
     case kSectionNotes:
-      SearchNotesToReport(text.c_str());
+      SearchNotesToReport(search);
       break;
-    case kSectionCalendar: {
-      const RegionalTexts texts{FormatPaddedDate, FormatTime, FormatShortDate};
+    case kSectionCalendar:
       CalendarStore::WriteReport(nullptr, &header, texts);
       break;
-    }
     case kSectionTodo:
-      WriteTodoReport(&header);
+      SearchTodoItemsToReport(&header, texts);
       break;
     case kSectionAnniversary:
-      WriteAnniversaryReport(&header);
+      WriteAnniversaryReport(nullptr, &header, texts);
       break;
     case kSectionPlanner:
-      SearchPlannerToReport(&header, text.c_str());
+      SearchPlannerToReport(header, search, texts);
       break;
     case kSectionExpenses:
-      SearchExpenses(text.c_str());
+      SearchExpenses(search);
       break;
   }
 }

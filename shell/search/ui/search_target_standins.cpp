@@ -1,10 +1,6 @@
 // Stand-ins for the searches and views that are not built yet (see search_targets.h).
 #include "shell/search/ui/search_targets.h"
 
-void SearchNotesToReport(const char*) {}
-void WriteTodoReport(ReportHeader*) {}
-void WriteAnniversaryReport(ReportHeader*) {}
-void SearchPlannerToReport(ReportHeader*, const char*) {}
 void SearchExpenses(const char*) {}
 
 void ShowCalendarDate(int, int, int, std::int32_t, int, int) {}

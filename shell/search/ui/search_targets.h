@@ -1,18 +1,11 @@
-// What the search dialog asks of the sections: the searches that hand their hit lines to the
-// report line callback, and the views that show a chosen record. The calendar's search is its
-// report writer (store/sections/appointment_report.h); the others are plain stand-ins in
-// search_target_standins.cpp until their stores and views are built, each replaced by its own.
+// What the search dialog asks of the sections that are not built yet: the expenses' search
+// (handing its hit lines to the report line callback) and the views that show a chosen record.
+// The other searches are the stores' own writers. These are plain stand-ins in
+// search_target_standins.cpp until their sections exist, each replaced by its own.
 #pragma once
 
 #include <cstdint>
 
-#include "store/records/report_header.h"
-
-// Searches handing their hits to the report line callback.
-void SearchNotesToReport(const char* text);
-void WriteTodoReport(ReportHeader* header);
-void WriteAnniversaryReport(ReportHeader* header);
-void SearchPlannerToReport(ReportHeader* header, const char* text);
 void SearchExpenses(const char* text);
 
 // The calendar shows the date and selects the appointment (mode 2: without switching to it).

@@ -182,6 +182,25 @@ TEST_F(SearchDialogTest, HitsAreListedAndGoToTakesTheChosenOne) {
   EXPECT_TRUE(dentist);
 }
 
+// The stores' own writers hand lines whose keys the dialog reads, for each section of Example.
+TEST_F(SearchDialogTest, EveryStoreHandsLinesWithTheirKeys) {
+  for (int section : {kSectionNotes, kSectionTodo, kSectionAnniversary, kSectionPlanner}) {
+    std::vector<std::string> lines;
+    Run(section, [&](HWND dialog) {
+      SetDlgItemTextA(dialog, IDC_SEARCH_TEXT, "e");
+      Click(dialog, IDC_SEARCH_RUN);
+      lines = Lines(dialog);
+      PressDialogButton(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(lines.empty()) << section;
+    for (const std::string& line : lines) {
+      SearchHitKey key;
+      EXPECT_TRUE(ParseSearchHit(section, line.c_str(), GetDateOrder(), &key)) << line;
+      EXPECT_GT(key.number, 0) << line;
+    }
+  }
+}
+
 TEST_F(SearchDialogTest, GoToWithoutAChoiceEndsWithNothing) {
   INT_PTR result = Run(kSectionCalendar, [](HWND dialog) { PressDialogButton(dialog, IDOK); });
   EXPECT_EQ(result, 0);
