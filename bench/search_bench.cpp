@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_folder.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "platform/system.h"
@@ -30,13 +31,6 @@
 #include "store/sections/appointment_report.h"
 
 namespace {
-
-void RemoveFolder(const std::string& folder) {
-  std::vector<std::string> names;
-  if (ListFolderFiles(folder, &names))
-    for (const std::string& name : names) DeleteFileByName(JoinPath(folder, name));
-  RemoveEmptyFolder(folder);
-}
 
 constexpr int kPages = 300;
 constexpr std::size_t kPageBytes = 20 * 1024;
@@ -94,14 +88,7 @@ void CountHit(const char*) {
 }
 
 void BM_CalendarSearchOf20000Appointments(benchmark::State& state) {
-  std::string folder = JoinPath(GetTempFolder(), "orvane-search-bench");
-  RemoveFolder(folder);
-  CreateFolder(folder);
-  SetFixedToday(1, 1, kYear);
-  SetDatabaseFolder(folder);
-  AllocResultLists();
-  OpenAllData();
-  SetSafeFlush(0);
+  BenchDatabase database("search-bench");
   CalendarDayList& list = CalendarRecordSet();
   std::mt19937 random(7);
   std::vector<int> nextSlot(365, 0);
@@ -128,11 +115,6 @@ void BM_CalendarSearchOf20000Appointments(benchmark::State& state) {
     SetReportLineCallback(nullptr);
   }
   if (g_hits != kAppointments / 20) state.SkipWithError("wrong hit count");
-  SetSafeFlush(1);
-  CloseAllData();
-  FreeResultLists();
-  SetFixedToday(-1, -1, -1);
-  RemoveFolder(folder);
 }
 BENCHMARK(BM_CalendarSearchOf20000Appointments)->Unit(benchmark::kMillisecond);
 
