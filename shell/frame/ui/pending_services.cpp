@@ -37,9 +37,6 @@ PlannerPalette GetPlannerPalette() {
   return {RGB(19, 163, 19), kPaletteTextWhite, ""};
 }
 
-bool IsCalendarDayView() {
-  return true;
-}
 void StartAlarmTimer() {
   SetAlarmTimer();
 }
@@ -123,7 +120,6 @@ void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
-void RefreshCalendarView() {}
 void ShowPictureWindow(int) {}
 // Opens the planner on its own; the year is the planner's to show.
 void GoToPlannerProject(int, int, int, int switchToPlanner) {

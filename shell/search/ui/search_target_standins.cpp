@@ -3,7 +3,6 @@
 
 void SearchExpenses(const char*) {}
 
-void ShowCalendarDate(int, int, int, std::int32_t, int, int) {}
 void ShowAllTodoItems() {}
 void GoToTodoItem(std::int32_t, int, int) {}
 void GoToNoteAt(std::int32_t, int) {}

@@ -8,8 +8,9 @@
 
 void SearchExpenses(const char* text);
 
-// The calendar shows the date and selects the appointment (mode 2: without switching to it).
-void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int mode, int select);
+// The calendar window's own (calendar/ui/calendar_window.h, a section above this folder): shows
+// the date and selects the appointment (mode 2: without switching to the calendar).
+void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int mode, int unfold);
 void ShowAllTodoItems();
 void GoToTodoItem(std::int32_t uniqueId, int mode, int select);
 // The records at their positions in the item file: each reads its record there and goes to it
