@@ -18,8 +18,10 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/search/ui/search_targets.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
+#include "store/engine/report_line_callback.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 #include "store/engine/unique_ids.h"
@@ -251,6 +253,26 @@ TEST_F(ExpensesWindowTest, OrdersSchemesPagesAndTheBasket) {
   SendMessageA(window, WM_SYSCOMMAND, SC_MOVE, 0);
   PumpMessagesFor(100);
   EXPECT_TRUE(IsWindow(window));
+}
+
+std::vector<std::string> g_hits;
+void CollectHit(const char* line) {
+  g_hits.push_back(line);
+}
+
+TEST_F(ExpensesWindowTest, SearchLinesLeadBackToTheirExpense) {
+  AddFortnight();
+  OpenExpenses();
+  g_hits.clear();
+  ReportLineCallback previous = SetReportLineCallback(CollectHit);
+  SearchExpenses("LEGAL SEA");
+  SetReportLineCallback(previous);
+  ASSERT_EQ(g_hits.size(), 1u);
+  Store().SetCurrentExpenseIndex(-1);
+  GoToExpenseAt(std::stoi(g_hits[0].substr(kExpenseSearchPositionColumn)));
+  ExpenseRecord found{};
+  ASSERT_EQ(Store().GetCurrentExpense(&found), 1);
+  EXPECT_STREQ(found.typeName, "Business Meals");
 }
 
 TEST_F(ExpensesWindowTest, PickListAndOptionsDialogs) {
