@@ -25,6 +25,13 @@ int GetBinItemCount() {
 bool CanPasteInto(int) {
   return false;
 }
+int MoveToRecycleBin(std::int32_t, int) {
+  return 0;
+}
+void CopyRecordToClipboard(int, const void*, int, const char*) {}
+bool PasteClipboardAs(int, void*, int) {
+  return false;
+}
 int ShowBinOptionsDialog(HWND) {
   return 0;
 }
@@ -37,9 +44,6 @@ PlannerPalette GetPlannerPalette() {
   return {RGB(19, 163, 19), kPaletteTextWhite, ""};
 }
 
-bool IsCalendarDayView() {
-  return true;
-}
 void StartAlarmTimer() {
   SetAlarmTimer();
 }
@@ -108,11 +112,6 @@ void RunImportWizard(HWND, HINSTANCE, int) {}
 void RunExportWizard(HWND, HINSTANCE) {}
 void RunMailClientImport(HWND) {}
 
-int IsHelpWindowOpen() {
-  return 0;
-}
-void CloseHelpWindow() {}
-void ShowHelpWindow() {}
 void ShowModuleOptions(HWND, int) {}
 void ShowGroupsAndFieldsDialog(HWND, int) {}
 void RefreshAddressView() {}
@@ -120,8 +119,6 @@ void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
-void RefreshCalendarView() {}
-void ShowSearchDialog(HWND, int) {}
 void ShowPictureWindow(int) {}
 // Opens the planner on its own; the year is the planner's to show.
 void GoToPlannerProject(int, int, int, int switchToPlanner) {
@@ -132,7 +129,6 @@ int ShowPhoneCallDialog(HWND, int) {
 }
 void ShowCallNotesDialog(HWND, int) {}
 void ShowInternetBook(HWND) {}
-void ShowExpensesOptionsDialog(HWND) {}
 void ShowRecycleBinDialog(HWND) {}
 
 void ShowAppointmentDialog(HWND) {}
@@ -142,11 +138,7 @@ void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
 void ShowNewLinkDialog(HWND, int) {}
-int EditNewExpense(HWND) {
-  return 0;
-}
 void RefreshPreviewLists(int) {}
-void RefreshExpensesView() {}
 void RefreshPlannerMarks() {}
 
 void ShowLinkingWindow() {}
