@@ -83,8 +83,9 @@ class ExpenseStore {
   // additions and writes nothing at close.
   void OpenExpenseStore(const std::string& path);
   // Writes the records back packed (sorted by total first while the order is by date), through
-  // a new file that replaces the old one only once it is complete; then frees them.
-  void CloseExpenseStore();
+  // a new file that replaces the old one only once it is complete; then frees them. False when
+  // the file could not be written: the old file then stays as it was.
+  bool CloseExpenseStore();
   // Reloads from the file; 1, or 0 when there is no record array or the file cannot be opened.
   int LoadExpenses();
 
@@ -110,3 +111,5 @@ ExpenseStore* TheExpenseStore();
 ExpenseStore& OpenTheExpenseStore(const std::string& path);
 // Closes and destroys the store of the open database.
 void CloseTheExpenseStore();
+// The expense file that its last close could not write (the user is to be told), or empty.
+const std::string& GetUnsavedExpenseFile();

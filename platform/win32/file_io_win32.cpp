@@ -85,6 +85,25 @@ int FileExists(const std::string& name) {
   return 1;
 }
 
+FileAccessCheck CheckFileAccess(const std::string& name) {
+  HANDLE h = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    CloseHandle(h);
+    return FileAccessCheck::kOpenable;
+  }
+  switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return FileAccessCheck::kMissing;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return FileAccessCheck::kInUse;
+    default:
+      return FileAccessCheck::kDenied;
+  }
+}
+
 std::int32_t GetFileLength(FileHandle handle) {
   LARGE_INTEGER zero, here, end;
   zero.QuadPart = 0;

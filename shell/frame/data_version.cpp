@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr char kFreeMapFileName[] = "organiz.emp";
 constexpr char kAddressStackFileName[] = "adress.emp";
 constexpr std::int64_t kAddressRecordSize = 3376;
 constexpr int kStackEntrySize = 5;
@@ -57,6 +56,12 @@ std::int32_t ReadDataStamp() {
     stamp = GetDayField(entry, DayField::Special);
   table.Close();
   return stamp;
+}
+
+bool IsKnownDataStamp(std::int32_t stamp) {
+  for (std::int32_t known : {kCurrentDataStamp, 45, 31, 0, -1})
+    if (stamp == known) return true;
+  return false;
 }
 
 const char* ConverterForStamp(std::int32_t stamp) {

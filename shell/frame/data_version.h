@@ -12,6 +12,10 @@ constexpr std::int32_t kCurrentDataStamp = 60;
 // which stamps it current). The day index is read into a temporary table and released again.
 std::int32_t ReadDataStamp();
 
+// The stamps a version of the program wrote: the current one and those of the converters
+// (60, 45, 31, 0, -1). Any other value is damage.
+bool IsKnownDataStamp(std::int32_t stamp);
+
 // The converter program of an older stamp: "Velmor5.exe" for 45, "Velmor4.exe" for 31,
 // "Velmor2.exe" for any other value; null for the current stamp.
 const char* ConverterForStamp(std::int32_t stamp);
