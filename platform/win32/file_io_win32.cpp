@@ -90,7 +90,11 @@ FileAccessCheck CheckFileAccess(const std::string& name) {
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h != INVALID_HANDLE_VALUE) {
     CloseHandle(h);
-    return FileAccessCheck::kOpenable;
+    // Windows refuses to write a read-only file; Wine run as root opens it all the same.
+    DWORD attributes = GetFileAttributesA(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)
+               ? FileAccessCheck::kDenied
+               : FileAccessCheck::kOpenable;
   }
   switch (GetLastError()) {
     case ERROR_FILE_NOT_FOUND:
