@@ -171,7 +171,8 @@ TEST_F(CalendarFilesTest, MissingOrDamagedHolidayFileMakesNoDatabaseFile) {
     EXPECT_EQ(OpenHolidayFile(HolidayFile::kDatabase), kNoFile) << claimed;
   }
   for (std::int32_t claimed : {2, -1, 1 << 30}) {
-    ASSERT_TRUE(WriteWholeFile(program_.File("holidays.dat"), HolidayFile(2, 2, 2000, 2010, claimed)));
+    ASSERT_TRUE(
+        WriteWholeFile(program_.File("holidays.dat"), HolidayFile(2, 2, 2000, 2010, claimed)));
     EnsureHolidayFiles();
     EXPECT_EQ(FileExists(database_.File("holidays_header.dat")), -1) << "holidays " << claimed;
   }

@@ -98,7 +98,9 @@ std::int32_t SeekFile(FileHandle handle, std::int32_t distance, int origin) {
   return static_cast<std::int32_t>(pos);
 }
 
-std::int32_t TellFile(FileHandle handle) { return SeekFile(handle, 0, kSeekCurrent); }
+std::int32_t TellFile(FileHandle handle) {
+  return SeekFile(handle, 0, kSeekCurrent);
+}
 
 int FileExists(const std::string& name) {
   int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
@@ -111,8 +113,9 @@ int FileExists(const std::string& name) {
 
 FileAccessCheck CheckFileAccess(const std::string& name) {
   int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileAccessCheck::kMissing
-                                                         : FileAccessCheck::kDenied;
+  if (fd < 0)
+    return errno == ENOENT || errno == ENOTDIR ? FileAccessCheck::kMissing
+                                               : FileAccessCheck::kDenied;
   struct stat st;
   FileAccessCheck result = FileAccessCheck::kOpenable;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
@@ -144,9 +147,13 @@ int SetSafeFlush(int on) {
   g_safeFlush = on;
   return previous;
 }
-int GetSafeFlush() { return g_safeFlush; }
+int GetSafeFlush() {
+  return g_safeFlush;
+}
 
-bool DeleteFileByName(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+bool DeleteFileByName(const std::string& name) {
+  return ::unlink(name.c_str()) == 0;
+}
 
 bool RenameFileByName(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
@@ -185,7 +192,9 @@ bool FolderExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool RemoveEmptyFolder(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
+bool RemoveEmptyFolder(const std::string& path) {
+  return ::rmdir(path.c_str()) == 0;
+}
 
 bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
   names->clear();

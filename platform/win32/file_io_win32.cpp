@@ -10,7 +10,9 @@ namespace {
 
 int g_safeFlush = 1;
 
-HANDLE H(FileHandle handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE H(FileHandle handle) {
+  return reinterpret_cast<HANDLE>(handle);
+}
 
 FileHandle FromHandle(HANDLE handle) {
   return handle == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<FileHandle>(handle);
@@ -67,7 +69,9 @@ std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t 
 
 std::int32_t SeekFile(FileHandle handle, std::int32_t distance, int origin) {
   if (FileFaultCheck(FileOp::Seek)) return -1;
-  DWORD method = origin == kSeekStart ? FILE_BEGIN : origin == kSeekCurrent ? FILE_CURRENT : FILE_END;
+  DWORD method = origin == kSeekStart     ? FILE_BEGIN
+                 : origin == kSeekCurrent ? FILE_CURRENT
+                                          : FILE_END;
   LARGE_INTEGER move, now;
   move.QuadPart = distance;
   if (!SetFilePointerEx(H(handle), move, &now, method)) return -1;
@@ -75,7 +79,9 @@ std::int32_t SeekFile(FileHandle handle, std::int32_t distance, int origin) {
   return static_cast<std::int32_t>(now.QuadPart);
 }
 
-std::int32_t TellFile(FileHandle handle) { return SeekFile(handle, 0, kSeekCurrent); }
+std::int32_t TellFile(FileHandle handle) {
+  return SeekFile(handle, 0, kSeekCurrent);
+}
 
 int FileExists(const std::string& name) {
   HANDLE h = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
@@ -129,9 +135,13 @@ int SetSafeFlush(int on) {
   g_safeFlush = on;
   return previous;
 }
-int GetSafeFlush() { return g_safeFlush; }
+int GetSafeFlush() {
+  return g_safeFlush;
+}
 
-bool DeleteFileByName(const std::string& name) { return DeleteFileA(name.c_str()) != 0; }
+bool DeleteFileByName(const std::string& name) {
+  return DeleteFileA(name.c_str()) != 0;
+}
 
 bool RenameFileByName(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
@@ -151,7 +161,9 @@ bool FolderExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool RemoveEmptyFolder(const std::string& path) { return RemoveDirectoryA(path.c_str()) != 0; }
+bool RemoveEmptyFolder(const std::string& path) {
+  return RemoveDirectoryA(path.c_str()) != 0;
+}
 
 bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
   names->clear();

@@ -53,7 +53,8 @@ int CloseAllData() {
   for (std::size_t i = g_startedParts; i > 0; --i) {
     const DataPart& part = parts[i - 1];
     if (part.close) part.close();
-    if (part.unsavedFile && !part.unsavedFile().empty()) g_unsavedFiles.push_back(part.unsavedFile());
+    if (part.unsavedFile && !part.unsavedFile().empty())
+      g_unsavedFiles.push_back(part.unsavedFile());
   }
   g_startedParts = 0;
   g_open = false;

@@ -89,12 +89,12 @@ ItemFileState CheckItemFile(const std::string& databaseFolder) {
   FileHandle file = OpenFile(path, kAccessRead, kShareReadWrite);
   if (file == kNoFile) return ItemFileState::kUnreadable;
   std::int32_t length = GetFileLength(file);
-  std::vector<std::uint8_t> index(
-      static_cast<std::size_t>(length < kDayIndexBytes ? (length > 0 ? length : 0) : kDayIndexBytes));
+  std::vector<std::uint8_t> index(static_cast<std::size_t>(
+      length < kDayIndexBytes ? (length > 0 ? length : 0) : kDayIndexBytes));
   ItemFileState state = ItemFileState::kUnreadable;
-  if (length >= 0 && (index.empty() || positioned_io::ReadAt(file, 0, index.data(),
-                                                             static_cast<std::int32_t>(
-                                                                 index.size())) == 1)) {
+  if (length >= 0 &&
+      (index.empty() || positioned_io::ReadAt(file, 0, index.data(),
+                                              static_cast<std::int32_t>(index.size())) == 1)) {
     std::string mapPath = JoinPath(databaseFolder, kFreeMapFileName);
     if (length < kDayIndexBytes)
       state = IsUnfinishedItemFile(index.data(), length, mapPath) ? ItemFileState::kUnfinished

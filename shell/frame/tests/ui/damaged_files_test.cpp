@@ -9,6 +9,7 @@
 #include "platform/profile.h"
 #include "shell/frame/database_password.h"
 #include "shell/frame/tests/ui/orvane95_program.h"
+#include "shell/frame/tests/ui/probe_driver.h"
 #include "shell/frame/ui/database_dialogs.h"
 #include "store/engine/item_file.h"
 
@@ -73,11 +74,13 @@ class DamagedFilesTest : public ::testing::Test {
     HWND box = WaitForDialogContaining(install_.process().id(), words, kWaitMs);
     ASSERT_NE(box, nullptr) << words;
     EXPECT_NE(BoxText(box).find(alsoHolding), std::string::npos) << BoxText(box);
+    SaveDialogShot(box, "damaged_files_" + std::to_string(++shots_));
     PostMessageA(box, WM_COMMAND, IDOK, 0);
   }
 
   Orvane95Installation install_;
   Files clean_;
+  static inline int shots_ = 0;
 };
 
 TEST_F(DamagedFilesTest, ADamagedItemFileGoesToTheRepairToolWithNothingWritten) {
@@ -184,7 +187,8 @@ TEST_F(DamagedFilesTest, ADatabaseHeldByAnotherInstanceIsStillAlreadyOpened) {
   HWND chooser = WaitForDialogContaining(second.id(), "Databases:", kWaitMs);
   ASSERT_NE(chooser, nullptr);
   PostMessageA(chooser, WM_COMMAND, IDOK, 0);
-  HWND box = WaitForDialogContaining(second.id(), "This Database has already been opened.", kWaitMs);
+  HWND box =
+      WaitForDialogContaining(second.id(), "This Database has already been opened.", kWaitMs);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(BoxText(box).find(kDenied), std::string::npos);
   PostMessageA(box, WM_COMMAND, IDOK, 0);
@@ -225,6 +229,7 @@ TEST_F(DamagedFilesTest, AMissingRepairToolIsNamedAndAFrameCloseMeanwhileIsNoCle
   HWND box = WaitForDialogContaining(install_.process().id(), kRepairMissing, kWaitMs);
   ASSERT_NE(box, nullptr);
   EXPECT_NE(BoxText(box).find(install_.folder()), std::string::npos) << BoxText(box);
+  SaveDialogShot(box, "repair_tool_missing");
   HWND owner = GetWindow(box, GW_OWNER);
   ASSERT_NE(owner, nullptr);
   PostMessageA(owner, WM_CLOSE, 0, 0);
