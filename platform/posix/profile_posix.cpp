@@ -96,8 +96,8 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::string ReadProfileString(const std::string& file, const std::string& section,
-                              const std::string& key, const std::string& fallback) {
+std::string ReadProfileText(const std::string& file, const std::string& section,
+                            const std::string& key, const std::string& fallback) {
   std::string value;
   if (!ReadRaw(file, section, key, &value)) return fallback;
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -119,8 +119,8 @@ int ReadProfileInt(const std::string& file, const std::string& section, const st
   return static_cast<int>(negative ? -result : result);
 }
 
-bool WriteProfileString(const std::string& file, const std::string& section,
-                        const std::string& key, const std::string& value) {
+bool WriteProfileText(const std::string& file, const std::string& section, const std::string& key,
+                      const std::string& value) {
   std::vector<std::string> lines = ReadLines(file);
   size_t begin, end, at;
   std::string line = key + "=" + value;
@@ -139,11 +139,10 @@ bool WriteProfileString(const std::string& file, const std::string& section,
 
 bool WriteProfileInt(const std::string& file, const std::string& section, const std::string& key,
                      int value) {
-  return WriteProfileString(file, section, key, std::to_string(value));
+  return WriteProfileText(file, section, key, std::to_string(value));
 }
 
-bool DeleteProfileKey(const std::string& file, const std::string& section,
-                      const std::string& key) {
+bool DeleteProfileKey(const std::string& file, const std::string& section, const std::string& key) {
   std::vector<std::string> lines = ReadLines(file);
   size_t begin, end, at;
   if (!FindSection(lines, section, &begin, &end) || !FindKey(lines, begin, end, key, &at, nullptr))
@@ -160,8 +159,8 @@ bool DeleteProfileSection(const std::string& file, const std::string& section) {
   return WriteLines(file, lines);
 }
 
-bool ReadProfileStruct(const std::string& file, const std::string& section,
-                       const std::string& key, void* buffer, std::size_t size) {
+bool ReadProfileStruct(const std::string& file, const std::string& section, const std::string& key,
+                       void* buffer, std::size_t size) {
   std::string value;
   if (!ReadRaw(file, section, key, &value)) return false;
   if (value.size() != size * 2 + 2) return false;
@@ -179,8 +178,8 @@ bool ReadProfileStruct(const std::string& file, const std::string& section,
   return true;
 }
 
-bool WriteProfileStruct(const std::string& file, const std::string& section,
-                        const std::string& key, const void* buffer, std::size_t size) {
+bool WriteProfileStruct(const std::string& file, const std::string& section, const std::string& key,
+                        const void* buffer, std::size_t size) {
   static const char kHex[] = "0123456789ABCDEF";
   const unsigned char* bytes = static_cast<const unsigned char*>(buffer);
   std::string text;
@@ -192,17 +191,19 @@ bool WriteProfileStruct(const std::string& file, const std::string& section,
   }
   text.push_back(kHex[(sum >> 4) & 15]);
   text.push_back(kHex[sum & 15]);
-  return WriteProfileString(file, section, key, text);
+  return WriteProfileText(file, section, key, text);
 }
 
 std::string ReadSystemIniString(const std::string& section, const std::string& key,
                                 const std::string& fallback) {
-  return ReadProfileString(g_systemIni, section, key, fallback);
+  return ReadProfileText(g_systemIni, section, key, fallback);
 }
 
 bool WriteSystemIniString(const std::string& section, const std::string& key,
                           const std::string& value) {
-  return WriteProfileString(g_systemIni, section, key, value);
+  return WriteProfileText(g_systemIni, section, key, value);
 }
 
-void SetSystemIniPath(const std::string& path) { g_systemIni = path; }
+void SetSystemIniPath(const std::string& path) {
+  g_systemIni = path;
+}

@@ -23,7 +23,7 @@ std::string HelperPath() {
 TEST(FileHelpers, ReadWriteSeekAndLength) {
   TestFolder folder;
   std::string name = folder.File("data.bin");
-  EXPECT_EQ(OpenFile(name, kAccessReadWrite, kShareNone), kNoFile) << "open never creates";
+  EXPECT_EQ(OpenExistingFile(name, kAccessReadWrite, kShareNone), kNoFile) << "open never creates";
 
   FileHandle file = CreateNewFile(name);
   ASSERT_NE(file, kNoFile);
@@ -56,7 +56,7 @@ TEST(FileHelpers, AccessCheckTellsAHolderFromARefusingFile) {
   EXPECT_EQ(CheckFileAccess(folder.File("no folder/data.fl")), FileAccessCheck::kMissing);
   CloseFile(CreateNewFile(name));
   EXPECT_EQ(CheckFileAccess(name), FileAccessCheck::kOpenable);
-  FileHandle holder = OpenFile(name, kAccessReadWrite, kShareReadWrite);
+  FileHandle holder = OpenExistingFile(name, kAccessReadWrite, kShareReadWrite);
   ASSERT_NE(holder, kNoFile);
   EXPECT_EQ(CheckFileAccess(name), FileAccessCheck::kInUse);
   CloseFile(holder);
@@ -71,14 +71,14 @@ TEST(FileHelpers, ShareModesWithinOneProcess) {
   EXPECT_EQ(FileExists(name), 1);
   EXPECT_EQ(FileExists(folder.File("missing.bin")), -1);
 
-  FileHandle exclusive = OpenFile(name, kAccessReadWrite, kShareNone);
+  FileHandle exclusive = OpenExistingFile(name, kAccessReadWrite, kShareNone);
   ASSERT_NE(exclusive, kNoFile);
   EXPECT_EQ(FileExists(name), -1) << "held without sharing counts as missing";
-  EXPECT_EQ(OpenFile(name, kAccessRead, kShareReadWrite), kNoFile);
+  EXPECT_EQ(OpenExistingFile(name, kAccessRead, kShareReadWrite), kNoFile);
   CloseFile(exclusive);
 
-  FileHandle a = OpenFile(name, kAccessReadWrite, kShareReadWrite);
-  FileHandle b = OpenFile(name, kAccessReadWrite, kShareReadWrite);
+  FileHandle a = OpenExistingFile(name, kAccessReadWrite, kShareReadWrite);
+  FileHandle b = OpenExistingFile(name, kAccessReadWrite, kShareReadWrite);
   EXPECT_NE(a, kNoFile);
   EXPECT_NE(b, kNoFile) << "the item file is opened with read and write sharing";
   EXPECT_EQ(FileExists(name), -1);

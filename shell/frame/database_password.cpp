@@ -22,7 +22,7 @@ bool EqualInConstantTime(const std::uint8_t* a, const std::uint8_t* b, std::size
 }
 
 bool ReadPasswordFile(const std::string& path, std::vector<std::uint8_t>* bytes) {
-  FileHandle file = OpenFile(path, kAccessRead, kShareRead);
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareRead);
   if (file == kNoFile) return false;
   std::int32_t length = GetFileLength(file);
   bool ok = length >= 0;

@@ -86,7 +86,7 @@ int BTreeIndex::Create(const std::string& fileName, int keyLength) {
 
 int BTreeIndex::Open(const std::string& fileName, KeyCompare compare) {
   if (IsOpen() || compare == nullptr) return -1;
-  file_ = OpenFile(fileName, kAccessReadWrite, kShareNone);
+  file_ = OpenExistingFile(fileName, kAccessReadWrite, kShareNone);
   if (file_ == kNoFile) return -1;
   compare_ = compare;
   damaged_ = false;
@@ -105,7 +105,7 @@ int BTreeIndex::Open(const std::string& fileName, KeyCompare compare) {
 }
 
 bool BTreeIndex::IsCleanFile(const std::string& fileName, int keyLength) {
-  FileHandle file = OpenFile(fileName, kAccessRead, kShareReadWrite);
+  FileHandle file = OpenExistingFile(fileName, kAccessRead, kShareReadWrite);
   if (file == kNoFile) return false;
   IndexFileHeader header{};
   std::int32_t length = GetFileLength(file);

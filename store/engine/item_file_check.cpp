@@ -61,7 +61,7 @@ bool HeadsFit(FileHandle file, std::int32_t length, const std::uint8_t* index,
 // Every hole of the free-space map inside the item file's chain area; a map that cannot be
 // opened is left to the open (it is made anew when missing).
 bool HolesFit(const std::string& mapPath, std::int32_t length) {
-  FileHandle map = OpenFile(mapPath, kAccessRead, kShareReadWrite);
+  FileHandle map = OpenExistingFile(mapPath, kAccessRead, kShareReadWrite);
   if (map == kNoFile) return true;
   bool fit = true;
   FreeMapPair page[kFreeMapPairsPerPage];
@@ -86,7 +86,7 @@ bool IsUnfinishedItemFile(const std::uint8_t* index, std::int32_t length,
 ItemFileState CheckItemFile(const std::string& databaseFolder) {
   std::string path = JoinPath(databaseFolder, kItemFileName);
   if (!NameExists(path)) return ItemFileState::kMissing;
-  FileHandle file = OpenFile(path, kAccessRead, kShareReadWrite);
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareReadWrite);
   if (file == kNoFile) return ItemFileState::kUnreadable;
   std::int32_t length = GetFileLength(file);
   std::vector<std::uint8_t> index(static_cast<std::size_t>(

@@ -4,7 +4,7 @@ namespace {
 
 // True when the file can be seen at all, even if another holder keeps it from us.
 bool FileIsPresent(const std::string& path) {
-  FileHandle probe = OpenFile(path, kAccessRead, kShareReadWrite);
+  FileHandle probe = OpenExistingFile(path, kAccessRead, kShareReadWrite);
   if (probe == kNoFile) return false;
   CloseFile(probe);
   return true;
@@ -13,14 +13,14 @@ bool FileIsPresent(const std::string& path) {
 }  // namespace
 
 OpenOrCreateResult OpenOrCreateFile(const std::string& path, FileHandle* handle) {
-  *handle = OpenFile(path, kAccessReadWrite, kShareNone);
+  *handle = OpenExistingFile(path, kAccessReadWrite, kShareNone);
   if (*handle != kNoFile) return OpenOrCreateResult::kOpened;
   if (FileIsPresent(path)) return OpenOrCreateResult::kCannotOpen;
 
   FileHandle created = CreateNewFile(path);
   if (created == kNoFile) return OpenOrCreateResult::kCannotOpen;
   CloseFile(created);
-  *handle = OpenFile(path, kAccessReadWrite, kShareNone);
+  *handle = OpenExistingFile(path, kAccessReadWrite, kShareNone);
   if (*handle == kNoFile) return OpenOrCreateResult::kCannotReopen;
   return OpenOrCreateResult::kCreated;
 }

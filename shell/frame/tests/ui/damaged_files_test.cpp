@@ -13,8 +13,6 @@
 #include "shell/frame/ui/database_dialogs.h"
 #include "store/engine/item_file.h"
 
-// windows.h maps the name to the WIN.INI function; the settings files use the profile module's.
-#undef WriteProfileString
 
 namespace {
 
@@ -161,7 +159,7 @@ TEST_F(DamagedFilesTest, AFileThatRefusesWritingIsNamedNotTakenForAnOpenDatabase
       ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
     }
     // The chooser of the case before took the default mark away.
-    WriteProfileString(install_.Path("orgusers.ini"), "Example", "default", "1");
+    WriteProfileText(install_.Path("orgusers.ini"), "Example", "default", "1");
     const Files before = DatabaseFiles();
     ASSERT_TRUE(install_.Start());
     ExpectMessage(kDenied, path);
@@ -200,13 +198,13 @@ TEST_F(DamagedFilesTest, ADatabaseHeldByAnotherInstanceIsStillAlreadyOpened) {
 
 TEST_F(DamagedFilesTest, AHugeLastUserStartsAtOnce) {
   std::string users = install_.Path("orgusers.ini");
-  WriteProfileString(users, "USERS", "LASTUSER", "2147483647");
+  WriteProfileText(users, "USERS", "LASTUSER", "2147483647");
   HWND frame = install_.StartAndWaitForFrame();
   ASSERT_NE(frame, nullptr) << "the default database opens";
   ASSERT_EQ(install_.CloseAndWait(frame), 0);
 
   // Without a default database the chooser lists the database.
-  WriteProfileString(users, "Example", "default", "0");
+  WriteProfileText(users, "Example", "default", "0");
   const Files before = DatabaseFiles();
   ASSERT_TRUE(install_.Start());
   HWND chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kWaitMs);
