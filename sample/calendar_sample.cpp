@@ -47,20 +47,6 @@ bool ParseAlarm(const std::string& field, AppointmentItem* item) {
   return true;
 }
 
-// "\n" in the description starts a new line of the text.
-std::string TextOf(const std::string& field) {
-  std::string text;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    if (field.compare(i, 2, "\\n") == 0) {
-      text += "\r\n";
-      ++i;
-    } else {
-      text += field[i];
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 bool AddCalendarSample(const SampleSection& section, std::string* error) {
@@ -72,14 +58,13 @@ bool AddCalendarSample(const SampleSection& section, std::string* error) {
     };
     if (line.fields.size() != 4) return fail("an appointment needs date | time | alarm | text");
     int year, month, day;
-    char tail;
-    if (std::sscanf(line.fields[0].c_str(), "%d-%d-%d%c", &year, &month, &day, &tail) != 3 ||
+    if (!ParseSampleDate(line.fields[0], &year, &month, &day) ||
         list.SetDate(year, month, day) != 1)
       return fail("not a date from 1994 to 2035");
     AppointmentItem item = MakeEmptyItem(0);
     if (!ParseTimes(line.fields[1], &item)) return fail("not a time range");
     if (!ParseAlarm(line.fields[2], &item)) return fail("not an alarm");
-    std::string text = TextOf(line.fields[3]);
+    std::string text = SampleText(line.fields[3]);
     std::snprintf(item.text, sizeof item.text, "%s", text.c_str());
     InitSyncStamp(&item.stamp);
     if (list.AddItem(&item, text.c_str(), static_cast<std::int32_t>(text.size()) + 1) != 1)

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/engine/todo_custom_filter.h"
+
 // The full path of the database's "user.mli"; forgets the cached values. Until a path is set,
 // getters answer their defaults and setters write nothing.
 void SetUserSettingsFile(const std::string& path);
@@ -31,10 +33,9 @@ void WriteTodoFilter(const int* month, const int* year, const char* category,
                      const std::uint8_t* status, const std::uint8_t* priority);
 
 // [ToDo] custom_struct: the custom to-do filter, stored with a check sum. 1 when read; -1 when
-// missing or damaged, and the buffer is left untouched.
-constexpr std::size_t kTodoCustomFilterSize = 1434;
-int ReadTodoCustomFilter(void* filter);
-void WriteTodoCustomFilter(const void* filter);
+// missing, of another size or damaged, and the filter is left untouched.
+int ReadTodoCustomFilter(TodoCustomFilter* filter);
+void WriteTodoCustomFilter(const TodoCustomFilter& filter);
 
 // [CalendarColors] colors: 0..2, anything else reads and is written as 0.
 int ReadCalendarColors();

@@ -10,6 +10,8 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/note_result_list.h"
+#include "store/sections/todo_result_list.h"
 
 namespace {
 
@@ -159,4 +161,7 @@ void ShowLinkingWindow() {}
 void ShowLinkPopupMenu() {}
 void CreateLinkFromCommand(int) {}
 
-void SetTodoAndNoteRowHeights(int, int) {}
+void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
+  SetTodoRowHeight(todoRow);
+  SetNoteRowHeight(noteRow);
+}

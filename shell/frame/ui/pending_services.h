@@ -143,5 +143,5 @@ void CreateLinkFromCommand(int command);
 // The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
 
-// Row heights of the to-do and note result lists.
+// Row heights of the to-do and note result lists (kept by their list models).
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow);
