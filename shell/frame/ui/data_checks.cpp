@@ -56,6 +56,9 @@ INT_PTR CALLBACK ConvertDataProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 void CheckDatabaseDamage(HWND owner) {
+  // Older data has its own layout: its converter (or, for a stamp no version wrote, the repair
+  // tool after CheckDataVersion) takes it over.
+  if (ReadDataStamp() != kCurrentDataStamp) return;
   if (CheckItemFile(GetDatabaseFolder()) != ItemFileState::kDamaged) return;
   ShowInfoById(owner, IDS_DATABASE_DAMAGED);
   RunRepairTool(owner);

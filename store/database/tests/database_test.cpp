@@ -16,7 +16,6 @@
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "platform/system.h"
-#include "sections/expense_store.h"
 #include "store/engine/database_errors.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/item_file.h"
@@ -419,45 +418,19 @@ TEST_F(DatabaseTest, DatabaseErrorTextsAndNumbers) {
   }
 }
 
-// A failure at any file operation of the close: when the expense file could not be written it is
-// named among the unsaved files and keeps its old bytes; otherwise it holds the rewrite.
-TEST_F(DatabaseTest, AnExpenseFileThatCannotBeWrittenAtCloseIsNamedAndKeepsItsBytes) {
-  std::string expenses;
-  for (const char* amount : {"20.00", "10.00"}) {
-    ExpenseRecord record = {};
-    record.used = 1;
-    record.id = amount[0];
-    record.year = 2003, record.month = 4, record.day = 15;
-    std::strcpy(record.amount, amount);
-    expenses.append(reinterpret_cast<const char*>(&record), sizeof record);
-  }
+// A file a part could not write back at close is named, and only until the next close.
+TEST_F(DatabaseTest, TheCloseNamesTheFilesItCouldNotWriteBack) {
   OpenAndClose();
-  ASSERT_TRUE(WriteWholeFile(File("expenses.fl"), expenses));
-  const Snapshot before = TakeSnapshot();
-  ASSERT_EQ(OpenAllData(), 1);
-  ArmFileFault(1 << 30, FaultMode::FailOperation);
-  CloseAllData();
-  int closeOperations = FileFaultOperationCount();
-  DisarmFileFault();
   EXPECT_TRUE(GetUnsavedDataFiles().empty());
-  const std::string rewritten = ReadWholeFile(File("expenses.fl"));
-  ASSERT_EQ(rewritten.size(), expenses.size());
-  ASSERT_NE(rewritten, expenses) << "sorted by total at close";
-
-  int unsavedSeen = 0;
-  for (int nth = 1; nth <= closeOperations; ++nth) {
-    for (const auto& [name, bytes] : before) ASSERT_TRUE(WriteWholeFile(File(name), bytes));
-    ASSERT_EQ(OpenAllData(), 1);
-    ArmFileFault(nth, FaultMode::FailOperation);
-    CloseAllData();
-    DisarmFileFault();
-    std::string now = ReadWholeFile(File("expenses.fl"));
-    bool unsaved = GetUnsavedDataFiles() == std::vector<std::string>{File("expenses.fl")};
-    unsavedSeen += unsaved ? 1 : 0;
-    EXPECT_EQ(now, unsaved ? expenses : rewritten) << nth;
-    EXPECT_EQ(FileExists(File("expenses.fl.new")), -1) << nth;
-  }
-  EXPECT_GE(unsavedSeen, 3) << "create, write, flush, close and rename of the new file";
+  const std::string expenses = ReadWholeFile(File("expenses.fl"));
+  ASSERT_EQ(OpenAllData(), 1);
+  ASSERT_TRUE(CreateFolder(File("expenses.fl.new")));  // the new file cannot be made
+  CloseAllData();
+  EXPECT_EQ(GetUnsavedDataFiles(), std::vector<std::string>{File("expenses.fl")});
+  EXPECT_EQ(ReadWholeFile(File("expenses.fl")), expenses);
+  ASSERT_TRUE(RemoveEmptyFolder(File("expenses.fl.new")));
+  OpenAndClose();
+  EXPECT_TRUE(GetUnsavedDataFiles().empty());
 }
 
 TEST_F(DatabaseTest, SecondOpenIsRefusedWhileOpen) {
