@@ -183,23 +183,6 @@ extern const SectionDescriptor kAddressSection = {
     .initMenuPopup = UpdateWithNothingSelected<kSectionAddressBook>,
     .takeFrameCommand = AddressTakesCommand,
 };
-extern const SectionDescriptor kNotesSection = {
-    .code = kSectionNotes,
-    .viewMenuText = "&Notes",
-    .windowClass = "NotesClass",
-    .classStyle = CS_SAVEBITS | CS_DBLCLKS,
-    .windowProc = PlainSectionWndProc<kSectionNotes>,
-    .acceleratorTable = "ACC_NOTES",
-    .windowTitleId = IDS_TITLE_NOTES,
-    .captionTitleId = IDS_CAPTION_NOTES,
-    .red = 89,
-    .green = 96,
-    .blue = 167,
-    .captionPicture = "pal_5.bmp",
-    .fillMenu = FillNotesMenu,
-    .updateMenuStates = UpdateNotesMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionNotes>,
-};
 extern const SectionDescriptor kReportsSection = {
     .code = kSectionReports,
     .viewMenuText = "&Reports",
