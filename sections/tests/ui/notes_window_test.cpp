@@ -8,6 +8,7 @@
 
 #include "sections/note_folder_tree.h"
 #include "sections/note_folders.h"
+#include "sections/tests/ui/section_window_fixture.h"
 #include "sections/ui/notes_ids.h"
 #include "sections/ui/notes_window.h"
 #include "shell/frame/ui/section_registry.h"
@@ -16,61 +17,14 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/note_global.h"
-#include "store/sections/tests/database_fixture.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {
 
-LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
-  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-}
-
-HFONT Font(const char* face, int height, int weight) {
-  return CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, OUT_STRING_PRECIS,
-                     CLIP_STROKE_PRECIS, DRAFT_QUALITY, 0, face);
-}
-
-class NotesWindowTest : public DatabaseTest {
+class NotesWindowTest : public SectionWindowTest {
  protected:
-  NotesWindowTest() : DatabaseTest("notes window") {}
-  void SetUp() override {
-    DatabaseTest::SetUp();
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    Shell().instance = instance;
-    ShellFonts& fonts = Shell().fonts;
-    fonts.sans11 = Font("MS Sans Serif", -11, FW_NORMAL);
-    fonts.sans11Bold = Font("MS Sans Serif", -11, FW_BOLD);
-    fonts.small9 = Font("Small Fonts", -9, FW_NORMAL);
-    fonts.small9Bold = Font("Small Fonts", -9, FW_BOLD);
-    WNDCLASSA wc = {};
-    wc.hInstance = instance;
-    wc.lpfnWndProc = FrameProc;
-    wc.lpszClassName = "NotesTestFrame";
-    RegisterClassA(&wc);
-    const SectionDescriptor* notes = FindSection(kSectionNotes);
-    ASSERT_NE(notes, nullptr);
-    wc.style = notes->classStyle;
-    wc.lpfnWndProc = notes->windowProc;
-    wc.lpszClassName = notes->windowClass;
-    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    RegisterClassA(&wc);
-    frame_ = CreateWindowA("NotesTestFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                           860, 560, nullptr, nullptr, instance, nullptr);
-    CLIENTCREATESTRUCT client = {nullptr, 1};
-    Shell().frame = frame_;
-    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                                      0, 840, 520, frame_, nullptr, instance, &client);
-    ShowWindow(frame_, SW_SHOW);
-  }
-  void TearDown() override {
-    if (window_) DestroyWindow(window_);
-    DestroyWindow(frame_);
-    Shell().frame = Shell().mdiClient = nullptr;
-    SetCurrentSection(-1);
-    DatabaseTest::TearDown();
-  }
+  NotesWindowTest() : SectionWindowTest("notes window", kSectionNotes) {}
   NoteRecord AddNote(const char* title, const char* text, int colour, int month, int day,
                      int year = 2003, int folder = 0) {
     NoteRecord note{};
@@ -86,13 +40,7 @@ class NotesWindowTest : public DatabaseTest {
               1);
     return note;
   }
-  HWND OpenNotes() {
-    OpenSection(kSectionNotes);
-    window_ = GetSectionWindowSlot(kSectionNotes);
-    ShowWindow(window_, SW_MAXIMIZE);
-    PumpMessagesFor(300);
-    return window_;
-  }
+  HWND OpenNotes() { return OpenWindow(); }
   void Sort(int index) {
     HWND box = GetDlgItem(window_, IDC_NOTE_SORT);
     SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
@@ -109,9 +57,6 @@ class NotesWindowTest : public DatabaseTest {
     return {(shape.nameRect.left + shape.nameRect.right) / 2,
             (shape.nameRect.top + shape.nameRect.bottom) / 2};
   }
-
-  HWND frame_ = nullptr;
-  HWND window_ = nullptr;
 };
 
 TEST_F(NotesWindowTest, TypingWithNothingSelectedGivesUntitledAndApplyStoresInTheFolder) {

@@ -131,23 +131,6 @@ extern const SectionDescriptor kTodoSection = {
     .updateMenuStates = UpdateTodoMenuStates,
     .initMenuPopup = UpdateWithNothingSelected<kSectionTodo>,
 };
-extern const SectionDescriptor kAnniversarySection = {
-    .code = kSectionAnniversary,
-    .viewMenuText = "&Anniversary",
-    .windowClass = "AnniverClass",
-    .classStyle = kRedraw | CS_DBLCLKS,
-    .windowProc = PlainSectionWndProc<kSectionAnniversary>,
-    .acceleratorTable = "ACC_ANNIVER",
-    .windowTitleId = IDS_TITLE_ANNIVERSARY,
-    .captionTitleId = IDS_CAPTION_ANNIVERSARY,
-    .red = 216,
-    .green = 0,
-    .blue = 0,
-    .captionPicture = "pal_6.bmp",
-    .fillMenu = FillAnniversaryMenu,
-    .updateMenuStates = UpdateAnniversaryMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionAnniversary>,
-};
 extern const SectionDescriptor kPlannerSection = {
     .code = kSectionPlanner,
     .viewMenuText = "&Planner",

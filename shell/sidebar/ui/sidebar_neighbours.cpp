@@ -15,8 +15,6 @@ int GetSelectedAddressName(char*, int) {
   return -1;
 }
 
-void DropAnniversaryOnMonth(int) {}
-
 HWND CreateGlobePanel(HWND parent) {
   return CreateWindowExA(WS_EX_STATICEDGE, "STATIC", "", WS_CHILD | SS_ETCHEDFRAME, 0, 0, 85, 110,
                          parent, nullptr, GetModuleHandleA(nullptr), nullptr);
