@@ -10,8 +10,9 @@
 #include "sections/note_folder_tree.h"
 #include "sections/note_folders.h"
 #include "sections/note_group_marker.h"
+#include "sections/ui/note_files.h"
+#include "sections/ui/note_folder_dialog.h"
 #include "sections/ui/notes_ids.h"
-#include "sections/ui/print_text.h"
 #include "shell/common/color_math.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
@@ -512,68 +513,8 @@ int FolderAtCursor() {
   return HitFolderAt(PaneRect(), kNoteFolderCount, point.x, point.y);
 }
 
-INT_PTR CALLBACK EditFolderProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG: {
-      HWND colours = GetDlgItem(dialog, IDC_FOLDER_COLOUR);
-      SendMessageA(colours, CB_SETITEMHEIGHT, 0, 15);
-      for (int i = 0; i < 10; ++i) SendMessageA(colours, CB_ADDSTRING, 0, i);
-      SendDlgItemMessageA(dialog, IDC_FOLDER_NAME, EM_LIMITTEXT, 19, 0);
-      NoteFolder folder{};
-      if (!AreNoteFoldersLoaded() || !GetNoteFolder(GetCurrentNoteFolder(), &folder)) {
-        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-        return TRUE;
-      }
-      SetDlgItemTextA(dialog, IDC_FOLDER_NAME, folder.name);
-      SendMessageA(colours, CB_SETCURSEL, folder.colour, 0);
-      return TRUE;
-    }
-    case WM_MEASUREITEM:
-      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 15;
-      return TRUE;
-    case WM_DRAWITEM: {
-      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item.itemID == static_cast<UINT>(-1)) return TRUE;
-      const COLORREF colour = GetNoteFolderColor(static_cast<int>(item.itemID));
-      HBRUSH brush = CreateSolidBrush(colour);
-      FillRect(item.hDC, &item.rcItem, brush);
-      DeleteObject(brush);
-      if (item.itemState & ODS_SELECTED) DrawPatternFrame(item.hDC, item.rcItem, kDefaultColor);
-      return TRUE;
-    }
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) {
-        char name[20] = "";
-        GetDlgItemTextA(dialog, IDC_FOLDER_NAME, name, sizeof name);
-        const int current = GetCurrentNoteFolder();
-        const int other = FindNoteFolder(name);
-        if (!name[0]) {
-          ShowInfo(dialog, "A folder needs a name.");
-          return TRUE;
-        }
-        if (other != -1 && other != current) {
-          ShowInfo(dialog, "Folder with this name already exists.");
-          return TRUE;
-        }
-        const int colour =
-            static_cast<int>(SendDlgItemMessageA(dialog, IDC_FOLDER_COLOUR, CB_GETCURSEL, 0, 0));
-        RenameNoteFolder(current, name, colour < 0 ? 0 : colour);
-        EndDialog(dialog, 1);
-        return TRUE;
-      }
-      if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, 0);
-        return TRUE;
-      }
-      break;
-  }
-  return FALSE;
-}
-
 void EditFolder() {
-  if (DialogBoxParamA(GetModuleHandleA(nullptr), "DLG_IZMENA_TM", g_view.window, EditFolderProc,
-                      0) != 1)
-    return;
+  if (ShowEditFolderDialog(g_view.window) != 1) return;
   TheNoteResultView().ClearNoteSelection();
   RepaintList();
   ShowNewNoteState();
@@ -594,85 +535,6 @@ bool FolderClick(int x, int y, bool doubleClick) {
   }
   SetFocus(g_view.window);
   return true;
-}
-
-// ---- files
-
-bool RefuseEmptyText() {
-  if (HasText(IDC_NOTE_TEXT)) return false;
-  ShowInfo(g_view.window, "There is no text to print or export.");
-  return true;
-}
-
-INT_PTR CALLBACK PrintNoteProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  if (message == WM_INITDIALOG) {
-    char text[512];
-    LoadStringA(GetModuleHandleA(nullptr), IDS_PRINT_NOTE_EXPLAINED, text, sizeof text);
-    SetDlgItemTextA(dialog, IDC_PRINT_NOTE_TEXT, text);
-    SetFocus(GetDlgItem(dialog, IDOK));
-    return FALSE;
-  }
-  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-    EndDialog(dialog, LOWORD(wParam));
-    return TRUE;
-  }
-  return FALSE;
-}
-
-void PrintNote() {
-  if (RefuseEmptyText()) return;
-  if (DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PRINT_NOTE), g_view.window,
-                      PrintNoteProc, 0) != IDOK)
-    return;
-  const std::string path = MakeDatabasePath("PintNote.txt");
-  if (!PrintTextThroughShell(g_view.window, Item(IDC_NOTE_TEXT), path.c_str()))
-    ShowInfo(g_view.window, "The note could not be printed.");
-}
-
-void ExportNote() {
-  if (RefuseEmptyText()) return;
-  char path[MAX_PATH] = "";
-  if (!ChooseTextFileToSave(g_view.window, path)) return;
-  const int length = GetWindowTextLengthA(Item(IDC_NOTE_TEXT));
-  std::vector<char> text(static_cast<std::size_t>(length) + 1);
-  const int got = GetWindowTextA(Item(IDC_NOTE_TEXT), text.data(), length + 1);
-  FILE* file = std::fopen(path, "wb");
-  if (!file) {
-    ShowInfoById(g_view.window, IDS_FILE_CREATE_ERROR);
-    return;
-  }
-  const bool written =
-      std::fwrite(text.data(), 1, static_cast<std::size_t>(got), file) == static_cast<size_t>(got);
-  if (std::fclose(file) != 0 || !written) ShowInfoById(g_view.window, IDS_FILE_CREATE_ERROR);
-}
-
-void ImportNote() {
-  char path[MAX_PATH] = "";
-  if (!ChooseTextFileToOpen(g_view.window, path)) return;
-  FILE* file = std::fopen(path, "rb");
-  if (!file) {
-    ShowInfoById(g_view.window, IDS_FILE_OPEN_ERROR);
-    return;
-  }
-  std::fseek(file, 0, SEEK_END);
-  const long size = std::ftell(file);
-  std::fseek(file, 0, SEEK_SET);
-  if (size < 0 || size + 1 >= kTextLimit) {
-    std::fclose(file);
-    ShowInfoById(g_view.window, IDS_FILE_TOO_BIG);
-    return;
-  }
-  std::vector<char> text(static_cast<std::size_t>(size) + 1, '\0');
-  const std::size_t got = std::fread(text.data(), 1, static_cast<std::size_t>(size), file);
-  std::fclose(file);
-  if (got != static_cast<std::size_t>(size)) {
-    ShowInfoById(g_view.window, IDS_FILE_OPEN_ERROR);
-    return;
-  }
-  SetWindowTextA(Item(IDC_NOTE_TEXT), text.data());
-  if (!HasText(IDC_NOTE_TITLE)) SetWindowTextA(Item(IDC_NOTE_TITLE), "Untitled");
-  EnableApply(HasText(IDC_NOTE_TITLE) && HasText(IDC_NOTE_TEXT));
-  SetFocus(Item(IDC_NOTE_TEXT));
 }
 
 // ---- list
@@ -809,13 +671,17 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       Apply();
       return 0;
     case IDC_NOTE_PRINT:
-      PrintNote();
+      PrintNoteText(window, Item(IDC_NOTE_TEXT));
       return 0;
     case IDC_NOTE_EXPORT:
-      ExportNote();
+      ExportNoteText(window, Item(IDC_NOTE_TEXT));
       return 0;
     case IDC_NOTE_IMPORT:
-      ImportNote();
+      if (ImportNoteText(window, Item(IDC_NOTE_TEXT))) {
+        if (!HasText(IDC_NOTE_TITLE)) SetWindowTextA(Item(IDC_NOTE_TITLE), "Untitled");
+        EnableApply(HasText(IDC_NOTE_TITLE) && HasText(IDC_NOTE_TEXT));
+        SetFocus(Item(IDC_NOTE_TEXT));
+      }
       return 0;
     case IDC_NOTE_DATE: {
       RECT rect;
