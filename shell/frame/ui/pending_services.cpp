@@ -113,11 +113,6 @@ void RunImportWizard(HWND, HINSTANCE, int) {}
 void RunExportWizard(HWND, HINSTANCE) {}
 void RunMailClientImport(HWND) {}
 
-int IsHelpWindowOpen() {
-  return 0;
-}
-void CloseHelpWindow() {}
-void ShowHelpWindow() {}
 void ShowModuleOptions(HWND, int) {}
 void ShowGroupsAndFieldsDialog(HWND, int) {}
 void RefreshAddressView() {}
@@ -125,7 +120,6 @@ void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
-void ShowSearchDialog(HWND, int) {}
 void ShowPictureWindow(int) {}
 // Opens the planner on its own; the year is the planner's to show.
 void GoToPlannerProject(int, int, int, int switchToPlanner) {

@@ -92,10 +92,7 @@ void RunImportWizard(HWND owner, HINSTANCE instance, int kind);
 void RunExportWizard(HWND owner, HINSTANCE instance);
 void RunMailClientImport(HWND owner);
 
-// Help, options and the other dialogs of the frame's commands.
-int IsHelpWindowOpen();
-void CloseHelpWindow();
-void ShowHelpWindow();
+// Options and the other dialogs of the frame's commands.
 void ShowModuleOptions(HWND owner, int code);
 void ShowGroupsAndFieldsDialog(HWND owner, int mode);
 void RefreshAddressView();
@@ -108,8 +105,6 @@ void RefreshCalendarView();  // calendar/ui/calendar_window.cpp
 void RefreshHomeView(int section);
 void ShowHomeOptions(HWND owner);
 void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath);
-// The search dialog, opened on a section's records.
-void ShowSearchDialog(HWND owner, int section);
 // Shows (1) or hides (0) the address book's picture window.
 void ShowPictureWindow(int show);
 // Opens the planner on a year (switchToPlanner 1: the Planner section first) and selects the
