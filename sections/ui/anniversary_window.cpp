@@ -25,6 +25,7 @@
 #include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/dates.h"
+#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 #include "store/engine/view_dates.h"
@@ -523,6 +524,13 @@ void GoToAnniversary(const AnniversaryRecord& record, int mode, bool reloadQuart
       return;
     }
   }
+}
+
+void GoToAnniversaryAt(std::int32_t recordPosition, int mode, int) {
+  AnniversaryRecord record;
+  if (ReadItemRecord(&record, recordPosition, sizeof record) != sizeof record) return;
+  record.position = recordPosition;
+  GoToAnniversary(record, mode, true);
 }
 
 void DropAnniversaryOnMonth(int kind) {

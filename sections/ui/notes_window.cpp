@@ -36,6 +36,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
+#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
@@ -846,6 +847,13 @@ int GoToNote(const NoteRecord& note, int mode) {
     if (!g_view.window) return static_cast<int>(opened);
   }
   return ShowNote(note, false);
+}
+
+void GoToNoteAt(std::int32_t recordPosition, int switchTo) {
+  NoteRecord note;
+  if (ReadItemRecord(&note, recordPosition, sizeof note) != sizeof note) return;
+  note.recordPosition = recordPosition;
+  GoToNote(note, switchTo == 1 ? 1 : 2);
 }
 
 void ReloadNotesView() {

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "store/sections/note_record.h"
 
 // Shows the note in its folder, selected (mode 1 opens the section first).
@@ -12,6 +14,8 @@ void SelectNote(const NoteRecord& note, int mode);
 // As SelectNote; 0 when the note is not in its folder's list, -1 when the selection cannot be
 // read, else 1. Mode 1 opens the section first.
 int GoToNote(const NoteRecord& note, int mode);
+// GoToNote of the note stored at the record position (switchTo 1 opens the section first).
+void GoToNoteAt(std::int32_t recordPosition, int switchTo);
 // Shows the current folder again from the store (after imports and synchronisation).
 void ReloadNotesView();
 // Sets the Edit popup's states (flag 1) from the selection.

@@ -5,7 +5,5 @@ void SearchExpenses(const char*) {}
 
 void ShowAllTodoItems() {}
 void GoToTodoItem(std::int32_t, int, int) {}
-void GoToNoteAt(std::int32_t, int) {}
-void GoToAnniversaryAt(std::int32_t, int, int) {}
 void GoToPlannerProjectAt(std::int32_t, int) {}
 void GoToExpenseAt(std::int32_t) {}
