@@ -174,24 +174,7 @@ extern const SectionDescriptor kLinksSection = {
     .updateMenuStates = UpdateLinksMenuStates,
     .initMenuPopup = UpdateWithNothingSelected<kSectionLinks>,
 };
-// Expenses and Globe carry their own titles in the caption strip too.
-extern const SectionDescriptor kExpensesSection = {
-    .code = kSectionExpenses,
-    .viewMenuText = "E&xpenses ",
-    .windowClass = "ExpensesClass",
-    .classStyle = kRedraw,
-    .windowProc = PlainSectionWndProc<kSectionExpenses>,
-    .acceleratorTable = "ACC_EXPENSES",
-    .windowTitleId = IDS_TITLE_EXPENSES,
-    .captionTitleId = IDS_TITLE_EXPENSES,
-    .red = 0,
-    .green = 0,
-    .blue = 128,
-    .captionPicture = "pal_7.bmp",
-    .fillMenu = FillExpensesMenu,
-    .updateMenuStates = UpdateExpensesMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionExpenses>,
-};
+// Globe carries its own title in the caption strip too.
 extern const SectionDescriptor kGlobeSection = {
     .code = kSectionGlobe,
     .viewMenuText = "&Globe",

@@ -25,6 +25,13 @@ int GetBinItemCount() {
 bool CanPasteInto(int) {
   return false;
 }
+int MoveToRecycleBin(std::int32_t, int) {
+  return 0;
+}
+void CopyRecordToClipboard(int, const void*, int, const char*) {}
+bool PasteClipboardAs(int, void*, int) {
+  return false;
+}
 int ShowBinOptionsDialog(HWND) {
   return 0;
 }
@@ -130,7 +137,6 @@ int ShowPhoneCallDialog(HWND, int) {
 }
 void ShowCallNotesDialog(HWND, int) {}
 void ShowInternetBook(HWND) {}
-void ShowExpensesOptionsDialog(HWND) {}
 void ShowRecycleBinDialog(HWND) {}
 
 void ShowAppointmentDialog(HWND) {}
@@ -140,11 +146,7 @@ void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
 void ShowNewLinkDialog(HWND, int) {}
-int EditNewExpense(HWND) {
-  return 0;
-}
 void RefreshPreviewLists(int) {}
-void RefreshExpensesView() {}
 void RefreshPlannerMarks() {}
 
 void ShowLinkingWindow() {}

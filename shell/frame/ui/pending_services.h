@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "shell/common/ui/event_sounds.h"
@@ -12,6 +13,12 @@
 // Recycle bin and record clipboard.
 int GetBinItemCount();
 bool CanPasteInto(int code);
+// The record at a byte position of the section's file goes into the bin; 1 when it did.
+int MoveToRecycleBin(std::int32_t position, int code);
+// The record clipboard: a section's record (bytes) with its text form.
+void CopyRecordToClipboard(int code, const void* record, int size, const char* text);
+// The clipboard's record as one of the section's; false when it holds none it accepts.
+bool PasteClipboardAs(int code, void* record, int size);
 // The bin options dialog: the chosen capacity (1 to 50), 0 when cancelled.
 int ShowBinOptionsDialog(HWND owner);
 void SetBinCapacity(int capacity);
@@ -124,7 +131,8 @@ void EditAddressRecord(HWND mdiClient);
 void ShowNoteDialog(HWND mdiClient);
 void ShowAnniversaryDialog(HWND mdiClient);
 void ShowNewLinkDialog(HWND owner, int mode);
-// The expense dialog with an empty record; 1 when the user stored a new expense.
+// The expense dialog with an empty record; 1 when the user stored a new expense. The Expenses
+// section (sections/ui) defines it, RefreshExpensesView and ShowExpensesOptionsDialog.
 int EditNewExpense(HWND owner);
 void RefreshPreviewLists(int kind);
 void RefreshExpensesView();
