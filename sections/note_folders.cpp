@@ -49,15 +49,43 @@ int LoadNoteFolders() {
   return 1;
 }
 
+void WriteNoteFolders() {
+  if (!g_table.IsAllocated()) return;
+  OptionFile file;
+  file.Open(MakeDatabasePath(kNotesFolderFile.name), kNotesFolderFile);
+  file.WriteHeader(g_table.Lock());
+  g_table.Unlock();
+}
+
 void SaveNoteFolders() {
   if (!g_table.IsAllocated()) return;
-  {
-    OptionFile file;
-    file.Open(MakeDatabasePath(kNotesFolderFile.name), kNotesFolderFile);
-    file.WriteHeader(g_table.Lock());
-    g_table.Unlock();
-  }
+  WriteNoteFolders();
   g_table.Free();
+}
+
+int MarkCurrentNoteFolder(int index, const char* name) {
+  if (!g_table.IsAllocated()) return 0;
+  auto* folders = static_cast<NoteFolder*>(g_table.Lock());
+  int marked = -1;
+  for (int i = 0; i < kNoteFolderCount; ++i) folders[i].current = 0;
+  for (int i = 0; i < kNoteFolderCount && marked < 0; ++i) {
+    const bool byIndex = index != -1 || !name;
+    if (folders[i].used && (byIndex ? i == index : std::strcmp(folders[i].name, name) == 0))
+      marked = i;
+  }
+  if (marked >= 0) folders[marked].current = 1;
+  g_table.Unlock();
+  return marked >= 0 ? 1 : 0;
+}
+
+int RenameNoteFolder(int index, const char* name, int colour) {
+  if (!g_table.IsAllocated() || index < 0 || index >= kNoteFolderCount) return 0;
+  NoteFolder& folder = static_cast<NoteFolder*>(g_table.Lock())[index];
+  CopyFixedText(folder.name, name);
+  folder.colour = static_cast<std::uint8_t>(colour);
+  g_table.Unlock();
+  WriteNoteFolders();
+  return 1;
 }
 
 bool AreNoteFoldersLoaded() {

@@ -14,6 +14,13 @@ void MakeDefaultNoteFolders(NoteFolder* folders);
 int LoadNoteFolders();
 // Writes the table back to "notes.tem" and frees it; the table is then not loaded.
 void SaveNoteFolders();
+// Writes the loaded table to "notes.tem" and keeps it loaded.
+void WriteNoteFolders();
 bool AreNoteFoldersLoaded();
+// Clears every current flag and marks the folder with the index (when the index is not -1 or
+// there is no name), else the folder in use with exactly that name; 1 when one was marked.
+int MarkCurrentNoteFolder(int index, const char* name);
+// Gives folder index a new name and colour index and writes the table at once; 1, or 0.
+int RenameNoteFolder(int index, const char* name, int colour);
 // Copies folder i (0..9) of the loaded table; 1, or 0 when not loaded or out of range.
 int GetNoteFolder(int i, NoteFolder* folder);

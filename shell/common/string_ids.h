@@ -35,6 +35,16 @@
 #define IDS_DATABASE_PASSWORD_NOTE 2125  // the note of the new-database dialog
 #define IDS_PROGRAM_TITLE 2138
 #define IDS_CONFIRM 2172
+// The notes and anniversary windows' messages.
+#define IDS_LINKING_REFUSES_DATA 1009  // no data changes while linking
+#define IDS_NO_DATE_SET 1010           // "You have not set the date !"
+#define IDS_FILE_OPEN_ERROR 1091       // "Error in opening a file."
+#define IDS_FILE_TOO_BIG 1092          // a text too big for the notes editor
+#define IDS_FILE_CREATE_ERROR 1093     // "Error in creating a file."
+#define IDS_DELETE_ALL_NOTES 1146      // every text of the folder, no undo
+#define IDS_DELETE_NOTE 1147           // the selected note
+#define IDS_ANNIVERSARY_DELETE 1133    // the selected anniversary
+#define IDS_NOTE_FOLDER_TITLE 2168     // "Folder: %s"
 #define IDS_QUESTION 2173
 #define IDS_NO_OLD_PASSWORD 2176      // "Database has no Old Password"
 #define IDS_DATABASE_TITLE 2177       // "Database - %s - "

@@ -30,6 +30,8 @@
 #define IDS_TITLE_REPORTS 2151
 #define IDS_TITLE_LINK_MANAGER 2200
 #define IDS_TITLE_HOME 2318
+// The anniversary kinds 1001..1007: "Public\nHoliday" .. "Birthdays" (2300..2306).
+#define IDS_ANNIVERSARY_KIND_FIRST 2300
 // Titles of the caption strip (Expenses and Globe use theirs for both).
 #define IDS_CAPTION_CALENDAR 2411
 #define IDS_CAPTION_TODO 2412

@@ -105,23 +105,6 @@ extern const SectionDescriptor kTodoSection = {
     .updateMenuStates = UpdateTodoMenuStates,
     .initMenuPopup = UpdateWithNothingSelected<kSectionTodo>,
 };
-extern const SectionDescriptor kAnniversarySection = {
-    .code = kSectionAnniversary,
-    .viewMenuText = "&Anniversary",
-    .windowClass = "AnniverClass",
-    .classStyle = kRedraw | CS_DBLCLKS,
-    .windowProc = PlainSectionWndProc<kSectionAnniversary>,
-    .acceleratorTable = "ACC_ANNIVER",
-    .windowTitleId = IDS_TITLE_ANNIVERSARY,
-    .captionTitleId = IDS_CAPTION_ANNIVERSARY,
-    .red = 216,
-    .green = 0,
-    .blue = 0,
-    .captionPicture = "pal_6.bmp",
-    .fillMenu = FillAnniversaryMenu,
-    .updateMenuStates = UpdateAnniversaryMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionAnniversary>,
-};
 extern const SectionDescriptor kPlannerSection = {
     .code = kSectionPlanner,
     .viewMenuText = "&Planner",
@@ -156,23 +139,6 @@ extern const SectionDescriptor kAddressSection = {
     .updateMenuStates = UpdateAddressMenuStates,
     .initMenuPopup = UpdateWithNothingSelected<kSectionAddressBook>,
     .takeFrameCommand = AddressTakesCommand,
-};
-extern const SectionDescriptor kNotesSection = {
-    .code = kSectionNotes,
-    .viewMenuText = "&Notes",
-    .windowClass = "NotesClass",
-    .classStyle = CS_SAVEBITS | CS_DBLCLKS,
-    .windowProc = PlainSectionWndProc<kSectionNotes>,
-    .acceleratorTable = "ACC_NOTES",
-    .windowTitleId = IDS_TITLE_NOTES,
-    .captionTitleId = IDS_CAPTION_NOTES,
-    .red = 89,
-    .green = 96,
-    .blue = 167,
-    .captionPicture = "pal_5.bmp",
-    .fillMenu = FillNotesMenu,
-    .updateMenuStates = UpdateNotesMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionNotes>,
 };
 extern const SectionDescriptor kReportsSection = {
     .code = kSectionReports,

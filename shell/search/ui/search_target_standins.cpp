@@ -3,6 +3,4 @@
 
 void ShowAllTodoItems() {}
 void GoToTodoItem(std::int32_t, int, int) {}
-void GoToNoteAt(std::int32_t, int) {}
-void GoToAnniversaryAt(std::int32_t, int, int) {}
 void GoToPlannerProjectAt(std::int32_t, int) {}

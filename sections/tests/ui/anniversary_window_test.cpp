@@ -1,0 +1,89 @@
+// The anniversary window inside the test process, on the quarter of 15 April 2003.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "sections/tests/ui/section_window_fixture.h"
+#include "sections/ui/anniversary_ids.h"
+#include "sections/ui/anniversary_window.h"
+#include "shell/common/string_ids.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/view_dates.h"
+#include "store/sections/anniversary_store.h"
+#include "testsupport/ui/screen_shot.h"
+
+namespace {
+
+class AnniversaryWindowTest : public SectionWindowTest {
+ protected:
+  AnniversaryWindowTest() : SectionWindowTest("anniversary window", kSectionAnniversary) {}
+  void SetUp() override {
+    SectionWindowTest::SetUp();
+    AnniversaryPeriod = {2003, 4, 15};
+  }
+  AnniversaryRecord Add(int month, int day, int icon, const char* text) {
+    AnniversaryRecord record{0, month, day, icon};
+    EXPECT_EQ(InsertAnniversary(&record, text, static_cast<std::int32_t>(std::strlen(text)) + 1),
+              1);
+    return record;
+  }
+  HWND List(int i) { return GetDlgItem(window_, IDC_ANNIVERSARY_LIST_FIRST + i); }
+  std::string Entry(int list, int index) {
+    char text[600] = "";
+    SendMessageA(List(list), LB_GETTEXT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(text));
+    return text;
+  }
+};
+
+TEST_F(AnniversaryWindowTest, TheQuarterListsItsMonthsByDayAndDeleteAsksFirst) {
+  Add(4, 12, 1006, "Parents' wedding anniversary");
+  Add(4, 5, 1007, "Claire's birthday");
+  Add(5, 1, 1001, "Labour Day");
+  Add(6, 21, 1004, "Summer holiday starts");
+  ASSERT_TRUE(OpenWindow());
+  ASSERT_EQ(SendMessageA(List(0), LB_GETCOUNT, 0, 0), 2);
+  EXPECT_EQ(Entry(0, 0).substr(0, 3), "05-");  // the 5th, padded, before the 12th
+  EXPECT_EQ(Entry(0, 1).substr(0, 3), "12-");
+  EXPECT_EQ(SendMessageA(List(1), LB_GETCOUNT, 0, 0), 1);
+  EXPECT_EQ(SendMessageA(List(2), LB_GETCOUNT, 0, 0), 1);
+  SendMessageA(List(0), LB_SETCURSEL, 0, 0);
+  SendMessageA(window_, WM_COMMAND, MAKEWPARAM(IDC_ANNIVERSARY_LIST_FIRST, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(List(0)));
+  PumpMessagesFor(150);
+  SaveWindowShot(frame_, "anniversary_april_june");
+  char text[64] = "";
+  GetDlgItemTextA(window_, IDC_ANNIVERSARY_TEXT, text, sizeof text);
+  EXPECT_STREQ(text, "Claire's birthday");
+
+  bool asked = false;
+  ModalDialogDriver driver([&](HWND dialog) {
+    asked = true;
+    PressDialogButton(dialog, IDYES);
+  });
+  EXPECT_EQ(SendMessageA(window_, WM_COMMAND, IDC_ANNIVERSARY_DELETE, 0), 1);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(SendMessageA(List(0), LB_GETCOUNT, 0, 0), 1);
+  EXPECT_EQ(AnniversaryMonthEntries(4, 2003).size(), 1u);
+}
+
+TEST_F(AnniversaryWindowTest, The31stOfJanuaryDroppedOnFebruaryBecomesItsLastDay) {
+  AnniversaryPeriod = {2003, 1, 15};
+  Add(1, 31, 1007, "Grandfather's birthday");
+  ASSERT_TRUE(OpenWindow());
+  SendMessageA(List(0), LB_SETCURSEL, 0, 0);
+  SendMessageA(window_, WM_COMMAND, MAKEWPARAM(IDC_ANNIVERSARY_LIST_FIRST, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(List(0)));
+  RECT february;
+  GetWindowRect(List(1), &february);
+  SetCursorPos((february.left + february.right) / 2, (february.top + february.bottom) / 2);
+  DropAnniversaryOnMonth(2);
+  PumpMessagesFor(150);
+  EXPECT_TRUE(AnniversaryMonthEntries(1, 2003).empty());
+  ASSERT_EQ(AnniversaryMonthEntries(2, 2003).size(), 1u);
+  EXPECT_EQ(AnniversaryMonthEntries(2, 2003)[0].substr(0, 3), "28-");
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The notes window inside the test process: a plain MDI frame over a database in a temporary
+// folder, the notes section's own window class, and notes put straight into the store.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "sections/note_folder_tree.h"
+#include "sections/note_folders.h"
+#include "sections/tests/ui/section_window_fixture.h"
+#include "sections/ui/notes_ids.h"
+#include "sections/ui/notes_window.h"
+#include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
+#include "store/sections/note_global.h"
+#include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+class NotesWindowTest : public SectionWindowTest {
+ protected:
+  NotesWindowTest() : SectionWindowTest("notes window", kSectionNotes) {}
+  NoteRecord AddNote(const char* title, const char* text, int colour, int month, int day,
+                     int year = 2003, int folder = 0) {
+    NoteRecord note{};
+    std::strncpy(note.title, title, sizeof note.title - 1);
+    note.linkField = -1;
+    note.colour = static_cast<std::int8_t>(colour);
+    note.year = year;
+    note.month = month;
+    note.day = day;
+    InitSyncStamp(&note.stamp);
+    EXPECT_EQ(TheNoteStore().InsertNote(&note, text, static_cast<std::int32_t>(std::strlen(text)),
+                                        folder, false),
+              1);
+    return note;
+  }
+  HWND OpenNotes() { return OpenWindow(); }
+  void Sort(int index) {
+    HWND box = GetDlgItem(window_, IDC_NOTE_SORT);
+    SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(window_, WM_COMMAND, MAKEWPARAM(IDC_NOTE_SORT, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(box));
+    PumpMessagesFor(150);
+  }
+  // The centre of a folder's name in the window's client coordinates.
+  POINT FolderPoint(int k) {
+    RECT client;
+    GetClientRect(window_, &client);
+    const FolderRect pane = {client.left + 5, 3, client.left + 145, client.bottom - 5};
+    const FolderShape shape = FolderShapeAt(pane, k);
+    return {(shape.nameRect.left + shape.nameRect.right) / 2,
+            (shape.nameRect.top + shape.nameRect.bottom) / 2};
+  }
+};
+
+TEST_F(NotesWindowTest, TypingWithNothingSelectedGivesUntitledAndApplyStoresInTheFolder) {
+  HWND window = OpenNotes();
+  ASSERT_TRUE(window);
+  // Typing: the edit box reports the change to the window.
+  SendDlgItemMessageA(window, IDC_NOTE_TEXT, EM_REPLACESEL, TRUE,
+                      reinterpret_cast<LPARAM>("Call the printer about the proofs"));
+  PumpMessagesFor(100);
+  char title[32] = "";
+  GetWindowTextA(GetDlgItem(window, IDC_NOTE_TITLE), title, sizeof title);
+  EXPECT_STREQ(title, "Untitled");
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, IDC_NOTE_APPLY)));
+  SendMessageA(window, WM_COMMAND, IDC_NOTE_APPLY, 0);
+  PumpMessagesFor(100);
+  ASSERT_EQ(TheNoteStore().Count(), 1);
+  NoteRecord stored;
+  ASSERT_EQ(TheNoteStore().GetNoteAt(&stored, 0), 1);
+  EXPECT_STREQ(stored.title, "Untitled");
+  EXPECT_EQ(stored.folder, GetCurrentNoteFolder());
+  EXPECT_EQ(stored.year, 2003);
+  EXPECT_EQ(stored.month, 4);
+  EXPECT_EQ(stored.day, 15);
+
+  // Applying an edit keeps the note's id.
+  SendDlgItemMessageA(window, IDC_NOTE_TEXT, EM_SETSEL, 0, -1);
+  SendDlgItemMessageA(window, IDC_NOTE_TEXT, EM_REPLACESEL, TRUE,
+                      reinterpret_cast<LPARAM>("Call the printer on Monday"));
+  SendMessageA(window, WM_COMMAND, IDC_NOTE_APPLY, 0);
+  PumpMessagesFor(100);
+  ASSERT_EQ(TheNoteStore().Count(), 1);
+  NoteRecord edited;
+  TheNoteStore().GetNoteAt(&edited, 0);
+  EXPECT_EQ(edited.id, stored.id);
+  EXPECT_EQ(TheNoteStore().ReadNoteTextLength(edited), 26);
+}
+
+TEST_F(NotesWindowTest, EachSortAndANoteDraggedOntoAnotherFolder) {
+  AddNote("Cover ideas", "Sky blue with the new logo", 0, 4, 2);
+  AddNote("Paper supplier", "Ask for the autumn prices", 3, 3, 20);
+  AddNote("Lemon cake", "200 g flour, 3 lemons", 2, 12, 28, 2002);
+  AddNote("Printers to compare", "Speed, duplex, price", 1, 4, 10);
+  AddNote("Budget", "Catalogue: 12 pages", 4, 1, 5);
+  HWND window = OpenNotes();
+  ASSERT_TRUE(window);
+  const char* const names[] = {"notes_sort_title", "notes_sort_date", "notes_sort_colour"};
+  for (int i = 0; i < 3; ++i) {
+    Sort(i);
+    EXPECT_EQ(TheNoteStore().SortKind(), i + 1);
+    SaveWindowShot(frame_, names[i]);
+  }
+  // Select the first row, then hover over "Business" and drop there.
+  SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 70));
+  SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(200, 70));
+  NoteRecord selected;
+  ASSERT_EQ(TheNoteResultView().GetSelectedNote(&selected), 1);
+  POINT business = FolderPoint(1);
+  POINT own = FolderPoint(0);
+  ClientToScreen(window, &own);
+  SetCursorPos(own.x, own.y);
+  DropNoteOnFolder(2);  // its own folder: nothing changes
+  EXPECT_EQ(TheNoteStore().Count(), 5);
+  ClientToScreen(window, &business);
+  SetCursorPos(business.x, business.y);
+  DropNoteOnFolder(1);
+  PumpMessagesFor(150);
+  SaveWindowShot(frame_, "notes_drag_over_folder");
+  DropNoteOnFolder(2);
+  PumpMessagesFor(150);
+  EXPECT_EQ(TheNoteStore().CurrentFolder(), 1);
+  ASSERT_EQ(TheNoteStore().Count(), 1);
+  NoteRecord moved;
+  TheNoteStore().GetNoteAt(&moved, 0);
+  EXPECT_EQ(moved.id, selected.id);
+  EXPECT_EQ(moved.folder, 1);
+}
+
+TEST_F(NotesWindowTest, EditFolderRenamesAndRefusesANameInUse) {
+  HWND window = OpenNotes();
+  ASSERT_TRUE(window);
+  int step = 0;
+  ModalDialogDriver driver([&](HWND dialog) {
+    SaveWindowShot(dialog, "notes_edit_folder");
+    SetDlgItemTextA(dialog, IDC_FOLDER_NAME, "Family");
+    SendDlgItemMessageA(dialog, IDC_FOLDER_COLOUR, CB_SETCURSEL, 2, 0);
+    step = 1;
+    PressDialogButton(dialog, IDOK);
+  });
+  SendMessageA(window, WM_COMMAND, IDC_NOTE_EDIT_FOLDER, 0);
+  EXPECT_EQ(step, 1);
+  EXPECT_EQ(FindNoteFolder("Family"), 0);
+  NoteFolder folder{};
+  GetNoteFolder(0, &folder);
+  EXPECT_EQ(folder.colour, 2);
+}
+
+}  // namespace

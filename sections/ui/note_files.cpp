@@ -1,0 +1,93 @@
+#include "sections/ui/note_files.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "sections/ui/notes_ids.h"
+#include "sections/ui/print_text.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/file_dialog.h"
+#include "shell/common/ui/message_box.h"
+#include "store/engine/database_paths.h"
+
+namespace {
+
+constexpr int kTextLimit = 29999;
+
+bool RefuseEmptyText(HWND owner, HWND textBox) {
+  if (GetWindowTextLengthA(textBox) > 0) return false;
+  ShowInfo(owner, "There is no text to print or export.");
+  return true;
+}
+
+INT_PTR CALLBACK PrintNoteProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    char text[512];
+    LoadStringA(GetModuleHandleA(nullptr), IDS_PRINT_NOTE_EXPLAINED, text, sizeof text);
+    SetDlgItemTextA(dialog, IDC_PRINT_NOTE_TEXT, text);
+    SetFocus(GetDlgItem(dialog, IDOK));
+    return FALSE;
+  }
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    EndDialog(dialog, LOWORD(wParam));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+void PrintNoteText(HWND owner, HWND textBox) {
+  if (RefuseEmptyText(owner, textBox)) return;
+  if (DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PRINT_NOTE), owner,
+                      PrintNoteProc, 0) != IDOK)
+    return;
+  const std::string path = MakeDatabasePath("PintNote.txt");
+  if (!PrintTextThroughShell(owner, textBox, path.c_str()))
+    ShowInfo(owner, "The note could not be printed.");
+}
+
+void ExportNoteText(HWND owner, HWND textBox) {
+  if (RefuseEmptyText(owner, textBox)) return;
+  char path[MAX_PATH] = "";
+  if (!ChooseTextFileToSave(owner, path)) return;
+  const int length = GetWindowTextLengthA(textBox);
+  std::vector<char> text(static_cast<std::size_t>(length) + 1);
+  const int got = GetWindowTextA(textBox, text.data(), length + 1);
+  FILE* file = std::fopen(path, "wb");
+  if (!file) {
+    ShowInfoById(owner, IDS_FILE_CREATE_ERROR);
+    return;
+  }
+  const bool written =
+      std::fwrite(text.data(), 1, static_cast<std::size_t>(got), file) == static_cast<size_t>(got);
+  if (std::fclose(file) != 0 || !written) ShowInfoById(owner, IDS_FILE_CREATE_ERROR);
+}
+
+bool ImportNoteText(HWND owner, HWND textBox) {
+  char path[MAX_PATH] = "";
+  if (!ChooseTextFileToOpen(owner, path)) return false;
+  FILE* file = std::fopen(path, "rb");
+  if (!file) {
+    ShowInfoById(owner, IDS_FILE_OPEN_ERROR);
+    return false;
+  }
+  std::fseek(file, 0, SEEK_END);
+  const long size = std::ftell(file);
+  std::fseek(file, 0, SEEK_SET);
+  if (size < 0 || size + 1 >= kTextLimit) {
+    std::fclose(file);
+    ShowInfoById(owner, IDS_FILE_TOO_BIG);
+    return false;
+  }
+  std::vector<char> text(static_cast<std::size_t>(size) + 1, '\0');
+  const std::size_t got = std::fread(text.data(), 1, static_cast<std::size_t>(size), file);
+  std::fclose(file);
+  if (got != static_cast<std::size_t>(size)) {
+    ShowInfoById(owner, IDS_FILE_OPEN_ERROR);
+    return false;
+  }
+  SetWindowTextA(textBox, text.data());
+  return true;
+}
