@@ -6,6 +6,8 @@
 #include "store/engine/dates.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/recurrence_dates.h"
+#include "store/sections/recurrence_series.h"
 
 namespace {
 
@@ -47,6 +49,29 @@ bool ParseAlarm(const std::string& field, AppointmentItem* item) {
   return true;
 }
 
+// "weekly until YYYY-MM-DD": every week on the weekday of the first date, up to the last.
+bool ParseRepeat(const std::string& field, int year, int month, int day, AppointmentItem* item) {
+  int lastYear, lastMonth, lastDay;
+  char tail;
+  if (std::sscanf(field.c_str(), "weekly until %d-%d-%d%c", &lastYear, &lastMonth, &lastDay,
+                  &tail) != 3 ||
+      GetDayIndex(lastYear, lastMonth, lastDay) < 0)
+    return false;
+  RecurrenceRule& rule = item->rule;
+  rule.kind = kRecurWeekly;
+  rule.weekends = 1;
+  rule.interval = 1;
+  rule.firstDay = static_cast<std::uint8_t>(day);
+  rule.firstMonth = static_cast<std::uint8_t>(month);
+  rule.firstYear = static_cast<std::int16_t>(year);
+  rule.lastDay = static_cast<std::uint8_t>(lastDay);
+  rule.lastMonth = static_cast<std::uint8_t>(lastMonth);
+  rule.lastYear = static_cast<std::int16_t>(lastYear);
+  rule.dayMask = 1 << (GetIsoWeekday(year, month, day) - 1);
+  rule.lastWeekdayMask = 0;
+  return true;
+}
+
 }  // namespace
 
 bool AddCalendarSample(const SampleSection& section, std::string* error) {
@@ -56,7 +81,8 @@ bool AddCalendarSample(const SampleSection& section, std::string* error) {
       *error = "line " + std::to_string(line.number) + ": " + what;
       return false;
     };
-    if (line.fields.size() != 4) return fail("an appointment needs date | time | alarm | text");
+    if (line.fields.size() != 4 && line.fields.size() != 5)
+      return fail("an appointment needs date | time | alarm | text [| repeat]");
     int year, month, day;
     if (!ParseSampleDate(line.fields[0], &year, &month, &day) ||
         list.SetDate(year, month, day) != 1)
@@ -67,6 +93,13 @@ bool AddCalendarSample(const SampleSection& section, std::string* error) {
     std::string text = SampleText(line.fields[3]);
     std::snprintf(item.text, sizeof item.text, "%s", text.c_str());
     InitSyncStamp(&item.stamp);
+    if (line.fields.size() == 5) {
+      if (!ParseRepeat(line.fields[4], year, month, day, &item)) return fail("not a repeat");
+      if (ExpandRecurrence(list, &item, text.c_str(), static_cast<std::int32_t>(text.size()) + 1) !=
+          1)
+        return fail("the series cannot be stored");
+      continue;
+    }
     if (list.AddItem(&item, text.c_str(), static_cast<std::int32_t>(text.size()) + 1) != 1)
       return fail("cannot be stored (is another appointment of that day in the same slot?)");
   }

@@ -42,7 +42,7 @@ shell/frame            platform store/engine shell/common
 shell/frame/ui         platform store/engine store/records store/sections store/database address calendar shell/common shell/common/ui shell/frame
 shell/home             platform store/engine shell/common
 shell/home/ui          platform store/engine store/records store/sections store/database shell/common shell/common/ui shell/frame shell/frame/ui shell/home
-calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui
+calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui
 address/ui             platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui
 sections/ui            platform store/engine store/records store/sections store/database sections shell/common shell/common/ui shell/frame shell/frame/ui
 links/ui               platform store/engine store/records store/sections store/database links shell/common shell/common/ui shell/frame shell/frame/ui

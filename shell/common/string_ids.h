@@ -46,6 +46,12 @@
 #define IDS_AM 2213
 #define IDS_PM 2214
 #define IDS_EXAMPLE_DATABASE 2217  // "Example"
+// Texts of the section views' side panes, in the blocks of this table.
+#define IDS_DELETE_BUTTON 2040    // "&Delete"
+#define IDS_RESET_BUTTON 2041     // "&Reset"
+#define IDS_TIME_BUTTON 2127      // "Time"
+#define IDS_CALL_PREFIX 2215      // "[ Call ] - ", which starts the text of a phone call note
+#define IDS_RECURRING_NO_DRAG 6114  // a recurring appointment cannot be moved by drag & drop
 #define IDS_FILTER_ALL_FILES 6000
 #define IDS_FILTER_TEXT_TO_OPEN 6002
 #define IDS_FILTER_TEXT_TO_SAVE 6003

@@ -396,3 +396,16 @@ int ReadCalendarView() {
 void WriteCalendarView(int view) {
   WriteInt("Calendar", "CurrView", view);
 }
+
+int ReadPreviewPaneState() {
+  return ReadInt("PrevSecState", "state", 1);
+}
+void WritePreviewPaneState(int state) {
+  WriteInt("PrevSecState", "state", state);
+}
+int ReadFoldInOut() {
+  return ReadIntInRange("FoldInOut", "fold", 0, 0, 1);
+}
+void WriteFoldInOut(int fold) {
+  WriteInt("FoldInOut", "fold", fold);
+}

@@ -118,3 +118,10 @@ void WriteWeekViewLook(int background, int fontSize);
 // [Calendar] CurrView: 1 day, 2 week, 3 month view; anything else reads as 1.
 int ReadCalendarView();
 void WriteCalendarView(int view);
+
+// [PrevSecState] state: the calendar's preview pane, 1 expanded (the default), else collapsed.
+int ReadPreviewPaneState();
+void WritePreviewPaneState(int state);
+// [FoldInOut] fold: 1 when the calendar's slot panel is folded out over its list; default 0.
+int ReadFoldInOut();
+void WriteFoldInOut(int fold);

@@ -58,21 +58,6 @@ void UpdateWithNothingSelected(int) {
   UpdateMenuStates(kCode, kSelectionNone, 0, 0);
 }
 
-bool IsNewAppointment(WPARAM wParam) {
-  return LOWORD(wParam) == IDM_NEW_APPOINTMENT || LOWORD(wParam) == IDM_KEY_NEW_APPOINTMENT;
-}
-
-// The calendar's week and month views make new appointments themselves, and are brought up to
-// date when the calendar is opened again.
-bool CalendarTakesCommand(HWND window, WPARAM wParam, LPARAM lParam) {
-  if (!IsNewAppointment(wParam) || IsCalendarDayView()) return false;
-  SendMessageA(window, WM_COMMAND, wParam, lParam);
-  return true;
-}
-void CalendarOpened(HWND window, bool created) {
-  if (!created && !IsCalendarDayView()) PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
-}
-
 // The address book takes the phone call command while it is active.
 bool AddressTakesCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) != IDM_PHONE_CALL) return false;
@@ -95,25 +80,6 @@ void GlobeTimeChanged(HWND window) {
 
 }  // namespace
 
-extern const SectionDescriptor kCalendarSection = {
-    .code = kSectionCalendar,
-    .viewMenuText = "&Calendar",
-    .windowClass = "ToRenimdClass",
-    .classStyle = kRedraw | CS_DBLCLKS,
-    .windowProc = PlainSectionWndProc<kSectionCalendar>,
-    .acceleratorTable = "ACC_TOREMIND",
-    .windowTitleId = IDS_TITLE_CALENDAR,
-    .captionTitleId = IDS_CAPTION_CALENDAR,
-    .red = 192,
-    .green = 0,
-    .blue = 0,
-    .captionPicture = "pal_1.bmp",
-    .fillMenu = FillCalendarMenu,
-    .updateMenuStates = UpdateCalendarMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionCalendar>,
-    .opened = CalendarOpened,
-    .takeFrameCommand = CalendarTakesCommand,
-};
 extern const SectionDescriptor kAnniversarySection = {
     .code = kSectionAnniversary,
     .viewMenuText = "&Anniversary",

@@ -37,9 +37,6 @@ PlannerPalette GetPlannerPalette() {
   return {RGB(19, 163, 19), kPaletteTextWhite, ""};
 }
 
-bool IsCalendarDayView() {
-  return true;
-}
 void StartAlarmTimer() {
   SetAlarmTimer();
 }
@@ -128,7 +125,6 @@ void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
-void RefreshCalendarView() {}
 void ShowSearchDialog(HWND, int) {}
 void ShowPictureWindow(int) {}
 // Opens the planner on its own; the year is the planner's to show.

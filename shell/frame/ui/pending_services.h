@@ -37,7 +37,7 @@ struct PlannerPalette {
 };
 PlannerPalette GetPlannerPalette();
 
-// Calendar.
+// Calendar (calendar/ui/calendar_window.cpp).
 bool IsCalendarDayView();
 void StartAlarmTimer();
 void StopAlarmTimer();
@@ -101,7 +101,7 @@ void ShowGroupsAndFieldsDialog(HWND owner, int mode);
 void RefreshAddressView();
 void ShowNumberOfUsersDialog();
 int ShowHolidaysDialog(HWND owner);
-void RefreshCalendarView();
+void RefreshCalendarView();  // calendar/ui/calendar_window.cpp
 // The Home page (shell/home/ui): its lists are out of date (-1 all, 150, 151, 152, other values
 // the planner projects); its options dialog; the current Home style's caption colours and the
 // full path of its picture file (empty when the style has none). Either colour may be null.
