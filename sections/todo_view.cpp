@@ -105,55 +105,35 @@ int TodoWheelDirection(int delta) {
   return 0;
 }
 
+namespace {
+
+struct FilterTab {
+  int kind, tab, sidebarPage;
+};
+constexpr FilterTab kFilterTabs[] = {{1, 22, 155},  {2, 23, 7152}, {3, 24, 7151},
+                                     {4, 25, 7150}, {5, 21, 7153}, {7, 90, 7165}};
+
+}  // namespace
+
 int GetTodoFilterTab(int kind) {
-  switch (kind) {
-    case 1:
-      return 22;
-    case 2:
-      return 23;
-    case 3:
-      return 24;
-    case 5:
-      return 21;
-    case 7:
-      return 90;
-    default:
-      return 25;
+  for (const FilterTab& f : kFilterTabs) {
+    if (f.kind == kind) return f.tab;
   }
+  return 25;  // the one-day filter shows the Priority tab
 }
 
 int GetTodoFilterKindOfTab(int tab) {
-  switch (tab) {
-    case 22:
-      return 1;
-    case 23:
-      return 2;
-    case 24:
-      return 3;
-    case 25:
-      return 4;
-    case 90:
-      return 7;
-    default:
-      return 5;
+  for (const FilterTab& f : kFilterTabs) {
+    if (f.tab == tab) return f.kind;
   }
+  return 5;
 }
 
 int GetTodoSidebarPage(int kind) {
-  switch (kind) {
-    case 1:
-      return 155;
-    case 2:
-      return 7152;
-    case 3:
-      return 7151;
-    case 4:
-      return 7150;
-    case 7:
-      return 7165;
-    default:
-      return 7153;
+  for (const FilterTab& f : kFilterTabs) {
+    if (f.kind == kind) return f.sidebarPage;
   }
+  return 7153;
 }
 
 std::string FormatTodoFilterCaption(const TodoCaptionValues& v) {

@@ -23,8 +23,10 @@
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 #include "store/engine/view_dates.h"
+#include "store/sections/attached_note_store.h"
 #include "store/sections/item_link_hooks.h"
 #include "store/sections/todo_global.h"
+#include "store/sections/ui/attached_note_dialog.h"
 
 namespace {
 
@@ -128,6 +130,27 @@ void ChooseCategory(HWND window) {
   FillCategoryBox();
   SetWindowTextA(TodoView().category, name);
   if (before != name) EnableApplyWhenText();
+}
+
+bool RefusedWhileLinking();
+
+// The loaded item's attached note, edited in "Notes" and stored under the to-do section.
+void EditNote(HWND window) {
+  if (!IsTodoItemLoaded()) {
+    MessageBeep(0);
+    return;
+  }
+  if (RefusedWhileLinking()) return;
+  const SyncStamp& stamp = TodoView().current.stamp;
+  const auto low = static_cast<std::uint32_t>(stamp.recordIdLow);
+  std::vector<char> buffer(kAttachedNoteBufferSize, '\0');
+  std::string text;
+  if (GetAttachedNote(low, stamp.recordIdHigh, &text)) {
+    std::memcpy(buffer.data(), text.data(), std::min<std::size_t>(text.size(), buffer.size() - 1));
+  }
+  if (ShowAttachedNoteDialog(window, buffer.data()) == 1) {
+    SetAttachedNoteText(kSectionTodo, low, stamp.recordIdHigh, buffer.data());
+  }
 }
 
 bool RefusedWhileLinking() {
@@ -503,6 +526,9 @@ bool HandleTodoPaneCommand(HWND window, int command, int notification, LPARAM lP
       return true;
     case IDC_TODO_CATEGORY_LIST:
       ChooseCategory(window);
+      return true;
+    case IDM_ATTACHED_NOTES:
+      EditNote(window);
       return true;
     case IDM_EDIT_SLOT(6):
       ToggleCompletion(window);
