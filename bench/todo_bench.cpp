@@ -2,8 +2,9 @@
 // every tenth completed), reloaded through the global store as the to-do view does, once with
 // the filter of all items (budget 50 ms) and once with a custom filter that searches every
 // stored text (budget 100 ms); then the link dialogs' text search over the loaded items
-// (budget 100 ms), the export of all of them (budget 200 ms) and the import of 1,000 new lines
-// into them, each line tested against every stored item (reported as lines per second).
+// (budget 100 ms), the search dialog's run over all of them (budget 200 ms), the export of all of
+// them (budget 200 ms) and the import of 1,000 new lines into them, each line tested against every
+// stored item (reported as lines per second).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,12 +15,15 @@
 #include "bench/bench_folder.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "shell/search/search_header.h"
 #include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
+#include "store/engine/report_line_callback.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/safe_flush_setting.h"
+#include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 #include "store/records/exchange_options.h"
 #include "store/sections/import_texts.h"
@@ -98,6 +102,28 @@ void BM_SearchTexts(benchmark::State& state) {
   state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
+// The search dialog's run: a store of every item of its own, loaded, then the report writer in
+// line mode handing each hit to the line callback (budget 200 ms).
+std::int64_t g_searchHits = 0;
+void BM_SearchDialogRun(benchmark::State& state) {
+  TodoDatabase database;
+  g_searchHits = 0;
+  SetReportLineCallback([](const char*) { ++g_searchHits; });
+  for (auto _ : state) {
+    ReportHeader header = MakeSearchHeader(kSectionTodo, "order");
+    TodoStore store;
+    store.OpenTodoStore(false, false, kItems);
+    store.SetTodoFilterAll(false);
+    store.ReloadTodoList();
+    WriteTodoReport(store, nullptr, &header, kTexts);
+    store.CloseTodoStore();
+  }
+  SetReportLineCallback(nullptr);
+  if (g_searchHits == 0) state.SkipWithError("no hits");
+  state.counters["hits"] =
+      static_cast<double>(g_searchHits) / static_cast<double>(state.iterations());
+}
+
 void BM_ExportAll(benchmark::State& state) {
   TodoDatabase database;
   TheTodoStore().SetTodoFilterAll(false);
@@ -143,6 +169,7 @@ void BM_ImportThousandLines(benchmark::State& state) {
 BENCHMARK(BM_ReloadAllItems)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReloadWithCustomTextFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchDialogRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportThousandLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "sample/anniversary_sample.h"
 #include "sample/calendar_sample.h"
+#include "sample/expenses_sample.h"
 #include "sample/messages_sample.h"
 #include "sample/notes_sample.h"
 #include "sample/planner_sample.h"
@@ -42,6 +43,7 @@ bool AddSection(const SampleSection& section, std::string* error) {
   if (section.name == "Anniversaries") return AddAnniversarySample(section, error);
   if (section.name == "Planner") return AddPlannerSample(section, error);
   if (section.name == "Messages") return AddMessagesSample(section, error);
+  if (section.name == "Expenses") return AddExpensesSample(section, error);
   *error = "no store takes the section [" + section.name + "]";
   return false;
 }

@@ -21,6 +21,7 @@
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/search/ui/search_dialog.h"
 #include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"

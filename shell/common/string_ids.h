@@ -41,10 +41,13 @@
 #define IDS_QUESTION 2173
 #define IDS_NO_OLD_PASSWORD 2176      // "Database has no Old Password"
 #define IDS_DATABASE_TITLE 2177       // "Database - %s - "
+#define IDS_SEARCH_NOTES_LABEL 2186   // "Search for text Title:"
+#define IDS_NOTHING_FOUND 2187        // "No matching data has been found!"
 #define IDS_FRAGMENTED 2191           // "File is fragmented. Would you like to compact it?"
 #define IDS_REPAIR_TOOL_MISSING 2199  // "Cannot find file. ( util.exe )"
 #define IDS_AM 2213
 #define IDS_PM 2214
+#define IDS_CALL_PREFIX 2215  // "[ Call ] - ", the start of appointments made from a phone call
 #define IDS_EXAMPLE_DATABASE 2217  // "Example"
 // Texts of the section views' side panes, in the blocks of this table.
 #define IDS_DELETE_BUTTON 2040    // "&Delete"

@@ -11,6 +11,7 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/search/ui/search_dialog.h"
 #include "store/engine/section_codes.h"
 
 namespace {
@@ -43,6 +44,13 @@ LRESULT PlainSectionProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_PAINT:
       PaintPlainSection(window);
       return 0;
+    case WM_COMMAND:
+      // The search of the section's records (F3).
+      if (LOWORD(wParam) == IDM_SEARCH_KEY) {
+        ShowSearchDialog(window, code);
+        return 0;
+      }
+      break;
   }
   return DefMDIChildProcA(window, message, wParam, lParam);
 }
@@ -183,24 +191,7 @@ extern const SectionDescriptor kLinksSection = {
     .updateMenuStates = UpdateLinksMenuStates,
     .initMenuPopup = UpdateWithNothingSelected<kSectionLinks>,
 };
-// Expenses and Globe carry their own titles in the caption strip too.
-extern const SectionDescriptor kExpensesSection = {
-    .code = kSectionExpenses,
-    .viewMenuText = "E&xpenses ",
-    .windowClass = "ExpensesClass",
-    .classStyle = kRedraw,
-    .windowProc = PlainSectionWndProc<kSectionExpenses>,
-    .acceleratorTable = "ACC_EXPENSES",
-    .windowTitleId = IDS_TITLE_EXPENSES,
-    .captionTitleId = IDS_TITLE_EXPENSES,
-    .red = 0,
-    .green = 0,
-    .blue = 128,
-    .captionPicture = "pal_7.bmp",
-    .fillMenu = FillExpensesMenu,
-    .updateMenuStates = UpdateExpensesMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionExpenses>,
-};
+// Globe carries its own title in the caption strip too.
 extern const SectionDescriptor kGlobeSection = {
     .code = kSectionGlobe,
     .viewMenuText = "&Globe",

@@ -25,6 +25,13 @@ int GetBinItemCount() {
 bool CanPasteInto(int) {
   return false;
 }
+int MoveToRecycleBin(std::int32_t, int) {
+  return 0;
+}
+void CopyRecordToClipboard(int, const void*, int, const char*) {}
+bool PasteClipboardAs(int, void*, int) {
+  return false;
+}
 int ShowBinOptionsDialog(HWND) {
   return 0;
 }
@@ -113,11 +120,6 @@ void RunImportWizard(HWND, HINSTANCE, int) {}
 void RunExportWizard(HWND, HINSTANCE) {}
 void RunMailClientImport(HWND) {}
 
-int IsHelpWindowOpen() {
-  return 0;
-}
-void CloseHelpWindow() {}
-void ShowHelpWindow() {}
 void ShowModuleOptions(HWND, int) {}
 void ShowGroupsAndFieldsDialog(HWND, int) {}
 void RefreshAddressView() {}
@@ -125,7 +127,6 @@ void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
-void ShowSearchDialog(HWND, int) {}
 void ShowPictureWindow(int) {}
 // Opens the planner on its own; the year is the planner's to show.
 void GoToPlannerProject(int, int, int, int switchToPlanner) {
@@ -136,7 +137,6 @@ int ShowPhoneCallDialog(HWND, int) {
 }
 void ShowCallNotesDialog(HWND, int) {}
 void ShowInternetBook(HWND) {}
-void ShowExpensesOptionsDialog(HWND) {}
 void ShowRecycleBinDialog(HWND) {}
 
 void ShowAppointmentDialog(HWND) {}
@@ -146,11 +146,7 @@ void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
 void ShowNewLinkDialog(HWND, int) {}
-int EditNewExpense(HWND) {
-  return 0;
-}
 void RefreshPreviewLists(int) {}
-void RefreshExpensesView() {}
 void RefreshPlannerMarks() {}
 
 void ShowLinkingWindow() {}

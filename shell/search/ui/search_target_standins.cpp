@@ -1,0 +1,6 @@
+// Stand-ins for the searches and views that are not built yet (see search_targets.h).
+#include "shell/search/ui/search_targets.h"
+
+void GoToNoteAt(std::int32_t, int) {}
+void GoToAnniversaryAt(std::int32_t, int, int) {}
+void GoToPlannerProjectAt(std::int32_t, int) {}
