@@ -161,6 +161,9 @@ void PaintTodoList(HDC dc, bool withCaption) {
     if (shade) {
       StretchBitmap(dc, shade, caption);
       DeleteObject(shade);
+    } else {
+      // The picture's own shading, drawn when the picture cannot be had.
+      FillGradient(dc, caption, MakeColor(240, 120, 40), MakeColor(170, 50, 0), 1);
     }
     FrameRect(dc, &caption, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     const std::string text = CurrentTodoCaption();
