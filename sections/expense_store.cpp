@@ -24,6 +24,7 @@ constexpr int kRecordsPerRead = 64;
 
 int g_sortOrder = kExpenseByDate;
 std::unique_ptr<ExpenseStore> g_store;
+std::string g_notSaved;
 
 template <typename T>
 int Order(T a, T b) {
@@ -149,14 +150,15 @@ int ExpenseStore::LoadExpenses() {
   return 1;
 }
 
-void ExpenseStore::CloseExpenseStore() {
-  if (!records_) return;
+bool ExpenseStore::CloseExpenseStore() {
+  if (!records_) return true;
   if (g_sortOrder == kExpenseByDate) SortRecords(records_.get(), count_, kExpenseByTotal);
   // A partly loaded file keeps its deleted records rather than lose the live ones not held.
-  if (!cut_) ReplaceFileContents(path_, records_.get(), count_ * kRecordSize);
+  bool saved = cut_ || ReplaceFileContents(path_, records_.get(), count_ * kRecordSize);
   records_.reset();
   count_ = 0;
   currentIndex_ = -1;
+  return saved;
 }
 
 int ExpenseStore::SortExpenses(int order) {
@@ -306,11 +308,17 @@ ExpenseStore* TheExpenseStore() {
 }
 
 ExpenseStore& OpenTheExpenseStore(const std::string& path) {
+  g_notSaved.clear();
   g_store = std::make_unique<ExpenseStore>();
   g_store->OpenExpenseStore(path);
   return *g_store;
 }
 
 void CloseTheExpenseStore() {
+  if (g_store && !g_store->CloseExpenseStore()) g_notSaved = g_store->Path();
   g_store.reset();
+}
+
+const std::string& GetUnsavedExpenseFile() {
+  return g_notSaved;
 }

@@ -85,8 +85,9 @@ class ExpenseStore {
   // additions and writes nothing at close.
   void OpenExpenseStore(const std::string& path);
   // Writes the records back packed (sorted by total first while the order is by date), through
-  // a new file that replaces the old one only once it is complete; then frees them.
-  void CloseExpenseStore();
+  // a new file that replaces the old one only once it is complete; then frees them. False when
+  // the file could not be written: the old file then stays as it was.
+  bool CloseExpenseStore();
   // Reloads from the file; 1, or 0 when there is no record array or the file cannot be opened.
   int LoadExpenses();
 
@@ -154,3 +155,6 @@ constexpr int kExpenseSearchPositionColumn = 85;
 constexpr int kExpenseSearchLineWidth = 98;
 void FormatExpenseSearchLine(char (&buffer)[100], const ExpenseRecord& record,
                              ExpenseStore::PaddedDateFormat paddedDate);
+
+// The expense file that its last close could not write (the user is to be told), or empty.
+const std::string& GetUnsavedExpenseFile();

@@ -32,10 +32,12 @@ class CalendarFilesTest : public ::testing::Test {
   }
 
   // A holiday file of the given countries (all marked) and one holiday.
-  std::string HolidayFile(std::int32_t countries, std::int32_t claimedCountries) {
+  std::string HolidayFile(std::int32_t countries, std::int32_t claimedCountries,
+                          std::int32_t firstYear = 2000, std::int32_t lastYear = 2010,
+                          std::int32_t claimedHolidays = 1) {
     std::string bytes;
     auto add = [&bytes](std::int32_t value) { bytes.append(reinterpret_cast<char*>(&value), 4); };
-    add(claimedCountries), add(1), add(2000), add(2010);
+    add(claimedCountries), add(claimedHolidays), add(firstYear), add(lastYear);
     for (std::int32_t i = 0; i < countries; ++i) {
       bytes.push_back(1);
       add(i + 2);
@@ -137,6 +139,27 @@ TEST_F(CalendarFilesTest, DatabaseGetsTheCountryTableWithEveryMarkCleared) {
   CloseFile(file);
 }
 
+TEST_F(CalendarFilesTest, TheDatabaseFileKeepsItsYearsWithinTheCalendar) {
+  struct Case {
+    std::int32_t first, last, expectedFirst, expectedLast;
+  };
+  const Case cases[] = {{1900, 2100, 1994, 2035},
+                        {-2147483647 - 1, 2147483647, 1994, 2035},
+                        {2040, 2050, 2035, 2035},
+                        {1994, 2035, 1994, 2035}};
+  for (const Case& c : cases) {
+    DeleteFileByName(database_.File("holidays_header.dat"));
+    ASSERT_TRUE(WriteWholeFile(program_.File("holidays.dat"), HolidayFile(2, 2, c.first, c.last)));
+    EnsureHolidayFiles();
+    std::string header = ReadWholeFile(database_.File("holidays_header.dat"));
+    ASSERT_EQ(header.size(), 16u + 2 * 55) << c.first;
+    HolidayFileHeader read{};
+    std::memcpy(&read, header.data(), sizeof read);
+    EXPECT_EQ(read.firstYear, c.expectedFirst) << c.first;
+    EXPECT_EQ(read.lastYear, c.expectedLast) << c.last;
+  }
+}
+
 TEST_F(CalendarFilesTest, MissingOrDamagedHolidayFileMakesNoDatabaseFile) {
   EnsureHolidayFiles();
   EXPECT_EQ(FileExists(database_.File("holidays_header.dat")), -1) << "no holidays.dat";
@@ -146,6 +169,12 @@ TEST_F(CalendarFilesTest, MissingOrDamagedHolidayFileMakesNoDatabaseFile) {
     EnsureHolidayFiles();
     EXPECT_EQ(FileExists(database_.File("holidays_header.dat")), -1) << claimed;
     EXPECT_EQ(OpenHolidayFile(HolidayFile::kDatabase), kNoFile) << claimed;
+  }
+  for (std::int32_t claimed : {2, -1, 1 << 30}) {
+    ASSERT_TRUE(
+        WriteWholeFile(program_.File("holidays.dat"), HolidayFile(2, 2, 2000, 2010, claimed)));
+    EnsureHolidayFiles();
+    EXPECT_EQ(FileExists(database_.File("holidays_header.dat")), -1) << "holidays " << claimed;
   }
 }
 

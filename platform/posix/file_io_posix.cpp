@@ -111,6 +111,21 @@ int FileExists(const std::string& name) {
   return ok ? 1 : -1;
 }
 
+FileAccessCheck CheckFileAccess(const std::string& name) {
+  int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0)
+    return errno == ENOENT || errno == ENOTDIR ? FileAccessCheck::kMissing
+                                               : FileAccessCheck::kDenied;
+  struct stat st;
+  FileAccessCheck result = FileAccessCheck::kOpenable;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    result = FileAccessCheck::kDenied;
+  else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    result = FileAccessCheck::kInUse;
+  ::close(fd);
+  return result;
+}
+
 std::int32_t GetFileLength(FileHandle handle) {
   int fd = static_cast<int>(handle);
   off_t here = ::lseek(fd, 0, SEEK_CUR);

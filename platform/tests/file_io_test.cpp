@@ -49,6 +49,21 @@ TEST(FileHelpers, ReadWriteSeekAndLength) {
   CloseFile(file);
 }
 
+TEST(FileHelpers, AccessCheckTellsAHolderFromARefusingFile) {
+  TestFolder folder;
+  std::string name = folder.File("data.fl");
+  EXPECT_EQ(CheckFileAccess(name), FileAccessCheck::kMissing);
+  EXPECT_EQ(CheckFileAccess(folder.File("no folder/data.fl")), FileAccessCheck::kMissing);
+  CloseFile(CreateNewFile(name));
+  EXPECT_EQ(CheckFileAccess(name), FileAccessCheck::kOpenable);
+  FileHandle holder = OpenExistingFile(name, kAccessReadWrite, kShareReadWrite);
+  ASSERT_NE(holder, kNoFile);
+  EXPECT_EQ(CheckFileAccess(name), FileAccessCheck::kInUse);
+  CloseFile(holder);
+  ASSERT_TRUE(CreateFolder(folder.File("expenses.fl")));
+  EXPECT_EQ(CheckFileAccess(folder.File("expenses.fl")), FileAccessCheck::kDenied);
+}
+
 TEST(FileHelpers, ShareModesWithinOneProcess) {
   TestFolder folder;
   std::string name = folder.File("shared.bin");

@@ -91,6 +91,29 @@ int FileExists(const std::string& name) {
   return 1;
 }
 
+FileAccessCheck CheckFileAccess(const std::string& name) {
+  HANDLE h = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    CloseHandle(h);
+    // Windows refuses to write a read-only file; Wine run as root opens it all the same.
+    DWORD attributes = GetFileAttributesA(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)
+               ? FileAccessCheck::kDenied
+               : FileAccessCheck::kOpenable;
+  }
+  switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return FileAccessCheck::kMissing;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return FileAccessCheck::kInUse;
+    default:
+      return FileAccessCheck::kDenied;
+  }
+}
+
 std::int32_t GetFileLength(FileHandle handle) {
   LARGE_INTEGER zero, here, end;
   zero.QuadPart = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/fatal.h"
+#include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "sections/expense_store.h"
 #include "sections/note_folders.h"
@@ -99,7 +100,37 @@ TEST_F(SectionFilesTest, FailedRewriteKeepsTheFile) {
   ASSERT_TRUE(CreateFolder(ExpensesPath() + ".new"));  // the new file cannot be made
   CloseTheExpenseStore();
   EXPECT_EQ(ReadWholeFile(ExpensesPath()), image);
+  EXPECT_EQ(GetUnsavedExpenseFile(), ExpensesPath());
   RemoveEmptyFolder(ExpensesPath() + ".new");
+  OpenTheExpenseStore(ExpensesPath());
+  EXPECT_EQ(GetUnsavedExpenseFile(), "") << "a new open starts unreported";
+}
+
+// A failure at each file operation of the close in turn: the store names its file exactly when
+// the old bytes stayed; otherwise the file holds the rewrite. No ".new" is ever left.
+TEST_F(SectionFilesTest, EveryFailureOfTheCloseIsToldAndKeepsTheOldFile) {
+  const std::string image = Image({Expense(1, 2, "5.00"), Expense(1, 1, "4.00")});
+  ASSERT_TRUE(WriteWholeFile(ExpensesPath(), image));
+  OpenTheExpenseStore(ExpensesPath());
+  ArmFileFault(1 << 30, FaultMode::FailOperation);
+  CloseTheExpenseStore();
+  const int operations = FileFaultOperationCount();
+  DisarmFileFault();
+  const std::string rewritten = ReadWholeFile(ExpensesPath());
+  ASSERT_NE(rewritten, image) << "sorted by total";
+  int told = 0;
+  for (int nth = 1; nth <= operations; ++nth) {
+    ASSERT_TRUE(WriteWholeFile(ExpensesPath(), image));
+    OpenTheExpenseStore(ExpensesPath());
+    ArmFileFault(nth, FaultMode::FailOperation);
+    CloseTheExpenseStore();
+    DisarmFileFault();
+    bool unsaved = GetUnsavedExpenseFile() == ExpensesPath();
+    told += unsaved ? 1 : 0;
+    EXPECT_EQ(ReadWholeFile(ExpensesPath()), unsaved ? image : rewritten) << nth;
+    EXPECT_EQ(FileExists(ExpensesPath() + ".new"), -1) << nth;
+  }
+  EXPECT_GE(told, 3) << "making, writing and renaming the new file can each fail";
 }
 
 TEST_F(SectionFilesTest, FileThatCannotBeOpenedIsNeverOverwritten) {

@@ -26,7 +26,11 @@
 #define IDS_NEW_PASSWORD_DIFFERS 1061       // "New Password has been entered incorrectly."
 #define IDS_OLD_PASSWORD_WRONG 1062         // "Old Password has been entered incorrectly."
 #define IDS_NAME_NOT_USABLE 1063            // a name that cannot be a database folder
-#define IDS_UNCLEAN_EXIT 1099  // "Your last exit from Orvane was carried out incorrectly..."
+#define IDS_UNCLEAN_EXIT 1099      // "Your last exit from Orvane was carried out incorrectly..."
+#define IDS_DATABASE_DAMAGED 1104  // damaged data files: the repair tool takes over
+#define IDS_DATABASE_FILE_DENIED 1105       // "%s": a data file that cannot be written
+#define IDS_PASSWORD_FILE_DAMAGED 1106      // "org.fl" unreadable or of no known form
+#define IDS_DATA_FILE_NOT_SAVED 1107        // "%s": a data file could not be written at close
 #define IDS_CANNOT_READ_PASSWORD 1116       // "org.fl" cannot be read
 #define IDS_CANNOT_WRITE_FILE 1117          // the users file or "org.fl" cannot be written
 #define IDS_CANNOT_DELETE_PASSWORD 1118     // "org.fl" cannot be deleted
@@ -44,7 +48,7 @@
 #define IDS_SEARCH_NOTES_LABEL 2186   // "Search for text Title:"
 #define IDS_NOTHING_FOUND 2187        // "No matching data has been found!"
 #define IDS_FRAGMENTED 2191           // "File is fragmented. Would you like to compact it?"
-#define IDS_REPAIR_TOOL_MISSING 2199  // "Cannot find file. ( util.exe )"
+#define IDS_REPAIR_TOOL_MISSING 2199  // "%s" the repair tool, "%s" the folder it was looked for in
 #define IDS_AM 2213
 #define IDS_PM 2214
 #define IDS_CALL_PREFIX 2215  // "[ Call ] - ", the start of appointments made from a phone call

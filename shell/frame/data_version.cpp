@@ -4,14 +4,13 @@
 
 #include "platform/file_io.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/dates.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/item_file.h"
+#include "store/engine/positioned_io.h"
 #include "store/engine/user_settings.h"
 
 namespace {
 
-constexpr char kFreeMapFileName[] = "organiz.emp";
 constexpr char kAddressStackFileName[] = "adress.emp";
 constexpr std::int64_t kAddressRecordSize = 3376;
 constexpr int kStackEntrySize = 5;
@@ -49,14 +48,23 @@ std::int64_t CountInFile(const char* name, std::int64_t (*count)(FileHandle)) {
 }  // namespace
 
 std::int32_t ReadDataStamp() {
-  DayIndexTable table;
-  table.Open(MakeDatabasePath(kItemFileName));
-  DayIndexEntry entry;
-  std::int32_t stamp = -1;
-  if (table.GetEntry(&entry, GetDayIndex(2001, 1, 1)) == 1)
-    stamp = GetDayField(entry, DayField::Special);
-  table.Close();
+  // Read in place: opening the day index would complete a short file, and an older version's
+  // file must reach its converter untouched.
+  constexpr std::int32_t kStampOffset = kVersionStampDaySlot * kDayIndexEntrySize + 25;
+  FileHandle file = OpenExistingFile(MakeDatabasePath(kItemFileName), kAccessRead, kShareReadWrite);
+  if (file == kNoFile) return kCurrentDataStamp;
+  std::int32_t stamp = kCurrentDataStamp;
+  if (GetFileLength(file) >= kStampOffset + static_cast<std::int32_t>(sizeof stamp) &&
+      positioned_io::ReadAt(file, kStampOffset, &stamp, sizeof stamp) != 1)
+    stamp = kCurrentDataStamp;
+  CloseFile(file);
   return stamp;
+}
+
+bool IsKnownDataStamp(std::int32_t stamp) {
+  for (std::int32_t known : {kCurrentDataStamp, 45, 31, 0, -1})
+    if (stamp == known) return true;
+  return false;
 }
 
 const char* ConverterForStamp(std::int32_t stamp) {

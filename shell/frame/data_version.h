@@ -8,9 +8,14 @@
 // The stamp of the current data version.
 constexpr std::int32_t kCurrentDataStamp = 60;
 
-// The version stamp of the current database's "organiz.fl" (a missing item file is created,
-// which stamps it current). The day index is read into a temporary table and released again.
+// The version stamp of the current database's "organiz.fl", read without changing the file. A
+// missing file, or one too short to hold the stamp, counts as current: the open makes or
+// completes it (CheckItemFile tells such a file from a damaged one).
 std::int32_t ReadDataStamp();
+
+// The stamps a version of the program wrote: the current one and those of the converters
+// (60, 45, 31, 0, -1). Any other value is damage.
+bool IsKnownDataStamp(std::int32_t stamp);
 
 // The converter program of an older stamp: "Velmor5.exe" for 45, "Velmor4.exe" for 31,
 // "Velmor2.exe" for any other value; null for the current stamp.

@@ -1,5 +1,6 @@
 #include "shell/frame/database_folders.h"
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/file_io.h"
 #include "shell/common/string_ids.h"
 #include "shell/frame/database_names.h"
+#include "shell/frame/database_password.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/item_file.h"
 
@@ -125,8 +127,18 @@ bool GetDatabaseFolderFor(const std::string& name, std::string* folder) {
 
 int IsDatabaseOpen(const std::string& folder) {
   if (!IsInFolder(folder, kItemFileName)) return 0;
-  // The instance using a database holds its item file; an exclusive open then fails.
-  return FileExists(JoinPath(folder, kItemFileName)) == 1 ? 0 : 1;
+  // The instance using a database holds its item file; an exclusive open then fails with a
+  // sharing violation (a file that refuses writing is told apart: FindDeniedDatabaseFile).
+  return CheckFileAccess(JoinPath(folder, kItemFileName)) == FileAccessCheck::kInUse ? 1 : 0;
+}
+
+std::string FindDeniedDatabaseFile(const std::string& folder) {
+  for (const char* name : kDatabaseFiles) {
+    if (std::strcmp(name, kPasswordFileName) == 0) continue;  // only read by the program
+    std::string path = JoinPath(folder, name);
+    if (CheckFileAccess(path) == FileAccessCheck::kDenied) return path;
+  }
+  return std::string();
 }
 
 void DeleteDatabaseFiles(const std::string& folder) {

@@ -15,6 +15,9 @@ bool GetDatabaseFolderFor(const std::string& name, std::string* folder);
 
 // 1 when the database's "organiz.fl" exists but another process holds it open.
 int IsDatabaseOpen(const std::string& folder);
+// The full path of the first file of the database that exists but refuses to be opened for
+// writing (read-only, no permission, a folder of that name); empty when there is none.
+std::string FindDeniedDatabaseFile(const std::string& folder);
 
 // Deletes the files a database consists of from its folder and from its "backup" folder,
 // removes the backup folder and then the folder itself (each only once it is empty: files the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/fatal.h"
@@ -37,8 +39,6 @@ bool ReadPasswordFile(const std::string& path, std::vector<std::uint8_t>* bytes)
 }
 
 bool MatchesCurrentForm(const PasswordFileRecord& stored, const std::string& typed) {
-  if (stored.iterations < kMinPasswordIterations || stored.iterations > kMaxPasswordIterations)
-    return false;
   std::uint8_t key[kPasswordKeySize];
   if (!DerivePbkdf2Sha256(typed, stored.salt, sizeof stored.salt, stored.iterations, key,
                           sizeof key))
@@ -64,27 +64,31 @@ bool MatchesLegacyForm(const std::uint8_t* stored, const std::string& typed) {
 }  // namespace
 
 int HasDatabasePassword(const std::string& folder) {
-  FileHandle file =
-      OpenExistingFile(JoinPath(folder, kPasswordFileName), kAccessRead, kShareReadWrite);
-  if (file == kNoFile) return 0;
-  CloseFile(file);
-  return 1;
+  // Whatever bears the name counts, also what cannot be opened as a file (a folder, a file
+  // without read access): the database stays closed until its password can be checked.
+  std::error_code error;
+  std::filesystem::file_status status =
+      std::filesystem::symlink_status(JoinPath(folder, kPasswordFileName), error);
+  return std::filesystem::exists(status) ? 1 : 0;
 }
 
 int ProveriSifru(const std::string& folder, const std::string& typed) {
   std::vector<std::uint8_t> bytes;
   if (!ReadPasswordFile(JoinPath(folder, kPasswordFileName), &bytes))
-    ExitWithErrorId(IDS_CANNOT_READ_PASSWORD);
+    ExitWithErrorId(IDS_PASSWORD_FILE_DAMAGED);
   if (bytes.size() == sizeof(PasswordFileRecord)) {
     PasswordFileRecord stored;
     std::memcpy(&stored, bytes.data(), sizeof stored);
+    if (stored.iterations < kMinPasswordIterations || stored.iterations > kMaxPasswordIterations)
+      ExitWithErrorId(IDS_PASSWORD_FILE_DAMAGED);
     return MatchesCurrentForm(stored, typed) ? 1 : 0;
   }
-  if (bytes.size() == kLegacyPasswordFileSize && MatchesLegacyForm(bytes.data(), typed)) {
-    UpisiSifru(folder, typed);
-    return 1;
-  }
-  return 0;
+  // The earlier program never stored an empty password.
+  if (bytes.size() != kLegacyPasswordFileSize || bytes[0] == 0)
+    ExitWithErrorId(IDS_PASSWORD_FILE_DAMAGED);
+  if (!MatchesLegacyForm(bytes.data(), typed)) return 0;
+  UpisiSifru(folder, typed);
+  return 1;
 }
 
 void UpisiSifru(const std::string& folder, const std::string& password) {

@@ -32,10 +32,13 @@ static_assert(offsetof(PasswordFileRecord, iterations) == 0);
 static_assert(offsetof(PasswordFileRecord, salt) == 4);
 static_assert(offsetof(PasswordFileRecord, key) == 20);
 
-// 1 when "org.fl" exists in the database folder.
+// 1 when something named "org.fl" exists in the database folder (also a folder or a file that
+// cannot be read: such a database opens only after a password check, which then fails).
 int HasDatabasePassword(const std::string& folder);
 // 1 when the typed text is the database's password, else 0. An earlier-form file that matches
-// is rewritten in the current form. Ends the program (1116) when the file cannot be read.
+// is rewritten in the current form. Ends the program with "the password file is damaged" when
+// the file cannot be read or is of no known form (size, iteration count, an empty earlier-form
+// password): no typed text opens such a database.
 int ProveriSifru(const std::string& folder, const std::string& typed);
 // Writes "org.fl" for the password with a fresh salt; the old file is replaced only once the new
 // one is complete. Ends the program (1117) when it cannot be written.

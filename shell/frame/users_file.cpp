@@ -14,18 +14,26 @@ constexpr char kLastUserKey[] = "LASTUSER";
 constexpr char kDirKey[] = "DIR";
 constexpr char kDefaultKey[] = "default";
 
-int ReadLastUser() {
-  return ReadProfileInt(GetUsersIniPath(), kUsersSection, kLastUserKey, 0);
-}
-
 std::string ReadSlot(int slot) {
   return ReadProfileText(GetUsersIniPath(), kUsersSection, std::to_string(slot), "");
 }
 
-int HighestUsedSlot() {
-  for (int slot = ReadLastUser(); slot > 0; --slot)
+int HighestUsedSlotBelow(int last) {
+  for (int slot = last; slot > 0; --slot)
     if (!ReadSlot(slot).empty()) return slot;
   return 0;
+}
+
+// LASTUSER as written, within the slots the file can hold: a hand-edited value outside them
+// (every walk over the slots would take minutes) counts as the highest slot in use.
+int ReadLastUser() {
+  int last = ReadProfileInt(GetUsersIniPath(), kUsersSection, kLastUserKey, 0);
+  if (last >= 0 && last <= kMaxDatabases) return last;
+  return HighestUsedSlotBelow(kMaxDatabases);
+}
+
+int HighestUsedSlot() {
+  return HighestUsedSlotBelow(ReadLastUser());
 }
 
 }  // namespace

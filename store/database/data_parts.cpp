@@ -170,7 +170,7 @@ constexpr DataPart kDataParts[] = {
        OpenTheExpenseStore(p.expenses);
        return 1;
      },
-     CloseTheExpenseStore, 0},
+     CloseTheExpenseStore, 0, [] { return GetUnsavedExpenseFile(); }},
     {"holiday files",
      [](const DataFilePaths&) {
        EnsureHolidayFiles();

@@ -26,8 +26,13 @@ namespace {
 // before it opens, so that closing after a failure half-way through it releases what it holds.
 std::size_t g_startedParts = 0;
 bool g_open = false;
+std::vector<std::string> g_unsavedFiles;
 
 }  // namespace
+
+const std::vector<std::string>& GetUnsavedDataFiles() {
+  return g_unsavedFiles;
+}
 
 bool IsDataOpen() {
   return g_open;
@@ -55,8 +60,12 @@ int OpenAllData() {
 
 int CloseAllData() {
   std::span<const DataPart> parts = GetDataParts();
+  g_unsavedFiles.clear();
   for (std::size_t i = g_startedParts; i > 0; --i) {
-    if (parts[i - 1].close) parts[i - 1].close();
+    const DataPart& part = parts[i - 1];
+    if (part.close) part.close();
+    if (part.unsavedFile && !part.unsavedFile().empty())
+      g_unsavedFiles.push_back(part.unsavedFile());
   }
   g_startedParts = 0;
   g_open = false;

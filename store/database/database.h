@@ -17,6 +17,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "store/database/data_file_paths.h"
 
@@ -31,6 +33,9 @@ struct DataPart {
   // The string shown before the program ends when open answers -1; 0 when that answer is not
   // fatal (a part whose failures are fatal ends the program itself, with its own number).
   int fatalStringId;
+  // The file the last close could not write back (its old contents stay), or empty; null for a
+  // part whose close cannot fail.
+  std::string (*unsavedFile)() = nullptr;
 };
 
 // The parts of a database in their open order.
@@ -43,6 +48,8 @@ int OpenAllData();
 // Closes every part of the database and frees the global objects; 1 (also when nothing is
 // open).
 int CloseAllData();
+// The files the last CloseAllData could not write back; each keeps what it held before.
+const std::vector<std::string>& GetUnsavedDataFiles();
 // True between OpenAllData and CloseAllData.
 bool IsDataOpen();
 

@@ -6,6 +6,7 @@
 
 #include "platform/fatal.h"
 #include "store/engine/heap_free_map.h"
+#include "store/engine/item_file_check.h"
 #include "store/engine/positioned_io.h"
 
 namespace {
@@ -20,6 +21,12 @@ std::vector<std::uint8_t> NewDayIndexImage() {
   std::memcpy(&image[static_cast<size_t>(kVersionStampDaySlot) * kDayIndexEntrySize], &entry,
               sizeof entry);
   return image;
+}
+
+// The free-space map beside an item file: its name with ".emp" for the extension.
+std::string FreeMapPathOf(const std::string& itemFilePath) {
+  std::string::size_type dot = itemFilePath.find_last_of('.');
+  return itemFilePath.substr(0, dot) + ".emp";
 }
 
 bool InRange(int dayIndex) {
@@ -93,14 +100,16 @@ void DayIndexTable::CreateFile() {
   }
 }
 
-// A file shorter than the day index (its creation was cut off) holds no chain record; its
+// A file shorter than the day index whose creation was cut off holds no chain record; its
 // missing entries are completed as in a new file, so that records are never placed inside
-// the day index.
+// the day index. Any other short file lost its records: it is refused unchanged (regrowing it
+// would hide the loss and link new records to heads that point past its end).
 void DayIndexTable::ReadIndex() {
   auto* bytes = static_cast<std::uint8_t*>(block_.Lock());
   std::int32_t length = GetFileLength(file_);
   std::int32_t have = std::min(length, kDayIndexBytes);
   bool ok = length >= 0 && positioned_io::ReadAt(file_, 0, bytes, have) == 1;
+  if (ok && have < kDayIndexBytes) ok = IsUnfinishedItemFile(bytes, have, FreeMapPathOf(fileName_));
   if (ok && have < kDayIndexBytes) {
     std::vector<std::uint8_t> image = NewDayIndexImage();
     std::memcpy(bytes + have, image.data() + have, static_cast<size_t>(kDayIndexBytes - have));

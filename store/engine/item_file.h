@@ -15,6 +15,8 @@
 static_assert(std::endian::native == std::endian::little, "files are little-endian images");
 
 constexpr char kItemFileName[] = "organiz.fl";
+// Its free-space map (heap_free_map.h), made right after the day index is complete.
+constexpr char kFreeMapFileName[] = "organiz.emp";
 
 constexpr int kDayIndexEntryCount = 15372;  // 42 years of 366 day slots
 constexpr std::int32_t kDayIndexEntrySize = 29;

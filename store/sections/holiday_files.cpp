@@ -1,23 +1,37 @@
 #include "store/sections/holiday_files.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "store/engine/database_paths.h"
+#include "store/engine/dates.h"
 #include "store/engine/open_or_create.h"
 
 namespace {
 
 constexpr std::int32_t kHeaderSize = sizeof(HolidayFileHeader);
 constexpr std::int32_t kCountrySize = sizeof(HolidayCountry);
+constexpr std::int32_t kHolidaySize = sizeof(HolidayRecord);
 
-// The header and the country records of the program's file with every mark cleared; false
-// when they cannot be read whole or the header does not fit the file.
+// Both counts fit the records the file holds after its header.
+bool CountsFit(const HolidayFileHeader& header, std::int32_t length) {
+  std::int64_t records = std::int64_t{length} - kHeaderSize;
+  return header.countryCount >= 0 && header.holidayCount >= 0 &&
+         std::int64_t{header.countryCount} * kCountrySize +
+                 std::int64_t{header.holidayCount} * kHolidaySize <=
+             records;
+}
+
+// The header and the country records of the program's file with every mark cleared and the
+// years within the calendar's range; false when they cannot be read whole or the counts do not
+// fit the file.
 bool ReadCountryImage(std::vector<HolidayCountry>* countries, HolidayFileHeader* header) {
   FileHandle file = OpenHolidayFile(HolidayFile::kProgram);
   if (file == kNoFile) return false;
   std::int32_t length = GetFileLength(file);
-  bool ok = ReadFileBytes(file, header, kHeaderSize) == kHeaderSize && header->countryCount >= 0 &&
-            header->countryCount <= (length - kHeaderSize) / kCountrySize;
+  bool ok = ReadFileBytes(file, header, kHeaderSize) == kHeaderSize && CountsFit(*header, length);
+  header->firstYear = std::clamp(header->firstYear, kFirstIndexedYear, kLastIndexedYear);
+  header->lastYear = std::clamp(header->lastYear, kFirstIndexedYear, kLastIndexedYear);
   if (ok) {
     countries->resize(static_cast<std::size_t>(header->countryCount));
     std::int32_t bytes = header->countryCount * kCountrySize;

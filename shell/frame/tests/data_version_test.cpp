@@ -35,6 +35,12 @@ class DataVersionTest : public ProgramFolderTest {
 
 TEST_F(DataVersionTest, ANewItemFileIsCurrentAndOlderStampsPickTheirConverter) {
   EXPECT_EQ(ReadDataStamp(), kCurrentDataStamp);
+  EXPECT_FALSE(FileExists(MakeDatabasePath(kItemFileName)) == 1) << "read without making it";
+  {
+    DayIndexTable table;
+    table.Open(MakeDatabasePath(kItemFileName));
+  }
+  EXPECT_EQ(ReadDataStamp(), kCurrentDataStamp);
   EXPECT_EQ(ConverterForStamp(kCurrentDataStamp), nullptr);
   struct Case {
     std::int32_t stamp;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/fatal.h"
+#include "platform/file_io.h"
 #include "shell/common/string_ids.h"
 #include "testsupport/test_folder.h"
 
@@ -87,27 +88,42 @@ TEST_F(DatabasePasswordTest, TheEarlierFormEndsAtItsFirstZeroByte) {
   }
 }
 
-TEST_F(DatabasePasswordTest, DamagedFilesNeverMatch) {
+// The check ends the program with the damaged-file message, whatever was typed.
+void ExpectDamaged(const std::string& folder, const std::string& typed) {
+  try {
+    ProveriSifru(folder, typed);
+    ADD_FAILURE() << "must not return: " << typed;
+  } catch (const FatalExit& exit) {
+    EXPECT_EQ(exit.stringId, IDS_PASSWORD_FILE_DAMAGED) << typed;
+  }
+}
+
+TEST_F(DatabasePasswordTest, DamagedFilesEndTheProgramForEveryPassword) {
   UpisiSifru(folder_.path(), "pw");
+  std::string sound = ReadWholeFile(PasswordFile());
   PasswordFileRecord record = Stored();
   for (std::uint32_t count : {0u, 1u, kMaxPasswordIterations + 1, 0xFFFFFFFFu}) {
     record.iterations = count;
     WriteRecord(record);
-    EXPECT_EQ(ProveriSifru(folder_.path(), "pw"), 0) << count;
+    ExpectDamaged(folder_.path(), "pw");
   }
   for (std::size_t size : {0u, 19u, 21u, 51u, 53u, 200u}) {
     ASSERT_TRUE(WriteWholeFile(PasswordFile(), std::string(size, 'p')));
-    EXPECT_EQ(ProveriSifru(folder_.path(), std::string(size, 'p')), 0) << size;
+    ExpectDamaged(folder_.path(), std::string(size, 'p'));
+    EXPECT_EQ(ReadWholeFile(PasswordFile()), std::string(size, 'p')) << "left as it was";
   }
+  ASSERT_TRUE(WriteWholeFile(PasswordFile(), std::string(20, '\0')));
+  ExpectDamaged(folder_.path(), "");
 }
 
-TEST_F(DatabasePasswordTest, AnUnreadableFileEndsTheProgram) {
-  try {
-    ProveriSifru(folder_.File("no such folder"), "pw");
-    ADD_FAILURE() << "must not return";
-  } catch (const FatalExit& exit) {
-    EXPECT_EQ(exit.stringId, IDS_CANNOT_READ_PASSWORD);
-  }
+TEST_F(DatabasePasswordTest, WhatCannotBeReadCountsAsAPasswordAndEndsTheProgram) {
+  ASSERT_TRUE(CreateFolder(PasswordFile()));
+  EXPECT_EQ(HasDatabasePassword(folder_.path()), 1);
+  ExpectDamaged(folder_.path(), "pw");
+  ExpectDamaged(folder_.File("no such folder"), "pw");
+}
+
+TEST_F(DatabasePasswordTest, AWritingFailureEndsTheProgram) {
   try {
     UpisiSifru(folder_.File("no such folder"), "pw");
     ADD_FAILURE() << "must not return";

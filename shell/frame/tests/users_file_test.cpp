@@ -73,6 +73,21 @@ TEST_F(UsersFileTest, ADuplicateBehindAnEmptySlotIsStillFound) {
   EXPECT_EQ(ChooseNewDatabaseSlot("Dora").slot, 2);
 }
 
+TEST_F(UsersFileTest, ALastUserOutsideTheSlotsCountsAsTheHighestUsedSlot) {
+  std::string ini = GetUsersIniPath();
+  WriteProfileText(ini, "USERS", "1", "Anna");
+  WriteProfileText(ini, "USERS", "3", "Cleo");
+  for (const char* last : {"2147483647", "-2147483648", "256", "-1"}) {
+    WriteProfileText(ini, "USERS", "LASTUSER", last);
+    EXPECT_EQ(ListDatabases(), (std::vector<std::string>{"Anna", "Cleo"})) << last;
+    NewDatabaseSlot slot = ChooseNewDatabaseSlot("Dora");
+    EXPECT_EQ(slot.slot, 2) << last;
+    EXPECT_EQ(slot.lastUser, 3) << last;
+  }
+  RemoveDatabaseEntry("Cleo");
+  EXPECT_EQ(ReadProfileInt(ini, "USERS", "LASTUSER", -1), 1);
+}
+
 TEST_F(UsersFileTest, DefaultMarkMovesToTheCurrentDatabase) {
   std::string ini = GetUsersIniPath();
   for (const char* name : {"Anna", "Bert"}) AddDatabaseEntry(ChooseNewDatabaseSlot(name), name);

@@ -1,14 +1,18 @@
 #include "shell/frame/ui/data_checks.h"
 
+#include <cstdio>
 #include <string>
 
 #include "shell/common/program_exit.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/ui/text_resources.h"
 #include "shell/frame/data_version.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/tool_launch.h"
 #include "shell/frame/ui/database_dialogs.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/item_file_check.h"
 
 namespace {
 
@@ -51,9 +55,23 @@ INT_PTR CALLBACK ConvertDataProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
+void CheckDatabaseDamage(HWND owner) {
+  // Older data has its own layout: its converter (or, for a stamp no version wrote, the repair
+  // tool after CheckDataVersion) takes it over.
+  if (ReadDataStamp() != kCurrentDataStamp) return;
+  if (CheckItemFile(GetDatabaseFolder()) != ItemFileState::kDamaged) return;
+  ShowInfoById(owner, IDS_DATABASE_DAMAGED);
+  RunRepairTool(owner);
+}
+
 void CheckDataVersion(HWND owner) {
   std::int32_t stamp = ReadDataStamp();
   if (stamp == kCurrentDataStamp) return;
+  if (!IsKnownDataStamp(stamp)) {
+    // No converter reads a stamp that no version wrote: the file is damaged.
+    ShowInfoById(owner, IDS_DATABASE_DAMAGED);
+    RunRepairTool(owner);
+  }
   INT_PTR answer = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CONVERT_DATA),
                                    owner, ConvertDataProc, reinterpret_cast<LPARAM>(owner));
   if (answer != IDCANCEL) RunConverter(owner, stamp);
@@ -67,7 +85,12 @@ void RunConverter(HWND owner, int stamp) {
 }
 
 void RunRepairTool(HWND owner) {
-  if (!StartRepairTool()) ShowInfoById(owner, IDS_REPAIR_TOOL_MISSING);
+  if (!StartRepairTool()) {
+    char text[1024];
+    std::snprintf(text, sizeof text, LoadTextString(IDS_REPAIR_TOOL_MISSING).c_str(),
+                  kRepairToolName, GetProgramFolderPath().c_str());
+    ShowInfo(owner, text);
+  }
   EndProgram(kExitAfterRepairStart);
 }
 

@@ -4,12 +4,18 @@
 
 #include <windows.h>
 
-// Returns when the database is of the current data version. Otherwise shows "Convert data";
+// Before anything opens the data files: a damaged item file (a head, chain record or hole
+// outside the file, a file cut short) is reported and handed to the repair tool, which ends
+// the program; nothing is written first.
+void CheckDatabaseDamage(HWND owner);
+// Returns when the database is of the current data version. A stamp no version wrote is
+// reported as damage and handed to the repair tool. Otherwise shows "Convert data";
 // "Convert" starts the matching converter; in every case the program then ends with -1.
 void CheckDataVersion(HWND owner);
 // Starts the converter of the stamp; reports a missing one with "Cannot find" and its path.
 void RunConverter(HWND owner, int stamp);
-// Starts "Tavrin95.exe" on the current database (string 2199 when it cannot be started) and
+// Starts "Tavrin95.exe" on the current database (string 2199 with its name and the program
+// folder when it cannot be started) and
 // ends the program with exit code 1.
 [[noreturn]] void RunRepairTool(HWND owner);
 // Offers compaction when the database's holes reach the user's threshold; Yes runs the repair

@@ -87,7 +87,7 @@ bool IsSelectionFree(HWND dialog, int inUseMessage) {
     ShowInfoById(dialog, inUseMessage);
     return false;
   }
-  return true;
+  return !ReportDeniedDatabaseFile(dialog, state.folder);
 }
 
 // The password of a protected database, asked once (a wrong one is reported).
@@ -243,6 +243,16 @@ void SetNewDatabaseSwitch(bool on) {
 }
 bool GetNewDatabaseSwitch() {
   return g_newDatabaseSwitch;
+}
+
+bool ReportDeniedDatabaseFile(HWND owner, const std::string& folder) {
+  std::string denied = FindDeniedDatabaseFile(folder);
+  if (denied.empty()) return false;
+  char text[1024];
+  std::snprintf(text, sizeof text, LoadTextString(IDS_DATABASE_FILE_DENIED).c_str(),
+                denied.c_str());
+  ShowInfo(owner, text);
+  return true;
 }
 
 int RunDatabaseChooser(HWND owner) {

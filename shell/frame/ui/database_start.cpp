@@ -78,6 +78,8 @@ int OpenDefaultDatabase(HWND owner) {
   if (!FindDefaultDatabase(&name) || !GetDatabaseFolderFor(name, &folder) ||
       !FolderExists(folder) || IsDatabaseOpen(folder))
     return -1;
+  // Told at once; the chooser then lets the user pick another database.
+  if (ReportDeniedDatabaseFile(owner, folder)) return -1;
   if (HasDatabasePassword(folder)) {
     for (;;) {
       int answer = AskDatabasePassword(owner, name, folder);
@@ -96,7 +98,9 @@ int OpenDefaultDatabase(HWND owner) {
 int OpenSyncDatabase(HWND frame, const std::string& syncName) {
   std::string name = FindListedDatabase(syncName);
   std::string folder;
-  if (name.empty() || !GetDatabaseFolderFor(name, &folder) || IsDatabaseOpen(folder)) return 0;
+  if (name.empty() || !GetDatabaseFolderFor(name, &folder) || IsDatabaseOpen(folder) ||
+      ReportDeniedDatabaseFile(frame, folder))
+    return 0;
   if (HasDatabasePassword(folder) &&
       AskPasswordUntilRight(frame, folder) != PasswordAnswer::kAccepted)
     return 0;

@@ -194,6 +194,7 @@ void RunFrameCreationSteps(HWND frame) {
   if (options.normalStart) RepaintSplash();
   if (IsSampleDatabase()) SetFixedToday(15, 4, 2003);
   BuildDataFilePaths();
+  CheckDatabaseDamage(frame);
   CheckDataVersion(frame);
   CheckFragmentation(frame);
   bool createFlag = CheckLastExit(frame);

@@ -1,11 +1,14 @@
 #include "shell/frame/ui/frame_window.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "shell/common/command_ids.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/control_brushes.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/regional_settings.h"
+#include "shell/common/ui/text_resources.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
@@ -87,6 +90,16 @@ void OnTimer(HWND frame, WPARAM id) {
   }
 }
 
+// A file that could not be written back keeps what it held before the run: the user is told.
+void ReportUnsavedFiles(HWND frame) {
+  for (const std::string& unsaved : GetUnsavedDataFiles()) {
+    char text[1024];
+    std::snprintf(text, sizeof text, LoadTextString(IDS_DATA_FILE_NOT_SAVED).c_str(),
+                  unsaved.c_str());
+    ShowInfo(frame, text);
+  }
+}
+
 // Everything the run leaves behind is saved and closed; "bck.fl" then marks a clean exit.
 void SaveAndCloseData(HWND frame) {
   if (g_dataClosed) return;
@@ -107,6 +120,7 @@ void SaveAndCloseData(HWND frame) {
   DeleteShellBitmaps();
   DeleteShellFonts();
   CloseAllData();
+  ReportUnsavedFiles(frame);
   CloseMessageCheck();
   StopMessageTimer();
   DeleteShellBrushes();
@@ -114,6 +128,9 @@ void SaveAndCloseData(HWND frame) {
 }
 
 LRESULT OnClose(HWND frame) {
+  // While the start-up still runs (a message of the data checks is up) the data is not open:
+  // a close then must neither write the placement nor mark the exit as clean.
+  if (!IsDataOpen()) return 0;
   if (IsMailMergeSending()) {
     ShowInfoById(frame, IDS_CLOSE_MAIL_MERGE_FIRST);
     return 0;

@@ -418,6 +418,21 @@ TEST_F(DatabaseTest, DatabaseErrorTextsAndNumbers) {
   }
 }
 
+// A file a part could not write back at close is named, and only until the next close.
+TEST_F(DatabaseTest, TheCloseNamesTheFilesItCouldNotWriteBack) {
+  OpenAndClose();
+  EXPECT_TRUE(GetUnsavedDataFiles().empty());
+  const std::string expenses = ReadWholeFile(File("expenses.fl"));
+  ASSERT_EQ(OpenAllData(), 1);
+  ASSERT_TRUE(CreateFolder(File("expenses.fl.new")));  // the new file cannot be made
+  CloseAllData();
+  EXPECT_EQ(GetUnsavedDataFiles(), std::vector<std::string>{File("expenses.fl")});
+  EXPECT_EQ(ReadWholeFile(File("expenses.fl")), expenses);
+  ASSERT_TRUE(RemoveEmptyFolder(File("expenses.fl.new")));
+  OpenAndClose();
+  EXPECT_TRUE(GetUnsavedDataFiles().empty());
+}
+
 TEST_F(DatabaseTest, SecondOpenIsRefusedWhileOpen) {
   ASSERT_EQ(OpenAllData(), 1);
   EXPECT_EQ(OpenAllData(), -1);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "store/engine/item_file_check.h"
 #include "store/engine/tests/item_file_fixture.h"
 
 namespace {
@@ -77,16 +78,77 @@ TEST_F(DayIndexTableTest, FailedEntryWriteKeepsTheOldEntry) {
   }
 }
 
-// A file cut off while it was created holds no record; its missing entries are completed.
-TEST_F(DayIndexTableTest, ShortItemFileIsCompleted) {
+// A file cut off while it was created (no free-space map yet) holds no record; its missing
+// entries are completed.
+TEST_F(DayIndexTableTest, ShortItemFileIsCompletedOnlyWhileItsCreationWasCutOff) {
   CloseItemFile();
-  std::string start(100, '\x11');
+  ASSERT_TRUE(DeleteFileByName(MapPath()));
+  std::string start = NewItemFileImage().substr(0, 100);
   ASSERT_TRUE(WriteWholeFile(ItemPath(), start));
+  EXPECT_EQ(CheckItemFile(folder_.path()), ItemFileState::kUnfinished);
   ASSERT_EQ(OpenItemFile(folder_.path()), 1);
-  std::string item = ReadWholeFile(ItemPath());
-  ASSERT_EQ(item.size(), 445788u);
-  EXPECT_EQ(item.substr(0, 100), start);
-  EXPECT_TRUE(item.substr(100) == NewItemFileImage().substr(100));
+  EXPECT_TRUE(ReadWholeFile(ItemPath()) == NewItemFileImage());
+  EXPECT_EQ(CheckItemFile(folder_.path()), ItemFileState::kSound);
+}
+
+// A file that lost its end (its map exists, or a head points past the end) is refused as it is.
+TEST_F(DayIndexTableTest, AShortFileThatHadRecordsIsDamagedAndNeverRegrown) {
+  CloseItemFile();
+  DayIndexEntry entry = EmptyDayIndexEntry();
+  entry.calendarHead = kFirstChainPosition;
+  std::string withHead = NewItemFileImage().substr(0, 200);
+  std::memcpy(&withHead[29 * 3], &entry, sizeof entry);
+  struct Case {
+    std::string bytes;
+    bool keepMap;
+  };
+  const Case cases[] = {{"", true}, {NewItemFileImage().substr(0, 100), true}, {withHead, false}};
+  for (const Case& c : cases) {
+    if (!c.keepMap) DeleteFileByName(MapPath());
+    ASSERT_TRUE(WriteWholeFile(ItemPath(), c.bytes));
+    EXPECT_EQ(CheckItemFile(folder_.path()), ItemFileState::kDamaged) << c.bytes.size();
+    EXPECT_THROW(OpenItemFile(folder_.path()), FatalExit) << c.bytes.size();
+    CloseItemFile();
+    EXPECT_EQ(ReadWholeFile(ItemPath()), c.bytes) << "nothing written";
+  }
+}
+
+TEST_F(DayIndexTableTest, HeadsChainsAndHolesOutsideTheFileMarkItDamaged) {
+  ChainStore store;
+  ASSERT_EQ(store.RecordSetInit(ItemFileHandle(), 4, 8), 1);
+  char fixed[8] = "key1";
+  ASSERT_EQ(store.InsertIntoDaySlot(10, DayField::Calendar, fixed, "text", 4, kChainAllowEqual), 1);
+  CloseItemFile();
+  EXPECT_EQ(CheckItemFile(folder_.path()), ItemFileState::kSound);
+  const std::string item = ReadWholeFile(ItemPath());
+  const std::string map = ReadWholeFile(MapPath());
+  auto withInt32 = [](std::string bytes, size_t offset, std::int32_t value) {
+    std::memcpy(&bytes[offset], &value, sizeof value);
+    return bytes;
+  };
+  const std::int32_t end = static_cast<std::int32_t>(item.size());
+  struct Case {
+    const char* what;
+    std::string item;
+    std::string map;
+  };
+  const Case cases[] = {
+      {"head past the end", withInt32(item, 29 * 10 + 9, end), map},
+      {"head inside the day index", withInt32(item, 29 * 11 + 13, 29), map},
+      {"next past the end", withInt32(item, kDayIndexBytes, end + 100), map},
+      {"chain loop", withInt32(item, kDayIndexBytes, kDayIndexBytes), map},
+      {"text past the end", withInt32(item, kDayIndexBytes + 4, 1000), map},
+      {"half the file", item.substr(0, item.size() / 2), map},
+      {"hole past the end", item, withInt32(withInt32(map, 0, 16), 4, end)},
+      {"hole in the day index", item, withInt32(withInt32(map, 0, 16), 4, 0)},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteWholeFile(ItemPath(), c.item));
+    ASSERT_TRUE(WriteWholeFile(MapPath(), c.map));
+    EXPECT_EQ(CheckItemFile(folder_.path()), ItemFileState::kDamaged) << c.what;
+  }
+  ASSERT_TRUE(DeleteFileByName(ItemPath()));
+  EXPECT_EQ(CheckItemFile(folder_.path()), ItemFileState::kMissing);
 }
 
 TEST_F(DayIndexTableTest, UnopenableFilesEndTheProgramWithoutLosingThem) {

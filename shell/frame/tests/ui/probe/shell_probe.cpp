@@ -38,6 +38,7 @@ int RunStart(const std::string& folder, const std::string& switchText) {
   SetDatabaseStartSwitches(switchText == "0", switchText == "New");
   StartTollbelOnFirstRun(nullptr);
   if (!OpenDatabaseAtStart(nullptr, sync)) return 1;
+  CheckDatabaseDamage(nullptr);
   CheckDataVersion(nullptr);
   CheckFragmentation(nullptr);
   WriteText(JoinPath(folder, "probe.result"), GetDatabaseName());
