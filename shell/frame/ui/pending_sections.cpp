@@ -88,23 +88,6 @@ void GlobeTimeChanged(HWND window) {
 
 }  // namespace
 
-extern const SectionDescriptor kTodoSection = {
-    .code = kSectionTodo,
-    .viewMenuText = "&To Do",
-    .windowClass = "TaskClass",
-    .classStyle = kRedraw | CS_DBLCLKS,
-    .windowProc = PlainSectionWndProc<kSectionTodo>,
-    .acceleratorTable = "ACC_TASK",
-    .windowTitleId = IDS_TITLE_TODO,
-    .captionTitleId = IDS_CAPTION_TODO,
-    .red = 212,
-    .green = 71,
-    .blue = 4,
-    .captionPicture = "pal_2.bmp",
-    .fillMenu = FillTodoMenu,
-    .updateMenuStates = UpdateTodoMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionTodo>,
-};
 extern const SectionDescriptor kPlannerSection = {
     .code = kSectionPlanner,
     .viewMenuText = "&Planner",

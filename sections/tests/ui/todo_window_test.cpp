@@ -1,0 +1,148 @@
+// The To Do window inside the test process, on a database of its own in a temporary folder.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "sections/ui/todo_view_ids.h"
+#include "sections/ui/todo_view_state.h"
+#include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/database/database.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/today.h"
+#include "store/engine/user_settings.h"
+#include "store/engine/view_dates.h"
+#include "store/sections/todo_global.h"
+#include "testsupport/test_folder.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+LRESULT CALLBACK HostFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
+}
+
+class TodoWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AllocResultLists();
+    SetFixedToday(15, 4, 2003);
+    SetDatabaseFolder(folder_.path());
+    ASSERT_EQ(OpenAllData(), 1);
+    SetUserSettingsFile(folder_.File("user.mli"));
+    SetViewDatesTo(2003, 4, 15);
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    Shell().instance = instance;
+    WNDCLASSA wc = {};
+    wc.hInstance = instance;
+    wc.lpfnWndProc = HostFrameProc;
+    wc.lpszClassName = "TodoHostFrame";
+    RegisterClassA(&wc);
+    const SectionDescriptor* todo = FindSection(kSectionTodo);
+    ASSERT_NE(todo, nullptr);
+    wc.style = todo->classStyle;
+    wc.lpfnWndProc = todo->windowProc;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.lpszClassName = todo->windowClass;
+    RegisterClassA(&wc);
+    frame_ = CreateWindowA("TodoHostFrame", "frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
+                           1100, 760, nullptr, nullptr, instance, nullptr);
+    CLIENTCREATESTRUCT clientCreate = {};
+    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
+                                      0, 1080, 720, frame_, nullptr, instance, &clientCreate);
+    ShowWindow(frame_, SW_SHOW);
+  }
+  void TearDown() override {
+    if (todo_) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(todo_), 0);
+    DestroyWindow(frame_);
+    Shell().mdiClient = nullptr;
+    ResetDataStateForTests();
+    FreeResultLists();
+  }
+  std::int32_t Add(const char* text, int percent) {
+    TodoItem item = MakeEmptyTodoItem();
+    item.priority = 2;
+    item.startYear = item.endYear = 2003;
+    item.startMonth = item.endMonth = 4;
+    item.startDay = 14;
+    item.endDay = 18;
+    item.percentComplete = static_cast<std::uint8_t>(percent);
+    std::snprintf(item.text, sizeof item.text, "%s", text);
+    EXPECT_EQ(TheTodoStore().InsertTodoRecord(
+                  &item, text, static_cast<std::int32_t>(std::strlen(text)) + 1, true),
+              1);
+    return item.id;
+  }
+  void Open() {
+    MDICREATESTRUCTA create = {};
+    create.szClass = "TaskClass";
+    create.szTitle = "To Do";
+    create.hOwner = GetModuleHandleA(nullptr);
+    create.cx = 1000;
+    create.cy = 680;
+    todo_ = reinterpret_cast<HWND>(
+        SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    ASSERT_NE(todo_, nullptr);
+    PumpMessagesFor(300);
+  }
+  void ClickRow(int row) {
+    const TodoBox& area = TodoView().layout.rowArea;
+    const LPARAM point = MAKELPARAM(area.left + 60, area.top + row * 43 + 10);
+    SendMessageA(todo_, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageA(todo_, WM_LBUTTONUP, 0, point);
+    PumpMessagesFor(50);
+  }
+  TodoItem Stored(std::int32_t id) {
+    TodoStore& store = TheTodoStore();
+    for (int i = 0; i < store.Count(); ++i) {
+      TodoItem item{};
+      if (store.GetTodoItemAt(&item, i) == 1 && item.id == id) return item;
+    }
+    ADD_FAILURE() << "no item " << id;
+    return {};
+  }
+
+  TestFolder folder_{"todo window"};
+  HWND frame_ = nullptr;
+  HWND todo_ = nullptr;
+};
+
+TEST_F(TodoWindowTest, TypingOneHundredAndApplyCompletesTheRowKeepingItsId) {
+  const std::int32_t id = Add("Send the catalogue proofs", 40);
+  Open();
+  ClickRow(0);
+  ASSERT_TRUE(IsTodoItemLoaded());
+  EXPECT_EQ(+TodoView().current.id, id);
+  char text[64] = {};
+  GetWindowTextA(TodoView().text, text, sizeof text);
+  EXPECT_STREQ(text, "Send the catalogue proofs");
+
+  SetWindowTextA(TodoView().percentage, "100");
+  EXPECT_TRUE(IsWindowEnabled(TodoView().apply));
+  SendMessageA(todo_, WM_COMMAND, IDC_TODO_APPLY, 0);
+  PumpMessagesFor(50);
+
+  const TodoItem stored = Stored(id);
+  EXPECT_EQ(+stored.percentComplete, 100);
+  EXPECT_EQ(+stored.completionDay, 15) << "completed today";
+  EXPECT_EQ(+stored.completionMonth, 4);
+  EXPECT_EQ(TheTodoStore().Count(), 1);
+}
+
+TEST_F(TodoWindowTest, ClicksInTheDeadCornersOrLeftOfTheListLeaveNothingLoaded) {
+  Add("Renew the car insurance", 0);
+  Open();
+  const TodoBox& list = TodoView().layout.list;
+  SendMessageA(todo_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(list.left + 5, list.top + 5));
+  EXPECT_FALSE(IsTodoItemLoaded());
+  ClickRow(0);
+  ASSERT_TRUE(IsTodoItemLoaded());
+  SendMessageA(todo_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(list.left - 50, list.top + 50));
+  EXPECT_FALSE(IsTodoItemLoaded()) << "a click left of the list empties the pane";
+}
+
+}  // namespace

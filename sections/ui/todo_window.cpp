@@ -1,0 +1,473 @@
+// The To Do section's window ("TaskClass"): its layout, mouse and keys, the commands it routes
+// and the entry points other parts of the program call.
+#include <windowsx.h>
+
+#include "sections/ui/todo_dialogs.h"
+#include "sections/ui/todo_entry_points.h"
+#include "sections/ui/todo_view_ids.h"
+#include "sections/ui/todo_view_state.h"
+#include "shell/common/command_ids.h"
+#include "shell/common/ui/control_resources.h"
+#include "shell/common/ui/fonts.h"
+#include "shell/common/ui/glow_button.h"
+#include "shell/common/ui/window_helpers.h"
+#include "shell/frame/frame_string_ids.h"
+#include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_menus.h"
+#include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/engine/section_codes.h"
+#include "store/sections/todo_global.h"
+
+namespace {
+
+constexpr ColorValue kScrollColors[7] = {MakeColor(50, 50, 50),    MakeColor(241, 241, 241),
+                                         MakeColor(106, 115, 202), MakeColor(255, 255, 255),
+                                         MakeColor(203, 203, 203), MakeColor(66, 75, 162),
+                                         MakeColor(255, 255, 255)};
+
+HFONT MakeBallFont() {
+  HFONT font = CreateFontA(-17, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+  return font ? font : CreateFontA(-17, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+}
+
+void SyncScrollBar() {
+  TodoViewState& v = TodoView();
+  const ResultList& list = TodoResultList();
+  SetScrollBarRange(&v.scrollBar, list.count > 0 ? list.count - 1 : 0, false);
+  SetScrollBarPosition(&v.scrollBar, list.top, true);
+}
+
+void OnCreate(HWND window) {
+  TodoViewState& v = TodoView();
+  v.window = window;
+  v.priorityGrid.InitNumberGrid(window, "Priority", kBallEnableBitmapName, "bmp_BallDisable", 1, 9);
+  v.priorityGrid.SelectNumberGridCell(1, 0);
+  CreateTodoPane(window);
+  CreateTodoFilterTabs(window);
+  CreateCustomScrollBar(&v.scrollBar, IDC_TODO_SCROLL_BAR, window, kScrollColors[0],
+                        kScrollColors[1], kScrollColors[2], kScrollColors[3], kScrollColors[4],
+                        kScrollColors[5], kScrollColors[6]);
+  TodoResultList().window = window;
+  ApplyTodoFilterTab(GetTodoFilterTab(TheTodoStore().Filter().kind), true, false);
+  ResetTodoPane();
+  ClampChildWindowSize(window);
+  v.arrow = LoadCursorA(nullptr, IDC_ARROW);
+  v.cursor = v.arrow;
+  v.linkFont = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, TRUE, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+  v.ballFont = MakeBallFont();
+  v.glow = GetGlowButton(kSectionTodo);
+  StartGlowButton(v.glow, window, kGlowTimerId, kGlowDefaultPeriod);
+}
+
+void OnDestroy() {
+  TodoViewState& v = TodoView();
+  DeleteGdiObject(v.linkFont);
+  DeleteGdiObject(v.ballFont);
+  v.linkFont = v.ballFont = nullptr;
+  StopGlowButton(v.glow);
+  TodoResultList().window = nullptr;
+  v.text = nullptr;
+  v.window = nullptr;
+}
+
+void OnSize(HWND window) {
+  TodoViewState& v = TodoView();
+  RECT client;
+  GetClientRect(window, &client);
+  v.layout = ComputeTodoLayout(client.right, client.bottom);
+  TodoResultView& rows = TheTodoResultView();
+  if (IsTodoItemLoaded()) {
+    rows.SelectTodoById(v.current.id, ToRowRect(v.layout.selectArea));
+  } else if (rows.TopRow() != 0) {
+    rows.SelectMiddleTodoItem(ToRowRect(v.layout.selectArea));
+    rows.ClearTodoSelection();
+  }
+  const TodoBox& bar = v.layout.scrollBar;
+  MoveWindow(v.scrollBar.window, bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top,
+             TRUE);
+  MoveTodoPane();
+  MoveTodoFilterTabs();
+  SyncScrollBar();
+  InvalidateRect(window, nullptr, TRUE);
+}
+
+void OnPaint(HWND window) {
+  TodoViewState& v = TodoView();
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  v.priorityGrid.DrawNumberGrid(dc, ToRect(v.layout.priorityGrid));
+  RECT list = ToRect(v.layout.list);
+  InflateRect(&list, 2, 2);
+  DrawEdge(dc, &list, EDGE_SUNKEN, BF_RECT);
+  RECT frame = ToRect(v.layout.textFrame);
+  DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
+  PaintTodoPaneDates(dc);
+  PaintTodoFilterPanel(dc);
+  PaintTodoList(dc, true);
+  EndPaint(window, &paint);
+}
+
+// A press in the list; the click's result: 0 the pane was emptied, 1 nothing, 2 a row, 3 the
+// link corner of a row.
+int ClickTodoList(HWND window, int x, int y, bool forMenu) {
+  TodoViewState& v = TodoView();
+  SetFocus(window);
+  switch (ClassifyTodoListClick(v.layout, x, y)) {
+    case TodoListClick::kClearPane:
+      ResetTodoPane();
+      return 0;
+    case TodoListClick::kNothing:
+      return 1;
+    case TodoListClick::kRows:
+      break;
+  }
+  TodoItem hit{};
+  RowRect rect{};
+  const int result = TheTodoResultView().SelectTodoAtPoint(&hit, ToRowRect(v.layout.rowArea), x, y,
+                                                           &rect, DrawTodoSelection, false);
+  if (result == kTodoHitNothing) {
+    ResetTodoPane();
+    return 0;
+  }
+  LoadTodoItemIntoPane(hit);
+  if (!forMenu && result == kTodoHitLinkCorner) {
+    SetCursor(v.arrow);
+    // The links dialog comes with the link manager; until then the corner only selects.
+  }
+  return result;
+}
+
+void ChooseCursor(int x, int y) {
+  TodoViewState& v = TodoView();
+  const bool custom = TheTodoStore().Filter().kind == kTodoFilterCustom;
+  v.cursor = v.arrow;
+  if (custom && v.layout.customizeLink.Contains(x, y)) {
+    v.cursor = Shell().fonts.handCursor ? Shell().fonts.handCursor : v.arrow;
+    return;
+  }
+  if (ClassifyTodoListClick(v.layout, x, y) != TodoListClick::kRows) return;
+  TodoItem hit{};
+  RowRect rect{};
+  if (TheTodoResultView().SelectTodoAtPoint(&hit, ToRowRect(v.layout.rowArea), x, y, &rect, nullptr,
+                                            true) == kTodoHitLinkCorner &&
+      Shell().fonts.handCursor) {
+    v.cursor = Shell().fonts.handCursor;
+  }
+}
+
+void ShowContextMenu(HWND window, int x, int y) {
+  TodoViewState& v = TodoView();
+  v.current.recordPosition = -1;
+  const int result = ClickTodoList(window, x, y, true);
+  if (result < 2) {
+    ShowTodoMenu(window, kSelectionNone, 0, false);
+  } else {
+    ShowTodoMenu(window, kSelectionItem, v.current.linkField != -1 ? 1 : 0,
+                 v.current.percentComplete == kTodoComplete);
+  }
+}
+
+void StepSelection(bool down) {
+  TodoResultView& rows = TheTodoResultView();
+  if (down) {
+    rows.SelectNextTodoResult(1);
+  } else {
+    rows.SelectPreviousTodoResult(1);
+  }
+  TodoItem item{};
+  if (rows.GetSelectedTodoItem(&item) == 1) {
+    LoadTodoItemIntoPane(item);
+    SyncScrollBar();
+    RepaintTodoList(false);
+  }
+}
+
+LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  const int command = LOWORD(wParam);
+  if (HandleTodoPaneCommand(window, command, HIWORD(wParam), lParam)) return 0;
+  switch (command) {
+    case IDC_TODO_TAB_ALL:
+    case IDC_TODO_TAB_DATE:
+    case IDC_TODO_TAB_CATEGORY:
+    case IDC_TODO_TAB_STATUS:
+    case IDC_TODO_TAB_PRIORITY:
+    case IDC_TODO_TAB_CUSTOM:
+      ApplyTodoFilterTab(command, false, false);
+      return 0;
+    case IDC_TODO_SCROLL_BAR:
+      TodoResultList().top = static_cast<int>(lParam);
+      RepaintTodoList(false);
+      return 0;
+    case IDM_TODO_DATE_FILTER:
+    case IDM_TODO_PRIORITY_FILTER:
+    case IDM_TODO_CATEGORY_FILTER:
+    case IDM_TODO_STATUS_FILTER:
+      SetTodoViewFilter(command, lParam);
+      return 0;
+    case IDM_TODO_KEY_DELETE:
+    case IDM_EDIT_SLOT(2):
+      PostMessageA(window, WM_COMMAND, IDC_TODO_DELETE, -1);
+      return 0;
+    case IDM_TODO_KEY_ESCAPE:
+      PostMessageA(window, WM_COMMAND, IDC_TODO_RESET, 0);
+      return 0;
+    case IDM_TODO_KEY_PAGE_DOWN:
+    case IDM_TODO_KEY_PAGE_UP:
+      SetFocus(window);
+      return 0;
+    case IDM_EDIT_SLOT(5):
+      ShowModuleOptions(Shell().frame, kSectionTodo);
+      return 0;
+    case IDM_EDIT_SLOT(0):
+    case IDM_EDIT_SLOT(1):
+    case IDM_TODO_KEY_ENTER:
+      // The to-do dialog comes with the item dialogs; the pane edits in place until then.
+      if (Shell().linking) {
+        MessageBeep(0);
+      } else {
+        ShowTaskDialog(Shell().mdiClient);
+      }
+      return 0;
+  }
+  return 1;
+}
+
+LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  TodoViewState& v = TodoView();
+  if (message == WM_DESTROY) OnDestroy();
+  LRESULT result = 0;
+  if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionTodo, &result)) {
+    return result;
+  }
+  const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  switch (message) {
+    case WM_CREATE:
+      OnCreate(window);
+      return 0;
+    case WM_SETFOCUS:
+      ShowPictureWindow(0);
+      TellSidebarTodoPage();
+      break;
+    case WM_SIZE:
+      OnSize(window);
+      break;
+    case WM_PAINT:
+      OnPaint(window);
+      return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && v.cursor) {
+        SetCursor(v.cursor);
+        return TRUE;
+      }
+      break;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item->CtlID == IDC_TODO_APPLY) {
+        DrawGlowButton(v.glow, *item);
+      } else {
+        DrawTodoFilterTab(*item);
+      }
+      return TRUE;
+    }
+    case WM_COMMAND:
+      return OnCommand(window, wParam, lParam);
+    case WM_KEYDOWN:
+      if (wParam == VK_DOWN || wParam == VK_UP) StepSelection(wParam == VK_DOWN);
+      return 0;
+    case WM_TIMER:
+      if (wParam == kGlowTimerId) StepGlowButton(v.glow);
+      return 0;
+    case WM_MOUSEMOVE: {
+      char className[8] = {};
+      GetClassNameA(GetFocus(), className, sizeof className);
+      if (v.layout.list.Contains(x, y) && _strnicmp(className, "edit", 4) != 0) SetFocus(window);
+      ChooseCursor(x, y);
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+      if (v.layout.priorityGrid.Contains(x, y)) {
+        v.priorityGrid.ClickNumberGrid(lParam);
+        return 0;
+      }
+      if (PressTodoDateButton(window, x, y)) return 0;
+      if (TheTodoStore().Filter().kind == kTodoFilterCustom &&
+          v.layout.customizeLink.Contains(x, y)) {
+        v.linkPressed = true;
+        SetCapture(window);
+        RECT link = ToRect(v.layout.customizeLink);
+        InvalidateRect(window, &link, TRUE);
+        return 0;
+      }
+      ClickTodoList(window, x, y, false);
+      return 0;
+    case WM_LBUTTONUP:
+      if (v.linkPressed) {
+        v.linkPressed = false;
+        ReleaseCapture();
+        RECT link = ToRect(v.layout.customizeLink);
+        InvalidateRect(window, &link, TRUE);
+        if (v.layout.customizeLink.Contains(x, y) &&
+            ShowCustomViewDialog(window, TheTodoStore().GetTodoSortOptions()) == 1) {
+          ApplyTodoFilterTab(IDC_TODO_TAB_CUSTOM, true, false);
+        }
+      }
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      if (IsTodoItemLoaded() && !Shell().linking) ShowTaskDialog(Shell().mdiClient);
+      return 0;
+    case WM_RBUTTONDOWN:
+      ShowContextMenu(window, x, y);
+      return 0;
+    case WM_MOUSEWHEEL: {
+      POINT point = {x, y};
+      ScreenToClient(window, &point);
+      if (v.layout.list.Contains(point.x, point.y)) {
+        const int direction = TodoWheelDirection(GET_WHEEL_DELTA_WPARAM(wParam));
+        TodoResultView& rows = TheTodoResultView();
+        const int moved = direction > 0   ? rows.ScrollTodoResultsDown(1)
+                          : direction < 0 ? rows.ScrollTodoResultsUp(1)
+                                          : 0;
+        if (moved == 1) {
+          SyncScrollBar();
+          RepaintTodoList(false);
+        }
+      }
+      break;
+    }
+  }
+  return DefMDIChildProcA(window, message, wParam, lParam);
+}
+
+void UpdateTodoMenuPopup(int) {
+  UpdateTodoMenu(1);
+}
+
+bool ViewIsActive() {
+  return TodoViewExists() && GetActiveSection() == kSectionTodo;
+}
+
+}  // namespace
+
+TodoViewState& TodoView() {
+  static TodoViewState state;
+  return state;
+}
+
+bool TodoViewExists() {
+  const TodoViewState& v = TodoView();
+  return v.text != nullptr && IsWindow(v.window);
+}
+
+RowRect ToRowRect(const TodoBox& box) {
+  return {box.left, box.top, box.right, box.bottom};
+}
+RECT ToRect(const TodoBox& box) {
+  return {box.left, box.top, box.right, box.bottom};
+}
+
+void GoToTodoItem(std::int32_t id, int mode, int reload) {
+  if (mode == 1) SendMessageA(Shell().frame, WM_COMMAND, kSectionTodo, 0);
+  if (!TodoViewExists()) return;
+  if (reload) TheTodoStore().ReloadTodoList();
+  TodoViewState& v = TodoView();
+  if (ViewIsActive()) {
+    TodoResultView& rows = TheTodoResultView();
+    const int previous = rows.SelectedIndex();
+    if (rows.SelectTodoById(id, ToRowRect(v.layout.selectArea)) >= 0) {
+      TodoItem item{};
+      if (rows.GetSelectedTodoItem(&item) == 1) {
+        LoadTodoItemIntoPane(item);
+        SyncScrollBar();
+        RepaintTodoList(true);
+        return;
+      }
+    } else if (TodoResultList().count > 1) {
+      TodoItem next{};
+      const int index = std::min(previous + 1, TodoResultList().count - 1);
+      if (rows.GetTodoItemAt(&next, index) == 1) {
+        rows.SelectTodoById(next.id, ToRowRect(v.layout.selectArea));
+        rows.ClearTodoSelection();
+      }
+      RepaintTodoList(true);
+    }
+  }
+  ResetTodoPane();
+  SyncScrollBar();
+}
+
+void ShowAllTodoItems() {
+  if (GetActiveSection() != kSectionTodo || !TodoViewExists()) {
+    SendMessageA(Shell().frame, WM_COMMAND, kSectionTodo, 0);
+  }
+  if (!TodoViewExists()) return;
+  if (TheTodoStore().Filter().kind != kTodoFilterAll) {
+    ApplyTodoFilterTab(IDC_TODO_TAB_ALL, true, false);
+  }
+}
+
+void RefreshTodoView() {
+  if (!TodoViewExists()) return;
+  ResetTodoPane();
+  TheTodoStore().ReloadTodoList();
+  SyncScrollBar();
+  RepaintTodoList(true);
+}
+
+void LoadTodoViewOptions(int repaint) {
+  // The view's display options are read where the list is painted.
+  if (repaint == 1 && TodoViewExists()) RepaintTodoList(true);
+}
+
+void UpdateTodoMenu(int flag) {
+  if (flag != 1) return;
+  const TodoViewState& v = TodoView();
+  const bool loaded = TodoViewExists() && IsTodoItemLoaded();
+  UpdateMenuStates(kSectionTodo, loaded ? kSelectionItem : kSelectionNone,
+                   loaded && v.current.linkField != -1 ? 1 : 0,
+                   loaded && v.current.percentComplete == kTodoComplete ? kTodoItemCompleted : 0);
+}
+
+void UpdateTodoItemLinks(const TodoItem& item) {
+  TodoResultView& rows = TheTodoResultView();
+  TodoItem selected{};
+  if (rows.GetSelectedTodoItem(&selected) != 1 || selected.id != item.id) {
+    if (!TodoViewExists() ||
+        rows.SelectTodoById(item.id, ToRowRect(TodoView().layout.selectArea)) < 0 ||
+        rows.GetSelectedTodoItem(&selected) != 1) {
+      return;
+    }
+  }
+  selected.linkField = item.linkField;
+  rows.PutSelectedTodoItem(selected);
+  if (TodoView().current.id == item.id) TodoView().current.linkField = item.linkField;
+  if (TodoViewExists()) RepaintTodoList(true);
+}
+
+void SetTodoEditText(const char* text) {
+  if (TodoViewExists()) SetWindowTextA(TodoView().text, text);
+}
+
+void SyncTodoScrollBar() {
+  SyncScrollBar();
+}
+
+extern const SectionDescriptor kTodoSection = {
+    .code = kSectionTodo,
+    .viewMenuText = "&To Do",
+    .windowClass = "TaskClass",
+    .classStyle = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
+    .windowProc = TodoWndProc,
+    .acceleratorTable = "ACC_TASK",
+    .windowTitleId = IDS_TITLE_TODO,
+    .captionTitleId = IDS_CAPTION_TODO,
+    .red = 212,
+    .green = 71,
+    .blue = 4,
+    .captionPicture = "pal_2.bmp",
+    .fillMenu = FillTodoMenu,
+    .updateMenuStates = UpdateTodoMenuStates,
+    .initMenuPopup = UpdateTodoMenuPopup,
+};
