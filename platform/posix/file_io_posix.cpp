@@ -98,9 +98,12 @@ std::int32_t SeekFile(FileHandle handle, std::int32_t distance, int origin) {
   return static_cast<std::int32_t>(pos);
 }
 
-std::int32_t TellFile(FileHandle handle) { return SeekFile(handle, 0, kSeekCurrent); }
+std::int32_t TellFile(FileHandle handle) {
+  return SeekFile(handle, 0, kSeekCurrent);
+}
 
 int FileExists(const std::string& name) {
+  if (FileFaultCheck(FileOp::Exists)) return -1;
   int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat st;
@@ -110,6 +113,7 @@ int FileExists(const std::string& name) {
 }
 
 std::int32_t GetFileLength(FileHandle handle) {
+  if (FileFaultCheck(FileOp::Length)) return -1;
   int fd = static_cast<int>(handle);
   off_t here = ::lseek(fd, 0, SEEK_CUR);
   if (here < 0) return -1;
@@ -130,15 +134,22 @@ int SetSafeFlush(int on) {
   g_safeFlush = on;
   return previous;
 }
-int GetSafeFlush() { return g_safeFlush; }
+int GetSafeFlush() {
+  return g_safeFlush;
+}
 
-bool DeleteFileByName(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+bool DeleteFileByName(const std::string& name) {
+  if (FileFaultCheck(FileOp::Delete)) return false;
+  return ::unlink(name.c_str()) == 0;
+}
 
 bool RenameFileByName(const std::string& from, const std::string& to) {
+  if (FileFaultCheck(FileOp::Rename)) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool CopyFileByName(const std::string& from, const std::string& to) {
+  if (FileFaultCheck(FileOp::Copy)) return false;
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
   int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -171,7 +182,9 @@ bool FolderExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool RemoveEmptyFolder(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
+bool RemoveEmptyFolder(const std::string& path) {
+  return ::rmdir(path.c_str()) == 0;
+}
 
 bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
   names->clear();

@@ -10,7 +10,9 @@ namespace {
 
 int g_safeFlush = 1;
 
-HANDLE H(FileHandle handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE H(FileHandle handle) {
+  return reinterpret_cast<HANDLE>(handle);
+}
 
 FileHandle FromHandle(HANDLE handle) {
   return handle == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<FileHandle>(handle);
@@ -67,7 +69,9 @@ std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t 
 
 std::int32_t SeekFile(FileHandle handle, std::int32_t distance, int origin) {
   if (FileFaultCheck(FileOp::Seek)) return -1;
-  DWORD method = origin == kSeekStart ? FILE_BEGIN : origin == kSeekCurrent ? FILE_CURRENT : FILE_END;
+  DWORD method = origin == kSeekStart     ? FILE_BEGIN
+                 : origin == kSeekCurrent ? FILE_CURRENT
+                                          : FILE_END;
   LARGE_INTEGER move, now;
   move.QuadPart = distance;
   if (!SetFilePointerEx(H(handle), move, &now, method)) return -1;
@@ -75,9 +79,12 @@ std::int32_t SeekFile(FileHandle handle, std::int32_t distance, int origin) {
   return static_cast<std::int32_t>(now.QuadPart);
 }
 
-std::int32_t TellFile(FileHandle handle) { return SeekFile(handle, 0, kSeekCurrent); }
+std::int32_t TellFile(FileHandle handle) {
+  return SeekFile(handle, 0, kSeekCurrent);
+}
 
 int FileExists(const std::string& name) {
+  if (FileFaultCheck(FileOp::Exists)) return -1;
   HANDLE h = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return -1;
@@ -86,6 +93,7 @@ int FileExists(const std::string& name) {
 }
 
 std::int32_t GetFileLength(FileHandle handle) {
+  if (FileFaultCheck(FileOp::Length)) return -1;
   LARGE_INTEGER zero, here, end;
   zero.QuadPart = 0;
   if (!SetFilePointerEx(H(handle), zero, &here, FILE_CURRENT)) return -1;
@@ -106,15 +114,22 @@ int SetSafeFlush(int on) {
   g_safeFlush = on;
   return previous;
 }
-int GetSafeFlush() { return g_safeFlush; }
+int GetSafeFlush() {
+  return g_safeFlush;
+}
 
-bool DeleteFileByName(const std::string& name) { return DeleteFileA(name.c_str()) != 0; }
+bool DeleteFileByName(const std::string& name) {
+  if (FileFaultCheck(FileOp::Delete)) return false;
+  return DeleteFileA(name.c_str()) != 0;
+}
 
 bool RenameFileByName(const std::string& from, const std::string& to) {
+  if (FileFaultCheck(FileOp::Rename)) return false;
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
 bool CopyFileByName(const std::string& from, const std::string& to) {
+  if (FileFaultCheck(FileOp::Copy)) return false;
   return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
 }
 
@@ -128,7 +143,9 @@ bool FolderExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool RemoveEmptyFolder(const std::string& path) { return RemoveDirectoryA(path.c_str()) != 0; }
+bool RemoveEmptyFolder(const std::string& path) {
+  return RemoveDirectoryA(path.c_str()) != 0;
+}
 
 bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
   names->clear();
