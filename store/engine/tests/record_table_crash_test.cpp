@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <map>
-#include <optional>
 #include <set>
 
 #include "platform/file_io.h"
@@ -135,29 +134,25 @@ class RecordTableCrashTest : public ::testing::Test {
 
 TEST_F(RecordTableCrashTest, ARestartFindsEveryReportedChangeAndNothingTorn) {
   const std::vector<Step> steps = MakeSteps();
-  Model done;                    // what the last run reported done
-  std::optional<Step> inFlight;  // the step the crash cut short
-  Model beforeInFlight;
+  // What the last run reported done, and the same with the step the crash cut short done whole.
+  Model done, whole;
   auto run = [&](const std::string& folder) {
     done.clear();
-    inFlight.reset();
+    whole.clear();
     auto table = std::make_unique<RecordTable>();
     if (!OpenTable(*table, folder)) return;  // the crash came while opening
     for (const Step& step : steps) {
-      beforeInFlight = done;
+      whole = done;
+      if (step.kind == Step::Insert) whole[step.id] = 0;
+      if (step.kind == Step::Delete) whole.erase(step.id);
+      if (step.kind == Step::Update) ++whole[step.id];
       if (step.kind == Step::Reopen) {
         table->Close();
-        if (CrashHappened() || !OpenTable(*table, folder)) {
-          inFlight = step;
-          return;
-        }
+        if (CrashHappened() || !OpenTable(*table, folder)) return;
         continue;
       }
       bool ok = Apply(*table, step, done);
-      if (CrashHappened()) {
-        inFlight = step;
-        return;
-      }
+      if (CrashHappened()) return;
       EXPECT_TRUE(ok) << "a step failed without a crash";
     }
   };
@@ -171,13 +166,11 @@ TEST_F(RecordTableCrashTest, ARestartFindsEveryReportedChangeAndNothingTorn) {
         table.Insert(&item, 1);
       }
     });
-    bool secondCrashStored = false;
     RecordTable table;
     ASSERT_TRUE(OpenTable(table, folder));
     Model found = ReadBack(table);
-    if (found.erase(5000) == 1) secondCrashStored = true;
-    (void)secondCrashStored;  // the insert cut short by the second crash may go either way
-    EXPECT_TRUE(found == done || found == beforeInFlight)
+    found.erase(5000);  // the insert cut short by the second crash may go either way
+    EXPECT_TRUE(found == done || found == whole)
         << found.size() << " records found, " << done.size() << " reported stored";
     // The table goes on working: new records take numbers no stored record holds.
     for (std::int32_t id = 6000; id < 6020; ++id) {
