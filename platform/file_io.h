@@ -30,6 +30,9 @@ std::int32_t SeekFile(FileHandle handle, std::int32_t distance, int origin);
 std::int32_t TellFile(FileHandle handle);
 // 1 when the file can be opened read/write without sharing (closed again at once), else -1.
 int FileExists(const std::string& name);
+// True when a file or folder of that name exists, also while another opener holds it; a
+// failure to tell counts as existing, so that nothing is created over it.
+bool NameExists(const std::string& name);
 // The length of the open file; the file pointer is left where it was. -1 on failure.
 std::int32_t GetFileLength(FileHandle handle);
 // Flushes when force is 1 or the SafeFlush setting is 1; otherwise does nothing and returns 0.

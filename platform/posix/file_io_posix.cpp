@@ -112,6 +112,12 @@ int FileExists(const std::string& name) {
   return ok ? 1 : -1;
 }
 
+bool NameExists(const std::string& name) {
+  if (FileFaultCheck(FileOp::Exists)) return true;
+  struct stat st;
+  return ::stat(name.c_str(), &st) == 0 || errno != ENOENT;
+}
+
 std::int32_t GetFileLength(FileHandle handle) {
   if (FileFaultCheck(FileOp::Length)) return -1;
   int fd = static_cast<int>(handle);

@@ -92,6 +92,13 @@ int FileExists(const std::string& name) {
   return 1;
 }
 
+bool NameExists(const std::string& name) {
+  if (FileFaultCheck(FileOp::Exists)) return true;
+  if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+  DWORD error = GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
 std::int32_t GetFileLength(FileHandle handle) {
   if (FileFaultCheck(FileOp::Length)) return -1;
   LARGE_INTEGER zero, here, end;
