@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "platform/profile.h"
 
 namespace {
@@ -36,6 +37,7 @@ std::vector<std::string> ReadLines(const std::string& file) {
 }
 
 bool WriteLines(const std::string& file, const std::vector<std::string>& lines) {
+  if (FileFaultCheck(FileOp::Write)) return false;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   for (const std::string& line : lines) out << line << "\r\n";
@@ -119,8 +121,8 @@ int ReadProfileInt(const std::string& file, const std::string& section, const st
   return static_cast<int>(negative ? -result : result);
 }
 
-bool WriteProfileString(const std::string& file, const std::string& section,
-                        const std::string& key, const std::string& value) {
+bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+                        const std::string& value) {
   std::vector<std::string> lines = ReadLines(file);
   size_t begin, end, at;
   std::string line = key + "=" + value;
@@ -142,8 +144,7 @@ bool WriteProfileInt(const std::string& file, const std::string& section, const 
   return WriteProfileString(file, section, key, std::to_string(value));
 }
 
-bool DeleteProfileKey(const std::string& file, const std::string& section,
-                      const std::string& key) {
+bool DeleteProfileKey(const std::string& file, const std::string& section, const std::string& key) {
   std::vector<std::string> lines = ReadLines(file);
   size_t begin, end, at;
   if (!FindSection(lines, section, &begin, &end) || !FindKey(lines, begin, end, key, &at, nullptr))
@@ -160,8 +161,8 @@ bool DeleteProfileSection(const std::string& file, const std::string& section) {
   return WriteLines(file, lines);
 }
 
-bool ReadProfileStruct(const std::string& file, const std::string& section,
-                       const std::string& key, void* buffer, std::size_t size) {
+bool ReadProfileStruct(const std::string& file, const std::string& section, const std::string& key,
+                       void* buffer, std::size_t size) {
   std::string value;
   if (!ReadRaw(file, section, key, &value)) return false;
   if (value.size() != size * 2 + 2) return false;
@@ -179,8 +180,8 @@ bool ReadProfileStruct(const std::string& file, const std::string& section,
   return true;
 }
 
-bool WriteProfileStruct(const std::string& file, const std::string& section,
-                        const std::string& key, const void* buffer, std::size_t size) {
+bool WriteProfileStruct(const std::string& file, const std::string& section, const std::string& key,
+                        const void* buffer, std::size_t size) {
   static const char kHex[] = "0123456789ABCDEF";
   const unsigned char* bytes = static_cast<const unsigned char*>(buffer);
   std::string text;
@@ -205,4 +206,6 @@ bool WriteSystemIniString(const std::string& section, const std::string& key,
   return WriteProfileString(g_systemIni, section, key, value);
 }
 
-void SetSystemIniPath(const std::string& path) { g_systemIni = path; }
+void SetSystemIniPath(const std::string& path) {
+  g_systemIni = path;
+}

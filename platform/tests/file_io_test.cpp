@@ -114,6 +114,11 @@ TEST(FileHelpers, FaultInjectorCoversNamesAndLengths) {
   EXPECT_EQ(GetFileLength(file), -1);
   EXPECT_EQ(GetFileLength(file), 3);
   CloseFile(file);
+  FileHandle held = OpenFile(a, kAccessReadWrite, kShareNone);
+  EXPECT_EQ(FileExists(a), -1) << "held by another opener";
+  EXPECT_TRUE(NameExists(a)) << "yet it is there";
+  CloseFile(held);
+  EXPECT_FALSE(NameExists(b));
   struct Case {
     const char* what;
     std::function<bool()> call;

@@ -3,15 +3,16 @@
 
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "platform/profile.h"
 
 std::string ReadProfileString(const std::string& file, const std::string& section,
                               const std::string& key, const std::string& fallback) {
   std::vector<char> buffer(4096);
   for (;;) {
-    DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback.c_str(),
-                                       buffer.data(), static_cast<DWORD>(buffer.size()),
-                                       file.c_str());
+    DWORD n =
+        GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback.c_str(), buffer.data(),
+                                 static_cast<DWORD>(buffer.size()), file.c_str());
     if (n < buffer.size() - 1 || buffer.size() >= (1u << 20)) return std::string(buffer.data(), n);
     buffer.resize(buffer.size() * 4);
   }
@@ -23,8 +24,9 @@ int ReadProfileInt(const std::string& file, const std::string& section, const st
       GetPrivateProfileIntA(section.c_str(), key.c_str(), fallback, file.c_str()));
 }
 
-bool WriteProfileString(const std::string& file, const std::string& section,
-                        const std::string& key, const std::string& value) {
+bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+                        const std::string& value) {
+  if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != 0;
 }
 
@@ -33,23 +35,25 @@ bool WriteProfileInt(const std::string& file, const std::string& section, const 
   return WriteProfileString(file, section, key, std::to_string(value));
 }
 
-bool DeleteProfileKey(const std::string& file, const std::string& section,
-                      const std::string& key) {
+bool DeleteProfileKey(const std::string& file, const std::string& section, const std::string& key) {
+  if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, file.c_str()) != 0;
 }
 
 bool DeleteProfileSection(const std::string& file, const std::string& section) {
+  if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, file.c_str()) != 0;
 }
 
-bool ReadProfileStruct(const std::string& file, const std::string& section,
-                       const std::string& key, void* buffer, std::size_t size) {
+bool ReadProfileStruct(const std::string& file, const std::string& section, const std::string& key,
+                       void* buffer, std::size_t size) {
   return GetPrivateProfileStructA(section.c_str(), key.c_str(), buffer, static_cast<UINT>(size),
                                   file.c_str()) != 0;
 }
 
-bool WriteProfileStruct(const std::string& file, const std::string& section,
-                        const std::string& key, const void* buffer, std::size_t size) {
+bool WriteProfileStruct(const std::string& file, const std::string& section, const std::string& key,
+                        const void* buffer, std::size_t size) {
+  if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStructA(section.c_str(), key.c_str(), const_cast<void*>(buffer),
                                     static_cast<UINT>(size), file.c_str()) != 0;
 }
@@ -57,8 +61,8 @@ bool WriteProfileStruct(const std::string& file, const std::string& section,
 std::string ReadSystemIniString(const std::string& section, const std::string& key,
                                 const std::string& fallback) {
   char buffer[1024];
-  DWORD n = GetProfileStringA(section.c_str(), key.c_str(), fallback.c_str(), buffer,
-                              sizeof buffer);
+  DWORD n =
+      GetProfileStringA(section.c_str(), key.c_str(), fallback.c_str(), buffer, sizeof buffer);
   return std::string(buffer, n);
 }
 
