@@ -26,7 +26,9 @@ function(orvane_test name dir)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   if(T_GUI)
-    set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT "ORVANE_GUI=1")
+    # Programs on the build's Xvfb take turns: focus and keyboard state are the display's.
+    set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT "ORVANE_GUI=1"
+                                            RESOURCE_LOCK orvane_display)
   else()
     set_tests_properties(${name} PROPERTIES LABELS core)
   endif()

@@ -1,5 +1,7 @@
 #include "testsupport/ui/window_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "platform/file_io.h"
@@ -109,7 +111,8 @@ bool PostCommand(HWND window, int commandId) {
 }
 
 namespace {
-ModalDialogDriver* g_activeDriver = nullptr;
+ModalDialogDriver* g_newestDriver = nullptr;
+std::vector<std::pair<UINT_PTR, ModalDialogDriver*>> g_timers;
 
 BOOL CALLBACK FindThreadDialog(HWND window, LPARAM param) {
   char name[32];
@@ -120,29 +123,80 @@ BOOL CALLBACK FindThreadDialog(HWND window, LPARAM param) {
   }
   return TRUE;
 }
+
+BOOL CALLBACK CollectStaticText(HWND window, LPARAM param) {
+  char name[32], text[512];
+  if (GetClassNameA(window, name, sizeof name) && lstrcmpiA(name, "Static") == 0 &&
+      GetWindowTextA(window, text, sizeof text) > 0) {
+    *reinterpret_cast<std::string*>(param) += std::string(" \"") + text + "\"";
+  }
+  return TRUE;
+}
 }  // namespace
 
-ModalDialogDriver::ModalDialogDriver(std::function<void(HWND)> handler)
-    : handler_(std::move(handler)) {
-  g_activeDriver = this;
+std::string DescribeDialog(HWND dialog) {
+  char title[256] = {};
+  GetWindowTextA(dialog, title, sizeof title);
+  std::string description = std::string("dialog \"") + title + "\"";
+  std::string texts;
+  EnumChildWindows(dialog, CollectStaticText, reinterpret_cast<LPARAM>(&texts));
+  return texts.empty() ? description : description + " saying" + texts;
+}
+
+ModalDialogDriver::ModalDialogDriver(std::function<void(HWND)> handler, DWORD timeoutMs)
+    : handler_(std::move(handler)), timeoutMs_(timeoutMs), previous_(g_newestDriver) {
+  g_newestDriver = this;
   timer_ = SetTimer(nullptr, 0, 50, OnTimer);
+  g_timers.push_back({timer_, this});
 }
 
 ModalDialogDriver::~ModalDialogDriver() {
-  if (timer_) KillTimer(nullptr, timer_);
-  if (g_activeDriver == this) g_activeDriver = nullptr;
+  KillTimer(nullptr, timer_);
+  for (auto it = g_timers.begin(); it != g_timers.end(); ++it) {
+    if (it->second == this) {
+      g_timers.erase(it);
+      break;
+    }
+  }
+  if (g_newestDriver == this) g_newestDriver = previous_;
 }
 
-void CALLBACK ModalDialogDriver::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
-  ModalDialogDriver* driver = g_activeDriver;
-  if (!driver || driver->handled_) return;
+void CALLBACK ModalDialogDriver::OnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
+  for (const auto& [id, driver] : g_timers) {
+    if (id == timer) {
+      driver->Check();
+      return;
+    }
+  }
+}
+
+void ModalDialogDriver::Check() {
   HWND dialog = nullptr;
   EnumThreadWindows(GetCurrentThreadId(), FindThreadDialog, reinterpret_cast<LPARAM>(&dialog));
   if (!dialog) return;
-  driver->handled_ = true;
-  KillTimer(nullptr, driver->timer_);
-  driver->timer_ = 0;
-  driver->handler_(dialog);
+  if (!handled_) {
+    handled_ = true;
+    answered_ = dialog;
+    answeredAt_ = GetTickCount();
+    handler_(dialog);
+    return;
+  }
+  // Once answered, a driver that a newer one follows leaves the dialogs to it.
+  if (g_newestDriver != this) return;
+  if (dialog != answered_) {
+    Refuse(dialog, "an unexpected");
+  } else if (GetTickCount() - answeredAt_ > timeoutMs_) {
+    Refuse(dialog, "still open after it was answered:");
+  }
+}
+
+// Fails the test and closes the dialog, so that the modal loop around it ends.
+void ModalDialogDriver::Refuse(HWND dialog, const char* why) {
+  for (HWND refused : refused_)
+    if (refused == dialog) return;
+  refused_.push_back(dialog);
+  ADD_FAILURE() << why << " " << DescribeDialog(dialog);
+  EndDialog(dialog, IDCANCEL);
 }
 
 void PressDialogButton(HWND dialog, int buttonId) {
