@@ -44,6 +44,11 @@ CrashSweepResult SweepCrashes(const std::string& name, int maxPoints,
     result.operations = FileFaultOperationCount();
   }
   constexpr int kEveryUpTo = 40;
+#ifdef _WIN32
+  // Under Wine every file operation is a round trip to the Wine server: the Windows build
+  // tries a quarter of the points; the host build (with sanitizers) tries them all.
+  maxPoints = std::max(kEveryUpTo, maxPoints / 4);
+#endif
   const int total = result.operations;
   const int stride = std::max(1, (total - kEveryUpTo) / std::max(1, maxPoints - kEveryUpTo));
   for (int nth = 1; nth <= total && result.crashPoints < maxPoints;

@@ -15,7 +15,8 @@ struct CrashSweepResult {
 // run(folder) does the work and returns at the first step that ends after the crash
 // (CrashHappened()), leaving its objects to be dropped without a clean close; a FatalExit
 // thrown after the crash counts as part of it. check(folder, nth) then runs disarmed. Every N
-// up to 40 is tried, then samples spread evenly, maxPoints runs at most. The result is also
+// up to 40 is tried, then samples spread evenly, maxPoints runs at most (a quarter of that
+// in the Windows build, where file operations are slow). The result is also
 // printed, so that a run of the test program shows how much was tried.
 CrashSweepResult SweepCrashes(const std::string& name, int maxPoints,
                               const std::function<void(const std::string& folder)>& run,

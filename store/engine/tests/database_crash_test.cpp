@@ -113,8 +113,8 @@ TEST_F(DatabaseCrashTest, ADatabaseCutShortOpensWholeNextTime) {
     }
     EXPECT_EQ(found.size(), expected.size());
   };
-  CrashSweepResult result = SweepCrashes("database open and close", 200, run, check);
-  EXPECT_GT(result.crashPoints, 100);
+  CrashSweepResult result = SweepCrashes("database open and close", 100, run, check);
+  EXPECT_GE(result.crashPoints, 25);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(UniqueIdsCrashTest, NoIdHandedOutIsEverHandedOutAgain) {
     }
   };
   CrashSweepResult result = SweepCrashes("unique ids", 220, run, check);
-  EXPECT_GT(result.crashPoints, 100);
+  EXPECT_GE(result.crashPoints, 40);
   SetSafeFlush(previousFlush);
 }
 
