@@ -43,6 +43,12 @@ configure() {  # configure PRESET: when the build folder is new or the presets c
 }
 
 stage "install packages" scripts/install-deps.sh || exit 1
+if stage "layering check" scripts/check-layers.sh; then
+  summary+=("[layers] every include points downward")
+else
+  status=1
+  summary+=("[layers] FAILED: includes against scripts/check-layers.sh")
+fi
 for preset in host win; do
   stage "configure $preset" configure "$preset" || { status=1; summary+=("[$preset] configure failed"); continue; }
   stage "build $preset" build "$preset" || { status=1; summary+=("[$preset] build failed"); continue; }

@@ -1,5 +1,7 @@
 #include "address/address_base.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/profile.h"
@@ -108,6 +110,8 @@ AddressBase& TheAddressBase() {
 int OpenAddressBase(const std::string& dataFile,
                     const std::string (&indexFiles)[kAddressIndexCount]) {
   RecordTable& table = g_addressBase.table;
+  g_addressBase.dataFile = dataFile;
+  std::copy(std::begin(indexFiles), std::end(indexFiles), g_addressBase.indexFiles);
   g_cardsPerPage = kDefaultCardsPerPage;
   if (!GetUserSettingsFile().empty()) {
     g_cardsPerPage = ClampCardsPerPage(ReadProfileInt(GetUserSettingsFile(), kSettingsSection,
@@ -122,6 +126,14 @@ int OpenAddressBase(const std::string& dataFile,
   g_addressBase.sortIndex = kAddressNameIndex;
   g_listBuilt = false;
   return 1;
+}
+
+int ReopenAddressBase() {
+  const AddressBase& base = g_addressBase;
+  const std::string dataFile = base.dataFile;
+  std::string indexFiles[kAddressIndexCount];
+  std::copy(std::begin(base.indexFiles), std::end(base.indexFiles), indexFiles);
+  return OpenAddressBase(dataFile, indexFiles);
 }
 
 void CloseAddressBase() {

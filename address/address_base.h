@@ -24,6 +24,8 @@ struct AddressBase {
   RecordTable table;
   std::uint8_t sortIndex = 0;    // the index that orders the list and the walks; 0 unset
   std::uint8_t groupFilter = 0;  // 0 unset
+  std::string dataFile;          // the files of the last open, for reopening
+  std::string indexFiles[kAddressIndexCount];
 };
 AddressBase& TheAddressBase();
 
@@ -33,6 +35,8 @@ AddressBase& TheAddressBase();
 // (closed again then).
 int OpenAddressBase(const std::string& dataFile,
                     const std::string (&indexFiles)[kAddressIndexCount]);
+// Opens the table again on the files of the last OpenAddressBase; 1, or -1.
+int ReopenAddressBase();
 // Closes the table and its indexes and writes the cards per page.
 void CloseAddressBase();
 

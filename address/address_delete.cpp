@@ -5,7 +5,6 @@
 #include "address/address_list.h"
 #include "address/address_table_hooks.h"
 #include "platform/fatal.h"
-#include "store/engine/database.h"
 #include "store/engine/database_errors.h"
 #include "store/engine/unique_ids.h"
 
@@ -27,9 +26,8 @@ void RebuildAddressTable() {
     ForcedIndexRebuild forced;
     CloseAddressBase();
     if (hooks.showRepacking) hooks.showRepacking();
-    const DataFilePaths& paths = GetDataFilePaths();
-    if (OpenAddressBase(paths.addressTable, paths.addressIndexes) != 1) {
-      ExitWithErrorId(kStringErrorOpeningDatabase);
+    if (ReopenAddressBase() != 1) {
+      ExitWithErrorId(IDS_ERROR_OPENING_DATABASE);
     }
     if (hooks.closeRepacking) hooks.closeRepacking();
   }

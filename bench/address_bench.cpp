@@ -20,7 +20,7 @@
 #include "address/address_records.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
-#include "store/engine/database.h"
+#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/result_tables.h"

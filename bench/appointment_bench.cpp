@@ -11,7 +11,7 @@
 
 #include "platform/file_io.h"
 #include "platform/system.h"
-#include "store/engine/database.h"
+#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
 #include "store/engine/result_tables.h"

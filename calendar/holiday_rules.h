@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/holiday_files.h"
+#include "store/sections/holiday_files.h"
 
 // The Gregorian Easter Sunday of a year.
 void GetEasterSunday(int year, int* month, int* day);

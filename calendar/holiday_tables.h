@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "calendar/holiday_files.h"
+#include "store/sections/holiday_files.h"
 
 // 1 when all 16 header bytes were read, else 0.
 int ReadHolidayHeader(HolidayFileHeader* header, HolidayFile which);

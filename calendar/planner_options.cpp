@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "store/engine/database.h"
+#include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/option_file.h"
 
@@ -70,7 +70,7 @@ void ResetPlannerKeyColors(PlannerOptions* options, int key) {
 
 int LoadPlannerOptions() {
   OptionFile file;
-  file.Open(GetDataFilePaths().plannerOptions, kPlannerOptionFile);
+  file.Open(MakeDatabasePath(kPlannerOptionFile.name), kPlannerOptionFile);
   PlannerOptions read;
   if (file.ReadHeader(&read) != 1) return -1;
   g_options = read;
@@ -79,7 +79,7 @@ int LoadPlannerOptions() {
 
 int SavePlannerOptions() {
   OptionFile file;
-  file.Open(GetDataFilePaths().plannerOptions, kPlannerOptionFile);
+  file.Open(MakeDatabasePath(kPlannerOptionFile.name), kPlannerOptionFile);
   return file.WriteHeader(&g_options);
 }
 

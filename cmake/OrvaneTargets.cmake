@@ -34,14 +34,16 @@ function(orvane_test name dir)
   endif()
 endfunction()
 
-# orvane_core_subsystem(NAME) for a subsystem folder built on the storage engine: the library
-# orvane_NAME from the portable core at the folder's top, and the test program NAME_tests from
-# its tests/ folder when that holds any.
+# orvane_core_subsystem(NAME [LIBS...]) for a subsystem folder built on the storage engine: the
+# library orvane_NAME from the portable core at the folder's top, linked to the engine and the
+# given libraries below it, and the test program NAME_tests from its tests/ folder when that
+# holds any (tests may open a whole database).
 function(orvane_core_subsystem name)
+  cmake_parse_arguments(S "" "" "LIBS" ${ARGN})
   orvane_core_library(orvane_${name} .)
-  target_link_libraries(orvane_${name} PUBLIC orvane_store)
+  target_link_libraries(orvane_${name} PUBLIC orvane_engine ${S_LIBS})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(tests)
-    orvane_test(${name}_tests tests LIBS orvane_${name})
+    orvane_test(${name}_tests tests LIBS orvane_${name} orvane_store)
   endif()
 endfunction()

@@ -2,13 +2,16 @@
 
 #include "platform/fatal.h"
 #include "platform/memory_backend.h"
+#include "platform/message_ids.h"
 
-MemoryBlock::~MemoryBlock() { MemoryBlock::Free(); }
+MemoryBlock::~MemoryBlock() {
+  MemoryBlock::Free();
+}
 
 int MemoryBlock::Allocate(std::size_t size) {
   if (handle_) return 1;
   handle_ = BackendAllocZeroed(size);
-  if (!handle_) ExitWithErrorId(1115);  // "Not enough memory."
+  if (!handle_) ExitWithErrorId(IDS_NOT_ENOUGH_MEMORY);
   size_ = size;
   return 1;
 }
@@ -20,7 +23,9 @@ void MemoryBlock::Free() {
   size_ = 0;
 }
 
-void* MemoryBlock::Lock() { return handle_ ? BackendLock(handle_) : nullptr; }
+void* MemoryBlock::Lock() {
+  return handle_ ? BackendLock(handle_) : nullptr;
+}
 
 void MemoryBlock::Unlock() {
   if (handle_) BackendUnlock(handle_);

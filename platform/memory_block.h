@@ -1,5 +1,5 @@
 // A movable block of memory that outlives a function (day index, group tables, item tables).
-// It must be locked to be used. Allocation failure ends the program (string 1115).
+// It must be locked to be used. Allocation failure ends the program (IDS_NOT_ENOUGH_MEMORY).
 #pragma once
 
 #include <cstddef>

@@ -9,8 +9,9 @@
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "sample/calendar_sample.h"
+#include "sample/messages_sample.h"
 #include "sample/sample_description.h"
-#include "store/engine/database.h"
+#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"
@@ -32,6 +33,7 @@ bool EmptyFolder(const std::string& folder) {
 
 bool AddSection(const SampleSection& section, std::string* error) {
   if (section.name == "Calendar") return AddCalendarSample(section, error);
+  if (section.name == "Messages") return AddMessagesSample(section, error);
   *error = "no store takes the section [" + section.name + "]";
   return false;
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/memory_block.h"
-#include "store/engine/database.h"
+#include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/option_file.h"
 
@@ -39,7 +39,7 @@ int LoadNoteFolders() {
   auto* folders = static_cast<NoteFolder*>(g_table.Lock());
   if (!folders) return 0;
   OptionFile file;
-  if (file.Open(GetDataFilePaths().noteFolders, kNotesFolderFile) == kOptionFileCreated) {
+  if (file.Open(MakeDatabasePath(kNotesFolderFile.name), kNotesFolderFile) == kOptionFileCreated) {
     NoteFolder defaults[kNoteFolderCount];
     MakeDefaultTable(defaults);
     file.WriteHeader(defaults);
@@ -53,7 +53,7 @@ void SaveNoteFolders() {
   if (!g_table.IsAllocated()) return;
   {
     OptionFile file;
-    file.Open(GetDataFilePaths().noteFolders, kNotesFolderFile);
+    file.Open(MakeDatabasePath(kNotesFolderFile.name), kNotesFolderFile);
     file.WriteHeader(g_table.Lock());
     g_table.Unlock();
   }

@@ -6,9 +6,10 @@
 #include "address/address_delete.h"
 #include "address/address_list.h"
 #include "address/address_records.h"
+#include "address/address_table_hooks.h"
 #include "address/tests/address_fixture.h"
 #include "platform/fatal.h"
-#include "store/engine/database.h"
+#include "platform/file_io.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/unique_ids.h"
 
@@ -70,15 +71,21 @@ TEST_F(AddressDeleteTest, RebuildThatCannotReopenEndsTheProgram) {
   AddressRecord anna = Add("Anna");
   DamageIdIndexFor(anna);
   Select(anna);
-  // The data file's folder is gone by the time the table reopens.
-  const_cast<DataFilePaths&>(GetDataFilePaths()).addressTable = folder_.File("gone/adress.fl");
+  // While the table is closed for the rebuild, a folder takes the data file's place.
+  static std::string tablePath;
+  tablePath = folder_.File("adress.fl");
+  AddressTableHooks hooks = GetAddressTableHooks();
+  hooks.showRepacking = [] {
+    ASSERT_TRUE(DeleteFileByName(tablePath));
+    ASSERT_TRUE(CreateFolder(tablePath));
+  };
+  SetAddressTableHooks(hooks);
   try {
     DeleteSelectedAddress();
     FAIL() << "the rebuild went on without its table";
   } catch (const FatalExit&) {
   }
   EXPECT_EQ(ForceIndexRebuild, 0);
-  BuildDataFilePaths();
 }
 
 TEST_F(AddressDeleteTest, GroupDeleteRemovesOnlyThatGroupWithItsLinksLogAndHistory) {

@@ -3,14 +3,14 @@
 #include <cstring>
 #include <string>
 
-#include "calendar/holiday_files.h"
 #include "calendar/planner_options.h"
 #include "calendar/suggestion_lists.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "store/engine/database.h"
+#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/option_file.h"
+#include "store/sections/holiday_files.h"
 #include "testsupport/test_folder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/file_io.h"
 #include "sections/expense_store.h"
 #include "sections/note_folders.h"
-#include "store/engine/database.h"
+#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "testsupport/test_folder.h"

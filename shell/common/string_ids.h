@@ -1,39 +1,73 @@
-// Numbers of the shell's string-table texts that the portable core hands to the Win32 layer
-// (the texts themselves are in shell/common/ui/shell_strings.rc).
+// Numbers of the shell's string-table texts (shell/common/ui/shell_common.rc). Macros, so that
+// the resource script and the C++ share one definition; the texts the portable core names are
+// in platform/message_ids.h.
 #pragma once
 
-enum ShellStringId : int {
-  kStrIncorrectPassword = 1050,      // "Incorrect Password."
-  kStrUsersFileMissing = 1051,       // "\"Ini\" file does not exist."
-  kStrDatabaseInUse = 1052,          // "This Database has already been opened."
-  kStrDatabaseInUseNoDelete = 1054,  // "... It is not possible to delete it."
-  kStrNameTooShort = 1056,           // "A name must consist of at least one character."
-  kStrNameExists = 1057,             // "Database with this name already exists. ..."
-  kStrConfirmationDiffers = 1058,    // "Incorrect Password."
-  kStrCannotCreateFolder = 1059,     // "Error in creating a new directory!"
-  kStrPasswordTooShort = 1060,       // "A Password must consist of at least one character."
-  kStrNewPasswordDiffers = 1061,     // "New Password has been entered incorrectly."
-  kStrOldPasswordWrong = 1062,       // "Old Password has been entered incorrectly."
-  kStrNameNotUsable = 1063,          // a name that cannot be a database folder
-  kStrNotEnoughMemory = 1115,        // "Not enough memory."
-  kStrCannotReadPassword = 1116,     // "org.fl" cannot be read
-  kStrCannotWriteFile = 1117,        // the users file or "org.fl" cannot be written
-  kStrCannotDeletePassword = 1118,   // "org.fl" cannot be deleted
-  kStrNoRootFolder = 1119,           // "Error in reading the ROOT directory."
-  kStrDeleteDatabase = 1143,         // "All the data concerning this Database will be destroyed..."
-  kStrDeleteThis = 1144,             // "Are you sure you want to delete this ?"
-  kStrTooManyDatabases = 1165,       // "Maximum number of Databases is %d"
-  kStrOnlyOneUserNote = 500,
-  kStrMoreUsersNote = 501,
-  kStrQuit = 2098,
-  kStrProgramTitle = 2138,
-  kStrConfirm = 2172,
-  kStrQuestion = 2173,
-  kStrNoOldPassword = 2176,      // "Database has no Old Password"
-  kStrDatabaseTitle = 2177,      // "Database - %s - "
-  kStrFragmented = 2191,         // "File is fragmented. Would you like to compact it?"
-  kStrRepairToolMissing = 2199,  // "Cannot find file. ( util.exe )"
-  kStrAm = 2213,
-  kStrPm = 2214,
-  kStrExampleDatabase = 2217,  // "Example"
-};
+#include "platform/message_ids.h"
+
+#define IDS_ONLY_ONE_USER_NOTE 500
+#define IDS_MORE_USERS_NOTE 501
+#define IDS_INCORRECT_PASSWORD 1050         // "Incorrect Password."
+#define IDS_USERS_FILE_MISSING 1051         // "\"Ini\" file does not exist."
+#define IDS_DATABASE_IN_USE 1052            // "This Database has already been opened."
+#define IDS_DATABASE_IN_USE_NO_DELETE 1054  // "... It is not possible to delete it."
+#define IDS_NAME_TOO_SHORT 1056             // "A name must consist of at least one character."
+#define IDS_NAME_EXISTS 1057                // "Database with this name already exists. ..."
+#define IDS_CONFIRMATION_DIFFERS 1058       // "Incorrect Password."
+#define IDS_CANNOT_CREATE_FOLDER 1059       // "Error in creating a new directory!"
+#define IDS_PASSWORD_TOO_SHORT 1060         // "A Password must consist of at least one character."
+#define IDS_NEW_PASSWORD_DIFFERS 1061       // "New Password has been entered incorrectly."
+#define IDS_OLD_PASSWORD_WRONG 1062         // "Old Password has been entered incorrectly."
+#define IDS_NAME_NOT_USABLE 1063            // a name that cannot be a database folder
+#define IDS_UNCLEAN_EXIT 1099  // "Your last exit from Orvane was carried out incorrectly..."
+#define IDS_CANNOT_READ_PASSWORD 1116       // "org.fl" cannot be read
+#define IDS_CANNOT_WRITE_FILE 1117          // the users file or "org.fl" cannot be written
+#define IDS_CANNOT_DELETE_PASSWORD 1118     // "org.fl" cannot be deleted
+#define IDS_NO_ROOT_FOLDER 1119             // "Error in reading the ROOT directory."
+#define IDS_CANNOT_CREATE_BACKUP_FILE 1127  // "Error in creating a BACKUP file"
+#define IDS_DELETE_DATABASE 1143     // "All the data concerning this Database will be destroyed..."
+#define IDS_DELETE_THIS 1144         // "Are you sure you want to delete this ?"
+#define IDS_TOO_MANY_DATABASES 1165  // "Maximum number of Databases is %d"
+#define IDS_DATABASE_PASSWORD_NOTE 2125  // the note of the new-database dialog
+#define IDS_PROGRAM_TITLE 2138
+#define IDS_CONFIRM 2172
+#define IDS_QUESTION 2173
+#define IDS_NO_OLD_PASSWORD 2176      // "Database has no Old Password"
+#define IDS_DATABASE_TITLE 2177       // "Database - %s - "
+#define IDS_FRAGMENTED 2191           // "File is fragmented. Would you like to compact it?"
+#define IDS_REPAIR_TOOL_MISSING 2199  // "Cannot find file. ( util.exe )"
+#define IDS_AM 2213
+#define IDS_PM 2214
+#define IDS_EXAMPLE_DATABASE 2217  // "Example"
+#define IDS_FILTER_ALL_FILES 6000
+#define IDS_FILTER_TEXT_TO_OPEN 6002
+#define IDS_FILTER_TEXT_TO_SAVE 6003
+#define IDS_FILTER_CSV 6005
+#define IDS_FILTER_WAVE 6014
+#define IDS_FILTER_WORD_TEMPLATE 6115
+#define IDS_FILTER_WORD_PERFECT_TEMPLATE 6116
+#define IDS_FILTER_MAIL_TEMPLATE 6117
+
+// The frame's own windows: general options, date picker, messages between users.
+#define IDS_SPEED_OUT_OF_RANGE 1049
+#define IDS_TIMER_FAILED 1103
+#define IDS_NO_SAVED_MESSAGES 1155
+#define IDS_MAILBOX_FULL 1158
+#define IDS_MESSAGE_JUST_IN 1159
+#define IDS_LAST_MESSAGE 1160
+#define IDS_FIRST_MESSAGE 1161
+#define IDS_MESSAGE_SAVED 1162
+#define IDS_MESSAGES_REJECTED 1164
+// "Su" .. "Sa": IDS_WEEKDAY_SHORT + weekday (0 = Sunday).
+#define IDS_WEEKDAY_SHORT 2030
+// The default-view list's section names, "Calendar" .. "Globe".
+#define IDS_VIEW_CALENDAR 2441
+#define IDS_VIEW_TODO 2442
+#define IDS_VIEW_PLANNER 2443
+#define IDS_VIEW_ADDRESS 2444
+#define IDS_VIEW_NOTES 2445
+#define IDS_VIEW_LINKS 2446
+#define IDS_VIEW_ANNIVERSARY 2447
+#define IDS_VIEW_REPORTS 2448
+#define IDS_VIEW_EXPENSES 2449
+#define IDS_VIEW_GLOBE 2450

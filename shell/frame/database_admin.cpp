@@ -17,21 +17,22 @@ NewDatabaseOutcome Refuse(int messageId, NewDatabaseField focus) {
 
 NewDatabaseOutcome CreateDatabase(const std::string& name, const std::string& password,
                                   const std::string& confirmation) {
-  if (name.empty()) return Refuse(kStrNameTooShort, NewDatabaseField::kName);
+  if (name.empty()) return Refuse(IDS_NAME_TOO_SHORT, NewDatabaseField::kName);
   std::string folder;
   if (!GetDatabaseFolderFor(name, &folder))
-    return Refuse(kStrNameNotUsable, NewDatabaseField::kName);
+    return Refuse(IDS_NAME_NOT_USABLE, NewDatabaseField::kName);
   NewDatabaseSlot slot = ChooseNewDatabaseSlot(name);
   // A protected folder that is not listed is someone's database: listing it anew must not
   // replace or drop its password.
   if (slot.exists || (FolderExists(folder) && HasDatabasePassword(folder)))
-    return Refuse(kStrNameExists, NewDatabaseField::kName);
+    return Refuse(IDS_NAME_EXISTS, NewDatabaseField::kName);
   if (password != confirmation || password.size() > kMaxPasswordLength)
-    return Refuse(kStrConfirmationDiffers, NewDatabaseField::kConfirmation);
-  if (!CreateFolder(folder)) return Refuse(kStrCannotCreateFolder, NewDatabaseField::kNone);
+    return Refuse(IDS_CONFIRMATION_DIFFERS, NewDatabaseField::kConfirmation);
+  if (!CreateFolder(folder)) return Refuse(IDS_CANNOT_CREATE_FOLDER, NewDatabaseField::kNone);
   if (!password.empty()) UpisiSifru(folder, password);
   SetDatabaseName(name);
-  if (!AddDatabaseEntry(slot, name)) return Refuse(kStrCannotCreateFolder, NewDatabaseField::kNone);
+  if (!AddDatabaseEntry(slot, name))
+    return Refuse(IDS_CANNOT_CREATE_FOLDER, NewDatabaseField::kNone);
   return {};
 }
 
@@ -49,14 +50,14 @@ void DeleteDatabase(const std::string& name) {
 int ChangeDatabasePassword(const std::string& folder, const std::string& oldPassword,
                            const std::string& newPassword, const std::string& confirmation) {
   if (HasDatabasePassword(folder) && !ProveriSifru(folder, oldPassword))
-    return kStrOldPasswordWrong;
+    return IDS_OLD_PASSWORD_WRONG;
   if (newPassword != confirmation || newPassword.size() > kMaxPasswordLength)
-    return kStrNewPasswordDiffers;
-  if (newPassword.empty()) return kStrPasswordTooShort;
+    return IDS_NEW_PASSWORD_DIFFERS;
+  if (newPassword.empty()) return IDS_PASSWORD_TOO_SHORT;
   UpisiSifru(folder, newPassword);
   return 0;
 }
 
 int CheckPasswordForDeletion(const std::string& folder, const std::string& oldPassword) {
-  return ProveriSifru(folder, oldPassword) ? 0 : kStrOldPasswordWrong;
+  return ProveriSifru(folder, oldPassword) ? 0 : IDS_OLD_PASSWORD_WRONG;
 }

@@ -112,9 +112,9 @@ bool IsInFolder(const std::string& folder, const std::string& name) {
 void LocateProgramFolder() {
   const std::string& folder = GetProgramFolderPath();
   std::error_code error;
-  if (folder.size() >= kMaxPathLength) ExitWithErrorId(kStrNoRootFolder);
+  if (folder.size() >= kMaxPathLength) ExitWithErrorId(IDS_NO_ROOT_FOLDER);
   std::filesystem::current_path(folder, error);
-  if (error) ExitWithErrorId(kStrNoRootFolder);
+  if (error) ExitWithErrorId(IDS_NO_ROOT_FOLDER);
 }
 
 bool GetDatabaseFolderFor(const std::string& name, std::string* folder) {

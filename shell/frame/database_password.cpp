@@ -66,7 +66,7 @@ int HasDatabasePassword(const std::string& folder) {
 int ProveriSifru(const std::string& folder, const std::string& typed) {
   std::vector<std::uint8_t> bytes;
   if (!ReadPasswordFile(JoinPath(folder, kPasswordFileName), &bytes))
-    ExitWithErrorId(kStrCannotReadPassword);
+    ExitWithErrorId(IDS_CANNOT_READ_PASSWORD);
   if (bytes.size() == sizeof(PasswordFileRecord)) {
     PasswordFileRecord stored;
     std::memcpy(&stored, bytes.data(), sizeof stored);
@@ -85,12 +85,12 @@ void UpisiSifru(const std::string& folder, const std::string& password) {
   if (!GetRandomBytes(record.salt, sizeof record.salt) ||
       !DerivePbkdf2Sha256(password, record.salt, sizeof record.salt, record.iterations, record.key,
                           sizeof record.key))
-    ExitWithErrorId(kStrCannotWriteFile);
+    ExitWithErrorId(IDS_CANNOT_WRITE_FILE);
   if (!ReplaceFileContents(JoinPath(folder, kPasswordFileName), &record, sizeof record))
-    ExitWithErrorId(kStrCannotWriteFile);
+    ExitWithErrorId(IDS_CANNOT_WRITE_FILE);
 }
 
 void BrisiISifru(const std::string& folder) {
   if (!DeleteFileByName(JoinPath(folder, kPasswordFileName)))
-    ExitWithErrorId(kStrCannotDeletePassword);
+    ExitWithErrorId(IDS_CANNOT_DELETE_PASSWORD);
 }

@@ -6,10 +6,9 @@
 #include <new>
 
 #include "platform/fatal.h"
+#include "platform/message_ids.h"
 
 namespace {
-
-constexpr int kStringNotEnoughMemory = 1100;
 
 int MaxEntriesFor(int keyLength) {
   return kIndexEntryArea / (keyLength + 4);
@@ -183,7 +182,7 @@ bool BTreeIndex::LoadFile(bool created) {
       for (std::int32_t i = 0; i < count; ++i) pages_.emplace_back(&block[i * kIndexPageSize]);
     }
   } catch (const std::bad_alloc&) {
-    ExitWithErrorId(kStringNotEnoughMemory);
+    ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
   }
   return true;
 }

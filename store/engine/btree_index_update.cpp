@@ -4,11 +4,10 @@
 #include <new>
 
 #include "platform/fatal.h"
+#include "platform/message_ids.h"
 #include "store/engine/btree_index.h"
 
-namespace {
-constexpr int kStringNotEnoughMemory = 1100;
-}  // namespace
+namespace {}  // namespace
 
 std::int32_t BTreeIndex::AllocatePage() {
   std::int32_t page = header_.freeHead;
@@ -21,7 +20,7 @@ std::int32_t BTreeIndex::AllocatePage() {
       pages_.emplace_back();
       changed_.push_back(0);
     } catch (const std::bad_alloc&) {
-      ExitWithErrorId(kStringNotEnoughMemory);
+      ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
     }
   }
   changed_[page] = 1;

@@ -14,9 +14,7 @@
 
 #include <string>
 
-constexpr int kStringErrorOpeningDatabase = 1111;  // "Error in opening a Database."
-constexpr int kStringSetTheDate = 1114;            // "Set the date on your computer?"
-constexpr int kStringNotEnoughMemory = 1115;       // "Not enough memory."
+#include "platform/message_ids.h"
 
 constexpr int kFirstDatabaseError = 1;
 constexpr int kLastDatabaseError = 16;

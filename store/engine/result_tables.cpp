@@ -13,7 +13,7 @@ ResultListRepaintHook g_repaint = nullptr;
 void Allocate(ResultList* list, std::int32_t capacity) {
   if (list->entries) return;
   auto* entries = new (std::nothrow) ResultListEntry[static_cast<std::size_t>(capacity)]();
-  if (!entries) ExitWithErrorId(kStringNotEnoughMemory);
+  if (!entries) ExitWithErrorId(IDS_NOT_ENOUGH_MEMORY);
   *list = ResultList{};
   list->entries = entries;
   list->capacity = capacity;

@@ -1,7 +1,7 @@
 // Appointments taken over from the local mail client, one record of the item reader at a time.
 #pragma once
 
-#include "connectors/quillet/mail_records.h"
+#include "store/records/mail_records.h"
 #include "store/sections/appointment_day_list.h"
 
 namespace CalendarStore {

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "exchange/search_notes_switch.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/report_line_callback.h"
 #include "store/sections/appointment_day_walk.h"
 #include "store/sections/appointment_hooks.h"
 #include "store/sections/appointment_text.h"
+#include "store/sections/report_search_notes.h"
 
 namespace CalendarStore {
 namespace {

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "exchange/report_header.h"
 #include "platform/file_io.h"
+#include "store/records/report_header.h"
 #include "store/sections/appointment_day_list.h"
 
 // The regional date and time texts the listings write: the shell's FormatPaddedDate, FormatTime

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "exchange/section_selection.h"
-#include "sections/planner_day_marks.h"
+#include "store/records/planner_day_marks.h"
+#include "store/records/section_selection.h"
 #include "store/sections/appointment_day_list.h"
 
 namespace CalendarStore {

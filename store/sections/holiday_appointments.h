@@ -9,9 +9,9 @@
 #include <functional>
 #include <span>
 
-#include "calendar/holiday_files.h"
 #include "store/engine/dates.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/holiday_files.h"
 
 namespace CalendarStore {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "exchange/import_record.h"
+#include "store/records/import_record.h"
 
 // The regional settings as the shell's regional format gives them: the date order (1 month
 // first, 2 day first) and the clock (1 the 12-hour clock, 2 the 24-hour clock).

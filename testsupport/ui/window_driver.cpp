@@ -134,6 +134,12 @@ BOOL CALLBACK CollectStaticText(HWND window, LPARAM param) {
 }
 }  // namespace
 
+HWND FindEnabledThreadDialog() {
+  HWND dialog = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindThreadDialog, reinterpret_cast<LPARAM>(&dialog));
+  return dialog;
+}
+
 std::string DescribeDialog(HWND dialog) {
   char title[256] = {};
   GetWindowTextA(dialog, title, sizeof title);
@@ -171,8 +177,7 @@ void CALLBACK ModalDialogDriver::OnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 void ModalDialogDriver::Check() {
-  HWND dialog = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindThreadDialog, reinterpret_cast<LPARAM>(&dialog));
+  HWND dialog = FindEnabledThreadDialog();
   if (!dialog) return;
   if (!handled_) {
     handled_ = true;

@@ -37,6 +37,9 @@ void PumpMessagesFor(DWORD milliseconds);
 // Posts WM_COMMAND with the id to the window.
 bool PostCommand(HWND window, int commandId);
 
+// A visible, enabled dialog (class "#32770") of this thread, or null.
+HWND FindEnabledThreadDialog();
+
 // Answers the next modal dialog that this thread shows: a timer looks for an enabled dialog
 // (class "#32770") owned by this thread and calls the handler with it once. A test never hangs
 // on a dialog: any other dialog that shows up while the driver is the newest one, or the

@@ -4,22 +4,12 @@
 
 #include <cstring>
 
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/text_resources.h"
 
 namespace {
 
 constexpr int kFilterCapacity = 261;
-
-enum FileFilterId : int {
-  kFilterAllFiles = 6000,
-  kFilterTextToOpen = 6002,
-  kFilterTextToSave = 6003,
-  kFilterCsv = 6005,
-  kFilterWave = 6014,
-  kFilterWordTemplate = 6115,
-  kFilterWordPerfectTemplate = 6116,
-  kFilterMailTemplate = 6117,
-};
 
 // The filter text with its separator (its last character) turned into zero bytes.
 bool LoadFilter(int filterId, char* filter) {
@@ -69,32 +59,32 @@ int ShowFileDialog(int mode, int filterId, HWND owner, char* path) {
 }
 
 int ChooseAnyFile(HWND owner, char* path) {
-  return ShowFileDialog(kFileDialogOpen, kFilterAllFiles, owner, path);
+  return ShowFileDialog(kFileDialogOpen, IDS_FILTER_ALL_FILES, owner, path);
 }
 int ChooseSoundFile(HWND owner, char* path) {
-  return ShowFileDialog(kFileDialogOpen, kFilterWave, owner, path);
+  return ShowFileDialog(kFileDialogOpen, IDS_FILTER_WAVE, owner, path);
 }
 int ChooseTextFileToOpen(HWND owner, char* path) {
-  return ShowFileDialog(kFileDialogOpen, kFilterTextToOpen, owner, path);
+  return ShowFileDialog(kFileDialogOpen, IDS_FILTER_TEXT_TO_OPEN, owner, path);
 }
 int ChooseTextFileToSave(HWND owner, char* path) {
-  return ShowFileDialog(kFileDialogSave, kFilterTextToSave, owner, path);
+  return ShowFileDialog(kFileDialogSave, IDS_FILTER_TEXT_TO_SAVE, owner, path);
 }
 int ChooseCsvFileToOpen(HWND owner, char* path) {
-  return ShowFileDialog(kFileDialogOpen, kFilterCsv, owner, path);
+  return ShowFileDialog(kFileDialogOpen, IDS_FILTER_CSV, owner, path);
 }
 int ChooseCsvFileToSave(HWND owner, char* path) {
-  return ShowFileDialog(kFileDialogSave, kFilterCsv, owner, path);
+  return ShowFileDialog(kFileDialogSave, IDS_FILTER_CSV, owner, path);
 }
 int ChooseWordTemplate(HWND owner, char* path) {
-  return ShowFileDialog(kFileDialogOpen, kFilterWordTemplate, owner, path);
+  return ShowFileDialog(kFileDialogOpen, IDS_FILTER_WORD_TEMPLATE, owner, path);
 }
 int ChooseWordPerfectTemplate(HWND owner, char* path) {
-  return ShowFileDialog(kFileDialogOpen, kFilterWordPerfectTemplate, owner, path);
+  return ShowFileDialog(kFileDialogOpen, IDS_FILTER_WORD_PERFECT_TEMPLATE, owner, path);
 }
 int ChooseMailTemplate(HWND owner, char* path) {
-  return ShowFileDialog(kFileDialogOpen, kFilterMailTemplate, owner, path);
+  return ShowFileDialog(kFileDialogOpen, IDS_FILTER_MAIL_TEMPLATE, owner, path);
 }
 int ChooseMailTemplateToSave(HWND owner, char* path) {
-  return ShowFileDialog(kFileDialogSave, kFilterMailTemplate, owner, path);
+  return ShowFileDialog(kFileDialogSave, IDS_FILTER_MAIL_TEMPLATE, owner, path);
 }

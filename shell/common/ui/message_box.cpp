@@ -10,12 +10,12 @@ constexpr int kQuestionCapacity = 256;
 constexpr int kFatalTextCapacity = 251;
 
 int Ask(HWND owner, const char* text) {
-  std::string caption = LoadTextString(kStrQuestion);
+  std::string caption = LoadTextString(IDS_QUESTION);
   return MessageBoxA(owner, text, caption.c_str(), MB_ICONQUESTION | MB_YESNO) == IDYES ? 1 : 0;
 }
 
 int Inform(HWND owner, const char* text) {
-  std::string caption = LoadTextString(kStrConfirm);
+  std::string caption = LoadTextString(IDS_CONFIRM);
   MessageBoxA(owner, text, caption.c_str(), MB_ICONINFORMATION | MB_OK);
   return 1;
 }
@@ -58,7 +58,7 @@ BOOL CALLBACK FindFatalBox(HWND window, LPARAM param) {
 }
 
 void ShowFatalExit(int stringId, const std::string& text) {
-  std::string caption = LoadTextString(kStrQuit);
+  std::string caption = LoadTextString(IDS_QUIT);
   DWORD self = GetCurrentThreadId();
   LONG first = InterlockedCompareExchange(&g_fatalThread, static_cast<LONG>(self), 0);
   if (first != 0) {

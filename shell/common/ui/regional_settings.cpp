@@ -11,8 +11,8 @@ constexpr int kDayPeriodCapacity = 10;  // at most 9 characters
 void LoadRegionalFormat() {
   char am[kDayPeriodCapacity];
   char pm[kDayPeriodCapacity];
-  LoadText(am, kStrAm, sizeof am);
-  LoadText(pm, kStrPm, sizeof pm);
+  LoadText(am, IDS_AM, sizeof am);
+  LoadText(pm, IDS_PM, sizeof pm);
   if (am[0] && pm[0]) SetDayPeriodWords(am, pm);
   ReadRegionalFormat();
 }

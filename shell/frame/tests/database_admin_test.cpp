@@ -26,8 +26,8 @@ TEST_F(DatabaseAdminTest, HostileNamesAreRefused) {
     EXPECT_NE(outcome.messageId, 0) << name;
     EXPECT_EQ(outcome.focus, NewDatabaseField::kName) << name;
   }
-  EXPECT_EQ(CreateDatabase("", "", "").messageId, kStrNameTooShort);
-  EXPECT_EQ(CreateDatabase("..\\x", "", "").messageId, kStrNameNotUsable);
+  EXPECT_EQ(CreateDatabase("", "", "").messageId, IDS_NAME_TOO_SHORT);
+  EXPECT_EQ(CreateDatabase("..\\x", "", "").messageId, IDS_NAME_NOT_USABLE);
   EXPECT_EQ(CountDatabases(), 0);
   EXPECT_FALSE(FolderExists(JoinPath(GetTempFolder(), "x"))) << "nothing made outside";
 
@@ -49,7 +49,7 @@ TEST_F(DatabaseAdminTest, NewDatabaseGetsFolderEntryAndOptionalPassword) {
   EXPECT_TRUE(IsCreatedDatabase("Plain"));
 
   outcome = CreateDatabase("Locked", "secret", "secreT");
-  EXPECT_EQ(outcome.messageId, kStrConfirmationDiffers);
+  EXPECT_EQ(outcome.messageId, IDS_CONFIRMATION_DIFFERS);
   EXPECT_EQ(outcome.focus, NewDatabaseField::kConfirmation);
   EXPECT_FALSE(FolderExists(ProgramPath("Locked")));
   EXPECT_EQ(CreateDatabase("Locked", "secret", "secret").messageId, 0);
@@ -57,7 +57,7 @@ TEST_F(DatabaseAdminTest, NewDatabaseGetsFolderEntryAndOptionalPassword) {
   EXPECT_EQ(ProveriSifru(ProgramPath("Locked"), "secret"), 1);
 
   outcome = CreateDatabase("PLAIN", "", "");
-  EXPECT_EQ(outcome.messageId, kStrNameExists);
+  EXPECT_EQ(outcome.messageId, IDS_NAME_EXISTS);
   EXPECT_EQ(outcome.focus, NewDatabaseField::kName);
   EXPECT_EQ(CountDatabases(), 2);
 }
@@ -65,7 +65,7 @@ TEST_F(DatabaseAdminTest, NewDatabaseGetsFolderEntryAndOptionalPassword) {
 TEST_F(DatabaseAdminTest, AnUnlistedProtectedFolderIsNotTakenOver) {
   ASSERT_TRUE(CreateFolder(ProgramPath("Old")));
   UpisiSifru(ProgramPath("Old"), "owner");
-  EXPECT_EQ(CreateDatabase("Old", "", "").messageId, kStrNameExists);
+  EXPECT_EQ(CreateDatabase("Old", "", "").messageId, IDS_NAME_EXISTS);
   EXPECT_EQ(ProveriSifru(ProgramPath("Old"), "owner"), 1);
   ASSERT_TRUE(CreateFolder(ProgramPath("Leftover")));
   EXPECT_EQ(CreateDatabase("Leftover", "", "").messageId, 0) << "an open folder is used";
@@ -109,14 +109,14 @@ TEST_F(DatabaseAdminTest, DeleteLeavesFilesOfAHandWrittenEntryAlone) {
 TEST_F(DatabaseAdminTest, ChangingAndDeletingThePassword) {
   ASSERT_EQ(CreateDatabase("Db", "", "").messageId, 0);
   std::string folder = ProgramPath("Db");
-  EXPECT_EQ(ChangeDatabasePassword(folder, "", "one", "two"), kStrNewPasswordDiffers);
-  EXPECT_EQ(ChangeDatabasePassword(folder, "", "", ""), kStrPasswordTooShort);
+  EXPECT_EQ(ChangeDatabasePassword(folder, "", "one", "two"), IDS_NEW_PASSWORD_DIFFERS);
+  EXPECT_EQ(ChangeDatabasePassword(folder, "", "", ""), IDS_PASSWORD_TOO_SHORT);
   EXPECT_EQ(ChangeDatabasePassword(folder, "", "one", "one"), 0);
   EXPECT_EQ(ProveriSifru(folder, "one"), 1);
-  EXPECT_EQ(ChangeDatabasePassword(folder, "One", "two", "two"), kStrOldPasswordWrong);
+  EXPECT_EQ(ChangeDatabasePassword(folder, "One", "two", "two"), IDS_OLD_PASSWORD_WRONG);
   EXPECT_EQ(ChangeDatabasePassword(folder, "one", "two", "two"), 0);
   EXPECT_EQ(ProveriSifru(folder, "two"), 1);
-  EXPECT_EQ(CheckPasswordForDeletion(folder, "one"), kStrOldPasswordWrong);
+  EXPECT_EQ(CheckPasswordForDeletion(folder, "one"), IDS_OLD_PASSWORD_WRONG);
   EXPECT_EQ(CheckPasswordForDeletion(folder, "two"), 0);
   BrisiISifru(folder);
   EXPECT_EQ(HasDatabasePassword(folder), 0);
@@ -124,7 +124,7 @@ TEST_F(DatabaseAdminTest, ChangingAndDeletingThePassword) {
     BrisiISifru(folder);
     ADD_FAILURE() << "deleting a missing password file must end the program";
   } catch (const FatalExit& exit) {
-    EXPECT_EQ(exit.stringId, kStrCannotDeletePassword);
+    EXPECT_EQ(exit.stringId, IDS_CANNOT_DELETE_PASSWORD);
   }
 }
 

@@ -79,7 +79,7 @@ TEST_F(DatabasePasswordTest, AChangeThatFailsKeepsTheOldPassword) {
       UpisiSifru(folder_.path(), "new");
     } catch (const FatalExit& exit) {
       changed = false;
-      EXPECT_EQ(exit.stringId, kStrCannotWriteFile);
+      EXPECT_EQ(exit.stringId, IDS_CANNOT_WRITE_FILE);
     }
     fired = FileFaultFired();
     DisarmFileFault();
@@ -111,13 +111,13 @@ TEST_F(DatabasePasswordTest, AnUnreadableFileEndsTheProgram) {
     ProveriSifru(folder_.File("no such folder"), "pw");
     ADD_FAILURE() << "must not return";
   } catch (const FatalExit& exit) {
-    EXPECT_EQ(exit.stringId, kStrCannotReadPassword);
+    EXPECT_EQ(exit.stringId, IDS_CANNOT_READ_PASSWORD);
   }
   try {
     UpisiSifru(folder_.File("no such folder"), "pw");
     ADD_FAILURE() << "must not return";
   } catch (const FatalExit& exit) {
-    EXPECT_EQ(exit.stringId, kStrCannotWriteFile);
+    EXPECT_EQ(exit.stringId, IDS_CANNOT_WRITE_FILE);
   }
 }
 

@@ -14,13 +14,15 @@ namespace {
 // Places the recording stand-in under the names of the installation's tools.
 class ToolLaunchTest : public ProgramFolderTest {
  protected:
-  // Installed once per name: copying over a tool that a previous case started may fail while
-  // it is still running ("Text file busy").
+  // Installs the stand-in once per name: overwriting a copy that may still be running fails.
   void InstallFakeTool(const std::string& name) {
     if (std::filesystem::exists(ProgramPath(name))) return;
     std::string source = JoinPath(GetProgramFolder(), "fake_tool");
     if (!std::filesystem::exists(source)) source += ".exe";
-    std::filesystem::copy_file(source, ProgramPath(name), std::filesystem::copy_options::none);
+    // A copy started earlier may still be running: replace the file instead of writing into it.
+    std::filesystem::remove(ProgramPath(name));
+    std::filesystem::copy_file(source, ProgramPath(name),
+                               std::filesystem::copy_options::overwrite_existing);
     std::filesystem::permissions(ProgramPath(name), std::filesystem::perms::owner_all);
   }
   // The arguments the stand-in recorded, one per line after their count; empty when it did

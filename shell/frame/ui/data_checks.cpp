@@ -68,10 +68,10 @@ void RunConverter(HWND owner, int stamp) {
 }
 
 void RunRepairTool(HWND owner) {
-  if (!StartRepairTool()) ShowInfoById(owner, kStrRepairToolMissing);
+  if (!StartRepairTool()) ShowInfoById(owner, IDS_REPAIR_TOOL_MISSING);
   EndProgram(kExitAfterRepairStart);
 }
 
 void CheckFragmentation(HWND owner) {
-  if (ShouldOfferCompaction() && AskYesNoById(owner, kStrFragmented)) RunRepairTool(owner);
+  if (ShouldOfferCompaction() && AskYesNoById(owner, IDS_FRAGMENTED)) RunRepairTool(owner);
 }

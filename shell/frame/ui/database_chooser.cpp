@@ -79,7 +79,7 @@ bool IsSelectionFree(HWND dialog, int inUseMessage) {
   const ChooserState& state = StateOf(dialog);
   if (state.name.empty()) return false;
   if (state.folder.empty()) {
-    ShowInfoById(dialog, kStrNameNotUsable);
+    ShowInfoById(dialog, IDS_NAME_NOT_USABLE);
     return false;
   }
   if (IsDatabaseOpen(state.folder)) {
@@ -103,7 +103,7 @@ void MakeSelectionCurrent(HWND dialog) {
 BOOL OnInit(HWND dialog, LPARAM state) {
   SetWindowLongPtrA(dialog, DWLP_USER, state);
   if (!UsersFileExists()) {
-    ShowInfoById(dialog, kStrUsersFileMissing);
+    ShowInfoById(dialog, IDS_USERS_FILE_MISSING);
     EndDialog(dialog, 0);
     return TRUE;
   }
@@ -130,7 +130,7 @@ BOOL OnInit(HWND dialog, LPARAM state) {
 }
 
 void OnOpen(HWND dialog) {
-  if (!IsSelectionFree(dialog, kStrDatabaseInUse) || !IsPasswordGiven(dialog)) return;
+  if (!IsSelectionFree(dialog, IDS_DATABASE_IN_USE) || !IsPasswordGiven(dialog)) return;
   MakeSelectionCurrent(dialog);
   ClearDefaultDatabase(IsDlgButtonChecked(dialog, IDC_CHOOSER_DEFAULT) == BST_CHECKED ? 0 : -1);
   SetOpenGlUsing(IsDlgButtonChecked(dialog, IDC_CHOOSER_OPENGL) == BST_CHECKED ? 1 : 0);
@@ -140,7 +140,7 @@ void OnOpen(HWND dialog) {
 void OnNewDatabase(HWND dialog) {
   if (CountDatabases() >= kMaxDatabases) {
     char text[128];
-    std::snprintf(text, sizeof text, LoadTextString(kStrTooManyDatabases).c_str(), kMaxDatabases);
+    std::snprintf(text, sizeof text, LoadTextString(IDS_TOO_MANY_DATABASES).c_str(), kMaxDatabases);
     ShowInfo(dialog, text);
     return;
   }
@@ -159,9 +159,9 @@ void OnDelete(HWND dialog) {
   if (state.name.empty()) return;
   // A listed name that cannot be a folder has no files there: only its entry goes.
   if (!state.folder.empty() &&
-      (!IsSelectionFree(dialog, kStrDatabaseInUseNoDelete) || !IsPasswordGiven(dialog)))
+      (!IsSelectionFree(dialog, IDS_DATABASE_IN_USE_NO_DELETE) || !IsPasswordGiven(dialog)))
     return;
-  if (!AskYesNoById(dialog, kStrDeleteDatabase)) return;
+  if (!AskYesNoById(dialog, IDS_DELETE_DATABASE)) return;
   std::string name = StateOf(dialog).name;
   LRESULT index = SendMessageA(List(dialog), LB_GETCURSEL, 0, 0);
   SendMessageA(List(dialog), LB_DELETESTRING, index, 0);
@@ -174,7 +174,7 @@ void OnDelete(HWND dialog) {
 void OnPassword(HWND dialog) {
   const ChooserState& state = StateOf(dialog);
   if (state.folder.empty()) {
-    if (!state.name.empty()) ShowInfoById(dialog, kStrNameNotUsable);
+    if (!state.name.empty()) ShowInfoById(dialog, IDS_NAME_NOT_USABLE);
     return;
   }
   ShowChangePasswordDialog(dialog, state.folder);
@@ -188,7 +188,7 @@ void OnBackground(HWND dialog) {
 }
 
 void OnCompact(HWND dialog) {
-  if (!IsSelectionFree(dialog, kStrDatabaseInUse) || !IsPasswordGiven(dialog)) return;
+  if (!IsSelectionFree(dialog, IDS_DATABASE_IN_USE) || !IsPasswordGiven(dialog)) return;
   MakeSelectionCurrent(dialog);
   CheckDataVersion(dialog);
   RunRepairTool(dialog);

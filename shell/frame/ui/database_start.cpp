@@ -30,7 +30,8 @@ void OnStartPasswordInit(HWND dialog, LPARAM request) {
   SetWindowLongPtrA(dialog, DWLP_USER, request);
   const auto& asked = *reinterpret_cast<const PasswordRequest*>(request);
   char title[512];
-  std::snprintf(title, sizeof title, LoadTextString(kStrDatabaseTitle).c_str(), asked.name.c_str());
+  std::snprintf(title, sizeof title, LoadTextString(IDS_DATABASE_TITLE).c_str(),
+                asked.name.c_str());
   SetWindowTextA(dialog, title);
   SendDlgItemMessageA(dialog, IDC_START_PASSWORD, EM_LIMITTEXT, kMaxPasswordLength, 0);
 }
@@ -83,7 +84,7 @@ int OpenDefaultDatabase(HWND owner) {
       if (answer == IDOK) break;
       if (answer == 0) return 0;
       if (answer == kChooseDatabaseAnswer) return -1;
-      ShowInfoById(owner, kStrIncorrectPassword);
+      ShowInfoById(owner, IDS_INCORRECT_PASSWORD);
     }
   }
   MakeCurrent(name, folder);
@@ -125,7 +126,7 @@ int OpenDatabaseAtStart(HWND frame, const std::string& syncName) {
 
 int ChooseDatabase(HWND owner) {
   LocateProgramFolder();
-  if (!UsersFileExists() && !CreateUsersFile()) ExitWithErrorId(kStrCannotWriteFile);
+  if (!UsersFileExists() && !CreateUsersFile()) ExitWithErrorId(IDS_CANNOT_WRITE_FILE);
   ReadSafeFlushSetting(GetUsersIniPath());
   if (!g_showChooser && !GetNewDatabaseSwitch()) {
     int opened = OpenDefaultDatabase(owner);

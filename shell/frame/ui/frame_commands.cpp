@@ -3,19 +3,22 @@
 #include <cstdio>
 
 #include "platform/system.h"
+#include "shell/common/command_ids.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/section_registry.h"
+#include "shell/frame/ui/about_box.h"
 #include "shell/frame/ui/frame_window.h"
+#include "shell/frame/ui/general_options_dialog.h"
+#include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
+#include "store/engine/section_codes.h"
 
 namespace {
 
-constexpr int kStringCannotStart = 1024;
-constexpr int kMenuItemBackground = 137;
-constexpr int kHomeNewAppointment = 7001;
 // The product's web page; a single blank turns the Help command off.
 constexpr char kProductWebPage[] = " ";
 
@@ -26,7 +29,7 @@ bool StartInFolder(const char* program, const std::vector<std::string>& args) {
 void StartSecondInstance(HWND frame, const char* argument) {
   if (StartInFolder("Orvane95.exe", {argument})) return;
   char format[256] = {};
-  LoadStringA(Shell().instance, kStringCannotStart, format, sizeof format);
+  LoadStringA(Shell().instance, IDS_CANNOT_START, format, sizeof format);
   char text[512];
   std::snprintf(text, sizeof text, format, "Orvane95");
   ShowInfo(frame, text);
@@ -34,7 +37,7 @@ void StartSecondInstance(HWND frame, const char* argument) {
 
 void StartReminder(HWND frame) {
   if (StartInFolder("reminder.exe", {})) {
-    EnableMenuItem(GetMenu(frame), kMenuItemBackground, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(GetMenu(frame), IDM_START_BACKGROUND, MF_BYCOMMAND | MF_GRAYED);
   } else {
     MessageBoxA(frame, "Cannot find Reminder.exe", "Confirm", MB_OK);
   }
@@ -54,10 +57,10 @@ bool IsLinkingBusy() {
 
 void NewAppointment(HWND frame, WPARAM wParam, LPARAM lParam) {
   int active = GetActiveSection();
-  if (active == 302) {
-    PostMessageA(GetSectionWindowSlot(302), WM_COMMAND, kHomeNewAppointment, 0);
-  } else if (active == 150 && !IsCalendarDayView()) {
-    SendMessageA(GetSectionWindowSlot(150), WM_COMMAND, wParam, lParam);
+  if (active == kSectionHome) {
+    PostMessageA(GetSectionWindowSlot(kSectionHome), WM_COMMAND, IDM_VIEW_UPDATE, 0);
+  } else if (active == kSectionCalendar && !IsCalendarDayView()) {
+    SendMessageA(GetSectionWindowSlot(kSectionCalendar), WM_COMMAND, wParam, lParam);
   } else {
     ShowAppointmentDialog(Shell().mdiClient);
   }
@@ -66,7 +69,7 @@ void NewAppointment(HWND frame, WPARAM wParam, LPARAM lParam) {
 
 void NewExpense(HWND frame) {
   if (EditNewExpense(frame) != 1) return;
-  RefreshPreviewLists(303);
+  RefreshPreviewLists(kSectionExpenses);
   RefreshExpensesView();
   PlayEventSound(1);
   RefreshPlannerMarks();
@@ -88,36 +91,36 @@ void DeviceCommand(int kind, void (*run)()) {
 bool HandleNewItemCommand(HWND frame, int command, WPARAM wParam, LPARAM lParam) {
   HWND client = Shell().mdiClient;
   switch (command) {
-    case 200:
-    case 5600:
+    case IDM_NEW_APPOINTMENT:
+    case IDM_KEY_NEW_APPOINTMENT:
       NewAppointment(frame, wParam, lParam);
       return true;
-    case 201:
-    case 5601:
+    case IDM_NEW_TASK:
+    case IDM_KEY_NEW_TASK:
       ShowTaskDialog(client);
       return true;
-    case 202:
-    case 5602:
+    case IDM_NEW_PLANNER_EVENT:
+    case IDM_KEY_NEW_PLANNER_EVENT:
       ShowPlannerDialog(client);
       return true;
-    case 203:
-    case 5603:
+    case IDM_NEW_ADDRESS:
+    case IDM_KEY_NEW_ADDRESS:
       EditAddressRecord(client);
       return true;
-    case 204:
-    case 5604:
+    case IDM_NEW_NOTE:
+    case IDM_KEY_NEW_NOTE:
       ShowNoteDialog(client);
       return true;
-    case 205:
-    case 5605:
+    case IDM_NEW_ANNIVERSARY:
+    case IDM_KEY_NEW_ANNIVERSARY:
       ShowAnniversaryDialog(client);
       return true;
-    case 206:
-    case 5606:
+    case IDM_NEW_LINK:
+    case IDM_KEY_NEW_LINK:
       ShowNewLinkDialog(frame, 0);
       return true;
-    case 209:
-    case 5609:
+    case IDM_NEW_EXPENSE:
+    case IDM_KEY_NEW_EXPENSE:
       NewExpense(frame);
       return true;
   }
@@ -126,25 +129,25 @@ bool HandleNewItemCommand(HWND frame, int command, WPARAM wParam, LPARAM lParam)
 
 bool HandleDeviceCommand(HWND frame, int command) {
   switch (command) {
-    case 195:
+    case IDM_PALM_INSTALL:
       DeviceCommand(1, ShowPalmConduitDialog);
       return true;
-    case 196:
+    case IDM_PALM_FILTERS:
       DeviceCommand(1, ShowPalmSyncSettings);
       return true;
-    case 197:
+    case IDM_POCKET_PC_INSTALL:
       DeviceCommand(2, ShowPocketPcSetup);
       return true;
-    case 198:
+    case IDM_POCKET_PC_FILTERS:
       DeviceCommand(2, ShowPocketPcSyncSettings);
       return true;
-    case 1202:
+    case IDM_POCKET_PC_SYNC:
       DeviceCommand(2, StartPocketPcSync);
       return true;
-    case 199:
+    case IDM_PALM_USERS:
       if (CheckDeviceBinding(1)) ShowUserDatabasesDialog(frame, 1);
       return true;
-    case 1201:
+    case IDM_POCKET_PC_USERS:
       if (CheckDeviceBinding(2)) ShowUserDatabasesDialog(frame, 2);
       return true;
   }
@@ -154,77 +157,77 @@ bool HandleDeviceCommand(HWND frame, int command) {
 bool HandleDialogCommand(HWND frame, int command) {
   HINSTANCE instance = Shell().instance;
   switch (command) {
-    case 108:
-    case 161:
+    case IDM_HELP_CONTENTS:
+    case IDM_HELP_KEY:
       if (IsHelpWindowOpen()) {
         CloseHelpWindow();
       } else {
         ShowHelpWindow();
       }
       return true;
-    case 109:
-      ShowModuleOptions(frame, 150);
+    case IDM_CALENDAR_OPTIONS:
+      ShowModuleOptions(frame, kSectionCalendar);
       return true;
-    case 110:
-      ShowModuleOptions(frame, 151);
+    case IDM_TODO_OPTIONS:
+      ShowModuleOptions(frame, kSectionTodo);
       return true;
-    case 111:
-      ShowModuleOptions(frame, 153);
+    case IDM_PLANNER_OPTIONS:
+      ShowModuleOptions(frame, kSectionPlanner);
       return true;
-    case 112:
+    case IDM_ADDRESS_GROUPS_AND_FIELDS:
       ShowGroupsAndFieldsDialog(frame, 0);
       RefreshAddressView();
       return true;
-    case 117:
+    case IDM_GENERAL_OPTIONS:
       ShowGeneralOptions();
       return true;
-    case 118:
+    case IDM_ABOUT:
       ShowAboutBox(frame);
       return true;
-    case 119:
+    case IDM_NUMBER_OF_USERS:
       ShowNumberOfUsersDialog();
       return true;
-    case 132:
+    case IDM_SAVED_MESSAGES:
       ShowSavedMessages();
       return true;
-    case 133:
+    case IDM_MESSAGE_OPTIONS:
       ShowMessageOptions();
       return true;
-    case 168:
+    case IDM_HOLIDAYS:
       if (ShowHolidaysDialog(frame)) {
         RefreshCalendarView();
-        RefreshHomeView(150);
+        RefreshHomeView(kSectionCalendar);
       }
       return true;
-    case 170:
+    case IDM_HOME_OPTIONS:
       ShowHomeOptions(frame);
       return true;
-    case 174:
-    case 1057:
+    case IDM_PRINT_KEY:
+    case IDM_PRINT:
       RunPrintCommand(frame);
       return true;
-    case 190:
+    case IDM_WEB_PUBLISHING:
       RunWebPublishWizard(Shell().mdiClient, instance);
       return true;
-    case 1055:
+    case IDM_IMPORT_TEXT:
       RunImportWizard(frame, instance, 0);
       return true;
-    case 5056:
+    case IDM_IMPORT_ADDRESS_BOOK:
       RunImportWizard(frame, instance, 1);
       return true;
-    case 1056:
+    case IDM_EXPORT:
       RunExportWizard(frame, instance);
       return true;
-    case 5055:
+    case IDM_IMPORT_MAIL_CLIENT:
       RunMailClientImport(frame);
       return true;
-    case 1159:
+    case IDM_INTERNET_BOOK:
       ShowInternetBook(frame);
       return true;
-    case 1165:
+    case IDM_EXPENSES_OPTIONS:
       ShowExpensesOptionsDialog(frame);
       return true;
-    case 1175:
+    case IDM_RECYCLE_BIN:
       ShowRecycleBinDialog(frame);
       return true;
   }
@@ -233,30 +236,30 @@ bool HandleDialogCommand(HWND frame, int command) {
 
 bool HandleProgramCommand(HWND frame, int command) {
   switch (command) {
-    case 102:
+    case IDM_ARRANGE_ICONS:
       SendMessageA(Shell().mdiClient, WM_MDIICONARRANGE, 0, 0);
       return true;
-    case 105:
+    case IDM_EXIT:
       SendMessageA(frame, WM_CLOSE, 0, 0);
       return true;
-    case 121:
+    case IDM_OPEN_DATABASE:
       StartSecondInstance(frame, "0");
       return true;
-    case 167:
+    case IDM_NEW_DATABASE:
       StartSecondInstance(frame, "New");
       return true;
-    case 137:
+    case IDM_START_BACKGROUND:
       StartReminder(frame);
       return true;
-    case 1180:
+    case IDM_BACKUP:
       StartBackup(frame);
       return true;
-    case 1192:
+    case IDM_PRODUCT_WEB_PAGE:
       if (std::string(kProductWebPage) != " ") {
         ShellExecuteA(frame, "open", kProductWebPage, nullptr, nullptr, SW_SHOWNORMAL);
       }
       return true;
-    case 8571:
+    case IDM_GETTING_STARTED:
       ShellExecuteA(GetDesktopWindow(), "open", MakeProgramPath("ovstart.pdf").c_str(), nullptr,
                     nullptr, SW_SHOWNORMAL);
       return true;
@@ -266,14 +269,14 @@ bool HandleProgramCommand(HWND frame, int command) {
 
 bool HandleLinkCommand(int command) {
   switch (command) {
-    case 156:
+    case IDM_LINK_POPUP:
       if (IsLinkingBusy()) {
         MessageBeep(MB_OK);
       } else {
         ShowLinkPopupMenu();
       }
       return true;
-    case 250:
+    case IDM_LINK_TWO_RECORDS:
       if (IsLinkingBusy()) {
         MessageBeep(MB_OK);
       } else {
@@ -281,12 +284,12 @@ bool HandleLinkCommand(int command) {
         ShowLinkingWindow();
       }
       return true;
-    case 251:
-    case 252:
-    case 253:
-    case 254:
-    case 255:
-    case 256:
+    case IDM_LINK_FILE:
+    case IDM_LINK_URL:
+    case IDM_LINK_KIND_4:
+    case IDM_LINK_KIND_5:
+    case IDM_LINK_KIND_6:
+    case IDM_LINK_COMMENT:
       CreateLinkFromCommand(command);
       return true;
   }
@@ -298,8 +301,9 @@ bool HandleLinkCommand(int command) {
 void HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam) {
   int command = LOWORD(wParam);
   if (FindSection(command)) return OpenSection(command);
-  if (command == 171) {
-    if (GetActiveSection() == 154) return ForwardToActiveSection(frame, wParam, lParam);
+  if (command == IDM_PHONE_CALL) {
+    if (GetActiveSection() == kSectionAddressBook)
+      return ForwardToActiveSection(frame, wParam, lParam);
     if (ShowPhoneCallDialog(frame, 0) == 1) ShowCallNotesDialog(frame, 0);
     return;
   }

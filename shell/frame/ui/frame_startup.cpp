@@ -6,38 +6,38 @@
 
 #include "platform/fatal.h"
 #include "platform/system.h"
+#include "shell/common/command_ids.h"
 #include "shell/common/program_exit.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/control_brushes.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/regional_settings.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/database_folders.h"
-#include "store/engine/user_settings.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/data_checks.h"
 #include "shell/frame/ui/database_start.h"
 #include "shell/frame/ui/frame_window.h"
+#include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/reminder_program.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
 #include "shell/frame/users_file.h"
+#include "store/database/database.h"
 #include "store/engine/clean_exit_flag.h"
-#include "store/engine/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
+#include "store/engine/section_codes.h"
 #include "store/engine/today.h"
+#include "store/engine/user_settings.h"
 #include "store/sections/appointment_result_list.h"
 
 namespace {
 
 constexpr int kSplashWaitMs = 1500;
-constexpr int kStringUncleanExit = 1099;
-constexpr int kStringCannotCreateBackupFile = 1127;
-constexpr int kStringExampleDatabase = 2217;
 constexpr int kMdiFirstChildId = 2000;
-constexpr int kMenuItemBackground = 137;
 constexpr int kTodoRowHeight = 43;
 constexpr int kNoteRowHeight = 28;
 
@@ -96,7 +96,7 @@ void ShowSplashWhileStarting() {
 
 bool IsSampleDatabase() {
   char example[64] = {};
-  if (!LoadStringA(Shell().instance, kStringExampleDatabase, example, sizeof example)) {
+  if (!LoadStringA(Shell().instance, IDS_EXAMPLE_DATABASE, example, sizeof example)) {
     return GetDatabaseName() == kExampleDatabase;
   }
   return GetDatabaseName() == example;
@@ -106,7 +106,7 @@ bool IsSampleDatabase() {
 bool CheckLastExit(HWND frame) {
   if (CheckCleanExitFlag(GetDatabaseFolder()) != 1) return true;
   if (ReadCleanExitFlag() < 1) {
-    ShowInfoById(frame, kStringUncleanExit);
+    ShowInfoById(frame, IDS_UNCLEAN_EXIT);
     ClearDefaultDatabase(-1);
     SetOpenGlUsing(0);
     RunRepairTool(frame);
@@ -185,7 +185,7 @@ void RunFrameCreationSteps(HWND frame) {
   CreateShellFonts();
   CreateShellBrushes();
   SetDatabaseStartSwitches(options.openAnotherDatabase, options.newDatabase);
-  Shell().captionSection = 150;
+  Shell().captionSection = kSectionCalendar;
   LoadRegionalFormat();
   if (options.normalStart) ShowSplashWhileStarting();
   StartTollbelOnFirstRun(frame);
@@ -197,18 +197,18 @@ void RunFrameCreationSteps(HWND frame) {
   CheckFragmentation(frame);
   bool createFlag = CheckLastExit(frame);
   OpenAllData();
-  if (createFlag && CreateCleanExitFlag() != 1) ExitWithErrorId(kStringCannotCreateBackupFile);
+  if (createFlag && CreateCleanExitFlag() != 1) ExitWithErrorId(IDS_CANNOT_CREATE_BACKUP_FILE);
   SetSessionRunning();
   LoadShellBitmaps();
   SetRowHeights();
   CreateMdiClient(frame);
   CreateBigIconBar(frame);
   CreateToolBar(frame);
-  StartMessageTimer(frame);
+  StartMessageTimer(true, kMessageCheckPeriodMs);
   PostMessageA(frame, WM_TIMER, kMessageTimerId, 0);
   CreateSideBar(frame);
   SetFrameTitle(frame);
   if (IsTollbelAutostarted()) {
-    EnableMenuItem(GetMenu(frame), kMenuItemBackground, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(GetMenu(frame), IDM_START_BACKGROUND, MF_BYCOMMAND | MF_GRAYED);
   }
 }

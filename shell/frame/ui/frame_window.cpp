@@ -2,29 +2,30 @@
 
 #include <cstring>
 
+#include "shell/common/command_ids.h"
 #include "shell/common/ui/control_brushes.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/regional_settings.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/reminder_program.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
+#include "store/database/database.h"
 #include "store/engine/clean_exit_flag.h"
-#include "store/engine/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
+#include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 #include "store/engine/user_settings.h"
 
 namespace {
 
 constexpr UINT kShowSampleNoticeMessage = WM_APP + 1;
-constexpr int kMenuItemBackground = 137;
-constexpr int kCommandCloseSection = 103;
 
 bool g_dataClosed = false;
 
@@ -97,11 +98,12 @@ void SaveAndCloseData(HWND frame) {
                     ? reinterpret_cast<HWND>(SendMessageA(Shell().mdiClient, WM_MDIGETACTIVE, 0, 0))
                     : nullptr;
   WriteChildZoomed(active && IsZoomed(active) ? 1 : 0);
-  SendMessageA(frame, WM_COMMAND, kCommandCloseSection, 0);
+  SendMessageA(frame, WM_COMMAND, IDM_CLOSE_SECTIONS, 0);
   DeleteShellBitmaps();
   DeleteShellFonts();
   CloseAllData();
-  StopMessageTimer(frame);
+  CloseMessageCheck();
+  StopMessageTimer();
   DeleteShellBrushes();
   SetCleanExit();
 }
@@ -147,7 +149,7 @@ void OnIniChange(HWND frame, LPARAM lParam) {
     }
     InvalidateRect(frame, nullptr, TRUE);
   }
-  EnableMenuItem(GetMenu(frame), kMenuItemBackground,
+  EnableMenuItem(GetMenu(frame), IDM_START_BACKGROUND,
                  MF_BYCOMMAND | (IsTollbelAutostarted() ? MF_GRAYED : MF_ENABLED));
   SetControlBrushColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNHIGHLIGHT));
 }
@@ -157,11 +159,17 @@ void OnInitMenuPopup(LPARAM lParam) {
   static constexpr struct {
     int code;
     Updater update;
-  } kUpdaters[] = {
-      {130, UpdateNotesMenu},    {149, UpdateReportMenus},     {150, UpdateCalendarMenu},
-      {151, UpdateTodoMenu},     {152, UpdateAnniversaryMenu}, {153, UpdatePlannerMenu},
-      {154, UpdateAddressMenu},  {301, UpdateLinksMenu},       {302, UpdateHomeMenu},
-      {303, UpdateExpensesMenu}, {304, UpdateGlobeMenu}};
+  } kUpdaters[] = {{kSectionNotes, UpdateNotesMenu},
+                   {kSectionReports, UpdateReportMenus},
+                   {kSectionCalendar, UpdateCalendarMenu},
+                   {kSectionTodo, UpdateTodoMenu},
+                   {kSectionAnniversary, UpdateAnniversaryMenu},
+                   {kSectionPlanner, UpdatePlannerMenu},
+                   {kSectionAddressBook, UpdateAddressMenu},
+                   {kSectionLinks, UpdateLinksMenu},
+                   {kSectionHome, UpdateHomeMenu},
+                   {kSectionExpenses, UpdateExpensesMenu},
+                   {kSectionGlobe, UpdateGlobeMenu}};
   int active = GetActiveSection();
   for (const auto& entry : kUpdaters) {
     if (entry.code == active) entry.update(LOWORD(lParam));
@@ -194,7 +202,7 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       OnSize(frame, wParam);
       return 0;
     case WM_ACTIVATE:
-      if (GetActiveSection() == 304) {
+      if (GetActiveSection() == kSectionGlobe) {
         if (LOWORD(wParam) == WA_INACTIVE) {
           StopGlobeAnimation();
         } else {
@@ -217,7 +225,7 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       OnIniChange(frame, lParam);
       return 0;
     case WM_TIMECHANGE:
-      if (HWND globe = GetSectionWindowSlot(304)) {
+      if (HWND globe = GetSectionWindowSlot(kSectionGlobe)) {
         UpdateCityClocks();
         InvalidateRect(globe, nullptr, TRUE);
       }
@@ -275,9 +283,9 @@ int CreateFrameWindow(int showCommand) {
   shell.mdiClient = GetWindow(frame, GW_CHILD);
   FramePlacementRect placement = {};
   int placementState = ReadFramePlacement(&placement);
-  SendMessageA(frame, WM_COMMAND, 150, 0);
+  SendMessageA(frame, WM_COMMAND, kSectionCalendar, 0);
   int lastSection = ReadLastSection();
-  if (lastSection != 150) SendMessageA(frame, WM_COMMAND, lastSection, 0);
+  if (lastSection != kSectionCalendar) SendMessageA(frame, WM_COMMAND, lastSection, 0);
   if (placementState == 1 || placementState == -1) {
     ShowWindow(frame, SW_SHOWMAXIMIZED);
   } else {

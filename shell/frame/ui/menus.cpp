@@ -2,18 +2,17 @@
 
 #include <initializer_list>
 
+#include "shell/common/command_ids.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
+#include "store/engine/section_codes.h"
 
 namespace {
 
-constexpr int kUndoDelete = 5802;
-constexpr int kCut = 13300, kCopy = 13301, kPaste = 13302;
-constexpr int kCutSpecial = 23300, kCopySpecial = 23301, kAttachedNotes = 3555;
-constexpr int kPlannerShowFirst = 13290, kPlannerShowAll = 13295, kPlannerHideAll = 13296;
-
 HMENU g_editMenu = nullptr;
 int g_editMenuSection = -1;
+int g_editMenuCreateLinkAt = -1;
+int g_editMenuShowThroughAt = -1;
 
 struct RecordTexts {
   const char* newText;
@@ -33,6 +32,10 @@ class MenuBuilder {
         linkState_(linkState) {}
 
   HMENU menu() const { return menu_; }
+  // Positions of the popups in the menu (-1 when it has none), so that their state can be set
+  // later without looking for their labels.
+  int createLinkAt() const { return createLinkAt_; }
+  int showThroughAt() const { return showThroughAt_; }
   bool context() const { return context_; }
   int selection() const { return selection_; }
 
@@ -48,32 +51,34 @@ class MenuBuilder {
                 text);
   }
   void UndoDelete() {
-    Plain("&Undo Delete\tCtrl+Z", kUndoDelete, context_ && GetBinItemCount() <= 0);
+    Plain("&Undo Delete\tCtrl+Z", IDM_UNDO_DELETE, context_ && GetBinItemCount() <= 0);
   }
-  void PasteEntry() { Plain("Pas&te\tCtrl+V", kPaste, context_ && !CanPasteInto(code_)); }
+  void PasteEntry() { Plain("Pas&te\tCtrl+V", IDM_PASTE, context_ && !CanPasteInto(code_)); }
   void CutCopyPaste() {
-    Item("&Cut\tCtrl+X", kCut);
-    Item("C&opy\tCtrl+C", kCopy);
+    Item("&Cut\tCtrl+X", IDM_CUT);
+    Item("C&opy\tCtrl+C", IDM_COPY);
     PasteEntry();
   }
   void GreyedCutCopyPaste() {
-    Plain("&Cut\tCtrl+X", kCut, true);
-    Plain("C&opy\tCtrl+C", kCopy, true);
-    Plain("Pas&te\tCtrl+V", kPaste, true);
+    Plain("&Cut\tCtrl+X", IDM_CUT, true);
+    Plain("C&opy\tCtrl+C", IDM_COPY, true);
+    Plain("Pas&te\tCtrl+V", IDM_PASTE, true);
   }
   void RecordEntries(const RecordTexts& texts) {
-    Plain(texts.newText, 13280);
-    Item(texts.editText, 13281);
-    Item(texts.deleteText, 13282);
+    Plain(texts.newText, IDM_EDIT_SLOT(0));
+    Item(texts.editText, IDM_EDIT_SLOT(1));
+    Item(texts.deleteText, IDM_EDIT_SLOT(2));
   }
   void Links(int id) {
     Plain("&Links...", id, context_ && !(selection_ == kSelectionItem && linkState_ == 1));
   }
   void CreateLinkPopup() {
+    createLinkAt_ = GetMenuItemCount(menu_);
     AppendMenuA(menu_, MF_POPUP | (context_ && selection_ != kSelectionItem ? MF_GRAYED : 0),
                 reinterpret_cast<UINT_PTR>(BuildCreateLinkMenu()), "&Create Link");
   }
-  void Popup(HMENU popup, const char* text, bool checked) {
+  void ShowThroughPopup(HMENU popup, const char* text, bool checked) {
+    showThroughAt_ = GetMenuItemCount(menu_);
     AppendMenuA(menu_, MF_POPUP | (checked ? MF_CHECKED : 0), reinterpret_cast<UINT_PTR>(popup),
                 text);
   }
@@ -84,6 +89,8 @@ class MenuBuilder {
   bool context_;
   int selection_;
   int linkState_;
+  int createLinkAt_ = -1;
+  int showThroughAt_ = -1;
 };
 
 // New, Edit and Delete, then Undo Delete and the clipboard entries.
@@ -98,18 +105,18 @@ void AddRecordBlock(MenuBuilder& b, const RecordTexts& texts) {
 // Cut Special, Copy Special and the attached notes of an item.
 void AddSpecialAndNotes(MenuBuilder& b) {
   b.Separator();
-  b.Item("Cu&t Special", kCutSpecial);
-  b.Item("Cop&y Special", kCopySpecial);
+  b.Item("Cu&t Special", IDM_CUT_SPECIAL);
+  b.Item("Cop&y Special", IDM_COPY_SPECIAL);
   b.Separator();
-  b.Item(b.context() ? "Notes" : "&Notes", kAttachedNotes);
+  b.Item(b.context() ? "Notes" : "&Notes", IDM_ATTACHED_NOTES);
 }
 
 // Search, then the links of the item and the Create Link popup.
 void AddSearchAndLinks(MenuBuilder& b) {
   b.Separator();
-  b.Plain("Searc&h...\tF3", 13283);
+  b.Plain("Searc&h...\tF3", IDM_EDIT_SLOT(3));
   b.Separator();
-  b.Links(13284);
+  b.Links(IDM_EDIT_SLOT(4));
   b.CreateLinkPopup();
 }
 
@@ -120,12 +127,12 @@ void AddCalendarLike(MenuBuilder& b, const RecordTexts& texts, bool todo, bool c
   if (todo) {
     b.Separator();
     bool greyed = b.context() && b.selection() != kSelectionItem;
-    b.Item(greyed ? "Com&pleted" : "Com&pleted\tCtrl+A", 13286,
+    b.Item(greyed ? "Com&pleted" : "Com&pleted\tCtrl+A", IDM_TODO_COMPLETED,
            b.context() && completed ? MF_CHECKED : 0);
   }
   AddSearchAndLinks(b);
   b.Separator();
-  b.Plain(optionsText, 13285);
+  b.Plain(optionsText, IDM_EDIT_SLOT(5));
 }
 
 void AddPlanner(MenuBuilder& b) {
@@ -135,22 +142,23 @@ void AddPlanner(MenuBuilder& b) {
   AddSearchAndLinks(b);
   b.Separator();
   bool checks = b.context();
-  AppendMenuA(b.menu(), MF_STRING | (checks && options.completeLines ? MF_CHECKED : 0), 13285,
-              "&Show %complete lines");
-  AppendMenuA(b.menu(), MF_STRING | (checks && options.key ? MF_CHECKED : 0), 13288, "Show &key");
-  b.Popup(BuildPlannerShowMenu(), "Show &through", checks && options.ShownCount() > 0);
+  AppendMenuA(b.menu(), MF_STRING | (checks && options.completeLines ? MF_CHECKED : 0),
+              IDM_EDIT_SLOT(5), "&Show %complete lines");
+  AppendMenuA(b.menu(), MF_STRING | (checks && options.key ? MF_CHECKED : 0), IDM_EDIT_SLOT(8),
+              "Show &key");
+  b.ShowThroughPopup(BuildPlannerShowMenu(), "Show &through", checks && options.ShownCount() > 0);
   b.Separator();
-  b.Plain("&Edit key...", 13286);
+  b.Plain("&Edit key...", IDM_EDIT_SLOT(6));
   b.Separator();
-  b.Plain("&Planner Options...", 13287);
+  b.Plain("&Planner Options...", IDM_EDIT_SLOT(7));
 }
 
 void AddNotes(MenuBuilder& b, bool forFolderTabs) {
   bool context = b.context();
   if (context && forFolderTabs) {
-    b.Plain("&New Note...\tInsert", 13280, true);
-    b.Plain("&Edit Note...\tEnter", 13281, true);
-    b.Plain("&Delete Note...\tDelete", 13282, true);
+    b.Plain("&New Note...\tInsert", IDM_EDIT_SLOT(0), true);
+    b.Plain("&Edit Note...\tEnter", IDM_EDIT_SLOT(1), true);
+    b.Plain("&Delete Note...\tDelete", IDM_EDIT_SLOT(2), true);
   } else {
     b.RecordEntries({"&New Note...\tInsert", "&Edit Note...\tEnter", "&Delete Note...\tDelete"});
   }
@@ -159,15 +167,15 @@ void AddNotes(MenuBuilder& b, bool forFolderTabs) {
   b.Separator();
   b.CutCopyPaste();
   b.Separator();
-  b.Plain("Edit F&older...", 13291, context && !forFolderTabs);
-  b.Plain("Delete all &texts...", 13292, context && !forFolderTabs);
+  b.Plain("Edit F&older...", IDM_EDIT_SLOT(11), context && !forFolderTabs);
+  b.Plain("Delete all &texts...", IDM_EDIT_SLOT(12), context && !forFolderTabs);
   AddSearchAndLinks(b);
 }
 
 void AddSimpleRecords(MenuBuilder& b, const RecordTexts& texts) {
   AddRecordBlock(b, texts);
   b.Separator();
-  b.Plain("Searc&h...\tF3", 13283);
+  b.Plain("Searc&h...\tF3", IDM_EDIT_SLOT(3));
 }
 
 void AddAddress(MenuBuilder& b) {
@@ -175,19 +183,19 @@ void AddAddress(MenuBuilder& b) {
                      "&Delete Address record...\tDelete"});
   AddSpecialAndNotes(b);
   b.Separator();
-  b.Item("&Phone Call...", 13283);
-  b.Item("&Send E-mail...", 13284);
-  b.Item("&Go to Web...", 13285);
+  b.Item("&Phone Call...", IDM_EDIT_SLOT(3));
+  b.Item("&Send E-mail...", IDM_EDIT_SLOT(4));
+  b.Item("&Go to Web...", IDM_EDIT_SLOT(5));
   b.Separator();
-  b.Plain("Mail &Merge...", 7164);
-  b.Item("&Attach Photo...", 13286);
+  b.Plain("Mail &Merge...", IDM_MAIL_MERGE);
+  b.Item("&Attach Photo...", IDM_EDIT_SLOT(6));
   b.Separator();
-  b.Plain("Searc&h...\tF3", 13287);
+  b.Plain("Searc&h...\tF3", IDM_EDIT_SLOT(7));
   b.Separator();
-  b.Links(13289);
+  b.Links(IDM_EDIT_SLOT(9));
   b.CreateLinkPopup();
   b.Separator();
-  b.Plain("Groups and &Fields...", 13288);
+  b.Plain("Groups and &Fields...", IDM_EDIT_SLOT(8));
 }
 
 // The tail of the edit popups of the sections without records of their own.
@@ -200,11 +208,11 @@ void AddUndoAndGreyedClipboard(MenuBuilder& b) {
 }
 
 void AddLinks(MenuBuilder& b) {
-  b.Plain("&New Link...\tInsert", 13280);
-  b.Plain("&Edit Link...\tEnter", 13285, b.context() && b.selection() != kSelectionItem);
-  b.Plain("&Delete Link...\tDelete", 13281);
+  b.Plain("&New Link...\tInsert", IDM_EDIT_SLOT(0));
+  b.Plain("&Edit Link...\tEnter", IDM_EDIT_SLOT(5), b.context() && b.selection() != kSelectionItem);
+  b.Plain("&Delete Link...\tDelete", IDM_EDIT_SLOT(1));
   b.Separator();
-  b.Plain("Delete &all Links...", 13282);
+  b.Plain("Delete &all Links...", IDM_EDIT_SLOT(2));
   b.Separator();
   if (!b.context()) {
     b.UndoDelete();
@@ -212,63 +220,63 @@ void AddLinks(MenuBuilder& b) {
     b.GreyedCutCopyPaste();
     b.Separator();
   }
-  b.Plain("&Projects...", 13283);
+  b.Plain("&Projects...", IDM_EDIT_SLOT(3));
   b.Separator();
-  b.Plain("&Search...\tF3", 13284);
+  b.Plain("&Search...\tF3", IDM_EDIT_SLOT(4));
 }
 
 void AddReports(MenuBuilder& b) {
-  b.Plain("&Report...\tAlt+R", 13280);
-  b.Plain("&Font...\tAlt+T", 13281);
-  b.Plain("&Export...\tAlt+X", 13282);
-  b.Plain("&Print...\tAlt+P", 13283);
+  b.Plain("&Report...\tAlt+R", IDM_EDIT_SLOT(0));
+  b.Plain("&Font...\tAlt+T", IDM_EDIT_SLOT(1));
+  b.Plain("&Export...\tAlt+X", IDM_EDIT_SLOT(2));
+  b.Plain("&Print...\tAlt+P", IDM_EDIT_SLOT(3));
   AddUndoAndGreyedClipboard(b);
 }
 
 void AddGlobe(MenuBuilder& b) {
-  b.Plain("&Edit cities...", 1001);
-  b.Plain("&Cities on globe...", 1002);
-  b.Plain("&Time difference...", 1000);
-  b.Plain("&Url of cities...", 1003);
+  b.Plain("&Edit cities...", IDM_SECTION_COMMAND(1));
+  b.Plain("&Cities on globe...", IDM_SECTION_COMMAND(2));
+  b.Plain("&Time difference...", IDM_SECTION_COMMAND(0));
+  b.Plain("&Url of cities...", IDM_SECTION_COMMAND(3));
   AddUndoAndGreyedClipboard(b);
 }
 
 void AddHome(MenuBuilder& b) {
-  b.Plain("&New...\tInsert", 200);
+  b.Plain("&New...\tInsert", IDM_NEW_APPOINTMENT);
   AddUndoAndGreyedClipboard(b);
 }
 
 void FillSectionMenu(MenuBuilder& b, int code, int itemState) {
   switch (code) {
-    case 150:
+    case kSectionCalendar:
       return AddCalendarLike(b,
                              {"&New Appointment...\tInsert", "&Edit Appointment...\tEnter",
                               "&Delete Appointment...\tDelete"},
                              false, false, "&Calendar Options...");
-    case 151:
+    case kSectionTodo:
       return AddCalendarLike(b,
                              {"&New To Do task...\tInsert", "&Edit To Do task...\tEnter",
                               "&Delete To Do task...\tDelete"},
-                             true, itemState == 100, "&To Do Options...");
-    case 153:
+                             true, itemState == kTodoItemCompleted, "&To Do Options...");
+    case kSectionPlanner:
       return AddPlanner(b);
-    case 130:
+    case kSectionNotes:
       return AddNotes(b, itemState == 1);
-    case 152:
+    case kSectionAnniversary:
       return AddSimpleRecords(b, {"&New Anniversary...\tInsert", "&Edit Anniversary...\tEnter",
                                   "&Delete Anniversary...\tDelete"});
-    case 303:
+    case kSectionExpenses:
       return AddSimpleRecords(b, {"&New Expenses...\tInsert", "&Edit Expenses...\tEnter",
                                   "&Delete Expenses...\tDelete"});
-    case 154:
+    case kSectionAddressBook:
       return AddAddress(b);
-    case 301:
+    case kSectionLinks:
       return AddLinks(b);
-    case 149:
+    case kSectionReports:
       return AddReports(b);
-    case 302:
+    case kSectionHome:
       return AddHome(b);
-    case 304:
+    case kSectionGlobe:
       return AddGlobe(b);
   }
 }
@@ -294,52 +302,35 @@ void SetChecked(HMENU menu, int id, bool checked) {
   CheckMenuItem(menu, id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
-// The position of a submenu inside a popup, or -1.
-int FindSubmenuPosition(HMENU menu, HMENU* found, const char* text) {
-  int count = GetMenuItemCount(menu);
-  for (int i = 0; i < count; ++i) {
-    HMENU sub = GetSubMenu(menu, i);
-    if (!sub) continue;
-    char label[64] = {};
-    GetMenuStringA(menu, i, label, sizeof label, MF_BYPOSITION);
-    if (lstrcmpA(label, text) == 0) {
-      if (found) *found = sub;
-      return i;
-    }
-  }
-  return -1;
-}
-
-void SetPopupBySelection(HMENU menu, const char* text, int selection) {
-  int at = FindSubmenuPosition(menu, nullptr, text);
+void SetPopupBySelection(HMENU menu, int at, int selection) {
   if (at < 0 || (selection != kSelectionItem && selection != kSelectionNone)) return;
   EnableMenuItem(menu, at, MF_BYPOSITION | (selection == kSelectionItem ? MF_ENABLED : MF_GRAYED));
 }
 
 void UpdatePlannerChecks(HMENU menu) {
   PlannerMenuOptions options = ReadPlannerMenuOptions();
-  HMENU showMenu = nullptr;
-  int at = FindSubmenuPosition(menu, &showMenu, "Show &through");
+  int at = g_editMenuShowThroughAt;
+  HMENU showMenu = at >= 0 ? GetSubMenu(menu, at) : nullptr;
   if (showMenu) {
-    for (int i = 0; i < 5; ++i) SetChecked(showMenu, kPlannerShowFirst + i, options.shown[i]);
-    SetEnabled(showMenu, kPlannerShowAll, options.ShownCount() < 5);
-    SetEnabled(showMenu, kPlannerHideAll, options.ShownCount() > 0);
+    for (int i = 0; i < 5; ++i) SetChecked(showMenu, IDM_PLANNER_SHOW_THROUGH(i), options.shown[i]);
+    SetEnabled(showMenu, IDM_PLANNER_SHOW_ALL, options.ShownCount() < 5);
+    SetEnabled(showMenu, IDM_PLANNER_HIDE_ALL, options.ShownCount() > 0);
     CheckMenuItem(menu, at, MF_BYPOSITION | (options.ShownCount() > 0 ? MF_CHECKED : MF_UNCHECKED));
   }
-  SetChecked(menu, 13285, options.completeLines);
-  SetChecked(menu, 13288, options.key);
+  SetChecked(menu, IDM_EDIT_SLOT(5), options.completeLines);
+  SetChecked(menu, IDM_EDIT_SLOT(8), options.key);
 }
 
 }  // namespace
 
 HMENU BuildCreateLinkMenu() {
   HMENU menu = CreatePopupMenu();
-  AppendMenuA(menu, MF_STRING, 250, "Create Link between two records...");
+  AppendMenuA(menu, MF_STRING, IDM_LINK_TWO_RECORDS, "Create Link between two records...");
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, 251, "Create File Link...");
-  AppendMenuA(menu, MF_STRING, 252, "Create URL Link...");
+  AppendMenuA(menu, MF_STRING, IDM_LINK_FILE, "Create File Link...");
+  AppendMenuA(menu, MF_STRING, IDM_LINK_URL, "Create URL Link...");
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, 256, "Create Comment Link...");
+  AppendMenuA(menu, MF_STRING, IDM_LINK_COMMENT, "Create Comment Link...");
   return menu;
 }
 
@@ -349,13 +340,13 @@ HMENU BuildPlannerShowMenu() {
   PlannerMenuOptions options = ReadPlannerMenuOptions();
   HMENU menu = CreatePopupMenu();
   for (int i = 0; i < 5; ++i) {
-    AppendMenuA(menu, MF_STRING | (options.shown[i] ? MF_CHECKED : 0), kPlannerShowFirst + i,
+    AppendMenuA(menu, MF_STRING | (options.shown[i] ? MF_CHECKED : 0), IDM_PLANNER_SHOW_THROUGH(i),
                 kTexts[i]);
   }
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING | (options.ShownCount() == 5 ? MF_GRAYED : 0), kPlannerShowAll,
+  AppendMenuA(menu, MF_STRING | (options.ShownCount() == 5 ? MF_GRAYED : 0), IDM_PLANNER_SHOW_ALL,
               "&Show all");
-  AppendMenuA(menu, MF_STRING | (options.ShownCount() == 0 ? MF_GRAYED : 0), kPlannerHideAll,
+  AppendMenuA(menu, MF_STRING | (options.ShownCount() == 0 ? MF_GRAYED : 0), IDM_PLANNER_HIDE_ALL,
               "&Hide all");
   return menu;
 }
@@ -369,6 +360,8 @@ void DestroyEditMenus() {
   }
   g_editMenu = nullptr;
   g_editMenuSection = -1;
+  g_editMenuCreateLinkAt = -1;
+  g_editMenuShowThroughAt = -1;
 }
 
 HMENU BuildEditMenu(int code) {
@@ -376,6 +369,8 @@ HMENU BuildEditMenu(int code) {
   MenuBuilder builder(code, false, kSelectionItem, 1);
   FillSectionMenu(builder, code, 0);
   g_editMenu = builder.menu();
+  g_editMenuCreateLinkAt = builder.createLinkAt();
+  g_editMenuShowThroughAt = builder.showThroughAt();
   return g_editMenu;
 }
 
@@ -402,62 +397,66 @@ void UpdateMenuStates(int code, int selection, int linkState, int itemState) {
   if (!menu) return;
   bool undoEnabled = GetBinItemCount() > 0;
   switch (code) {
-    case 150:
-    case 151:
-    case 152:
-    case 153:
-    case 130:
-    case 154:
-    case 303:
-      SetBySelection(menu, 13281, selection);
-      SetBySelection(menu, 13282, selection);
-      SetEnabled(menu, kUndoDelete, undoEnabled);
-      SetBySelection(menu, kCut, selection);
-      SetBySelection(menu, kCopy, selection);
-      SetEnabled(menu, kPaste, CanPasteInto(code));
+    case kSectionCalendar:
+    case kSectionTodo:
+    case kSectionAnniversary:
+    case kSectionPlanner:
+    case kSectionNotes:
+    case kSectionAddressBook:
+    case kSectionExpenses:
+      SetBySelection(menu, IDM_EDIT_SLOT(1), selection);
+      SetBySelection(menu, IDM_EDIT_SLOT(2), selection);
+      SetEnabled(menu, IDM_UNDO_DELETE, undoEnabled);
+      SetBySelection(menu, IDM_CUT, selection);
+      SetBySelection(menu, IDM_COPY, selection);
+      SetEnabled(menu, IDM_PASTE, CanPasteInto(code));
       break;
-    case 301:
-      SetBySelection(menu, 13280, selection);
-      if (linkState == 1 || linkState == 0) SetEnabled(menu, 13285, linkState == 1);
-      for (int id : {13281, 13282, 13283, 13284}) SetBySelection(menu, id, selection);
-      SetEnabled(menu, kUndoDelete, undoEnabled);
+    case kSectionLinks:
+      SetBySelection(menu, IDM_EDIT_SLOT(0), selection);
+      if (linkState == 1 || linkState == 0) SetEnabled(menu, IDM_EDIT_SLOT(5), linkState == 1);
+      for (int id : {IDM_EDIT_SLOT(1), IDM_EDIT_SLOT(2), IDM_EDIT_SLOT(3), IDM_EDIT_SLOT(4)})
+        SetBySelection(menu, id, selection);
+      SetEnabled(menu, IDM_UNDO_DELETE, undoEnabled);
       return;
-    case 302:
-    case 149:
-    case 304:
-      SetEnabled(menu, kUndoDelete, undoEnabled);
+    case kSectionHome:
+    case kSectionReports:
+    case kSectionGlobe:
+      SetEnabled(menu, IDM_UNDO_DELETE, undoEnabled);
       return;
     default:
       return;
   }
   bool linksOn = selection == kSelectionItem && linkState == 1;
-  if (code == 150 || code == 151 || code == 154) {
-    SetBySelection(menu, kCutSpecial, selection);
-    SetBySelection(menu, kCopySpecial, selection);
-    SetBySelection(menu, kAttachedNotes, selection);
-    SetPopupBySelection(menu, "&Create Link", selection);
+  if (code == kSectionCalendar || code == kSectionTodo || code == kSectionAddressBook) {
+    SetBySelection(menu, IDM_CUT_SPECIAL, selection);
+    SetBySelection(menu, IDM_COPY_SPECIAL, selection);
+    SetBySelection(menu, IDM_ATTACHED_NOTES, selection);
+    SetPopupBySelection(menu, g_editMenuCreateLinkAt, selection);
   }
-  if (code == 150 || code == 151 || code == 153 || code == 130) SetEnabled(menu, 13284, linksOn);
-  if (code == 151) {
+  if (code == kSectionCalendar || code == kSectionTodo || code == kSectionPlanner ||
+      code == kSectionNotes)
+    SetEnabled(menu, IDM_EDIT_SLOT(4), linksOn);
+  if (code == kSectionTodo) {
     if (selection == kSelectionItem) {
-      SetEnabled(menu, 13286, true);
-      SetChecked(menu, 13286, itemState == 100);
+      SetEnabled(menu, IDM_TODO_COMPLETED, true);
+      SetChecked(menu, IDM_TODO_COMPLETED, itemState == kTodoItemCompleted);
     } else if (selection == kSelectionNone) {
-      SetEnabled(menu, 13286, false);
-      SetChecked(menu, 13286, false);
+      SetEnabled(menu, IDM_TODO_COMPLETED, false);
+      SetChecked(menu, IDM_TODO_COMPLETED, false);
     }
   }
-  if (code == 154) {
-    for (int id : {13283, 13284, 13285, 13286}) SetBySelection(menu, id, selection);
-    SetEnabled(menu, 13287, true);
-    SetEnabled(menu, 13289, linksOn);
+  if (code == kSectionAddressBook) {
+    for (int id : {IDM_EDIT_SLOT(3), IDM_EDIT_SLOT(4), IDM_EDIT_SLOT(5), IDM_EDIT_SLOT(6)})
+      SetBySelection(menu, id, selection);
+    SetEnabled(menu, IDM_EDIT_SLOT(7), true);
+    SetEnabled(menu, IDM_EDIT_SLOT(9), linksOn);
   }
-  if (code == 153) {
+  if (code == kSectionPlanner) {
     UpdatePlannerChecks(menu);
-    SetPopupBySelection(menu, "&Create Link", selection);
+    SetPopupBySelection(menu, g_editMenuCreateLinkAt, selection);
   }
-  if (code == 130) {
-    SetPopupBySelection(menu, "&Create Link", selection == kSelectionItem ? 1 : 0);
+  if (code == kSectionNotes) {
+    SetPopupBySelection(menu, g_editMenuCreateLinkAt, selection == kSelectionItem ? 1 : 0);
   }
 }
 
@@ -468,32 +467,33 @@ HMENU BuildContextMenu(int code, int selection, int linkState, int itemState) {
 }
 
 void ShowAppointmentMenu(HWND owner, int selection, int linkState) {
-  ShowAtCursor(owner, BuildContextMenu(150, selection, linkState, 0));
+  ShowAtCursor(owner, BuildContextMenu(kSectionCalendar, selection, linkState, 0));
 }
 void ShowTodoMenu(HWND owner, int selection, int linkState, bool completed) {
-  ShowAtCursor(owner, BuildContextMenu(151, selection, linkState, completed ? 100 : 0));
+  ShowAtCursor(owner, BuildContextMenu(kSectionTodo, selection, linkState,
+                                       completed ? kTodoItemCompleted : 0));
 }
 void ShowPlannerMenu(HWND owner, int selection, int linkState) {
-  ShowAtCursor(owner, BuildContextMenu(153, selection, linkState, 0));
+  ShowAtCursor(owner, BuildContextMenu(kSectionPlanner, selection, linkState, 0));
 }
 void ShowNoteMenu(HWND owner, int selection, int linkState, bool forFolderTabs) {
-  ShowAtCursor(owner, BuildContextMenu(130, selection, linkState, forFolderTabs ? 1 : 0));
+  ShowAtCursor(owner, BuildContextMenu(kSectionNotes, selection, linkState, forFolderTabs ? 1 : 0));
 }
 void ShowExpenseMenu(HWND owner, int selection) {
-  ShowAtCursor(owner, BuildContextMenu(303, selection, 0, 0));
+  ShowAtCursor(owner, BuildContextMenu(kSectionExpenses, selection, 0, 0));
 }
 void ShowAnniversaryMenu(HWND owner, int selection) {
-  ShowAtCursor(owner, BuildContextMenu(152, selection, 0, 0));
+  ShowAtCursor(owner, BuildContextMenu(kSectionAnniversary, selection, 0, 0));
 }
 void ShowAddressMenu(HWND owner, int selection, int linkState) {
-  ShowAtCursor(owner, BuildContextMenu(154, selection, linkState, 0));
+  ShowAtCursor(owner, BuildContextMenu(kSectionAddressBook, selection, linkState, 0));
 }
 void ShowLinkMenu(HWND owner, int linkSelected) {
-  ShowAtCursor(owner, BuildContextMenu(301, linkSelected, 0, 0));
+  ShowAtCursor(owner, BuildContextMenu(kSectionLinks, linkSelected, 0, 0));
 }
 void ShowReportMenu(HWND owner) {
-  ShowAtCursor(owner, BuildContextMenu(149, 1, 0, 0));
+  ShowAtCursor(owner, BuildContextMenu(kSectionReports, 1, 0, 0));
 }
 void ShowCityMenu(HWND owner) {
-  ShowAtCursor(owner, BuildContextMenu(304, 1, 0, 0));
+  ShowAtCursor(owner, BuildContextMenu(kSectionGlobe, 1, 0, 0));
 }

@@ -8,6 +8,8 @@
 // or unchanged (UpdateMenuStates).
 constexpr int kSelectionNone = 0;
 constexpr int kSelectionItem = 1;
+// The item state of a completed to-do task (UpdateMenuStates, BuildContextMenu).
+constexpr int kTodoItemCompleted = 100;
 
 // Puts the section's edit popup at the second place of the menu bar (once per section change).
 void SetEditMenuForSection(int code);
@@ -20,7 +22,8 @@ HMENU GetEditMenu();
 HMENU BuildCreateLinkMenu();
 HMENU BuildPlannerShowMenu();
 
-// Sets the states of the edit popup in the bar. For To Do, itemState 100 means completed.
+// Sets the states of the edit popup in the bar. For To Do, itemState kTodoItemCompleted means
+// completed.
 void UpdateMenuStates(int code, int selection, int linkState, int itemState);
 
 // Context menus at the cursor; their commands go to the owner.

@@ -12,7 +12,7 @@ namespace {
 void ShowNote(HWND dialog) {
   bool oneUser = IsDlgButtonChecked(dialog, IDC_ONE_USER) == BST_CHECKED;
   SetDlgItemTextA(dialog, IDC_NOTE,
-                  LoadTextString(oneUser ? kStrOnlyOneUserNote : kStrMoreUsersNote).c_str());
+                  LoadTextString(oneUser ? IDS_ONLY_ONE_USER_NOTE : IDS_MORE_USERS_NOTE).c_str());
 }
 
 void OnInit(HWND dialog) {

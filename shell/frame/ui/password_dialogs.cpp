@@ -47,7 +47,7 @@ void OnChangeInit(HWND dialog, LPARAM folder) {
   SetWindowLongPtrA(dialog, DWLP_USER, folder);
   LimitPasswordEdits(dialog, {IDC_CHANGE_OLD, IDC_CHANGE_NEW, IDC_CHANGE_CONFIRMATION});
   if (!HasDatabasePassword(FolderOf(dialog))) {
-    SetDlgItemTextA(dialog, IDC_CHANGE_OLD_LABEL, LoadTextString(kStrNoOldPassword).c_str());
+    SetDlgItemTextA(dialog, IDC_CHANGE_OLD_LABEL, LoadTextString(IDS_NO_OLD_PASSWORD).c_str());
     EnableItems(dialog, {IDC_CHANGE_OLD, IDC_CHANGE_DELETE}, false);
   }
 }
@@ -72,7 +72,7 @@ void OnChangeDelete(HWND dialog) {
     ShowInfoById(dialog, refusal);
     return;
   }
-  if (!AskYesNoById(dialog, kStrDeleteThis)) return;
+  if (!AskYesNoById(dialog, IDS_DELETE_THIS)) return;
   BrisiISifru(folder);
   EndDialog(dialog, IDOK);
 }
@@ -107,7 +107,7 @@ PasswordAnswer AskPassword(HWND owner, const std::string& folder) {
                       reinterpret_cast<LPARAM>(&typed)) != IDOK)
     return PasswordAnswer::kCancelled;
   if (ProveriSifru(folder, typed)) return PasswordAnswer::kAccepted;
-  ShowInfoById(owner, kStrIncorrectPassword);
+  ShowInfoById(owner, IDS_INCORRECT_PASSWORD);
   return PasswordAnswer::kWrong;
 }
 

@@ -1,11 +1,13 @@
 // The section windows and the side bar until their own parts are built: a plain window of the
 // section's class that keeps the contract of every section window (current section on focus,
 // close and next/previous window ignored, SectionClosedMessage when destroyed).
+#include "shell/common/command_ids.h"
 #include "shell/frame/section_registry.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "store/engine/section_codes.h"
 
 namespace {
 
@@ -57,17 +59,17 @@ void PaintSideBar(HWND window) {
     return PlainSectionProc(window, message, wParam, lParam, code);                \
   }
 
-PLAIN_SECTION(CalendarWndProc, 150)
-PLAIN_SECTION(TodoWndProc, 151)
-PLAIN_SECTION(AnniversaryWndProc, 152)
-PLAIN_SECTION(PlannerWndProc, 153)
-PLAIN_SECTION(AddressWndProc, 154)
-PLAIN_SECTION(NotesWndProc, 130)
-PLAIN_SECTION(ReportWndProc, 149)
-PLAIN_SECTION(LinkManagerWndProc, 301)
-PLAIN_SECTION(ExpensesWndProc, 303)
-PLAIN_SECTION(GlobeChildWndProc, 304)
-PLAIN_SECTION(HomeWndProc, 302)
+PLAIN_SECTION(CalendarWndProc, kSectionCalendar)
+PLAIN_SECTION(TodoWndProc, kSectionTodo)
+PLAIN_SECTION(AnniversaryWndProc, kSectionAnniversary)
+PLAIN_SECTION(PlannerWndProc, kSectionPlanner)
+PLAIN_SECTION(AddressWndProc, kSectionAddressBook)
+PLAIN_SECTION(NotesWndProc, kSectionNotes)
+PLAIN_SECTION(ReportWndProc, kSectionReports)
+PLAIN_SECTION(LinkManagerWndProc, kSectionLinks)
+PLAIN_SECTION(ExpensesWndProc, kSectionExpenses)
+PLAIN_SECTION(GlobeChildWndProc, kSectionGlobe)
+PLAIN_SECTION(HomeWndProc, kSectionHome)
 
 LRESULT CALLBACK SideBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -75,7 +77,7 @@ LRESULT CALLBACK SideBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
       PaintSideBar(window);
       return 0;
     case WM_COMMAND:
-      if (LOWORD(wParam) == 402) InvalidateRect(window, nullptr, FALSE);
+      if (LOWORD(wParam) == IDM_SIDE_BAR_SWITCH) InvalidateRect(window, nullptr, FALSE);
       return 0;
   }
   return DefWindowProcA(window, message, wParam, lParam);
@@ -83,35 +85,35 @@ LRESULT CALLBACK SideBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 // Until the sections report their selection, the edit popup shows nothing selected.
 void UpdateNotesMenu(int) {
-  UpdateMenuStates(130, kSelectionNone, 0, 0);
+  UpdateMenuStates(kSectionNotes, kSelectionNone, 0, 0);
 }
 void UpdateReportMenus(int) {
-  UpdateMenuStates(149, kSelectionNone, 0, 0);
+  UpdateMenuStates(kSectionReports, kSelectionNone, 0, 0);
 }
 void UpdateCalendarMenu(int) {
-  UpdateMenuStates(150, kSelectionNone, 0, 0);
+  UpdateMenuStates(kSectionCalendar, kSelectionNone, 0, 0);
 }
 void UpdateTodoMenu(int) {
-  UpdateMenuStates(151, kSelectionNone, 0, 0);
+  UpdateMenuStates(kSectionTodo, kSelectionNone, 0, 0);
 }
 void UpdateAnniversaryMenu(int) {
-  UpdateMenuStates(152, kSelectionNone, 0, 0);
+  UpdateMenuStates(kSectionAnniversary, kSelectionNone, 0, 0);
 }
 void UpdatePlannerMenu(int) {
-  UpdateMenuStates(153, kSelectionNone, 0, 0);
+  UpdateMenuStates(kSectionPlanner, kSelectionNone, 0, 0);
 }
 void UpdateAddressMenu(int) {
-  UpdateMenuStates(154, kSelectionNone, 0, 0);
+  UpdateMenuStates(kSectionAddressBook, kSelectionNone, 0, 0);
 }
 void UpdateLinksMenu(int) {
-  UpdateMenuStates(301, kSelectionNone, 0, 0);
+  UpdateMenuStates(kSectionLinks, kSelectionNone, 0, 0);
 }
 void UpdateHomeMenu(int) {
-  UpdateMenuStates(302, kSelectionNone, 0, 0);
+  UpdateMenuStates(kSectionHome, kSelectionNone, 0, 0);
 }
 void UpdateExpensesMenu(int) {
-  UpdateMenuStates(303, kSelectionNone, 0, 0);
+  UpdateMenuStates(kSectionExpenses, kSelectionNone, 0, 0);
 }
 void UpdateGlobeMenu(int) {
-  UpdateMenuStates(304, kSelectionNone, 0, 0);
+  UpdateMenuStates(kSectionGlobe, kSelectionNone, 0, 0);
 }

@@ -3,15 +3,15 @@
 #include "shell/frame/ui/pending_services.h"
 
 #include "platform/file_io.h"
+#include "shell/common/command_ids.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
+#include "store/engine/section_codes.h"
 
 namespace {
 
 constexpr UINT kAlarmPeriodMs = 5000;
-constexpr UINT kMessagePeriodMs = 60000;
-constexpr int kGlobeAnimationCommand = 134;
 
 }  // namespace
 
@@ -21,8 +21,16 @@ int GetBinItemCount() {
 bool CanPasteInto(int) {
   return false;
 }
+int ShowBinOptionsDialog(HWND) {
+  return 0;
+}
+void SetBinCapacity(int) {}
 PlannerMenuOptions ReadPlannerMenuOptions() {
   return {};
+}
+// The planner's own default colour, without a picture (its scheme pictures come with it).
+PlannerPalette GetPlannerPalette() {
+  return {RGB(19, 163, 19), kPaletteTextWhite, ""};
 }
 
 bool IsCalendarDayView() {
@@ -42,13 +50,13 @@ void CheckAlarms() {}
 void ReleaseOpenGl() {}
 
 void StartGlobeAnimation() {
-  if (HWND globe = GetSectionWindowSlot(304)) {
-    SendMessageA(globe, WM_COMMAND, kGlobeAnimationCommand, 1);
+  if (HWND globe = GetSectionWindowSlot(kSectionGlobe)) {
+    SendMessageA(globe, WM_COMMAND, IDM_GLOBE_ANIMATION, 1);
   }
 }
 void StopGlobeAnimation() {
-  if (HWND globe = GetSectionWindowSlot(304)) {
-    SendMessageA(globe, WM_COMMAND, kGlobeAnimationCommand, 0);
+  if (HWND globe = GetSectionWindowSlot(kSectionGlobe)) {
+    SendMessageA(globe, WM_COMMAND, IDM_GLOBE_ANIMATION, 0);
   }
 }
 void UpdateCityClocks() {}
@@ -64,14 +72,6 @@ void SetToolbarForView(int, MainToolBar*) {}
 void CreateBigIconBar(HWND) {}
 void MoveBigIconBar(const RECT&) {}
 void DrawBigIconBarFrame(HDC) {}
-
-void StartMessageTimer(HWND frame) {
-  SetTimer(frame, kMessageTimerId, kMessagePeriodMs, nullptr);
-}
-void StopMessageTimer(HWND frame) {
-  KillTimer(frame, kMessageTimerId);
-}
-void CheckUserMessages() {}
 
 int IsSyncStartPending() {
   return FileExists(MakeDatabasePath("start_sync.palm")) == 1 ? 1 : 0;
@@ -111,17 +111,19 @@ void ShowHelpWindow() {}
 void ShowModuleOptions(HWND, int) {}
 void ShowGroupsAndFieldsDialog(HWND, int) {}
 void RefreshAddressView() {}
-void ShowGeneralOptions() {}
-void ShowAboutBox(HWND) {}
 void ShowNumberOfUsersDialog() {}
-void ShowSavedMessages() {}
-void ShowMessageOptions() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
 void RefreshCalendarView() {}
 void RefreshHomeView(int) {}
 void ShowHomeOptions(HWND) {}
+// The default Home style: its green, white text and no picture.
+void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath) {
+  if (background) *background = RGB(162, 188, 14);
+  if (text) *text = RGB(255, 255, 255);
+  picturePath->clear();
+}
 int ShowPhoneCallDialog(HWND, int) {
   return 0;
 }

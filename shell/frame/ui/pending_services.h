@@ -5,9 +5,14 @@
 
 #include <windows.h>
 
+#include <string>
+
 // Recycle bin and record clipboard.
 int GetBinItemCount();
 bool CanPasteInto(int code);
+// The bin options dialog: the chosen capacity (1 to 50), 0 when cancelled.
+int ShowBinOptionsDialog(HWND owner);
+void SetBinCapacity(int capacity);
 
 // Planner options that the planner menus show.
 struct PlannerMenuOptions {
@@ -21,6 +26,14 @@ struct PlannerMenuOptions {
   }
 };
 PlannerMenuOptions ReadPlannerMenuOptions();
+// The caption strip's colour, text colour and picture of the planner's colour scheme.
+constexpr COLORREF kPaletteTextWhite = static_cast<COLORREF>(-1);
+struct PlannerPalette {
+  COLORREF colour;
+  COLORREF textColour;  // kPaletteTextWhite: white
+  const char* picture;  // a "DIBITMAP" resource; empty for none
+};
+PlannerPalette GetPlannerPalette();
 
 // Calendar.
 bool IsCalendarDayView();
@@ -53,11 +66,6 @@ void CreateBigIconBar(HWND frame);
 void MoveBigIconBar(const RECT& rect);
 void DrawBigIconBarFrame(HDC dc);
 
-// Messages between users.
-void StartMessageTimer(HWND frame);
-void StopMessageTimer(HWND frame);
-void CheckUserMessages();
-
 // Handheld synchronisation and mail merge.
 int IsSyncStartPending();
 LRESULT HandleSyncMessage(WPARAM wParam, LPARAM lParam);
@@ -87,15 +95,14 @@ void ShowHelpWindow();
 void ShowModuleOptions(HWND owner, int code);
 void ShowGroupsAndFieldsDialog(HWND owner, int mode);
 void RefreshAddressView();
-void ShowGeneralOptions();
-void ShowAboutBox(HWND owner);
 void ShowNumberOfUsersDialog();
-void ShowSavedMessages();
-void ShowMessageOptions();
 int ShowHolidaysDialog(HWND owner);
 void RefreshCalendarView();
 void RefreshHomeView(int section);
 void ShowHomeOptions(HWND owner);
+// The current Home style's caption colours and the full path of its picture file (empty when
+// the style has none). Either colour may be null.
+void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath);
 int ShowPhoneCallDialog(HWND owner, int mode);
 void ShowCallNotesDialog(HWND owner, int mode);
 void ShowInternetBook(HWND owner);

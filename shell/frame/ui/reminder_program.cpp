@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/profile.h"
+#include "shell/common/command_ids.h"
 #include "shell/frame/tool_launch.h"
 #include "shell/frame/users_file.h"
 #include "store/engine/database_paths.h"
@@ -15,7 +16,7 @@ void StartTollbelOnFirstRun(HWND frame) {
   if (UsersFileExists()) return;
   if (!StartInstalledProgram(kReminderProgramName, {})) return;
   HMENU menu = frame ? GetMenu(frame) : nullptr;
-  if (menu) EnableMenuItem(menu, kStartReminderCommand, MF_BYCOMMAND | MF_GRAYED);
+  if (menu) EnableMenuItem(menu, IDM_START_BACKGROUND, MF_BYCOMMAND | MF_GRAYED);
 }
 
 int IsTollbelAutostarted() {

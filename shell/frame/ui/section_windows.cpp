@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "shell/common/command_ids.h"
 #include "shell/frame/section_registry.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
+#include "store/engine/section_codes.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ void OpenSection(int code) {
   if (index < 0 || !Shell().mdiClient) return;
   SetEditMenuForSection(code);
   PaintCaptionStrip(Shell().frame, nullptr, code);
-  if (code == 304) {
+  if (code == kSectionGlobe) {
     StartGlobeAnimation();
   } else {
     StopGlobeAnimation();
@@ -86,12 +88,13 @@ void OpenSection(int code) {
     SendMessageA(Shell().mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
     SetFocus(window);
     InvalidateRect(window, nullptr, TRUE);
-    if (code == 150 && !IsCalendarDayView()) PostMessageA(window, WM_COMMAND, 7001, 0);
+    if (code == kSectionCalendar && !IsCalendarDayView())
+      PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
   }
   RefreshFrameTitle();
   SetToolbarForView(code, Shell().toolBar);
-  if (code == 302 && g_sectionWindows[index]) {
-    PostMessageA(g_sectionWindows[index], WM_COMMAND, 7000, 0);
+  if (code == kSectionHome && g_sectionWindows[index]) {
+    PostMessageA(g_sectionWindows[index], WM_COMMAND, IDM_HOME_SECTION_OPENED, 0);
   }
 }
 
@@ -147,7 +150,7 @@ bool HandleSectionWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_SETFOCUS:
       SetCurrentSection(code);
-      if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, 402, code);
+      if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_SIDE_BAR_SWITCH, code);
       return false;
     case WM_MDIACTIVATE:
       if (reinterpret_cast<HWND>(lParam) == window) SetFocus(window);

@@ -53,7 +53,10 @@ struct ShellState {
 
 ShellState& Shell();
 
-// Frame command ids and messages that several files use.
+// Messages and timers that several files use. A section window tells the frame that it was
+// destroyed with message 395 (wParam its code): a fixed number below WM_USER that the section
+// windows of every version send, so it keeps it; the frame's other private messages lie in
+// the WM_APP range.
 constexpr UINT kSectionClosedMessage = 395;
 constexpr UINT_PTR kAlarmTimerId = 2126;
 constexpr UINT_PTR kMessageTimerId = 2129;

@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "shell/common/ui/bitmaps.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
+#include "shell/frame/ui/frame_resource_ids.h"
+#include "shell/frame/ui/frame_windows_ids.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/today.h"
 
@@ -11,7 +14,6 @@ namespace {
 
 constexpr int kSplashWidth = 415;
 constexpr int kSplashHeight = 266;
-constexpr int kStringSampleNotice = 2218;
 
 char g_splashStatus[2025] = {};
 HCURSOR g_savedCursor = nullptr;
@@ -31,28 +33,14 @@ void PaintSplash(HWND window) {
   HDC dc = BeginPaint(window, &paint);
   RECT client;
   GetClientRect(window, &client);
-  // The start-up picture: a band of the Calendar's red over white with the program's name.
-  RECT band = {0, 0, client.right, 96};
-  HBRUSH red = CreateSolidBrush(RGB(192, 0, 0));
-  FillRect(dc, &band, red);
-  DeleteObject(red);
-  RECT rest = {0, 96, client.right, client.bottom};
-  FillRect(dc, &rest, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  HFONT big = CreateArialFont(700, -40);
-  HGDIOBJ old = SelectObject(dc, big);
+  DrawDibResource(dc, 0, 0, "DIBITMAP", MAKEINTRESOURCEA(IDR_SPLASH_PICTURE));
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(255, 255, 255));
-  DrawTextA(dc, Shell().programTitle, -1, &band, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-  SelectObject(dc, Shell().fonts.sans13Bold ? Shell().fonts.sans13Bold : old);
-  SetTextColor(dc, RGB(64, 64, 64));
-  RECT line = {0, 120, client.right, 150};
-  DrawTextA(dc, "Organizer & Contact manager", -1, &line, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX);
   if (g_splashStatus[0]) {
     RECT status = {108, 0, client.right - 10, client.bottom - 30};
     DrawTextA(dc, g_splashStatus, -1, &status, DT_SINGLELINE | DT_BOTTOM);
   }
   SelectObject(dc, old);
-  DeleteObject(big);
   EndPaint(window, &paint);
 }
 
@@ -85,14 +73,14 @@ void FillSampleNotice(HWND dialog) {
   char dateText[128] = {};
   GetDateFormatA(LOCALE_USER_DEFAULT, DATE_LONGDATE, &date, nullptr, dateText, sizeof dateText);
   char format[512] = {};
-  LoadStringA(Shell().instance, kStringSampleNotice, format, sizeof format);
+  LoadStringA(Shell().instance, IDS_SAMPLE_NOTICE, format, sizeof format);
   char text[768];
   std::snprintf(text, sizeof text, format, dateText);
-  SetDlgItemTextA(dialog, 100, text);
+  SetDlgItemTextA(dialog, IDC_SAMPLE_TEXT, text);
 }
 
-// Control 500 holds the sample picture, centred on white, with a shadow line along its left and
-// top.
+// Control IDC_SAMPLE_PICTURE holds the sample picture, centred on white, with a shadow line along
+// its left and top.
 void DrawNoticePicture(const DRAWITEMSTRUCT& item) {
   RECT rect = item.rcItem;
   FillRect(item.hDC, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -171,7 +159,8 @@ void RestoreCursor() {
 }
 
 HWND ShowSampleNotice(HWND frame) {
-  HWND notice = CreateDialogA(Shell().instance, MAKEINTRESOURCEA(3070), frame, SampleNoticeProc);
+  HWND notice =
+      CreateDialogA(Shell().instance, MAKEINTRESOURCEA(IDD_SAMPLE_NOTICE), frame, SampleNoticeProc);
   Shell().sampleNotice = notice;
   if (notice) {
     RECT frameRect, rect;

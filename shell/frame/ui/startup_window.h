@@ -12,5 +12,6 @@ void RepaintSplash();
 void ShowWaitCursor();
 void RestoreCursor();
 
-// The modeless notice (dialog 3070) over the frame, naming the fixed today of the sample data.
+// The modeless notice (dialog IDD_SAMPLE_NOTICE) over the frame, naming the fixed today of the
+// sample data.
 HWND ShowSampleNotice(HWND frame);

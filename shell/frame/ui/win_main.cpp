@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/command_line.h"
 #include "shell/frame/opengl_setting.h"
@@ -18,8 +19,6 @@
 #include "shell/frame/ui/window_classes.h"
 
 namespace {
-
-constexpr int kStringProgramTitle = 2138;
 
 constexpr char kColorDepthText[] =
     "GetDeviceCaps() failed. BitsPerPixel=%d\r\nYour display adapter used 256 or less "
@@ -48,7 +47,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   InstallShellFatalExit();
   ParseCommandLine(commandLine ? commandLine : "", &GetStartOptions());
   char title[sizeof shell.programTitle] = {};
-  if (LoadStringA(instance, kStringProgramTitle, title, sizeof title)) {
+  if (LoadStringA(instance, IDS_PROGRAM_TITLE, title, sizeof title)) {
     std::strcpy(shell.programTitle, title);
   }
   if (!RegisterWindowClasses(instance)) return 0;

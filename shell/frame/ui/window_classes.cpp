@@ -1,11 +1,11 @@
 #include "shell/frame/ui/window_classes.h"
 
+#include "shell/frame/ui/frame_resource_ids.h"
 #include "shell/frame/ui/frame_window.h"
 #include "shell/frame/ui/pending_services.h"
 
 namespace {
 
-constexpr int kApplicationIcon = 5000;
 constexpr int kSectionExtraBytes = 4;
 
 struct ClassRow {
@@ -48,7 +48,7 @@ bool Register(HINSTANCE instance, const char* name, UINT style, WNDPROC procedur
 }  // namespace
 
 bool RegisterWindowClasses(HINSTANCE instance) {
-  HICON icon = LoadIconA(instance, MAKEINTRESOURCEA(kApplicationIcon));
+  HICON icon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_ORVANE));
   HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
   if (!Register(instance, kFrameClassName, kRedraw, FrameWndProc, icon, arrow, 0, "menu_main")) {
     return false;

@@ -11,7 +11,7 @@
 
 #include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "store/engine/database.h"
+#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/item_file.h"
 #include "store/engine/result_tables.h"

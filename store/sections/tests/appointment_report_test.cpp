@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "exchange/search_notes_switch.h"
 #include "store/engine/report_line_callback.h"
 #include "store/sections/appointment_report.h"
+#include "store/sections/report_search_notes.h"
 #include "store/sections/tests/appointment_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "store/database/database.h"
 #include "store/engine/calendar_options.h"
-#include "store/engine/database.h"
 #include "store/engine/option_file.h"
 #include "store/sections/appointment_mail_import.h"
 #include "store/sections/appointment_store.h"

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Draws the picture of the sample-database notice, example.bmp (24 bits per pixel): a month
 page with a red band and the fixed day of the sample data marked. Run it again after a change."""
-import struct
+import sys
+
+sys.path.insert(0, __file__.rsplit('/', 1)[0])
+from bmp24 import write_bmp  # noqa: E402
 
 W, H = 80, 100
 RED, WHITE, GREY, LIGHT, GREEN = (192, 0, 0), (255, 255, 255), (128, 128, 128), (224, 224, 224), (19, 163, 19)
@@ -29,16 +32,7 @@ def picture():
 
 
 def main():
-    pixels = picture()
-    row_bytes = (W * 3 + 3) & ~3
-    rows = b''
-    for y in reversed(range(H)):
-        row = b''.join(bytes((b, g, r)) for (r, g, b) in pixels[y])
-        rows += row + b'\0' * (row_bytes - len(row))
-    info = struct.pack('<IiiHHIIiiII', 40, W, H, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
-    head = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(rows), 0, 0, 14 + len(info))
-    with open(__file__.rsplit('/', 1)[0] + '/example.bmp', 'wb') as f:
-        f.write(head + info + rows)
+    write_bmp(__file__.rsplit('/', 1)[0] + '/example.bmp', picture())
 
 
 main()

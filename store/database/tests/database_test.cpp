@@ -1,4 +1,4 @@
-#include "store/engine/database.h"
+#include "store/database/database.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calendar/holiday_files.h"
+#include "store/sections/holiday_files.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@
 
 #include "platform/file_io.h"
 #include "platform/system.h"
-#include "store/engine/database.h"
+#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/unique_ids.h"

@@ -1,0 +1,97 @@
+#!/bin/bash
+# The layering check (test.sh runs it): every #include "..." of the tree's own files (.cpp, .h,
+# .rc, .rci) must point into the including file's own folder or into a folder that its row of
+# the table below allows. Includes point downward only; a sideways or upward include needs a
+# row here, so that the change is seen in review. Prints each offending line and fails.
+#
+# Folders are matched by their longest row ("shell/frame/ui" before "shell/frame"), on both
+# sides of an include. A folder without a row fails until it gets one: a new subsystem folder
+# adds its row (and its ui/ row) here.
+#
+# Tests: a file under X/tests/ may include what X may include, X itself, X/tests/, the shared
+# test support (testsupport/), and the composition of a database (store/database/), since
+# fixtures open whole databases. Under X/tests/ui/ the same holds with X/ui for X, plus
+# testsupport/ui/.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+# folder                may include
+read -r -d '' LAYERS <<'EOF'
+platform               -
+platform/win32         platform
+platform/posix         platform
+testsupport            platform
+testsupport/ui         platform testsupport
+store/engine           platform
+store/records          platform store/engine
+store/sections         platform store/engine store/records
+address                platform store/engine store/records
+links                  platform store/engine store/records
+sections               platform store/engine store/records
+calendar               platform store/engine store/records store/sections
+exchange               platform store/engine store/records store/sections address links sections calendar
+connectors             platform store/records
+store/database         platform store/engine store/records store/sections address links sections calendar
+shell/common           platform
+shell/common/ui        platform store/engine shell/common
+shell/frame            platform store/engine shell/common
+shell/frame/ui         platform store/engine store/records store/sections store/database shell/common shell/common/ui shell/frame
+tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common
+tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui tools/maintenance
+standins               platform
+sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
+bench                  platform store/engine store/records store/sections store/database address links sections calendar
+EOF
+
+git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
+  awk -v layers="$LAYERS" '
+    BEGIN {
+      n = split(layers, lines, "\n")
+      for (i = 1; i <= n; i++) {
+        m = split(lines[i], f, /[[:space:]]+/)
+        if (m == 0 || f[1] == "") continue
+        row[f[1]] = 1
+        for (j = 2; j <= m; j++) if (f[j] != "-") allow[f[1] SUBSEP f[j]] = 1
+      }
+    }
+    function dir(path) { sub(/\/[^\/]*$/, "", path); return path }
+    # The longest row that is the folder or one of its parents; "" when none.
+    function layer(folder,   d) {
+      for (d = folder; d != ""; d = (index(d, "/") ? dir(d) : "")) if (d in row) return d
+      return ""
+    }
+    function allowed(from, to) { return from == to || ((from SUBSEP to) in allow) }
+    {
+      file = $0; sub(/:.*/, "", file)
+      line = $0; sub(/^[^:]*:/, "", line); lineno = line; sub(/:.*/, "", lineno)
+      text = line; sub(/^[^:]*:/, "", text)
+      target = text; sub(/^[^"]*"/, "", target); sub(/".*$/, "", target)
+      folder = dir(file)
+      if (index(target, "/") == 0) next                    # the file'"'"'s own folder
+      if (target !~ /^[a-z]/ || target ~ /^\.\.?\//) next  # not a path in the tree
+      tdir = dir(target)
+      tests = ""
+      if (match(folder, /\/tests(\/|$)/)) {
+        base = substr(folder, 1, RSTART - 1)
+        tests = base "/tests"
+        if (folder ~ /\/tests\/ui(\/|$)/) base = base "/ui"
+        folder = base
+      }
+      from = layer(folder)
+      to = layer(tdir)
+      if (from == "") { printf "%s:%s: no row for folder %s in scripts/check-layers.sh\n", file, lineno, folder; bad = 1; next }
+      if (to == "") { printf "%s:%s: %s: no row for folder %s in scripts/check-layers.sh\n", file, lineno, text, tdir; bad = 1; next }
+      if (allowed(from, to)) next
+      if (tests != "") {
+        if (tdir == tests || index(tdir, tests "/") == 1) next
+        if (to == layer(base) || to == layer(dir(base)) && base ~ /\/ui$/) next
+        if (to == "testsupport" || to == "store/database") next
+        if (to == "testsupport/ui" && base ~ /\/ui$/) next
+      }
+      printf "%s:%s: %s: %s may not include %s\n", file, lineno, text, from, to
+      bad = 1
+    }
+    END { exit bad }'
+status=$?
+[ $status -eq 0 ] && echo "layering check: every include points downward"
+exit $status

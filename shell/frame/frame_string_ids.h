@@ -1,0 +1,31 @@
+// Numbers of the frame's string-table texts (shell/frame/ui/frame_strings.rci): its messages and
+// the titles of the section windows and of the caption strip. Macros, so that the resource
+// script and the C++ share one definition.
+#pragma once
+
+#define IDS_CANNOT_START 1024              // "There is an error in starting\n%s\nprogram."
+#define IDS_CLOSE_BEFORE_SESSION_END 1088  // "Close Orvane before ending Windows session."
+#define IDS_SAMPLE_NOTICE 2218             // the notice shown while the sample database is open
+
+// Titles of the section windows.
+#define IDS_TITLE_CALENDAR 2145
+#define IDS_TITLE_TODO 2146
+#define IDS_TITLE_ANNIVERSARY 2147
+#define IDS_TITLE_PLANNER 2148
+#define IDS_TITLE_ADDRESS 2149
+#define IDS_TITLE_NOTES 2150
+#define IDS_TITLE_REPORTS 2151
+#define IDS_TITLE_LINK_MANAGER 2200
+#define IDS_TITLE_HOME 2318
+// Titles of the caption strip (Expenses and Globe use theirs for both).
+#define IDS_CAPTION_CALENDAR 2411
+#define IDS_CAPTION_TODO 2412
+#define IDS_CAPTION_PLANNER 2413
+#define IDS_CAPTION_ADDRESS_BOOK 2414
+#define IDS_CAPTION_NOTES 2415
+#define IDS_CAPTION_LINKS 2416
+#define IDS_CAPTION_ANNIVERSARY 2417
+#define IDS_CAPTION_REPORTS 2418
+#define IDS_CAPTION_HOME 2419
+#define IDS_TITLE_GLOBE 2470
+#define IDS_TITLE_EXPENSES 3151

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Draws the caption-strip pictures pal_N.bmp (160 x 32, 24 bits per pixel) of the sections:
+the section's colour on the left, where the title stands, shading to a lighter tint on the
+right, with a few thin light bands. The strip stretches a picture across the whole frame, so
+the motif is horizontal only. (pal_4.bmp belongs to the planner's colour schemes and is not
+made here.) Run it again after a change and commit the .bmp files with it."""
+import random
+import sys
+
+sys.path.insert(0, __file__.rsplit('/', 1)[0])
+from bmp24 import write_bmp  # noqa: E402
+
+W, H = 160, 32
+# Picture number -> the caption colour of its section.
+COLOURS = {
+    1: (192, 0, 0),      # Calendar
+    2: (212, 71, 4),     # To Do
+    3: (69, 76, 147),    # Address Book
+    5: (89, 96, 167),    # Notes
+    6: (216, 0, 0),      # Anniversary
+    7: (0, 0, 128),      # Expenses
+    8: (100, 100, 100),  # Links
+    9: (128, 64, 0),     # Reports
+    10: (107, 140, 25),  # Globe
+}
+
+
+def mix(a, b, t):
+    return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
+
+
+def picture(number, colour):
+    light = mix(colour, (255, 255, 255), 0.45)
+    pixels = []
+    for y in range(H):
+        row = []
+        for x in range(W):
+            t = max(0.0, (x - W * 0.35) / (W * 0.65))
+            row.append(mix(colour, light, t * t))
+        pixels.append(row)
+    rng = random.Random(number)
+    for _ in range(5):
+        y = rng.randrange(3, H - 3)
+        start = rng.randrange(int(W * 0.45), int(W * 0.8))
+        for x in range(start, W):
+            fade = min(1.0, (x - start) / 12.0) * 0.35
+            pixels[y][x] = mix(pixels[y][x], (255, 255, 255), fade)
+    for x in range(W):  # a darker line along the bottom edge
+        pixels[H - 1][x] = mix(pixels[H - 1][x], (0, 0, 0), 0.3)
+    return pixels
+
+
+def main():
+    folder = __file__.rsplit('/', 1)[0]
+    for number, colour in COLOURS.items():
+        write_bmp(f'{folder}/pal_{number}.bmp', picture(number, colour))
+
+
+main()

@@ -1,0 +1,131 @@
+// The parts of a database, in the order OpenAllData opens them (CloseAllData closes them in the
+// reverse order). A new store joins with one line in kDataParts; see database.h.
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "address/address_base.h"
+#include "address/address_groups.h"
+#include "address/contact_history.h"
+#include "address/field_order.h"
+#include "calendar/planner_options.h"
+#include "calendar/suggestion_lists.h"
+#include "links/link_table.h"
+#include "links/recycle_bin.h"
+#include "sections/expense_store.h"
+#include "sections/note_folders.h"
+#include "store/database/database.h"
+#include "store/engine/calendar_options.h"
+#include "store/engine/database_errors.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/item_file.h"
+#include "store/engine/option_file.h"
+#include "store/engine/unique_ids.h"
+#include "store/engine/user_settings.h"
+#include "store/engine/working_day.h"
+#include "store/sections/appointment_day_list.h"
+#include "store/sections/holiday_files.h"
+
+namespace {
+
+// The header of a new "task2.op".
+constexpr std::uint8_t kDefaultTaskOptions[3] = {3, 11, 12};
+
+// The field names of a new "adress1.op", one record each.
+constexpr const char* kAddressFieldNames[] = {
+    "Company2",      "Position", "Department",     "Business", "Registration", "Pager",
+    "Business Name", "City 2",   "Country 2",      "Postcode", "Fax",          "Account Number",
+    "Date of birth", "Salary",   "Qualifications", "Phone 2",  "Extension",    "Account Number 2",
+    "E-mail1",       "E-mail2",  "E-mail3",        "URL1",     "URL2",         "URL3",
+    "Note",
+};
+
+// Opens an option file and closes it again; one that was just created first gets its header
+// and its records.
+template <std::size_t N>
+int EnsureOptionFile(const std::string& path, const OptionFileLayout& layout, const void* header,
+                     const char* const (&records)[N]) {
+  OptionFile file;
+  if (file.Open(path, layout) != kOptionFileCreated) return 1;
+  if (layout.headerSize > 0) file.WriteHeader(header);
+  for (const char* record : records) file.AddRecord(record);
+  return 1;
+}
+
+int OpenCalendarOptions(const DataFilePaths& p) {
+  SetCalendarOptionsFile(p.calendarOptions);
+  const CalendarOptions calendar = kDefaultCalendarOptions;
+  return EnsureOptionFile(p.calendarOptions, kCalendarOptionFile, &calendar, kDefaultSuggestions);
+}
+
+int OpenPlannerOptions(const DataFilePaths& p) {
+  const PlannerOptions planner = MakeDefaultPlannerOptions();
+  EnsureOptionFile(p.plannerOptions, kPlannerOptionFile, &planner, kDefaultSuggestions);
+  LoadPlannerOptions();
+  return 1;
+}
+
+constexpr DataPart kDataParts[] = {
+    {"item file", [](const DataFilePaths&) { return OpenItemFile(GetDatabaseFolder()); },
+     [] { CloseItemFile(); }, 0},
+    {"calendar store", [](const DataFilePaths&) { return OpenCalendarRecordSet(); },
+     CloseCalendarRecordSet, 0},
+    // The other stores on the item file follow here.
+    {"unique ids", [](const DataFilePaths& p) { return OpenUniqueIds(p.uniqueIds); }, nullptr, 0},
+    {"link table",
+     [](const DataFilePaths& p) {
+       return OpenLinkTable(p.linkTable, p.linkIndexes[0], p.linkIndexes[1], p.linkIndexes[2]);
+     },
+     [] { CloseLinkTable(); }, IDS_ERROR_OPENING_DATABASE},
+    {"calendar options", OpenCalendarOptions, nullptr, 0},
+    {"to-do options",
+     [](const DataFilePaths& p) {
+       return EnsureOptionFile(p.taskOptions, kTaskOptionFile, kDefaultTaskOptions,
+                               kDefaultSuggestions);
+     },
+     nullptr, 0},
+    {"planner options", OpenPlannerOptions, nullptr, 0},
+    {"address field names",
+     [](const DataFilePaths& p) {
+       return EnsureOptionFile(p.addressFieldNames, kAddressFieldNameFile, nullptr,
+                               kAddressFieldNames);
+     },
+     nullptr, 0},
+    {"address groups", [](const DataFilePaths& p) { return OpenGroupStore(p.addressGroups); },
+     CloseGroupStore, 0},
+    {"address table",
+     [](const DataFilePaths& p) { return OpenAddressBase(p.addressTable, p.addressIndexes); },
+     CloseAddressBase, IDS_ERROR_OPENING_DATABASE},
+    {"address field order",
+     [](const DataFilePaths& p) { return LoadFieldOrder(p.addressFieldOrder); },
+     [] { SaveFieldOrder(); }, 0},
+    {"contact history", [](const DataFilePaths&) { return InitHistory(); }, [] { CloseHistory(); },
+     0},
+    {"note folders",
+     [](const DataFilePaths&) {
+       LoadNoteFolders();
+       SaveNoteFolders();
+       return 1;
+     },
+     nullptr, 0},
+    {"user settings", [](const DataFilePaths&) { return WriteDefaultUserSettings(); }, nullptr, 0},
+    {"recycle bin", [](const DataFilePaths&) { return LoadBinCapacity(); }, nullptr, 0},
+    {"expense store",
+     [](const DataFilePaths& p) {
+       OpenTheExpenseStore(p.expenses);
+       return 1;
+     },
+     CloseTheExpenseStore, 0},
+    {"holiday files",
+     [](const DataFilePaths&) {
+       EnsureHolidayFiles();
+       return 1;
+     },
+     nullptr, 0},
+};
+
+}  // namespace
+
+std::span<const DataPart> GetDataParts() {
+  return kDataParts;
+}

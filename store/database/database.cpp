@@ -1,0 +1,53 @@
+#include "store/database/database.h"
+
+#include <cstddef>
+
+#include "platform/fatal.h"
+#include "store/engine/database_errors.h"
+#include "store/engine/report_line_callback.h"
+#include "store/engine/today.h"
+#include "store/engine/user_settings.h"
+#include "store/engine/view_dates.h"
+
+namespace {
+
+// The parts whose open was started, counted from the front of the list: a part is counted
+// before it opens, so that closing after a failure half-way through it releases what it holds.
+std::size_t g_startedParts = 0;
+bool g_open = false;
+
+}  // namespace
+
+bool IsDataOpen() {
+  return g_open;
+}
+
+int OpenAllData() {
+  if (g_open) return -1;
+  int year = 0, month = 0, day = 0;
+  if (GetToday(&year, &month, &day) != 1) ExitWithErrorId(IDS_SET_THE_DATE);
+  BuildDataFilePaths();
+  const DataFilePaths& paths = GetDataFilePaths();
+  SetUserSettingsFile(paths.userSettings);
+
+  SetReportLineCallback(nullptr);
+  SetViewDatesTo(year, month, day);
+
+  g_startedParts = 0;
+  for (const DataPart& part : GetDataParts()) {
+    ++g_startedParts;
+    if (part.open(paths) == -1 && part.fatalStringId != 0) ExitWithErrorId(part.fatalStringId);
+  }
+  g_open = true;
+  return 1;
+}
+
+int CloseAllData() {
+  std::span<const DataPart> parts = GetDataParts();
+  for (std::size_t i = g_startedParts; i > 0; --i) {
+    if (parts[i - 1].close) parts[i - 1].close();
+  }
+  g_startedParts = 0;
+  g_open = false;
+  return 1;
+}
