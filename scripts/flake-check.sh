@@ -11,8 +11,9 @@ shift || true
 presets=("$@")
 [ ${#presets[@]} -eq 0 ] && presets=(host win)
 jobs="$(nproc)"
-declare -A failed
-status=0
+failures="build/flake-failures.txt"  # one line per failed run of a test
+mkdir -p build
+: >"$failures"
 for preset in "${presets[@]}"; do
   [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null || exit 1
   cmake --build --preset "$preset" -j "$jobs" >/dev/null || { echo "build $preset failed"; exit 1; }
@@ -23,18 +24,15 @@ for preset in "${presets[@]}"; do
     summary="$(grep -E 'tests passed|tests failed' "$log" | tail -1)"
     printf '[%s] run %d/%d: %s (%ds)\n' "$preset" "$run" "$runs" "$summary" $((SECONDS - start))
     # ctest lists the failures as "  NN - name (Failed)" at the end of its output.
-    while read -r name; do
-      failed["[$preset] $name"]=$((${failed["[$preset] $name"]:-0} + 1))
-      status=1
-    done < <(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (.*)$/\1/p' "$log")
+    sed -n "s/^[[:space:]]*[0-9]* - \([^ ]*\) (.*)\$/[$preset] \1/p" "$log" >>"$failures"
   done
 done
 [ "$(printf '%s\n' "${presets[@]}" | grep -c win)" -gt 0 ] && scripts/stop-wine.sh build/win
 echo
-if [ ${#failed[@]} -eq 0 ]; then
+if [ ! -s "$failures" ]; then
   echo "No test failed in $runs runs of ${presets[*]}."
-else
-  echo "Tests that failed at least once in $runs runs:"
-  for name in "${!failed[@]}"; do echo "  $name: ${failed[$name]} of $runs"; done | sort
+  exit 0
 fi
-exit $status
+echo "Tests that failed at least once in $runs runs:"
+sort "$failures" | uniq -c | while read -r count name; do echo "  $name: $count of $runs"; done
+exit 1
