@@ -1,17 +1,18 @@
 // What the address table asks of the program around it. The table itself never opens a window
-// or reaches into other sections: the address window installs these hooks, tests install their
-// own, and a hook left null does nothing.
+// or reaches into other sections: the program installs these hooks at start-up, tests install
+// their own, and a hook left null does nothing.
 #pragma once
 
 #include <cstdint>
 
+#include "address/address_messages.h"
 #include "store/engine/sync_stamp.h"
 
 // String-table texts of the table's storage messages.
-constexpr int kStringInsertDuplicate = 1000;  // "Ovaj kljuc je vec ubacen"
-constexpr int kStringInsertFailed = 1001;     // "Greska pri ubazivanju"
-constexpr int kStringUpdateDuplicate = 1003;  // "Ovaj kljuc je vec ubacen (Zamena!)"
-constexpr int kStringUpdateFailed = 1004;     // "Greska prilikom zamene"
+constexpr int kStringInsertDuplicate = IDS_ADDRESS_INSERT_DUPLICATE;
+constexpr int kStringInsertFailed = IDS_ADDRESS_INSERT_FAILED;
+constexpr int kStringUpdateDuplicate = IDS_ADDRESS_UPDATE_DUPLICATE;
+constexpr int kStringUpdateFailed = IDS_ADDRESS_UPDATE_FAILED;
 
 struct AddressTableHooks {
   // Shows a storage message (one of the texts above) to the user.

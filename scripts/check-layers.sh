@@ -4,6 +4,10 @@
 # the table below allows. Includes point downward only; a sideways or upward include needs a
 # row here, so that the change is seen in review. Prints each offending line and fails.
 #
+# The section ui/ folders (calendar/ui, ...) sit above the frame's ui: a section includes the
+# registry and menu helpers of shell/frame/ui, and the frame knows its sections only through
+# the list of section_list.cpp.
+#
 # Folders are matched by their longest row ("shell/frame/ui" before "shell/frame"), on both
 # sides of an include. A folder without a row fails until it gets one: a new subsystem folder
 # adds its row (and its ui/ row) here.
@@ -35,12 +39,16 @@ store/database         platform store/engine store/records store/sections addres
 shell/common           platform
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
-shell/frame/ui         platform store/engine store/records store/sections store/database shell/common shell/common/ui shell/frame
+shell/frame/ui         platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame
+calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui
+address/ui             platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui
+sections/ui            platform store/engine store/records store/sections store/database sections shell/common shell/common/ui shell/frame shell/frame/ui
+links/ui               platform store/engine store/records store/sections store/database links shell/common shell/common/ui shell/frame shell/frame/ui
 tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common
 tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui tools/maintenance
 standins               platform
 sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
-bench                  platform store/engine store/records store/sections store/database address links sections calendar
+bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common
 EOF
 
 git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |

@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr int kAmFlag = 1;
 constexpr int kPmFlag = 2;
 constexpr std::size_t kDayPeriodWordSize = 10;
 constexpr std::size_t kTimeTextSide = 80;
@@ -46,10 +47,10 @@ void FormatTwelveHour(char* buffer, std::size_t size, int hour, int minute, int 
   if (size == 0) return;
   if (hour == 0 && flag == kPmFlag) hour = 12;
   if (shortSuffix)
-    std::snprintf(buffer, size, "%02d:%02d%c", hour, minute, flag == kPmFlag ? 'p' : 'a');
+    std::snprintf(buffer, size, "%02d:%02d%c", hour, minute, flag == kAmFlag ? 'a' : 'p');
   else
     std::snprintf(buffer, size, "%02d:%02d %s", hour, minute,
-                  flag == kPmFlag ? g_pmWord : g_amWord);
+                  flag == kAmFlag ? g_amWord : g_pmWord);
 }
 
 void FormatTwentyFourHour(char* buffer, std::size_t size, int hour, int minute, int flag) {
@@ -168,6 +169,6 @@ void FormatShortTime(char* buffer, std::size_t size, int hour, int minute, int f
 }
 
 void FormatClockTime(char* buffer, std::size_t size, int hour, int minute, int flag) {
-  if (TwelveHour() && hour == 0 && flag != kPmFlag) hour = 12;
+  if (TwelveHour() && hour == 0 && flag == kAmFlag) hour = 12;
   FormatTime(buffer, size, hour, minute, flag);
 }

@@ -50,7 +50,8 @@ void FormatDateRange(char* buffer, std::size_t size, int day, const char* monthN
 void FormatDateByPattern(char* buffer, std::size_t size, const char* pattern, int day, int month,
                          int year);
 
-// 12-hour clock: "09:05 am" (hour 0 with PM written as 12); 24-hour clock: "21:05".
+// 12-hour clock: "09:05 am" for flag 1 and "pm" for any other flag (an empty day-list slot has
+// flag 0), hour 0 with PM written as 12; 24-hour clock: "21:05".
 void FormatTime(char* buffer, std::size_t size, int hour, int minute, int flag);
 // Parses a 24-hour "hour:minute" text and formats it with FormatTime.
 void FormatTimeText(const char* text, char* buffer, std::size_t size);

@@ -85,5 +85,7 @@ bool ShouldOfferCompaction() {
   if (GetUserSettingsFile() != settings) SetUserSettingsFile(settings);
   std::int64_t freeSpace = CountFreeSpace();
   int threshold = ReadCompactThreshold();
-  return freeSpace >= 0 && threshold >= 0 && freeSpace >= threshold;
+  // Only -1 means "unknown" or "never": any other threshold, even a negative one left in the
+  // file by hand, is compared as it stands.
+  return freeSpace != -1 && threshold != -1 && freeSpace >= threshold;
 }

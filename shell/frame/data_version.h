@@ -22,5 +22,5 @@ const char* ConverterForStamp(std::int32_t stamp);
 std::int64_t CountFreeSpace();
 
 // True when the free space reaches the database's compaction threshold ([EmptySize] of its
-// "user.mli"); never when either is -1.
+// "user.mli"); never when either is -1 (a threshold below -1 always asks).
 bool ShouldOfferCompaction();

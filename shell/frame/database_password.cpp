@@ -46,12 +46,19 @@ bool MatchesCurrentForm(const PasswordFileRecord& stored, const std::string& typ
   return EqualInConstantTime(key, stored.key, sizeof key);
 }
 
-// The earlier form: the password itself, zero-padded to 20 bytes.
+// The earlier form: the password itself, ended by a zero byte within the 20 bytes (or filling
+// them). Whatever follows that zero is not part of the password.
 bool MatchesLegacyForm(const std::uint8_t* stored, const std::string& typed) {
   if (typed.size() > kLegacyPasswordFileSize || typed.find('\0') != std::string::npos) return false;
+  std::uint8_t text[kLegacyPasswordFileSize] = {};
+  const void* end = std::memchr(stored, 0, kLegacyPasswordFileSize);
+  std::size_t length =
+      end ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - stored)
+          : kLegacyPasswordFileSize;
+  std::memcpy(text, stored, length);
   std::uint8_t padded[kLegacyPasswordFileSize] = {};
   std::memcpy(padded, typed.data(), typed.size());
-  return !typed.empty() && EqualInConstantTime(stored, padded, sizeof padded);
+  return !typed.empty() && EqualInConstantTime(text, padded, sizeof padded);
 }
 
 }  // namespace

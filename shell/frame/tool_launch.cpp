@@ -1,6 +1,7 @@
 #include "shell/frame/tool_launch.h"
 
 #include "platform/system.h"
+#include "platform/tool_command_line.h"
 #include "shell/frame/data_version.h"
 #include "store/engine/database_paths.h"
 
@@ -14,9 +15,9 @@ bool StartInstalledProgram(const std::string& name, const std::vector<std::strin
 bool StartConverter(std::int32_t stamp, std::string* path) {
   const char* converter = ConverterForStamp(stamp);
   if (!converter) return false;
-  return StartInstalledProgram(converter, {GetDatabaseName()}, path);
+  return StartInstalledProgram(converter, MakeToolArguments(GetDatabaseName()), path);
 }
 
 bool StartRepairTool() {
-  return StartInstalledProgram(kRepairToolName, {GetDatabaseName()});
+  return StartInstalledProgram(kRepairToolName, MakeToolArguments(GetDatabaseName()));
 }

@@ -15,7 +15,8 @@ constexpr char kReminderProgramName[] = "Reminder.exe";
 bool StartInstalledProgram(const std::string& name, const std::vector<std::string>& args,
                            std::string* path = nullptr);
 
-// The converter of the stamp, with the current database name as its argument.
+// The converter of the stamp, with the current database name as its argument (the command line
+// every tool takes: platform/tool_command_line.h).
 bool StartConverter(std::int32_t stamp, std::string* path);
 // "Tavrin95.exe" with the current database name as its argument.
 bool StartRepairTool();

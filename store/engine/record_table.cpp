@@ -20,13 +20,15 @@ std::string RecordTable::MakeFreeStackName(const std::string& dataFileName) {
   std::size_t slash = dataFileName.find_last_of("/\\");
   std::size_t dot = dataFileName.rfind('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-    return dataFileName + ".emp";
+    return dataFileName;  // no extension to replace
   }
   return dataFileName.substr(0, dot) + ".emp";
 }
 
 int RecordTable::Open(const std::string& dataFileName, int recordSize) {
   if (IsOpen() || recordSize < 1) return -1;
+  // A data file without extension would share its one file with its stack.
+  if (MakeFreeStackName(dataFileName) == dataFileName) return -1;
   if (OpenFreeStack(MakeFreeStackName(dataFileName)) != 0) return -1;
   data_ = OpenTableFile(dataFileName, "Error in creating a database. No.3",
                         "Error in creating a database. No.4");

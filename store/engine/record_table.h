@@ -40,7 +40,8 @@ class RecordTable {
   RecordTable& operator=(const RecordTable&) = delete;
   ~RecordTable();
 
-  // Opens (creating when missing) the ".emp" stack and the data file; -1 when already open.
+  // Opens (creating when missing) the ".emp" stack and the data file; -1 when already open or
+  // when the file name has no extension (its stack would be the data file itself).
   int Open(const std::string& dataFileName, int recordSize);
   // Closes every index (each writes its pages and header) and both files.
   void Close();
@@ -94,7 +95,8 @@ class RecordTable {
   int PushFreeSlot(std::int32_t number);
   std::int32_t PopFreeSlot();
   int IsRecordInUse(std::int32_t number) const;
-  // The data file name with its extension replaced by ".emp" (added when it has none).
+  // The data file name with its extension replaced by ".emp"; a file name without "." is kept
+  // as it is.
   static std::string MakeFreeStackName(const std::string& dataFileName);
 
   bool IsOpen() const { return data_ != kNoFile; }

@@ -104,11 +104,12 @@ constexpr DefaultSetting kDefaults[] = {
     {"mail", "last_message", "0"},
 };
 
+constexpr int kDefaultViewBackground = 1;
+constexpr int kDefaultViewFontSize = 2;
+
 void ReadViewLook(const char* section, int* background, int* fontSize) {
-  int value = ReadInt(section, "back", kMissing);
-  if (value != kMissing) *background = value;
-  value = ReadInt(section, "fsize", kMissing);
-  if (value != kMissing) *fontSize = value;
+  *background = ReadInt(section, "back", kDefaultViewBackground);
+  *fontSize = ReadInt(section, "fsize", kDefaultViewFontSize);
 }
 
 void WriteViewLook(const char* section, int background, int fontSize) {

@@ -107,8 +107,8 @@ void WriteExpensesColors(int scheme);
 int ReadNotesSort();
 void WriteNotesSort(int sort);
 
-// [CalendarMonth] and [CalendarWeek] back and fsize; a missing key leaves its output as preset
-// (the views preset 1 and 2).
+// [CalendarMonth] and [CalendarWeek] back and fsize; a missing key reads as 1 (back) and 2
+// (fsize).
 void ReadMonthViewLook(int* background, int* fontSize);
 void WriteMonthViewLook(int background, int fontSize);
 void ReadWeekViewLook(int* background, int* fontSize);

@@ -7,27 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "shell/common/tests/dib_fixture.h"
+
 namespace {
 
 // A well-formed 24-bit file of width x height pixels.
 std::vector<std::uint8_t> MakeBitmapFile(int width, int height) {
-  std::size_t rowBytes = ((static_cast<std::size_t>(width) * 24 + 31) / 32) * 4;
-  std::size_t bitsOffset = kDibFileHeaderSize + kDibInfoHeaderSize;
-  std::vector<std::uint8_t> data(bitsOffset + rowBytes * static_cast<std::size_t>(height), 0x7F);
-  DibFileHeader file = {{'B', 'M'},
-                        static_cast<std::uint32_t>(data.size()),
-                        0,
-                        0,
-                        static_cast<std::uint32_t>(bitsOffset)};
-  DibInfoHeader info = {};
-  info.headerSize = kDibInfoHeaderSize;
-  info.width = width;
-  info.height = height;
-  info.planes = 1;
-  info.bitCount = 24;
-  std::memcpy(data.data(), &file, sizeof file);
-  std::memcpy(data.data() + kDibFileHeaderSize, &info, sizeof info);
-  return data;
+  return MakeDibFileImage(width, height, 24, 0x7F);
 }
 
 DibInfoHeader* InfoOf(std::vector<std::uint8_t>& data) {

@@ -109,6 +109,10 @@ TEST_F(RegionalFormatTest, TimesFollowTheClock) {
       {FormatClockTime, 9, 5, 2, "09:05 pm", "21:05"},
       {FormatShortTime, 9, 5, 1, "09:05a", "09:05"},
       {FormatShortTime, 0, 0, 2, "12:00p", "12:00"},
+      // Flag 0 (an empty day-list slot) is not AM.
+      {FormatTime, 7, 0, 0, "07:00 pm", "07:00"},
+      {FormatShortTime, 7, 0, 0, "07:00p", "07:00"},
+      {FormatClockTime, 0, 0, 0, "00:00 pm", "00:00"},
   };
   for (const char* time : {"0", "1"}) {
     UseIntl("d/M/yyyy", time);

@@ -38,16 +38,10 @@ SIZE BitmapSize(HBITMAP bitmap) {
 // The resource's bytes, checked as a bitmap file.
 bool ReadDibResource(const char* type, const char* name, std::vector<std::uint8_t>* bytes,
                      DibLayout* layout, std::string* error) {
-  HMODULE module = GetModuleHandleA(nullptr);
-  HRSRC found = FindResourceA(module, name, type);
-  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-  const void* data = loaded ? LockResource(loaded) : nullptr;
-  if (!data) {
+  if (!ReadResourceBytes(type, name, bytes)) {
     if (error) *error = "Unable to find resource";
     return false;
   }
-  const auto* begin = static_cast<const std::uint8_t*>(data);
-  bytes->assign(begin, begin + SizeofResource(module, found));
   if (ParseDibFile(bytes->data(), bytes->size(), layout) != DibFileCheck::kOk) {
     if (error) *error = "Bad file format";
     return false;
@@ -60,6 +54,17 @@ const BITMAPINFO* InfoOf(const std::vector<std::uint8_t>& bytes, const DibLayout
 }
 
 }  // namespace
+
+bool ReadResourceBytes(const char* type, const char* name, std::vector<std::uint8_t>* bytes) {
+  HMODULE module = GetModuleHandleA(nullptr);
+  HRSRC found = FindResourceA(module, name, type);
+  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  const void* data = loaded ? LockResource(loaded) : nullptr;
+  if (!data) return false;
+  const auto* begin = static_cast<const std::uint8_t*>(data);
+  bytes->assign(begin, begin + SizeofResource(module, found));
+  return true;
+}
 
 void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y) {
   MemoryContext memory(dc, bitmap);

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/common/color_math.h"
 
@@ -12,6 +14,9 @@
 void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y);
 // The same, stretched into the rectangle (colour-on-colour stretching).
 void StretchBitmap(HDC dc, HBITMAP bitmap, const RECT& rect);
+
+// The bytes of a resource of the program's own module; false when it cannot be found.
+bool ReadResourceBytes(const char* type, const char* name, std::vector<std::uint8_t>* bytes);
 
 // Custom resources of type "DIBITMAP" hold whole bitmap files. A picture that is missing or
 // malformed is never used: LoadDibResource answers null and DrawDibResource false, and error

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kFilterCapacity = 261;
+constexpr int kFilterCapacity = 512;
 
 // The filter text with its separator (its last character) turned into zero bytes.
 bool LoadFilter(int filterId, char* filter) {
@@ -25,7 +25,7 @@ bool LoadFilter(int filterId, char* filter) {
 
 }  // namespace
 
-int ShowFileDialog(int mode, int filterId, HWND owner, char* path) {
+int ShowFileDialog(int mode, int filterId, HWND owner, char* path, int titleId) {
   char initialFolder[MAX_PATH + 1] = {};
   GetCurrentDirectoryA(sizeof initialFolder, initialFolder);
   char filter[kFilterCapacity + 1] = {};
@@ -42,6 +42,8 @@ int ShowFileDialog(int mode, int filterId, HWND owner, char* path) {
   dialog.lpstrFileTitle = title;
   dialog.nMaxFileTitle = sizeof title;
   dialog.lpstrInitialDir = initialFolder;
+  char dialogTitle[kFilePathCapacity] = {};
+  if (titleId != 0) dialog.lpstrTitle = LoadText(dialogTitle, titleId, sizeof dialogTitle);
   // The working folder must stay the program folder whatever the user browses to.
   BOOL confirmed;
   if (mode == kFileDialogSave) {

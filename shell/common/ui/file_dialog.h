@@ -11,8 +11,9 @@ constexpr int kFilePathCapacity = 260;
 
 // 1 and the chosen full path (the path buffer holds 260 characters), or 0 when cancelled or
 // the filter text does not exist (the path is then unchanged). Save dialogs add ".txt" to a
-// name typed without extension and ask before overwriting.
-int ShowFileDialog(int mode, int filterId, HWND owner, char* path);
+// name typed without extension and ask before overwriting. titleId names a string-table title
+// (0: the system's own).
+int ShowFileDialog(int mode, int filterId, HWND owner, char* path, int titleId = 0);
 
 int ChooseAnyFile(HWND owner, char* path);              // open, all files
 int ChooseSoundFile(HWND owner, char* path);            // open, *.wav

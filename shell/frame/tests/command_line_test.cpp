@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/frame/section_registry.h"
-
 namespace {
 
 struct CommandLineCase {
@@ -39,28 +37,6 @@ TEST(ParseCommandLine, CutsTheSyncNameAt259Characters) {
   StartOptions options;
   ParseCommandLine("sync:" + std::string(300, 'd'), &options);
   EXPECT_EQ(options.syncDatabase, std::string(259, 'd'));
-}
-
-TEST(SectionRegistry, KnowsElevenSectionsWithTheirOwnTitles) {
-  int count = 0;
-  for (int code : kSectionCodesInActiveOrder) {
-    ASSERT_NE(FindSection(code), nullptr) << code;
-    ++count;
-  }
-  EXPECT_EQ(count, kSectionCount);
-  EXPECT_EQ(FindSection(134), nullptr);
-  EXPECT_EQ(FindSection(0), nullptr);
-  EXPECT_EQ(FindSection(303)->windowTitleId, 3151);  // "Expenses"
-  EXPECT_EQ(FindSection(304)->windowTitleId, 2470);  // "Globe"
-  EXPECT_STREQ(FindSection(150)->acceleratorTable, "ACC_TOREMIND");
-}
-
-TEST(SectionRegistry, GivesCaptionColoursAndZeroOutsideTheRegistry) {
-  EXPECT_EQ(GetSectionColor(150), 0x0000C0u);
-  EXPECT_EQ(GetSectionColor(153), 0x13A313u);  // the planner's default
-  EXPECT_EQ(GetSectionColor(302), 0x0EBCA2u);  // the Home style's default
-  EXPECT_EQ(GetSectionColor(303), 0x800000u);
-  EXPECT_EQ(GetSectionColor(7163), 0u);
 }
 
 }  // namespace

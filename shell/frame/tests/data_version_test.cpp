@@ -86,6 +86,13 @@ TEST_F(DataVersionTest, CompactionIsOfferedFromTheUsersThreshold) {
   WriteProfileInt(MakeDatabasePath("user.mli"), "EmptySize", "EmptySize", -1);
   SetUserSettingsFile("");
   EXPECT_FALSE(ShouldOfferCompaction()) << "-1 never asks";
+  WriteProfileInt(MakeDatabasePath("user.mli"), "EmptySize", "EmptySize", -2);
+  SetUserSettingsFile("");
+  EXPECT_TRUE(ShouldOfferCompaction()) << "only -1 means never";
+  WriteProfileInt(MakeDatabasePath("user.mli"), "EmptySize", "EmptySize", 0);
+  SetUserSettingsFile("");
+  ASSERT_TRUE(WriteWholeFile(MakeDatabasePath("organiz.emp"), ""));
+  EXPECT_TRUE(ShouldOfferCompaction()) << "no free space reaches a threshold of 0";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/fatal.h"
 #include "platform/fault_injection.h"
@@ -90,6 +91,28 @@ TEST_F(DatabasePasswordTest, AChangeThatFailsKeepsTheOldPassword) {
     failed += changed ? 0 : 1;
   }
   EXPECT_GE(failed, 5);
+}
+
+TEST_F(DatabasePasswordTest, TheEarlierFormEndsAtItsFirstZeroByte) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string stored;  // 20 bytes
+    std::string typed;
+    int expected;
+  };
+  const Case cases[] = {
+      {"Anna1\0junk after it\0"s, "Anna1", 1},
+      {"Anna1\0junk after it\0"s, "Anna1\0junk after it"s, 0},
+      {"Anna1\0junk after it\0"s, "Anna", 0},
+      {"TwentyCharsPassword!", "TwentyCharsPassword!", 1},
+      {"TwentyCharsPassword!", "TwentyCharsPassword", 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.stored.size(), 20u);
+    ASSERT_TRUE(WriteWholeFile(PasswordFile(), c.stored));
+    EXPECT_EQ(ProveriSifru(folder_.path(), c.typed), c.expected) << c.typed;
+    EXPECT_EQ(ReadWholeFile(PasswordFile()).size(), c.expected ? 52u : 20u) << c.typed;
+  }
 }
 
 TEST_F(DatabasePasswordTest, DamagedFilesNeverMatch) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/tool_command_line.h"
 #include "shell/frame/tests/program_folder_fixture.h"
 #include "testsupport/test_folder.h"
 
@@ -28,10 +29,13 @@ class ToolLaunchTest : public ProgramFolderTest {
   // The arguments the stand-in recorded, one per line after their count; empty when it did
   // not run.
   std::string RecordedArguments(const std::string& name) {
+    // A record is never empty; under Wine it cannot be opened for a moment after it appears,
+    // while the stand-in still holds the handle it renamed it with.
     std::string record = ProgramPath(name) + ".args";
-    for (int i = 0; i < 2000 && !std::filesystem::exists(record); ++i)
+    std::string text;
+    for (int i = 0; i < 2000 && (text = ReadWholeFile(record)).empty(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return ReadWholeFile(record);
+    return text;
   }
 };
 
@@ -52,6 +56,28 @@ TEST_F(ToolLaunchTest, EachStampStartsItsConverterWithTheNameAsOneArgument) {
   }
   std::string path;
   EXPECT_FALSE(StartConverter(60, &path));
+}
+
+// The command line a tool receives holds the name quoted when it has a blank and bare when
+// not, and the tools' reading of it gives the name back either way.
+TEST_F(ToolLaunchTest, ToolsReadTheDatabaseNameOffTheirCommandLine) {
+  InstallFakeTool(kRepairToolName);
+  struct Case {
+    const char* database;
+    const char* commandLine;
+  };
+  for (const Case& c : {Case{"My Data", "\"My Data\""}, Case{"Example", "Example"}}) {
+    std::filesystem::remove(ProgramPath(kRepairToolName) + ".args");
+    SetDatabaseName(c.database);
+    ASSERT_TRUE(StartRepairTool());
+    ASSERT_NE(RecordedArguments(kRepairToolName), "") << c.database;
+    std::string line = ReadWholeFile(ProgramPath(kRepairToolName) + ".cmdline");
+    EXPECT_EQ(line, c.commandLine);
+    EXPECT_EQ(line, MakeToolCommandLine(c.database));
+    std::string name;
+    ASSERT_TRUE(ReadToolDatabaseName(line, &name)) << line;
+    EXPECT_EQ(name, c.database);
+  }
 }
 
 TEST_F(ToolLaunchTest, RepairToolGetsTheDatabaseNameAndAMissingToolFails) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "shell/common/ui/bitmaps.h"
-#include "shell/frame/section_registry.h"
 #include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 
@@ -38,7 +38,7 @@ const struct {
   CaptionStyle (*style)();
 } kOwnPalettes[] = {{kSectionPlanner, PlannerCaptionStyle}, {kSectionHome, HomeCaptionStyle}};
 
-CaptionStyle CaptionStyleOf(const SectionInfo& section) {
+CaptionStyle CaptionStyleOf(const SectionDescriptor& section) {
   for (const auto& own : kOwnPalettes) {
     if (own.code == section.code) return own.style();
   }
@@ -69,7 +69,7 @@ int GetFontLineHeight(HFONT font) {
 }
 
 void PaintCaptionStrip(HWND frame, HDC dc, int code) {
-  const SectionInfo* section = FindSection(code);
+  const SectionDescriptor* section = FindSection(code);
   if (!section || !frame) return;
   ShellState& shell = Shell();
   shell.captionSection = code;

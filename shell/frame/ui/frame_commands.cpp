@@ -6,12 +6,12 @@
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/frame_string_ids.h"
-#include "shell/frame/section_registry.h"
 #include "shell/frame/ui/about_box.h"
 #include "shell/frame/ui/frame_window.h"
 #include "shell/frame/ui/general_options_dialog.h"
 #include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
@@ -55,18 +55,6 @@ bool IsLinkingBusy() {
   return Shell().linking || Shell().modeless[kLinkPlayDialog] != nullptr;
 }
 
-void NewAppointment(HWND frame, WPARAM wParam, LPARAM lParam) {
-  int active = GetActiveSection();
-  if (active == kSectionHome) {
-    PostMessageA(GetSectionWindowSlot(kSectionHome), WM_COMMAND, IDM_VIEW_UPDATE, 0);
-  } else if (active == kSectionCalendar && !IsCalendarDayView()) {
-    SendMessageA(GetSectionWindowSlot(kSectionCalendar), WM_COMMAND, wParam, lParam);
-  } else {
-    ShowAppointmentDialog(Shell().mdiClient);
-  }
-  (void)frame;
-}
-
 void NewExpense(HWND frame) {
   if (EditNewExpense(frame) != 1) return;
   RefreshPreviewLists(kSectionExpenses);
@@ -88,12 +76,12 @@ void DeviceCommand(int kind, void (*run)()) {
   if (CheckDeviceBinding(kind)) run();
 }
 
-bool HandleNewItemCommand(HWND frame, int command, WPARAM wParam, LPARAM lParam) {
+bool HandleNewItemCommand(HWND frame, int command) {
   HWND client = Shell().mdiClient;
   switch (command) {
     case IDM_NEW_APPOINTMENT:
     case IDM_KEY_NEW_APPOINTMENT:
-      NewAppointment(frame, wParam, lParam);
+      ShowAppointmentDialog(client);
       return true;
     case IDM_NEW_TASK:
     case IDM_KEY_NEW_TASK:
@@ -301,14 +289,19 @@ bool HandleLinkCommand(int command) {
 void HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam) {
   int command = LOWORD(wParam);
   if (FindSection(command)) return OpenSection(command);
+  // The active section may take a command over (new items in its own views, for example).
+  HWND active = GetSectionWindowSlot(GetActiveSection());
+  const SectionDescriptor* section = FindSection(GetActiveSection());
+  if (active && section && section->takeFrameCommand &&
+      section->takeFrameCommand(active, wParam, lParam)) {
+    return;
+  }
   if (command == IDM_PHONE_CALL) {
-    if (GetActiveSection() == kSectionAddressBook)
-      return ForwardToActiveSection(frame, wParam, lParam);
     if (ShowPhoneCallDialog(frame, 0) == 1) ShowCallNotesDialog(frame, 0);
     return;
   }
   if (HandleProgramCommand(frame, command) || HandleDialogCommand(frame, command) ||
-      HandleDeviceCommand(frame, command) || HandleNewItemCommand(frame, command, wParam, lParam) ||
+      HandleDeviceCommand(frame, command) || HandleNewItemCommand(frame, command) ||
       HandleLinkCommand(command)) {
     return;
   }

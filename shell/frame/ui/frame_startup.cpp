@@ -15,6 +15,7 @@
 #include "shell/frame/command_line.h"
 #include "shell/frame/database_folders.h"
 #include "shell/frame/opengl_setting.h"
+#include "shell/frame/ui/address_table_ui.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/data_checks.h"
 #include "shell/frame/ui/database_start.h"
@@ -196,6 +197,7 @@ void RunFrameCreationSteps(HWND frame) {
   CheckDataVersion(frame);
   CheckFragmentation(frame);
   bool createFlag = CheckLastExit(frame);
+  InstallAddressTableHooks();
   OpenAllData();
   if (createFlag && CreateCleanExitFlag() != 1) ExitWithErrorId(IDS_CANNOT_CREATE_BACKUP_FILE);
   SetSessionRunning();

@@ -12,6 +12,7 @@
 #include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/reminder_program.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
@@ -155,25 +156,8 @@ void OnIniChange(HWND frame, LPARAM lParam) {
 }
 
 void OnInitMenuPopup(LPARAM lParam) {
-  using Updater = void (*)(int);
-  static constexpr struct {
-    int code;
-    Updater update;
-  } kUpdaters[] = {{kSectionNotes, UpdateNotesMenu},
-                   {kSectionReports, UpdateReportMenus},
-                   {kSectionCalendar, UpdateCalendarMenu},
-                   {kSectionTodo, UpdateTodoMenu},
-                   {kSectionAnniversary, UpdateAnniversaryMenu},
-                   {kSectionPlanner, UpdatePlannerMenu},
-                   {kSectionAddressBook, UpdateAddressMenu},
-                   {kSectionLinks, UpdateLinksMenu},
-                   {kSectionHome, UpdateHomeMenu},
-                   {kSectionExpenses, UpdateExpensesMenu},
-                   {kSectionGlobe, UpdateGlobeMenu}};
-  int active = GetActiveSection();
-  for (const auto& entry : kUpdaters) {
-    if (entry.code == active) entry.update(LOWORD(lParam));
-  }
+  const SectionDescriptor* section = FindSection(GetActiveSection());
+  if (section && section->initMenuPopup) section->initMenuPopup(LOWORD(lParam));
 }
 
 LRESULT OnSyncMessage(WPARAM wParam, LPARAM lParam) {
@@ -202,12 +186,8 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       OnSize(frame, wParam);
       return 0;
     case WM_ACTIVATE:
-      if (GetActiveSection() == kSectionGlobe) {
-        if (LOWORD(wParam) == WA_INACTIVE) {
-          StopGlobeAnimation();
-        } else {
-          StartGlobeAnimation();
-        }
+      if (const SectionDescriptor* section = FindSection(GetActiveSection())) {
+        if (section->frameActivated) section->frameActivated(LOWORD(wParam) != WA_INACTIVE);
       }
       return 0;
     case WM_PAINT:
@@ -225,9 +205,9 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       OnIniChange(frame, lParam);
       return 0;
     case WM_TIMECHANGE:
-      if (HWND globe = GetSectionWindowSlot(kSectionGlobe)) {
-        UpdateCityClocks();
-        InvalidateRect(globe, nullptr, TRUE);
+      for (const SectionDescriptor* section : SectionList()) {
+        HWND window = GetSectionWindowSlot(section->code);
+        if (window && section->timeChanged) section->timeChanged(window);
       }
       if (shell.toolBar) shell.toolBar->RedrawDateArea();
       return 0;

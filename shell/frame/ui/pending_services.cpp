@@ -4,6 +4,8 @@
 
 #include "platform/file_io.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/ui/big_icon_bar.h"
+#include "shell/common/ui/frame_queries.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
@@ -69,9 +71,15 @@ void MainToolBar::AddToolbarButtons() {}
 void MainToolBar::LayOutAcrossTop() {}
 void MainToolBar::RedrawDateArea() {}
 void SetToolbarForView(int, MainToolBar*) {}
-void CreateBigIconBar(HWND) {}
-void MoveBigIconBar(const RECT&) {}
-void DrawBigIconBarFrame(HDC) {}
+// The big icon bar lives in shell/common/ui; the frame gives it what it asks of the frame.
+void CreateBigIconBar(HWND frame) {
+  SetActiveSectionQuery(GetActiveSection);
+  SetMapiSessionQuery(IsMapiSessionOpen);
+  CreateBigIconBar(frame, Shell().instance);
+}
+void DrawBigIconBarFrame(HDC dc) {
+  DrawBigIconBarFrame(Shell().frame, dc);
+}
 
 int IsSyncStartPending() {
   return FileExists(MakeDatabasePath("start_sync.palm")) == 1 ? 1 : 0;
@@ -84,6 +92,9 @@ int IsPocketPcSyncRunning() {
 }
 void ShowPocketPcSyncBusy() {}
 int IsMailMergeSending() {
+  return 0;
+}
+int IsMapiSessionOpen() {
   return 0;
 }
 int CheckDeviceBinding(int) {
@@ -144,7 +155,6 @@ int EditNewExpense(HWND) {
 }
 void RefreshPreviewLists(int) {}
 void RefreshExpensesView() {}
-void PlayEventSound(int) {}
 void RefreshPlannerMarks() {}
 
 void ShowLinkingWindow() {}

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "shell/common/ui/event_sounds.h"
+
 // Recycle bin and record clipboard.
 int GetBinItemCount();
 bool CanPasteInto(int code);
@@ -72,6 +74,8 @@ LRESULT HandleSyncMessage(WPARAM wParam, LPARAM lParam);
 int IsPocketPcSyncRunning();
 void ShowPocketPcSyncBusy();
 int IsMailMergeSending();
+// Non-zero while the mail merge holds a Simple MAPI session open.
+int IsMapiSessionOpen();
 int CheckDeviceBinding(int deviceKind);
 void ShowPalmConduitDialog();
 void ShowPalmSyncSettings();
@@ -121,7 +125,6 @@ void ShowNewLinkDialog(HWND owner, int mode);
 int EditNewExpense(HWND owner);
 void RefreshPreviewLists(int kind);
 void RefreshExpensesView();
-void PlayEventSound(int sound);
 void RefreshPlannerMarks();
 
 // Links.
@@ -129,31 +132,8 @@ void ShowLinkingWindow();
 void ShowLinkPopupMenu();
 void CreateLinkFromCommand(int command);
 
-// The section windows' procedures and menu updaters, and the side bar's procedure.
-LRESULT CALLBACK CalendarWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK TodoWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK AnniversaryWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK PlannerWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK AddressWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK NotesWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK ReportWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK LinkManagerWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK ExpensesWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK GlobeChildWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK HomeWndProc(HWND, UINT, WPARAM, LPARAM);
+// The side bar's procedure.
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
-
-void UpdateNotesMenu(int position);
-void UpdateReportMenus(int position);
-void UpdateCalendarMenu(int position);
-void UpdateTodoMenu(int position);
-void UpdateAnniversaryMenu(int position);
-void UpdatePlannerMenu(int position);
-void UpdateAddressMenu(int position);
-void UpdateLinksMenu(int position);
-void UpdateHomeMenu(int position);
-void UpdateExpensesMenu(int position);
-void UpdateGlobeMenu(int position);
 
 // Row heights of the to-do and note result lists.
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow);

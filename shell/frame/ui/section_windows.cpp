@@ -1,29 +1,35 @@
 #include "shell/frame/ui/section_windows.h"
 
 #include <cstring>
+#include <vector>
 
 #include "shell/common/command_ids.h"
-#include "shell/frame/section_registry.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 
 namespace {
 
-constexpr const char* kAcceleratorNames[] = {
-    "ACC_TOREMIND", "ACC_TASK",    "ACC_ANNIVER", "ACC_PLANNER",  "ACC_ADRESS", "ACC_NOTES",
-    "ACC_REPORTS",  "ACC_LINKMNG", "ACC_SPSHEET", "ACC_EXPENSES", "ACC_GLOBE",  "ACC_REMINDER"};
-constexpr int kAcceleratorCount = 12;
+// The accelerator table of the spreadsheet view, which is no section of its own.
+constexpr char kSpreadsheetAccelerators[] = "ACC_SPSHEET";
 
-HACCEL g_accelerators[kAcceleratorCount] = {};
-HWND g_sectionWindows[kSectionCount] = {};
+struct AcceleratorTable {
+  const char* name;
+  HACCEL table;
+};
+std::vector<AcceleratorTable> g_accelerators;
+std::vector<HWND> g_sectionWindows;
 int g_greyedSection = -1;
 
 int RegistryIndex(int code) {
-  const SectionInfo* section = FindSection(code);
-  return section ? static_cast<int>(section - SectionTable()) : -1;
+  int index = SectionIndex(code);
+  if (index >= 0 && g_sectionWindows.size() <= static_cast<std::size_t>(index)) {
+    g_sectionWindows.resize(SectionList().size());
+  }
+  return index;
 }
 
 void MoveToClientArea(HWND window) {
@@ -32,7 +38,7 @@ void MoveToClientArea(HWND window) {
   MoveWindow(window, 0, 0, client.right, client.bottom, FALSE);
 }
 
-HWND CreateSectionWindow(const SectionInfo& section) {
+HWND CreateSectionWindow(const SectionDescriptor& section) {
   MDICREATESTRUCTA create;
   InitMdiCreate(&create);
   char title[51] = {};
@@ -55,17 +61,22 @@ void RefreshFrameTitle() {
 }  // namespace
 
 bool LoadAcceleratorTables(HINSTANCE instance) {
-  for (int i = 0; i < kAcceleratorCount; ++i) {
-    g_accelerators[i] = LoadAcceleratorsA(instance, kAcceleratorNames[i]);
-    if (!g_accelerators[i]) return false;
+  g_accelerators.clear();
+  std::vector<const char*> names;
+  for (const SectionDescriptor* section : SectionList()) names.push_back(section->acceleratorTable);
+  names.push_back(kSpreadsheetAccelerators);
+  for (const char* name : names) {
+    HACCEL table = LoadAcceleratorsA(instance, name);
+    if (!table) return false;
+    g_accelerators.push_back({name, table});
   }
-  Shell().currentAccelerators = g_accelerators[0];
+  Shell().currentAccelerators = g_accelerators.front().table;
   return true;
 }
 
 HACCEL GetAcceleratorTable(const char* name) {
-  for (int i = 0; i < kAcceleratorCount; ++i) {
-    if (std::strcmp(kAcceleratorNames[i], name) == 0) return g_accelerators[i];
+  for (const AcceleratorTable& accelerators : g_accelerators) {
+    if (std::strcmp(accelerators.name, name) == 0) return accelerators.table;
   }
   return nullptr;
 }
@@ -73,37 +84,34 @@ HACCEL GetAcceleratorTable(const char* name) {
 void OpenSection(int code) {
   int index = RegistryIndex(code);
   if (index < 0 || !Shell().mdiClient) return;
+  const SectionDescriptor& section = *SectionList()[index];
   SetEditMenuForSection(code);
   PaintCaptionStrip(Shell().frame, nullptr, code);
-  if (code == kSectionGlobe) {
-    StartGlobeAnimation();
-  } else {
-    StopGlobeAnimation();
+  for (const SectionDescriptor* other : SectionList()) {
+    if (other != &section && other->deactivate) other->deactivate();
   }
+  if (section.activate) section.activate();
   HWND window = g_sectionWindows[index];
-  if (!window) {
-    g_sectionWindows[index] = CreateSectionWindow(SectionTable()[index]);
+  bool created = !window;
+  if (created) {
+    window = g_sectionWindows[index] = CreateSectionWindow(section);
   } else {
     MoveToClientArea(window);
     SendMessageA(Shell().mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
     SetFocus(window);
     InvalidateRect(window, nullptr, TRUE);
-    if (code == kSectionCalendar && !IsCalendarDayView())
-      PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
   }
   RefreshFrameTitle();
   SetToolbarForView(code, Shell().toolBar);
-  if (code == kSectionHome && g_sectionWindows[index]) {
-    PostMessageA(g_sectionWindows[index], WM_COMMAND, IDM_HOME_SECTION_OPENED, 0);
-  }
+  if (window && section.opened) section.opened(window, created);
 }
 
 int GetActiveSection() {
   if (!Shell().mdiClient) return 0;
   HWND active = reinterpret_cast<HWND>(SendMessageA(Shell().mdiClient, WM_MDIGETACTIVE, 0, 0));
   if (!active) return 0;
-  for (int code : kSectionCodesInActiveOrder) {
-    if (GetSectionWindowSlot(code) == active) return code;
+  for (const SectionDescriptor* section : SectionList()) {
+    if (GetSectionWindowSlot(section->code) == active) return section->code;
   }
   return 0;
 }
@@ -132,7 +140,7 @@ void SetCurrentSection(int code) {
     }
     g_greyedSection = code;
   }
-  if (const SectionInfo* section = FindSection(code)) {
+  if (const SectionDescriptor* section = FindSection(code)) {
     Shell().currentAccelerators = GetAcceleratorTable(section->acceleratorTable);
   }
 }

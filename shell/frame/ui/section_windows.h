@@ -4,7 +4,8 @@
 
 #include <windows.h>
 
-// Loads the twelve accelerator tables in their fixed order; false when one is missing.
+// Loads the accelerator tables of the sections and of the spreadsheet view; false when one is
+// missing.
 bool LoadAcceleratorTables(HINSTANCE instance);
 // The table of a section's accelerator name, or null.
 HACCEL GetAcceleratorTable(const char* name);

@@ -3,32 +3,13 @@
 #include "shell/frame/ui/frame_resource_ids.h"
 #include "shell/frame/ui/frame_window.h"
 #include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_registry.h"
 
 namespace {
 
 constexpr int kSectionExtraBytes = 4;
 
-struct ClassRow {
-  const char* name;
-  UINT style;
-  WNDPROC procedure;
-};
-
-// Section windows carry no class cursor: each sets its own.
 constexpr UINT kRedraw = CS_HREDRAW | CS_VREDRAW;
-const ClassRow kSectionClasses[] = {
-    {"ToRenimdClass", kRedraw | CS_DBLCLKS, CalendarWndProc},
-    {"TaskClass", kRedraw | CS_DBLCLKS, TodoWndProc},
-    {"AnniverClass", kRedraw | CS_DBLCLKS, AnniversaryWndProc},
-    {"PlannerClass", CS_SAVEBITS | CS_DBLCLKS, PlannerWndProc},
-    {"AdressClass", kRedraw | CS_DBLCLKS, AddressWndProc},
-    {"NotesClass", CS_SAVEBITS | CS_DBLCLKS, NotesWndProc},
-    {"ReportClass", kRedraw, ReportWndProc},
-    {"LinkManagerClass", kRedraw, LinkManagerWndProc},
-    {"ExpensesClass", kRedraw, ExpensesWndProc},
-    {"WorldGlobeClass", kRedraw, GlobeChildWndProc},
-    {"ReminderClass", kRedraw, HomeWndProc},
-};
 
 bool Register(HINSTANCE instance, const char* name, UINT style, WNDPROC procedure, HICON icon,
               HCURSOR cursor, int extraBytes, const char* menu) {
@@ -53,9 +34,10 @@ bool RegisterWindowClasses(HINSTANCE instance) {
   if (!Register(instance, kFrameClassName, kRedraw, FrameWndProc, icon, arrow, 0, "menu_main")) {
     return false;
   }
-  for (const ClassRow& row : kSectionClasses) {
-    if (!Register(instance, row.name, row.style, row.procedure, icon, nullptr, kSectionExtraBytes,
-                  nullptr)) {
+  // Section windows carry no class cursor: each sets its own.
+  for (const SectionDescriptor* section : SectionList()) {
+    if (!Register(instance, section->windowClass, section->classStyle, section->windowProc, icon,
+                  nullptr, kSectionExtraBytes, nullptr)) {
       return false;
     }
   }

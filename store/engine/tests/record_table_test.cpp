@@ -300,10 +300,18 @@ TEST(RecordTableNameTest, FreeStackNameReplacesTheExtensionOfTheFileName) {
     const char* data;
     const char* emp;
   } cases[] = {{"adress.fl", "adress.emp"},
-               {"C:\\db.v2\\link", "C:\\db.v2\\link.emp"},
+               {"C:\\db.v2\\link", "C:\\db.v2\\link"},
                {"dir/a.b.fl", "dir/a.b.emp"},
-               {"plain", "plain.emp"}};
+               {"plain", "plain"}};
   for (const Case& c : cases) EXPECT_EQ(c.emp, RecordTable::MakeFreeStackName(c.data));
+}
+
+TEST_F(RecordTableTest, ADataFileWithoutExtensionIsRefusedAndNothingIsCreated) {
+  RecordTable other;
+  std::string plain = folder.File("plain");
+  EXPECT_EQ(-1, other.Open(plain, sizeof(Contact)));
+  EXPECT_FALSE(other.IsOpen());
+  EXPECT_NE(1, FileExists(plain)) << "no file made for it";
 }
 
 TEST_F(RecordTableTest, MissingOrDamagedIndexesAreRebuiltFromTheRecordsInUse) {

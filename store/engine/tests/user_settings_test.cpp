@@ -103,10 +103,12 @@ TEST_F(UserSettingsTest, MissingKeysGiveDefaults) {
   EXPECT_EQ(ReadExpensesColors(), 0);
   EXPECT_EQ(ReadNotesSort(), 3);
   EXPECT_EQ(ReadCalendarView(), 1);
-  int back = 1, size = 2;
-  ReadMonthViewLook(&back, &size);
-  ReadWeekViewLook(&back, &size);
-  EXPECT_EQ(back * 10 + size, 12) << "missing look keys leave the presets";
+  for (auto read : {ReadMonthViewLook, ReadWeekViewLook}) {
+    int back = -7, size = -7;  // whatever the caller held before
+    read(&back, &size);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(size, 2);
+  }
 
   int month = 0, year = 0;
   char category[kTodoCategorySize];

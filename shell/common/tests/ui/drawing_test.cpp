@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/common/tests/ui/test_canvas.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/control_brushes.h"
 #include "shell/common/ui/drawing.h"
@@ -9,40 +10,6 @@
 #include "shell/common/ui/text_resources.h"
 
 namespace {
-
-// A white 32-bit drawing surface whose pixels the test reads directly.
-class Canvas {
- public:
-  Canvas(int width, int height) : width_(width) {
-    BITMAPINFO info = {};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_),
-                               nullptr, 0);
-    dc_ = CreateCompatibleDC(nullptr);
-    old_ = SelectObject(dc_, bitmap_);
-    RECT all = {0, 0, width, height};
-    FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  }
-  ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-    DeleteObject(bitmap_);
-  }
-  HDC dc() const { return dc_; }
-  // The pixel as a colour value (red in the low byte).
-  COLORREF At(int x, int y) const {
-    GdiFlush();
-    DWORD p = bits_[y * width_ + x];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-
- private:
-  int width_;
-  HBITMAP bitmap_;
-  DWORD* bits_ = nullptr;
-  HDC dc_;
-  HGDIOBJ old_;
-};
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);

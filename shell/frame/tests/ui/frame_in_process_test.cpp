@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/message_loop.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "testsupport/ui/window_driver.h"
@@ -199,9 +200,40 @@ TEST(EditMenus, HoldTheSectionsEntriesInOrder) {
                                   13300, 13301, 13302, 0, 13283, 0, 13284};
   HMENU menu = BuildEditMenu(301);
   EXPECT_EQ(ItemIds(menu), links);
-  const std::vector<int> home = {200, 0, 5802, 0, 13300, 13301, 13302};
+  const std::vector<int> home = {200,  0,    5600, 5601, 5602, 5603, 5604,  5605,  5606,
+                                 5607, 5608, 5609, 0,    5802, 0,    13300, 13301, 13302};
   EXPECT_EQ(ItemIds(BuildEditMenu(302)), home);
   EXPECT_EQ(GetMenuItemCount(BuildEditMenu(999)), 0);
+  DestroyEditMenus();
+}
+
+TEST(EditMenus, QuickNewItemsShowTheirStringTableTexts) {
+  const struct {
+    int stringId;
+    int command;
+    const char* text;
+  } entries[] = {
+      {2433, 5600, "&Calendar Appointment\tShift+F1"},
+      {2434, 5601, "&To Do Activity\tShift+F2"},
+      {2435, 5602, "&Planner Project\tShift+F3"},
+      {2436, 5603, "&Address Book Record\tShift+F4"},
+      {2437, 5604, "&Notes Text\tShift+F5"},
+      {2438, 5605, "Ann&iversary\tShift+F6"},
+      {2439, 5606, "&Link\tShift+F7"},
+      {2460, 5607, "&Message to other Orvane users\tShift+F8"},
+      {2461, 5608, "&E-mail message\tShift+F9"},
+      {2462, 5609, "E&xpense\tShift+F11"},
+  };
+  HMENU home = BuildEditMenu(302);
+  for (const auto& entry : entries) {
+    char text[80] = {};
+    ASSERT_GT(LoadStringA(ProgramResources(), entry.stringId, text, sizeof text), 0)
+        << entry.stringId;
+    EXPECT_STREQ(text, entry.text);
+    GetMenuStringA(home, entry.command, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, entry.text);
+    EXPECT_FALSE(IsGreyed(home, entry.command));
+  }
   DestroyEditMenus();
 }
 
@@ -268,6 +300,28 @@ TEST(ContextMenus, PlannerShowThroughGreysShowAllOrHideAll) {
   EXPECT_FALSE(IsGreyed(show, 13295));  // nothing shown through yet
   EXPECT_TRUE(IsGreyed(show, 13296));
   DestroyMenu(show);
+}
+
+TEST(SectionRegistry, KnowsElevenSectionsWithTheirOwnTitles) {
+  EXPECT_EQ(SectionList().size(), 11u);
+  for (const SectionDescriptor* section : SectionList()) {
+    EXPECT_EQ(FindSection(section->code), section);
+    EXPECT_NE(section->windowProc, nullptr) << section->code;
+    EXPECT_NE(section->fillMenu, nullptr) << section->code;
+  }
+  EXPECT_EQ(FindSection(134), nullptr);
+  EXPECT_EQ(FindSection(0), nullptr);
+  EXPECT_EQ(FindSection(303)->windowTitleId, 3151);  // "Expenses"
+  EXPECT_EQ(FindSection(304)->windowTitleId, 2470);  // "Globe"
+  EXPECT_STREQ(FindSection(150)->acceleratorTable, "ACC_TOREMIND");
+}
+
+TEST(SectionRegistry, GivesCaptionColoursAndZeroOutsideTheRegistry) {
+  EXPECT_EQ(GetSectionColor(150), 0x0000C0u);
+  EXPECT_EQ(GetSectionColor(153), 0x13A313u);  // the planner's default
+  EXPECT_EQ(GetSectionColor(302), 0x0EBCA2u);  // the Home style's default
+  EXPECT_EQ(GetSectionColor(303), 0x800000u);
+  EXPECT_EQ(GetSectionColor(7163), 0u);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ made here.) Run it again after a change and commit the .bmp files with it."""
 import random
 import sys
 
-sys.path.insert(0, __file__.rsplit('/', 1)[0])
+# The shared bitmap writer lives with the shell's common pictures.
+sys.path.insert(0, __file__.rsplit('/', 1)[0] + '/../../../common/ui/art')
 from bmp24 import write_bmp  # noqa: E402
 
 W, H = 160, 32

@@ -3,7 +3,8 @@
 page with a red band and the fixed day of the sample data marked. Run it again after a change."""
 import sys
 
-sys.path.insert(0, __file__.rsplit('/', 1)[0])
+# The shared bitmap writer lives with the shell's common pictures.
+sys.path.insert(0, __file__.rsplit('/', 1)[0] + '/../../../common/ui/art')
 from bmp24 import write_bmp  # noqa: E402
 
 W, H = 80, 100

@@ -1,0 +1,68 @@
+#include "shell/frame/ui/address_table_ui.h"
+
+#include <windows.h>
+
+#include "address/address_table_hooks.h"
+#include "shell/common/ui/message_box.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
+
+namespace {
+
+HWND g_repacking = nullptr;
+
+INT_PTR CALLBACK RepackingProc(HWND dialog, UINT message, WPARAM, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return TRUE;
+    case WM_CLOSE:
+      DestroyWindow(dialog);
+      return TRUE;
+    case WM_DESTROY:
+      if (g_repacking == dialog) g_repacking = nullptr;
+      return TRUE;
+  }
+  return FALSE;
+}
+
+void ShowAddressMessage(int stringId) {
+  ShowInfoById(Shell().frame, stringId);
+}
+
+// The address window is reset to all groups in Name order; until it has contents of its own,
+// repainting it is all there is to do.
+void RefreshAddressWindow() {
+  if (HWND window = GetSectionWindowSlot(kSectionAddressBook))
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+void LogDeletedAddress(const SyncStamp& stamp) {
+  LogDeletedSyncRecord(kSectionAddressBook, stamp);
+}
+
+}  // namespace
+
+void ShowRepackingWindow() {
+  if (g_repacking) return;
+  HINSTANCE instance = Shell().instance ? Shell().instance : GetModuleHandleA(nullptr);
+  g_repacking = CreateDialogParamA(instance, IDD_REPACKING, Shell().frame, RepackingProc, 0);
+  // The rebuild runs before the message loop gets another turn: paint the window now.
+  if (g_repacking) UpdateWindow(g_repacking);
+}
+
+void CloseRepackingWindow() {
+  if (g_repacking) PostMessageA(g_repacking, WM_CLOSE, 0, 0);
+}
+
+void InstallAddressTableHooks() {
+  AddressTableHooks hooks;
+  hooks.showMessage = ShowAddressMessage;
+  hooks.showRepacking = ShowRepackingWindow;
+  hooks.closeRepacking = CloseRepackingWindow;
+  hooks.refreshView = RefreshAddressWindow;
+  hooks.logDeleted = LogDeletedAddress;
+  // The links of a contact and its history have no store in this program yet.
+  SetAddressTableHooks(hooks);
+}

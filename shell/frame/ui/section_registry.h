@@ -1,0 +1,60 @@
+// The sections of the organizer: each is one MDI child window, opened at most once and named
+// everywhere by its section code. A section is one row of this registry, a SectionDescriptor:
+// what it is (code, class, titles, colour, picture, keys) and what the frame asks of it (its
+// window procedure, its edit popup and context menus, and the hooks below). The frame never
+// switches on a section code; it looks the row up.
+//
+// A section defines its row in its own ui/ folder and joins the program with one line in the
+// list of section_list.cpp. Until a section is built, pending_sections.cpp holds its row.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+
+class MenuBuilder;
+struct EditMenu;
+
+struct SectionDescriptor {
+  int code;
+  const char* viewMenuText;
+  const char* windowClass;
+  UINT classStyle;
+  WNDPROC windowProc;
+  const char* acceleratorTable;
+  int windowTitleId;   // string-table text of the MDI child's title
+  int captionTitleId;  // string-table text of the caption strip
+  std::uint8_t red, green, blue;
+  const char* captionPicture;  // "DIBITMAP" resource; empty where the section supplies its own
+
+  // The entries of the section's edit popup (menu.context() false) and context menu. itemState
+  // is the section's own (for To Do kTodoItemCompleted; for Notes 1 on the folder tabs).
+  void (*fillMenu)(MenuBuilder& menu, int itemState);
+  // Sets the states of the edit popup in the menu bar (UpdateMenuStates); null: none change.
+  void (*updateMenuStates)(const EditMenu& menu, int selection, int linkState, int itemState);
+  // The frame's WM_INITMENUPOPUP while the section is active (position of the popup).
+  void (*initMenuPopup)(int position);
+  // Opening this section (before its window is created or brought forward), and opening another
+  // section. Either may be null.
+  void (*activate)();
+  void (*deactivate)();
+  // After its window was created (created true) or brought forward by its View command.
+  void (*opened)(HWND window, bool created);
+  // The frame was activated or deactivated while this section is active.
+  void (*frameActivated)(bool active);
+  // A frame command that the active section takes over; true when it did.
+  bool (*takeFrameCommand)(HWND window, WPARAM wParam, LPARAM lParam);
+  // The system time changed while the section's window is open.
+  void (*timeChanged)(HWND window);
+};
+
+// Every section, in registry order (section_list.cpp).
+std::span<const SectionDescriptor* const> SectionList();
+// The row of a code, or null for a code that names no section window.
+const SectionDescriptor* FindSection(int code);
+// The place of a code in SectionList; -1 for none.
+int SectionIndex(int code);
+// The caption colour as 0x00BBGGRR; 0 for a code outside the registry. Planner and Home give
+// their defaults here (their palettes may override them when the caption strip is painted).
+std::uint32_t GetSectionColor(int code);
