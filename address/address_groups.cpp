@@ -73,7 +73,7 @@ bool IsGroupIndex(int i) {
 
 // Writes the whole copy from the file's start; a failure is not reported.
 void WriteStore() {
-  FileHandle file = OpenFile(g_store.path, kAccessReadWrite, kShareNone);
+  FileHandle file = OpenExistingFile(g_store.path, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return;
   auto* bytes = g_store.block.Lock();
   if (bytes && SeekFile(file, 0, kSeekStart) == 0) WriteFileBytes(file, bytes, kGroupFileSize);
@@ -94,7 +94,7 @@ int OpenGroupStore(const std::string& path) {
     case OpenOrCreateResult::kCreated:
       CloseFile(file);
       WriteDefaultGroups();
-      file = OpenFile(path, kAccessReadWrite, kShareNone);
+      file = OpenExistingFile(path, kAccessReadWrite, kShareNone);
       if (file == kNoFile) ExitWithDatabaseError(2);
       break;
     case OpenOrCreateResult::kCannotOpen:

@@ -13,3 +13,7 @@ AddressTableHooks SetAddressTableHooks(const AddressTableHooks& hooks) {
 const AddressTableHooks& GetAddressTableHooks() {
   return g_hooks;
 }
+
+void ResetAddressTableHooksForTests() {
+  g_hooks = AddressTableHooks{};
+}

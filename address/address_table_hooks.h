@@ -31,4 +31,6 @@ struct AddressTableHooks {
 
 // Installs the hooks; returns the previous ones.
 AddressTableHooks SetAddressTableHooks(const AddressTableHooks& hooks);
+// Clears every hook.
+void ResetAddressTableHooksForTests();
 const AddressTableHooks& GetAddressTableHooks();

@@ -52,7 +52,7 @@ int LoadFieldOrder(const std::string& path) {
 }
 
 int SaveFieldOrder() {
-  FileHandle file = OpenFile(g_path, kAccessReadWrite, kShareNone);
+  FileHandle file = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return 0;
   bool written = WriteOrder(file);
   CloseFile(file);

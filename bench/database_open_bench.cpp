@@ -183,7 +183,7 @@ void ReadEveryFileOnce(benchmark::State& state) {
     long long bytes = 0;
     auto start = std::chrono::steady_clock::now();
     for (const std::string& name : names) {
-      FileHandle file = OpenFile(JoinPath(folder, name), kAccessRead, kShareReadWrite);
+      FileHandle file = OpenExistingFile(JoinPath(folder, name), kAccessRead, kShareReadWrite);
       for (std::int32_t got; (got = ReadFileBytes(file, buffer.data(), 1 << 20)) > 0;) {
         bytes += got;
       }

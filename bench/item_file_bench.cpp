@@ -42,7 +42,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }
 
 std::int32_t FileSize(const std::string& path) {
-  FileHandle file = OpenFile(path, kAccessRead, kShareReadWrite);
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareReadWrite);
   std::int32_t size = GetFileLength(file);
   CloseFile(file);
   return size;

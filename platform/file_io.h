@@ -18,7 +18,7 @@ enum SeekOrigin : int { kSeekStart = 0, kSeekCurrent = 1, kSeekEnd = 2 };
 // Creates (or truncates) the file for reading and writing without sharing.
 FileHandle CreateNewFile(const std::string& name);
 // Opens an existing file; never creates one.
-FileHandle OpenFile(const std::string& name, int access, int share);
+FileHandle OpenExistingFile(const std::string& name, int access, int share);
 // Nonzero on success.
 int CloseFile(FileHandle handle);
 // Bytes read (0 at the end of the file), or -1.

@@ -1,33 +1,29 @@
-// Profile (INI) files with the semantics of the Windows private-profile functions: sections
-// and keys compare without case, a missing file or key gives the default, values are trimmed
-// and one pair of surrounding quotes is removed, structs are stored as hex with a checksum byte.
+// Profile (INI) files with the semantics of the Windows private-profile functions, under names
+// of their own (windows.h maps WriteProfileString to WIN.INI): sections and keys compare
+// without case, a missing file or key gives the default, values are trimmed and one pair of
+// surrounding quotes is removed, structs are stored as hex with a checksum byte.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
-// windows.h maps WriteProfileString to the WIN.INI function; here the name is ours.
-#ifdef WriteProfileString
-#undef WriteProfileString
-#endif
-
-std::string ReadProfileString(const std::string& file, const std::string& section,
-                              const std::string& key, const std::string& fallback);
+std::string ReadProfileText(const std::string& file, const std::string& section,
+                            const std::string& key, const std::string& fallback);
 // The leading integer of the value (sign allowed); the default when the key is missing.
 int ReadProfileInt(const std::string& file, const std::string& section, const std::string& key,
                    int fallback);
 // Writes the value, creating file and section as needed. Returns false when it cannot write.
-bool WriteProfileString(const std::string& file, const std::string& section,
-                        const std::string& key, const std::string& value);
+bool WriteProfileText(const std::string& file, const std::string& section, const std::string& key,
+                      const std::string& value);
 bool WriteProfileInt(const std::string& file, const std::string& section, const std::string& key,
                      int value);
 bool DeleteProfileKey(const std::string& file, const std::string& section, const std::string& key);
 bool DeleteProfileSection(const std::string& file, const std::string& section);
 // True only when the key holds exactly size bytes and a matching checksum.
-bool ReadProfileStruct(const std::string& file, const std::string& section,
-                       const std::string& key, void* buffer, std::size_t size);
-bool WriteProfileStruct(const std::string& file, const std::string& section,
-                        const std::string& key, const void* buffer, std::size_t size);
+bool ReadProfileStruct(const std::string& file, const std::string& section, const std::string& key,
+                       void* buffer, std::size_t size);
+bool WriteProfileStruct(const std::string& file, const std::string& section, const std::string& key,
+                        const void* buffer, std::size_t size);
 
 // WIN.INI of the system (the [intl] and [windows] sections). The POSIX backend reads the file
 // named by SetSystemIniPath, so that tests can supply their own.

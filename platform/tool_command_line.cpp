@@ -40,8 +40,10 @@ std::vector<std::string> MakeToolArguments(const std::string& databaseName) {
 
 std::string MakeToolCommandLine(const std::string& databaseName) {
   std::string line;
-  for (const std::string& argument : MakeToolArguments(databaseName))
-    line += (line.empty() ? "" : " ") + QuoteArgument(argument);
+  for (const std::string& argument : MakeToolArguments(databaseName)) {
+    if (!line.empty()) line += ' ';
+    line += QuoteArgument(argument);
+  }
   return line;
 }
 

@@ -15,7 +15,7 @@
 # Tests: a file under X/tests/ may include what X may include, X itself, X/tests/, the shared
 # test support (testsupport/), and the composition of a database (store/database/), since
 # fixtures open whole databases. Under X/tests/ui/ the same holds with X/ui for X, plus
-# testsupport/ui/.
+# testsupport/ui/. Test code (a tests/ folder) is included by tests only.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,11 +39,13 @@ store/database         platform store/engine store/records store/sections addres
 shell/common           platform
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
-shell/frame/ui         platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame
+shell/frame/ui         platform store/engine store/records store/sections store/database address calendar shell/common shell/common/ui shell/frame
 calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui
 address/ui             platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui
 sections/ui            platform store/engine store/records store/sections store/database sections shell/common shell/common/ui shell/frame shell/frame/ui
 links/ui               platform store/engine store/records store/sections store/database links shell/common shell/common/ui shell/frame shell/frame/ui
+shell/sidebar          platform store/engine shell/common shell/frame
+shell/sidebar/ui       platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar
 tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common
 tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui tools/maintenance
 standins               platform
@@ -84,6 +86,9 @@ git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]
         tests = base "/tests"
         if (folder ~ /\/tests\/ui(\/|$)/) base = base "/ui"
         folder = base
+      }
+      if (tests == "" && tdir ~ /(^|\/)tests(\/|$)/) {
+        printf "%s:%s: %s: only tests may include test code\n", file, lineno, text; bad = 1; next
       }
       from = layer(folder)
       to = layer(tdir)

@@ -27,7 +27,7 @@ std::string TestFolder::File(const std::string& name) const {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  FileHandle file = OpenFile(path, kAccessRead, kShareReadWrite);
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareReadWrite);
   if (file == kNoFile) return std::string();
   std::string bytes;
   char buffer[65536];

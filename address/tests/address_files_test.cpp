@@ -147,7 +147,7 @@ TEST_F(AddressFilesTest, GroupsFileFailuresGiveTheirNumbersAndNeverEmptyAFile) {
 
   // An existing file held by another opener is reported, not replaced.
   ASSERT_TRUE(WriteWholeFile(GroupsPath(), "keep"));
-  FileHandle held = OpenFile(GroupsPath(), kAccessReadWrite, kShareNone);
+  FileHandle held = OpenExistingFile(GroupsPath(), kAccessReadWrite, kShareNone);
   try {
     OpenGroupStore(GroupsPath());
     ADD_FAILURE() << "opened a held file";
@@ -204,7 +204,7 @@ TEST_F(AddressFilesTest, CardsPerPageAreReadClampedAndWrittenAtClose) {
   for (const Case& c : {Case{nullptr, 6}, Case{"2", 6}, Case{"16", 6}, Case{"3", 3}, Case{"15", 15},
                         Case{"x", 6}}) {
     DeleteProfileKey(Settings(), "Address", "NmInBuffer");
-    if (c.stored) WriteProfileString(Settings(), "Address", "NmInBuffer", c.stored);
+    if (c.stored) WriteProfileText(Settings(), "Address", "NmInBuffer", c.stored);
     ASSERT_EQ(OpenBase(), 1);
     EXPECT_EQ(GetAddressPageSize(), c.cards) << (c.stored ? c.stored : "missing");
     CloseAddressBase();

@@ -68,7 +68,7 @@ void AddressBookTest::SetUp() {
 void AddressBookTest::TearDown() {
   CloseBook();
   FreeResultLists();
-  SetAddressTableHooks(AddressTableHooks{});
+  ResetDataStateForTests();
   SetUserSettingsFile("");
   SetFatalExitHook(nullptr);
 }

@@ -41,7 +41,7 @@ TEST_F(AddressListTest, CardsPerPageOutsideThreeToFifteenIsSixAndWrittenBack) {
   for (const char* stored : {"", "2", "16", "3", "15"}) {
     CloseBook();
     if (*stored) {
-      WriteProfileString(settings, "Address", "NmInBuffer", stored);
+      WriteProfileText(settings, "Address", "NmInBuffer", stored);
     } else {
       DeleteProfileKey(settings, "Address", "NmInBuffer");
     }
@@ -215,7 +215,7 @@ TEST_F(AddressListTest, SortIndexWithoutAnIndexIsName) {
   } cases[] = {{nullptr, 2}, {"0", 2}, {"1", 2}, {"12", 2}, {"x", 2}, {"7", 7}, {"11", 11}};
   for (const auto& c : cases) {
     if (c.stored) {
-      WriteProfileString(settings, "Address", "Sort", c.stored);
+      WriteProfileText(settings, "Address", "Sort", c.stored);
     } else {
       DeleteProfileKey(settings, "Address", "Sort");
     }

@@ -91,7 +91,7 @@ TEST_F(HolidayTablesTest, TheDialogsDataAppliedToTheCalendar) {
 
 TEST_F(HolidayTablesTest, ShortFilesGiveNoTables) {
   std::string path = program_.File("holidays.dat");
-  FileHandle file = OpenFile(path, kAccessReadWrite, kShareNone);
+  FileHandle file = OpenExistingFile(path, kAccessReadWrite, kShareNone);
   ASSERT_NE(file, kNoFile);
   std::int32_t length = GetFileLength(file);
   std::vector<char> bytes(static_cast<std::size_t>(length));

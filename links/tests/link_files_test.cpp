@@ -82,10 +82,10 @@ TEST_F(LinkFilesTest, BinCapacityComesFromTheSettings) {
   for (const Case& c : {Case{nullptr, 20, "20"}, Case{"7", 7, "7"}, Case{"50", 50, "50"},
                         Case{"0", 20, "0"}, Case{"51", 20, "51"}, Case{"-3", 20, "-3"}}) {
     DeleteProfileKey(settings, "Undo", "nm");
-    if (c.stored) WriteProfileString(settings, "Undo", "nm", c.stored);
+    if (c.stored) WriteProfileText(settings, "Undo", "nm", c.stored);
     EXPECT_EQ(LoadBinCapacity(), c.capacity) << (c.stored ? c.stored : "missing");
     EXPECT_EQ(GetBinCapacity(), c.capacity);
-    EXPECT_EQ(ReadProfileString(settings, "Undo", "nm", "missing"), c.afterwards);
+    EXPECT_EQ(ReadProfileText(settings, "Undo", "nm", "missing"), c.afterwards);
   }
 }
 

@@ -44,7 +44,7 @@ FileHandle CreateNewFile(const std::string& name) {
   return fd;
 }
 
-FileHandle OpenFile(const std::string& name, int access, int share) {
+FileHandle OpenExistingFile(const std::string& name, int access, int share) {
   if (FileFaultCheck(FileOp::Open)) return kNoFile;
   int flags = access == kAccessRead ? O_RDONLY : access == kAccessWrite ? O_WRONLY : O_RDWR;
   return OpenLocked(name, flags, share);

@@ -98,8 +98,8 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::string ReadProfileString(const std::string& file, const std::string& section,
-                              const std::string& key, const std::string& fallback) {
+std::string ReadProfileText(const std::string& file, const std::string& section,
+                            const std::string& key, const std::string& fallback) {
   std::string value;
   if (!ReadRaw(file, section, key, &value)) return fallback;
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -121,8 +121,8 @@ int ReadProfileInt(const std::string& file, const std::string& section, const st
   return static_cast<int>(negative ? -result : result);
 }
 
-bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
-                        const std::string& value) {
+bool WriteProfileText(const std::string& file, const std::string& section, const std::string& key,
+                      const std::string& value) {
   std::vector<std::string> lines = ReadLines(file);
   size_t begin, end, at;
   std::string line = key + "=" + value;
@@ -141,7 +141,7 @@ bool WriteProfileString(const std::string& file, const std::string& section, con
 
 bool WriteProfileInt(const std::string& file, const std::string& section, const std::string& key,
                      int value) {
-  return WriteProfileString(file, section, key, std::to_string(value));
+  return WriteProfileText(file, section, key, std::to_string(value));
 }
 
 bool DeleteProfileKey(const std::string& file, const std::string& section, const std::string& key) {
@@ -193,17 +193,17 @@ bool WriteProfileStruct(const std::string& file, const std::string& section, con
   }
   text.push_back(kHex[(sum >> 4) & 15]);
   text.push_back(kHex[sum & 15]);
-  return WriteProfileString(file, section, key, text);
+  return WriteProfileText(file, section, key, text);
 }
 
 std::string ReadSystemIniString(const std::string& section, const std::string& key,
                                 const std::string& fallback) {
-  return ReadProfileString(g_systemIni, section, key, fallback);
+  return ReadProfileText(g_systemIni, section, key, fallback);
 }
 
 bool WriteSystemIniString(const std::string& section, const std::string& key,
                           const std::string& value) {
-  return WriteProfileString(g_systemIni, section, key, value);
+  return WriteProfileText(g_systemIni, section, key, value);
 }
 
 void SetSystemIniPath(const std::string& path) {

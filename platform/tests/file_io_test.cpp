@@ -24,7 +24,7 @@ std::string HelperPath() {
 TEST(FileHelpers, ReadWriteSeekAndLength) {
   TestFolder folder;
   std::string name = folder.File("data.bin");
-  EXPECT_EQ(OpenFile(name, kAccessReadWrite, kShareNone), kNoFile) << "open never creates";
+  EXPECT_EQ(OpenExistingFile(name, kAccessReadWrite, kShareNone), kNoFile) << "open never creates";
 
   FileHandle file = CreateNewFile(name);
   ASSERT_NE(file, kNoFile);
@@ -57,14 +57,14 @@ TEST(FileHelpers, ShareModesWithinOneProcess) {
   EXPECT_EQ(FileExists(name), 1);
   EXPECT_EQ(FileExists(folder.File("missing.bin")), -1);
 
-  FileHandle exclusive = OpenFile(name, kAccessReadWrite, kShareNone);
+  FileHandle exclusive = OpenExistingFile(name, kAccessReadWrite, kShareNone);
   ASSERT_NE(exclusive, kNoFile);
   EXPECT_EQ(FileExists(name), -1) << "held without sharing counts as missing";
-  EXPECT_EQ(OpenFile(name, kAccessRead, kShareReadWrite), kNoFile);
+  EXPECT_EQ(OpenExistingFile(name, kAccessRead, kShareReadWrite), kNoFile);
   CloseFile(exclusive);
 
-  FileHandle a = OpenFile(name, kAccessReadWrite, kShareReadWrite);
-  FileHandle b = OpenFile(name, kAccessReadWrite, kShareReadWrite);
+  FileHandle a = OpenExistingFile(name, kAccessReadWrite, kShareReadWrite);
+  FileHandle b = OpenExistingFile(name, kAccessReadWrite, kShareReadWrite);
   EXPECT_NE(a, kNoFile);
   EXPECT_NE(b, kNoFile) << "the item file is opened with read and write sharing";
   EXPECT_EQ(FileExists(name), -1);
@@ -109,12 +109,12 @@ TEST(FileHelpers, FaultInjectorCoversNamesAndLengths) {
   TestFolder folder;
   std::string a = folder.File("a.bin"), b = folder.File("b.bin");
   ASSERT_TRUE(WriteWholeFile(a, "abc"));
-  FileHandle file = OpenFile(a, kAccessRead, kShareReadWrite);
+  FileHandle file = OpenExistingFile(a, kAccessRead, kShareReadWrite);
   ArmFileFault(1, FaultMode::FailOperation);
   EXPECT_EQ(GetFileLength(file), -1);
   EXPECT_EQ(GetFileLength(file), 3);
   CloseFile(file);
-  FileHandle held = OpenFile(a, kAccessReadWrite, kShareNone);
+  FileHandle held = OpenExistingFile(a, kAccessReadWrite, kShareNone);
   EXPECT_EQ(FileExists(a), -1) << "held by another opener";
   EXPECT_TRUE(NameExists(a)) << "yet it is there";
   CloseFile(held);

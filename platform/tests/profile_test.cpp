@@ -11,21 +11,21 @@ namespace {
 TEST(ProfileFiles, StringsIntsDefaultsAndCase) {
   TestFolder folder;
   std::string ini = folder.File("user.mli");
-  EXPECT_EQ(ReadProfileString(ini, "main", "key", "dflt"), "dflt") << "missing file";
+  EXPECT_EQ(ReadProfileText(ini, "main", "key", "dflt"), "dflt") << "missing file";
   EXPECT_EQ(ReadProfileInt(ini, "main", "n", 7), 7);
-  ASSERT_TRUE(WriteProfileString(ini, "main", "name", "  two words  "));
+  ASSERT_TRUE(WriteProfileText(ini, "main", "name", "  two words  "));
   ASSERT_TRUE(WriteProfileInt(ini, "main", "n", -12));
-  ASSERT_TRUE(WriteProfileString(ini, "other", "q", "\"quoted value\""));
-  EXPECT_EQ(ReadProfileString(ini, "MAIN", "Name", ""), "two words") << "trimmed, case-blind";
+  ASSERT_TRUE(WriteProfileText(ini, "other", "q", "\"quoted value\""));
+  EXPECT_EQ(ReadProfileText(ini, "MAIN", "Name", ""), "two words") << "trimmed, case-blind";
   EXPECT_EQ(ReadProfileInt(ini, "main", "N", 0), -12);
-  EXPECT_EQ(ReadProfileString(ini, "other", "q", ""), "quoted value");
-  EXPECT_EQ(ReadProfileString(ini, "main", "absent", "d"), "d") << "missing key";
-  ASSERT_TRUE(WriteProfileString(ini, "main", "name", "changed"));
-  EXPECT_EQ(ReadProfileString(ini, "main", "name", ""), "changed");
+  EXPECT_EQ(ReadProfileText(ini, "other", "q", ""), "quoted value");
+  EXPECT_EQ(ReadProfileText(ini, "main", "absent", "d"), "d") << "missing key";
+  ASSERT_TRUE(WriteProfileText(ini, "main", "name", "changed"));
+  EXPECT_EQ(ReadProfileText(ini, "main", "name", ""), "changed");
   ASSERT_TRUE(DeleteProfileKey(ini, "main", "name"));
-  EXPECT_EQ(ReadProfileString(ini, "main", "name", "gone"), "gone");
+  EXPECT_EQ(ReadProfileText(ini, "main", "name", "gone"), "gone");
   ASSERT_TRUE(DeleteProfileSection(ini, "other"));
-  EXPECT_EQ(ReadProfileString(ini, "other", "q", "gone"), "gone");
+  EXPECT_EQ(ReadProfileText(ini, "other", "q", "gone"), "gone");
   EXPECT_EQ(ReadProfileInt(ini, "main", "n", 0), -12) << "other sections untouched";
 }
 
@@ -42,9 +42,9 @@ TEST(ProfileFiles, StructRoundTripAndDamagedChecksum) {
   EXPECT_FALSE(ReadProfileStruct(ini, "ToDo", "custom_struct", &back, sizeof back - 1))
       << "wrong size reads as absent";
 
-  std::string text = ReadProfileString(ini, "ToDo", "custom_struct", "");
+  std::string text = ReadProfileText(ini, "ToDo", "custom_struct", "");
   text[0] = text[0] == '0' ? '1' : '0';  // one byte changed, checksum now wrong
-  WriteProfileString(ini, "ToDo", "custom_struct", text);
+  WriteProfileText(ini, "ToDo", "custom_struct", text);
   EXPECT_FALSE(ReadProfileStruct(ini, "ToDo", "custom_struct", &back, sizeof back));
   EXPECT_FALSE(ReadProfileStruct(ini, "ToDo", "absent", &back, sizeof back));
 }

@@ -40,7 +40,7 @@ FileHandle CreateNewFile(const std::string& name) {
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-FileHandle OpenFile(const std::string& name, int access, int share) {
+FileHandle OpenExistingFile(const std::string& name, int access, int share) {
   if (FileFaultCheck(FileOp::Open)) return kNoFile;
   return FromHandle(CreateFileA(name.c_str(), AccessFlags(access), ShareFlags(share), nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -6,8 +6,8 @@
 #include "platform/fault_injection.h"
 #include "platform/profile.h"
 
-std::string ReadProfileString(const std::string& file, const std::string& section,
-                              const std::string& key, const std::string& fallback) {
+std::string ReadProfileText(const std::string& file, const std::string& section,
+                            const std::string& key, const std::string& fallback) {
   std::vector<char> buffer(4096);
   for (;;) {
     DWORD n =
@@ -24,15 +24,15 @@ int ReadProfileInt(const std::string& file, const std::string& section, const st
       GetPrivateProfileIntA(section.c_str(), key.c_str(), fallback, file.c_str()));
 }
 
-bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
-                        const std::string& value) {
+bool WriteProfileText(const std::string& file, const std::string& section, const std::string& key,
+                      const std::string& value) {
   if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != 0;
 }
 
 bool WriteProfileInt(const std::string& file, const std::string& section, const std::string& key,
                      int value) {
-  return WriteProfileString(file, section, key, std::to_string(value));
+  return WriteProfileText(file, section, key, std::to_string(value));
 }
 
 bool DeleteProfileKey(const std::string& file, const std::string& section, const std::string& key) {

@@ -102,7 +102,7 @@ TEST_F(SectionFilesTest, FailedRewriteKeepsTheFile) {
 
 TEST_F(SectionFilesTest, FileThatCannotBeOpenedIsNeverOverwritten) {
   ASSERT_TRUE(WriteWholeFile(ExpensesPath(), Image({Expense(1, 2, "5.00")})));
-  FileHandle held = OpenFile(ExpensesPath(), kAccessReadWrite, kShareNone);
+  FileHandle held = OpenExistingFile(ExpensesPath(), kAccessReadWrite, kShareNone);
   ExpenseStore& store = OpenTheExpenseStore(ExpensesPath());
   CloseFile(held);
   EXPECT_EQ(store.GetExpenseCount(), 0);

@@ -136,3 +136,14 @@
   7001  // Home: a new appointment; the week and month views: brought up to date
 #define IDM_GLOBE_ANIMATION 134
 #define IDM_SIDE_BAR_SWITCH 402  // lParam: the section to show
+
+// The side bar's commands: to the frame (passed on to the active section) and its own.
+#define IDM_VIEW_DATE_CHANGED 400  // the side bar changed the view's date (lParam: what)
+#define IDM_TODO_DATE_FILTER 401   // apply the to-do date filter of TodoDate
+#define IDM_TODO_PRIORITY_FILTER 7154
+#define IDM_TODO_CATEGORY_FILTER 7155
+#define IDM_TODO_STATUS_FILTER 7156
+#define IDM_NOTES_MONTH_FILTER 7160
+#define IDM_NOTES_COLOR_FILTER 7161
+#define IDM_NOTES_LETTER_FILTER 7162
+#define IDM_BASKET_UNDO_DELETE 2345

@@ -121,7 +121,7 @@ void Dib::CreateDib(int width, int height, int depth) {
 
 void Dib::LoadDib(const char* fileName) {
   FreeDib();
-  OpenedFile file(OpenFile(fileName ? fileName : "", kAccessRead, kShareRead));
+  OpenedFile file(OpenExistingFile(fileName ? fileName : "", kAccessRead, kShareRead));
   if (file.get() == kNoFile) throw DibError(kDibCannotOpen);
   std::int32_t length = GetFileLength(file.get());
   if (length < 0) throw DibError(kDibCannotRead);

@@ -71,3 +71,9 @@
 #define IDS_VIEW_REPORTS 2448
 #define IDS_VIEW_EXPENSES 2449
 #define IDS_VIEW_GLOBE 2450
+
+// Calendar names and the side bar's texts.
+#define IDS_MONTH_NAME_FIRST 2010  // "January" .. "December" (2010..2021)
+#define IDS_TODAY_BUTTON 2070      // "Tod&ay"
+#define IDS_MONTH_SHORT_BASE 2100  // + month: "Jan" .. "Dec" (2101..2112)
+#define IDS_WEEKDAY_INITIAL_FIRST 2178  // "S", "M", "T", "W", "T", "F", "S" (2178..2184)

@@ -39,7 +39,7 @@ std::int64_t CountFreedAddressSlots(FileHandle file) {
 }
 
 std::int64_t CountInFile(const char* name, std::int64_t (*count)(FileHandle)) {
-  FileHandle file = OpenFile(MakeDatabasePath(name), kAccessRead, kShareReadWrite);
+  FileHandle file = OpenExistingFile(MakeDatabasePath(name), kAccessRead, kShareReadWrite);
   if (file == kNoFile) return -1;
   std::int64_t total = count(file);
   CloseFile(file);

@@ -20,7 +20,7 @@ bool EqualInConstantTime(const std::uint8_t* a, const std::uint8_t* b, std::size
 }
 
 bool ReadPasswordFile(const std::string& path, std::vector<std::uint8_t>* bytes) {
-  FileHandle file = OpenFile(path, kAccessRead, kShareRead);
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareRead);
   if (file == kNoFile) return false;
   std::int32_t length = GetFileLength(file);
   bool ok = length >= 0;
@@ -64,7 +64,8 @@ bool MatchesLegacyForm(const std::uint8_t* stored, const std::string& typed) {
 }  // namespace
 
 int HasDatabasePassword(const std::string& folder) {
-  FileHandle file = OpenFile(JoinPath(folder, kPasswordFileName), kAccessRead, kShareReadWrite);
+  FileHandle file =
+      OpenExistingFile(JoinPath(folder, kPasswordFileName), kAccessRead, kShareReadWrite);
   if (file == kNoFile) return 0;
   CloseFile(file);
   return 1;

@@ -6,6 +6,17 @@
 #define IDS_CANNOT_START 1024              // "There is an error in starting\n%s\nprogram."
 #define IDS_CLOSE_BEFORE_SESSION_END 1088  // "Close Orvane before ending Windows session."
 #define IDS_SAMPLE_NOTICE 2218             // the notice shown while the sample database is open
+// The side bar's phone zone; here because texts of one block of 16 must share a resource script.
+#define IDS_DRAG_THE_NUMBER 2216
+
+// Texts that have no number of their own elsewhere, numbered from 40000 so that they never meet
+// one that does.
+#define IDS_REMINDER_MISSING 40000        // "Cannot find Reminder.exe"
+#define IDS_BACKUP_MISSING 40001          // "Cannot find Backup.exe"
+#define IDS_TOOL_MISSING 40002            // "Cannot find\n%s"
+#define IDS_CLOSE_MAIL_MERGE_FIRST 40003  // mail merge still sending at exit
+#define IDS_TOO_FEW_COLOURS 40004         // the display shows 256 colours or fewer (%d bits)
+#define IDS_COLOUR_CHECK_CAPTION 40005    // "Orvane 5.0"
 
 // Titles of the section windows.
 #define IDS_TITLE_CALENDAR 2145

@@ -93,8 +93,7 @@ bool UserMessageBox::ReadMessage(int number, UserMessage* out) const {
                 {"name", &message.name, kMessageNameSize},
                 {"text", &message.text, kMessageTextSize}};
   for (const Field& field : fields) {
-    std::string value =
-        ReadProfileString(file_, kSection, MessageKey(number, field.name), kMissing);
+    std::string value = ReadProfileText(file_, kSection, MessageKey(number, field.name), kMissing);
     if (value == kMissing) return false;
     *field.value = CleanText(value, field.size);
   }
@@ -154,7 +153,7 @@ DeliveryResult DeliverMessage(UserMessageBox& recipient, const UserMessage& mess
   if (number > last) written = WriteProfileInt(file, kSection, kLastKey, number);
   auto put = [&](const char* field, const std::string& value, std::size_t size) {
     written = written &&
-              WriteProfileString(file, kSection, MessageKey(number, field), CleanText(value, size));
+              WriteProfileText(file, kSection, MessageKey(number, field), CleanText(value, size));
   };
   put("date", message.date, kMessageDateSize);
   put("name", message.name, kMessageNameSize);

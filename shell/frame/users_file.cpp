@@ -19,7 +19,7 @@ int ReadLastUser() {
 }
 
 std::string ReadSlot(int slot) {
-  return ReadProfileString(GetUsersIniPath(), kUsersSection, std::to_string(slot), "");
+  return ReadProfileText(GetUsersIniPath(), kUsersSection, std::to_string(slot), "");
 }
 
 int HighestUsedSlot() {
@@ -35,7 +35,7 @@ std::string GetUsersIniPath() {
 }
 
 bool UsersFileExists() {
-  FileHandle file = OpenFile(GetUsersIniPath(), kAccessRead, kShareReadWrite);
+  FileHandle file = OpenExistingFile(GetUsersIniPath(), kAccessRead, kShareReadWrite);
   if (file == kNoFile) return false;
   CloseFile(file);
   return true;
@@ -48,8 +48,8 @@ bool CreateUsersFile() {
   CloseFile(file);
   if (!FolderExists(MakeProgramPath(kExampleDatabase))) return true;
   return WriteProfileInt(path, kUsersSection, kLastUserKey, 1) &&
-         WriteProfileString(path, kUsersSection, "1", kExampleDatabase) &&
-         WriteProfileString(path, kExampleDatabase, kDirKey, kExampleDatabase) &&
+         WriteProfileText(path, kUsersSection, "1", kExampleDatabase) &&
+         WriteProfileText(path, kExampleDatabase, kDirKey, kExampleDatabase) &&
          WriteProfileInt(path, kExampleDatabase, kDefaultKey, 1);
 }
 
@@ -76,7 +76,7 @@ std::string FindListedDatabase(const std::string& name) {
 bool IsCreatedDatabase(const std::string& name) {
   std::string listed = FindListedDatabase(name);
   if (listed.empty()) return false;
-  return SameDatabaseName(ReadProfileString(GetUsersIniPath(), listed, kDirKey, ""), listed);
+  return SameDatabaseName(ReadProfileText(GetUsersIniPath(), listed, kDirKey, ""), listed);
 }
 
 int FindDefaultDatabase(std::string* name) {
@@ -120,8 +120,8 @@ NewDatabaseSlot ChooseNewDatabaseSlot(const std::string& name) {
 bool AddDatabaseEntry(const NewDatabaseSlot& slot, const std::string& name) {
   std::string path = GetUsersIniPath();
   return WriteProfileInt(path, kUsersSection, kLastUserKey, slot.lastUser) &&
-         WriteProfileString(path, kUsersSection, std::to_string(slot.slot), name) &&
-         WriteProfileString(path, name, kDirKey, name);
+         WriteProfileText(path, kUsersSection, std::to_string(slot.slot), name) &&
+         WriteProfileText(path, name, kDirKey, name);
 }
 
 void RemoveDatabaseEntry(const std::string& name) {

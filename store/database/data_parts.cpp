@@ -8,6 +8,7 @@
 #include "address/address_groups.h"
 #include "address/contact_history.h"
 #include "address/field_order.h"
+#include "calendar/appointment_list_view.h"
 #include "calendar/planner_options.h"
 #include "calendar/suggestion_lists.h"
 #include "links/link_table.h"
@@ -68,7 +69,11 @@ int OpenPlannerOptions(const DataFilePaths& p) {
 constexpr DataPart kDataParts[] = {
     {"item file", [](const DataFilePaths&) { return OpenItemFile(GetDatabaseFolder()); },
      [] { CloseItemFile(); }, 0},
-    {"calendar store", [](const DataFilePaths&) { return OpenCalendarRecordSet(); },
+    {"calendar store",
+     [](const DataFilePaths&) {
+       CalendarListView();  // watches the store from its first load on
+       return OpenCalendarRecordSet();
+     },
      CloseCalendarRecordSet, 0},
     // The other stores on the item file follow here.
     {"unique ids", [](const DataFilePaths& p) { return OpenUniqueIds(p.uniqueIds); }, nullptr, 0},

@@ -2,12 +2,18 @@
 
 #include <cstddef>
 
+#include "address/address_table_hooks.h"
+#include "calendar/appointment_list_view.h"
 #include "platform/fatal.h"
+#include "platform/file_io.h"
 #include "store/engine/database_errors.h"
 #include "store/engine/report_line_callback.h"
 #include "store/engine/today.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
+#include "store/sections/alarm_catchup.h"
+#include "store/sections/appointment_hooks.h"
+#include "store/sections/calendar_item_services.h"
 
 namespace {
 
@@ -50,4 +56,16 @@ int CloseAllData() {
   g_startedParts = 0;
   g_open = false;
   return 1;
+}
+
+void ResetDataStateForTests() {
+  CloseAllData();
+  ResetAppointmentHooksForTests();
+  ResetCalendarItemServicesForTests();
+  ResetLastAlarmCheck();
+  ResetAddressTableHooksForTests();
+  ResetAppointmentRowHeightForTests();
+  SetReportLineCallback(nullptr);
+  SetFixedToday(-1, -1, -1);
+  SetSafeFlush(1);
 }

@@ -45,3 +45,9 @@ int OpenAllData();
 int CloseAllData();
 // True between OpenAllData and CloseAllData.
 bool IsDataOpen();
+
+// Puts every store module back as a new run finds it: closes the database when it is open,
+// clears the hooks and callbacks that tests install, forgets a fixed today and the alarm check
+// point, and turns safe flushing back on. Test fixtures call it when they end. A module with
+// state of its own offers its Reset...ForTests (or its open/close) and joins here.
+void ResetDataStateForTests();

@@ -102,7 +102,7 @@ int BTreeIndex::Open(const std::string& fileName, KeyCompare compare) {
 
 int BTreeIndex::OpenIndexFile(const std::string& fileName, KeyCompare compare, bool created) {
   if (IsOpen() || compare == nullptr) return -1;
-  file_ = OpenFile(fileName, kAccessReadWrite, kShareNone);
+  file_ = OpenExistingFile(fileName, kAccessReadWrite, kShareNone);
   if (file_ == kNoFile) return -1;
   compare_ = compare;
   damaged_ = false;
@@ -121,7 +121,7 @@ int BTreeIndex::OpenIndexFile(const std::string& fileName, KeyCompare compare, b
 }
 
 bool BTreeIndex::IsCleanFile(const std::string& fileName, int keyLength) {
-  FileHandle file = OpenFile(fileName, kAccessRead, kShareReadWrite);
+  FileHandle file = OpenExistingFile(fileName, kAccessRead, kShareReadWrite);
   if (file == kNoFile) return false;
   IndexFileHeader header{};
   std::int32_t length = GetFileLength(file);

@@ -10,7 +10,7 @@ std::string g_flagPath;
 std::string g_backupFolder;
 
 int WriteFlag(std::int8_t value) {
-  FileHandle file = OpenFile(g_flagPath, kAccessReadWrite, kShareNone);
+  FileHandle file = OpenExistingFile(g_flagPath, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return 0;
   bool written = SeekFile(file, 0, kSeekStart) == 0 && WriteFileBytes(file, &value, 1) == 1;
   if (written) FlushIfSafe(file, 0);
@@ -33,7 +33,7 @@ int CreateCleanExitFlag() {
   bool written = WriteFileBytes(file, &running, 1) == 1;
   CloseFile(file);
   if (!written) return 0;
-  file = OpenFile(g_flagPath, kAccessReadWrite, kShareNone);
+  file = OpenExistingFile(g_flagPath, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return 0;
   CloseFile(file);
   return 1;
@@ -48,7 +48,7 @@ int SetCleanExit() {
 }
 
 int ReadCleanExitFlag() {
-  FileHandle file = OpenFile(g_flagPath, kAccessRead, kShareNone);
+  FileHandle file = OpenExistingFile(g_flagPath, kAccessRead, kShareNone);
   if (file == kNoFile) return 0;
   std::int8_t value = 0;
   if (ReadFileBytes(file, &value, 1) != 1) value = 0;

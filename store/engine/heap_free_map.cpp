@@ -51,7 +51,7 @@ int HeapFreeMap::Open(FileHandle itemFile, const std::string& fileName) {
   if (IsOpen()) return -1;
   itemFile_ = itemFile;
   fileName_ = fileName;
-  file_ = OpenFile(fileName_, kAccessReadWrite, kShareNone);
+  file_ = OpenExistingFile(fileName_, kAccessReadWrite, kShareNone);
   if (file_ != kNoFile) return 1;
   // A map that is there but cannot be opened must never be replaced by an empty one.
   if (NameExists(fileName_)) FailOpen(kNoFile, "Error in creating a database. No.8");
@@ -63,7 +63,7 @@ int HeapFreeMap::Open(FileHandle itemFile, const std::string& fileName) {
   if (positioned_io::WriteAt(created, 0, zeroPage.data(), kFreeMapPageSize) != 1)
     FailOpen(created, "Error in creating a database. No.8");
   if (!FinishCreation(fileName_, created)) FailOpen(kNoFile, "Error in creating a database. No.8");
-  file_ = OpenFile(fileName_, kAccessReadWrite, kShareNone);
+  file_ = OpenExistingFile(fileName_, kAccessReadWrite, kShareNone);
   if (file_ == kNoFile) FailOpen(kNoFile, "Error in creating a database. No.9");
   return 1;
 }

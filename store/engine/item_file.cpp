@@ -56,7 +56,7 @@ int DayIndexTable::Open(const std::string& itemFilePath) {
   if (IsOpen()) return -1;
   fileName_ = itemFilePath;
   block_.Allocate(kDayIndexBytes);
-  file_ = OpenFile(fileName_, kAccessReadWrite, kShareReadWrite);
+  file_ = OpenExistingFile(fileName_, kAccessReadWrite, kShareReadWrite);
   if (file_ == kNoFile) {
     // A file that is there but cannot be opened must never be created anew over the data.
     if (FileExists(fileName_) == 1) {
@@ -78,7 +78,7 @@ void DayIndexTable::CreateFile() {
     ExitWithError("Error in creating a database. No.12");
   }
   CloseFile(created);
-  file_ = OpenFile(fileName_, kAccessReadWrite, kShareReadWrite);
+  file_ = OpenExistingFile(fileName_, kAccessReadWrite, kShareReadWrite);
   if (file_ == kNoFile) {
     Close();
     ExitWithError("Error in creating a database. No.13");
@@ -86,7 +86,7 @@ void DayIndexTable::CreateFile() {
   std::vector<std::uint8_t> image = NewDayIndexImage();
   bool written = positioned_io::WriteAt(file_, 0, image.data(), kDayIndexBytes) == 1;
   CloseFile(file_);
-  file_ = written ? OpenFile(fileName_, kAccessReadWrite, kShareReadWrite) : kNoFile;
+  file_ = written ? OpenExistingFile(fileName_, kAccessReadWrite, kShareReadWrite) : kNoFile;
   if (file_ == kNoFile) {
     Close();
     ExitWithError("Error in creating a database. No.14");

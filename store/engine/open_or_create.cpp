@@ -4,7 +4,7 @@ namespace {
 
 OpenOrCreateResult OpenOrMake(const std::string& path, const std::string& madeAs,
                               FileHandle* handle) {
-  *handle = OpenFile(path, kAccessReadWrite, kShareNone);
+  *handle = OpenExistingFile(path, kAccessReadWrite, kShareNone);
   if (*handle != kNoFile) return OpenOrCreateResult::kOpened;
   // There but refused (held by another opener): creating it would empty it.
   if (NameExists(path)) return OpenOrCreateResult::kCannotOpen;
@@ -12,7 +12,7 @@ OpenOrCreateResult OpenOrMake(const std::string& path, const std::string& madeAs
   FileHandle created = CreateNewFile(madeAs);
   if (created == kNoFile) return OpenOrCreateResult::kCannotOpen;
   CloseFile(created);
-  *handle = OpenFile(madeAs, kAccessReadWrite, kShareNone);
+  *handle = OpenExistingFile(madeAs, kAccessReadWrite, kShareNone);
   if (*handle == kNoFile) return OpenOrCreateResult::kCannotReopen;
   return OpenOrCreateResult::kCreated;
 }

@@ -87,7 +87,7 @@ int OpenUniqueIds(const std::string& path) {
 }
 
 std::int32_t AllocateUniqueId() {
-  FileHandle file = OpenFile(g_path, kAccessReadWrite, kShareNone);
+  FileHandle file = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return kNoUniqueId;
   std::int32_t id = TakeId(file);
   CloseFile(file);
@@ -96,7 +96,7 @@ std::int32_t AllocateUniqueId() {
 
 void ReleaseUniqueId(std::int32_t id) {
   if (id < 0) return;
-  FileHandle file = OpenFile(g_path, kAccessReadWrite, kShareNone);
+  FileHandle file = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return;
   if (WriteWord(file, g_stackTop, id)) ++g_stackTop;
   CloseFile(file);

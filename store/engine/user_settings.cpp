@@ -7,6 +7,7 @@
 
 #include "platform/file_io.h"
 #include "platform/profile.h"
+#include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 
 namespace {
@@ -23,7 +24,6 @@ int g_tipFlag = 0;
 constexpr int kMissing = INT_MIN;
 // The frame placement tells a missing coordinate by this value.
 constexpr int kMissingCoordinate = 10000;
-constexpr int kHomeSection = 302;
 
 int ReadInt(const char* section, const char* key, int fallback) {
   if (g_path.empty()) return fallback;
@@ -38,11 +38,11 @@ int ReadIntInRange(const char* section, const char* key, int fallback, int first
 
 std::string ReadText(const char* section, const char* key, const char* fallback) {
   if (g_path.empty()) return fallback;
-  return ReadProfileString(g_path, section, key, fallback);
+  return ReadProfileText(g_path, section, key, fallback);
 }
 
 void WriteText(const char* section, const char* key, const std::string& value) {
-  if (!g_path.empty()) WriteProfileString(g_path, section, key, value);
+  if (!g_path.empty()) WriteProfileText(g_path, section, key, value);
 }
 
 void WriteInt(const char* section, const char* key, int value) {
@@ -135,7 +135,7 @@ int WriteDefaultUserSettings() {
     DeleteFileByName(fresh);
     bool written = true;
     for (const DefaultSetting& setting : kDefaults)
-      written = written && WriteProfileString(fresh, setting.section, setting.key, setting.value);
+      written = written && WriteProfileText(fresh, setting.section, setting.key, setting.value);
     if (written) RenameFileByName(fresh, g_path);
   }
   ForgetCaches();
@@ -345,13 +345,13 @@ void WriteAddressBackground(int on) {
 }
 
 int ReadLastSection() {
-  return ReadInt("LastSection", "Section", kHomeSection);
+  return ReadInt("LastSection", "Section", kSectionHome);
 }
 
 int ReadDefaultView() {
   int view = ReadInt("LastSection", "DefaultView", kMissing);
   if (view != kMissing) return view;
-  WriteLastSection(kHomeSection, kHomeSection);
+  WriteLastSection(kSectionHome, kSectionHome);
   WriteText("LastSection", "DefaultView", "0");
   return 0;
 }

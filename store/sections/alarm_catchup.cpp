@@ -118,8 +118,8 @@ int ParseAlarmTime(const char* text, int length, int* hour, int* minute, int* fl
 
 int ReadLastAlarmCheck(const std::string& usersFile, const std::string& databaseName) {
   if (g_point.day == -1) {
-    std::string date = ReadProfileString(usersFile, databaseName, kLastDateKey, "");
-    std::string time = ReadProfileString(usersFile, databaseName, kLastTimeKey, "");
+    std::string date = ReadProfileText(usersFile, databaseName, kLastDateKey, "");
+    std::string time = ReadProfileText(usersFile, databaseName, kLastTimeKey, "");
     if (!date.empty() && !time.empty()) {
       CheckPoint stored;
       if (ParseAlarmDate(date.c_str(), static_cast<int>(date.size()), &stored.day, &stored.month,
@@ -144,8 +144,8 @@ void WriteLastAlarmCheck(const std::string& usersFile, const std::string& databa
   std::snprintf(date, sizeof date, "%d-%d-%d", g_point.day, g_point.month, g_point.year);
   std::snprintf(time, sizeof time, "%d:%d", g_point.hour + (g_point.flag == kPm ? 12 : 0),
                 g_point.minute);
-  WriteProfileString(usersFile, databaseName, kLastDateKey, date);
-  WriteProfileString(usersFile, databaseName, kLastTimeKey, time);
+  WriteProfileText(usersFile, databaseName, kLastDateKey, date);
+  WriteProfileText(usersFile, databaseName, kLastTimeKey, time);
 }
 
 void ResetLastAlarmCheck() {

@@ -10,7 +10,6 @@
 #include "store/engine/today.h"
 #include "store/engine/unique_ids.h"
 #include "store/sections/appointment_hooks.h"
-#include "store/sections/appointment_result_list.h"
 
 namespace {
 
@@ -90,8 +89,7 @@ int CalendarDayList::Init(int year, int month, int day) {
 
 int CalendarDayList::SetDate(int year, int month, int day) {
   if (GetDayIndex(year, month, day) < 0) return -1;
-  selected_ = -1;
-  selectionRect_ = kNoRect;
+  Notify(DayListChange::kDateSet, -1);
   if (LoadDay(year, month, day) < 0) return -1;
   year_ = year;
   month_ = month;
@@ -111,10 +109,7 @@ int CalendarDayList::LoadChain(std::int32_t head) {
   LockedItems items(*this);
   if (!items) return 0;
   for (int i = 0; i < kDayListCapacity; ++i) items[i] = MakeEmptyItem(i);
-  firstVisible_ = 0;
-  endRow_ = 0;
   count_ = 0;
-  if (resultListMode_) CalendarStore::BuildResultList(*this);
 
   AppointmentRecord record;
   char text[kItemTextSize - 1];
@@ -126,8 +121,7 @@ int CalendarDayList::LoadChain(std::int32_t head) {
     item.recordPosition = CurrentRecordOffset();
     if (count_ == kDayListCapacity) break;
   }
-  endRow_ = std::min(firstVisible_ + rowsPerPage_, count_);
-  if (resultListMode_) CalendarStore::BuildResultList(*this);
+  Notify(DayListChange::kLoaded, -1);
   return count_;
 }
 
@@ -191,7 +185,7 @@ int CalendarDayList::AddItem(AppointmentItem* item, const char* text, std::int32
 
   BusyScope busy;
   ReloadAndAnnounce();
-  ShowPageOf(FirstItemStartingAt(item->start));
+  Notify(DayListChange::kRowStored, FirstItemStartingAt(item->start));
   return 1;
 }
 
@@ -226,7 +220,7 @@ int CalendarDayList::RemoveItem(const AppointmentItem& item) {
       }
     }
   }
-  ShowPageOf(next);
+  Notify(DayListChange::kRowRemoved, next);
   return 1;
 }
 
@@ -274,10 +268,8 @@ int CalendarDayList::ReplaceItem(const AppointmentItem& old, AppointmentItem* it
   year_ = year;
   month_ = month;
   day_ = day;
-  selected_ = -1;
-  selectionRect_ = kNoRect;
   ReloadAndAnnounce();
-  ShowPageOf(FirstItemStartingAt(item->start));
+  Notify(DayListChange::kRowEdited, FirstItemStartingAt(item->start));
   return 1;
 }
 
@@ -293,15 +285,18 @@ int CalendarDayList::FirstItemStartingAt(const ClockTime& start) {
   return -1;
 }
 
-void CalendarDayList::ShowPageOf(int index) {
-  if (index < 0) index = std::max(count_ - 1, 0);
-  SetFirstVisibleRow(index / rowsPerPage_ * rowsPerPage_);
+void CalendarDayList::Notify(DayListChange change, int row) {
+  for (DayListObserver* observer : observers_) observer->DayListChanged(*this, change, row);
 }
 
-void CalendarDayList::SetFirstVisibleRow(int row) {
-  firstVisible_ = std::max(row, 0);
-  endRow_ = std::min(firstVisible_ + rowsPerPage_, count_);
-  if (resultListMode_) CalendarStore::SetResultTop(firstVisible_);
+void CalendarDayList::AddObserver(DayListObserver* observer) {
+  if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
+    observers_.push_back(observer);
+  }
+}
+
+void CalendarDayList::RemoveObserver(DayListObserver* observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }
 
 int CalendarDayList::FindItemById(AppointmentItem* item) {
@@ -325,26 +320,6 @@ int CalendarDayList::GetItemAt(AppointmentItem* item, int index) {
 
 int CalendarDayList::GetFirstItem(AppointmentItem* item) {
   return GetItemAt(item, 0);
-}
-
-int CalendarDayList::GetSelectedItem(AppointmentItem* item) {
-  return selected_ < 0 ? 0 : GetItemAt(item, selected_);
-}
-
-int CalendarDayList::SelectItem(int day, int month, int year, std::int32_t uniqueId) {
-  if (SetDate(year, month, day) != 1) return 0;
-  if (resultListMode_) return CalendarStore::SelectResultById(*this, uniqueId);
-  AppointmentItem item;
-  item.uniqueId = uniqueId;
-  for (int i = 0; i < count_; ++i) {
-    if (GetItemAt(&item, i) == 1 && item.uniqueId == uniqueId &&
-        item.recordPosition != kNoRecordPosition) {
-      selected_ = i;
-      ShowPageOf(i);
-      return 1;
-    }
-  }
-  return 0;
 }
 
 std::int32_t CalendarDayList::GetTextLength(const AppointmentItem& item) {
@@ -374,12 +349,6 @@ void CalendarDayList::PackItem(AppointmentRecord* record, const AppointmentItem&
   PackAppointmentOnDate(item, day_, month_, year_, record);
 }
 
-int CalendarDayList::SetViewHeight(int top, int bottom) {
-  rowsPerPage_ = std::max((bottom - top) / CalendarStore::GetAppointmentRowHeight(), 1);
-  SetFirstVisibleRow(0);
-  return rowsPerPage_;
-}
-
 CalendarDayList& CalendarRecordSet() {
   static CalendarDayList list;
   return list;
@@ -388,9 +357,7 @@ CalendarDayList& CalendarRecordSet() {
 int OpenCalendarRecordSet() {
   int year, month, day;
   GetToday(&year, &month, &day);
-  CalendarDayList& list = CalendarRecordSet();
-  list.SetResultListMode(true);
-  return list.Init(year, month, day);
+  return CalendarRecordSet().Init(year, month, day);
 }
 
 void CloseCalendarRecordSet() {

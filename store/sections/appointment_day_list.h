@@ -1,40 +1,38 @@
 // The appointments of one day, loaded from the day's calendar chain into a buffer of up to 500
-// items, with the page and selection state of the calendar's day view. The global list
-// CalendarRecordSet serves the calendar views in result-list mode (its rows mirrored into the
-// calendar result list); short-lived lists read one day for other views.
+// items. The global list CalendarRecordSet serves the calendar's views (the calendar's list
+// view model, calendar/appointment_list_view.h, watches it and mirrors its rows into the
+// calendar result list); short-lived lists read one day for other views. Operations tell the
+// observers what changed; pages, rows on screen and the selection are the views' own.
 //
 // Every change made through a list reloads its day: the buffer is a copy of the chain, never
 // edited in place.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "store/engine/record_set.h"
 #include "store/sections/appointment_record.h"
 
 constexpr int kDayListCapacity = 500;
 
-// A rectangle in the view's pixels; all -1 when there is none.
-struct RowRect {
-  std::int32_t left;
-  std::int32_t top;
-  std::int32_t right;
-  std::int32_t bottom;
-  bool operator==(const RowRect&) const = default;
-};
-inline constexpr RowRect kNoRect{-1, -1, -1, -1};
+class CalendarDayList;
 
-// How the day view draws one row: 1 a normal row, 2 the selected row (or removing the
-// selection mark), 0 the row that stands for an empty day (its item's record position is -10).
-constexpr int kRowEmptyDay = 0;
-constexpr int kRowNormal = 1;
-constexpr int kRowSelected = 2;
-using AppointmentRowPainter = void (*)(void* context, const RowRect& rect,
-                                       const AppointmentItem& item, int flag);
-// What a point of the day view hits.
-constexpr int kHitNothing = -1;
-constexpr int kHitRow = 2;
-constexpr int kHitLinkSymbol = 3;
+// What a store operation changed in a day list, for the views that show it (a view model
+// watches the list; the store itself keeps no rows on screen, no page and no selection).
+enum class DayListChange {
+  kLoaded,     // the day was (re)loaded: rows may all differ
+  kDateSet,    // the list moved to another date (a selection there no longer holds)
+  kRowStored,  // an appointment was stored at the row
+  kRowEdited,  // an appointment was edited: it now stands at the row
+  kRowRemoved  // an appointment was removed; the row names the place after it
+};
+class DayListObserver {
+ public:
+  virtual ~DayListObserver() = default;
+  // row: the row of the change; -1 for none (kLoaded, kDateSet, or no such row: the day's end).
+  virtual void DayListChanged(CalendarDayList& list, DayListChange change, int row) = 0;
+};
 
 class CalendarDayList : public RecordSet {
  public:
@@ -77,13 +75,7 @@ class CalendarDayList : public RecordSet {
   // The others: 1, or 0 when there is no such item.
   int FindItemById(AppointmentItem* item);
   int GetFirstItem(AppointmentItem* item);
-  int GetSelectedItem(AppointmentItem* item);
   int GetItemAt(AppointmentItem* item, int index);
-
-  // Moves the list to the date and selects the appointment with that id, scrolling it into
-  // view; 1, or 0 when the date is bad or the day does not hold the id.
-  int SelectItem(int day, int month, int year, std::int32_t uniqueId);
-  void ClearSelection() { selected_ = -1; }
 
   // The stored text of an item, or of the record the store read last. Lengths count the NUL;
   // -1 when the record cannot be read. ReadText reads at most count bytes and zero-fills the
@@ -96,36 +88,16 @@ class CalendarDayList : public RecordSet {
   // Packs an item with the list's date.
   void PackItem(AppointmentRecord* record, const AppointmentItem& item) const;
 
-  // The day view (result-list mode only; see appointment_result_list.h). The rows that fit
-  // between top and bottom (at least 1), scrolled to the top; the window does not call this
-  // while it is minimised.
-  int SetViewHeight(int top, int bottom);
-  // Draws the visible rows through the painters; 4.
-  int DrawItems(void* context, int left, int top, int right, AppointmentRowPainter row,
-                AppointmentRowPainter selection);
-  // What the point hits (kHitNothing, kHitRow, kHitLinkSymbol); a hit row is selected unless
-  // noSelect is set, and its item and rectangle are copied out.
-  int DrawItemRows(void* context, AppointmentItem* item, int left, int top, int right, int x, int y,
-                   RowRect* rect, AppointmentRowPainter selection, bool noSelect);
-  // Removes the selection mark of the selected row through the painter and clears the
-  // selection.
-  void DrawSelectedItem(void* context, AppointmentRowPainter selection);
-
   int Year() const { return year_; }
   int Month() const { return month_; }
   int Day() const { return day_; }
   int Count() const { return count_; }
-  int SelectedIndex() const { return selected_; }
-  void SetSelectedIndex(int index) { selected_ = index; }
-  int FirstVisibleRow() const { return firstVisible_; }
-  int EndRow() const { return endRow_; }
-  int RowsPerPage() const { return rowsPerPage_; }
-  const RowRect& SelectionRect() const { return selectionRect_; }
-  void SetSelectionRect(const RowRect& rect) { selectionRect_ = rect; }
-  bool ResultListMode() const { return resultListMode_; }
-  void SetResultListMode(bool on) { resultListMode_ = on; }
-  // Sets the first visible row (and in result-list mode the result list's top) and the end row.
-  void SetFirstVisibleRow(int row);
+
+  // The views that watch the list (at most a few; each removes itself before it goes).
+  void AddObserver(DayListObserver* observer);
+  void RemoveObserver(DayListObserver* observer);
+  // Tells the views that the change an operation made stands at the row (a series change).
+  void AnnounceRow(int row) { Notify(DayListChange::kRowStored, row); }
 
  private:
   // The day index of the list's date and the head of its calendar chain.
@@ -139,27 +111,21 @@ class CalendarDayList : public RecordSet {
   std::int32_t FindClash(const AppointmentRecord& record, std::int32_t head, std::int32_t ignoreId);
   int RemoveById(int dayIndex, const void* key);
   void ReloadAndAnnounce();
-  // Shows the page that holds the row (the last page for -1).
-  void ShowPageOf(int index);
+  void Notify(DayListChange change, int row);
   int FirstItemStartingAt(const ClockTime& start);
 
   int year_ = 0;
   int month_ = 0;
   int day_ = 0;
-  RowRect selectionRect_ = kNoRect;
-  int firstVisible_ = 0;
-  int endRow_ = 0;
-  int rowsPerPage_ = 1;
   int count_ = 0;
-  int selected_ = -1;
-  bool resultListMode_ = false;
+  std::vector<DayListObserver*> observers_;
   // While set, Compare finds only the record with the key's unique id (removing by id).
   bool matchIdOnly_ = false;
 };
 
 // The calendar's global day list.
 CalendarDayList& CalendarRecordSet();
-// Sets it up on the open item file for today with result-list mode on, or frees its buffer.
+// Sets it up on the open item file for today, or frees its buffer.
 int OpenCalendarRecordSet();
 void CloseCalendarRecordSet();
 

@@ -29,6 +29,13 @@ AppointmentNoteHooks SetAppointmentNoteHooks(AppointmentNoteHooks hooks) {
   return std::exchange(g_notes, std::move(hooks));
 }
 
+void ResetAppointmentHooksForTests() {
+  g_timeClash = nullptr;
+  g_change = nullptr;
+  g_busy = nullptr;
+  g_notes = {};
+}
+
 int AskTimeClash(const TimeClash& clash, ClockTime* start, ClockTime* end) {
   return g_timeClash ? g_timeClash(clash, start, end) : -1;
 }

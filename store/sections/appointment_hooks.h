@@ -42,6 +42,8 @@ TimeClashHook SetTimeClashHook(TimeClashHook hook);
 CalendarChangeHook SetCalendarChangeHook(CalendarChangeHook hook);
 CalendarBusyHook SetCalendarBusyHook(CalendarBusyHook hook);
 AppointmentNoteHooks SetAppointmentNoteHooks(AppointmentNoteHooks hooks);
+// Clears every hook of this module.
+void ResetAppointmentHooksForTests();
 
 // The calls the store makes. With no hook set a clash is declined (-1), no note is stored or
 // found (0) and the others do nothing.

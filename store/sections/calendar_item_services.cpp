@@ -56,6 +56,11 @@ int RemoveAppointmentById(int dayIndex, const AppointmentRecord& record) {
   return store.RemoveFromDaySlot(dayIndex, DayField::Calendar, &record) == 1 ? 1 : -1;
 }
 
+void ResetCalendarItemServicesForTests() {
+  g_links = {};
+  g_notes = {};
+}
+
 CalendarLinkHooks SetCalendarLinkHooks(CalendarLinkHooks hooks) {
   return std::exchange(g_links, std::move(hooks));
 }

@@ -40,6 +40,8 @@ struct CalendarNoteHooks {
 };
 CalendarLinkHooks SetCalendarLinkHooks(CalendarLinkHooks hooks);
 CalendarNoteHooks SetCalendarNoteHooks(CalendarNoteHooks hooks);
+// Clears the link and note hooks.
+void ResetCalendarItemServicesForTests();
 
 void RemoveAppointmentLinks(const AppointmentRecord& record, std::int32_t position);
 void MoveAppointmentLinks(std::int32_t uniqueId, std::int32_t newPosition);

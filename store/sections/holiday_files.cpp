@@ -42,7 +42,7 @@ bool FillHeaderFile(FileHandle file) {
 
 FileHandle OpenHolidayFile(HolidayFile which) {
   if (which == HolidayFile::kProgram) {
-    return OpenFile(MakeProgramPath(kHolidayFileName), kAccessReadWrite, kShareNone);
+    return OpenExistingFile(MakeProgramPath(kHolidayFileName), kAccessReadWrite, kShareNone);
   }
   std::string path = MakeDatabasePath(kHolidayHeaderFileName);
   FileHandle file = kNoFile;

@@ -66,8 +66,8 @@ DateRecord LastDayOf(const RecurrenceRule& rule) {
   return DateRecord{rule.lastDay, rule.lastMonth, rule.lastYear};
 }
 
-// Reloads the list's day, announces the change and shows the page of the first row that
-// matches (the last page when none does).
+// Reloads the list's day, announces the change and tells the views to show the first row that
+// matches (the last row when none does).
 template <typename Match>
 void ReloadAndScroll(CalendarDayList& list, Match&& match) {
   FlushItemFile();
@@ -78,7 +78,7 @@ void ReloadAndScroll(CalendarDayList& list, Match&& match) {
   for (int i = 0; i < list.Count() && index < 0; ++i)
     if (list.GetItemAt(&row, i) == 1 && match(row)) index = i;
   if (index < 0) index = list.Count() > 0 ? list.Count() - 1 : 0;
-  list.SetFirstVisibleRow(index / list.RowsPerPage() * list.RowsPerPage());
+  list.AnnounceRow(index);
 }
 
 // Scrolls to the first row with the item's hour and AM/PM flag and a later minute.

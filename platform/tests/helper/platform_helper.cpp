@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
   if (argc >= 5 && std::strcmp(argv[1], "hold") == 0) {
-    FileHandle held = OpenFile(argv[2], kAccessReadWrite, kShareNone);
+    FileHandle held = OpenExistingFile(argv[2], kAccessReadWrite, kShareNone);
     if (held == kNoFile) return 2;
     FileHandle marker = CreateNewFile(argv[3]);
     CloseFile(marker);

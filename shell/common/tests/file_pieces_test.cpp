@@ -39,7 +39,7 @@ TEST(FilePieces, AShortPieceStopsTheTransfer) {
   TestFolder folder;
   std::string data = Pattern(40000);
   ASSERT_TRUE(WriteWholeFile(folder.File("short"), data));
-  FileHandle file = OpenFile(folder.File("short"), kAccessReadWrite, kShareNone);
+  FileHandle file = OpenExistingFile(folder.File("short"), kAccessReadWrite, kShareNone);
   ASSERT_NE(file, kNoFile);
   std::vector<char> back(70000);
   EXPECT_EQ(ReadInPieces(file, back.data(), 70000), 32768) << "the second piece came short";

@@ -20,7 +20,7 @@ int GetDefaultAlarmSound(int kind, std::string* path) {
 int ReadAlarmSound(std::string* path, int kind) {
   std::string value;
   if (!GetUserSettingsFile().empty())
-    value = ReadProfileString(GetUserSettingsFile(), "AlarmSound", std::to_string(kind), "");
+    value = ReadProfileText(GetUserSettingsFile(), "AlarmSound", std::to_string(kind), "");
   if (value.empty()) {
     GetDefaultAlarmSound(kind, path);
     return 0;

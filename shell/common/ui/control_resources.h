@@ -36,3 +36,7 @@ constexpr const char kBallEnableBitmapName[] = "bmp_BallEnable";
 constexpr const char kGlobeMapResourceName[] = "IDR_DIBITMAP";
 constexpr const char kDibResourceType[] = "DIBITMAP";
 #endif
+
+// The hand over the side bar's days and Today button, and the cursor of a record drag.
+#define IDR_HAND_CURSOR "CUR_HANDLE"
+#define IDR_CAPTURE_CURSOR "CUR_CAPTURE"

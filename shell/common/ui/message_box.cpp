@@ -1,5 +1,9 @@
 #include "shell/common/ui/message_box.h"
 
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 #include "platform/fatal.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/text_resources.h"
@@ -19,6 +23,21 @@ int Inform(HWND owner, const char* text) {
   MessageBoxA(owner, text, caption.c_str(), MB_ICONINFORMATION | MB_OK);
   return 1;
 }
+
+}  // namespace
+
+int ShowNoticeById(HWND owner, int id, const char* argument) {
+  std::string text = LoadTextString(id);
+  if (argument) {
+    std::vector<char> buffer(text.size() + std::strlen(argument) + 1);
+    std::snprintf(buffer.data(), buffer.size(), text.c_str(), argument);
+    text = buffer.data();
+  }
+  MessageBoxA(owner, text.c_str(), LoadTextString(IDS_CONFIRM).c_str(), MB_OK);
+  return 1;
+}
+
+namespace {
 
 // The thread showing the first fatal message, 0 before one is shown.
 volatile LONG g_fatalThread = 0;

@@ -14,6 +14,9 @@ int AskYesNo(HWND owner, const char* text);
 // Always 1.
 int ShowInfoById(HWND owner, int id);
 int ShowInfo(HWND owner, const char* text);
+// A plain notice without icon under "Confirm": string-table text id, formatted with one
+// argument when one is given (the text then holds one %s). Always 1.
+int ShowNoticeById(HWND owner, int id, const char* argument = nullptr);
 
 // Makes ExitWithErrorId/ExitWithError (platform/fatal.h) show their message under the caption
 // "Quit" (string 2098) and end the program with exit code 1. A fatal error raised while that

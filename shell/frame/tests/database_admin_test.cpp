@@ -99,8 +99,8 @@ TEST_F(DatabaseAdminTest, DeleteLeavesFilesOfAHandWrittenEntryAlone) {
   std::string relative = "..\\" + outside.path().substr(outside.path().find_last_of("\\/") + 1);
   std::string ini = GetUsersIniPath();
   WriteProfileInt(ini, "USERS", "LASTUSER", 1);
-  WriteProfileString(ini, "USERS", "1", relative);
-  WriteProfileString(ini, relative, "DIR", relative);
+  WriteProfileText(ini, "USERS", "1", relative);
+  WriteProfileText(ini, relative, "DIR", relative);
   DeleteDatabase(relative);
   EXPECT_EQ(ReadWholeFile(outside.File("organiz.fl")), "data");
   EXPECT_EQ(CountDatabases(), 0);

@@ -17,7 +17,8 @@ TEST_F(DatabaseFoldersTest, ADatabaseIsInUseWhileAnotherOpenerHoldsItsItemFile) 
   ASSERT_TRUE(WriteWholeFile(JoinPath(folder, kItemFileName), "x"));
   EXPECT_EQ(IsDatabaseOpen(folder), 0);
   // The engine holds the item file with read and write sharing while the database is open.
-  FileHandle held = OpenFile(JoinPath(folder, kItemFileName), kAccessReadWrite, kShareReadWrite);
+  FileHandle held =
+      OpenExistingFile(JoinPath(folder, kItemFileName), kAccessReadWrite, kShareReadWrite);
   ASSERT_NE(held, kNoFile);
   EXPECT_EQ(IsDatabaseOpen(folder), 1);
   CloseFile(held);

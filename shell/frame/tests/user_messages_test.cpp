@@ -17,13 +17,13 @@ class UserMessagesTest : public ProgramFolderTest {
   // A message n with the state, as a sender leaves it.
   void PutMessage(int n, int state) {
     std::string prefix = std::to_string(n) + "_";
-    WriteProfileString(settings_, "mail", prefix + "date", "07-04-2003/09:30");
-    WriteProfileString(settings_, "mail", prefix + "name", "Tom");
-    WriteProfileString(settings_, "mail", prefix + "text", "Message " + std::to_string(n));
+    WriteProfileText(settings_, "mail", prefix + "date", "07-04-2003/09:30");
+    WriteProfileText(settings_, "mail", prefix + "name", "Tom");
+    WriteProfileText(settings_, "mail", prefix + "text", "Message " + std::to_string(n));
     WriteProfileInt(settings_, "mail", prefix + "state", state);
   }
   bool HasKey(const std::string& key) {
-    return ReadProfileString(settings_, "mail", key, "?") != "?";
+    return ReadProfileText(settings_, "mail", key, "?") != "?";
   }
 };
 
@@ -147,10 +147,10 @@ TEST_F(UserMessagesTest, AHugeLastMessageIsNotScannedPastTheHighestNumber) {
 
 TEST_F(UserMessagesTest, OtherUsersAreReachedOnlyByListedUsableNames) {
   ASSERT_TRUE(CreateUsersFile());
-  WriteProfileString(GetUsersIniPath(), "USERS", "LASTUSER", "3");
-  WriteProfileString(GetUsersIniPath(), "USERS", "1", "Anna");
-  WriteProfileString(GetUsersIniPath(), "USERS", "2", "..");
-  WriteProfileString(GetUsersIniPath(), "USERS", "3", "a\\b");
+  WriteProfileText(GetUsersIniPath(), "USERS", "LASTUSER", "3");
+  WriteProfileText(GetUsersIniPath(), "USERS", "1", "Anna");
+  WriteProfileText(GetUsersIniPath(), "USERS", "2", "..");
+  WriteProfileText(GetUsersIniPath(), "USERS", "3", "a\\b");
   std::string path;
   ASSERT_TRUE(GetOtherUserSettingsFile("anna", &path));
   EXPECT_EQ(path, JoinPath(ProgramPath("Anna"), "user.mli"));

@@ -16,8 +16,8 @@ TEST_F(UsersFileTest, FirstStartListsTheInstalledExampleAsDefault) {
   EXPECT_TRUE(UsersFileExists());
   std::string ini = GetUsersIniPath();
   EXPECT_EQ(ReadProfileInt(ini, "USERS", "LASTUSER", -5), 1);
-  EXPECT_EQ(ReadProfileString(ini, "USERS", "1", ""), "Example");
-  EXPECT_EQ(ReadProfileString(ini, "Example", "DIR", ""), "Example");
+  EXPECT_EQ(ReadProfileText(ini, "USERS", "1", ""), "Example");
+  EXPECT_EQ(ReadProfileText(ini, "Example", "DIR", ""), "Example");
   std::string name;
   ASSERT_EQ(FindDefaultDatabase(&name), 1);
   EXPECT_EQ(name, "Example");
@@ -43,7 +43,7 @@ TEST_F(UsersFileTest, SlotsAreReusedLowestFirstAndLastUserFollowsTheHighest) {
 
   RemoveDatabaseEntry("Cleo");
   EXPECT_EQ(ReadProfileInt(ini, "USERS", "LASTUSER", 0), 2) << "highest slot deleted";
-  EXPECT_EQ(ReadProfileString(ini, "Cleo", "DIR", "gone"), "gone");
+  EXPECT_EQ(ReadProfileText(ini, "Cleo", "DIR", "gone"), "gone");
   RemoveDatabaseEntry("Anna");
   EXPECT_EQ(ReadProfileInt(ini, "USERS", "LASTUSER", 0), 2);
   EXPECT_EQ(ListDatabases(), std::vector<std::string>{"Bert"});
@@ -67,8 +67,8 @@ TEST_F(UsersFileTest, SlotsAreReusedLowestFirstAndLastUserFollowsTheHighest) {
 TEST_F(UsersFileTest, ADuplicateBehindAnEmptySlotIsStillFound) {
   std::string ini = GetUsersIniPath();
   WriteProfileInt(ini, "USERS", "LASTUSER", 3);
-  WriteProfileString(ini, "USERS", "1", "Anna");
-  WriteProfileString(ini, "USERS", "3", "Cleo");
+  WriteProfileText(ini, "USERS", "1", "Anna");
+  WriteProfileText(ini, "USERS", "3", "Cleo");
   EXPECT_TRUE(ChooseNewDatabaseSlot("cleo").exists);
   EXPECT_EQ(ChooseNewDatabaseSlot("Dora").slot, 2);
 }
@@ -82,7 +82,7 @@ TEST_F(UsersFileTest, DefaultMarkMovesToTheCurrentDatabase) {
   std::string name;
   ASSERT_EQ(FindDefaultDatabase(&name), 1);
   EXPECT_EQ(name, "Bert");
-  EXPECT_EQ(ReadProfileString(ini, "Anna", "default", "none"), "none");
+  EXPECT_EQ(ReadProfileText(ini, "Anna", "default", "none"), "none");
   ClearDefaultDatabase(-1);
   EXPECT_EQ(FindDefaultDatabase(&name), 0);
 }

@@ -6,12 +6,12 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/data_version.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/tool_launch.h"
 #include "shell/frame/ui/database_dialogs.h"
 
 namespace {
 
-constexpr char kConfirmCaption[] = "Confirm";
 constexpr int kConvertAnswer = 0;
 constexpr int kExitAfterConversionCheck = -1;
 constexpr int kExitAfterRepairStart = 1;
@@ -21,7 +21,7 @@ void OnBackup(HWND dialog) {
     HWND frame = reinterpret_cast<HWND>(GetWindowLongPtrA(dialog, DWLP_USER));
     if (frame) PostMessageA(frame, WM_CLOSE, 0, 0);
   } else {
-    MessageBoxA(dialog, "Cannot find Backup.exe", kConfirmCaption, MB_OK);
+    ShowNoticeById(dialog, IDS_BACKUP_MISSING);
   }
   EndDialog(dialog, IDCANCEL);
 }
@@ -63,8 +63,7 @@ void CheckDataVersion(HWND owner) {
 void RunConverter(HWND owner, int stamp) {
   std::string path;
   if (StartConverter(stamp, &path)) return;
-  std::string text = "Cannot find\n" + path;
-  MessageBoxA(owner, text.c_str(), kConfirmCaption, MB_OK);
+  ShowNoticeById(owner, IDS_TOOL_MISSING, path.c_str());
 }
 
 void RunRepairTool(HWND owner) {

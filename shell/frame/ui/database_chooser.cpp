@@ -10,6 +10,7 @@
 #include "shell/frame/database_admin.h"
 #include "shell/frame/database_folders.h"
 #include "shell/frame/database_password.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/tool_launch.h"
 #include "shell/frame/ui/data_checks.h"
@@ -184,7 +185,7 @@ void OnBackground(HWND dialog) {
   if (StartInstalledProgram(kReminderProgramName, {}))
     EnableItems(dialog, {IDC_CHOOSER_BACKGROUND}, false);
   else
-    MessageBoxA(dialog, "Cannot find Reminder.exe", "Confirm", MB_OK);
+    ShowNoticeById(dialog, IDS_REMINDER_MISSING);
 }
 
 void OnCompact(HWND dialog) {

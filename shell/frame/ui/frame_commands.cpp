@@ -39,7 +39,7 @@ void StartReminder(HWND frame) {
   if (StartInFolder("reminder.exe", {})) {
     EnableMenuItem(GetMenu(frame), IDM_START_BACKGROUND, MF_BYCOMMAND | MF_GRAYED);
   } else {
-    MessageBoxA(frame, "Cannot find Reminder.exe", "Confirm", MB_OK);
+    ShowNoticeById(frame, IDS_REMINDER_MISSING);
   }
 }
 
@@ -47,7 +47,7 @@ void StartBackup(HWND frame) {
   if (StartInFolder("backup.exe", {"start_Orvane"})) {
     PostMessageA(frame, WM_CLOSE, 0, 0);
   } else {
-    MessageBoxA(frame, "Cannot find Backup.exe", "Confirm", MB_OK);
+    ShowNoticeById(frame, IDS_BACKUP_MISSING);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calendar/appointment_list_view.h"
 #include "platform/fatal.h"
 #include "platform/system.h"
 #include "shell/common/command_ids.h"
@@ -33,7 +34,6 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 #include "store/engine/user_settings.h"
-#include "store/sections/appointment_result_list.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ bool CheckLastExit(HWND frame) {
 
 void SetRowHeights() {
   int line = GetFontLineHeight(Shell().fonts.boldList());
-  CalendarStore::SetAppointmentRowHeight(2 * line + 5);
+  SetAppointmentRowHeight(2 * line + 5);
   SetTodoAndNoteRowHeights(kTodoRowHeight, kNoteRowHeight);
 }
 

@@ -7,6 +7,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/regional_settings.h"
 #include "shell/frame/command_line.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/message_windows.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr UINT kShowSampleNoticeMessage = WM_APP + 1;
 
+// Set once the run's data are saved and closed (WM_ENDSESSION, then WM_CLOSE); a new frame
+// starts with it clear.
 bool g_dataClosed = false;
 
 int CaptionHeight() {
@@ -111,7 +114,7 @@ void SaveAndCloseData(HWND frame) {
 
 LRESULT OnClose(HWND frame) {
   if (IsMailMergeSending()) {
-    ShowInfo(frame, "You need to close mail merge thread\r\nbefore you exit from the application.");
+    ShowInfoById(frame, IDS_CLOSE_MAIL_MERGE_FIRST);
     return 0;
   }
   if (IsPocketPcSyncRunning()) {
@@ -253,6 +256,7 @@ HWND GetMdiClient() {
 }
 
 int CreateFrameWindow(int showCommand) {
+  g_dataClosed = false;
   ShellState& shell = Shell();
   HWND frame = CreateWindowExA(0, kFrameClassName, shell.programTitle, WS_OVERLAPPEDWINDOW,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,

@@ -1,7 +1,9 @@
 #include "shell/frame/ui/menus.h"
 
 #include "shell/common/command_ids.h"
+#include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_menu_ids.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -29,32 +31,33 @@ MenuBuilder::MenuBuilder(int code, bool context, int selection, int linkState)
       selection_(selection),
       linkState_(linkState) {}
 
-void MenuBuilder::Plain(const char* text, int id, bool greyed) {
-  AppendMenuA(menu_, MF_STRING | (greyed ? MF_GRAYED : 0), id, text);
+void MenuBuilder::Plain(int text, int id, bool greyed) {
+  AppendMenuA(menu_, MF_STRING | (greyed ? MF_GRAYED : 0), id, LoadTextString(text).c_str());
 }
 void MenuBuilder::Separator() {
   AppendMenuA(menu_, MF_SEPARATOR, 0, nullptr);
 }
-void MenuBuilder::Item(const char* text, int id, UINT extra) {
+void MenuBuilder::Item(int text, int id, UINT extra) {
   if (!context_) return Plain(text, id);
   if (selection_ != kSelectionItem && selection_ != kSelectionNone) return;
-  AppendMenuA(menu_, MF_STRING | extra | (selection_ == kSelectionItem ? 0 : MF_GRAYED), id, text);
+  AppendMenuA(menu_, MF_STRING | extra | (selection_ == kSelectionItem ? 0 : MF_GRAYED), id,
+              LoadTextString(text).c_str());
 }
 void MenuBuilder::UndoDelete() {
-  Plain("&Undo Delete\tCtrl+Z", IDM_UNDO_DELETE, context_ && GetBinItemCount() <= 0);
+  Plain(IDS_MENU_UNDO_DELETE_CTRL_Z, IDM_UNDO_DELETE, context_ && GetBinItemCount() <= 0);
 }
 void MenuBuilder::PasteEntry() {
-  Plain("Pas&te\tCtrl+V", IDM_PASTE, context_ && !CanPasteInto(code_));
+  Plain(IDS_MENU_PASTE_CTRL_V, IDM_PASTE, context_ && !CanPasteInto(code_));
 }
 void MenuBuilder::CutCopyPaste() {
-  Item("&Cut\tCtrl+X", IDM_CUT);
-  Item("C&opy\tCtrl+C", IDM_COPY);
+  Item(IDS_MENU_CUT_CTRL_X, IDM_CUT);
+  Item(IDS_MENU_COPY_CTRL_C, IDM_COPY);
   PasteEntry();
 }
 void MenuBuilder::GreyedCutCopyPaste() {
-  Plain("&Cut\tCtrl+X", IDM_CUT, true);
-  Plain("C&opy\tCtrl+C", IDM_COPY, true);
-  Plain("Pas&te\tCtrl+V", IDM_PASTE, true);
+  Plain(IDS_MENU_CUT_CTRL_X, IDM_CUT, true);
+  Plain(IDS_MENU_COPY_CTRL_C, IDM_COPY, true);
+  Plain(IDS_MENU_PASTE_CTRL_V, IDM_PASTE, true);
 }
 void MenuBuilder::RecordEntries(const RecordTexts& texts) {
   Plain(texts.newText, IDM_EDIT_NEW);
@@ -62,17 +65,18 @@ void MenuBuilder::RecordEntries(const RecordTexts& texts) {
   Item(texts.deleteText, IDM_EDIT_DELETE);
 }
 void MenuBuilder::Links(int id) {
-  Plain("&Links...", id, context_ && !(selection_ == kSelectionItem && linkState_ == 1));
+  Plain(IDS_MENU_LINKS, id, context_ && !(selection_ == kSelectionItem && linkState_ == 1));
 }
 void MenuBuilder::CreateLinkPopup() {
   createLinkAt_ = GetMenuItemCount(menu_);
   AppendMenuA(menu_, MF_POPUP | (context_ && selection_ != kSelectionItem ? MF_GRAYED : 0),
-              reinterpret_cast<UINT_PTR>(BuildCreateLinkMenu()), "&Create Link");
+              reinterpret_cast<UINT_PTR>(BuildCreateLinkMenu()),
+              LoadTextString(IDS_MENU_CREATE_LINK).c_str());
 }
-void MenuBuilder::ShowThroughPopup(HMENU popup, const char* text, bool checked) {
+void MenuBuilder::ShowThroughPopup(HMENU popup, int text, bool checked) {
   showThroughAt_ = GetMenuItemCount(menu_);
   AppendMenuA(menu_, MF_POPUP | (checked ? MF_CHECKED : 0), reinterpret_cast<UINT_PTR>(popup),
-              text);
+              LoadTextString(text).c_str());
 }
 
 void SetMenuEntryEnabled(HMENU menu, int id, bool enabled) {
@@ -96,29 +100,31 @@ void SetMenuPopupBySelection(HMENU menu, int at, int selection) {
 
 HMENU BuildCreateLinkMenu() {
   HMENU menu = CreatePopupMenu();
-  AppendMenuA(menu, MF_STRING, IDM_LINK_TWO_RECORDS, "Create Link between two records...");
+  AppendMenuA(menu, MF_STRING, IDM_LINK_TWO_RECORDS,
+              LoadTextString(IDS_MENU_CREATE_LINK_BETWEEN_TWO_RECORDS).c_str());
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, IDM_LINK_FILE, "Create File Link...");
-  AppendMenuA(menu, MF_STRING, IDM_LINK_URL, "Create URL Link...");
+  AppendMenuA(menu, MF_STRING, IDM_LINK_FILE, LoadTextString(IDS_MENU_CREATE_FILE_LINK).c_str());
+  AppendMenuA(menu, MF_STRING, IDM_LINK_URL, LoadTextString(IDS_MENU_CREATE_URL_LINK).c_str());
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, IDM_LINK_COMMENT, "Create Comment Link...");
+  AppendMenuA(menu, MF_STRING, IDM_LINK_COMMENT,
+              LoadTextString(IDS_MENU_CREATE_COMMENT_LINK).c_str());
   return menu;
 }
 
 HMENU BuildPlannerShowMenu() {
-  static constexpr const char* kTexts[5] = {"&Calendar", "&To Do", "&Notes", "&Expenses",
-                                            "&Anniversary"};
+  static constexpr int kTexts[5] = {IDS_MENU_CALENDAR, IDS_MENU_TO_DO, IDS_MENU_NOTES,
+                                    IDS_MENU_EXPENSES, IDS_MENU_ANNIVERSARY};
   PlannerMenuOptions options = ReadPlannerMenuOptions();
   HMENU menu = CreatePopupMenu();
   for (int i = 0; i < 5; ++i) {
     AppendMenuA(menu, MF_STRING | (options.shown[i] ? MF_CHECKED : 0), IDM_PLANNER_SHOW_THROUGH(i),
-                kTexts[i]);
+                LoadTextString(kTexts[i]).c_str());
   }
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(menu, MF_STRING | (options.ShownCount() == 5 ? MF_GRAYED : 0), IDM_PLANNER_SHOW_ALL,
-              "&Show all");
+              LoadTextString(IDS_MENU_SHOW_ALL).c_str());
   AppendMenuA(menu, MF_STRING | (options.ShownCount() == 0 ? MF_GRAYED : 0), IDM_PLANNER_HIDE_ALL,
-              "&Hide all");
+              LoadTextString(IDS_MENU_HIDE_ALL).c_str());
   return menu;
 }
 
@@ -152,7 +158,8 @@ void SetEditMenuForSection(int code) {
   RemoveMenu(bar, 1, MF_BYPOSITION);
   HMENU popup = BuildEditMenu(code);
   g_editMenuSection = code;
-  InsertMenuA(bar, 1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup), "Edi&t");
+  InsertMenuA(bar, 1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
+              LoadTextString(IDS_MENU_EDIT).c_str());
   DrawMenuBar(Shell().frame);
 }
 

@@ -13,14 +13,16 @@ constexpr int kSelectionItem = 1;
 // The item state of a completed to-do task (UpdateMenuStates, BuildContextMenu).
 constexpr int kTodoItemCompleted = 100;
 
+// String-table texts (section_menu_ids.h) of a section's New, Edit and Delete entries.
 struct RecordTexts {
-  const char* newText;
-  const char* editText;
-  const char* deleteText;
+  int newText;
+  int editText;
+  int deleteText;
 };
 
-// Builds one section's menu, either the edit popup of the bar (all entries enabled unless
-// always greyed) or a context menu (entries follow the selection, bin and clipboard states).
+// Builds one section's menu from string-table texts (section_menu_ids.h), either the edit popup of
+// the bar (all entries enabled unless always greyed) or a context menu (entries follow the
+// selection, bin and clipboard states).
 class MenuBuilder {
  public:
   MenuBuilder(int code, bool context, int selection, int linkState);
@@ -33,10 +35,10 @@ class MenuBuilder {
   bool context() const { return context_; }
   int selection() const { return selection_; }
 
-  void Plain(const char* text, int id, bool greyed = false);
+  void Plain(int text, int id, bool greyed = false);
   void Separator();
   // An entry that needs a selected item.
-  void Item(const char* text, int id, UINT extra = 0);
+  void Item(int text, int id, UINT extra = 0);
   void UndoDelete();
   void PasteEntry();
   void CutCopyPaste();
@@ -44,7 +46,7 @@ class MenuBuilder {
   void RecordEntries(const RecordTexts& texts);
   void Links(int id);
   void CreateLinkPopup();
-  void ShowThroughPopup(HMENU popup, const char* text, bool checked);
+  void ShowThroughPopup(HMENU popup, int text, bool checked);
 
  private:
   HMENU menu_;

@@ -132,7 +132,7 @@ void ShowLinkingWindow();
 void ShowLinkPopupMenu();
 void CreateLinkFromCommand(int command);
 
-// The side bar's procedure.
+// The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
 
 // Row heights of the to-do and note result lists.

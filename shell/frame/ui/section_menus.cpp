@@ -6,6 +6,7 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/quick_new_items.h"
+#include "shell/frame/ui/section_menu_ids.h"
 #include "store/engine/section_codes.h"
 
 namespace {
@@ -22,29 +23,29 @@ void AddRecordBlock(MenuBuilder& b, const RecordTexts& texts) {
 // Cut Special, Copy Special and the attached notes of an item.
 void AddSpecialAndNotes(MenuBuilder& b) {
   b.Separator();
-  b.Item("Cu&t Special", IDM_CUT_SPECIAL);
-  b.Item("Cop&y Special", IDM_COPY_SPECIAL);
+  b.Item(IDS_MENU_CUT_SPECIAL, IDM_CUT_SPECIAL);
+  b.Item(IDS_MENU_COPY_SPECIAL, IDM_COPY_SPECIAL);
   b.Separator();
-  b.Item(b.context() ? "Notes" : "&Notes", IDM_ATTACHED_NOTES);
+  b.Item(b.context() ? IDS_MENU_NOTES_NO_KEY : IDS_MENU_NOTES, IDM_ATTACHED_NOTES);
 }
 
 // Search, then the links of the item and the Create Link popup.
 void AddSearchAndLinks(MenuBuilder& b) {
   b.Separator();
-  b.Plain("Searc&h...\tF3", IDM_EDIT_SLOT(3));
+  b.Plain(IDS_MENU_SEARCH_F3, IDM_EDIT_SLOT(3));
   b.Separator();
   b.Links(IDM_EDIT_SLOT(4));
   b.CreateLinkPopup();
 }
 
 void AddCalendarLike(MenuBuilder& b, const RecordTexts& texts, bool todo, bool completed,
-                     const char* optionsText) {
+                     int optionsText) {
   AddRecordBlock(b, texts);
   AddSpecialAndNotes(b);
   if (todo) {
     b.Separator();
     bool greyed = b.context() && b.selection() != kSelectionItem;
-    b.Item(greyed ? "Com&pleted" : "Com&pleted\tCtrl+A", IDM_TODO_COMPLETED,
+    b.Item(greyed ? IDS_MENU_COMPLETED_NO_KEY : IDS_MENU_COMPLETED_CTRL_A, IDM_TODO_COMPLETED,
            b.context() && completed ? MF_CHECKED : 0);
   }
   AddSearchAndLinks(b);
@@ -54,65 +55,67 @@ void AddCalendarLike(MenuBuilder& b, const RecordTexts& texts, bool todo, bool c
 
 void AddPlanner(MenuBuilder& b) {
   PlannerMenuOptions options = ReadPlannerMenuOptions();
-  AddRecordBlock(b, {"&New Planner event...\tInsert", "&Edit Planner event...\tEnter",
-                     "&Delete Planner event...\tDelete"});
+  AddRecordBlock(b, {IDS_MENU_NEW_PLANNER_EVENT_INSERT, IDS_MENU_EDIT_PLANNER_EVENT_ENTER,
+                     IDS_MENU_DELETE_PLANNER_EVENT_DELETE});
   AddSearchAndLinks(b);
   b.Separator();
   bool checks = b.context();
   AppendMenuA(b.menu(), MF_STRING | (checks && options.completeLines ? MF_CHECKED : 0),
-              IDM_EDIT_SLOT(5), "&Show %complete lines");
+              IDM_EDIT_SLOT(5), LoadTextString(IDS_MENU_SHOW_COMPLETE_LINES).c_str());
   AppendMenuA(b.menu(), MF_STRING | (checks && options.key ? MF_CHECKED : 0), IDM_EDIT_SLOT(8),
-              "Show &key");
-  b.ShowThroughPopup(BuildPlannerShowMenu(), "Show &through", checks && options.ShownCount() > 0);
+              LoadTextString(IDS_MENU_SHOW_KEY).c_str());
+  b.ShowThroughPopup(BuildPlannerShowMenu(), IDS_MENU_SHOW_THROUGH,
+                     checks && options.ShownCount() > 0);
   b.Separator();
-  b.Plain("&Edit key...", IDM_EDIT_SLOT(6));
+  b.Plain(IDS_MENU_EDIT_KEY, IDM_EDIT_SLOT(6));
   b.Separator();
-  b.Plain("&Planner Options...", IDM_EDIT_SLOT(7));
+  b.Plain(IDS_MENU_PLANNER_OPTIONS, IDM_EDIT_SLOT(7));
 }
 
 void AddNotes(MenuBuilder& b, bool forFolderTabs) {
   bool context = b.context();
   if (context && forFolderTabs) {
-    b.Plain("&New Note...\tInsert", IDM_EDIT_SLOT(0), true);
-    b.Plain("&Edit Note...\tEnter", IDM_EDIT_SLOT(1), true);
-    b.Plain("&Delete Note...\tDelete", IDM_EDIT_SLOT(2), true);
+    b.Plain(IDS_MENU_NEW_NOTE_INSERT, IDM_EDIT_SLOT(0), true);
+    b.Plain(IDS_MENU_EDIT_NOTE_ENTER, IDM_EDIT_SLOT(1), true);
+    b.Plain(IDS_MENU_DELETE_NOTE_DELETE, IDM_EDIT_SLOT(2), true);
   } else {
-    b.RecordEntries({"&New Note...\tInsert", "&Edit Note...\tEnter", "&Delete Note...\tDelete"});
+    b.RecordEntries(
+        {IDS_MENU_NEW_NOTE_INSERT, IDS_MENU_EDIT_NOTE_ENTER, IDS_MENU_DELETE_NOTE_DELETE});
   }
   b.Separator();
   b.UndoDelete();
   b.Separator();
   b.CutCopyPaste();
   b.Separator();
-  b.Plain("Edit F&older...", IDM_EDIT_SLOT(11), context && !forFolderTabs);
-  b.Plain("Delete all &texts...", IDM_EDIT_SLOT(12), context && !forFolderTabs);
+  b.Plain(IDS_MENU_EDIT_FOLDER, IDM_EDIT_SLOT(11), context && !forFolderTabs);
+  b.Plain(IDS_MENU_DELETE_ALL_TEXTS, IDM_EDIT_SLOT(12), context && !forFolderTabs);
   AddSearchAndLinks(b);
 }
 
 void AddSimpleRecords(MenuBuilder& b, const RecordTexts& texts) {
   AddRecordBlock(b, texts);
   b.Separator();
-  b.Plain("Searc&h...\tF3", IDM_EDIT_SLOT(3));
+  b.Plain(IDS_MENU_SEARCH_F3, IDM_EDIT_SLOT(3));
 }
 
 void AddAddress(MenuBuilder& b) {
-  AddRecordBlock(b, {"&New Address record...\tInsert", "&Edit Address record...\tEnter",
-                     "&Delete Address record...\tDelete"});
+  AddRecordBlock(b, {IDS_MENU_NEW_ADDRESS_RECORD_INSERT, IDS_MENU_EDIT_ADDRESS_RECORD_ENTER,
+                     IDS_MENU_DELETE_ADDRESS_RECORD_DELETE});
   AddSpecialAndNotes(b);
   b.Separator();
-  b.Item("&Phone Call...", IDM_EDIT_SLOT(3));
-  b.Item("&Send E-mail...", IDM_EDIT_SLOT(4));
-  b.Item("&Go to Web...", IDM_EDIT_SLOT(5));
+  b.Item(IDS_MENU_PHONE_CALL, IDM_EDIT_SLOT(3));
+  b.Item(IDS_MENU_SEND_E_MAIL, IDM_EDIT_SLOT(4));
+  b.Item(IDS_MENU_GO_TO_WEB, IDM_EDIT_SLOT(5));
   b.Separator();
-  b.Plain("Mail &Merge...", IDM_MAIL_MERGE);
-  b.Item("&Attach Photo...", IDM_EDIT_SLOT(6));
+  b.Plain(IDS_MENU_MAIL_MERGE, IDM_MAIL_MERGE);
+  b.Item(IDS_MENU_ATTACH_PHOTO, IDM_EDIT_SLOT(6));
   b.Separator();
-  b.Plain("Searc&h...\tF3", IDM_EDIT_SLOT(7));
+  b.Plain(IDS_MENU_SEARCH_F3, IDM_EDIT_SLOT(7));
   b.Separator();
   b.Links(IDM_EDIT_SLOT(9));
   b.CreateLinkPopup();
   b.Separator();
-  b.Plain("Groups and &Fields...", IDM_EDIT_SLOT(8));
+  b.Plain(IDS_MENU_GROUPS_AND_FIELDS, IDM_EDIT_SLOT(8));
 }
 
 // The tail of the edit popups of the sections without records of their own.
@@ -125,11 +128,12 @@ void AddUndoAndGreyedClipboard(MenuBuilder& b) {
 }
 
 void AddLinks(MenuBuilder& b) {
-  b.Plain("&New Link...\tInsert", IDM_EDIT_SLOT(0));
-  b.Plain("&Edit Link...\tEnter", IDM_EDIT_SLOT(5), b.context() && b.selection() != kSelectionItem);
-  b.Plain("&Delete Link...\tDelete", IDM_EDIT_SLOT(1));
+  b.Plain(IDS_MENU_NEW_LINK_INSERT, IDM_EDIT_SLOT(0));
+  b.Plain(IDS_MENU_EDIT_LINK_ENTER, IDM_EDIT_SLOT(5),
+          b.context() && b.selection() != kSelectionItem);
+  b.Plain(IDS_MENU_DELETE_LINK_DELETE, IDM_EDIT_SLOT(1));
   b.Separator();
-  b.Plain("Delete &all Links...", IDM_EDIT_SLOT(2));
+  b.Plain(IDS_MENU_DELETE_ALL_LINKS, IDM_EDIT_SLOT(2));
   b.Separator();
   if (!b.context()) {
     b.UndoDelete();
@@ -137,24 +141,24 @@ void AddLinks(MenuBuilder& b) {
     b.GreyedCutCopyPaste();
     b.Separator();
   }
-  b.Plain("&Projects...", IDM_EDIT_SLOT(3));
+  b.Plain(IDS_MENU_PROJECTS, IDM_EDIT_SLOT(3));
   b.Separator();
-  b.Plain("&Search...\tF3", IDM_EDIT_SLOT(4));
+  b.Plain(IDS_MENU_SEARCH_LINKS_F3, IDM_EDIT_SLOT(4));
 }
 
 void AddReports(MenuBuilder& b) {
-  b.Plain("&Report...\tAlt+R", IDM_EDIT_SLOT(0));
-  b.Plain("&Font...\tAlt+T", IDM_EDIT_SLOT(1));
-  b.Plain("&Export...\tAlt+X", IDM_EDIT_SLOT(2));
-  b.Plain("&Print...\tAlt+P", IDM_EDIT_SLOT(3));
+  b.Plain(IDS_MENU_REPORT_ALT_R, IDM_EDIT_SLOT(0));
+  b.Plain(IDS_MENU_FONT_ALT_T, IDM_EDIT_SLOT(1));
+  b.Plain(IDS_MENU_EXPORT_ALT_X, IDM_EDIT_SLOT(2));
+  b.Plain(IDS_MENU_PRINT_ALT_P, IDM_EDIT_SLOT(3));
   AddUndoAndGreyedClipboard(b);
 }
 
 void AddGlobe(MenuBuilder& b) {
-  b.Plain("&Edit cities...", IDM_SECTION_COMMAND(1));
-  b.Plain("&Cities on globe...", IDM_SECTION_COMMAND(2));
-  b.Plain("&Time difference...", IDM_SECTION_COMMAND(0));
-  b.Plain("&Url of cities...", IDM_SECTION_COMMAND(3));
+  b.Plain(IDS_MENU_EDIT_CITIES, IDM_SECTION_COMMAND(1));
+  b.Plain(IDS_MENU_CITIES_ON_GLOBE, IDM_SECTION_COMMAND(2));
+  b.Plain(IDS_MENU_TIME_DIFFERENCE, IDM_SECTION_COMMAND(0));
+  b.Plain(IDS_MENU_URL_OF_CITIES, IDM_SECTION_COMMAND(3));
   AddUndoAndGreyedClipboard(b);
 }
 
@@ -175,11 +179,11 @@ void AddQuickNewItems(MenuBuilder& b) {
       {IDS_QUICK_NEW_EMAIL, IDM_KEY_SHIFT_F9},
       {IDS_QUICK_NEW_EXPENSE, IDM_KEY_NEW_EXPENSE},
   };
-  for (const auto& entry : kEntries) b.Plain(LoadTextString(entry.text, 64).c_str(), entry.command);
+  for (const auto& entry : kEntries) b.Plain(entry.text, entry.command);
 }
 
 void AddHome(MenuBuilder& b) {
-  b.Plain("&New...\tInsert", IDM_NEW_APPOINTMENT);
+  b.Plain(IDS_MENU_NEW_INSERT, IDM_NEW_APPOINTMENT);
   b.Separator();
   AddQuickNewItems(b);
   AddUndoAndGreyedClipboard(b);
@@ -227,19 +231,19 @@ void UpdatePlannerChecks(const EditMenu& m) {
 
 void FillCalendarMenu(MenuBuilder& b, int) {
   AddCalendarLike(b,
-                  {"&New Appointment...\tInsert", "&Edit Appointment...\tEnter",
-                   "&Delete Appointment...\tDelete"},
-                  false, false, "&Calendar Options...");
+                  {IDS_MENU_NEW_APPOINTMENT_INSERT, IDS_MENU_EDIT_APPOINTMENT_ENTER,
+                   IDS_MENU_DELETE_APPOINTMENT_DELETE},
+                  false, false, IDS_MENU_CALENDAR_OPTIONS);
 }
 void FillTodoMenu(MenuBuilder& b, int itemState) {
-  AddCalendarLike(
-      b,
-      {"&New To Do task...\tInsert", "&Edit To Do task...\tEnter", "&Delete To Do task...\tDelete"},
-      true, itemState == kTodoItemCompleted, "&To Do Options...");
+  AddCalendarLike(b,
+                  {IDS_MENU_NEW_TO_DO_TASK_INSERT, IDS_MENU_EDIT_TO_DO_TASK_ENTER,
+                   IDS_MENU_DELETE_TO_DO_TASK_DELETE},
+                  true, itemState == kTodoItemCompleted, IDS_MENU_TO_DO_OPTIONS);
 }
 void FillAnniversaryMenu(MenuBuilder& b, int) {
-  AddSimpleRecords(b, {"&New Anniversary...\tInsert", "&Edit Anniversary...\tEnter",
-                       "&Delete Anniversary...\tDelete"});
+  AddSimpleRecords(b, {IDS_MENU_NEW_ANNIVERSARY_INSERT, IDS_MENU_EDIT_ANNIVERSARY_ENTER,
+                       IDS_MENU_DELETE_ANNIVERSARY_DELETE});
 }
 void FillPlannerMenu(MenuBuilder& b, int) {
   AddPlanner(b);
@@ -260,8 +264,8 @@ void FillHomeMenu(MenuBuilder& b, int) {
   AddHome(b);
 }
 void FillExpensesMenu(MenuBuilder& b, int) {
-  AddSimpleRecords(
-      b, {"&New Expenses...\tInsert", "&Edit Expenses...\tEnter", "&Delete Expenses...\tDelete"});
+  AddSimpleRecords(b, {IDS_MENU_NEW_EXPENSES_INSERT, IDS_MENU_EDIT_EXPENSES_ENTER,
+                       IDS_MENU_DELETE_EXPENSES_DELETE});
 }
 void FillGlobeMenu(MenuBuilder& b, int) {
   AddGlobe(b);

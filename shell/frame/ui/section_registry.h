@@ -4,8 +4,9 @@
 // window procedure, its edit popup and context menus, and the hooks below). The frame never
 // switches on a section code; it looks the row up.
 //
-// A section defines its row in its own ui/ folder and joins the program with one line in the
-// list of section_list.cpp. Until a section is built, pending_sections.cpp holds its row.
+// A section defines its row in its own ui/ folder (with designated initializers: the hooks it
+// leaves out are null) and joins the program with one line in the list of section_list.cpp. Until a
+// section is built, pending_sections.cpp holds its row.
 #pragma once
 
 #include <windows.h>
@@ -30,23 +31,24 @@ struct SectionDescriptor {
 
   // The entries of the section's edit popup (menu.context() false) and context menu. itemState
   // is the section's own (for To Do kTodoItemCompleted; for Notes 1 on the folder tabs).
-  void (*fillMenu)(MenuBuilder& menu, int itemState);
+  void (*fillMenu)(MenuBuilder& menu, int itemState) = nullptr;
   // Sets the states of the edit popup in the menu bar (UpdateMenuStates); null: none change.
-  void (*updateMenuStates)(const EditMenu& menu, int selection, int linkState, int itemState);
+  void (*updateMenuStates)(const EditMenu& menu, int selection, int linkState,
+                           int itemState) = nullptr;
   // The frame's WM_INITMENUPOPUP while the section is active (position of the popup).
-  void (*initMenuPopup)(int position);
+  void (*initMenuPopup)(int position) = nullptr;
   // Opening this section (before its window is created or brought forward), and opening another
   // section. Either may be null.
-  void (*activate)();
-  void (*deactivate)();
+  void (*activate)() = nullptr;
+  void (*deactivate)() = nullptr;
   // After its window was created (created true) or brought forward by its View command.
-  void (*opened)(HWND window, bool created);
+  void (*opened)(HWND window, bool created) = nullptr;
   // The frame was activated or deactivated while this section is active.
-  void (*frameActivated)(bool active);
+  void (*frameActivated)(bool active) = nullptr;
   // A frame command that the active section takes over; true when it did.
-  bool (*takeFrameCommand)(HWND window, WPARAM wParam, LPARAM lParam);
+  bool (*takeFrameCommand)(HWND window, WPARAM wParam, LPARAM lParam) = nullptr;
   // The system time changed while the section's window is open.
-  void (*timeChanged)(HWND window);
+  void (*timeChanged)(HWND window) = nullptr;
 };
 
 // Every section, in registry order (section_list.cpp).

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "store/engine/section_codes.h"
+
 class MainToolBar;
 
 // The fonts made when the frame is created (deleted when it closes).
@@ -39,7 +41,7 @@ struct ShellState {
   HWND modeless[kModelessCount] = {};
   HWND sampleNotice = nullptr;
 
-  int captionSection = 150;
+  int captionSection = kSectionCalendar;
   RECT workRect = {};
   RECT mdiClientRect = {};
   bool linking = false;

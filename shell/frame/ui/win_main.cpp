@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/ui/text_resources.h"
 #include "shell/frame/command_line.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/frame_window.h"
 #include "shell/frame/ui/message_loop.h"
@@ -20,21 +23,15 @@
 
 namespace {
 
-constexpr char kColorDepthText[] =
-    "GetDeviceCaps() failed. BitsPerPixel=%d\r\nYour display adapter used 256 or less "
-    "color.\r\n\r\nTo change your display settings:\n\r\r\n1. Click Windows Start menu, point to "
-    "Settings,\r\nand then click Control Panel.\r\n\r\n2. Double-click Display, and then click "
-    "the\r\nSettings tab.\r\n\r\n3. In Colors, click a setting that uses More colors.\r\n\r\n4. "
-    "Click Apply.\r\n\r\n5. Restart Orvane.\r\n";
-
 int CheckColorDepth() {
   HDC screen = GetDC(nullptr);
   int bits = GetDeviceCaps(screen, BITSPIXEL);
   ReleaseDC(nullptr, screen);
   if (bits > 8) return 1;
-  char text[sizeof kColorDepthText + 16];
-  std::snprintf(text, sizeof text, kColorDepthText, bits);
-  MessageBoxA(nullptr, text, "Orvane 5.0", MB_OK);
+  std::string format = LoadTextString(IDS_TOO_FEW_COLOURS);
+  std::vector<char> text(format.size() + 16);
+  std::snprintf(text.data(), text.size(), format.c_str(), bits);
+  MessageBoxA(nullptr, text.data(), LoadTextString(IDS_COLOUR_CHECK_CAPTION).c_str(), MB_OK);
   return 0;
 }
 

@@ -23,9 +23,11 @@
 #include "store/engine/record_table.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/today.h"
 #include "store/engine/unique_ids.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
+#include "store/sections/appointment_hooks.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -189,7 +191,7 @@ TEST_F(DatabaseTest, EmptyFolderGetsTheWholeFileSetWithItsDefaults) {
 
   // The settings: first-start defaults, the bin's capacity and what the address book keeps.
   std::string settings = File("user.mli");
-  EXPECT_EQ(ReadProfileString(settings, "Program", "edit", ""), "notepad.exe");
+  EXPECT_EQ(ReadProfileText(settings, "Program", "edit", ""), "notepad.exe");
   EXPECT_EQ(ReadProfileInt(settings, "Undo", "nm", 0), 20);
   EXPECT_EQ(ReadProfileInt(settings, "Address", "NmInBuffer", 0), 6);
   EXPECT_EQ(ReadProfileInt(settings, "Address", "HistorySort", 0), 1);
@@ -275,16 +277,33 @@ TEST_F(DatabaseTest, ViewDatesStartAtTodayAndSetModuleDateChangesOneView) {
 TEST_F(DatabaseTest, CloseLeavesEveryFileFreeForAnExclusiveOpen) {
   WriteHolidayFile();
   ASSERT_EQ(OpenAllData(), 1);
-  FileHandle held = OpenFile(File("organiz.fl"), kAccessReadWrite, kShareNone);
+  FileHandle held = OpenExistingFile(File("organiz.fl"), kAccessReadWrite, kShareNone);
   EXPECT_EQ(held, kNoFile) << "the item file is held while the database is open";
   CloseFile(held);
   ASSERT_EQ(CloseAllData(), 1);
   EXPECT_FALSE(IsDataOpen());
   for (const auto& [name, bytes] : TakeSnapshot()) {
-    FileHandle file = OpenFile(File(name), kAccessReadWrite, kShareNone);
+    FileHandle file = OpenExistingFile(File(name), kAccessReadWrite, kShareNone);
     EXPECT_NE(file, kNoFile) << name;
     CloseFile(file);
   }
+}
+
+TEST_F(DatabaseTest, ResetForTestsClosesTheDataAndForgetsWhatTestsInstalled) {
+  WriteHolidayFile();
+  ASSERT_EQ(OpenAllData(), 1);
+  SetFixedToday(1, 2, 2004);
+  SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return 201; });
+  SetSafeFlush(0);
+  ResetDataStateForTests();
+  EXPECT_FALSE(IsDataOpen());
+  ClockTime start{}, end{};
+  EXPECT_EQ(AskTimeClash(TimeClash{}, &start, &end), -1) << "no hook left";
+  int year = 0, month = 0, day = 0;
+  ASSERT_EQ(GetToday(&year, &month, &day), 1);
+  EXPECT_EQ(year * 10000 + month * 100 + day, 20030520) << "the clock's today again";
+  EXPECT_EQ(GetSafeFlush(), 1);
+  ASSERT_EQ(OpenAllData(), 1) << "opens again after the reset";
 }
 
 // Each file that cannot be opened stops the open with the message of its place.
@@ -380,7 +399,7 @@ TEST_F(DatabaseTest, FileHeldByAnotherOpenerEndsTheOpenWithTheNumberOfItsPlace) 
   for (const auto& [name, number] : {std::pair{"adress.op", 1}, std::pair{"organiz.fl", 12},
                                      std::pair{"unique.fl", 15}, std::pair{"task2.op", 10}}) {
     std::string before = ReadWholeFile(File(name));
-    FileHandle held = OpenFile(File(name), kAccessReadWrite, kShareNone);
+    FileHandle held = OpenExistingFile(File(name), kAccessReadWrite, kShareNone);
     ASSERT_NE(held, kNoFile);
     EXPECT_EQ(OpenAndCatch(), DatabaseErrorText(number)) << name;
     CloseAllData();

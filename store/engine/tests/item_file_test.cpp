@@ -106,7 +106,7 @@ TEST_F(DayIndexTableTest, UnopenableFilesEndTheProgramWithoutLosingThem) {
       {"map", MapPath(), "Error in creating a database. No.8"},
   };
   for (const Case& c : cases) {
-    FileHandle holder = OpenFile(c.path, kAccessReadWrite, kShareNone);
+    FileHandle holder = OpenExistingFile(c.path, kAccessReadWrite, kShareNone);
     ASSERT_NE(holder, kNoFile) << c.name;
     std::string text;
     try {

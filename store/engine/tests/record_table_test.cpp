@@ -367,7 +367,7 @@ TEST_F(RecordTableTest, SoundLookingIndexesAreReadOnFirstUse) {
   std::fill(damaged.begin() + 512, damaged.end(), '\x5a');
   ASSERT_TRUE(WriteWholeFile(index2, damaged));
   Open();
-  FileHandle other = OpenFile(index2, kAccessReadWrite, kShareNone);
+  FileHandle other = OpenExistingFile(index2, kAccessReadWrite, kShareNone);
   EXPECT_NE(other, kNoFile) << "an index not used yet is neither read nor held";
   CloseFile(other);
   EXPECT_EQ(ReadWholeFile(index2), damaged);

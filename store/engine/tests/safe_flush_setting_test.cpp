@@ -20,7 +20,7 @@ TEST(SafeFlushSetting, ReadFromTheUsersFile) {
                {"-3", 0, 1}, {nullptr, 1, 1}, {nullptr, 0, 0}};
   for (const auto& c : cases) {
     DeleteProfileKey(users, "FileFlush", "flush");
-    if (c.stored) WriteProfileString(users, "FileFlush", "flush", c.stored);
+    if (c.stored) WriteProfileText(users, "FileFlush", "flush", c.stored);
     SetSafeFlush(c.before);
     ReadSafeFlushSetting(users);
     EXPECT_EQ(GetSafeFlush(), c.after) << (c.stored ? c.stored : "missing") << " from " << c.before;
@@ -33,10 +33,10 @@ TEST(SafeFlushSetting, WrittenAndSwitchedTemporarily) {
   const std::string users = folder.File("orgusers.ini");
   const int original = SetSafeFlush(0);
   EXPECT_TRUE(WriteSafeFlushSetting(users));
-  EXPECT_EQ(ReadProfileString(users, "FileFlush", "flush", ""), "0");
+  EXPECT_EQ(ReadProfileText(users, "FileFlush", "flush", ""), "0");
   EXPECT_EQ(SetSafeFlush(1), 0) << "the old value comes back for restoring";
   EXPECT_TRUE(WriteSafeFlushSetting(users));
-  EXPECT_EQ(ReadProfileString(users, "FileFlush", "flush", ""), "1");
+  EXPECT_EQ(ReadProfileText(users, "FileFlush", "flush", ""), "1");
   SetSafeFlush(original);
 }
 

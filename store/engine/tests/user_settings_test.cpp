@@ -21,10 +21,10 @@ class UserSettingsTest : public ::testing::Test {
   }
   std::string Path() const { return folder_.File("user.mli"); }
   void Store(const char* section, const char* key, const char* value) {
-    ASSERT_TRUE(WriteProfileString(Path(), section, key, value));
+    ASSERT_TRUE(WriteProfileText(Path(), section, key, value));
   }
   std::string Stored(const char* section, const char* key) {
-    return ReadProfileString(Path(), section, key, "<missing>");
+    return ReadProfileText(Path(), section, key, "<missing>");
   }
   // The file's lines without blank ones.
   std::vector<std::string> Lines() {

@@ -73,7 +73,7 @@ TEST_F(WorkingDayTest, FollowsStoredHoursAndDuration) {
   EXPECT_EQ(Fit(3, 0, 2), (Times{0, 55, 2, 1, 0, 2})) << "the last five minutes before 1 PM";
 
   // A stored duration below one step still gives the item five minutes.
-  WriteProfileString(folder_.File("user.mli"), "CalendarDuration", "duration", "3");
+  WriteProfileText(folder_.File("user.mli"), "CalendarDuration", "duration", "3");
   EXPECT_EQ(Fit(10, 0, 1), (Times{10, 0, 1, 10, 5, 1}));
 }
 

@@ -100,8 +100,8 @@ TEST_F(AlarmCatchupTest, TodaysAlarmsFallDueAtStartLessLead) {
 }
 
 TEST_F(AlarmCatchupTest, TheFirstCheckCatchesUpTheDaysSinceTheCheckPoint) {
-  WriteProfileString(users_, "Work", "LastDate", "12-4-2003");
-  WriteProfileString(users_, "Work", "LastTime", "22:0");
+  WriteProfileText(users_, "Work", "LastDate", "12-4-2003");
+  WriteProfileText(users_, "Work", "LastTime", "22:0");
   WithAlarm(11, 9, 0, 30, "before the check point");
   WithAlarm(12, 23, 0, 30, "late on the 12th");
   WithAlarm(13, 9, 0, 30, "the 13th");
@@ -124,26 +124,26 @@ TEST_F(AlarmCatchupTest, TheFirstCheckCatchesUpTheDaysSinceTheCheckPoint) {
   SetNow(15, 4, 2003, 14, 5);
   EXPECT_EQ(Check(), std::vector<std::string>{"later today"});
   WriteLastAlarmCheck(users_, "Work");
-  EXPECT_EQ(ReadProfileString(users_, "Work", "LastDate", ""), "15-4-2003");
-  EXPECT_EQ(ReadProfileString(users_, "Work", "LastTime", ""), "14:5");
+  EXPECT_EQ(ReadProfileText(users_, "Work", "LastDate", ""), "15-4-2003");
+  EXPECT_EQ(ReadProfileText(users_, "Work", "LastTime", ""), "14:5");
 }
 
 TEST_F(AlarmCatchupTest, ACheckPointAfterTodayOrUnreadableStartsAtToday) {
   WithAlarm(14, 9, 0, 30, "yesterday");
   WithAlarm(15, 9, 0, 30, "today");
   SetNow(15, 4, 2003, 10, 0);
-  WriteProfileString(users_, "Work", "LastDate", "20-4-2003");  // the clock was set back
-  WriteProfileString(users_, "Work", "LastTime", "9:0");
+  WriteProfileText(users_, "Work", "LastDate", "20-4-2003");  // the clock was set back
+  WriteProfileText(users_, "Work", "LastTime", "9:0");
   EXPECT_EQ(Check(), std::vector<std::string>{"today"});
 
   const char* damaged[] = {"31-2-2003", "15-4", "x-4-2003", "15-4-2036"};
   for (const char* date : damaged) {
     ResetLastAlarmCheck();
-    WriteProfileString(users_, "Work", "LastDate", date);
-    WriteProfileString(users_, "Work", "LastTime", "25:0");
+    WriteProfileText(users_, "Work", "LastDate", date);
+    WriteProfileText(users_, "Work", "LastTime", "25:0");
     EXPECT_EQ(Check(), std::vector<std::string>{"today"}) << date;
-    EXPECT_EQ(ReadProfileString(users_, "Work", "LastDate", ""), "15-4-2003") << date;
-    EXPECT_EQ(ReadProfileString(users_, "Work", "LastTime", ""), "10:0") << date;
+    EXPECT_EQ(ReadProfileText(users_, "Work", "LastDate", ""), "15-4-2003") << date;
+    EXPECT_EQ(ReadProfileText(users_, "Work", "LastTime", ""), "10:0") << date;
   }
 }
 
@@ -160,8 +160,8 @@ TEST_F(AlarmCatchupTest, MoreAlarmsThanTheTableHoldsComeAtTheNextCheck) {
                 1);
     }
   }
-  WriteProfileString(users_, "Work", "LastDate", "13-4-2003");
-  WriteProfileString(users_, "Work", "LastTime", "0:0");
+  WriteProfileText(users_, "Work", "LastDate", "13-4-2003");
+  WriteProfileText(users_, "Work", "LastTime", "0:0");
   SetNow(15, 4, 2003, 8, 0);
   EXPECT_EQ(Check().size(), 499u);
   ClearAlarms(table_.data(), count_);

@@ -55,7 +55,6 @@ class CalendarDayListTest : public CalendarTest {
 
 TEST_F(CalendarDayListTest, TheCalendarsListOpensWithTheDatabaseOnToday) {
   CalendarDayList& calendar = CalendarRecordSet();
-  EXPECT_TRUE(calendar.ResultListMode());
   EXPECT_EQ(calendar.Day() * 100 + calendar.Month(), 1504);
   EXPECT_EQ(calendar.Year(), 2003);
   EXPECT_NE(calendar.LockBuffer(), nullptr);
@@ -70,7 +69,6 @@ TEST_F(CalendarDayListTest, AnEmptyDayLoadsNothing) {
   AppointmentItem item;
   EXPECT_EQ(list_.Count(), 0);
   EXPECT_EQ(list_.GetFirstItem(&item), 0);
-  EXPECT_EQ(list_.GetSelectedItem(&item), 0);
   EXPECT_EQ(list_.GetItemAt(&item, 0), 0);
 }
 
@@ -240,42 +238,6 @@ TEST_F(CalendarDayListTest, ChangesAreAnnouncedWithTheListsDate) {
   AppointmentItem item = Added(Timed(9, 0, 10, 0, "Dentist"));
   list_.RemoveItem(item);
   EXPECT_EQ(days, (std::vector<int>{15, 15}));
-}
-
-TEST_F(CalendarDayListTest, SelectingAnItemShowsItsPage) {
-  list_.SetViewHeight(0, 3 * 20);  // three rows
-  for (int hour = 8; hour < 16; ++hour) Added(Timed(hour, 0, hour, 30, "slot"));
-  AppointmentItem sixth;
-  ASSERT_EQ(list_.GetItemAt(&sixth, 5), 1);
-  ASSERT_EQ(list_.SetDate(2003, 4, 16), 1);
-
-  ASSERT_EQ(list_.SelectItem(15, 4, 2003, sixth.uniqueId), 1);
-  EXPECT_EQ(list_.Day(), 15);
-  EXPECT_EQ(list_.SelectedIndex(), 5);
-  EXPECT_EQ(list_.FirstVisibleRow(), 3);
-  EXPECT_EQ(list_.EndRow(), 6);
-  AppointmentItem selected;
-  ASSERT_EQ(list_.GetSelectedItem(&selected), 1);
-  EXPECT_EQ(+selected.uniqueId, +sixth.uniqueId);
-  EXPECT_EQ(list_.SelectItem(15, 4, 2003, 9999), 0);
-  EXPECT_EQ(list_.SelectItem(31, 4, 2003, sixth.uniqueId), 0);
-}
-
-TEST_F(CalendarDayListTest, AddingAndRemovingScrollToThePlaceOfTheChange) {
-  list_.SetViewHeight(0, 2 * 20);  // two rows
-  for (int hour = 8; hour < 13; ++hour) Added(Timed(hour, 0, hour, 30, "slot"));
-  EXPECT_EQ(list_.FirstVisibleRow(), 4) << "12:00 is row 4, on the page from row 4";
-  AppointmentItem nine = Added(Timed(9, 10, 9, 20, "short"));
-  EXPECT_EQ(list_.FirstVisibleRow(), 2) << "9:10 is row 2";
-
-  AppointmentItem eight;
-  ASSERT_EQ(list_.GetItemAt(&eight, 0), 1);
-  ASSERT_EQ(list_.RemoveItem(eight), 1);
-  EXPECT_EQ(list_.FirstVisibleRow(), 4) << "no later minute in the 8 o'clock hour: last page";
-  ASSERT_EQ(list_.GetItemAt(&eight, 0), 1);  // 9:00
-  ASSERT_EQ(list_.RemoveItem(eight), 1);
-  EXPECT_EQ(list_.FirstVisibleRow(), 0) << "9:10 follows in the same hour, on row 0";
-  (void)nine;
 }
 
 class ReplaceItemTest : public CalendarDayListTest {

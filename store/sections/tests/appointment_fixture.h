@@ -54,14 +54,9 @@ class CalendarTest : public ::testing::Test {
     ASSERT_GE(list_.Init(2003, 4, 15), 0);
   }
   void TearDown() override {
-    SetTimeClashHook(nullptr);
-    SetCalendarChangeHook(nullptr);
-    SetAppointmentNoteHooks({});
-    SetSafeFlush(1);
     list_.FreeBuffer();
-    CloseAllData();
+    ResetDataStateForTests();
     FreeResultLists();
-    SetFixedToday(-1, -1, -1);
     SetFatalExitHook(previousHook_);
   }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/profile.h"
 #include "shell/common/big_icon_bar_layout.h"
 #include "shell/common/screen_animation_plan.h"
 #include "shell/common/tests/ui/controls_test_ids.h"
@@ -22,9 +23,6 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/user_settings.h"
 #include "testsupport/test_folder.h"
-
-// After windows.h, whose WriteProfileString macro it undoes.
-#include "platform/profile.h"
 
 namespace {
 
@@ -47,9 +45,9 @@ int MapiOpen() {
 class EffectsSettings {
  public:
   EffectsSettings(int animate, int sectionAnimate) {
-    WriteProfileString(folder_.File("user.mli"), "Animate", "animate", std::to_string(animate));
-    WriteProfileString(folder_.File("user.mli"), "Animate", "sec_animate",
-                       std::to_string(sectionAnimate));
+    WriteProfileText(folder_.File("user.mli"), "Animate", "animate", std::to_string(animate));
+    WriteProfileText(folder_.File("user.mli"), "Animate", "sec_animate",
+                     std::to_string(sectionAnimate));
     SetUserSettingsFile(folder_.File("user.mli"));
     previous_ = SetEventSoundPlayer(RecordSound);
     g_sounds.clear();
@@ -262,7 +260,7 @@ TEST(ScreenAnimations, AFoldOfHalfASecondHalvesTheCalibration) {
 TEST(EventSounds, OnlyTheAlarmKindsPlayTheirFiles) {
   EffectsSettings settings(1, 0);
   SetProgramFolder(TestProgramFolder());
-  WriteProfileString(settings.folder().File("user.mli"), "AlarmSound", "5", "C:\\bell.wav");
+  WriteProfileText(settings.folder().File("user.mli"), "AlarmSound", "5", "C:\\bell.wav");
   struct Case {
     int kind, result;
     std::string file;
@@ -281,7 +279,7 @@ TEST(EventSounds, OnlyTheAlarmKindsPlayTheirFiles) {
     ASSERT_EQ(g_sounds.size(), 1u);
     EXPECT_EQ(g_sounds[0].second, c.file) << c.kind;
   }
-  WriteProfileString(settings.folder().File("user.mli"), "AlarmSound", "5", "");
+  WriteProfileText(settings.folder().File("user.mli"), "AlarmSound", "5", "");
   std::string path;
   EXPECT_EQ(ReadAlarmSound(&path, 5), 0) << "an emptied key falls back";
   EXPECT_EQ(path, MakeProgramPath("sound3.wav"));

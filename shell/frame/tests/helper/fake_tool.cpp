@@ -31,7 +31,10 @@ std::string ToolCommandLine(int argc, char** argv) {
 #else
   // No raw command line here: the arguments joined as the Windows start would have written them.
   std::string line;
-  for (int i = 1; i < argc; ++i) line += (i > 1 ? " " : "") + QuoteArgument(argv[i]);
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += ' ';
+    line += QuoteArgument(argv[i]);
+  }
   return line;
 #endif
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/file_io.h"
+#include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/message_loop.h"
 #include "shell/frame/ui/section_registry.h"
@@ -322,6 +324,18 @@ TEST(SectionRegistry, GivesCaptionColoursAndZeroOutsideTheRegistry) {
   EXPECT_EQ(GetSectionColor(302), 0x0EBCA2u);  // the Home style's default
   EXPECT_EQ(GetSectionColor(303), 0x800000u);
   EXPECT_EQ(GetSectionColor(7163), 0u);
+}
+
+TEST(FrameStrings, TextsWithoutANumberOfTheirOwnKeepTheirLineBreaks) {
+  char text[1024] = {};
+  ASSERT_GT(LoadStringA(ProgramResources(), IDS_TOOL_MISSING, text, sizeof text), 0);
+  EXPECT_STREQ(text, "Cannot find\n%s");
+  ASSERT_GT(LoadStringA(ProgramResources(), IDS_TOO_FEW_COLOURS, text, sizeof text), 0);
+  EXPECT_EQ(std::string(text).rfind("GetDeviceCaps() failed. BitsPerPixel=%d\r\nYour display", 0),
+            0u);
+  ASSERT_GT(LoadStringA(ProgramResources(), IDS_CLOSE_MAIL_MERGE_FIRST, text, sizeof text), 0);
+  EXPECT_STREQ(text,
+               "You need to close mail merge thread\r\nbefore you exit from the application.");
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ class FrameWindowsTest : public ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
   std::string Setting(const char* section, const char* key) {
-    return ReadProfileString(settings_, section, key, "(missing)");
+    return ReadProfileText(settings_, section, key, "(missing)");
   }
 
   HWND frame_ = nullptr;
@@ -142,7 +142,7 @@ TEST_F(FrameWindowsTest, GeneralOptionsSavesEverythingBeforeRefusingABadSpeed) {
        [&](HWND dialog) {
          // Still open, and the settings before the speed are stored.
          EXPECT_EQ(Setting("EmptySize", "EmptySize"), "-1");
-         EXPECT_EQ(ReadProfileString(GetUsersIniPath(), "FileFlush", "flush", ""), "0");
+         EXPECT_EQ(ReadProfileText(GetUsersIniPath(), "FileFlush", "flush", ""), "0");
          SetItemText(dialog, IDC_ANIMATE_SPEED, "0");
          PressDialogButton(dialog, IDOK);
        }},
@@ -340,9 +340,9 @@ class MessagesTest : public FrameWindowsTest {
   }
   void PutMessage(int n, int state, const char* text) {
     std::string prefix = std::to_string(n) + "_";
-    WriteProfileString(settings_, "mail", prefix + "date", "14-04-2003/16:05");
-    WriteProfileString(settings_, "mail", prefix + "name", "Tom");
-    WriteProfileString(settings_, "mail", prefix + "text", text);
+    WriteProfileText(settings_, "mail", prefix + "date", "14-04-2003/16:05");
+    WriteProfileText(settings_, "mail", prefix + "name", "Tom");
+    WriteProfileText(settings_, "mail", prefix + "text", text);
     WriteProfileInt(settings_, "mail", prefix + "state", state);
   }
   HWND CheckWindow() { return Shell().modeless[kMailCheckDialog]; }

@@ -9,7 +9,7 @@
 #include "testsupport/test_folder.h"
 
 // windows.h maps the name to the WIN.INI function; the settings files use the profile module's.
-#undef WriteProfileString
+#undef WriteProfileText
 
 namespace {
 
@@ -81,14 +81,14 @@ TEST(Orvane95Program, StartsOnTheSampleDatabaseAndClosesCleanly) {
   EXPECT_EQ(install.CloseAndWait(frame), 0);
   EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 1);
   std::string settings = install.DatabasePath("user.mli");
-  EXPECT_EQ(ReadProfileString(settings, "Coord", "zoomed", ""), "1");
+  EXPECT_EQ(ReadProfileText(settings, "Coord", "zoomed", ""), "1");
   EXPECT_EQ(ReadProfileInt(settings, "LastSection", "Section", 0), 303);
 }
 
 TEST(Orvane95Program, RestoresItsPlacementAndOpensTheCalendarOnlyOnceWhenItWasLast) {
   Orvane95Installation install;
   std::string settings = install.DatabasePath("user.mli");
-  WriteProfileString(settings, "Coord", "zoomed", "0");
+  WriteProfileText(settings, "Coord", "zoomed", "0");
   WriteProfileInt(settings, "Coord", "x", 30);
   WriteProfileInt(settings, "Coord", "y", 40);
   WriteProfileInt(settings, "Coord", "x1", 830);
@@ -198,7 +198,7 @@ TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
   install.process().Kill();  // the run ends without closing its data
   ASSERT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 0);
   std::string users = install.Path("orgusers.ini");
-  ASSERT_EQ(ReadProfileString(users, "Example", "default", ""), "1");
+  ASSERT_EQ(ReadProfileText(users, "Example", "default", ""), "1");
   WriteProfileInt(users, "OpenGL", "using", 1);
 
   ASSERT_TRUE(install.Start());
@@ -206,7 +206,7 @@ TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
   ASSERT_NE(notice, nullptr);
   PostMessageA(notice, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(install.process().WaitForExit(kWaitMs), 1);
-  EXPECT_EQ(ReadProfileString(users, "Example", "default", "none"), "none");
+  EXPECT_EQ(ReadProfileText(users, "Example", "default", "none"), "none");
   EXPECT_EQ(ReadProfileInt(users, "OpenGL", "using", -1), 0);
   EXPECT_EQ(WaitForToolRecord(install.Path("Tavrin95.exe.args")), "1\nExample\n");
 }

@@ -5,6 +5,7 @@
 
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "testsupport/ui/screen_shot.h"
 
 namespace {
 
@@ -83,31 +84,8 @@ int CountVisibleDialogs(DWORD processId, const std::string& title) {
 }
 
 void SaveDialogShot(HWND dialog, const std::string& name) {
-  const char* folder = std::getenv("ORVANE_SHOT_DIR");
-  if (!folder || !*folder) return;
+  if (!std::getenv("ORVANE_SHOT_DIR")) return;
   RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   PumpMessagesFor(300);
-  RECT rect;
-  GetWindowRect(dialog, &rect);
-  int width = rect.right - rect.left;
-  int height = rect.bottom - rect.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info = {};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB};
-  void* bits = nullptr;
-  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, picture);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  SelectObject(memory, old);
-  std::size_t rowBytes = ((static_cast<std::size_t>(width) * 3 + 3) / 4) * 4;
-  std::uint32_t dataSize = static_cast<std::uint32_t>(rowBytes * height);
-  BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(54 + dataSize), 0, 0, 54};
-  std::ofstream out(JoinPath(folder, name + ".bmp"), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof file);
-  out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-  out.write(static_cast<const char*>(bits), dataSize);
-  DeleteObject(picture);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  SaveWindowShot(dialog, name);
 }

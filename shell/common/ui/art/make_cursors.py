@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Writes the program's own cursors: the hand over the side bar's days and Today button
+("CUR_HANDLE") and the cursor of a record drag ("CUR_CAPTURE"). All cursors live in one resource
+script (controls.rc): the resource compiler numbers the cursor images of each script from 1, so
+cursors of two scripts would clash when the program is linked. Run it here after a change and
+commit what it writes with it."""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+# Cursors: 32 x 32 monochrome; '#' black, '.' white, ' ' transparent.
+HAND = """
+     ##
+    #..#
+    #..#
+    #..#
+    #..###
+    #..#..###
+ ## #..#..#..##
+#..##..#..#..#.#
+#...#........#.#
+ #..#..........#
+  #.#..........#
+  #............#
+   #...........#
+   #..........#
+    #.........#
+    #........#
+     #.......#
+     #########
+"""
+CAPTURE = """
+##########
+#........#
+#.######.#
+#.#....#.#
+#.######.#
+#........#
+#.######.#
+#........#
+#.######.#
+#........#
+##########
+   #
+   ##
+   #.#
+   #..#
+   #...#
+   #....#
+   #.....#
+   #......#
+   #.......#
+   #....#####
+   #.#..#
+   ##  #..#
+   #   #..#
+        #..#
+        ###
+"""
+
+
+def write_cursor(name, art, hot_x, hot_y):
+    rows = art.strip('\n').split('\n')
+    size = 32
+    xor_rows, and_rows = [], []
+    for y in range(size):
+        line = rows[y] if y < len(rows) else ''
+        xor_bits = and_bits = 0
+        for x in range(size):
+            c = line[x] if x < len(line) else ' '
+            bit = 1 << (31 - x)
+            if c == ' ':
+                and_bits |= bit
+            elif c == '.':
+                xor_bits |= bit
+        xor_rows.append(struct.pack('>I', xor_bits))
+        and_rows.append(struct.pack('>I', and_bits))
+    # Bottom-up rows, the XOR mask then the AND mask, black and white palette.
+    image = (struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 1, 0, 0, 0, 0, 2, 0)
+             + struct.pack('<II', 0x000000, 0xFFFFFF)
+             + b''.join(reversed(xor_rows)) + b''.join(reversed(and_rows)))
+    header = struct.pack('<HHH', 0, 2, 1)
+    entry = struct.pack('<BBBBHHII', size, size, 2, 0, hot_x, hot_y, len(image), 6 + 16)
+    with open(os.path.join(HERE, name + '.cur'), 'wb') as f:
+        f.write(header + entry + image)
+
+
+if __name__ == '__main__':
+    write_cursor('hand', HAND, 6, 1)
+    write_cursor('capture', CAPTURE, 4, 12)
