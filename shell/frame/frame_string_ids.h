@@ -38,5 +38,6 @@
 #define IDS_CAPTION_ANNIVERSARY 2417
 #define IDS_CAPTION_REPORTS 2418
 #define IDS_CAPTION_HOME 2419
+#define IDS_HOME_TODAY 2420  // the Home page's date line on today
 #define IDS_TITLE_GLOBE 2470
 #define IDS_TITLE_EXPENSES 3151

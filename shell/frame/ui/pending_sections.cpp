@@ -73,16 +73,6 @@ void CalendarOpened(HWND window, bool created) {
   if (!created && !IsCalendarDayView()) PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
 }
 
-// Home makes new appointments itself, and refreshes whenever it is opened.
-bool HomeTakesCommand(HWND window, WPARAM wParam, LPARAM) {
-  if (!IsNewAppointment(wParam)) return false;
-  PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
-  return true;
-}
-void HomeOpened(HWND window, bool) {
-  PostMessageA(window, WM_COMMAND, IDM_HOME_SECTION_OPENED, 0);
-}
-
 // The address book takes the phone call command while it is active.
 bool AddressTakesCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) != IDM_PHONE_CALL) return false;
@@ -243,25 +233,6 @@ extern const SectionDescriptor kLinksSection = {
     .fillMenu = FillLinksMenu,
     .updateMenuStates = UpdateLinksMenuStates,
     .initMenuPopup = UpdateWithNothingSelected<kSectionLinks>,
-};
-extern const SectionDescriptor kHomeSection = {
-    .code = kSectionHome,
-    .viewMenuText = "&Home",
-    .windowClass = "ReminderClass",
-    .classStyle = kRedraw,
-    .windowProc = PlainSectionWndProc<kSectionHome>,
-    .acceleratorTable = "ACC_REMINDER",
-    .windowTitleId = IDS_TITLE_HOME,
-    .captionTitleId = IDS_CAPTION_HOME,
-    .red = 162,
-    .green = 188,
-    .blue = 14,
-    .captionPicture = "",
-    .fillMenu = FillHomeMenu,
-    .updateMenuStates = UpdateUndoMenuState,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionHome>,
-    .opened = HomeOpened,
-    .takeFrameCommand = HomeTakesCommand,
 };
 // Expenses and Globe carry their own titles in the caption strip too.
 extern const SectionDescriptor kExpensesSection = {

@@ -127,13 +127,11 @@ int ShowHolidaysDialog(HWND) {
   return 0;
 }
 void RefreshCalendarView() {}
-void RefreshHomeView(int) {}
-void ShowHomeOptions(HWND) {}
-// The default Home style: its green, white text and no picture.
-void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath) {
-  if (background) *background = RGB(162, 188, 14);
-  if (text) *text = RGB(255, 255, 255);
-  picturePath->clear();
+void ShowSearchDialog(HWND, int) {}
+void ShowPictureWindow(int) {}
+// Opens the planner on its own; the year is the planner's to show.
+void GoToPlannerProject(int, int, int, int switchToPlanner) {
+  if (switchToPlanner && Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionPlanner, 0);
 }
 int ShowPhoneCallDialog(HWND, int) {
   return 0;

@@ -102,11 +102,19 @@ void RefreshAddressView();
 void ShowNumberOfUsersDialog();
 int ShowHolidaysDialog(HWND owner);
 void RefreshCalendarView();
+// The Home page (shell/home/ui): its lists are out of date (-1 all, 150, 151, 152, other values
+// the planner projects); its options dialog; the current Home style's caption colours and the
+// full path of its picture file (empty when the style has none). Either colour may be null.
 void RefreshHomeView(int section);
 void ShowHomeOptions(HWND owner);
-// The current Home style's caption colours and the full path of its picture file (empty when
-// the style has none). Either colour may be null.
 void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath);
+// The search dialog, opened on a section's records.
+void ShowSearchDialog(HWND owner, int section);
+// Shows (1) or hides (0) the address book's picture window.
+void ShowPictureWindow(int show);
+// Opens the planner on a year (switchToPlanner 1: the Planner section first) and selects the
+// project of that id (-1: none).
+void GoToPlannerProject(int projectId, int year, int select, int switchToPlanner);
 int ShowPhoneCallDialog(HWND owner, int mode);
 void ShowCallNotesDialog(HWND owner, int mode);
 void ShowInternetBook(HWND owner);

@@ -5,6 +5,7 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/control_resources.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/home/ui/home_style_combo.h"
 #include "shell/sidebar/ui/sidebar_ids.h"
 #include "shell/sidebar/ui/sidebar_neighbours.h"
 #include "shell/sidebar/ui/sidebar_state.h"

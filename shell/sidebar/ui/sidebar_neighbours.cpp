@@ -24,8 +24,6 @@ COLORREF GetNoteColor(int index) {
   return index >= 0 && index < 5 ? kColors[index] : kColors[0];
 }
 
-void FillHomeStyleCombo(HWND) {}
-
 HWND CreateGlobePanel(HWND parent) {
   return CreateWindowExA(WS_EX_STATICEDGE, "STATIC", "", WS_CHILD | SS_ETCHEDFRAME, 0, 0, 85, 110,
                          parent, nullptr, GetModuleHandleA(nullptr), nullptr);

@@ -1,4 +1,4 @@
-// What the side bar uses of the address book, the to-do, notes, anniversary, Home and globe
+// What the side bar uses of the address book, the to-do, notes, anniversary and globe
 // views and of the calendar's day view. Until those views exist, sidebar_neighbours.cpp holds
 // plain stand-ins under these names.
 #pragma once
@@ -16,8 +16,6 @@ void DropNoteOnFolder(int kind);
 void DropAnniversaryOnMonth(int kind);
 // The note colours of the colour list (0 yellow .. 4 white).
 COLORREF GetNoteColor(int index);
-// Home: fills the style box.
-void FillHomeStyleCombo(HWND comboBox);
 // Globe: its control panel on the side bar, and its window (null while it is not open).
 HWND CreateGlobePanel(HWND parent);
 HWND GetGlobeWindow();
