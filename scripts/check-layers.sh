@@ -48,11 +48,11 @@ sections/ui            platform store/engine store/records store/sections store/
 links/ui               platform store/engine store/records store/sections store/database links shell/common shell/common/ui shell/frame shell/frame/ui
 shell/sidebar          platform store/engine shell/common shell/frame
 shell/sidebar/ui       platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/home/ui shell/sidebar
-tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common
-tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui tools/maintenance
+tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
+tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui shell/frame tools/maintenance
 standins               platform
 sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
-bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common
+bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common tools/maintenance
 EOF
 
 git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |

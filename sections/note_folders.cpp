@@ -20,7 +20,9 @@ constexpr DefaultFolder kDefaultFolders[kNoteFolderCount] = {
 
 MemoryBlock g_table;
 
-void MakeDefaultTable(NoteFolder* folders) {
+}  // namespace
+
+void MakeDefaultNoteFolders(NoteFolder* folders) {
   for (int i = 0; i < kNoteFolderCount; ++i) {
     NoteFolder& folder = folders[i];
     folder.used = 1;
@@ -31,8 +33,6 @@ void MakeDefaultTable(NoteFolder* folders) {
   }
 }
 
-}  // namespace
-
 int LoadNoteFolders() {
   if (g_table.IsAllocated()) return 1;
   g_table.Allocate(sizeof(NoteFolder) * kNoteFolderCount);
@@ -41,7 +41,7 @@ int LoadNoteFolders() {
   OptionFile file;
   if (file.Open(MakeDatabasePath(kNotesFolderFile.name), kNotesFolderFile) == kOptionFileCreated) {
     NoteFolder defaults[kNoteFolderCount];
-    MakeDefaultTable(defaults);
+    MakeDefaultNoteFolders(defaults);
     file.WriteHeader(defaults);
   }
   file.ReadHeader(folders);

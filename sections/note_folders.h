@@ -25,6 +25,9 @@ static_assert(offsetof(NoteFolder, value) == 22);
 static_assert(offsetof(NoteFolder, current) == 26);
 static_assert(sizeof(NoteFolder) * kNoteFolderCount == 270);
 
+// The ten folders of a new "notes.tem": "Private" (current), "Business", "Daily", "Unused 1"
+// to "Unused 7".
+void MakeDefaultNoteFolders(NoteFolder* folders);
 // Loads the table from "notes.tem" of the database, creating the file with the default folders
 // when it is missing. 1 at once when it is loaded already; 0 when memory runs out.
 int LoadNoteFolders();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/file_io.h"
 #include "platform/system.h"
@@ -208,4 +209,64 @@ void PressDialogButton(HWND dialog, int buttonId) {
   HWND button = GetDlgItem(dialog, buttonId);
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
                reinterpret_cast<LPARAM>(button));
+}
+
+namespace {
+
+struct DialogSearch {
+  DWORD processId;
+  const char* words;
+  HWND found;
+  int count = 0;
+  bool all = false;  // go on after the first, counting
+};
+
+BOOL CALLBACK ChildHasWords(HWND child, LPARAM param) {
+  auto* search = reinterpret_cast<DialogSearch*>(param);
+  char text[1024] = {};
+  GetWindowTextA(child, text, sizeof text);
+  if (std::strstr(text, search->words)) {
+    search->found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<DialogSearch*>(param);
+  char name[64] = {};
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if ((search->processId && owner != search->processId) || !IsWindowVisible(window)) return TRUE;
+  if (!GetClassNameA(window, name, sizeof name) || lstrcmpA(name, "#32770") != 0) return TRUE;
+  DialogSearch inner = {search->processId, search->words, nullptr};
+  char text[1024] = {};
+  GetWindowTextA(window, text, sizeof text);
+  if (!std::strstr(text, search->words)) EnumChildWindows(window, ChildHasWords, (LPARAM)&inner);
+  if (std::strstr(text, search->words) || inner.found) {
+    search->found = window;
+    ++search->count;
+    return search->all ? TRUE : FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND WaitForDialogContaining(DWORD processId, const char* words, DWORD timeoutMs) {
+  DWORD start = GetTickCount();
+  do {
+    DialogSearch search = {processId, words, nullptr};
+    EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    Sleep(50);
+  } while (GetTickCount() - start < timeoutMs);
+  return nullptr;
+}
+
+int CountDialogsContaining(DWORD processId, const char* words) {
+  DialogSearch search = {processId, words, nullptr};
+  search.all = true;
+  EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
+  return search.count;
 }

@@ -32,6 +32,11 @@ class TestProcess {
 
 // The first visible top-level window of the class (and of the process, when processId != 0).
 HWND WaitForWindow(const char* className, DWORD processId, DWORD timeoutMs);
+// A visible dialog box of the process (any process for 0) whose text (or a child's text)
+// contains the words.
+HWND WaitForDialogContaining(DWORD processId, const char* words, DWORD timeoutMs);
+// How many such dialog boxes are visible now.
+int CountDialogsContaining(DWORD processId, const char* words);
 // Pumps this thread's messages for a while (for in-process window tests).
 void PumpMessagesFor(DWORD milliseconds);
 // Posts WM_COMMAND with the id to the window.

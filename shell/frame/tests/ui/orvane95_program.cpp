@@ -11,41 +11,6 @@ namespace {
 constexpr DWORD kStartTimeoutMs = 20000;
 constexpr char kFrameClass[] = "_Orvane_FrameClass_";
 
-struct DialogSearch {
-  DWORD processId;
-  const char* words;
-  HWND found;
-};
-
-BOOL CALLBACK ChildHasWords(HWND child, LPARAM param) {
-  auto* search = reinterpret_cast<DialogSearch*>(param);
-  char text[1024] = {};
-  GetWindowTextA(child, text, sizeof text);
-  if (std::strstr(text, search->words)) {
-    search->found = child;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-BOOL CALLBACK MatchDialog(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<DialogSearch*>(param);
-  char name[64] = {};
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if ((search->processId && owner != search->processId) || !IsWindowVisible(window)) return TRUE;
-  if (!GetClassNameA(window, name, sizeof name) || lstrcmpA(name, "#32770") != 0) return TRUE;
-  DialogSearch inner = {search->processId, search->words, nullptr};
-  char text[1024] = {};
-  GetWindowTextA(window, text, sizeof text);
-  if (!std::strstr(text, search->words)) EnumChildWindows(window, ChildHasWords, (LPARAM)&inner);
-  if (std::strstr(text, search->words) || inner.found) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 std::string TestsFolder() {
   return GetProgramFolder();
 }
@@ -92,17 +57,6 @@ HWND Orvane95Installation::StartAndWaitForFrame(const std::vector<std::string>& 
 int Orvane95Installation::CloseAndWait(HWND frame) {
   PostMessageA(frame, WM_CLOSE, 0, 0);
   return process_->WaitForExit(kStartTimeoutMs);
-}
-
-HWND WaitForDialogContaining(DWORD processId, const char* words, DWORD timeoutMs) {
-  DWORD start = GetTickCount();
-  do {
-    DialogSearch search = {processId, words, nullptr};
-    EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
-    if (search.found) return search.found;
-    Sleep(50);
-  } while (GetTickCount() - start < timeoutMs);
-  return nullptr;
 }
 
 std::vector<std::string> SectionWindowClasses(HWND frame) {

@@ -39,9 +39,6 @@ class Orvane95Installation {
   std::unique_ptr<TestProcess> process_;
 };
 
-// A visible dialog box of the process (any process for 0) whose text (or a child's text)
-// contains the words.
-HWND WaitForDialogContaining(DWORD processId, const char* words, DWORD timeoutMs);
 // The MDI children of the frame, by class name.
 std::vector<std::string> SectionWindowClasses(HWND frame);
 HWND FindSectionWindow(HWND frame, const char* className);

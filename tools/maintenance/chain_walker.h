@@ -1,0 +1,89 @@
+// Walking the chains of an item file that a dump reads directly (the current one, or an older
+// version's): every position is checked before anything is read there, and a damaged record
+// (outside the item area, running past the file's end, pointing into itself or back to an item
+// already met) ends its chain. Each kind checks its items and writes the record of those that
+// pass; the context holds what the checks and writers need besides the item.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "store/engine/chain_store.h"
+#include "store/engine/positioned_io.h"
+#include "tools/maintenance/dump_output.h"
+#include "tools/maintenance/dump_record.h"
+
+template <typename Context>
+struct ChainItemKind {
+  std::int32_t fixedSize;
+  bool hasText;
+  bool (*check)(const char* fixed, std::int32_t position, const Context& context);
+  std::string (*write)(const char* fixed, const char* text, std::int32_t position,
+                       const Context& context);
+};
+
+template <typename Context>
+class ChainItemWalker {
+ public:
+  // firstItem: where the item area starts (the end of the day index).
+  ChainItemWalker(FileHandle file, std::int32_t firstItem, std::int32_t size,
+                  const Context& context, DumpOutput* out)
+      : file_(file), firstItem_(firstItem), size_(size), context_(context), out_(out) {}
+
+  // Dumps every item of the chain that passes its check. False only when the dump cannot be
+  // written.
+  bool Walk(std::int32_t head, const ChainItemKind<Context>& kind) {
+    visited_.clear();
+    for (std::int32_t position = head; position != kNoChain;) {
+      ChainRecordHeader header;
+      if (!visited_.insert(position).second || !ReadItem(position, kind, &header)) return true;
+      if (kind.check(fixed_.data(), position, context_)) {
+        std::string record = MakeRecord(position, header, kind);
+        if (!record.empty() && !out_->Add(record)) return false;
+      }
+      position = header.next;
+    }
+    return true;
+  }
+
+ private:
+  bool InItemArea(std::int64_t position) const {
+    return position >= firstItem_ && position <= size_;
+  }
+
+  bool ReadItem(std::int32_t position, const ChainItemKind<Context>& kind,
+                ChainRecordHeader* header) {
+    std::int64_t fixedEnd = static_cast<std::int64_t>(position) + 8 + kind.fixedSize;
+    if (!InItemArea(position) || !InItemArea(fixedEnd)) return false;
+    fixed_.resize(static_cast<std::size_t>(kind.fixedSize));
+    if (positioned_io::ReadAt(file_, position, header, sizeof *header) != 1 ||
+        positioned_io::ReadAt(file_, position + 8, fixed_.data(), kind.fixedSize) != 1)
+      return false;
+    std::int64_t end = fixedEnd + (header->textLength > 0 ? header->textLength : 0);
+    if (end > size_) return false;
+    return header->next == kNoChain || header->next < position || header->next >= end;
+  }
+
+  std::string MakeRecord(std::int32_t position, const ChainRecordHeader& header,
+                         const ChainItemKind<Context>& kind) {
+    if (!kind.hasText) return kind.write(fixed_.data(), nullptr, position, context_);
+    if (header.textLength < 1 || header.textLength > kMaxDumpTextLength) return std::string();
+    text_.resize(static_cast<std::size_t>(header.textLength));
+    if (positioned_io::ReadAt(file_, position + 8 + kind.fixedSize, text_.data(),
+                              header.textLength) != 1 ||
+        CheckDumpText(text_.data(), header.textLength) != 1)
+      return std::string();
+    return kind.write(fixed_.data(), text_.data(), position, context_);
+  }
+
+  FileHandle file_;
+  std::int32_t firstItem_;
+  std::int32_t size_;
+  const Context& context_;
+  DumpOutput* out_;
+  std::vector<char> fixed_, text_;
+  std::unordered_set<std::int32_t> visited_;
+};

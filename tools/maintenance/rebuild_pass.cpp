@@ -1,0 +1,190 @@
+#include "tools/maintenance/rebuild_pass.h"
+
+#include "address/address_base.h"
+#include "links/link_table.h"
+#include "platform/file_io.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/item_file.h"
+#include "store/engine/unique_ids.h"
+#include "tools/maintenance/address_mapping.h"
+#include "tools/maintenance/address_rebuild.h"
+#include "tools/maintenance/compact_expenses.h"
+#include "tools/maintenance/dump_reader.h"
+#include "tools/maintenance/history_remap.h"
+#include "tools/maintenance/item_restore.h"
+#include "tools/maintenance/link_ends.h"
+#include "tools/maintenance/maintenance_files.h"
+#include "tools/maintenance/pass_state.h"
+
+namespace {
+
+// The files made anew, in the order they are deleted.
+constexpr const char* kRebuiltFiles[] = {
+    "organiz.fl", "organiz.emp", "unique.fl", "link.fl",   "link.i1",    "link.i2",    "link.i3",
+    "link.emp",   "adress.fl",   "adress.i1", "adress.i2", "adress.i3",  "adress.i4",  "adress.i5",
+    "adress.i6",  "adress.i7",   "adress.i8", "adress.i9", "adress.i10", "adress.i11", "adress.emp",
+    "adress.op",  "notes.tem",   "undo.fl",   "undo2.fl",
+};
+
+std::string AddressIndexName(int index) {
+  return "adress.i" + std::to_string(index);
+}
+
+// The rebuilt database's open files, closed however the pass ends.
+class OpenDatabase {
+ public:
+  explicit OpenDatabase(const std::string& folder) : folder_(folder) {}
+  ~OpenDatabase() {
+    if (links_) CloseLinkTable();
+    if (addresses_) CloseAddressBase();
+    if (items_) CloseItemFile();
+  }
+
+  // Each part counts as open before it is opened, so that a fatal error half-way (which
+  // throws in tests) still closes what was opened.
+  bool Create() {
+    items_ = true;
+    OpenItemFile(folder_);  // the day index with the data version stamp, and its free-space map
+    OpenUniqueIds(Path("unique.fl"));
+    std::string indexes[kAddressIndexCount];
+    for (int i = 0; i < kAddressIndexCount; ++i) indexes[i] = Path(AddressIndexName(i + 1));
+    addresses_ = true;
+    if (OpenAddressBase(Path("adress.fl"), indexes) != 1) return false;
+    links_ = true;
+    return OpenLinkTable(Path("link.fl"), Path("link.i1"), Path("link.i2"), Path("link.i3")) == 1;
+  }
+
+ private:
+  std::string Path(const char* name) const { return JoinPath(folder_, name); }
+  std::string Path(const std::string& name) const { return JoinPath(folder_, name); }
+  std::string folder_;
+  bool items_ = false, addresses_ = false, links_ = false;
+};
+
+bool IsClaimed(std::int32_t project) {
+  return IsLinkProjectIdClaimed(project);
+}
+
+class Rebuild {
+ public:
+  Rebuild(const std::string& folder, const DumpVariant& variant)
+      : folder_(folder), variant_(variant), items_(folder, &links_), history_(folder) {}
+
+  // kRestored, kLeftOut or kStoreFailed.
+  int Store(ParsedRecord* parsed) {
+    switch (parsed->kind) {
+      case kDumpAppointment:
+        return items_.RestoreAppointment(parsed);
+      case kDumpTodo:
+        return items_.RestoreTodo(parsed);
+      case kDumpPlannerProject:
+        return items_.RestorePlannerProject(parsed);
+      case kDumpAnniversary:
+        return items_.RestoreAnniversary(parsed);
+      case kDumpNoteFolders:
+        for (const NoteFolderEntry& entry : parsed->folders)
+          if (!entry.name.empty()) items_.Notes().WriteGroup(entry.name, entry.colour);
+        return kRestored;
+      case kDumpNote:
+        return items_.RestoreNote(parsed);
+      case kDumpAddressGroup:
+        if (RestoreAddressGroup(folder_, &parsed->group) != 1) return kLeftOut;
+        mapping_.Collect(parsed->group);
+        return kRestored;
+      case kDumpAddress:
+        return StoreAddress(parsed);
+      case kDumpLinkProject:
+        return items_.RestoreLinkProject(parsed);
+      case kDumpAttachedNote:
+        return items_.RestoreAttachedNote(parsed);
+      case kDumpLinkItem:
+        return items_.RestoreLinkItem(parsed);
+      default:
+        return kLeftOut;
+    }
+  }
+
+  int Run(PassProgress* progress, const DumpSummary& summary) {
+    links_.Load(folder_);
+    if (RemapsHistory()) history_.KeepOriginal();
+    for (const char* name : kRebuiltFiles) DeleteFileByName(JoinPath(folder_, name));
+    OpenDatabase database(folder_);
+    if (!database.Create()) return kRebuildFailed;
+    if (RestoreReservedDaySlots(summary, &TheDayIndexTable()) != 1) return kRebuildFailed;
+    mapping_.Reset(variant_.converted && variant_.version != 50, folder_);
+
+    DumpReader reader;
+    if (reader.Open(JoinPath(folder_, kDumpFileName)) != 1) return kRebuildFailed;
+    std::string record;
+    while (reader.Next(&record) >= 0) {
+      progress->StepProgress();
+      ParsedRecord parsed;
+      if (ParseDumpRecord(&record, variant_, &parsed) != 1) continue;
+      if (Store(&parsed) == kStoreFailed) return kRebuildFailed;
+    }
+    reader.Close();
+    if (RelinkItems(links_, IsClaimed) != kRestored) return kRebuildFailed;
+    return kRebuildDone;
+  }
+
+  // After the rebuilt files are closed.
+  int Finish() {
+    mapping_.WriteAddressGroups();
+    if (CompactExpenses(folder_) != 1 && FileExists(JoinPath(folder_, "expenses.fl")) == 1)
+      return kRebuildFailed;
+    if (RemapsHistory() && history_.FinishHistoryRemap() != 1) return kRebuildFailed;
+    return kRebuildDone;
+  }
+
+ private:
+  bool RemapsHistory() const { return !variant_.converted || variant_.version == 50; }
+
+  int StoreAddress(ParsedRecord* parsed) {
+    mapping_.RunDialogsOnce(GetMappingDialog());
+    if (!mapping_.MapAddressRecord(&parsed->address, parsed->groupName)) return kLeftOut;
+    std::int32_t newId = -1;
+    int result = RestoreAddress(folder_, &parsed->address, parsed->groupName, parsed->oldKey,
+                                &links_, &newId);
+    if (result == kRestored && RemapsHistory() && parsed->oldUniqueId != -1)
+      history_.RemapHistoryEntries(parsed->oldUniqueId, newId);
+    return result;
+  }
+
+  std::string folder_;
+  DumpVariant variant_;
+  LinkEnds links_;
+  ItemRestore items_;
+  HistoryRemap history_;
+  AddressMapping mapping_;
+};
+
+}  // namespace
+
+bool CheckDumpFile(const std::string& folder, const DumpSummary& summary) {
+  DumpReader reader;
+  if (reader.Open(JoinPath(folder, kDumpFileName)) != 1) return false;
+  std::string record;
+  std::int32_t records = 0;
+  while (reader.Next(&record) >= 0) ++records;
+  return reader.SkippedRecords() == 0 && records == summary.recordCount;
+}
+
+DumpVariant CurrentDumpVariant(const std::string& folder) {
+  const ConversionMarker& marker = ReadConversionMarker(folder);
+  DumpVariant variant;
+  variant.converted = marker.present;
+  variant.version = marker.version;
+  return variant;
+}
+
+int RebuildDatabase(const std::string& folder, PassProgress* progress, const DumpSummary&) {
+  DumpSummary noted{};  // what the dump noted beside it, also when it was made in an earlier run
+  if (ReadDumpSummary(folder, &noted) != 1 || !CheckDumpFile(folder, noted))
+    return kRebuildDumpDamaged;
+  progress->ShowPassTitle(noted.recordCount, PassTitle::kRebuild);
+  SetDatabaseFolder(folder);
+  Rebuild rebuild(folder, CurrentDumpVariant(folder));
+  int result = rebuild.Run(progress, noted);
+  if (result != kRebuildDone) return result;
+  return rebuild.Finish();
+}

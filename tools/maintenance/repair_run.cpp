@@ -1,0 +1,55 @@
+#include "tools/maintenance/repair_run.h"
+
+#include "platform/file_io.h"
+#include "tools/maintenance/dump_pass.h"
+#include "tools/maintenance/maintenance_files.h"
+#include "tools/maintenance/pass_state.h"
+#include "tools/maintenance/rebuild_pass.h"
+
+namespace {
+
+void DeleteDumpFiles(const std::string& folder) {
+  for (const char* name :
+       {kDumpFileName, kLinkTransferFileName, kDumpSummaryFileName, kHistoryCopyName})
+    DeleteFileByName(JoinPath(folder, name));
+}
+
+}  // namespace
+
+RepairPasses DefaultRepairPasses() {
+  return {DumpDatabase, RebuildDatabase};
+}
+
+RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
+                        const RepairPasses& passes) {
+  const ConversionMarker& marker = ReadConversionMarker(folder);
+  DumpSummary summary{};
+  if (!marker.present) {
+    PassState state = ReadPassState(folder);
+    if (!state.readable) return RepairOutcome::kStopped;
+    if (state.value == kPassDumped) {
+      ReadDumpSummary(folder, &summary);  // a missing summary leaves zeros
+    } else {
+      if (passes.dump(folder, progress, &summary) != 1) return RepairOutcome::kStopped;
+      WritePassState(folder, kPassDumped);
+    }
+  } else {
+    ReadDumpSummary(folder, &summary);
+  }
+  int rebuilt = passes.rebuild(folder, progress, summary);
+  if (rebuilt == kRebuildDumpDamaged) {
+    if (marker.present) {
+      DeleteFileByName(JoinPath(folder, kConversionMarkerName));
+    } else {
+      WritePassState(folder, 0);
+    }
+    DeleteDumpFiles(folder);
+    return RepairOutcome::kDumpDamaged;
+  }
+  if (rebuilt != kRebuildDone) return RepairOutcome::kStopped;
+  progress->ShowText(PassTitle::kStarting);
+  WritePassState(folder, kPassRebuilt);
+  if (marker.present) DeleteFileByName(JoinPath(folder, kConversionMarkerName));
+  DeleteDumpFiles(folder);  // last: until here a run cut short rebuilds again from them
+  return RepairOutcome::kStartMainProgram;
+}

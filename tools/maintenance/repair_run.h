@@ -1,0 +1,35 @@
+// One run of the repair tool on a database folder, after its dialog is up: the dump pass
+// (unless an earlier run or a converter already wrote the dump), the rebuild, and the pass
+// state that makes an interrupted run resumable.
+//
+//   pass state   conversion marker   the run                                  pass state after
+//   any          present             rebuild from the converter's dump        1
+//   0xFF         absent              rebuild from the earlier run's dump      1
+//   other        absent              dump, then rebuild                       0xFF, then 1
+//   other        absent, dump fails  stops; the main program is not started   unchanged
+//   unreadable   absent              stops; nothing is done                   unchanged
+//   any          any, damaged dump   stops; the database is untouched, the    0 (a fresh dump
+//                                    dump removed (and the marker, so that     next time)
+//                                    the conversion runs again)
+//   any          any, rebuild fails  stops; the next run rebuilds again       unchanged
+//
+// The pass state 1 is written before the dump and the marker are removed, so a run cut short
+// there is never taken for one that still has to rebuild.
+#pragma once
+
+#include <string>
+
+#include "tools/maintenance/maintenance_storage.h"
+#include "tools/maintenance/pass_progress.h"
+
+// The passes, replaceable in tests.
+struct RepairPasses {
+  int (*dump)(const std::string& folder, PassProgress* progress, DumpSummary* summary);
+  int (*rebuild)(const std::string& folder, PassProgress* progress, const DumpSummary& summary);
+};
+RepairPasses DefaultRepairPasses();
+
+enum class RepairOutcome { kStartMainProgram, kStopped, kDumpDamaged };
+
+RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
+                        const RepairPasses& passes = DefaultRepairPasses());

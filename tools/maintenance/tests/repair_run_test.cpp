@@ -1,0 +1,102 @@
+#include "tools/maintenance/repair_run.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/file_io.h"
+#include "testsupport/test_folder.h"
+#include "tools/maintenance/maintenance_files.h"
+#include "tools/maintenance/pass_state.h"
+#include "tools/maintenance/tests/counting_progress.h"
+
+namespace {
+
+int g_dumps = 0, g_rebuilds = 0, g_dumpResult = 1;
+DumpSummary g_rebuiltWith{};
+
+int FakeDump(const std::string& folder, PassProgress*, DumpSummary* summary) {
+  ++g_dumps;
+  *summary = DumpSummary{42, {1, 2, 3, 4, 5, 6}};
+  if (g_dumpResult == 1) WriteWholeFile(JoinPath(folder, kDumpFileName), "dump");
+  return g_dumpResult;
+}
+
+int FakeRebuild(const std::string&, PassProgress*, const DumpSummary& summary) {
+  ++g_rebuilds;
+  g_rebuiltWith = summary;
+  return 1;
+}
+
+class RepairRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_dumps = g_rebuilds = 0;
+    g_dumpResult = 1;
+    g_rebuiltWith = {};
+    ForgetConversionMarker();
+  }
+  void TearDown() override { ForgetConversionMarker(); }
+  std::string File(const char* name) { return folder_.File(name); }
+  TestFolder folder_;
+};
+
+}  // namespace
+
+TEST_F(RepairRunTest, ThePassStateAndTheMarkerDecideWhatRuns) {
+  struct Case {
+    const char* name;
+    int stateByte;  // -1: no "bck.fl"
+    bool marker;
+    int dumpResult;
+    RepairOutcome outcome;
+    int dumps, rebuilds;
+    int stateAfter;  // -1: no file
+  };
+  for (const Case& c : std::vector<Case>{
+           {"crashed", 0, false, 1, RepairOutcome::kStartMainProgram, 1, 1, 1},
+           {"clean", 1, false, 1, RepairOutcome::kStartMainProgram, 1, 1, 1},
+           {"0xFE is a value", 0xFE, false, 1, RepairOutcome::kStartMainProgram, 1, 1, 1},
+           {"dumped earlier", 0xFF, false, 1, RepairOutcome::kStartMainProgram, 0, 1, 1},
+           {"converted", 0, true, 1, RepairOutcome::kStartMainProgram, 0, 1, 1},
+           {"converted, dumped", 0xFF, true, 1, RepairOutcome::kStartMainProgram, 0, 1, 1},
+           {"dump fails", 0, false, -1, RepairOutcome::kStopped, 1, 0, 0},
+           {"no bck.fl", -1, false, 1, RepairOutcome::kStopped, 0, 0, -1},
+       }) {
+    SetUp();
+    TestFolder folder;
+    if (c.stateByte >= 0)
+      WriteWholeFile(folder.File("bck.fl"), std::string(1, static_cast<char>(c.stateByte)));
+    if (c.marker) WriteWholeFile(folder.File(kConversionMarkerName), "40");
+    g_dumpResult = c.dumpResult;
+    CountingProgress progress;
+    EXPECT_EQ(RunRepair(folder.path(), &progress, {FakeDump, FakeRebuild}), c.outcome) << c.name;
+    EXPECT_EQ(g_dumps, c.dumps) << c.name;
+    EXPECT_EQ(g_rebuilds, c.rebuilds) << c.name;
+    std::string state = ReadWholeFile(folder.File("bck.fl"));
+    EXPECT_EQ(state.empty() ? -1 : static_cast<unsigned char>(state[0]),
+              c.stateAfter == -1 ? -1 : c.stateAfter)
+        << c.name;
+    if (c.outcome == RepairOutcome::kStartMainProgram) {
+      EXPECT_FALSE(FileExists(folder.File(kConversionMarkerName)) == 1) << c.name;
+      EXPECT_FALSE(FileExists(folder.File(kDumpFileName)) == 1) << c.name;
+      EXPECT_EQ(progress.texts, std::vector<PassTitle>{PassTitle::kStarting}) << c.name;
+    }
+  }
+}
+
+TEST_F(RepairRunTest, ARebuildInALaterRunGetsTheDumpsSummary) {
+  WriteWholeFile(File("bck.fl"), std::string(1, '\xFF'));
+  ASSERT_EQ(WriteDumpSummary(folder_.path(), DumpSummary{42, {1, 2, 3, 4, 5, 6}}), 1);
+  CountingProgress progress;
+  RunRepair(folder_.path(), &progress, {FakeDump, FakeRebuild});
+  EXPECT_EQ(+g_rebuiltWith.recordCount, 42);
+  EXPECT_EQ(+g_rebuiltWith.reserved[5], 6);
+  EXPECT_NE(FileExists(File(kDumpSummaryFileName)), 1);
+}
+
+TEST_F(RepairRunTest, TheMarkerIsReadOnceWithItsNumber) {
+  WriteWholeFile(File(kConversionMarkerName), "50 and more");
+  EXPECT_TRUE(ReadConversionMarker(folder_.path()).present);
+  EXPECT_EQ(ReadConversionMarker(folder_.path()).version, 50);
+  DeleteFileByName(File(kConversionMarkerName));
+  EXPECT_TRUE(ReadConversionMarker(folder_.path()).present);  // kept for the run
+}

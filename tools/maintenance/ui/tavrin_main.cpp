@@ -1,0 +1,65 @@
+// Entry of Tavrin95, the repair tool: one instance at a time, on the database named by its
+// command line, which the dialog "Util" dumps and rebuilds before the main program starts again.
+#include <windows.h>
+
+#include "shell/frame/tool_launch.h"
+#include "tools/maintenance/database_choice.h"
+#include "tools/maintenance/maintenance_files.h"
+#include "tools/maintenance/maintenance_storage.h"
+#include "tools/maintenance/pass_state.h"
+#include "tools/maintenance/repair_run.h"
+#include "tools/maintenance/ui/mapping_dialog.h"
+#include "tools/maintenance/ui/tool_ids.h"
+#include "tools/maintenance/ui/util_dialog.h"
+
+namespace {
+
+constexpr char kMutexName[] = "OrvaneTavrin95_45";
+
+int RunTool(HINSTANCE instance, const char* commandLine) {
+  DatabaseChoice database;
+  if (!ChooseDatabase(commandLine ? commandLine : "", &database) ||
+      CheckDataFolder(database.folder) != 1)
+    return kToolFailed;
+  UseMaintenanceStorage();
+  SetMappingDialog([](AddressMapping* mapping, int group) {
+    ShowMappingDialog(UtilDialogWindow(), mapping, group);
+  });
+  UtilWork work;
+  work.databaseName = database.name;
+  work.countRecords = ReadConversionMarker(database.folder).present;
+  work.run = [&database](PassProgress* progress) {
+    UtilOutcome outcome;
+    switch (RunRepair(database.folder, progress)) {
+      case RepairOutcome::kStartMainProgram:
+        outcome.startNext = true;
+        break;
+      case RepairOutcome::kDumpDamaged:
+        outcome.message = {IDS_UTIL_DUMP_DAMAGED, IDS_UTIL_CAPTION};
+        break;
+      case RepairOutcome::kStopped:
+        break;
+    }
+    return outcome;
+  };
+  work.startNext = [] {
+    if (StartInstalledProgram(kMainProgramName, {})) return UtilMessage{};
+    return UtilMessage{IDS_UTIL_NOT_FOUND, IDS_UTIL_CANNOT_RUN};
+  };
+  return RunUtilDialog(instance, &work) == 1 ? kToolDone : kToolFailed;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, kMutexName);
+  if (!mutex || GetLastError() == ERROR_ALREADY_EXISTS) {
+    MessageBoxA(nullptr, LoadToolString(IDS_UTIL_ALREADY_OPEN).c_str(),
+                LoadToolString(IDS_UTIL_CAPTION).c_str(), MB_OK);
+    if (mutex) CloseHandle(mutex);
+    return kToolAlreadyRunning;
+  }
+  int exitCode = RunTool(instance, commandLine);
+  CloseHandle(mutex);
+  return exitCode;
+}
