@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_folder.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "store/database/database.h"
@@ -23,13 +24,6 @@ namespace {
 constexpr int kAppointments = 20000;
 constexpr int kYear = 2003;
 constexpr int kDaysInYear = 365;
-
-void RemoveFolder(const std::string& folder) {
-  std::vector<std::string> names;
-  if (ListFolderFiles(folder, &names))
-    for (const std::string& name : names) DeleteFileByName(JoinPath(folder, name));
-  RemoveEmptyFolder(folder);
-}
 
 // Stores the year's appointments straight into their day chains: each day takes the next free
 // start slot, so no two share one.

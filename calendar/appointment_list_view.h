@@ -12,16 +12,7 @@
 #include <cstdint>
 
 #include "store/sections/appointment_day_list.h"
-
-// A rectangle in the view's pixels; all -1 when there is none.
-struct RowRect {
-  std::int32_t left;
-  std::int32_t top;
-  std::int32_t right;
-  std::int32_t bottom;
-  bool operator==(const RowRect&) const = default;
-};
-inline constexpr RowRect kNoRect{-1, -1, -1, -1};
+#include "store/sections/row_rect.h"
 
 // How the day view draws one row: 1 a normal row, 2 the selected row (or removing the
 // selection mark), 0 the row that stands for an empty day (its item's record position is -10).

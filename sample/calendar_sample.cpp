@@ -6,6 +6,8 @@
 #include "store/engine/dates.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/recurrence_dates.h"
+#include "store/sections/recurrence_series.h"
 
 namespace {
 
@@ -47,18 +49,27 @@ bool ParseAlarm(const std::string& field, AppointmentItem* item) {
   return true;
 }
 
-// "\n" in the description starts a new line of the text.
-std::string TextOf(const std::string& field) {
-  std::string text;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    if (field.compare(i, 2, "\\n") == 0) {
-      text += "\r\n";
-      ++i;
-    } else {
-      text += field[i];
-    }
-  }
-  return text;
+// "weekly until YYYY-MM-DD": every week on the weekday of the first date, up to the last.
+bool ParseRepeat(const std::string& field, int year, int month, int day, AppointmentItem* item) {
+  int lastYear, lastMonth, lastDay;
+  char tail;
+  if (std::sscanf(field.c_str(), "weekly until %d-%d-%d%c", &lastYear, &lastMonth, &lastDay,
+                  &tail) != 3 ||
+      GetDayIndex(lastYear, lastMonth, lastDay) < 0)
+    return false;
+  RecurrenceRule& rule = item->rule;
+  rule.kind = kRecurWeekly;
+  rule.weekends = 1;
+  rule.interval = 1;
+  rule.firstDay = static_cast<std::uint8_t>(day);
+  rule.firstMonth = static_cast<std::uint8_t>(month);
+  rule.firstYear = static_cast<std::int16_t>(year);
+  rule.lastDay = static_cast<std::uint8_t>(lastDay);
+  rule.lastMonth = static_cast<std::uint8_t>(lastMonth);
+  rule.lastYear = static_cast<std::int16_t>(lastYear);
+  rule.dayMask = 1 << (GetIsoWeekday(year, month, day) - 1);
+  rule.lastWeekdayMask = 0;
+  return true;
 }
 
 }  // namespace
@@ -70,18 +81,25 @@ bool AddCalendarSample(const SampleSection& section, std::string* error) {
       *error = "line " + std::to_string(line.number) + ": " + what;
       return false;
     };
-    if (line.fields.size() != 4) return fail("an appointment needs date | time | alarm | text");
+    if (line.fields.size() != 4 && line.fields.size() != 5)
+      return fail("an appointment needs date | time | alarm | text [| repeat]");
     int year, month, day;
-    char tail;
-    if (std::sscanf(line.fields[0].c_str(), "%d-%d-%d%c", &year, &month, &day, &tail) != 3 ||
+    if (!ParseSampleDate(line.fields[0], &year, &month, &day) ||
         list.SetDate(year, month, day) != 1)
       return fail("not a date from 1994 to 2035");
     AppointmentItem item = MakeEmptyItem(0);
     if (!ParseTimes(line.fields[1], &item)) return fail("not a time range");
     if (!ParseAlarm(line.fields[2], &item)) return fail("not an alarm");
-    std::string text = TextOf(line.fields[3]);
+    std::string text = SampleText(line.fields[3]);
     std::snprintf(item.text, sizeof item.text, "%s", text.c_str());
     InitSyncStamp(&item.stamp);
+    if (line.fields.size() == 5) {
+      if (!ParseRepeat(line.fields[4], year, month, day, &item)) return fail("not a repeat");
+      if (ExpandRecurrence(list, &item, text.c_str(), static_cast<std::int32_t>(text.size()) + 1) !=
+          1)
+        return fail("the series cannot be stored");
+      continue;
+    }
     if (list.AddItem(&item, text.c_str(), static_cast<std::int32_t>(text.size()) + 1) != 1)
       return fail("cannot be stored (is another appointment of that day in the same slot?)");
   }

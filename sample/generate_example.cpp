@@ -8,9 +8,14 @@
 
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "sample/anniversary_sample.h"
 #include "sample/calendar_sample.h"
+#include "sample/expenses_sample.h"
 #include "sample/messages_sample.h"
+#include "sample/notes_sample.h"
+#include "sample/planner_sample.h"
 #include "sample/sample_description.h"
+#include "sample/todo_sample.h"
 #include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
@@ -33,7 +38,12 @@ bool EmptyFolder(const std::string& folder) {
 
 bool AddSection(const SampleSection& section, std::string* error) {
   if (section.name == "Calendar") return AddCalendarSample(section, error);
+  if (section.name == "ToDo") return AddTodoSample(section, error);
+  if (section.name == "Notes") return AddNotesSample(section, error);
+  if (section.name == "Anniversaries") return AddAnniversarySample(section, error);
+  if (section.name == "Planner") return AddPlannerSample(section, error);
   if (section.name == "Messages") return AddMessagesSample(section, error);
+  if (section.name == "Expenses") return AddExpensesSample(section, error);
   *error = "no store takes the section [" + section.name + "]";
   return false;
 }

@@ -1,6 +1,9 @@
 #include "sample/sample_description.h"
 
+#include <cstdio>
 #include <fstream>
+
+#include "store/engine/dates.h"
 
 namespace {
 
@@ -43,4 +46,23 @@ bool ReadSampleDescription(const std::string& path, std::vector<SampleSection>* 
     }
   }
   return true;
+}
+
+std::string SampleText(const std::string& field) {
+  std::string text;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field.compare(i, 2, "\\n") == 0) {
+      text += "\r\n";
+      ++i;
+    } else {
+      text += field[i];
+    }
+  }
+  return text;
+}
+
+bool ParseSampleDate(const std::string& field, int* year, int* month, int* day) {
+  char tail;
+  return std::sscanf(field.c_str(), "%d-%d-%d%c", year, month, day, &tail) == 3 &&
+         GetDayIndex(*year, *month, *day) >= 0;
 }

@@ -19,3 +19,8 @@ struct SampleSection {
 // outside any section.
 bool ReadSampleDescription(const std::string& path, std::vector<SampleSection>* sections,
                            std::string* error);
+
+// The text of a field: "\n" in the description starts a new line (CR LF).
+std::string SampleText(const std::string& field);
+// A date written YYYY-MM-DD that has a day index (1994..2035); false otherwise.
+bool ParseSampleDate(const std::string& field, int* year, int* month, int* day);

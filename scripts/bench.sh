@@ -11,3 +11,4 @@ for program in build/bench/bench/bench_*; do
   (cd build/bench && "./bench/$(basename "$program")" "$@")
 done
 scripts/bench-startup.sh
+scripts/bench-day-view.sh

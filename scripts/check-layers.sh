@@ -39,12 +39,16 @@ store/database         platform store/engine store/records store/sections addres
 shell/common           platform
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
-shell/frame/ui         platform store/engine store/records store/sections store/database address calendar shell/common shell/common/ui shell/frame
+shell/search           platform store/engine store/records shell/common
+shell/search/ui        platform store/engine store/records store/sections sections shell/common shell/common/ui shell/frame shell/search
+shell/help             platform store/engine shell/common
+shell/help/ui          platform store/engine shell/common shell/common/ui shell/help
+shell/frame/ui         platform store/engine store/records store/sections store/database address calendar shell/common shell/common/ui shell/frame shell/search shell/search/ui shell/help shell/help/ui
 shell/home             platform store/engine shell/common
-shell/home/ui          platform store/engine store/records store/sections store/database shell/common shell/common/ui shell/frame shell/frame/ui shell/home
-calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui
+shell/home/ui          platform store/engine store/records store/sections store/database shell/common shell/common/ui shell/frame shell/frame/ui shell/home shell/search shell/search/ui shell/help shell/help/ui
+calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 address/ui             platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui
-sections/ui            platform store/engine store/records store/sections store/database sections shell/common shell/common/ui shell/frame shell/frame/ui
+sections/ui            platform store/engine store/records store/sections store/database sections shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar/ui shell/search/ui
 links/ui               platform store/engine store/records store/sections store/database links shell/common shell/common/ui shell/frame shell/frame/ui
 shell/sidebar          platform store/engine shell/common shell/frame
 shell/sidebar/ui       platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/home/ui shell/sidebar
@@ -52,7 +56,7 @@ tools/maintenance      platform store/engine store/records store/sections store/
 tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui shell/frame tools/maintenance
 standins               platform
 sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
-bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common tools/maintenance
+bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common tools/maintenance shell/search shell/help
 EOF
 
 git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |

@@ -3,19 +3,24 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "platform/file_io.h"
 #include "store/engine/dates.h"
+#include "store/engine/fixed_text.h"
 #include "store/engine/open_or_create.h"
 #include "store/engine/replace_file.h"
+#include "store/engine/report_line_callback.h"
+#include "store/engine/unique_ids.h"
+#include "store/records/planner_day_marks.h"
 
 namespace {
 
 constexpr std::int32_t kRecordSize = sizeof(ExpenseRecord);
 constexpr int kRecordsPerRead = 64;
-// The packed rewrite goes to this file first and replaces the store's file once complete.
 
 int g_sortOrder = kExpenseByDate;
 std::unique_ptr<ExpenseStore> g_store;
@@ -52,6 +57,23 @@ void SortRecords(ExpenseRecord* records, int count, int order) {
   std::sort(records, records + count, [order](const ExpenseRecord& a, const ExpenseRecord& b) {
     return CompareExpenses(a, b, order) < 0;
   });
+}
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
+bool RecordHolds(const ExpenseRecord& r, const std::string& text) {
+  for (std::string_view field :
+       {FixedTextView(r.amount), FixedTextView(r.typeName), FixedTextView(r.account),
+        FixedTextView(r.city), FixedTextView(r.currency), FixedTextView(r.remark),
+        FixedTextView(r.extra1), FixedTextView(r.extra2), FixedTextView(r.rate),
+        FixedTextView(r.extra3), FixedTextView(r.extra4)}) {
+    if (Lowered(field).find(text) != std::string::npos) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -106,11 +128,16 @@ int ExpenseStore::LoadExpenses() {
   std::unique_ptr<ExpenseRecord[]> block(new ExpenseRecord[kRecordsPerRead]);
   std::int32_t offset = 0;
   bool more = SeekFile(file, 0, kSeekStart) == 0;
-  while (more && count_ < kExpenseCapacity) {
+  while (more && !cut_) {
     std::int32_t got = ReadFileBytes(file, block.get(), kRecordSize * kRecordsPerRead);
     int whole = got > 0 ? got / kRecordSize : 0;
-    for (int i = 0; i < whole && count_ < kExpenseCapacity; ++i, offset += kRecordSize) {
+    for (int i = 0; i < whole && !cut_; ++i, offset += kRecordSize) {
       if (block[i].used == 0) continue;
+      // A live record beyond the 2000th: the store holds a part of the file only.
+      if (count_ == kExpenseCapacity) {
+        cut_ = true;
+        break;
+      }
       records_[count_] = block[i];
       records_[count_].position = offset;
       ++count_;
@@ -125,7 +152,8 @@ int ExpenseStore::LoadExpenses() {
 void ExpenseStore::CloseExpenseStore() {
   if (!records_) return;
   if (g_sortOrder == kExpenseByDate) SortRecords(records_.get(), count_, kExpenseByTotal);
-  ReplaceFileContents(path_, records_.get(), count_ * kRecordSize);
+  // A partly loaded file keeps its deleted records rather than lose the live ones not held.
+  if (!cut_) ReplaceFileContents(path_, records_.get(), count_ * kRecordSize);
   records_.reset();
   count_ = 0;
   currentIndex_ = -1;
@@ -135,6 +163,142 @@ int ExpenseStore::SortExpenses(int order) {
   g_sortOrder = order;
   if (records_) SortRecords(records_.get(), count_, order);
   return 1;
+}
+
+int ExpenseStore::GetCurrentExpense(ExpenseRecord* record) const {
+  if (!records_ || currentIndex_ < 0 || currentIndex_ >= count_) return 0;
+  *record = records_[currentIndex_];
+  return 1;
+}
+
+void ExpenseStore::SelectExpenseById(std::int32_t id) {
+  for (int i = 0; records_ && i < count_; ++i) {
+    if (records_[i].id == id) {
+      currentIndex_ = i;
+      return;
+    }
+  }
+}
+
+int ExpenseStore::AddExpense(const ExpenseRecord& record) {
+  if (!records_ || count_ >= kExpenseCapacity) return 0;
+  std::int32_t id = AllocateUniqueId();
+  if (id < 0) return 0;
+  ExpenseRecord& slot = records_[count_];
+  slot = record;
+  slot.id = id;
+  slot.used = 1;
+  // A failed write leaves the record in memory; the rewrite at close stores it.
+  WriteExpenseAt(count_);
+  currentIndex_ = count_;
+  ++count_;
+  SortExpenses(g_sortOrder);
+  SelectExpenseById(id);
+  return 1;
+}
+
+int ExpenseStore::UpdateExpense(std::int32_t id, const ExpenseRecord& record) {
+  for (int i = 0; records_ && i < count_; ++i) {
+    if (records_[i].id != id) continue;
+    records_[i] = record;
+    WriteExpenseAt(i);
+    SortExpenses(g_sortOrder);
+    SelectExpenseById(id);
+    return 1;
+  }
+  return 0;
+}
+
+int ExpenseStore::DeleteExpense(std::int32_t id) {
+  int index = 0;
+  while (records_ && index < count_ && records_[index].id != id) ++index;
+  if (!records_ || index == count_) return 0;
+  bool hasPredecessor = index > 0;
+  std::int32_t predecessor = hasPredecessor ? records_[index - 1].id : 0;
+  if (!hasPredecessor) currentIndex_ = 0;
+  records_[index].used = 0;
+  WriteExpenseAt(index);
+  ReleaseUniqueId(id);
+  LoadExpenses();
+  SortExpenses(g_sortOrder);
+  if (count_ == 0) {
+    currentIndex_ = -1;
+  } else if (hasPredecessor) {
+    SelectExpenseById(predecessor);
+  }
+  return 1;
+}
+
+int ExpenseStore::ReadExpenseAt(ExpenseRecord* record, std::int32_t position) const {
+  FileHandle file = OpenExistingFile(path_, kAccessRead, kShareNone);
+  if (file == kNoFile) return 0;
+  bool read = position >= 0 && SeekFile(file, position, kSeekStart) == position &&
+              ReadFileBytes(file, record, kRecordSize) == kRecordSize;
+  CloseFile(file);
+  return read ? 1 : 0;
+}
+
+int ExpenseStore::WriteExpenseAt(int index) {
+  if (!records_ || index < 0 || index > count_ || index >= kExpenseCapacity) return 0;
+  FileHandle file = OpenExistingFile(path_, kAccessReadWrite, kShareNone);
+  if (file == kNoFile) return 0;
+  ExpenseRecord& record = records_[index];
+  std::int32_t at =
+      index == count_ ? SeekFile(file, 0, kSeekEnd) : SeekFile(file, record.position, kSeekStart);
+  if (index == count_) record.position = at;
+  bool written = at >= 0 && WriteFileBytes(file, &record, kRecordSize) == kRecordSize;
+  FlushIfSafe(file, 1);
+  CloseFile(file);
+  return written ? 1 : 0;
+}
+
+int ExpenseStore::SearchExpenses(char* text, PaddedDateFormat paddedDate) const {
+  for (char* c = text; *c; ++c)
+    *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  ReportLineCallback collect = GetReportLineCallback();
+  const std::string wanted(text);
+  for (int i = 0; records_ && i < count_; ++i) {
+    if (!RecordHolds(records_[i], wanted)) continue;
+    char line[100];
+    FormatExpenseSearchLine(line, records_[i], paddedDate);
+    if (collect) collect(line);
+  }
+  return 1;
+}
+
+int ExpenseStore::MarkExpenseDays(int year, PlannerDayMark* marks) const {
+  int flagged = 0;
+  int y = year, m = 1, d = 1;
+  for (int n = 0; n < kPlannerYearRows && y == year; ++n) {
+    bool found = false;
+    for (int i = 0; records_ && i < count_ && !found; ++i) {
+      found = records_[i].year == y && records_[i].month == m && records_[i].day == d;
+    }
+    if (found) {
+      marks[n].expenses = 1;
+      ++flagged;
+    }
+    if (!NextDay(&y, &m, &d)) break;
+  }
+  return flagged;
+}
+
+void FormatExpenseSearchLine(char (&buffer)[100], const ExpenseRecord& record,
+                             ExpenseStore::PaddedDateFormat paddedDate) {
+  char date[40] = "";
+  paddedDate(date, sizeof date, record.day, record.month, record.year);
+  for (char& c : date) {
+    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+  }
+  std::string currency(FixedTextView(record.currency)), amount(FixedTextView(record.amount)),
+      type(FixedTextView(record.typeName));
+  std::snprintf(buffer, sizeof buffer, "%s %s%s %s", date, currency.c_str(), amount.c_str(),
+                type.c_str());
+  std::size_t length = std::strlen(buffer);
+  std::memset(buffer + length, ' ', sizeof buffer - 1 - length);
+  buffer[kExpenseSearchLineWidth] = '\0';
+  std::snprintf(buffer + kExpenseSearchPositionColumn, sizeof buffer - kExpenseSearchPositionColumn,
+                "%ld", static_cast<long>(record.position));
 }
 
 ExpenseStore* TheExpenseStore() {

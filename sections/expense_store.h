@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+struct PlannerDayMark;
+
 #pragma pack(push, 1)
 struct ExpenseRecord {
   std::uint8_t used;       // 1 live, 0 deleted (skipped when loading)
@@ -91,6 +93,39 @@ class ExpenseStore {
   // Sets the program's order and sorts the records by it. 1.
   int SortExpenses(int order);
 
+  // Copies the current record; 1, or 0 without records or a current expense.
+  int GetCurrentExpense(ExpenseRecord* record) const;
+  // Makes the first record with the id current; without one the current expense stays.
+  void SelectExpenseById(std::int32_t id);
+  // Appends a copy with a fresh id, makes it current and sorts. 1, or 0 when 2000 are held, the
+  // store holds no records or no id can be had.
+  int AddExpense(const ExpenseRecord& record);
+  // Replaces the record with the id (all 321 bytes), rewrites it in place, sorts and selects
+  // it; 1, or 0 when no record has the id.
+  int UpdateExpense(std::int32_t id, const ExpenseRecord& record);
+  // Clears the used byte of the record in the file, gives its id back, reloads and selects its
+  // predecessor in the shown order (the new first one when it was first, none when the store
+  // is empty). 1, or 0 when no record has the id.
+  int DeleteExpense(std::int32_t id);
+  // The 321 bytes at a byte position of the file, deleted records included; 1, or 0.
+  int ReadExpenseAt(ExpenseRecord* record, std::int32_t position) const;
+  // Writes one record to the file and flushes it; an index equal to the count appends and sets
+  // the record's position. 1, or 0 when the file cannot be opened or written.
+  int WriteExpenseAt(int index);
+
+  // Hands every record holding the text (without case) in one of its texts to the search's
+  // line collector (store/engine/report_line_callback.h). The text is lowered in place.
+  // paddedDate writes the shell's padded short date. 1.
+  using PaddedDateFormat = void (*)(char* buffer, std::size_t size, int day, int month, int year);
+  int SearchExpenses(char* text, PaddedDateFormat paddedDate) const;
+  // Sets the expenses flag of every day of the year that has an expense in marks (366 rows,
+  // store/records/planner_day_marks.h); the number of days flagged.
+  int MarkExpenseDays(int year, PlannerDayMark* marks) const;
+
+  // True when the file held more than 2000 live records: the store then holds the first 2000
+  // and never rewrites the file, which would lose the rest.
+  bool IsCut() const { return cut_; }
+
   const ExpenseRecord* GetExpenseRecords() const { return records_.get(); }
   int GetExpenseCount() const { return count_; }
   int GetCurrentExpenseIndex() const { return currentIndex_; }
@@ -100,6 +135,7 @@ class ExpenseStore {
  private:
   int currentIndex_ = -1;
   int count_ = 0;
+  bool cut_ = false;
   std::unique_ptr<ExpenseRecord[]> records_;
   std::string path_;
 };
@@ -110,3 +146,11 @@ ExpenseStore* TheExpenseStore();
 ExpenseStore& OpenTheExpenseStore(const std::string& path);
 // Closes and destroys the store of the open database.
 void CloseTheExpenseStore();
+
+// One search hit: "%s %s%s %s" of the padded date (its tabs and line ends as blanks), currency,
+// amount and type name, padded with blanks to 98 characters, with the record's position as
+// decimal text from column 85, where the search's go-to reads it. buffer holds 100 bytes.
+constexpr int kExpenseSearchPositionColumn = 85;
+constexpr int kExpenseSearchLineWidth = 98;
+void FormatExpenseSearchLine(char (&buffer)[100], const ExpenseRecord& record,
+                             ExpenseStore::PaddedDateFormat paddedDate);

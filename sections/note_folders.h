@@ -4,26 +4,7 @@
 // other callers) and written back when it is saved.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
-constexpr int kNoteFolderCount = 10;
-
-#pragma pack(push, 1)
-struct NoteFolder {
-  std::uint8_t used;  // 1 for a folder in use
-  char name[20];
-  std::uint8_t colour;  // 0..9
-  std::int32_t value;   // written 0
-  std::uint8_t current;
-};
-#pragma pack(pop)
-static_assert(sizeof(NoteFolder) == 27);
-static_assert(offsetof(NoteFolder, name) == 1);
-static_assert(offsetof(NoteFolder, colour) == 21);
-static_assert(offsetof(NoteFolder, value) == 22);
-static_assert(offsetof(NoteFolder, current) == 26);
-static_assert(sizeof(NoteFolder) * kNoteFolderCount == 270);
+#include "store/records/note_folder.h"
 
 // The ten folders of a new "notes.tem": "Private" (current), "Business", "Daily", "Unused 1"
 // to "Unused 7".

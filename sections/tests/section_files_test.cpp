@@ -86,8 +86,10 @@ TEST_F(SectionFilesTest, StoreHoldsAtMost2000Expenses) {
   ExpenseStore& store = OpenTheExpenseStore(ExpensesPath());
   EXPECT_EQ(store.GetExpenseCount(), kExpenseCapacity);
   EXPECT_EQ(+store.GetExpenseRecords()[1999].id, 1999);
+  EXPECT_TRUE(store.IsCut());
   CloseTheExpenseStore();
-  EXPECT_EQ(ReadWholeFile(ExpensesPath()).size(), 2000u * 321);
+  EXPECT_EQ(ReadWholeFile(ExpensesPath()), Image(many) + "partial")
+      << "a partly loaded file is never rewritten";
 }
 
 TEST_F(SectionFilesTest, FailedRewriteKeepsTheFile) {

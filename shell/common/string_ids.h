@@ -34,11 +34,20 @@
 #define IDS_QUESTION 2173
 #define IDS_NO_OLD_PASSWORD 2176      // "Database has no Old Password"
 #define IDS_DATABASE_TITLE 2177       // "Database - %s - "
+#define IDS_SEARCH_NOTES_LABEL 2186   // "Search for text Title:"
+#define IDS_NOTHING_FOUND 2187        // "No matching data has been found!"
 #define IDS_FRAGMENTED 2191           // "File is fragmented. Would you like to compact it?"
 #define IDS_REPAIR_TOOL_MISSING 2199  // "Cannot find file. ( util.exe )"
 #define IDS_AM 2213
 #define IDS_PM 2214
+#define IDS_CALL_PREFIX 2215  // "[ Call ] - ", the start of appointments made from a phone call
 #define IDS_EXAMPLE_DATABASE 2217  // "Example"
+// Texts of the section views' side panes, in the blocks of this table.
+#define IDS_DELETE_BUTTON 2040    // "&Delete"
+#define IDS_RESET_BUTTON 2041     // "&Reset"
+#define IDS_TIME_BUTTON 2127      // "Time"
+#define IDS_CALL_PREFIX 2215      // "[ Call ] - ", which starts the text of a phone call note
+#define IDS_RECURRING_NO_DRAG 6114  // a recurring appointment cannot be moved by drag & drop
 #define IDS_FILTER_ALL_FILES 6000
 #define IDS_FILTER_TEXT_TO_OPEN 6002
 #define IDS_FILTER_TEXT_TO_SAVE 6003
@@ -73,7 +82,7 @@
 #define IDS_VIEW_GLOBE 2450
 
 // Calendar names and the side bar's texts.
-#define IDS_MONTH_NAME_FIRST 2010  // "January" .. "December" (2010..2021)
-#define IDS_TODAY_BUTTON 2070      // "Tod&ay"
-#define IDS_MONTH_SHORT_BASE 2100  // + month: "Jan" .. "Dec" (2101..2112)
+#define IDS_MONTH_NAME_FIRST 2010       // "January" .. "December" (2010..2021)
+#define IDS_TODAY_BUTTON 2070           // "Tod&ay"
+#define IDS_MONTH_SHORT_BASE 2100       // + month: "Jan" .. "Dec" (2101..2112)
 #define IDS_WEEKDAY_INITIAL_FIRST 2178  // "S", "M", "T", "W", "T", "F", "S" (2178..2184)

@@ -5,6 +5,8 @@
 
 #define IDS_CANNOT_START 1024              // "There is an error in starting\n%s\nprogram."
 #define IDS_CLOSE_BEFORE_SESSION_END 1088  // "Close Orvane before ending Windows session."
+#define IDS_CALENDAR_STAYS_OPEN 1034       // closing the calendar window: "... when you quit ..."
+#define IDS_VIEW_DAILY 2319                // hint of the calendar's day view button
 #define IDS_SAMPLE_NOTICE 2218             // the notice shown while the sample database is open
 // The side bar's phone zone; here because texts of one block of 16 must share a resource script.
 #define IDS_DRAG_THE_NUMBER 2216

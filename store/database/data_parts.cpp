@@ -6,6 +6,7 @@
 
 #include "address/address_base.h"
 #include "address/address_groups.h"
+#include "address/address_table_hooks.h"
 #include "address/contact_history.h"
 #include "address/field_order.h"
 #include "calendar/appointment_list_view.h"
@@ -21,11 +22,18 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/item_file.h"
 #include "store/engine/option_file.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
 #include "store/engine/unique_ids.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/working_day.h"
+#include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/attached_note_store.h"
 #include "store/sections/holiday_files.h"
+#include "store/sections/note_global.h"
+#include "store/sections/planner_store.h"
+#include "store/sections/todo_global.h"
 
 namespace {
 
@@ -59,6 +67,42 @@ int OpenCalendarOptions(const DataFilePaths& p) {
   return EnsureOptionFile(p.calendarOptions, kCalendarOptionFile, &calendar, kDefaultSuggestions);
 }
 
+// The attached notes, also behind the address table's deleted-record step (its log entry
+// deletes the note), unless the address window has set that step itself.
+int OpenAttachedNotes() {
+  OpenAttachedNoteStore();
+  AddressTableHooks address = GetAddressTableHooks();
+  if (!address.logDeleted) {
+    address.logDeleted = [](const SyncStamp& stamp) {
+      LogDeletedSyncRecord(kSectionAddressBook, stamp);
+    };
+    SetAddressTableHooks(address);
+  }
+  return 1;
+}
+
+// The notes store, on the folder table of the notes section.
+int OpenNotes() {
+  SetNoteFolderAccess({LoadNoteFolders, SaveNoteFolders, AreNoteFoldersLoaded, GetNoteFolder});
+  return OpenTheNoteStore();
+}
+
+void CloseNotes() {
+  CloseTheNoteStore();
+  SaveNoteFolders();  // the folder table belongs to this database only
+}
+
+// The planner projects, with their keys' names and colours from the planner options.
+int OpenPlannerProjects() {
+  SetPlannerKeyAccess({[](int key) {
+                         char name[kPlannerKeyNameSize] = {};
+                         GetPlannerKeyName(key, name);
+                         return std::string(name);
+                       },
+                       GetPlannerKeyColor, GetPlannerKeyLineColor});
+  return OpenPlannerProjectStore();
+}
+
 int OpenPlannerOptions(const DataFilePaths& p) {
   const PlannerOptions planner = MakeDefaultPlannerOptions();
   EnsureOptionFile(p.plannerOptions, kPlannerOptionFile, &planner, kDefaultSuggestions);
@@ -75,6 +119,9 @@ constexpr DataPart kDataParts[] = {
        return OpenCalendarRecordSet();
      },
      CloseCalendarRecordSet, 0},
+    {"attached notes", [](const DataFilePaths&) { return OpenAttachedNotes(); }, nullptr, 0},
+    {"anniversary store", [](const DataFilePaths&) { return OpenAnniversaryStore(); }, nullptr, 0},
+    {"planner projects", [](const DataFilePaths&) { return OpenPlannerProjects(); }, nullptr, 0},
     // The other stores on the item file follow here.
     {"unique ids", [](const DataFilePaths& p) { return OpenUniqueIds(p.uniqueIds); }, nullptr, 0},
     {"link table",
@@ -114,6 +161,9 @@ constexpr DataPart kDataParts[] = {
      },
      nullptr, 0},
     {"user settings", [](const DataFilePaths&) { return WriteDefaultUserSettings(); }, nullptr, 0},
+    // After the settings' defaults: opening writes this month's to-do filter into "user.mli".
+    {"to-do store", [](const DataFilePaths&) { return OpenTheTodoStore(); }, CloseTheTodoStore, 0},
+    {"notes store", [](const DataFilePaths&) { return OpenNotes(); }, CloseNotes, 0},
     {"recycle bin", [](const DataFilePaths&) { return LoadBinCapacity(); }, nullptr, 0},
     {"expense store",
      [](const DataFilePaths& p) {

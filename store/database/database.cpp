@@ -14,6 +14,11 @@
 #include "store/sections/alarm_catchup.h"
 #include "store/sections/appointment_hooks.h"
 #include "store/sections/calendar_item_services.h"
+#include "store/sections/item_link_hooks.h"
+#include "store/sections/note_result_list.h"
+#include "store/sections/print_job_header.h"
+#include "store/sections/todo_hooks.h"
+#include "store/sections/todo_result_list.h"
 
 namespace {
 
@@ -66,6 +71,12 @@ void ResetDataStateForTests() {
   ResetAddressTableHooksForTests();
   ResetAppointmentRowHeightForTests();
   SetReportLineCallback(nullptr);
+  SetTodoBusyHook(nullptr);
+  SetTodoRowHeight(kDefaultTodoRowHeight);
+  SetNoteRowHeight(kDefaultNoteRowHeight);
+  SetItemLinkHooks({});
+  SetPrintTimeInterval(0);
+  SetPrintDateFormatter(nullptr);
   SetFixedToday(-1, -1, -1);
   SetSafeFlush(1);
 }

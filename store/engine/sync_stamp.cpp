@@ -89,7 +89,18 @@ const char* DeletedIdLogName(int section) {
   }
 }
 
+namespace {
+DeletedRecordNoteHook g_deleteNote = nullptr;
+}  // namespace
+
+DeletedRecordNoteHook SetDeletedRecordNoteHook(DeletedRecordNoteHook hook) {
+  DeletedRecordNoteHook previous = g_deleteNote;
+  g_deleteNote = hook;
+  return previous;
+}
+
 int LogDeletedSyncRecord(int section, const SyncStamp& stamp) {
+  if (g_deleteNote) g_deleteNote(stamp);
   const char* name = DeletedIdLogName(section);
   if (!name || stamp.handheldId == 0 || stamp.archived == 1) return 0;
   FileHandle log = kNoFile;

@@ -60,9 +60,13 @@ int IsStampPendingSync(const SyncStamp& stamp);
 // The deleted-id log of a section in the database folder ("pda_cal.del", "pda_todo.del",
 // "pda_notes.del", "pda_address.del"); null for a section without one.
 const char* DeletedIdLogName(int section);
-// For a deleted record: appends its handheld id to the section's deleted-id log when it has
-// one and is not archived. 1 when an id was logged, else 0.
+// For a deleted record: deletes its attached note (through the hook the attached-note store
+// installs) and appends its handheld id to the section's deleted-id log when it has one and is
+// not archived. 1 when an id was logged, else 0.
 int LogDeletedSyncRecord(int section, const SyncStamp& stamp);
+using DeletedRecordNoteHook = void (*)(const SyncStamp& stamp);
+// Returns the hook it replaces; null deletes no note.
+DeletedRecordNoteHook SetDeletedRecordNoteHook(DeletedRecordNoteHook hook);
 
 // The title of a note: the first line of the text (up to CR, LF or the end), at most 20
 // characters, its last three "..." when the line is longer; "Untitled" for an empty line.

@@ -183,17 +183,16 @@ void WriteTodoFilter(const int* month, const int* year, const char* category,
   if (priority) WriteInt("ToDo", "filter_priority", *priority);
 }
 
-int ReadTodoCustomFilter(void* filter) {
+int ReadTodoCustomFilter(TodoCustomFilter* filter) {
   if (g_path.empty()) return -1;
-  std::vector<unsigned char> bytes(kTodoCustomFilterSize);
-  if (!ReadProfileStruct(g_path, "ToDo", "custom_struct", bytes.data(), bytes.size())) return -1;
-  std::memcpy(filter, bytes.data(), bytes.size());
+  TodoCustomFilter read;
+  if (!ReadProfileStruct(g_path, "ToDo", "custom_struct", &read, sizeof read)) return -1;
+  *filter = read;
   return 1;
 }
 
-void WriteTodoCustomFilter(const void* filter) {
-  if (!g_path.empty())
-    WriteProfileStruct(g_path, "ToDo", "custom_struct", filter, kTodoCustomFilterSize);
+void WriteTodoCustomFilter(const TodoCustomFilter& filter) {
+  if (!g_path.empty()) WriteProfileStruct(g_path, "ToDo", "custom_struct", &filter, sizeof filter);
 }
 
 int ReadCalendarColors() {
@@ -401,4 +400,17 @@ int ReadCalendarView() {
 }
 void WriteCalendarView(int view) {
   WriteInt("Calendar", "CurrView", view);
+}
+
+int ReadPreviewPaneState() {
+  return ReadInt("PrevSecState", "state", 1);
+}
+void WritePreviewPaneState(int state) {
+  WriteInt("PrevSecState", "state", state);
+}
+int ReadFoldInOut() {
+  return ReadIntInRange("FoldInOut", "fold", 0, 0, 1);
+}
+void WriteFoldInOut(int fold) {
+  WriteInt("FoldInOut", "fold", fold);
 }

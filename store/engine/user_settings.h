@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/engine/todo_custom_filter.h"
+
 // The full path of the database's "user.mli"; forgets the cached values. Until a path is set,
 // getters answer their defaults and setters write nothing.
 void SetUserSettingsFile(const std::string& path);
@@ -31,10 +33,9 @@ void WriteTodoFilter(const int* month, const int* year, const char* category,
                      const std::uint8_t* status, const std::uint8_t* priority);
 
 // [ToDo] custom_struct: the custom to-do filter, stored with a check sum. 1 when read; -1 when
-// missing or damaged, and the buffer is left untouched.
-constexpr std::size_t kTodoCustomFilterSize = 1434;
-int ReadTodoCustomFilter(void* filter);
-void WriteTodoCustomFilter(const void* filter);
+// missing, of another size or damaged, and the filter is left untouched.
+int ReadTodoCustomFilter(TodoCustomFilter* filter);
+void WriteTodoCustomFilter(const TodoCustomFilter& filter);
 
 // [CalendarColors] colors: 0..2, anything else reads and is written as 0.
 int ReadCalendarColors();
@@ -117,3 +118,10 @@ void WriteWeekViewLook(int background, int fontSize);
 // [Calendar] CurrView: 1 day, 2 week, 3 month view; anything else reads as 1.
 int ReadCalendarView();
 void WriteCalendarView(int view);
+
+// [PrevSecState] state: the calendar's preview pane, 1 expanded (the default), else collapsed.
+int ReadPreviewPaneState();
+void WritePreviewPaneState(int state);
+// [FoldInOut] fold: 1 when the calendar's slot panel is folded out over its list; default 0.
+int ReadFoldInOut();
+void WriteFoldInOut(int fold);

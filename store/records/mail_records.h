@@ -41,3 +41,41 @@ static_assert(offsetof(MailAppointmentRecord, allDay) == 291);
 static_assert(offsetof(MailAppointmentRecord, reminder) == 299);
 static_assert(offsetof(MailAppointmentRecord, reminderMinutes) == 303);
 static_assert(offsetof(MailAppointmentRecord, body) == 307);
+
+#pragma pack(push, 1)
+struct MailTaskRecord {
+  char subject[kMailSubjectSize];  // NUL-terminated unless it fills the field
+  std::int32_t startYear;
+  std::int32_t startMonth;
+  std::int32_t startDay;
+  std::int32_t dueYear;
+  std::int32_t dueMonth;
+  std::int32_t dueDay;
+  std::int32_t priority;         // the mail client's importance + 1
+  std::int32_t percentComplete;  // 100 or more: complete
+  std::int32_t completionYear;
+  std::int32_t completionMonth;
+  std::int32_t completionDay;
+  char body[kMailBodySize];  // NUL-terminated unless it fills the field
+};
+#pragma pack(pop)
+static_assert(offsetof(MailTaskRecord, startYear) == 255);
+static_assert(offsetof(MailTaskRecord, dueYear) == 267);
+static_assert(offsetof(MailTaskRecord, priority) == 279);
+static_assert(offsetof(MailTaskRecord, percentComplete) == 283);
+static_assert(offsetof(MailTaskRecord, completionYear) == 287);
+static_assert(offsetof(MailTaskRecord, completionDay) == 295);
+static_assert(offsetof(MailTaskRecord, body) == 299);
+
+#pragma pack(push, 1)
+struct MailNoteRecord {
+  std::int32_t colour;  // the mail client's: 0 blue, 1 green, 2 pink, 3 yellow, 4 white
+  std::int32_t year;    // of the last change
+  std::int32_t month;
+  std::int32_t day;
+  char body[kMailBodySize];  // NUL-terminated unless it fills the field
+};
+#pragma pack(pop)
+static_assert(offsetof(MailNoteRecord, year) == 4);
+static_assert(offsetof(MailNoteRecord, day) == 12);
+static_assert(offsetof(MailNoteRecord, body) == 16);

@@ -18,20 +18,7 @@
 #include "platform/file_io.h"
 #include "store/records/report_header.h"
 #include "store/sections/appointment_day_list.h"
-
-// The regional date and time texts the listings write: the shell's FormatPaddedDate, FormatTime
-// and FormatShortDate. Each writes a terminated text cut to size bytes.
-struct RegionalTexts {
-  // Both numbers padded, then the year and a TAB: "05/03/2004\t".
-  void (*paddedDate)(char* buffer, std::size_t size, int day, int month, int year);
-  // "09:05 am" or "09:05".
-  void (*time)(char* buffer, std::size_t size, int hour, int minute, int flag);
-  // "5/3/2004".
-  void (*shortDate)(char* buffer, std::size_t size, int day, int month, int year);
-};
-
-// One hit line of the link search.
-using SearchHitCallback = std::function<void(const char* line)>;
+#include "store/sections/regional_texts.h"
 
 namespace CalendarStore {
 

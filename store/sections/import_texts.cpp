@@ -1,5 +1,8 @@
 #include "store/sections/import_texts.h"
 
+#include <cstring>
+#include <vector>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -101,4 +104,13 @@ int ParseTimeText(int* hour, int* minute, int* flag, const char* text, int clock
   }
   if (*minute != kMissing) *minute = *minute / 5 * 5;
   return GetTimeSlot(*hour, *minute, *flag) >= 0 ? 1 : 0;
+}
+
+bool JoinMappedField(const ImportRecord& record, const char* line, std::int32_t lineLength,
+                     int target, std::string* text) {
+  std::vector<char> buffer(kImportLineSize + 1, '\0');
+  std::int32_t length = 0;
+  if (JoinMappedFields(record, line, lineLength, buffer.data(), target, &length) != 1) return false;
+  text->assign(buffer.data(), strnlen(buffer.data(), buffer.size()));
+  return true;
 }

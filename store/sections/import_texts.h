@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "store/records/import_record.h"
 
@@ -20,6 +21,10 @@ constexpr int kClockTwentyFourHours = 2;
 // fit is cut. 1 when at least one field was mapped to the target, else 0.
 int JoinMappedFields(const ImportRecord& record, const char* line, std::int32_t lineLength,
                      char* output, int target, std::int32_t* length);
+
+// The same as a string (cut at its first NUL); false when no field is mapped to the target.
+bool JoinMappedField(const ImportRecord& record, const char* line, std::int32_t lineLength,
+                     int target, std::string* text);
 
 // Reads three numbers separated by anything but digits (within the first 50 characters): day and
 // month in the date order, then the year, where a year of exactly two digits means 1950..2049.

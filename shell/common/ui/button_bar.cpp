@@ -73,14 +73,16 @@ int ButtonBar::SelectButtonBarItem(int commandId) {
   return 1;
 }
 
-HBITMAP ButtonBar::LoadItemBitmap(HDC, const char* name) {
+HBITMAP ButtonBar::LoadItemBitmap(HDC, const char* name) const {
   return LoadBitmapA(instance_, name);
 }
 
 SIZE ButtonBar::CellSize() const {
   int first = items_.FirstButton();
   if (first < 0) return {0, 0};
-  HBITMAP bitmap = LoadBitmapA(instance_, items_.at(first).normalBitmap);
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = LoadItemBitmap(screen, items_.at(first).normalBitmap);
+  ReleaseDC(nullptr, screen);
   BITMAP info = {};
   if (bitmap) GetObjectA(bitmap, sizeof info, &info);
   DeleteGdiObject(bitmap);

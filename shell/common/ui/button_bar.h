@@ -54,7 +54,7 @@ class ButtonBar {
   // The derived bars move themselves here; the base does nothing.
   virtual int Place(int, int, int) { return 1; }
   virtual LRESULT OnCommand(WPARAM, LPARAM) { return 0; }
-  virtual HBITMAP LoadItemBitmap(HDC dc, const char* name);
+  virtual HBITMAP LoadItemBitmap(HDC dc, const char* name) const;
 
   void ShowHelp(POINT point, int index);
   void HideHelp();

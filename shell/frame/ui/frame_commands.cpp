@@ -14,6 +14,7 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/help/ui/help_window.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
 
@@ -150,7 +151,7 @@ bool HandleDialogCommand(HWND frame, int command) {
       if (IsHelpWindowOpen()) {
         CloseHelpWindow();
       } else {
-        ShowHelpWindow();
+        ShowHelpWindow(frame);
       }
       return true;
     case IDM_CALENDAR_OPTIONS:

@@ -17,6 +17,7 @@
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
+#include "shell/help/ui/help_window.h"
 #include "store/database/database.h"
 #include "store/engine/clean_exit_flag.h"
 #include "store/engine/database_paths.h"

@@ -11,6 +11,7 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/search/ui/search_dialog.h"
 #include "store/engine/section_codes.h"
 
 namespace {
@@ -43,6 +44,13 @@ LRESULT PlainSectionProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_PAINT:
       PaintPlainSection(window);
       return 0;
+    case WM_COMMAND:
+      // The search of the section's records (F3).
+      if (LOWORD(wParam) == IDM_SEARCH_KEY) {
+        ShowSearchDialog(window, code);
+        return 0;
+      }
+      break;
   }
   return DefMDIChildProcA(window, message, wParam, lParam);
 }
@@ -56,21 +64,6 @@ LRESULT CALLBACK PlainSectionWndProc(HWND window, UINT message, WPARAM wParam, L
 template <int kCode>
 void UpdateWithNothingSelected(int) {
   UpdateMenuStates(kCode, kSelectionNone, 0, 0);
-}
-
-bool IsNewAppointment(WPARAM wParam) {
-  return LOWORD(wParam) == IDM_NEW_APPOINTMENT || LOWORD(wParam) == IDM_KEY_NEW_APPOINTMENT;
-}
-
-// The calendar's week and month views make new appointments themselves, and are brought up to
-// date when the calendar is opened again.
-bool CalendarTakesCommand(HWND window, WPARAM wParam, LPARAM lParam) {
-  if (!IsNewAppointment(wParam) || IsCalendarDayView()) return false;
-  SendMessageA(window, WM_COMMAND, wParam, lParam);
-  return true;
-}
-void CalendarOpened(HWND window, bool created) {
-  if (!created && !IsCalendarDayView()) PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
 }
 
 // The address book takes the phone call command while it is active.
@@ -95,25 +88,6 @@ void GlobeTimeChanged(HWND window) {
 
 }  // namespace
 
-extern const SectionDescriptor kCalendarSection = {
-    .code = kSectionCalendar,
-    .viewMenuText = "&Calendar",
-    .windowClass = "ToRenimdClass",
-    .classStyle = kRedraw | CS_DBLCLKS,
-    .windowProc = PlainSectionWndProc<kSectionCalendar>,
-    .acceleratorTable = "ACC_TOREMIND",
-    .windowTitleId = IDS_TITLE_CALENDAR,
-    .captionTitleId = IDS_CAPTION_CALENDAR,
-    .red = 192,
-    .green = 0,
-    .blue = 0,
-    .captionPicture = "pal_1.bmp",
-    .fillMenu = FillCalendarMenu,
-    .updateMenuStates = UpdateCalendarMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionCalendar>,
-    .opened = CalendarOpened,
-    .takeFrameCommand = CalendarTakesCommand,
-};
 extern const SectionDescriptor kTodoSection = {
     .code = kSectionTodo,
     .viewMenuText = "&To Do",
@@ -234,24 +208,7 @@ extern const SectionDescriptor kLinksSection = {
     .updateMenuStates = UpdateLinksMenuStates,
     .initMenuPopup = UpdateWithNothingSelected<kSectionLinks>,
 };
-// Expenses and Globe carry their own titles in the caption strip too.
-extern const SectionDescriptor kExpensesSection = {
-    .code = kSectionExpenses,
-    .viewMenuText = "E&xpenses ",
-    .windowClass = "ExpensesClass",
-    .classStyle = kRedraw,
-    .windowProc = PlainSectionWndProc<kSectionExpenses>,
-    .acceleratorTable = "ACC_EXPENSES",
-    .windowTitleId = IDS_TITLE_EXPENSES,
-    .captionTitleId = IDS_TITLE_EXPENSES,
-    .red = 0,
-    .green = 0,
-    .blue = 128,
-    .captionPicture = "pal_7.bmp",
-    .fillMenu = FillExpensesMenu,
-    .updateMenuStates = UpdateExpensesMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionExpenses>,
-};
+// Globe carries its own title in the caption strip too.
 extern const SectionDescriptor kGlobeSection = {
     .code = kSectionGlobe,
     .viewMenuText = "&Globe",

@@ -10,6 +10,8 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/note_result_list.h"
+#include "store/sections/todo_result_list.h"
 
 namespace {
 
@@ -21,6 +23,13 @@ int GetBinItemCount() {
   return 0;
 }
 bool CanPasteInto(int) {
+  return false;
+}
+int MoveToRecycleBin(std::int32_t, int) {
+  return 0;
+}
+void CopyRecordToClipboard(int, const void*, int, const char*) {}
+bool PasteClipboardAs(int, void*, int) {
   return false;
 }
 int ShowBinOptionsDialog(HWND) {
@@ -35,9 +44,6 @@ PlannerPalette GetPlannerPalette() {
   return {RGB(19, 163, 19), kPaletteTextWhite, ""};
 }
 
-bool IsCalendarDayView() {
-  return true;
-}
 void StartAlarmTimer() {
   SetAlarmTimer();
 }
@@ -114,11 +120,6 @@ void RunImportWizard(HWND, HINSTANCE, int) {}
 void RunExportWizard(HWND, HINSTANCE) {}
 void RunMailClientImport(HWND) {}
 
-int IsHelpWindowOpen() {
-  return 0;
-}
-void CloseHelpWindow() {}
-void ShowHelpWindow() {}
 void ShowModuleOptions(HWND, int) {}
 void ShowGroupsAndFieldsDialog(HWND, int) {}
 void RefreshAddressView() {}
@@ -126,8 +127,6 @@ void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
-void RefreshCalendarView() {}
-void ShowSearchDialog(HWND, int) {}
 void ShowPictureWindow(int) {}
 // Opens the planner on its own; the year is the planner's to show.
 void GoToPlannerProject(int, int, int, int switchToPlanner) {
@@ -138,7 +137,6 @@ int ShowPhoneCallDialog(HWND, int) {
 }
 void ShowCallNotesDialog(HWND, int) {}
 void ShowInternetBook(HWND) {}
-void ShowExpensesOptionsDialog(HWND) {}
 void ShowRecycleBinDialog(HWND) {}
 
 void ShowAppointmentDialog(HWND) {}
@@ -148,15 +146,14 @@ void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
 void ShowNewLinkDialog(HWND, int) {}
-int EditNewExpense(HWND) {
-  return 0;
-}
 void RefreshPreviewLists(int) {}
-void RefreshExpensesView() {}
 void RefreshPlannerMarks() {}
 
 void ShowLinkingWindow() {}
 void ShowLinkPopupMenu() {}
 void CreateLinkFromCommand(int) {}
 
-void SetTodoAndNoteRowHeights(int, int) {}
+void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
+  SetTodoRowHeight(todoRow);
+  SetNoteRowHeight(noteRow);
+}

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "shell/common/ui/event_sounds.h"
@@ -12,6 +13,12 @@
 // Recycle bin and record clipboard.
 int GetBinItemCount();
 bool CanPasteInto(int code);
+// The record at a byte position of the section's file goes into the bin; 1 when it did.
+int MoveToRecycleBin(std::int32_t position, int code);
+// The record clipboard: a section's record (bytes) with its text form.
+void CopyRecordToClipboard(int code, const void* record, int size, const char* text);
+// The clipboard's record as one of the section's; false when it holds none it accepts.
+bool PasteClipboardAs(int code, void* record, int size);
 // The bin options dialog: the chosen capacity (1 to 50), 0 when cancelled.
 int ShowBinOptionsDialog(HWND owner);
 void SetBinCapacity(int capacity);
@@ -37,7 +44,7 @@ struct PlannerPalette {
 };
 PlannerPalette GetPlannerPalette();
 
-// Calendar.
+// Calendar (calendar/ui/calendar_window.cpp).
 bool IsCalendarDayView();
 void StartAlarmTimer();
 void StopAlarmTimer();
@@ -92,24 +99,19 @@ void RunImportWizard(HWND owner, HINSTANCE instance, int kind);
 void RunExportWizard(HWND owner, HINSTANCE instance);
 void RunMailClientImport(HWND owner);
 
-// Help, options and the other dialogs of the frame's commands.
-int IsHelpWindowOpen();
-void CloseHelpWindow();
-void ShowHelpWindow();
+// Options and the other dialogs of the frame's commands.
 void ShowModuleOptions(HWND owner, int code);
 void ShowGroupsAndFieldsDialog(HWND owner, int mode);
 void RefreshAddressView();
 void ShowNumberOfUsersDialog();
 int ShowHolidaysDialog(HWND owner);
-void RefreshCalendarView();
+void RefreshCalendarView();  // calendar/ui/calendar_window.cpp
 // The Home page (shell/home/ui): its lists are out of date (-1 all, 150, 151, 152, other values
 // the planner projects); its options dialog; the current Home style's caption colours and the
 // full path of its picture file (empty when the style has none). Either colour may be null.
 void RefreshHomeView(int section);
 void ShowHomeOptions(HWND owner);
 void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath);
-// The search dialog, opened on a section's records.
-void ShowSearchDialog(HWND owner, int section);
 // Shows (1) or hides (0) the address book's picture window.
 void ShowPictureWindow(int show);
 // Opens the planner on a year (switchToPlanner 1: the Planner section first) and selects the
@@ -129,7 +131,8 @@ void EditAddressRecord(HWND mdiClient);
 void ShowNoteDialog(HWND mdiClient);
 void ShowAnniversaryDialog(HWND mdiClient);
 void ShowNewLinkDialog(HWND owner, int mode);
-// The expense dialog with an empty record; 1 when the user stored a new expense.
+// The expense dialog with an empty record; 1 when the user stored a new expense. The Expenses
+// section (sections/ui) defines it, RefreshExpensesView and ShowExpensesOptionsDialog.
 int EditNewExpense(HWND owner);
 void RefreshPreviewLists(int kind);
 void RefreshExpensesView();
@@ -143,5 +146,5 @@ void CreateLinkFromCommand(int command);
 // The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
 
-// Row heights of the to-do and note result lists.
+// Row heights of the to-do and note result lists (kept by their list models).
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow);

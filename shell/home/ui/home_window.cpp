@@ -11,6 +11,7 @@
 #include "shell/home/ui/home_page.h"
 #include "shell/home/ui/home_pane.h"
 #include "shell/home/ui/home_style_combo.h"
+#include "shell/search/ui/search_dialog.h"
 #include "store/engine/section_codes.h"
 
 namespace {

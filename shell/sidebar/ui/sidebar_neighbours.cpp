@@ -32,7 +32,3 @@ HWND CreateGlobePanel(HWND parent) {
 HWND GetGlobeWindow() {
   return nullptr;
 }
-
-int MoveAppointmentToDate(int, int, int) {
-  return 0;
-}

@@ -19,5 +19,6 @@ COLORREF GetNoteColor(int index);
 // Globe: its control panel on the side bar, and its window (null while it is not open).
 HWND CreateGlobePanel(HWND parent);
 HWND GetGlobeWindow();
-// Calendar day view: moves the selected appointment to the date; 1 when it was moved.
+// Calendar day view: moves the selected appointment to the date; 1 when it was moved. Defined by
+// the calendar window (calendar/ui/calendar_window.h).
 int MoveAppointmentToDate(int day, int month, int year);

@@ -285,23 +285,27 @@ TEST_F(UserSettingsTest, TodoFilterParts) {
 }
 
 TEST_F(UserSettingsTest, CustomFilterStructure) {
-  std::vector<unsigned char> filter(kTodoCustomFilterSize);
-  for (size_t i = 0; i < filter.size(); ++i) filter[i] = static_cast<unsigned char>(i * 7);
-  std::vector<unsigned char> read(kTodoCustomFilterSize, 0xAA);
-  EXPECT_EQ(ReadTodoCustomFilter(read.data()), -1);
+  TodoCustomFilter filter;
+  auto* bytes = reinterpret_cast<unsigned char*>(&filter);
+  for (size_t i = 0; i < sizeof filter; ++i) bytes[i] = static_cast<unsigned char>(i * 7);
+  TodoCustomFilter read;
+  std::memset(&read, 0xAA, sizeof read);
+  EXPECT_EQ(ReadTodoCustomFilter(&read), -1);
 
-  WriteTodoCustomFilter(filter.data());
-  EXPECT_EQ(ReadTodoCustomFilter(read.data()), 1);
-  EXPECT_EQ(read, filter);
+  WriteTodoCustomFilter(filter);
+  EXPECT_EQ(ReadTodoCustomFilter(&read), 1);
+  EXPECT_EQ(std::memcmp(&read, &filter, sizeof read), 0);
 
   std::string text = Stored("ToDo", "custom_struct");
   text[10] = text[10] == '0' ? '1' : '0';
   Store("ToDo", "custom_struct", text.c_str());
-  std::vector<unsigned char> untouched(kTodoCustomFilterSize, 0x55);
-  EXPECT_EQ(ReadTodoCustomFilter(untouched.data()), -1) << "a damaged structure reads as absent";
-  EXPECT_EQ(untouched, std::vector<unsigned char>(kTodoCustomFilterSize, 0x55));
+  TodoCustomFilter untouched, expected;
+  std::memset(&untouched, 0x55, sizeof untouched);
+  std::memset(&expected, 0x55, sizeof expected);
+  EXPECT_EQ(ReadTodoCustomFilter(&untouched), -1) << "a damaged structure reads as absent";
+  EXPECT_EQ(std::memcmp(&untouched, &expected, sizeof untouched), 0);
   Store("ToDo", "custom_struct", text.substr(0, 100).c_str());
-  EXPECT_EQ(ReadTodoCustomFilter(untouched.data()), -1) << "a short structure reads as absent";
+  EXPECT_EQ(ReadTodoCustomFilter(&untouched), -1) << "a short structure reads as absent";
 }
 
 TEST_F(UserSettingsTest, NoFileNoWrites) {

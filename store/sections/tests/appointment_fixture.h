@@ -20,6 +20,7 @@
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_hooks.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/tests/database_fixture.h"
 #include "testsupport/test_folder.h"
 
 inline ClockTime At(int hour24, int minute) {
@@ -43,21 +44,17 @@ inline AppointmentItem AllDay(std::int32_t kind, const char* text) {
   return item;
 }
 
-class CalendarTest : public ::testing::Test {
+class CalendarTest : public DatabaseTest {
  protected:
+  CalendarTest() : DatabaseTest("calendar") {}
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
+    DatabaseTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_GE(list_.Init(2003, 4, 15), 0);
   }
   void TearDown() override {
     list_.FreeBuffer();
-    ResetDataStateForTests();
-    FreeResultLists();
-    SetFatalExitHook(previousHook_);
+    DatabaseTest::TearDown();
   }
 
   // Adds the item on the list's day with its own text.
@@ -81,7 +78,5 @@ class CalendarTest : public ::testing::Test {
     return texts;
   }
 
-  TestFolder folder_{"calendar"};
   CalendarDayList list_;
-  FatalExitHook previousHook_ = nullptr;
 };

@@ -7,20 +7,11 @@
 #include "store/sections/appointment_report.h"
 #include "store/sections/report_search_notes.h"
 #include "store/sections/tests/appointment_fixture.h"
+#include "store/sections/tests/regional_test_texts.h"
 
 namespace {
 
-// Day-first dates and a 24-hour clock, as the shell writes them.
-void PaddedDate(char* buffer, std::size_t size, int day, int month, int year) {
-  std::snprintf(buffer, size, "%02d/%02d/%d\t", day, month, year);
-}
-void Time24(char* buffer, std::size_t size, int hour, int minute, int flag) {
-  std::snprintf(buffer, size, "%02d:%02d", hour + (flag == 2 ? 12 : 0), minute);
-}
-void ShortDate(char* buffer, std::size_t size, int day, int month, int year) {
-  std::snprintf(buffer, size, "%d/%d/%d", day, month, year);
-}
-const RegionalTexts kTexts{PaddedDate, Time24, ShortDate};
+const RegionalTexts& kTexts = kTestTexts;
 
 std::vector<std::string> g_lines;
 void CollectLine(const char* line) {

@@ -1,0 +1,209 @@
+// The calendar window's day view in the test process, on a database of its own shown on
+// 15 April 2003: keys, wheel, clicks, view switches and the stored view.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "calendar/appointment_list_view.h"
+#include "calendar/tests/ui/calendar_host.h"
+#include "calendar/ui/calendar_ids.h"
+#include "calendar/ui/calendar_state.h"
+#include "calendar/ui/calendar_window.h"
+#include "calendar/ui/time_span_slider.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/database/database.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/today.h"
+#include "store/engine/user_settings.h"
+#include "store/engine/view_dates.h"
+#include "store/sections/appointment_day_list.h"
+#include "testsupport/test_folder.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+ClockTime At(int hour24, int minute) {
+  return ClockTime{static_cast<std::int8_t>(hour24 % 12), static_cast<std::int8_t>(minute),
+                   static_cast<std::int8_t>(hour24 < 12 ? 1 : 2)};
+}
+
+class DayViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AllocResultLists();
+    SetFixedToday(15, 4, 2003);
+    SetDatabaseFolder(folder_.path());
+    ASSERT_EQ(OpenAllData(), 1);
+    SetUserSettingsFile(folder_.File("user.mli"));
+    SetViewDatesTo(2003, 4, 15);
+    frame_ = CreateCalendarHost();
+  }
+  void TearDown() override {
+    if (calendar_) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, (WPARAM)calendar_, 0);
+    DestroyWindow(frame_);
+    Shell().mdiClient = nullptr;
+    ResetDataStateForTests();
+    FreeResultLists();
+  }
+  void Add(int hour, int minute, const char* text) {
+    CalendarDayList& list = CalendarRecordSet();
+    ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+    AppointmentItem item = MakeEmptyItem(0);
+    item.start = At(hour, minute);
+    int end = hour * 60 + minute + 30;
+    item.end = At(end / 60, end % 60);
+    std::snprintf(item.text, sizeof item.text, "%s", text);
+    ASSERT_EQ(list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1), 1);
+  }
+  void Open() {
+    calendar_ = OpenCalendarWindow();
+    ASSERT_NE(calendar_, nullptr);
+    PumpMessagesFor(300);
+  }
+  void Close() {
+    SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(calendar_), 0);
+    calendar_ = nullptr;
+    PumpMessagesFor(100);
+  }
+  // The client point of a visible row.
+  POINT RowPoint(int row) {
+    const ViewRect& rows = Calendar().layout.rows;
+    return {rows.left + 40, rows.top + row * GetAppointmentRowHeight() + 4};
+  }
+  void Click(UINT down, POINT point) {
+    SendMessageA(calendar_, down, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    SendMessageA(calendar_, down == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_LBUTTONUP, 0,
+                 MAKELPARAM(point.x, point.y));
+    PumpMessagesFor(50);
+  }
+  std::string PaneText() {
+    char text[256] = {};
+    GetWindowTextA(Calendar().textBox, text, sizeof text);
+    return text;
+  }
+
+  TestFolder folder_{"calendar day view"};
+  HWND frame_ = nullptr;
+  HWND calendar_ = nullptr;
+};
+
+TEST_F(DayViewTest, ClicksAndArrowKeysSelectRowsAndFillThePane) {
+  Add(8, 0, "Gym");
+  Add(9, 30, "Project kick-off");
+  Add(12, 30, "Lunch with Ann");
+  Open();
+  CalendarState& c = Calendar();
+  EXPECT_EQ(c.newItemMode, 1);
+  EXPECT_FALSE(IsWindowEnabled(c.deleteButton)) << "nothing selected";
+
+  Click(WM_LBUTTONDOWN, RowPoint(0));
+  EXPECT_EQ(CalendarListView().SelectedIndex(), 0);
+  EXPECT_EQ(PaneText(), "Gym");
+  SendMessageA(calendar_, WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(CalendarListView().SelectedIndex(), 1);
+  EXPECT_EQ(PaneText(), "Project kick-off");
+  EXPECT_EQ(c.newItemMode, 0);
+  EXPECT_TRUE(IsWindowEnabled(c.deleteButton));
+  std::int8_t sh, sm, sf, eh, em, ef;
+  c.slider->GetTimes(&sh, &sm, &sf, &eh, &em, &ef);
+  EXPECT_EQ((ClockTime{sh, sm, sf}), At(9, 30));
+  EXPECT_EQ((ClockTime{eh, em, ef}), At(10, 0));
+  SendMessageA(calendar_, WM_KEYDOWN, 'A', 0);
+  EXPECT_EQ(CalendarListView().SelectedIndex(), 1) << "other keys do nothing";
+
+  // A click on the empty rows below: a new appointment in the pane.
+  Click(WM_LBUTTONDOWN, RowPoint(6));
+  EXPECT_EQ(c.newItemMode, 1);
+  EXPECT_EQ(PaneText(), "");
+  EXPECT_FALSE(IsWindowEnabled(c.deleteButton));
+
+  // A double click there asks for a new appointment.
+  POINT empty = RowPoint(6);
+  SendMessageA(calendar_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(empty.x, empty.y));
+  MSG posted;
+  ASSERT_TRUE(PeekMessageA(&posted, calendar_, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+  EXPECT_EQ(LOWORD(posted.wParam), 13280);
+}
+
+TEST_F(DayViewTest, AnyReleaseEndsASliderDrag) {
+  Open();
+  TimeSpanSlider* slider = Calendar().slider;
+  ASSERT_NE(slider, nullptr);
+  RedrawWindow(slider->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT ball = slider->ballRect();
+  LPARAM onBall = MAKELPARAM(ball.left + 10, ball.top + 5);
+  SendMessageA(slider->window(), WM_LBUTTONDOWN, MK_LBUTTON, onBall);
+  EXPECT_EQ(slider->dragState(), 10);
+  EXPECT_EQ(GetCapture(), slider->window());
+  SendMessageA(slider->window(), WM_LBUTTONUP, 0, onBall);
+  EXPECT_EQ(slider->dragState(), 0) << "released before any move";
+  EXPECT_NE(GetCapture(), slider->window());
+  const TimeSpan before = slider->span();
+  SendMessageA(slider->window(), WM_MOUSEMOVE, 0, MAKELPARAM(ball.left + 10, ball.top + 200));
+  EXPECT_EQ(slider->span().end, before.end) << "a later move drags nothing";
+
+  SendMessageA(slider->window(), WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_GT(ClockSlot(slider->span().end), ClockSlot(before.end)) << "Down makes the span longer";
+  EXPECT_TRUE(IsWindowEnabled(Calendar().saveButton)) << "the change reached the pane";
+}
+
+TEST_F(DayViewTest, TheWheelScrollsTheListWithItsScrollBar) {
+  for (int i = 0; i < 40; ++i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Item %d", i);
+    Add(6 + i / 4, (i % 4) * 15, text);
+  }
+  Open();
+  AppointmentListView& view = CalendarListView();
+  ASSERT_LT(view.RowsPerPage(), 40);
+  POINT inside = RowPoint(1);
+  ClientToScreen(calendar_, &inside);
+  SendMessageA(calendar_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
+               MAKELPARAM(inside.x, inside.y));
+  EXPECT_EQ(view.FirstVisibleRow(), 1) << "towards the user: down";
+  EXPECT_EQ(Calendar().scrollBar.position, 1);
+  SendMessageA(calendar_, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA),
+               MAKELPARAM(inside.x, inside.y));
+  EXPECT_EQ(view.FirstVisibleRow(), 0) << "+120 scrolls up";
+}
+
+TEST_F(DayViewTest, WeekViewAndBackRestoresThePaneAndTheViewSurvivesARestart) {
+  Add(9, 0, "Planning");
+  Open();
+  CalendarState& c = Calendar();
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
+  EXPECT_FALSE(IsCalendarDayView());
+  EXPECT_FALSE(IsWindowVisible(c.previewPane));
+  EXPECT_FALSE(IsWindowVisible(c.hourList));
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+  EXPECT_TRUE(IsCalendarDayView());
+  EXPECT_TRUE(IsWindowVisible(c.previewPane));
+  EXPECT_TRUE(IsWindowVisible(c.hourList));
+  EXPECT_TRUE(IsWindowVisible(c.sliderWindow));
+
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_MONTH_VIEW, 0);
+  Close();
+  EXPECT_EQ(ReadCalendarView(), 3);
+  Open();
+  EXPECT_EQ(Calendar().currentView, 3) << "the stored view comes back";
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+}
+
+TEST_F(DayViewTest, MovingTheSelectionRefusesADayTheMonthLacks) {
+  Add(10, 0, "Dentist");
+  Open();
+  Click(WM_LBUTTONDOWN, RowPoint(0));
+  ASSERT_EQ(Calendar().newItemMode, 0);
+  EXPECT_EQ(MoveAppointmentToDate(31, 4, 2003), 0);
+  CalendarRecordSet().SetDate(2003, 4, 15);
+  EXPECT_EQ(CalendarRecordSet().Count(), 1) << "nothing removed";
+  EXPECT_EQ(MoveAppointmentToDate(17, 4, 2003), 1);
+  EXPECT_EQ(CalendarDate.day, 17) << "the day view follows the appointment";
+  EXPECT_EQ(PaneText(), "Dentist");
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Times the calendar's day view on a day of 500 appointments: the day loaded with its result
+// list built, and the first page painted. Prints the median of the runs in milliseconds
+// (scripts/bench-day-view.sh runs it under Wine; the target is 20 ms).
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calendar/tests/ui/calendar_host.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/database/database.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/safe_flush_setting.h"
+#include "store/engine/today.h"
+#include "store/engine/view_dates.h"
+#include "store/sections/appointment_day_list.h"
+
+namespace {
+
+constexpr int kAppointments = 500;
+
+bool FillDay() {
+  CalendarDayList& list = CalendarRecordSet();
+  if (list.SetDate(2003, 4, 15) != 1) return false;
+  SetSafeFlush(0);
+  for (int i = 0; i < kAppointments; ++i) {
+    AppointmentItem item = MakeEmptyItem(0);
+    item.allDayKind = kAllDayEvent;  // all-day events may share the day without clashing
+    char text[48];
+    std::snprintf(text, sizeof text, "Appointment number %d of the busy day", i);
+    std::snprintf(item.text, sizeof item.text, "%s", text);
+    if (list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1) != 1)
+      return false;
+  }
+  SetSafeFlush(1);
+  return true;
+}
+
+void RemoveFolder(const std::string& folder) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      DeleteFileA((folder + "\\" + found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryA(folder.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  std::string folder =
+      std::string(temp) + "orvane_day_view_probe_" + std::to_string(GetCurrentProcessId());
+  CreateDirectoryA(folder.c_str(), nullptr);
+  AllocResultLists();
+  SetFixedToday(15, 4, 2003);
+  SetDatabaseFolder(folder);
+  if (OpenAllData() != 1 || !FillDay()) {
+    std::printf("cannot prepare the day\n");
+    return 1;
+  }
+  SetViewDatesTo(2003, 4, 15);
+  HWND frame = CreateCalendarHost();
+  HWND calendar = OpenCalendarWindow();
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    QueryPerformanceCounter(&start);
+    SendMessageA(calendar, WM_COMMAND, 400, 0);  // reload: the day and its result list
+    RedrawWindow(calendar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    QueryPerformanceCounter(&end);
+    times.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                    static_cast<double>(frequency.QuadPart));
+  }
+  std::sort(times.begin(), times.end());
+  double median = times[times.size() / 2];
+  std::printf("day of %d appointments shown: median %.2f ms over %d runs (target 20 ms): %s\n",
+              CalendarRecordSet().Count(), median, runs, median < 20.0 ? "ok" : "SLOW");
+  DestroyWindow(frame);
+  CloseAllData();
+  FreeResultLists();
+  RemoveFolder(folder);
+  return 0;
+}

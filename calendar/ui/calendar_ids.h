@@ -1,0 +1,35 @@
+// Ids of the calendar window: its pane's controls (which double as the commands they send),
+// its view commands and its texts. Macros, shared by calendar.rc and the C++.
+#pragma once
+
+// The side pane's controls.
+#define IDC_CAL_REPEAT 1
+#define IDC_CAL_ALARM 2
+#define IDC_CAL_ALL_DAY 3
+#define IDC_CAL_HOUR_LIST 4
+#define IDC_CAL_TEXT 5
+#define IDC_CAL_RESET 6   // also the command: the pane to a new appointment
+#define IDC_CAL_SAVE 7    // "Apply"; its enabled state: the pane holds something to store
+#define IDC_CAL_DELETE 8  // its enabled state: an appointment is selected
+#define IDC_CAL_TIME_SLIDER 9
+#define IDC_CAL_TIME 10
+#define IDC_CAL_CALL 11
+#define IDC_CAL_SLOT_PANEL 61
+#define IDC_CAL_LIST_SCROLL 62
+
+// Commands of the calendar window.
+#define IDM_CAL_DAY_VIEW 57
+#define IDM_CAL_WEEK_VIEW 58
+#define IDM_CAL_MONTH_VIEW 59
+#define IDM_CAL_PREVIEW_PANE 60
+#define IDM_CAL_RELOAD 400
+#define IDM_CAL_WEEK_RELOAD 7  // the week and month views' reload (their own command set)
+// lParam of command 6 that resets the pane without repainting the clock.
+#define CAL_RESET_KEEP_CLOCK (-256)
+
+// Texts of the calendar's own blocks of the string table (its other texts share the blocks of
+// shell/common/string_ids.h and shell/frame/frame_string_ids.h, whose resource scripts hold
+// them: a block of sixteen texts lives in one script).
+#define IDS_CAL_WEEKLY 2320
+#define IDS_CAL_MONTHLY 2321
+#define IDS_CAL_HOLIDAY_TO_EVENT 4168

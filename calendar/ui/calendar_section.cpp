@@ -1,0 +1,46 @@
+// The calendar's row in the section registry.
+#include "calendar/ui/calendar_window.h"
+#include "shell/common/command_ids.h"
+#include "shell/frame/frame_string_ids.h"
+#include "shell/frame/ui/section_menus.h"
+#include "shell/frame/ui/section_registry.h"
+#include "store/engine/section_codes.h"
+
+namespace {
+
+bool IsNewAppointment(WPARAM wParam) {
+  return LOWORD(wParam) == IDM_NEW_APPOINTMENT || LOWORD(wParam) == IDM_KEY_NEW_APPOINTMENT;
+}
+
+// The week and month views make new appointments themselves, and are brought up to date when
+// the calendar is opened again.
+bool CalendarTakesCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  if (!IsNewAppointment(wParam) || IsCalendarDayView()) return false;
+  SendMessageA(window, WM_COMMAND, wParam, lParam);
+  return true;
+}
+void CalendarOpened(HWND window, bool created) {
+  if (!created && !IsCalendarDayView()) PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
+}
+
+}  // namespace
+
+extern const SectionDescriptor kCalendarSection = {
+    .code = kSectionCalendar,
+    .viewMenuText = "&Calendar",
+    .windowClass = "ToRenimdClass",
+    .classStyle = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
+    .windowProc = CalendarWndProc,
+    .acceleratorTable = "ACC_TOREMIND",
+    .windowTitleId = IDS_TITLE_CALENDAR,
+    .captionTitleId = IDS_CAPTION_CALENDAR,
+    .red = 192,
+    .green = 0,
+    .blue = 0,
+    .captionPicture = "pal_1.bmp",
+    .fillMenu = FillCalendarMenu,
+    .updateMenuStates = UpdateCalendarMenuStates,
+    .initMenuPopup = UpdateCalendarMenu,
+    .opened = CalendarOpened,
+    .takeFrameCommand = CalendarTakesCommand,
+};

@@ -1,0 +1,313 @@
+// The calendar window's procedure, its view switches and the operations other parts of the
+// program call on it.
+#include "calendar/ui/calendar_window.h"
+
+#include <string>
+#include <vector>
+
+#include "calendar/appointment_list_view.h"
+#include "calendar/appointment_move.h"
+#include "calendar/ui/calendar_button_bar.h"
+#include "calendar/ui/calendar_ids.h"
+#include "calendar/ui/calendar_state.h"
+#include "calendar/ui/day_view.h"
+#include "calendar/ui/time_span_slider.h"
+#include "shell/common/command_ids.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/event_sounds.h"
+#include "shell/common/ui/message_box.h"
+#include "shell/frame/opengl_setting.h"
+#include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "shell/search/ui/search_dialog.h"
+#include "shell/sidebar/ui/sidebar.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/view_dates.h"
+
+namespace {
+
+constexpr int kPreviewPaneSound = 15;
+constexpr int kShowSelection = 2;
+
+void ShowWindows(bool show) {
+  CalendarState& c = Calendar();
+  int how = show ? SW_SHOW : SW_HIDE;
+  HWND pane[] = {c.hourList,
+                 c.sliderWindow,
+                 c.indicatorButtons[0],
+                 c.indicatorButtons[1],
+                 c.indicatorButtons[2],
+                 c.textBox,
+                 c.saveButton,
+                 c.resetButton,
+                 c.deleteButton,
+                 c.timeButton,
+                 c.indicatorButtons[3]};
+  for (HWND control : pane)
+    if (control) ShowWindow(control, how);
+  if (c.slotPanel) ShowWindow(c.slotPanel, how);
+  bool scrollBar = show && !(IsOpenGlUsed() && ReadFoldSetting());
+  if (c.scrollBar.window) ShowWindow(c.scrollBar.window, scrollBar ? SW_SHOW : SW_HIDE);
+}
+
+void ShowPreviewPane(bool show) {
+  if (Calendar().previewPane) ShowWindow(Calendar().previewPane, show ? SW_SHOW : SW_HIDE);
+}
+
+void ToSideBarAndFrame(int command, LPARAM lParam) {
+  if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, command, lParam);
+  if (Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, command, lParam);
+}
+
+void ShowDayView(HWND window) {
+  CalendarState& c = Calendar();
+  c.currentView = kDayView;
+  if (c.weekControls) ShowWindow(c.weekControls, SW_HIDE);
+  if (c.monthControls) ShowWindow(c.monthControls, SW_HIDE);
+  ShowDayViewControls();
+  LayOutDayViewWindows(window);
+  if (!IsIconic(window)) SetDayListViewHeight();
+  if (c.slider) c.slider->OnSize(SIZE_RESTORED, 0, 0);
+  if (c.buttonBar) c.buttonBar->SelectButtonBarItem(IDM_CAL_DAY_VIEW);
+  ToSideBarAndFrame(IDM_CAL_RELOAD, 0);
+  ShowPreviewPane(true);
+}
+
+void ShowWeekOrMonthView(HWND window, int view) {
+  CalendarState& c = Calendar();
+  ShowPreviewPane(false);
+  c.currentView = view;
+  HideDayViewControls();
+  HWND shown = view == kWeekView ? c.weekControls : c.monthControls;
+  HWND hidden = view == kWeekView ? c.monthControls : c.weekControls;
+  if (hidden) ShowWindow(hidden, SW_HIDE);
+  if (shown) ShowWindow(shown, SW_SHOW);
+  SendMessageA(window, WM_COMMAND, IDM_CAL_WEEK_RELOAD, 0);
+  InvalidateRect(window, nullptr, TRUE);
+}
+
+bool LinkingRefused() {
+  // The record links are not built: linking never waits and its window never opens.
+  return Shell().linking;
+}
+
+void FinishMove(const AppointmentItem& moved) {
+  RefreshPlannerMarks();
+  (void)moved;
+}
+
+}  // namespace
+
+CalendarState& Calendar() {
+  static CalendarState state;
+  return state;
+}
+
+LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  CalendarState& c = Calendar();
+  c.window = window;
+  if (message == WM_COMMAND) {
+    int command = LOWORD(wParam);
+    switch (command) {
+      case IDM_CAL_DAY_VIEW:
+        ShowDayView(window);
+        return 0;
+      case IDM_CAL_WEEK_VIEW:
+        ShowWeekOrMonthView(window, kWeekView);
+        return 0;
+      case IDM_CAL_MONTH_VIEW:
+        ShowWeekOrMonthView(window, kMonthView);
+        return 0;
+      case IDM_CAL_PREVIEW_PANE:
+        c.previewPaneState = c.previewPaneState == 1 ? 0 : 1;
+        LayOutDayViewWindows(window);
+        SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
+        SetDayListViewHeight();
+        PlayEventSound(kPreviewPaneSound);
+        return 0;
+      case IDM_SEARCH_KEY:
+        ShowSearchDialog(window, kSectionCalendar);
+        return 0;
+      default:
+        if (command >= 250 && command <= 256) {
+          if (LinkingRefused()) MessageBeep(0);
+          return 0;
+        }
+    }
+  }
+  if (c.currentView == kDayView) return DayViewProc(window, message, wParam, lParam);
+  return PlaceholderViewProc(window, message, wParam, lParam);
+}
+
+void ShowDayViewControls() {
+  ShowWindows(true);
+}
+void HideDayViewControls() {
+  ShowWindows(false);
+}
+
+bool IsCalendarDayView() {
+  return !Calendar().window || Calendar().currentView == kDayView;
+}
+
+void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int mode, int unfold) {
+  CalendarState& c = Calendar();
+  if (mode == 1 && Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionCalendar, 0);
+  if (!c.window) return;
+  SetModuleDate(kSectionCalendar, day, month, year);
+  if (c.currentView != kDayView) SendMessageA(c.window, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+  AppointmentListView& view = CalendarListView();
+  if (view.SelectItem(day, month, year, uniqueId) != 1) {
+    SendMessageA(c.window, WM_COMMAND, IDM_CAL_RELOAD, 20);
+    SendMessageA(c.window, WM_COMMAND, IDC_CAL_RESET, 0);
+  } else {
+    (void)unfold;  // the slot panel is not built: the list is never folded away
+    RepaintDayList(c.window);
+    RefreshPreviewLists(-1);
+    if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_CAL_RELOAD, 0);
+    AppointmentItem item;
+    if (view.GetSelectedItem(&item) == 1) {
+      c.selected = item;
+      SelectDayViewItem(c.window, nullptr, 0, kRefillPane, 0);
+    }
+  }
+  SyncListScrollBar();
+  RepaintMiniCalendar();
+  // The strip above the list and the date band under it show the new date.
+  const ViewRect& band = c.layout.dateBand;
+  RECT strip = {0, 4, c.layout.list.right, band.bottom + 1};
+  InvalidateRect(c.window, &strip, FALSE);
+}
+
+void RefreshCalendarDay(int year, int month, int day, const AppointmentRecord* record) {
+  CalendarState& c = Calendar();
+  if (!c.window) return;
+  if (c.currentView != kDayView) {
+    SendMessageA(c.window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
+    return;
+  }
+  bool shownDay = GetDayIndex(year, month, day) ==
+                  GetDayIndex(CalendarDate.year, CalendarDate.month, CalendarDate.day);
+  if (!shownDay) return;
+  SendMessageA(c.window, WM_COMMAND, IDM_CAL_RELOAD, 20);
+  SendMessageA(c.window, WM_COMMAND, IDC_CAL_RESET, 0);
+  if (record && GetActiveSection() == kSectionCalendar)
+    ShowCalendarDate(record->day, record->month, record->year, record->uniqueId, kShowSelection, 1);
+}
+
+void RefreshCalendarView() {
+  CalendarState& c = Calendar();
+  if (!c.window) return;
+  if (c.currentView == kDayView) {
+    SendMessageA(c.window, WM_COMMAND, IDM_CAL_RELOAD, 20);
+    SendMessageA(c.window, WM_COMMAND, IDC_CAL_RESET, 0);
+  } else {
+    SendMessageA(c.window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
+  }
+  InvalidateRect(c.window, nullptr, TRUE);
+}
+
+void UpdateCalendarMenu(int position) {
+  CalendarState& c = Calendar();
+  if (position != 1 || c.currentView != kDayView) return;
+  UpdateMenuStates(kSectionCalendar, c.selected.recordPosition != -1 ? 1 : 0,
+                   c.selected.linkField != -1 ? 1 : 0, 0);
+}
+
+namespace {
+
+int MoveWithMessages(const DateRecord& from, const DateRecord& to, AppointmentItem* item,
+                     const std::string& text, HWND holidayOwner) {
+  MoveQuestions questions{
+      [holidayOwner] { return AskYesNoById(holidayOwner, IDS_CAL_HOLIDAY_TO_EVENT) == 1; }};
+  MoveOutcome outcome = MoveAppointment(CalendarRecordSet(), from, to, item, text.c_str(),
+                                        static_cast<std::int32_t>(text.size()) + 1, questions);
+  if (outcome == MoveOutcome::kRecurring) ShowInfoById(Shell().frame, IDS_RECURRING_NO_DRAG);
+  if (outcome == MoveOutcome::kNotStored || outcome == MoveOutcome::kBadDate) {
+    // Nothing changed: the list goes back to the day it showed.
+    CalendarRecordSet().SetDate(from.year, from.month, from.day);
+  }
+  return outcome == MoveOutcome::kMoved ? 1 : 0;
+}
+
+}  // namespace
+
+int MoveAppointmentToDate(int day, int month, int year) {
+  CalendarState& c = Calendar();
+  if (!c.window) return 0;
+  std::string text;
+  if (c.textBox) {
+    text.resize(static_cast<std::size_t>(GetWindowTextLengthA(c.textBox)) + 1);
+    GetWindowTextA(c.textBox, text.data(), static_cast<int>(text.size()));
+    text.resize(text.size() - 1);
+  }
+  AppointmentItem item = c.selected;
+  if (c.newItemMode == 1 || item.recordPosition < 0) return 0;
+  DateRecord from = CalendarDate;
+  if (!MoveWithMessages(from, {day, month, year}, &item, text, c.window)) {
+    ShowCalendarDate(from.day, from.month, from.year, c.selected.uniqueId, kShowSelection, 1);
+    return 0;
+  }
+  c.selected = item;
+  ShowCalendarDate(day, month, year, item.uniqueId, kShowSelection, 1);
+  FinishMove(item);
+  return 1;
+}
+
+int MoveAppointmentBetweenDays(int newDay, int newMonth, int newYear, int oldDay, int oldMonth,
+                               int oldYear, AppointmentItem item) {
+  CalendarDayList& list = CalendarRecordSet();
+  if (list.SetDate(oldYear, oldMonth, oldDay) != 1) return 0;
+  std::int32_t length = list.GetTextLength(item);
+  if (length < 0) return 0;
+  std::vector<char> text(static_cast<std::size_t>(length) + 10, '\0');
+  if (list.ReadText(item, text.data(), length) != 1) return 0;
+  HWND owner = Calendar().window ? Calendar().window : Shell().frame;
+  if (!MoveWithMessages({oldDay, oldMonth, oldYear}, {newDay, newMonth, newYear}, &item,
+                        text.data(), owner))
+    return 0;
+  FinishMove(item);
+  return 1;
+}
+
+void ResetCalendarPane() {
+  if (Calendar().window) SendMessageA(Calendar().window, WM_COMMAND, IDC_CAL_RESET, 0);
+}
+
+void ApplySlotTimes(int startHour, int startMinute, int startAmPm, int endHour, int endMinute,
+                    int endAmPm) {
+  CalendarState& c = Calendar();
+  if (!c.window || !c.slider) return;
+  c.slider->SetTimes(startHour, startMinute, startAmPm, endHour, endMinute, endAmPm, 0);
+  EnableWindow(c.saveButton, TRUE);
+  SendMessageA(c.window, WM_COMMAND, IDC_CAL_SAVE, 0);
+}
+
+int DeleteSelectedQuietly() {
+  if (!Calendar().window) return 0;
+  SendMessageA(Calendar().window, WM_COMMAND, IDC_CAL_DELETE, IDC_CAL_DELETE);
+  return 1;
+}
+
+int ShowCalendarItemMenu(int) {
+  CalendarState& c = Calendar();
+  ShowAppointmentMenu(c.window, c.newItemMode == 0 ? kSelectionItem : kSelectionNone,
+                      c.selected.linkField != -1 ? 1 : 0);
+  return 1;
+}
+
+int EditCalendarSelection() {
+  CalendarState& c = Calendar();
+  if (!c.window) return 0;
+  return EditSelectedAppointment(c.window, 0, 0, true);
+}
+
+// The record links are not built yet: there is never a link step to take.
+int LinkCalendarSelection() {
+  return 0;
+}
+void ShowCalendarSelectionLinks() {}
+
+void NotifyCalendarChange() {}

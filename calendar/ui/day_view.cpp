@@ -1,0 +1,616 @@
+// The day view's window messages: creating and laying out the pane, the mouse and the keys.
+#include "calendar/ui/day_view.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calendar/appointment_list_view.h"
+#include "calendar/hour_list.h"
+#include "calendar/ui/calendar_button_bar.h"
+#include "calendar/ui/calendar_ids.h"
+#include "calendar/ui/calendar_state.h"
+#include "calendar/ui/calendar_window.h"
+#include "calendar/ui/time_span_slider.h"
+#include "shell/common/command_ids.h"
+#include "shell/common/regional_format.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/drawing.h"
+#include "shell/common/ui/fonts.h"
+#include "shell/common/ui/glow_button.h"
+#include "shell/common/ui/message_box.h"
+#include "shell/common/ui/text_resources.h"
+#include "shell/common/ui/window_helpers.h"
+#include "shell/frame/frame_string_ids.h"
+#include "shell/frame/opengl_setting.h"
+#include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "shell/sidebar/ui/sidebar.h"
+#include "store/engine/date_texts.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/user_settings.h"
+#include "store/engine/view_dates.h"
+#include "store/engine/working_day.h"
+
+namespace {
+
+constexpr int kTextLimit = 1024;
+constexpr int kLongestEditableText = 2025;
+constexpr int kCornerInset = 20;
+// The list scroll bar's colours.
+constexpr COLORREF kScrollColors[] = {0x323232, 0xF3F3F3, 0x1034D6, 0xFFFFFF,
+                                      0xCBCBCB, 0x000CAE, 0xFFFFFF};
+
+int foldCache = -1;
+
+HWND MakeChild(HWND parent, const char* cls, const char* text, DWORD style, int id) {
+  return CreateWindowExA(0, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         Shell().instance ? Shell().instance : GetModuleHandleA(nullptr), nullptr);
+}
+
+std::string LoadText(int id) {
+  char text[256] = {};
+  LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), text, sizeof text);
+  return text;
+}
+
+void CreatePane(HWND window) {
+  CalendarState& c = Calendar();
+  c.textBox =
+      MakeChild(window, "EDIT", "",
+                WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_AUTOVSCROLL | ES_MULTILINE, IDC_CAL_TEXT);
+  SendMessageA(c.textBox, EM_LIMITTEXT, kTextLimit, 0);
+  HFONT paneFont = Shell().fonts.list();
+  c.hourList = MakeChild(window, "LISTBOX", "",
+                         WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS |
+                             LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_VSCROLL,
+                         IDC_CAL_HOUR_LIST);
+  if (paneFont) {
+    SendMessageA(c.textBox, WM_SETFONT, reinterpret_cast<WPARAM>(paneFont), FALSE);
+    SendMessageA(c.hourList, WM_SETFONT, reinterpret_cast<WPARAM>(paneFont), FALSE);
+  }
+  c.saveButton = MakeChild(window, "BUTTON", "Apply", WS_VISIBLE | BS_OWNERDRAW, IDC_CAL_SAVE);
+  c.deleteButton = MakeChild(window, "BUTTON", LoadText(IDS_DELETE_BUTTON).c_str(), BS_PUSHBUTTON,
+                             IDC_CAL_DELETE);
+  c.resetButton =
+      MakeChild(window, "BUTTON", LoadText(IDS_RESET_BUTTON).c_str(), BS_PUSHBUTTON, IDC_CAL_RESET);
+  for (int i = 0; i < kIndicatorCount; ++i)
+    c.indicatorButtons[i] =
+        MakeChild(window, "BUTTON", "", WS_VISIBLE | BS_OWNERDRAW, kIndicatorIds[i]);
+  c.timeButton =
+      MakeChild(window, "BUTTON", LoadText(IDS_TIME_BUTTON).c_str(), WS_VISIBLE, IDC_CAL_TIME);
+  // The week and month views are not built: each is a blank panel over the client area.
+  c.weekControls = MakeChild(window, "STATIC", "", SS_WHITERECT, 0);
+  c.monthControls = MakeChild(window, "STATIC", "", SS_WHITERECT, 0);
+  // The preview pane is not built: a sunken panel holds its place.
+  c.previewPane = MakeChild(window, "STATIC", "", WS_VISIBLE | SS_SUNKEN | SS_GRAYRECT, 0);
+  RefreshPreviewLists(-1);
+  c.slotPanel = nullptr;
+  c.previewPaneState = ReadPreviewPaneState();
+  CreateCustomScrollBar(&c.scrollBar, IDC_CAL_LIST_SCROLL, window, kScrollColors[0],
+                        kScrollColors[1], kScrollColors[2], kScrollColors[3], kScrollColors[4],
+                        kScrollColors[5], kScrollColors[6]);
+  SetScrollBarRange(&c.scrollBar, 0, false);
+  SetScrollBarPosition(&c.scrollBar, 0, false);
+}
+
+ViewRect ClientViewRect(HWND window) {
+  RECT client;
+  GetClientRectMin(window, &client);
+  return {client.left, client.top, client.right, client.bottom};
+}
+
+void Place(HWND control, const ViewRect& rect) {
+  if (control) MoveWindow(control, rect.left, rect.top, rect.Width(), rect.Height(), FALSE);
+}
+
+void OnCreate(HWND window) {
+  CalendarState& c = Calendar();
+  c.window = window;
+  c.currentView = kDayView;
+  CreatePane(window);
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  c.buttonBar = new CalendarButtonBar(instance);
+  c.buttonBar->AddViewButtons();
+  c.buttonBar->Create(window);
+  c.buttonBar->SelectButtonBarItem(IDM_CAL_DAY_VIEW);
+  c.slider = new CalendarTimeSlider(instance);
+  c.sliderWindow = c.slider->Create(window, &c.slider);
+  FillHourList();
+  PostMessageA(window, WM_COMMAND, IDC_CAL_RESET, CAL_RESET_KEEP_CLOCK);
+  ClampChildWindowSize(window);
+  c.arrowCursor = LoadCursorA(nullptr, IDC_ARROW);
+  c.handCursor = LoadCursorA(instance, "CUR_HANDLE");
+  c.listCursor = c.arrowCursor;
+  StartGlowButton(GetGlowButton(kSectionCalendar), window, kGlowTimerId, kGlowDefaultPeriod);
+  int stored = ReadCalendarView();
+  if (stored == kWeekView || stored == kMonthView) {
+    int command = stored == kWeekView ? IDM_CAL_WEEK_VIEW : IDM_CAL_MONTH_VIEW;
+    PostMessageA(window, WM_COMMAND, command, 0);
+    c.buttonBar->SelectButtonBarItem(command);
+  }
+  CalendarRecordSet().SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
+  SyncListScrollBar();
+}
+
+void OnDestroy(HWND window) {
+  CalendarState& c = Calendar();
+  c.hourList = nullptr;
+  delete c.buttonBar;
+  c.buttonBar = nullptr;
+  WritePreviewPaneState(c.previewPaneState);
+  StopGlowButton(GetGlowButton(kSectionCalendar));
+  WriteCalendarView(c.currentView);
+  (void)window;
+  c.window = nullptr;
+  c.sliderWindow = nullptr;
+}
+
+// The list is hidden behind a folded-out slot panel (only with a slot panel, never here).
+bool ListFoldedAway() {
+  return Calendar().slotPanel && ReadFoldSetting() == 1;
+}
+
+ViewRect ListProbeArea() {
+  const ViewRect& l = Calendar().layout.list;
+  return {l.left, l.top + 10, l.right - kCornerInset, l.bottom};
+}
+
+bool ClickTest(HWND window, int x, int y, int linkFlag) {
+  const ViewRect& l = Calendar().layout.list;
+  if (!l.Contains(x, y) || InListCorner(l, x, y)) return false;
+  return SelectDayViewItem(window, &l, x, y, linkFlag) == 1;
+}
+
+void OnMouseMove(HWND window, int x, int y) {
+  CalendarState& c = Calendar();
+  const ViewRect& l = c.layout.list;
+  if (l.Contains(x, y)) {
+    char name[8] = {};
+    HWND focus = GetFocus();
+    if (focus) GetClassNameA(focus, name, sizeof name);
+    if (_strnicmp(name, "edit", 4) != 0 && focus != window) SetFocus(window);
+  }
+  ViewRect probe = ListProbeArea();
+  if (!probe.Contains(x, y) || InListCorner(probe, x, y) || ListFoldedAway()) {
+    c.listCursor = c.arrowCursor;
+    return;
+  }
+  AppointmentItem item;
+  RowRect row;
+  const ViewRect& r = c.layout.rows;
+  int hit =
+      CalendarListView().HitTest(nullptr, &item, r.left, r.top, r.right, x, y, &row, nullptr, true);
+  c.listCursor = hit == kHitLinkSymbol && c.handCursor ? c.handCursor : c.arrowCursor;
+  SetCursor(c.listCursor);
+}
+
+void OnKeyDown(HWND window, WPARAM key) {
+  AppointmentListView& view = CalendarListView();
+  int before = view.SelectedIndex(), top = view.FirstVisibleRow();
+  if (key == VK_DOWN) {
+    view.MoveSelectionDown(1);
+  } else if (key == VK_UP) {
+    view.MoveSelectionUp(1);
+  } else {
+    return;
+  }
+  if (view.SelectedIndex() == before && view.FirstVisibleRow() == top) return;
+  AppointmentItem item;
+  if (view.GetSelectedItem(&item) != 1) return;
+  Calendar().selected = item;
+  SelectDayViewItem(window, nullptr, 0, kRefillPane, 0);
+  SetFocus(window);
+  SyncListScrollBar();
+  RepaintDayList(window);
+}
+
+void OnMouseWheel(HWND window, WPARAM wParam, LPARAM lParam) {
+  if (IsOpenGlUsed() && ReadFoldSetting() == 1) return;
+  POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ScreenToClient(window, &point);
+  ViewRect l = Calendar().layout.list;
+  l.bottom -= 16;
+  if (!l.Contains(point.x, point.y)) return;
+  int delta = GET_WHEEL_DELTA_WPARAM(wParam);  // signed: below zero turns towards the user
+  AppointmentListView& view = CalendarListView();
+  int moved = delta < WHEEL_DELTA ? view.ScrollDown(1) : view.ScrollUp(1);
+  if (moved) {
+    SyncListScrollBar();
+    RepaintScrollBar(&Calendar().scrollBar);
+    RepaintDayList(window);
+  }
+}
+
+void OnTimer(HWND window) {
+  CalendarState& c = Calendar();
+  (void)window;
+  bool allDay = c.indicators[kAllDayIndicator] == 1;
+  bool listEnabled = c.hourList && IsWindowEnabled(c.hourList);
+  if (allDay == listEnabled) {
+    if (c.hourList) EnableWindow(c.hourList, !allDay);
+    if (c.sliderWindow) EnableWindow(c.sliderWindow, !allDay);
+    RedrawClock(window);
+  }
+  StepGlowButton(GetGlowButton(kSectionCalendar));
+}
+
+void OnPaint(HWND window) {
+  CalendarState& c = Calendar();
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  if (!IsIconic(window)) {
+    const ViewRect& t = c.layout.textBox;
+    RECT text = {t.left - 1, t.top - 1, t.right, t.bottom};
+    DrawSunkenEdge(dc, text);
+    RECT outer = {t.left - 2, t.top - 2, t.right + 1, t.bottom + 1};
+    DrawRaisedFrame(dc, outer);
+    DrawClockDial(dc);
+    if (!ListFoldedAway()) {
+      const ViewRect& l = c.layout.list;
+      RECT list = {l.left - 1, l.top - 1, l.right, l.bottom};
+      DrawSunkenEdge(dc, list);
+      RECT panel = {l.left, l.top, l.right - 1 - (c.slotPanel ? 20 : 0), l.bottom - 1};
+      DrawWhitePanel(window, dc, panel);
+    }
+    DrawDayList(dc, c.layout.list);
+  }
+  EndPaint(window, &paint);
+}
+
+void DrawHourEntry(const DRAWITEMSTRUCT& item) {
+  if (item.itemID == static_cast<UINT>(-1)) return;
+  char entry[16] = {};
+  SendMessageA(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(entry));
+  char shown[32] = {};
+  FormatTimeText(entry, shown, sizeof shown);
+  HDC dc = item.hDC;
+  FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+  bool selected = (item.itemState & ODS_SELECTED) != 0;
+  bool disabled = !IsWindowEnabled(item.hwndItem);
+  RECT rect = item.rcItem;
+  if (selected && !disabled) {
+    RECT mark = {rect.left + 2, rect.top, rect.right - 2, rect.bottom - 1};
+    FillRect(dc, &mark, GetSysColorBrush(COLOR_HIGHLIGHT));
+  }
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(disabled   ? COLOR_GRAYTEXT
+                               : selected ? COLOR_HIGHLIGHTTEXT
+                                          : COLOR_BTNTEXT));
+  rect.left += 4;
+  DrawTextA(dc, shown, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+void DrawIndicator(const DRAWITEMSTRUCT& item) {
+  static const char* const kPictures[kIndicatorCount][2] = {{"BMP_RECUR1", "BMP_RECUR2"},
+                                                            {"BMP_ALARM1", "BMP_ALARM2"},
+                                                            {"BMP_ALLDAY1", "BMP_ALLDAY2"},
+                                                            {"BMP_CALL1", "BMP_CALL2"}};
+  for (int i = 0; i < kIndicatorCount; ++i) {
+    if (static_cast<int>(item.CtlID) != kIndicatorIds[i]) continue;
+    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), kPictures[i][Calendar().indicators[i]]);
+    ReplaceBitmapColor(bitmap, RGB(192, 192, 192), GetSysColor(COLOR_BTNFACE));
+    ReplaceBitmapColor(bitmap, RGB(255, 255, 255), GetSysColor(COLOR_BTNHIGHLIGHT));
+    ReplaceBitmapColor(bitmap, RGB(128, 128, 128), GetSysColor(COLOR_BTNSHADOW));
+    DrawBitmap(item.hDC, bitmap, item.rcItem.left, item.rcItem.top);
+    DeleteGdiObject(bitmap);
+  }
+}
+
+void OnMeasureItem(HWND window, MEASUREITEMSTRUCT* item) {
+  if (item->CtlID != IDC_CAL_HOUR_LIST) return;
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(
+      dc, Shell().fonts.list() ? Shell().fonts.list() : GetStockObject(DEFAULT_GUI_FONT));
+  TEXTMETRICA metrics;
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  item->itemHeight = static_cast<UINT>(metrics.tmHeight + metrics.tmExternalLeading + 2);
+}
+
+void Reload(HWND window) {
+  DateRecord shown = CalendarDate;
+  CalendarRecordSet().SetDate(shown.year, shown.month, shown.day);
+  SyncListScrollBar();
+  InvalidateRect(window, nullptr, FALSE);
+  SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
+  CalendarDate = shown;
+  RefreshPreviewLists(-1);
+}
+
+}  // namespace
+
+int ReadFoldSetting() {
+  if (foldCache < 0) foldCache = IsOpenGlUsed() ? ReadFoldInOut() : 0;
+  return IsOpenGlUsed() ? foldCache : 0;
+}
+
+void WriteFoldSetting(int fold) {
+  CalendarState& c = Calendar();
+  HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  foldCache = fold;
+  WriteFoldInOut(fold);
+  if (c.window) SendMessageA(c.window, WM_SIZE, SIZE_RESTORED, 0);
+  if (c.scrollBar.window) ShowWindow(c.scrollBar.window, fold == 1 ? SW_HIDE : SW_SHOW);
+  if (fold == 1 && IsAllDay(c.selected.allDayKind) && c.window) {
+    CalendarListView().ClearSelection();
+    SendMessageA(c.window, WM_COMMAND, IDC_CAL_RESET, 0);
+  }
+  SetCursor(previous);
+}
+
+void LayOutDayViewWindows(HWND window) {
+  CalendarState& c = Calendar();
+  DayViewLayout& layout = c.layout;
+  layout = LayOutDayView(ClientViewRect(window), c.slotPanel != nullptr, c.previewPaneState,
+                         ReadFoldSetting() == 1);
+  Place(c.hourList, layout.hourList);
+  for (int i = 0; i < kIndicatorCount; ++i) Place(c.indicatorButtons[i], layout.indicators[i]);
+  Place(c.textBox, layout.textBox);
+  Place(c.saveButton, layout.saveButton);
+  Place(c.previewPane, layout.previewPane);
+  Place(c.slotPanel, layout.slotPanel);
+  Place(c.scrollBar.window, layout.scrollBar);
+  if (c.buttonBar) c.buttonBar->Place(layout.client.left, layout.client.top, 0);
+  ViewRect whole = layout.client;
+  whole.top = 34;
+  Place(c.weekControls, whole);
+  Place(c.monthControls, whole);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void SetDayListViewHeight() {
+  const ViewRect& l = Calendar().layout.list;
+  CalendarListView().SetViewHeight(l.top + 10, l.bottom);
+  SyncListScrollBar();
+}
+
+void SyncListScrollBar() {
+  CalendarState& c = Calendar();
+  if (!c.scrollBar.window) return;
+  AppointmentListView& view = CalendarListView();
+  int range = std::max(CalendarRecordSet().Count() - view.RowsPerPage(), 0);
+  SetScrollBarRange(&c.scrollBar, range, false);
+  SetScrollBarPosition(&c.scrollBar, view.FirstVisibleRow(), true);
+}
+
+void RepaintDayList(HWND window) {
+  const ViewRect& l = Calendar().layout.list;
+  RECT area = {l.left, l.top, l.right, l.bottom - 16};
+  InvalidateRect(window, &area, FALSE);
+}
+
+void FillHourList() {
+  CalendarState& c = Calendar();
+  CalendarOptions options = ReadCalendarOptions();
+  c.clockHour = options.startHour;
+  c.clockMinute = 0;
+  if (!c.hourList) return;
+  SendMessageA(c.hourList, LB_RESETCONTENT, 0, 0);
+  c.workdayStartHour = options.startHour;
+  c.workdayStartFlag = options.startFlag;
+  for (const std::string& entry : HourListEntries(options)) {
+    LRESULT added =
+        SendMessageA(c.hourList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    if (added == LB_ERR || added == LB_ERRSPACE) break;
+  }
+  SendMessageA(c.hourList, LB_SETCURSEL, 0, 0);
+  if (c.window) SendMessageA(c.window, WM_COMMAND, IDC_CAL_RESET, 0);
+}
+
+int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkFlag) {
+  CalendarState& c = Calendar();
+  AppointmentListView& view = CalendarListView();
+  int hit = kHitRow;
+  if (y != kRefillPane) {
+    ViewRect l = list ? *list : c.layout.list;
+    const ViewRect& r = c.layout.rows;
+    (void)l;
+    AppointmentItem item;
+    RowRect row;
+    RepaintDayList(window);
+    hit = view.HitTest(nullptr, &item, r.left, r.top, r.right - kCornerInset, x, y, &row, nullptr,
+                       false);
+    if (hit == kHitNothing) {
+      view.ClearSelection();
+      SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
+      return 0;
+    }
+    c.selected = item;
+  }
+  const AppointmentItem& item = c.selected;
+  std::vector<char> text;
+  std::int32_t length = CalendarRecordSet().GetTextLength(item);
+  if (length < 0) return 0;
+  text.assign(static_cast<std::size_t>(length) + 1, '\0');
+  CalendarRecordSet().ReadText(item, text.data(), length);
+  SetWindowTextA(c.textBox, text.data());
+  std::string callPrefix = LoadText(IDS_CALL_PREFIX);
+  c.indicators[kCallIndicator] =
+      std::strncmp(text.data(), callPrefix.c_str(), callPrefix.size()) == 0;
+  c.newItemMode = 0;
+  EnableWindow(c.saveButton, FALSE);
+  EnableWindow(c.deleteButton, TRUE);
+  c.indicators[kAlarmIndicator] = item.alarmKind != 255;
+  c.indicators[kAllDayIndicator] = IsAllDay(item.allDayKind);
+  c.indicators[kRepeatIndicator] = item.rule.kind != kRecurNone;
+  for (HWND button : c.indicatorButtons) InvalidateRect(button, nullptr, FALSE);
+  char start[8];
+  FormatTime24(item.start.hour, item.start.minute, item.start.flag, start, sizeof start);
+  int count = static_cast<int>(SendMessageA(c.hourList, LB_GETCOUNT, 0, 0));
+  std::vector<std::string> entries;
+  for (int i = 0; i < count; ++i) {
+    char entry[16] = {};
+    SendMessageA(c.hourList, LB_GETTEXT, i, reinterpret_cast<LPARAM>(entry));
+    entries.emplace_back(entry);
+  }
+  SendMessageA(c.hourList, LB_SETCURSEL, FindHourListEntry(entries, start), 0);
+  c.paneLead = item.alarmLead;
+  c.paneAlarmKind = item.alarmKind;
+  c.clockHour = item.start.hour;
+  c.clockMinute = item.start.minute;
+  RedrawClock(window);
+  if (c.slider)
+    c.slider->SetTimes(item.start.hour, item.start.minute, item.start.flag, item.end.hour,
+                       item.end.minute, item.end.flag, 0);
+  // The record links (their dialog, the link step and the Linking window) are not built yet;
+  // the appointment can be dragged to the side bar.
+  (void)linkFlag;
+  if (y != kRefillPane) BeginRecordDrag(window, kSectionCalendar);
+  return 1;
+}
+
+int EditSelectedAppointment(HWND window, int x, int y, bool skipHitTest) {
+  CalendarState& c = Calendar();
+  if (!skipHitTest && SelectDayViewItem(window, nullptr, x, y, 0) != 1) return 0;
+  if (CalendarRecordSet().GetTextLength(c.selected) >= kLongestEditableText) return 0;
+  ShowAppointmentDialog(Shell().mdiClient);
+  return 1;
+}
+
+void ResetDayViewPane(HWND window, bool repaintClock) {
+  CalendarState& c = Calendar();
+  AppointmentItem blank = MakeEmptyItem(0);
+  blank.recordPosition = -1;
+  blank.alarmKind = 255;
+  blank.linkField = -1;
+  blank.rule = kNoRecurrence;
+  c.selected = blank;
+  c.newItemMode = 1;
+  for (int& flag : c.indicators) flag = 0;
+  c.paneAlarmKind = 255;
+  c.paneLead = 30;
+  if (c.textBox) SetWindowTextA(c.textBox, "");
+  EnableWindow(c.deleteButton, FALSE);
+  EnableWindow(c.saveButton, FALSE);
+  for (HWND button : c.indicatorButtons) InvalidateRect(button, nullptr, FALSE);
+  CalendarListView().ClearSelection();
+  if (c.hourList) SendMessageA(c.hourList, LB_SETCURSEL, 0, 0);
+  ClockTime start{c.workdayStartHour, 0, c.workdayStartFlag};
+  if (start.hour == 12 && start.flag == 2) start.hour = 0;
+  if (c.slider) c.slider->SetTimes(start.hour, 0, start.flag, start.hour, 0, start.flag, 1);
+  c.clockHour = start.hour;
+  c.clockMinute = 0;
+  if (repaintClock) RedrawClock(window);
+  RepaintDayList(window);
+}
+
+LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  CalendarState& c = Calendar();
+  int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  // Focus (the current section, the side bar's page), activation, the system commands that
+  // would close or leave the window, and the frame's notice when it is destroyed.
+  LRESULT shared = 0;
+  if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionCalendar, &shared))
+    return shared;
+  switch (message) {
+    case WM_SETFOCUS:
+      ShowPictureWindow(0);  // the address book's picture window belongs to its section
+      break;
+    case WM_CREATE:
+      OnCreate(window);
+      return 0;
+    case WM_DESTROY:
+      OnDestroy(window);
+      return 0;
+    case WM_SIZE:
+      if (wParam == SIZE_MINIMIZED) return 0;
+      LayOutDayViewWindows(window);
+      if (c.slider) c.slider->OnSize(wParam, 0, 0);
+      SetDayListViewHeight();
+      if (c.newItemMode == 0)
+        ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year,
+                         c.selected.uniqueId, 2, IsAllDay(c.selected.allDayKind) ? 0 : 1);
+      InvalidateRect(window, nullptr, FALSE);
+      return 0;
+    case WM_PAINT:
+      OnPaint(window);
+      return 0;
+    case WM_CLOSE:
+      ShowInfoById(window, IDS_CALENDAR_STAYS_OPEN);
+      return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == window) {
+        SetCursor(c.listCursor ? c.listCursor : LoadCursorA(nullptr, IDC_ARROW));
+        return TRUE;
+      }
+      break;
+    case WM_DRAWITEM: {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+      if (item->CtlID == IDC_CAL_SAVE) {
+        DrawGlowButton(GetGlowButton(kSectionCalendar), *item);
+      } else if (item->CtlID == IDC_CAL_HOUR_LIST) {
+        DrawHourEntry(*item);
+      } else {
+        DrawIndicator(*item);
+      }
+      return 0;
+    }
+    case WM_MEASUREITEM:
+      OnMeasureItem(window, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+      return 0;
+    case WM_TIMER:
+      OnTimer(window);
+      return 0;
+    case WM_KEYDOWN:
+      OnKeyDown(window, wParam);
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(window, x, y);
+      return 0;
+    case WM_LBUTTONDOWN:
+      if (!ListFoldedAway() && !ClickTest(window, x, y, 1) && x < c.layout.list.right &&
+          c.layout.list.Contains(x, y))
+        SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      if (ListFoldedAway()) return 0;
+      if (c.newItemMode == 0) {
+        EditSelectedAppointment(window, x, y, false);
+      } else if (!ClickTest(window, x, y, 1) && c.layout.list.Contains(x, y)) {
+        PostMessageA(window, WM_COMMAND, IDM_EDIT_NEW, 0);
+      }
+      EndRecordDrag(-1, -1);
+      return 0;
+    case WM_RBUTTONUP: {
+      int hit = ListFoldedAway() ? 0 : SelectDayViewItem(window, &c.layout.list, x, y, 0);
+      EndRecordDrag(-1, -1);
+      ShowAppointmentMenu(window, hit ? kSelectionItem : kSelectionNone,
+                          c.selected.linkField != -1 ? 1 : 0);
+      return 0;
+    }
+    case WM_MOUSEWHEEL:
+      OnMouseWheel(window, wParam, lParam);
+      break;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDM_CAL_RELOAD) {
+        Reload(window);
+        return 0;
+      }
+      return HandleCalendarCommand(window, wParam, lParam);
+  }
+  return DefMDIChildProcA(window, message, wParam, lParam);
+}
+
+LRESULT PlaceholderViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETFOCUS:
+    case WM_CLOSE:
+    case WM_DESTROY:
+      return DayViewProc(window, message, wParam, lParam);
+    case WM_SIZE:
+      LayOutDayViewWindows(window);
+      break;
+    case WM_COMMAND:
+      return 0;  // the week and month views' own commands: not built
+  }
+  return DefMDIChildProcA(window, message, wParam, lParam);
+}

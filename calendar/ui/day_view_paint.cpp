@@ -1,0 +1,240 @@
+// What the day view paints: the date band, the two-line rows of the day's appointments with
+// their selection frame, and the clock dial of the side pane.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "calendar/appointment_list_view.h"
+#include "calendar/ui/calendar_ids.h"
+#include "calendar/ui/calendar_state.h"
+#include "calendar/ui/day_view.h"
+#include "shell/common/color_math.h"
+#include "shell/common/regional_format.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/drawing.h"
+#include "shell/common/ui/fonts.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/engine/date_texts.h"
+#include "store/engine/dates.h"
+#include "store/engine/default_colors.h"
+#include "store/engine/time_slots.h"
+#include "store/engine/view_dates.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr COLORREF kRowTextColor = 0xFF0000;
+constexpr int kRowInset = 5;
+
+HFONT ListFont() {
+  return Shell().fonts.list() ? Shell().fonts.list()
+                              : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+HFONT BandFont() {
+  return Shell().fonts.sans13Bold ? Shell().fonts.sans13Bold : ListFont();
+}
+
+bool Folded() {
+  return Calendar().slotPanel && ReadFoldSetting() == 1;
+}
+
+std::string StripLineBreaks(const char* text) {
+  std::string out;
+  for (const char* p = text; *p; ++p)
+    if (*p != '\r' && *p != '\n' && *p != '\t') out += *p;
+  return out;
+}
+
+std::string CallPrefix() {
+  char text[64] = {};
+  LoadStringA(GetModuleHandleA(nullptr), IDS_CALL_PREFIX, text, sizeof text);
+  return text;
+}
+
+// The rows' texts come from the loaded items; a stored text longer than the item's copy is cut.
+void DrawRow(void* context, const RowRect& rowRect, const AppointmentItem& item, int) {
+  if (Folded() || item.recordPosition == kEmptyDayRowPosition) return;
+  HDC dc = static_cast<HDC>(context);
+  RECT row = {rowRect.left, rowRect.top, rowRect.right - kRowInset, rowRect.bottom};
+  const ViewRect& list = Calendar().layout.list;
+  bool allDay = IsAllDay(item.allDayKind);
+
+  char start[32], end[32], time[72];
+  FormatTime(start, sizeof start, item.start.hour, item.start.minute, item.start.flag);
+  FormatTime(end, sizeof end, item.end.hour, item.end.minute, item.end.flag);
+  if (GetTimeSlot(item.start.hour, item.start.minute, item.start.flag) ==
+      GetTimeSlot(item.end.hour, item.end.minute, item.end.flag)) {
+    std::snprintf(time, sizeof time, "%s", start);
+  } else {
+    std::snprintf(time, sizeof time, "%s-%s", start, end);
+  }
+  if (allDay) std::snprintf(time, sizeof time, "[ All day event ]");
+
+  std::uint32_t fill = 0, accent = 0, pen = 0, fourth = 0;
+  if (allDay) {
+    GetDefaultColors(item.allDayKind, &fill, &accent, &pen, &fourth);
+    HPEN boxPen = CreatePen(PS_SOLID, 1, pen);
+    HBRUSH boxBrush = CreateSolidBrush(fill);
+    HGDIOBJ oldPen = SelectObject(dc, boxPen);
+    HGDIOBJ oldBrush = SelectObject(dc, boxBrush);
+    Rectangle(dc, row.left, row.top + 3, row.right - 18, row.bottom - 3);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(boxPen);
+    DeleteObject(boxBrush);
+    RECT strip = {row.left + 1, row.top + 4, row.left + 9, row.bottom - 4};
+    FillGradient(dc, strip, DarkenColor(accent, 10), LightenColor(accent, 50), 2);
+  }
+
+  HGDIOBJ oldFont = SelectObject(dc, ListFont());
+  SetBkMode(dc, TRANSPARENT);
+  SIZE timeSize = {};
+  GetTextExtentPoint32A(dc, time, static_cast<int>(std::strlen(time)), &timeSize);
+  int x = allDay ? row.left + 10 : row.left + timeSize.cx + 5;
+  int y = allDay ? row.top + 10 : row.top + 2;
+  if (allDay) y = row.top + (row.bottom - row.top - 12) / 2;
+  std::string text = StripLineBreaks(item.text);
+  std::string prefix = CallPrefix();
+  struct Icon {
+    const char* name;
+    bool shown;
+  } icons[] = {{"BMP_ALLDAY", allDay},
+               {"BMP_POAVLJANJE", item.rule.kind != kRecurNone},
+               {"BMP_ALARM", item.alarmKind != 255},
+               {"BMP_CALL", !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0}};
+  for (const Icon& icon : icons) {
+    if (!icon.shown) continue;
+    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), icon.name);
+    if (!bitmap) continue;
+    BITMAP info = {};
+    GetObjectA(bitmap, sizeof info, &info);
+    if (x + info.bmWidth < list.right) {
+      if (allDay) ReplaceBitmapColor(bitmap, RGB(255, 255, 255), fill);
+      DrawBitmap(dc, bitmap, x, y);
+      x += info.bmWidth + 2;
+    }
+    DeleteGdiObject(bitmap);
+  }
+
+  SetTextColor(dc, kRowTextColor);
+  if (allDay) {
+    RECT area = {x + 2, row.top - 2, row.right - 20, row.bottom};
+    DrawTextA(dc, text.c_str(), -1, &area,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_WORD_ELLIPSIS);
+  } else {
+    SIZE indent = {}, line = {};
+    GetTextExtentPoint32A(dc, "0000", 4, &indent);
+    GetTextExtentPoint32A(dc, "X", 1, &line);
+    RECT area = {row.left + indent.cx, row.top + line.cy, row.right, row.bottom};
+    DrawTextA(dc, text.c_str(), -1, &area, DT_SINGLELINE | DT_NOPREFIX | DT_WORD_ELLIPSIS);
+    TextOutA(dc, row.left, row.top, time, static_cast<int>(std::strlen(time)));
+  }
+  SelectObject(dc, oldFont);
+}
+
+void DrawSelection(void* context, const RowRect& rect, const AppointmentItem&, int state) {
+  if (Folded()) return;
+  HDC dc = static_cast<HDC>(context);
+  RECT frame = {Calendar().layout.list.left + 12, rect.top, rect.right - 10, rect.bottom};
+  if (state == kRowSelected) {
+    FrameRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  } else {
+    DrawPatternFrame(dc, frame, kDefaultColor);
+  }
+}
+
+void DrawDateBand(HDC dc) {
+  const ViewRect& b = Calendar().layout.dateBand;
+  RECT band = {b.left, b.top, b.right, b.bottom};
+  if (HBITMAP picture = LoadDibResource(dc, "DIBITMAP", "cal_pal.bmp")) {
+    StretchBitmap(dc, picture, band);
+    DeleteGdiObject(picture);
+  }
+  FrameRect(dc, &band, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  char month[32] = {}, weekday[32] = {}, text[128] = {};
+  GetMonthName(CalendarDate.month, month);
+  GetWeekday(CalendarDate.year, CalendarDate.month, CalendarDate.day, weekday);
+  FormatWeekdayDate(text, sizeof text, CalendarDate.day, month, CalendarDate.year, weekday);
+  HGDIOBJ oldFont = SelectObject(dc, BandFont());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(255, 255, 255));
+  RECT area = {band.left + 7, band.top, band.right, band.bottom};
+  DrawTextA(dc, text, -1, &area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  SelectObject(dc, oldFont);
+}
+
+}  // namespace
+
+void DrawDayList(HDC dc, const ViewRect&) {
+  DrawDateBand(dc);
+  if (Folded()) return;
+  const ViewRect& r = Calendar().layout.rows;
+  int saved = SaveDC(dc);
+  IntersectClipRect(dc, Calendar().layout.list.left, Calendar().layout.list.top,
+                    Calendar().layout.list.right - 21, Calendar().layout.list.bottom - 1);
+  CalendarListView().DrawItems(dc, r.left, r.top, r.right, DrawRow, DrawSelection);
+  RestoreDC(dc, saved);
+}
+
+void DrawClockDial(HDC dc) {
+  CalendarState& c = Calendar();
+  const ViewRect& k = c.layout.clock;
+  double r = k.Width() / 2.0;
+  double cx = k.left + r, cy = k.top + r;
+  RECT back = {k.left - 2, k.top, k.right + 3, k.bottom + 3};
+  FillRect(dc, &back, GetSysColorBrush(COLOR_BTNFACE));
+  bool enabled = c.hourList && IsWindowEnabled(c.hourList);
+  COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  HPEN shadowPen = CreatePen(PS_SOLID, 1, shadow);
+  HBRUSH shadowBrush = CreateSolidBrush(shadow);
+  for (int i = 0; i < 12; ++i) {
+    int x = static_cast<int>(cx + 0.95 * r * std::cos(i * kPi / 6)) - 3;
+    int y = static_cast<int>(cy + 0.95 * r * std::sin(i * kPi / 6)) - 3;
+    RECT dot = {x, y, x + 6, y + 6};
+    if (enabled) {
+      FillRect(dc, &dot, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      HGDIOBJ old = SelectObject(dc, shadowPen);
+      MoveToEx(dc, x + 1, y + 6, nullptr);
+      LineTo(dc, x + 6, y + 6);
+      LineTo(dc, x + 6, y);
+      SelectObject(dc, old);
+    } else {
+      FillRect(dc, &dot, shadowBrush);
+    }
+  }
+  DeleteObject(shadowBrush);
+  DeleteObject(shadowPen);
+  r -= 5;
+  double minuteAngle = c.clockMinute * kPi / 30 - kPi / 2;
+  double hourAngle = (c.clockHour % 12) * kPi / 6 - kPi / 2 + c.clockMinute * kPi / 360;
+  struct Hand {
+    double length, angle;
+  } hands[] = {{0.8 * r, minuteAngle}, {0.5 * r, hourAngle}};
+  HPEN handShadow = CreatePen(PS_SOLID, 2, shadow);
+  HPEN handPen = CreatePen(PS_SOLID, 2, enabled ? RGB(0, 0, 0) : GetSysColor(COLOR_GRAYTEXT));
+  HGDIOBJ old = SelectObject(dc, handPen);
+  for (const Hand& hand : hands) {
+    int tipX = static_cast<int>(cx + hand.length * std::cos(hand.angle));
+    int tipY = static_cast<int>(cy + hand.length * std::sin(hand.angle));
+    if (enabled) {
+      SelectObject(dc, handShadow);
+      MoveToEx(dc, static_cast<int>(cx) + 4, static_cast<int>(cy) + 4, nullptr);
+      LineTo(dc, tipX + 4, tipY + 4);
+    }
+    SelectObject(dc, handPen);
+    MoveToEx(dc, static_cast<int>(cx), static_cast<int>(cy), nullptr);
+    LineTo(dc, tipX, tipY);
+  }
+  SelectObject(dc, old);
+  DeleteObject(handShadow);
+  DeleteObject(handPen);
+}
+
+void RedrawClock(HWND window) {
+  if (!window) return;
+  HDC dc = GetDC(window);
+  DrawClockDial(dc);
+  ReleaseDC(window, dc);
+}

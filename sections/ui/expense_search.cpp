@@ -1,0 +1,23 @@
+// The search dialog's two entry points for the Expenses section: the search over the store and
+// going to a listed expense.
+#include <string>
+
+#include "sections/expense_store.h"
+#include "shell/common/regional_format.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/search/ui/search_targets.h"
+
+void SearchExpenses(const char* text) {
+  ExpenseStore* store = TheExpenseStore();
+  if (!store) return;
+  std::string lowered(text);  // the store lowers its copy in place
+  store->SearchExpenses(lowered.data(), FormatPaddedDate);
+}
+
+void GoToExpenseAt(std::int32_t filePosition) {
+  ExpenseStore* store = TheExpenseStore();
+  ExpenseRecord record{};
+  if (!store || !store->ReadExpenseAt(&record, filePosition)) return;
+  store->SelectExpenseById(record.id);
+  RefreshExpensesView();
+}

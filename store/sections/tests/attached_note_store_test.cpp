@@ -1,0 +1,116 @@
+#include "store/sections/attached_note_store.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/fault_injection.h"
+#include "store/engine/item_file.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
+#include "store/sections/tests/database_fixture.h"
+
+namespace {
+
+class AttachedNoteTest : public DatabaseTest {
+ protected:
+  AttachedNoteTest() : DatabaseTest("notes") {}
+  std::string Note(std::uint32_t low, std::int32_t high) {
+    std::string text;
+    return GetAttachedNote(low, high, &text) ? text : "(none)";
+  }
+  // The {high, low} ids of the chain in its order.
+  std::vector<std::pair<std::int32_t, std::uint32_t>> ChainIds() {
+    DayIndexEntry entry;
+    TheDayIndexTable().GetEntry(&entry, GetDayIndex(2004, 1, 1));
+    AttachedNoteStore store;
+    store.RecordSetInit(ItemFileHandle(), kAttachedNoteKeySize, sizeof(AttachedNoteRecord));
+    std::vector<std::pair<std::int32_t, std::uint32_t>> ids;
+    AttachedNoteRecord record;
+    for (int r = store.ReadFirst(entry.specialHead, &record, nullptr, kReadNoText); r == 1;
+         r = store.ReadNext(&record, nullptr, kReadNoText))
+      ids.emplace_back(+record.idHigh, +record.idLow);
+    return ids;
+  }
+};
+
+TEST_F(AttachedNoteTest, AddGetReplaceDelete) {
+  EXPECT_EQ(AddAttachedNote(kSectionTodo, 1, 0, ""), 0);
+  EXPECT_EQ(AddAttachedNote(kSectionTodo, 1, 0, nullptr), 0);
+  EXPECT_EQ(ReplaceAttachedNote(kSectionTodo, 1, 0, "x"), 0) << "no note to replace";
+  EXPECT_EQ(Note(1, 0), "(none)");
+
+  EXPECT_EQ(AddAttachedNote(kSectionTodo, 1, 0, "Agenda"), 1);
+  EXPECT_EQ(AddAttachedNote(kSectionCalendar, 1, 0, "Other"), 0) << "one note per id";
+  EXPECT_EQ(Note(1, 0), "Agenda");
+  EXPECT_EQ(ReplaceAttachedNote(kSectionTodo, 1, 0, "Agenda, v2"), 1);
+  EXPECT_EQ(Note(1, 0), "Agenda, v2");
+  EXPECT_EQ(DeleteAttachedNote(1, 0), 1);
+  EXPECT_EQ(DeleteAttachedNote(1, 0), 0);
+
+  SetAttachedNoteText(kSectionTodo, 2, 0, "a");
+  EXPECT_EQ(Note(2, 0), "a");
+  SetAttachedNoteText(kSectionTodo, 2, 0, "b");
+  EXPECT_EQ(Note(2, 0), "b");
+  SetAttachedNoteText(kSectionTodo, 2, 0, nullptr);
+  EXPECT_EQ(Note(2, 0), "(none)");
+
+  std::string longest(14999, 'n');
+  EXPECT_EQ(AddAttachedNote(kSectionTodo, 3, 0, longest.c_str()), 1);
+  EXPECT_EQ(Note(3, 0), longest);
+  EXPECT_EQ(AddAttachedNote(kSectionTodo, 4, 0, (longest + "n").c_str()), 0)
+      << "a note the editor could not hold is refused, not stored unreadable";
+}
+
+TEST_F(AttachedNoteTest, TheChainRunsByTheSignedHighHalfThenTheUnsignedLow) {
+  AddAttachedNote(kSectionTodo, 5, 0, "a");
+  AddAttachedNote(kSectionTodo, 0xFFFFFFFFu, 0, "b");
+  AddAttachedNote(kSectionTodo, 7, -1, "c");
+  AddAttachedNote(kSectionTodo, 1, 0, "d");
+  using Id = std::pair<std::int32_t, std::uint32_t>;
+  EXPECT_EQ(ChainIds(), (std::vector<Id>{{-1, 7}, {0, 1}, {0, 5}, {0, 0xFFFFFFFFu}}));
+}
+
+TEST_F(AttachedNoteTest, ContainsMatchesTheSectionAndIgnoresCase) {
+  AddAttachedNote(kSectionTodo, 9, 9, "Directions: take the A40");
+  char search[] = "THE a40";
+  EXPECT_GE(AttachedNoteContains(kSectionTodo, 9, 9, search), kFirstChainPosition);
+  EXPECT_STREQ(search, "the a40") << "lower-cased in place";
+  char again[] = "a40";
+  EXPECT_EQ(AttachedNoteContains(kSectionCalendar, 9, 9, again), -1);
+  char missing[] = "a41";
+  EXPECT_EQ(AttachedNoteContains(kSectionTodo, 9, 9, missing), -1);
+}
+
+TEST_F(AttachedNoteTest, AFailedReplaceKeepsTheOldNote) {
+  ASSERT_EQ(AddAttachedNote(kSectionTodo, 1, 0, "old"), 1);
+  AddAttachedNote(kSectionTodo, 2, 0, "neighbour");
+  std::string text(400, 'z');
+  bool sawFailure = false, sawSuccess = false;
+  for (int nth = 1; nth < 200 && !sawSuccess; ++nth) {
+    ArmFileFault(nth, FaultMode::FailOperation);
+    int result = ReplaceAttachedNote(kSectionTodo, 1, 0, text.c_str());
+    DisarmFileFault();
+    if (result == 1) {
+      sawSuccess = true;
+      EXPECT_EQ(Note(1, 0), text);
+    } else {
+      sawFailure = true;
+      EXPECT_EQ(Note(1, 0), "old") << "fault at operation " << nth;
+    }
+    EXPECT_EQ(Note(2, 0), "neighbour") << nth;
+  }
+  EXPECT_TRUE(sawFailure && sawSuccess);
+}
+
+TEST_F(AttachedNoteTest, LoggingADeletedRecordDeletesItsNote) {
+  SyncStamp stamp{};
+  stamp.recordIdLow = 11;
+  stamp.recordIdHigh = 12;
+  AddAttachedNote(kSectionAddressBook, 11, 12, "met at the fair");
+  LogDeletedSyncRecord(kSectionAddressBook, stamp);
+  EXPECT_EQ(Note(11, 12), "(none)");
+}
+
+}  // namespace

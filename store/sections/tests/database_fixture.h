@@ -1,0 +1,35 @@
+// A database open in a temporary folder for the length of a test, on a fixed today (15 April
+// 2003), with the result lists allocated and fatal errors thrown as exceptions; afterwards every
+// store module is as a new run finds it (ResetDataStateForTests).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/fatal.h"
+#include "store/database/database.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/today.h"
+#include "testsupport/test_folder.h"
+
+class DatabaseTest : public ::testing::Test {
+ protected:
+  explicit DatabaseTest(const std::string& folderName) : folder_(folderName) {}
+  void SetUp() override {
+    previousHook_ = SetFatalExitHook(FatalExitThrows);
+    AllocResultLists();
+    SetFixedToday(15, 4, 2003);
+    SetDatabaseFolder(folder_.path());
+    ASSERT_EQ(OpenAllData(), 1);
+  }
+  void TearDown() override {
+    ResetDataStateForTests();
+    FreeResultLists();
+    SetFatalExitHook(previousHook_);
+  }
+
+  TestFolder folder_;
+  FatalExitHook previousHook_ = nullptr;
+};

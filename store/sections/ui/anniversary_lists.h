@@ -1,0 +1,30 @@
+// The anniversary view's three month list boxes, filled from the month chains: a thin layer over
+// the entries of store/sections/anniversary_store.h. A list box that refuses an entry (full)
+// ends its month with string 1025, shown once per fill, and a beep.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "store/sections/anniversary_store.h"
+
+// Shows the full-list notice (string 1025) to the user; tests replace it. Returns the one it
+// replaces; null restores the message box.
+using AnniversaryListNotice = void (*)(HWND list, const char* text);
+AnniversaryListNotice SetAnniversaryListNotice(AnniversaryListNotice notice);
+
+// Empties the list and adds the month's entries in chain order (weekdays of the given year); 1,
+// or -1 when the month has none.
+int FillAnniversaryMonthListBox(HWND list, int month, int year);
+// Fills the three lists with the months firstMonth, firstMonth + 1 and firstMonth + 2; 1.
+int FillAnniversaryQuarterLists(int firstMonth, HWND const lists[3], int year);
+// Fills the list with the anniversaries of the day; 1, or -1 when there are none.
+int FillAnniversaryMonthList(int day, int month, HWND list, int year);
+// Stores the anniversary and, with a list, adds its entry there and selects it; 1, or -1.
+int InsertAnniversaryIntoList(AnniversaryRecord* record, const char* text, std::int32_t textLength,
+                              HWND list, int year);
+// Removes the anniversary and refills its month's list when the month is one of the quarter's;
+// 1, or -1 when it is not stored.
+int UpdateAnniversaryLists(const AnniversaryRecord& record, int firstMonth, HWND const lists[3],
+                           int year);
