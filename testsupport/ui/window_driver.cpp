@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -125,6 +126,20 @@ BOOL CALLBACK FindThreadDialog(HWND window, LPARAM param) {
   return TRUE;
 }
 
+// Every visible, enabled dialog of this thread.
+BOOL CALLBACK CollectThreadDialogs(HWND window, LPARAM param) {
+  HWND found = nullptr;
+  FindThreadDialog(window, reinterpret_cast<LPARAM>(&found));
+  if (found) reinterpret_cast<std::vector<HWND>*>(param)->push_back(found);
+  return TRUE;
+}
+
+std::vector<HWND> ThreadDialogs() {
+  std::vector<HWND> dialogs;
+  EnumThreadWindows(GetCurrentThreadId(), CollectThreadDialogs, reinterpret_cast<LPARAM>(&dialogs));
+  return dialogs;
+}
+
 BOOL CALLBACK CollectStaticText(HWND window, LPARAM param) {
   char name[32], text[512];
   if (GetClassNameA(window, name, sizeof name) && lstrcmpiA(name, "Static") == 0 &&
@@ -153,6 +168,7 @@ std::string DescribeDialog(HWND dialog) {
 ModalDialogDriver::ModalDialogDriver(std::function<void(HWND)> handler, DWORD timeoutMs)
     : handler_(std::move(handler)), timeoutMs_(timeoutMs), previous_(g_newestDriver) {
   g_newestDriver = this;
+  existing_ = ThreadDialogs();  // windows of the test itself, never refused
   timer_ = SetTimer(nullptr, 0, 50, OnTimer);
   g_timers.push_back({timer_, this});
 }
@@ -189,10 +205,13 @@ void ModalDialogDriver::Check() {
   }
   // Once answered, a driver that a newer one follows leaves the dialogs to it.
   if (g_newestDriver != this) return;
-  if (dialog != answered_) {
-    Refuse(dialog, "an unexpected");
-  } else if (GetTickCount() - answeredAt_ > timeoutMs_) {
-    Refuse(dialog, "still open after it was answered:");
+  for (HWND open : ThreadDialogs()) {
+    if (std::find(existing_.begin(), existing_.end(), open) != existing_.end()) continue;
+    if (open != answered_) {
+      Refuse(open, "an unexpected");
+    } else if (GetTickCount() - answeredAt_ > timeoutMs_) {
+      Refuse(open, "still open after it was answered:");
+    }
   }
 }
 

@@ -47,9 +47,9 @@ HWND FindEnabledThreadDialog();
 
 // Answers the next modal dialog that this thread shows: a timer looks for an enabled dialog
 // (class "#32770") owned by this thread and calls the handler with it once. A test never hangs
-// on a dialog: any other dialog that shows up while the driver is the newest one, or the
-// answered dialog still open timeoutMs after the handler ran, fails the test with the
-// dialog's title and text and is closed.
+// on a dialog: any other dialog that shows up while the driver is the newest one (those open
+// before it aside), or the answered dialog still open timeoutMs after the handler ran, fails
+// the test with the dialog's title and text and is closed.
 class ModalDialogDriver {
  public:
   explicit ModalDialogDriver(std::function<void(HWND dialog)> handler, DWORD timeoutMs = 10000);
@@ -69,6 +69,7 @@ class ModalDialogDriver {
   HWND answered_ = nullptr;
   DWORD answeredAt_ = 0;
   std::vector<HWND> refused_;
+  std::vector<HWND> existing_;             // dialogs open before the driver, left alone
   ModalDialogDriver* previous_ = nullptr;  // the newest driver before this one
 };
 // The title and the texts of a window's static controls, for failure messages.
