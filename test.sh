@@ -29,8 +29,17 @@ build() {  # build PRESET: ninja's progress lines are dropped, warnings and erro
   return ${PIPESTATUS[0]}
 }
 
-configure() {  # configure PRESET: only when the build folder is new
-  [ -f "build/$1/CMakeCache.txt" ] || cmake --preset "$1" >/dev/null
+configure() {  # configure PRESET: when the build folder is new or the presets changed since
+  local stamp="build/$1/.presets.sha256" presets
+  presets="$(sha256sum CMakePresets.json | cut -d' ' -f1)"
+  if [ -f "build/$1/CMakeCache.txt" ]; then
+    [ "$(cat "$stamp" 2>/dev/null)" = "$presets" ] && return 0
+    # Changed presets may change the compiler or the cache: configured afresh.
+    cmake --preset "$1" --fresh >/dev/null || return 1
+  else
+    cmake --preset "$1" >/dev/null || return 1
+  fi
+  echo "$presets" >"$stamp"
 }
 
 stage "install packages" scripts/install-deps.sh || exit 1

@@ -5,6 +5,7 @@ target_include_directories(orvane_gtest SYSTEM PUBLIC ${GTEST_SRC}/include PRIVA
 target_compile_options(orvane_gtest PRIVATE -w)  # third-party code: its warnings are not ours
 find_package(Threads REQUIRED)
 target_link_libraries(orvane_gtest PUBLIC Threads::Threads)
-add_library(orvane_gtest_main STATIC ${GTEST_SRC}/src/gtest_main.cc)
+# Our own main (testsupport/test_main.cpp): unbuffered output for the logs of the test runs.
+add_library(orvane_gtest_main STATIC ${PROJECT_SOURCE_DIR}/testsupport/test_main.cpp)
 target_include_directories(orvane_gtest_main SYSTEM PUBLIC ${GTEST_SRC}/include)
 target_link_libraries(orvane_gtest_main PUBLIC orvane_gtest)

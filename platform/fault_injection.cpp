@@ -16,17 +16,27 @@ void ArmFileFault(int nth, FaultMode mode) {
   g_nth = nth;
 }
 
-void DisarmFileFault() { g_nth = 0; }
+void DisarmFileFault() {
+  g_nth = 0;
+}
 
-int FileFaultOperationCount() { return g_seen; }
+int FileFaultOperationCount() {
+  return g_seen;
+}
 
-bool FileFaultFired() { return g_fired; }
+bool FileFaultFired() {
+  return g_fired;
+}
 
 bool FileFaultCheck(FileOp op, std::int32_t* count) {
   int nth = g_nth.load(std::memory_order_relaxed);
   if (nth <= 0) return false;
   if (g_mode == FaultMode::ShortWrite && op != FileOp::Write) return false;
   int seen = ++g_seen;
+  if (g_mode == FaultMode::Crash) {
+    if (seen >= nth) g_fired = true;
+    return seen >= nth;
+  }
   if (seen != nth) return false;
   g_fired = true;
   if (g_mode == FaultMode::ShortWrite && count && *count > 0) {

@@ -35,6 +35,10 @@ int FileExists(const std::string& name);
 // (read-only, no permission, not a plain file).
 enum class FileAccessCheck { kOpenable, kMissing, kInUse, kDenied };
 FileAccessCheck CheckFileAccess(const std::string& name);
+
+// True when a file or folder of that name exists, also while another opener holds it; a
+// failure to tell counts as existing, so that nothing is created over it.
+bool NameExists(const std::string& name);
 // The length of the open file; the file pointer is left where it was. -1 on failure.
 std::int32_t GetFileLength(FileHandle handle);
 // Flushes when force is 1 or the SafeFlush setting is 1; otherwise does nothing and returns 0.

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The CMAKE_CROSSCOMPILING_EMULATOR of the win build: runs a Windows program under Wine on the
 # build folder's own prefix, on the build's Xvfb display. The Wine server is kept up between
-# programs.
+# programs. The program's output is kept in build/<preset>/logs/<program>.log, written as it
+# runs, so that a program ended by a timeout still shows what it printed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 exe="$1"
@@ -12,6 +13,10 @@ if [ -z "$build" ]; then
   while [ "$dir" != "/" ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir="$(dirname "$dir")"; done
   build="$dir"
 fi
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  echo "wine-run.sh: no build folder (with CMakeCache.txt) above $exe; set ORVANE_BUILD_DIR" >&2
+  exit 2
+fi
 "$here/wine-prefix.sh" "$build"
 source "$here/wine-env.sh" "$build"
 # Every program of the run shares one Wine desktop, so it gets the build's Xvfb display even
@@ -20,12 +25,18 @@ source "$here/wine-env.sh" "$build"
 export DISPLAY="$("$here/xvfb-ensure.sh" "$build")"
 "$here/wine-server.sh" "$build"
 # Wine may start helper processes (services, the desktop) that outlive the program; they must
-# not inherit the caller's pipes, or ctest would wait for them. So the output goes through a file.
-out="$(mktemp)"
-trap 'rm -f "$out"' EXIT
+# not inherit the caller's pipes, or ctest would wait for them. So the output goes to the log
+# file, and tail (which ends with the program) passes it on as it grows.
+mkdir -p "$ORVANE_BUILD_DIR/logs"
+log="$ORVANE_BUILD_DIR/logs/$(basename "$exe" .exe).log"
+: >"$log"
+wine "$@" </dev/null >"$log" 2>&1 &
+program=$!
+tail -n +1 -s 0.1 -f --pid="$program" "$log" &
+follower=$!
+trap 'kill "$program" "$follower" 2>/dev/null' TERM INT
 set +e
-wine "$@" </dev/null >"$out" 2>&1
+wait "$program"
 rc=$?
-set -e
-cat "$out"
+wait "$follower"
 exit $rc

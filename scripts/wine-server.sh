@@ -8,7 +8,7 @@ source "$here/wine-env.sh" "$1"
 state="$ORVANE_BUILD_DIR/.wineserver"
 exec 7>"$ORVANE_BUILD_DIR/.wineserver.lock"
 flock 7
-if [ -f "$state" ] && kill -0 "$(cat "$state")" 2>/dev/null; then exit 0; fi
+if [ -f "$state" ] && is_own_process "$(cat "$state")" "wineserver"; then exit 0; fi
 ( setsid wineserver -p -f </dev/null >/dev/null 2>&1 7>&- & echo $! > "$state" )
 for _ in $(seq 1 100); do
   kill -0 "$(cat "$state")" 2>/dev/null && break

@@ -1,13 +1,15 @@
 #!/bin/bash
 # Starts one Xvfb (24 bits per pixel) for a build folder if none runs, and prints its DISPLAY.
 set -euo pipefail
-build="$(cd "$1" && pwd)"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/wine-env.sh" "$1"
+build="$ORVANE_BUILD_DIR"
 state="$build/.xvfb"
 exec 8>"$build/.xvfb.lock"
 flock 8
 if [ -f "$state" ]; then
   read -r display pid < "$state"
-  if kill -0 "$pid" 2>/dev/null; then echo "$display"; exit 0; fi
+  if is_own_process "$pid" "^Xvfb $display "; then echo "$display"; exit 0; fi
 fi
 for n in $(seq 91 140); do
   [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue

@@ -103,6 +103,7 @@ std::int32_t TellFile(FileHandle handle) {
 }
 
 int FileExists(const std::string& name) {
+  if (FileFaultCheck(FileOp::Exists)) return -1;
   int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat st;
@@ -126,7 +127,14 @@ FileAccessCheck CheckFileAccess(const std::string& name) {
   return result;
 }
 
+bool NameExists(const std::string& name) {
+  if (FileFaultCheck(FileOp::Exists)) return true;
+  struct stat st;
+  return ::stat(name.c_str(), &st) == 0 || errno != ENOENT;
+}
+
 std::int32_t GetFileLength(FileHandle handle) {
+  if (FileFaultCheck(FileOp::Length)) return -1;
   int fd = static_cast<int>(handle);
   off_t here = ::lseek(fd, 0, SEEK_CUR);
   if (here < 0) return -1;
@@ -152,14 +160,17 @@ int GetSafeFlush() {
 }
 
 bool DeleteFileByName(const std::string& name) {
+  if (FileFaultCheck(FileOp::Delete)) return false;
   return ::unlink(name.c_str()) == 0;
 }
 
 bool RenameFileByName(const std::string& from, const std::string& to) {
+  if (FileFaultCheck(FileOp::Rename)) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool CopyFileByName(const std::string& from, const std::string& to) {
+  if (FileFaultCheck(FileOp::Copy)) return false;
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
   int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "platform/profile.h"
 
 namespace {
@@ -36,6 +37,7 @@ std::vector<std::string> ReadLines(const std::string& file) {
 }
 
 bool WriteLines(const std::string& file, const std::vector<std::string>& lines) {
+  if (FileFaultCheck(FileOp::Write)) return false;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   for (const std::string& line : lines) out << line << "\r\n";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/fatal.h"
@@ -117,6 +118,54 @@ TEST(FileHelpers, FaultInjectorFailsTheNthOperationOrShortensAWrite) {
   DisarmFileFault();
   EXPECT_EQ(GetFileLength(file), 7);
   CloseFile(file);
+}
+
+TEST(FileHelpers, FaultInjectorCoversNamesAndLengths) {
+  TestFolder folder;
+  std::string a = folder.File("a.bin"), b = folder.File("b.bin");
+  ASSERT_TRUE(WriteWholeFile(a, "abc"));
+  FileHandle file = OpenExistingFile(a, kAccessRead, kShareReadWrite);
+  ArmFileFault(1, FaultMode::FailOperation);
+  EXPECT_EQ(GetFileLength(file), -1);
+  EXPECT_EQ(GetFileLength(file), 3);
+  CloseFile(file);
+  FileHandle held = OpenExistingFile(a, kAccessReadWrite, kShareNone);
+  EXPECT_EQ(FileExists(a), -1) << "held by another opener";
+  EXPECT_TRUE(NameExists(a)) << "yet it is there";
+  CloseFile(held);
+  EXPECT_FALSE(NameExists(b));
+  struct Case {
+    const char* what;
+    std::function<bool()> call;
+  };
+  for (const Case& c : {Case{"exists", [&] { return FileExists(a) == 1; }},
+                        Case{"copy", [&] { return CopyFileByName(a, b); }},
+                        Case{"rename", [&] { return RenameFileByName(b, a + ".r"); }},
+                        Case{"delete", [&] { return DeleteFileByName(a + ".r"); }}}) {
+    ArmFileFault(1, FaultMode::FailOperation);
+    EXPECT_FALSE(c.call()) << c.what;
+    DisarmFileFault();
+    EXPECT_TRUE(c.call()) << c.what << " works again once disarmed";
+  }
+  EXPECT_EQ(ReadWholeFile(a), "abc");
+}
+
+TEST(FileHelpers, CrashModeKeepsWhatWasWrittenAndFailsEverythingAfter) {
+  TestFolder folder;
+  std::string name = folder.File("c.bin");
+  FileHandle file = CreateNewFile(name);
+  ArmFileFault(3, FaultMode::Crash);
+  EXPECT_EQ(WriteFileBytes(file, "kept", 4), 4);
+  EXPECT_EQ(FlushIfSafe(file, 1), 1);
+  EXPECT_FALSE(FileFaultFired());
+  EXPECT_EQ(WriteFileBytes(file, "lost", 4), -1);
+  EXPECT_TRUE(FileFaultFired());
+  EXPECT_EQ(SeekFile(file, 0, kSeekStart), -1) << "nothing works after the crash";
+  EXPECT_EQ(FileExists(name), -1);
+  EXPECT_EQ(CloseFile(file), 0);
+  DisarmFileFault();
+  EXPECT_EQ(ReadWholeFile(name), "kept");
+  EXPECT_EQ(FileExists(name), 1) << "the crashed handle was released";
 }
 
 TEST(FolderHelpers, CreateListAndRemove) {

@@ -84,6 +84,7 @@ std::int32_t TellFile(FileHandle handle) {
 }
 
 int FileExists(const std::string& name) {
+  if (FileFaultCheck(FileOp::Exists)) return -1;
   HANDLE h = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return -1;
@@ -114,7 +115,15 @@ FileAccessCheck CheckFileAccess(const std::string& name) {
   }
 }
 
+bool NameExists(const std::string& name) {
+  if (FileFaultCheck(FileOp::Exists)) return true;
+  if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+  DWORD error = GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
 std::int32_t GetFileLength(FileHandle handle) {
+  if (FileFaultCheck(FileOp::Length)) return -1;
   LARGE_INTEGER zero, here, end;
   zero.QuadPart = 0;
   if (!SetFilePointerEx(H(handle), zero, &here, FILE_CURRENT)) return -1;
@@ -140,14 +149,17 @@ int GetSafeFlush() {
 }
 
 bool DeleteFileByName(const std::string& name) {
+  if (FileFaultCheck(FileOp::Delete)) return false;
   return DeleteFileA(name.c_str()) != 0;
 }
 
 bool RenameFileByName(const std::string& from, const std::string& to) {
+  if (FileFaultCheck(FileOp::Rename)) return false;
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
 bool CopyFileByName(const std::string& from, const std::string& to) {
+  if (FileFaultCheck(FileOp::Copy)) return false;
   return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
 }
 

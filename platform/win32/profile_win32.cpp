@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "platform/profile.h"
 
 std::string ReadProfileText(const std::string& file, const std::string& section,
@@ -25,6 +26,7 @@ int ReadProfileInt(const std::string& file, const std::string& section, const st
 
 bool WriteProfileText(const std::string& file, const std::string& section, const std::string& key,
                       const std::string& value) {
+  if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != 0;
 }
 
@@ -34,10 +36,12 @@ bool WriteProfileInt(const std::string& file, const std::string& section, const 
 }
 
 bool DeleteProfileKey(const std::string& file, const std::string& section, const std::string& key) {
+  if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, file.c_str()) != 0;
 }
 
 bool DeleteProfileSection(const std::string& file, const std::string& section) {
+  if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, file.c_str()) != 0;
 }
 
@@ -49,6 +53,7 @@ bool ReadProfileStruct(const std::string& file, const std::string& section, cons
 
 bool WriteProfileStruct(const std::string& file, const std::string& section, const std::string& key,
                         const void* buffer, std::size_t size) {
+  if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStructA(section.c_str(), key.c_str(), const_cast<void*>(buffer),
                                     static_cast<UINT>(size), file.c_str()) != 0;
 }

@@ -18,11 +18,12 @@ bool ValidKeyLength(int keyLength) {
   return keyLength >= kMinIndexKeyLength && keyLength <= kMaxIndexKeyLength;
 }
 
-// A header of a complete, cleanly closed index file of that length.
-bool IsSoundHeader(const IndexFileHeader& h, std::int32_t length) {
+// A header of a complete index file of that length, cleanly closed unless a file that was just
+// created (and is still marked open) is accepted.
+bool IsSoundHeader(const IndexFileHeader& h, std::int32_t length, bool acceptOpen = false) {
   if (length < kIndexPageSize || length % kIndexPageSize != 0) return false;
   if (!ValidKeyLength(h.keyLength) || h.maxEntries != MaxEntriesFor(h.keyLength)) return false;
-  if (h.openFlag != 0) return false;  // left open: pages and header may disagree
+  if (h.openFlag != 0 && !acceptOpen) return false;  // left open: pages and header may disagree
   if (h.nextPage < 1 || h.nextPage != length / kIndexPageSize) return false;
   for (std::int32_t page : {h.root, h.freeHead, h.firstLeaf, h.lastLeaf}) {
     if (page < 0 || page >= h.nextPage) return false;
@@ -66,6 +67,16 @@ BTreeIndex::~BTreeIndex() {
 }
 
 int BTreeIndex::Create(const std::string& fileName, int keyLength) {
+  return WriteNewFile(fileName, keyLength, 0);
+}
+
+int BTreeIndex::CreateOpen(const std::string& fileName, int keyLength, KeyCompare compare) {
+  if (IsOpen() || compare == nullptr) return -1;
+  if (WriteNewFile(fileName, keyLength, 1) != 0) return -1;
+  return OpenIndexFile(fileName, compare, true);
+}
+
+int BTreeIndex::WriteNewFile(const std::string& fileName, int keyLength, std::int32_t openFlag) {
   if (!ValidKeyLength(keyLength)) return -1;
   DeleteFileByName(fileName);
   FileHandle file = CreateNewFile(fileName);
@@ -75,6 +86,7 @@ int BTreeIndex::Create(const std::string& fileName, int keyLength) {
   header.keyLength = keyLength;
   header.maxEntries = MaxEntriesFor(keyLength);
   header.nextPage = 1;
+  header.openFlag = openFlag;
   std::memcpy(page, &header, sizeof header);
   std::int32_t written = WriteFileBytes(file, page, kIndexPageSize);
   int closed = CloseFile(file);
@@ -85,18 +97,22 @@ int BTreeIndex::Create(const std::string& fileName, int keyLength) {
 }
 
 int BTreeIndex::Open(const std::string& fileName, KeyCompare compare) {
+  return OpenIndexFile(fileName, compare, false);
+}
+
+int BTreeIndex::OpenIndexFile(const std::string& fileName, KeyCompare compare, bool created) {
   if (IsOpen() || compare == nullptr) return -1;
   file_ = OpenExistingFile(fileName, kAccessReadWrite, kShareNone);
   if (file_ == kNoFile) return -1;
   compare_ = compare;
   damaged_ = false;
   unflushed_ = false;
-  if (!LoadFile() || !CheckStructure()) {
+  if (!LoadFile(created) || !CheckStructure()) {
     ReleaseFile();
     return -1;
   }
   header_.openFlag = 1;
-  if (!WriteHeader()) {
+  if (!created && !WriteHeader()) {
     ReleaseFile();
     return -1;
   }
@@ -142,7 +158,7 @@ void BTreeIndex::ReleaseFile() {
 
 // Reads the whole file; false when it is not a complete, cleanly closed index file. The pages
 // are read a block at a time and copied once, into their places.
-bool BTreeIndex::LoadFile() {
+bool BTreeIndex::LoadFile(bool created) {
   constexpr std::int32_t kPagesPerRead = 128;
   constexpr std::int32_t kHeaderBytes = sizeof header_;
   std::int32_t length = GetFileLength(file_);
@@ -150,7 +166,7 @@ bool BTreeIndex::LoadFile() {
   if (SeekPage(0) != 1 || ReadFileBytes(file_, &header_, kHeaderBytes) != kHeaderBytes)
     return false;
   const IndexFileHeader& h = header_;
-  if (!IsSoundHeader(h, length) || SeekPage(0) != 1) return false;
+  if (!IsSoundHeader(h, length, created) || SeekPage(0) != 1) return false;
   entrySize_ = h.keyLength + 4;
   std::vector<std::uint8_t> block;
   try {

@@ -42,6 +42,10 @@ class BTreeIndex {
   // length outside kMinIndexKeyLength..kMaxIndexKeyLength. A file that cannot be created
   // ends the program ("Error in creating a database. No.7").
   int Create(const std::string& fileName, int keyLength);
+  // Create and Open in one, for an index about to be built: the new file stays marked open
+  // from its creation on, so that a build cut short (a crash) is never taken for a sound,
+  // empty index. 0, or -1 as Create or Open.
+  int CreateOpen(const std::string& fileName, int keyLength, KeyCompare compare);
   // 0, or -1 when the file cannot be opened, was not closed cleanly or is damaged.
   int Open(const std::string& fileName, KeyCompare compare);
   // Whether the file's header page describes a cleanly closed index of that key length that
@@ -95,7 +99,9 @@ class BTreeIndex {
   IndexPage Edit(std::int32_t page);  // marks the page changed
   std::int32_t AllocatePage();
   void FreePage(std::int32_t page);
-  bool LoadFile();
+  int WriteNewFile(const std::string& fileName, int keyLength, std::int32_t openFlag);
+  int OpenIndexFile(const std::string& fileName, KeyCompare compare, bool created);
+  bool LoadFile(bool created);
   bool WriteHeader();
   void ReleaseFile();
 

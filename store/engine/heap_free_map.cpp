@@ -5,6 +5,7 @@
 
 #include "platform/fatal.h"
 #include "store/engine/item_file.h"
+#include "store/engine/open_or_create.h"
 #include "store/engine/positioned_io.h"
 
 namespace {
@@ -53,13 +54,15 @@ int HeapFreeMap::Open(FileHandle itemFile, const std::string& fileName) {
   file_ = OpenExistingFile(fileName_, kAccessReadWrite, kShareNone);
   if (file_ != kNoFile) return 1;
   // A map that is there but cannot be opened must never be replaced by an empty one.
-  if (FileExists(fileName_) == 1) FailOpen(kNoFile, "Error in creating a database. No.8");
-  FileHandle created = CreateNewFile(fileName_);
+  if (NameExists(fileName_)) FailOpen(kNoFile, "Error in creating a database. No.8");
+  // Made aside and put in place whole, so that a crash never leaves a map without its page.
+  const std::string fresh = fileName_ + ".new";
+  FileHandle created = CreateNewFile(fresh);
   if (created == kNoFile) FailOpen(kNoFile, "Error in creating a database. No.8");
   std::vector<FreeMapPair> zeroPage(kFreeMapPairsPerPage, FreeMapPair{0, 0});
   if (positioned_io::WriteAt(created, 0, zeroPage.data(), kFreeMapPageSize) != 1)
     FailOpen(created, "Error in creating a database. No.8");
-  CloseFile(created);
+  if (!FinishCreation(fileName_, created)) FailOpen(kNoFile, "Error in creating a database. No.8");
   file_ = OpenExistingFile(fileName_, kAccessReadWrite, kShareNone);
   if (file_ == kNoFile) FailOpen(kNoFile, "Error in creating a database. No.9");
   return 1;

@@ -14,3 +14,11 @@ enum class OpenOrCreateResult {
 
 // An existing file that cannot be opened is never created anew (that would truncate it).
 OpenOrCreateResult OpenOrCreateFile(const std::string& path, FileHandle* handle);
+
+// As OpenOrCreateFile, but a missing file is made as path + ".new" (kCreated, the handle on
+// it) and takes its name only in FinishCreation, once its first contents are written: a crash
+// before that leaves no half-made file behind, so the next start makes it again.
+OpenOrCreateResult OpenOrCreateAside(const std::string& path, FileHandle* handle);
+// Flushes and closes a file made by OpenOrCreateAside and gives it its name; false when that
+// fails (the file then stays missing).
+bool FinishCreation(const std::string& path, FileHandle handle);

@@ -24,12 +24,14 @@ int OptionFile::Open(const std::string& path, std::int32_t headerSize, std::int3
   recordSize_ = recordSize;
   end_ = -1;
   readPosition_ = -1;
-  switch (OpenOrCreateFile(path, &handle_)) {
+  path_ = path;
+  switch (OpenOrCreateAside(path, &handle_)) {
     case OpenOrCreateResult::kOpened:
       status_ = 0;
       break;
     case OpenOrCreateResult::kCreated:
       status_ = kOptionFileCreated;
+      made_ = true;
       break;
     case OpenOrCreateResult::kCannotOpen:
       ExitWithError("Error in creating a database. No.10");
@@ -40,8 +42,13 @@ int OptionFile::Open(const std::string& path, std::int32_t headerSize, std::int3
 }
 
 void OptionFile::Close() {
-  if (handle_ != kNoFile) CloseFile(handle_);
+  if (handle_ != kNoFile && made_) {
+    FinishCreation(path_, handle_);  // when it fails, the next open makes the file again
+  } else if (handle_ != kNoFile) {
+    CloseFile(handle_);
+  }
   handle_ = kNoFile;
+  made_ = false;
   readPosition_ = -1;
 }
 

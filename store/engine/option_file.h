@@ -3,7 +3,8 @@
 // record. Deleting frees a slot, a later add fills the first free slot, and the file never
 // shrinks, so a list's order is the order of its slots.
 // An OptionFile is opened for one task and destroyed right after; the file is held without
-// sharing meanwhile.
+// sharing meanwhile. A missing file is made under a temporary name and takes its own at
+// Close, with the defaults its opener wrote, so that a crash never leaves it half-made.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +37,9 @@ class OptionFile {
   OptionFile& operator=(const OptionFile&) = delete;
   ~OptionFile() { Close(); }
 
-  // Opens the file, creating it when missing (status 100, else 0). A file that can be neither
-  // opened nor created, or not reopened after creation, is a fatal error. Returns the status.
+  // Opens the file, creating it when missing (status 100, else 0; see above). A file that can be
+  // neither opened nor created, or not reopened after creation, is a fatal error. Returns the
+  // status.
   int Open(const std::string& path, std::int32_t headerSize, std::int32_t recordSize);
   int Open(const std::string& path, const OptionFileLayout& layout) {
     return Open(path, layout.headerSize, layout.recordSize);
@@ -67,11 +69,13 @@ class OptionFile {
   // Reads the slot at the position into slot_ (flag and record); false at the end or on error.
   bool ReadSlot(std::int32_t position);
 
+  std::string path_;
   std::int32_t headerSize_ = 0;
   std::int32_t recordSize_ = 0;
   FileHandle handle_ = kNoFile;
   std::int32_t end_ = -1;
   std::int32_t readPosition_ = -1;
   int status_ = 0;
+  bool made_ = false;  // made by this Open, under the temporary name
   std::string slot_;
 };

@@ -121,8 +121,7 @@ bool RecordTable::LoadAll() {
 // cannot all be read the half-built file is removed, so that it is not taken for sound.
 bool RecordTable::Rebuild(ChainedIndex& chained) {
   BTreeIndex& index = *chained.index;
-  if (index.Create(chained.fileName, chained.keyLength) != 0) return false;
-  if (index.Open(chained.fileName, chained.compare) != 0) {
+  if (index.CreateOpen(chained.fileName, chained.keyLength, chained.compare) != 0) {
     DeleteFileByName(chained.fileName);
     return false;
   }

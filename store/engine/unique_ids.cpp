@@ -63,17 +63,20 @@ std::int32_t TakeId(FileHandle file) {
 int OpenUniqueIds(const std::string& path) {
   g_path = path;
   FileHandle file = kNoFile;
-  switch (OpenOrCreateFile(path, &file)) {
+  switch (OpenOrCreateAside(path, &file)) {
     case OpenOrCreateResult::kOpened:
       g_stackTop = FindStackTop(file);
       break;
     case OpenOrCreateResult::kCreated:
+      // The counter is in place before the file takes its name: a file without it would
+      // hand out no id at all.
       g_stackTop = 1;
       if (!WriteWord(file, 0, 0)) {
         CloseFile(file);
         ExitWithError("Error in creating a database. No.15");
       }
-      break;
+      if (!FinishCreation(path, file)) ExitWithError("Error in creating a database. No.15");
+      return 1;
     case OpenOrCreateResult::kCannotOpen:
       ExitWithError("Error in creating a database. No.15");
     case OpenOrCreateResult::kCannotReopen:

@@ -129,9 +129,14 @@ const std::string& GetUserSettingsFile() {
 }
 
 int WriteDefaultUserSettings() {
-  if (!g_path.empty() && FileExists(g_path) == -1) {
+  if (!g_path.empty() && !NameExists(g_path)) {
+    // Written aside and put in place whole: a file cut short would never get the rest.
+    const std::string fresh = g_path + ".new";
+    DeleteFileByName(fresh);
+    bool written = true;
     for (const DefaultSetting& setting : kDefaults)
-      WriteText(setting.section, setting.key, setting.value);
+      written = written && WriteProfileText(fresh, setting.section, setting.key, setting.value);
+    if (written) RenameFileByName(fresh, g_path);
   }
   ForgetCaches();
   ReadAnimate();

@@ -1,5 +1,8 @@
 #include "testsupport/ui/window_driver.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -110,7 +113,8 @@ bool PostCommand(HWND window, int commandId) {
 }
 
 namespace {
-ModalDialogDriver* g_activeDriver = nullptr;
+ModalDialogDriver* g_newestDriver = nullptr;
+std::vector<std::pair<UINT_PTR, ModalDialogDriver*>> g_timers;
 
 BOOL CALLBACK FindThreadDialog(HWND window, LPARAM param) {
   char name[32];
@@ -118,6 +122,29 @@ BOOL CALLBACK FindThreadDialog(HWND window, LPARAM param) {
       IsWindowVisible(window) && IsWindowEnabled(window)) {
     *reinterpret_cast<HWND*>(param) = window;
     return FALSE;
+  }
+  return TRUE;
+}
+
+// Every visible, enabled dialog of this thread.
+BOOL CALLBACK CollectThreadDialogs(HWND window, LPARAM param) {
+  HWND found = nullptr;
+  FindThreadDialog(window, reinterpret_cast<LPARAM>(&found));
+  if (found) reinterpret_cast<std::vector<HWND>*>(param)->push_back(found);
+  return TRUE;
+}
+
+std::vector<HWND> ThreadDialogs() {
+  std::vector<HWND> dialogs;
+  EnumThreadWindows(GetCurrentThreadId(), CollectThreadDialogs, reinterpret_cast<LPARAM>(&dialogs));
+  return dialogs;
+}
+
+BOOL CALLBACK CollectStaticText(HWND window, LPARAM param) {
+  char name[32], text[512];
+  if (GetClassNameA(window, name, sizeof name) && lstrcmpiA(name, "Static") == 0 &&
+      GetWindowTextA(window, text, sizeof text) > 0) {
+    *reinterpret_cast<std::string*>(param) += std::string(" \"") + text + "\"";
   }
   return TRUE;
 }
@@ -129,26 +156,72 @@ HWND FindEnabledThreadDialog() {
   return dialog;
 }
 
-ModalDialogDriver::ModalDialogDriver(std::function<void(HWND)> handler)
-    : handler_(std::move(handler)) {
-  g_activeDriver = this;
+std::string DescribeDialog(HWND dialog) {
+  char title[256] = {};
+  GetWindowTextA(dialog, title, sizeof title);
+  std::string description = std::string("dialog \"") + title + "\"";
+  std::string texts;
+  EnumChildWindows(dialog, CollectStaticText, reinterpret_cast<LPARAM>(&texts));
+  return texts.empty() ? description : description + " saying" + texts;
+}
+
+ModalDialogDriver::ModalDialogDriver(std::function<void(HWND)> handler, DWORD timeoutMs)
+    : handler_(std::move(handler)), timeoutMs_(timeoutMs), previous_(g_newestDriver) {
+  g_newestDriver = this;
+  existing_ = ThreadDialogs();  // windows of the test itself, never refused
   timer_ = SetTimer(nullptr, 0, 50, OnTimer);
+  g_timers.push_back({timer_, this});
 }
 
 ModalDialogDriver::~ModalDialogDriver() {
-  if (timer_) KillTimer(nullptr, timer_);
-  if (g_activeDriver == this) g_activeDriver = nullptr;
+  KillTimer(nullptr, timer_);
+  for (auto it = g_timers.begin(); it != g_timers.end(); ++it) {
+    if (it->second == this) {
+      g_timers.erase(it);
+      break;
+    }
+  }
+  if (g_newestDriver == this) g_newestDriver = previous_;
 }
 
-void CALLBACK ModalDialogDriver::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
-  ModalDialogDriver* driver = g_activeDriver;
-  if (!driver || driver->handled_) return;
+void CALLBACK ModalDialogDriver::OnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
+  for (const auto& [id, driver] : g_timers) {
+    if (id == timer) {
+      driver->Check();
+      return;
+    }
+  }
+}
+
+void ModalDialogDriver::Check() {
   HWND dialog = FindEnabledThreadDialog();
   if (!dialog) return;
-  driver->handled_ = true;
-  KillTimer(nullptr, driver->timer_);
-  driver->timer_ = 0;
-  driver->handler_(dialog);
+  if (!handled_) {
+    handled_ = true;
+    answered_ = dialog;
+    answeredAt_ = GetTickCount();
+    handler_(dialog);
+    return;
+  }
+  // Once answered, a driver that a newer one follows leaves the dialogs to it.
+  if (g_newestDriver != this) return;
+  for (HWND open : ThreadDialogs()) {
+    if (std::find(existing_.begin(), existing_.end(), open) != existing_.end()) continue;
+    if (open != answered_) {
+      Refuse(open, "an unexpected");
+    } else if (GetTickCount() - answeredAt_ > timeoutMs_) {
+      Refuse(open, "still open after it was answered:");
+    }
+  }
+}
+
+// Fails the test and closes the dialog, so that the modal loop around it ends.
+void ModalDialogDriver::Refuse(HWND dialog, const char* why) {
+  for (HWND refused : refused_)
+    if (refused == dialog) return;
+  refused_.push_back(dialog);
+  ADD_FAILURE() << why << " " << DescribeDialog(dialog);
+  EndDialog(dialog, IDCANCEL);
 }
 
 void PressDialogButton(HWND dialog, int buttonId) {

@@ -46,18 +46,33 @@ bool PostCommand(HWND window, int commandId);
 HWND FindEnabledThreadDialog();
 
 // Answers the next modal dialog that this thread shows: a timer looks for an enabled dialog
-// (class "#32770") owned by this thread and calls the handler with it once.
+// (class "#32770") owned by this thread and calls the handler with it once. A test never hangs
+// on a dialog: any other dialog that shows up while the driver is the newest one (those open
+// before it aside), or the answered dialog still open timeoutMs after the handler ran, fails
+// the test with the dialog's title and text and is closed.
 class ModalDialogDriver {
  public:
-  explicit ModalDialogDriver(std::function<void(HWND dialog)> handler);
+  explicit ModalDialogDriver(std::function<void(HWND dialog)> handler, DWORD timeoutMs = 10000);
   ~ModalDialogDriver();
+  ModalDialogDriver(const ModalDialogDriver&) = delete;
+  ModalDialogDriver& operator=(const ModalDialogDriver&) = delete;
   bool handled() const { return handled_; }
 
  private:
   static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
+  void Check();
+  void Refuse(HWND dialog, const char* why);
   std::function<void(HWND)> handler_;
+  DWORD timeoutMs_;
   UINT_PTR timer_ = 0;
   bool handled_ = false;
+  HWND answered_ = nullptr;
+  DWORD answeredAt_ = 0;
+  std::vector<HWND> refused_;
+  std::vector<HWND> existing_;             // dialogs open before the driver, left alone
+  ModalDialogDriver* previous_ = nullptr;  // the newest driver before this one
 };
+// The title and the texts of a window's static controls, for failure messages.
+std::string DescribeDialog(HWND dialog);
 // Presses a dialog's button by id (as a click would).
 void PressDialogButton(HWND dialog, int buttonId);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/fatal.h"
+#include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "shell/common/string_ids.h"
 #include "testsupport/test_folder.h"
@@ -64,6 +65,32 @@ TEST_F(DatabasePasswordTest, TheEarlierFormOpensOnceAndIsRewritten) {
   EXPECT_EQ(ReadWholeFile(PasswordFile()).size(), 52u);
   EXPECT_EQ(ReadWholeFile(PasswordFile()).find("Anna1"), std::string::npos);
   EXPECT_EQ(ProveriSifru(folder_.path(), "Anna1"), 1);
+}
+
+// Each file operation of changing the password fails once in turn: the change ends with an
+// error, and the old password still opens the database.
+TEST_F(DatabasePasswordTest, AChangeThatFailsKeepsTheOldPassword) {
+  UpisiSifru(folder_.path(), "old");
+  bool fired = true;
+  int failed = 0;
+  for (int nth = 1; fired; ++nth) {
+    ArmFileFault(nth, FaultMode::FailOperation);
+    bool changed = true;
+    try {
+      UpisiSifru(folder_.path(), "new");
+    } catch (const FatalExit& exit) {
+      changed = false;
+      EXPECT_EQ(exit.stringId, IDS_CANNOT_WRITE_FILE);
+    }
+    fired = FileFaultFired();
+    DisarmFileFault();
+    EXPECT_EQ(ProveriSifru(folder_.path(), changed ? "new" : "old"), 1)
+        << "failing operation " << nth;
+    EXPECT_FALSE(NameExists(PasswordFile() + ".new")) << "failing operation " << nth;
+    if (changed) UpisiSifru(folder_.path(), "old");
+    failed += changed ? 0 : 1;
+  }
+  EXPECT_GE(failed, 5);
 }
 
 TEST_F(DatabasePasswordTest, TheEarlierFormEndsAtItsFirstZeroByte) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/fatal.h"
+#include "platform/fault_injection.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -158,6 +159,28 @@ TEST(BTreeIndexTest, CreateWritesOneHeaderPage) {
   BTreeIndex other;
   EXPECT_EQ(-1, other.Create(file.folder.File("bad.i1"), 0));
   EXPECT_EQ(-1, other.Create(file.folder.File("bad.i1"), kMaxIndexKeyLength + 1));
+}
+
+// A build cut short (the process dies before Close) leaves a file marked open, which the next
+// open refuses, so that its table builds it again.
+TEST(BTreeIndexTest, AnIndexBeingBuiltIsMarkedOpenUntilItIsClosed) {
+  TestFolder folder{"btree"};
+  std::string name = folder.File("built.i1");
+  for (bool crash : {true, false}) {
+    BTreeIndex index;
+    ASSERT_EQ(0, index.CreateOpen(name, 4, CompareKeyInt));
+    for (std::int32_t key = 1; key <= 100; ++key) ASSERT_EQ(0, index.Insert(&key, key, 1));
+    if (crash) ArmFileFault(1, FaultMode::Crash);
+    index.Close();
+    DisarmFileFault();
+    EXPECT_EQ(crash ? 1 : 0, HeaderOf(ReadWholeFile(name)).openFlag) << crash;
+    EXPECT_EQ(!crash, BTreeIndex::IsCleanFile(name, 4)) << crash;
+    EXPECT_EQ(crash ? -1 : 0, index.Open(name, CompareKeyInt)) << crash;
+  }
+  std::int32_t key = 77;
+  BTreeIndex index;
+  ASSERT_EQ(0, index.Open(name, CompareKeyInt));
+  EXPECT_EQ(77, index.Search(&key));
 }
 
 TEST(BTreeIndexTest, SixtyTwoAscendingIntKeysSplitTheRootLeaf) {
