@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -16,11 +14,6 @@ namespace {
 
 constexpr DayField kHeadFields[] = {DayField::Planner, DayField::Calendar, DayField::Todo,
                                     DayField::Special};
-
-bool NameExists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
-}
 
 // True when size bytes at position lie in the chain area of a file of that length.
 bool InChainArea(std::int64_t position, std::int64_t size, std::int64_t length) {
