@@ -49,6 +49,12 @@ else
   status=1
   summary+=("[layers] FAILED: includes against scripts/check-layers.sh")
 fi
+if stage "string block check" scripts/check-string-blocks.sh; then
+  summary+=("[strings] every string block comes from one resource script")
+else
+  status=1
+  summary+=("[strings] FAILED: shared blocks against scripts/check-string-blocks.sh")
+fi
 for preset in host win; do
   stage "configure $preset" configure "$preset" || { status=1; summary+=("[$preset] configure failed"); continue; }
   stage "build $preset" build "$preset" || { status=1; summary+=("[$preset] build failed"); continue; }

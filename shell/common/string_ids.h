@@ -64,10 +64,10 @@
 #define IDS_CALL_PREFIX 2215  // "[ Call ] - ", the start of appointments made from a phone call
 #define IDS_EXAMPLE_DATABASE 2217  // "Example"
 // Texts of the section views' side panes, in the blocks of this table.
-#define IDS_DELETE_BUTTON 2040    // "&Delete"
-#define IDS_RESET_BUTTON 2041     // "&Reset"
-#define IDS_TIME_BUTTON 2127      // "Time"
-#define IDS_CALL_PREFIX 2215      // "[ Call ] - ", which starts the text of a phone call note
+#define IDS_DELETE_BUTTON 2040      // "&Delete"
+#define IDS_RESET_BUTTON 2041       // "&Reset"
+#define IDS_TIME_BUTTON 2127        // "Time"
+#define IDS_CALL_PREFIX 2215        // "[ Call ] - ", which starts the text of a phone call note
 #define IDS_RECURRING_NO_DRAG 6114  // a recurring appointment cannot be moved by drag & drop
 #define IDS_FILTER_ALL_FILES 6000
 #define IDS_FILTER_TEXT_TO_OPEN 6002
@@ -175,6 +175,12 @@
 #define IDS_LINK_MENU_FILE 40611
 #define IDS_LINK_MENU_URL 40612
 #define IDS_LINK_MENU_COMMENT 40613
-#define IDS_LINK_PATH_URL 40614      // the path label of a URL item
-#define IDS_LINK_URL_START 40615     // "http://"
-#define IDS_CANNOT_OPEN_LINK 40616   // "Cannot open file: %s"
+#define IDS_LINK_PATH_URL 40614     // the path label of a URL item
+#define IDS_LINK_URL_START 40615    // "http://"
+#define IDS_CANNOT_OPEN_LINK 40616  // "Cannot open file: %s"
+// Texts of the frame and the side bar that share a block of 16 with the texts above: a block
+// must come from one resource script, or the linker keeps one script's half only.
+#define IDS_CLOSE_BEFORE_SESSION_END 1088  // "Close Orvane before ending Windows session."
+#define IDS_SAMPLE_NOTICE 2218             // the notice shown while the sample database is open
+#define IDS_TITLE_LINK_MANAGER 2200
+#define IDS_DRAG_THE_NUMBER 2216

@@ -3,13 +3,12 @@
 // script and the C++ share one definition.
 #pragma once
 
-#define IDS_CANNOT_START 1024              // "There is an error in starting\n%s\nprogram."
-#define IDS_CLOSE_BEFORE_SESSION_END 1088  // "Close Orvane before ending Windows session."
-#define IDS_CALENDAR_STAYS_OPEN 1034       // closing the calendar window: "... when you quit ..."
-#define IDS_VIEW_DAILY 2319                // hint of the calendar's day view button
-#define IDS_SAMPLE_NOTICE 2218             // the notice shown while the sample database is open
-// The side bar's phone zone; here because texts of one block of 16 must share a resource script.
-#define IDS_DRAG_THE_NUMBER 2216
+// Some frame texts share a block of 16 with the shell's own and are numbered there.
+#include "shell/common/string_ids.h"
+
+#define IDS_CANNOT_START 1024         // "There is an error in starting\n%s\nprogram."
+#define IDS_CALENDAR_STAYS_OPEN 1034  // closing the calendar window: "... when you quit ..."
+#define IDS_VIEW_DAILY 2319           // hint of the calendar's day view button
 
 // Texts that have no number of their own elsewhere, numbered from 40000 so that they never meet
 // one that does.
@@ -28,7 +27,6 @@
 #define IDS_TITLE_ADDRESS 2149
 #define IDS_TITLE_NOTES 2150
 #define IDS_TITLE_REPORTS 2151
-#define IDS_TITLE_LINK_MANAGER 2200
 #define IDS_TITLE_HOME 2318
 // The anniversary kinds 1001..1007: "Public\nHoliday" .. "Birthdays" (2300..2306).
 #define IDS_ANNIVERSARY_KIND_FIRST 2300

@@ -23,6 +23,7 @@
 #include "shell/frame/ui/frame_windows_ids.h"
 #include "shell/frame/ui/general_options_dialog.h"
 #include "shell/frame/ui/message_windows.h"
+#include "shell/frame/ui/quick_new_items.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/user_messages.h"
 #include "shell/frame/users_file.h"
@@ -319,9 +320,12 @@ TEST(FrameWindowTexts, TheProgramHoldsTheTextsOfSharedStringBlocks) {
   HMODULE program = LoadLibraryExA(JoinPath(TestProgramFolder(), "Orvane95.exe").c_str(), nullptr,
                                    LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(program, nullptr);
-  for (int id : {IDS_CLOSE_BEFORE_SESSION_END, IDS_UNCLEAN_EXIT, IDS_TIMER_FAILED,
-                 IDS_SPEED_OUT_OF_RANGE, IDS_INCORRECT_PASSWORD, IDS_MESSAGES_REJECTED,
-                 IDS_TOO_MANY_DATABASES, IDS_WEEKDAY_SHORT + 6, IDS_VIEW_GLOBE}) {
+  for (int id :
+       {IDS_CLOSE_BEFORE_SESSION_END, IDS_UNCLEAN_EXIT, IDS_TIMER_FAILED, IDS_SPEED_OUT_OF_RANGE,
+        IDS_INCORRECT_PASSWORD, IDS_MESSAGES_REJECTED, IDS_TOO_MANY_DATABASES,
+        IDS_WEEKDAY_SHORT + 6, IDS_VIEW_GLOBE, IDS_VIEW_REPORTS, IDS_QUICK_NEW_APPOINTMENT,
+        IDS_QUICK_NEW_MESSAGE, IDS_TOOL_LABEL_NEW, IDS_REPAIR_TOOL_MISSING, IDS_TITLE_LINK_MANAGER,
+        IDS_EXAMPLE_DATABASE, IDS_SAMPLE_NOTICE, IDS_CANNOT_START}) {
     char text[256] = {};
     EXPECT_GT(LoadStringA(program, id, text, sizeof text), 0) << id;
   }
