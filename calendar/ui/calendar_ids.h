@@ -32,4 +32,3 @@
 // them: a block of sixteen texts lives in one script).
 #define IDS_CAL_WEEKLY 2320
 #define IDS_CAL_MONTHLY 2321
-#define IDS_CAL_HOLIDAY_TO_EVENT 4168

@@ -28,4 +28,3 @@
 #define IDC_PRINT_NOTE_TEXT 100
 
 // Strings of the notes window (their block 4160..4175 lives in notes.rc only).
-#define IDS_PRINT_NOTE_EXPLAINED 4163

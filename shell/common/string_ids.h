@@ -184,3 +184,7 @@
 #define IDS_SAMPLE_NOTICE 2218             // the notice shown while the sample database is open
 #define IDS_TITLE_LINK_MANAGER 2200
 #define IDS_DRAG_THE_NUMBER 2216
+// The block of 4160..4175 is one resource script's (shell_common.rc): the notes and the calendar
+// both show a text of it.
+#define IDS_PRINT_NOTE_EXPLAINED 4163
+#define IDS_CAL_HOLIDAY_TO_EVENT 4168
