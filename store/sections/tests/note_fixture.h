@@ -10,7 +10,7 @@
 #include "store/sections/note_global.h"
 #include "store/sections/tests/database_fixture.h"
 
-struct NoteSpec {
+struct NoteFields {
   const char* title;
   int colour = kNoteYellow;
   int date[3] = {2003, 4, 15};  // year, month, day
@@ -18,12 +18,12 @@ struct NoteSpec {
   int folder = 0;
 };
 
-inline NoteRecord MakeNote(const NoteSpec& spec) {
+inline NoteRecord MakeNote(const NoteFields& fields) {
   NoteRecord note;
   std::memset(&note, 0, sizeof note);
-  CopyFixedText(note.title, spec.title);
-  note.colour = static_cast<std::int8_t>(spec.colour);
-  note.year = spec.date[0], note.month = spec.date[1], note.day = spec.date[2];
+  CopyFixedText(note.title, fields.title);
+  note.colour = static_cast<std::int8_t>(fields.colour);
+  note.year = fields.date[0], note.month = fields.date[1], note.day = fields.date[2];
   note.linkField = -1;
   InitSyncStamp(&note.stamp);
   return note;
@@ -35,10 +35,10 @@ class NoteTest : public DatabaseTest {
   NoteStore& store_ = TheNoteStore();
   NoteResultView& view_ = TheNoteResultView();
 
-  NoteRecord Store(const NoteSpec& spec, bool reload = true) {
-    NoteRecord note = MakeNote(spec);
-    auto length = static_cast<std::int32_t>(std::strlen(spec.text)) + 1;
-    EXPECT_EQ(store_.InsertNote(&note, spec.text, length, spec.folder, reload), 1);
+  NoteRecord Store(const NoteFields& fields, bool reload = true) {
+    NoteRecord note = MakeNote(fields);
+    auto length = static_cast<std::int32_t>(std::strlen(fields.text)) + 1;
+    EXPECT_EQ(store_.InsertNote(&note, fields.text, length, fields.folder, reload), 1);
     return note;
   }
   std::vector<std::string> Titles() {

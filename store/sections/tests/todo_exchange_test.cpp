@@ -26,9 +26,9 @@ void CollectLine(const char* line) {
   g_lines.push_back(line);
 }
 
-constexpr TodoSpec kOpen{
+constexpr TodoFields kOpen{
     "Call Tom\r\nabout the proofs", {2003, 4, 1}, {2003, 4, 20}, 3, "Business"};
-constexpr TodoSpec kDone{"Pay the bill", {2003, 4, 2}, {2003, 4, 9}, 2, "", 100, {2003, 4, 8}};
+constexpr TodoFields kDone{"Pay the bill", {2003, 4, 2}, {2003, 4, 9}, 2, "", 100, {2003, 4, 8}};
 
 class TodoExchangeTest : public TodoTest {
  protected:

@@ -10,9 +10,9 @@
 
 namespace {
 
-TodoRecord Record(const TodoSpec& spec) {
+TodoRecord Record(const TodoFields& fields) {
   TodoRecord record;
-  PackTodoItem(MakeTodo(spec), &record);
+  PackTodoItem(MakeTodo(fields), &record);
   return record;
 }
 
@@ -44,14 +44,14 @@ TodoFilter Custom(void (*change)(TodoCustomFilter*)) {
   return filter;
 }
 
-constexpr TodoSpec kOpen{"open", {2003, 4, 1}, {2003, 4, 10}, 3, "Business"};
-constexpr TodoSpec kDone{"done", {2003, 4, 1}, {2003, 4, 10}, 3, "", 100, {2003, 4, 9}};
-constexpr TodoSpec kLeap{"leap", {2003, 2, 28}, {2003, 3, 3}};
+constexpr TodoFields kOpen{"open", {2003, 4, 1}, {2003, 4, 10}, 3, "Business"};
+constexpr TodoFields kDone{"done", {2003, 4, 1}, {2003, 4, 10}, 3, "", 100, {2003, 4, 9}};
+constexpr TodoFields kLeap{"leap", {2003, 2, 28}, {2003, 3, 3}};
 
 struct FilterCase {
   const char* name;
   TodoFilter filter;
-  TodoSpec item;
+  TodoFields item;
   bool passes;
   DateRecord today = {15, 4, 2003};
   const char* text = nullptr;  // the stored text the text test reads

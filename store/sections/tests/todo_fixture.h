@@ -12,7 +12,7 @@
 #include "store/sections/tests/database_fixture.h"
 #include "store/sections/todo_store.h"
 
-struct TodoSpec {
+struct TodoFields {
   const char* text;
   int start[3];  // year, month, day
   int end[3];
@@ -22,21 +22,21 @@ struct TodoSpec {
   int completed[3] = {-1, -1, -1};  // year, month, day
 };
 
-inline TodoItem MakeTodo(const TodoSpec& spec) {
+inline TodoItem MakeTodo(const TodoFields& fields) {
   TodoItem item = MakeEmptyTodoItem();
-  item.priority = static_cast<std::int8_t>(spec.priority);
-  item.startYear = spec.start[0];
-  item.startMonth = spec.start[1];
-  item.startDay = spec.start[2];
-  item.endYear = spec.end[0];
-  item.endMonth = spec.end[1];
-  item.endDay = spec.end[2];
-  CopyFixedText(item.category, spec.category);
-  item.percentComplete = static_cast<std::uint8_t>(spec.percent);
-  item.completionYear = spec.completed[0];
-  item.completionMonth = spec.completed[1];
-  item.completionDay = spec.completed[2];
-  CopyFixedText(item.text, spec.text);
+  item.priority = static_cast<std::int8_t>(fields.priority);
+  item.startYear = fields.start[0];
+  item.startMonth = fields.start[1];
+  item.startDay = fields.start[2];
+  item.endYear = fields.end[0];
+  item.endMonth = fields.end[1];
+  item.endDay = fields.end[2];
+  CopyFixedText(item.category, fields.category);
+  item.percentComplete = static_cast<std::uint8_t>(fields.percent);
+  item.completionYear = fields.completed[0];
+  item.completionMonth = fields.completed[1];
+  item.completionDay = fields.completed[2];
+  CopyFixedText(item.text, fields.text);
   return item;
 }
 
@@ -55,10 +55,10 @@ class TodoTest : public DatabaseTest {
   }
 
   // Adds the item with its own text (no reload); the stored item.
-  TodoItem Add(const TodoSpec& spec, TodoStore* store = nullptr) {
-    TodoItem item = MakeTodo(spec);
-    std::int32_t length = static_cast<std::int32_t>(std::strlen(spec.text)) + 1;
-    EXPECT_EQ((store ? store : &store_)->InsertTodoRecord(&item, spec.text, length, false), 1);
+  TodoItem Add(const TodoFields& fields, TodoStore* store = nullptr) {
+    TodoItem item = MakeTodo(fields);
+    std::int32_t length = static_cast<std::int32_t>(std::strlen(fields.text)) + 1;
+    EXPECT_EQ((store ? store : &store_)->InsertTodoRecord(&item, fields.text, length, false), 1);
     return item;
   }
   // The texts of the loaded items in list order.

@@ -16,9 +16,9 @@
 
 namespace {
 
-TodoRecord Record(const TodoSpec& spec, std::int32_t handheldId = 0) {
+TodoRecord Record(const TodoFields& fields, std::int32_t handheldId = 0) {
   TodoRecord record;
-  PackTodoItem(MakeTodo(spec), &record);
+  PackTodoItem(MakeTodo(fields), &record);
   InitSyncStamp(&record.stamp);
   record.stamp.handheldId = handheldId;
   return record;

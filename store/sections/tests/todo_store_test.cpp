@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr TodoSpec kCall{"Call", {2003, 4, 1}, {2003, 4, 20}};
+constexpr TodoFields kCall{"Call", {2003, 4, 1}, {2003, 4, 20}};
 
 // The ids of the to-do chain from its head.
 std::vector<std::int32_t> ChainIds(TodoStore& store) {
