@@ -15,9 +15,9 @@
 
 #include "address/address_groups.h"
 #include "address/address_record.h"
+#include "store/records/import_record.h"  // kNotMapped
 
 constexpr int kStandardFieldCount = 24;
-constexpr std::int32_t kNotMapped = -1;
 constexpr std::int32_t kIgnoredField = -2;
 
 // The names of the 24 standard fields of every current group, as stored in "adress.op".

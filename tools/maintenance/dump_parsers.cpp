@@ -214,16 +214,17 @@ bool ParseTodo(Fields* f, const DumpVariant& variant, ParsedRecord* p) {
   r.startYear = start.year, r.startMonth = start.month, r.startDay = start.day;
   r.endYear = end.year, r.endMonth = end.month, r.endDay = end.day;
   r.priority = static_cast<std::uint8_t>(priority);
-  r.percent = priority == 10 ? 100 : 0;
-  r.doneDay = end.day, r.doneMonth = end.month, r.doneYear = end.year;
+  r.percentComplete = priority == 10 ? 100 : 0;
+  r.completionDay = end.day, r.completionMonth = end.month, r.completionYear = end.year;
   if (variant.HasLaterFields()) {
     std::string_view category;
     std::int32_t percent = 0;
     Date done;
     if (!f->Next(&category) || !f->Byte(&percent) || !f->DateField(&done)) return false;
     std::memcpy(r.category, category.data(), category.size() < 24 ? category.size() : 24);
-    r.percent = static_cast<std::uint8_t>(percent > 100 ? 100 : percent < 0 ? 0 : percent);
-    if (IsStoreDate(done)) r.doneDay = done.day, r.doneMonth = done.month, r.doneYear = done.year;
+    r.percentComplete = static_cast<std::uint8_t>(percent > 100 ? 100 : percent < 0 ? 0 : percent);
+    if (IsStoreDate(done))
+      r.completionDay = done.day, r.completionMonth = done.month, r.completionYear = done.year;
   }
   r.linkField = kNoLinks;
   return Stamp(f, variant, &r.stamp) && f->Text(&p->text) && f->Number(&p->oldKey);
@@ -238,13 +239,13 @@ bool ParsePlannerProject(Fields* f, const DumpVariant& variant, ParsedRecord* p)
   if (!f->Byte(&colour)) return false;
   r.startDay = start.day, r.startMonth = start.month, r.startYear = start.year;
   r.endDay = end.day, r.endMonth = end.month, r.endYear = end.year;
-  r.colour = static_cast<std::uint8_t>(colour);
-  r.percent = 0;
+  r.key = static_cast<std::int8_t>(colour);
+  r.percentComplete = 0;
   r.row = 1;
   if (variant.HasLaterFields()) {
     std::int32_t percent = 0, row = 0;
     if (!f->Byte(&percent) || !f->Byte(&row)) return false;
-    r.percent = static_cast<std::uint8_t>(percent > 100 ? 100 : percent < 0 ? 0 : percent);
+    r.percentComplete = static_cast<std::int8_t>(percent > 100 ? 100 : percent < 0 ? 0 : percent);
     r.row = static_cast<std::uint8_t>(row > 3 ? 3 : row < 1 ? 1 : row);
   }
   r.linkField = kNoLinks;
@@ -355,8 +356,8 @@ bool ParseAttachedNote(Fields* f, ParsedRecord* p) {
   AttachedNoteRecord& r = p->attachedNote;
   std::int64_t owner = 0;
   if (!f->Number(&owner) || !f->Number(&r.section)) return false;
-  r.ownerIdLow = static_cast<std::int32_t>(owner & 0xffffffff);
-  r.ownerIdHigh = static_cast<std::int32_t>(static_cast<std::uint64_t>(owner) >> 32);
+  r.idLow = static_cast<std::uint32_t>(owner & 0xffffffff);
+  r.idHigh = static_cast<std::int32_t>(static_cast<std::uint64_t>(owner) >> 32);
   return f->Text(&p->text);
 }
 

@@ -120,8 +120,8 @@ std::string WritePlannerProject(const char* fixed, const char* text, std::int32_
   DumpRecordBuilder b('P');
   b.AddDate(r.startDay, r.startMonth, r.startYear);
   b.AddDate(r.endDay, r.endMonth, r.endYear);
-  b.AddNumber(static_cast<std::int8_t>(r.colour));
-  b.AddNumber(static_cast<std::int8_t>(r.percent));
+  b.AddNumber(static_cast<std::int8_t>(r.key));
+  b.AddNumber(static_cast<std::int8_t>(r.percentComplete));
   b.AddNumber(static_cast<std::int8_t>(r.row));
   b.AddText(text);
   b.AddNumber(OldPosition(r.linkField, position, c));
@@ -212,8 +212,8 @@ std::string WriteTodo(const char* fixed, const char* text, std::int32_t position
   b.AddDate(r.endDay, r.endMonth, r.endYear);
   b.AddNumber(static_cast<std::int8_t>(r.priority));
   b.AddFieldText(r.category, sizeof r.category);
-  b.AddNumber(static_cast<std::int8_t>(r.percent));
-  b.AddDate(r.doneDay, r.doneMonth, r.doneYear);
+  b.AddNumber(static_cast<std::int8_t>(r.percentComplete));
+  b.AddDate(r.completionDay, r.completionMonth, r.completionYear);
   b.AddStamp(r.stamp);
   b.AddText(text);
   b.AddNumber(OldPosition(r.linkField, position, c));
@@ -251,9 +251,8 @@ bool CheckNothing(const char*, std::int32_t, const DumpContext&) {
 std::string WriteAttachedNote(const char* fixed, const char* text, std::int32_t,
                               const DumpContext&) {
   auto r = As<AttachedNoteRecord>(fixed);
-  std::uint64_t owner =
-      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.ownerIdHigh)) << 32) |
-      static_cast<std::uint32_t>(r.ownerIdLow);
+  std::uint64_t owner = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.idHigh)) << 32) |
+                        static_cast<std::uint32_t>(r.idLow);
   DumpRecordBuilder b('D');
   b.AddNumber(static_cast<std::int64_t>(owner));
   b.AddNumber(r.section);

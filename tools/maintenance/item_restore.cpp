@@ -32,7 +32,7 @@ class IdStore : public ChainStore {
 
 // Anniversaries by month, day and position; link projects by id; attached notes by their
 // owner's record id.
-class AnniversaryStore : public ChainStore {
+class AnniversaryChain : public ChainStore {
  public:
   int Compare(const void* storedKey, const void* otherKey) override {
     auto* s = static_cast<const AnniversaryRecord*>(storedKey);
@@ -43,7 +43,7 @@ class AnniversaryStore : public ChainStore {
   }
 };
 
-class LinkProjectStore : public ChainStore {
+class LinkProjectChain : public ChainStore {
  public:
   int Compare(const void* storedKey, const void* otherKey) override {
     return Compare32(static_cast<const LinkProjectRecord*>(storedKey)->id,
@@ -51,16 +51,15 @@ class LinkProjectStore : public ChainStore {
   }
 };
 
-class AttachedNoteStore : public ChainStore {
+class AttachedNoteChain : public ChainStore {
  public:
   int Compare(const void* storedKey, const void* otherKey) override {
     auto* s = static_cast<const AttachedNoteRecord*>(storedKey);
     auto* o = static_cast<const AttachedNoteRecord*>(otherKey);
-    if (s->ownerIdHigh != o->ownerIdHigh) return Compare32(s->ownerIdHigh, o->ownerIdHigh);
-    return s->ownerIdLow == o->ownerIdLow ? 0
-           : static_cast<std::uint32_t>(s->ownerIdLow) > static_cast<std::uint32_t>(o->ownerIdLow)
-               ? 1
-               : 2;
+    if (s->idHigh != o->idHigh) return Compare32(s->idHigh, o->idHigh);
+    return s->idLow == o->idLow                                                          ? 0
+           : static_cast<std::uint32_t>(s->idLow) > static_cast<std::uint32_t>(o->idLow) ? 1
+                                                                                         : 2;
   }
 };
 
@@ -157,7 +156,7 @@ int ItemRestore::RestoreAnniversary(ParsedRecord* parsed) {
   std::int32_t length = TextLength(parsed->text);
   r.position = GetNextEmptyPos(8 + static_cast<std::int32_t>(sizeof r) + length);
   if (r.position < 0) return kStoreFailed;
-  return Insert<AnniversaryStore>(GetDayIndex(1996, r.month, 1), DayField::Special, 12, r,
+  return Insert<AnniversaryChain>(GetDayIndex(1996, r.month, 1), DayField::Special, 12, r,
                                   parsed->text.c_str(), length, kChainAllowEqual, nullptr);
 }
 
@@ -180,23 +179,23 @@ int ItemRestore::RestoreNote(ParsedRecord* parsed) {
 int ItemRestore::RestoreLinkProject(ParsedRecord* parsed) {
   const LinkProjectRecord& r = parsed->linkProject;
   ClaimLinkProjectId(r.id);
-  return Insert<LinkProjectStore>(kLinkProjectSlot, DayField::Special, 4, r, parsed->text.c_str(),
+  return Insert<LinkProjectChain>(kLinkProjectSlot, DayField::Special, 4, r, parsed->text.c_str(),
                                   TextLength(parsed->text), kChainRefuseEqual, nullptr);
 }
 
 int ItemRestore::RestoreAttachedNote(ParsedRecord* parsed) {
-  return Insert<AttachedNoteStore>(kAttachedNoteSlot, DayField::Special, 8, parsed->attachedNote,
+  return Insert<AttachedNoteChain>(kAttachedNoteSlot, DayField::Special, 8, parsed->attachedNote,
                                    parsed->text.c_str(), TextLength(parsed->text),
                                    kChainRefuseEqual, nullptr);
 }
 
 int ItemRestore::RestoreLinkItem(ParsedRecord* parsed) {
   LinkItemRecord& r = parsed->linkItem;
-  r.id = AllocateUniqueId();
-  if (r.id == kNoUniqueId) return kStoreFailed;
+  r.uniqueId = AllocateUniqueId();
+  if (r.uniqueId == kNoUniqueId) return kStoreFailed;
   std::int32_t position = kNoChain;
   int result =
       Insert<IdStore>(kLinkItemSlot, DayField::Special, 4, r, " ", 1, kChainRefuseEqual, &position);
-  if (result == kRestored) links_->UpdateLinkEnds(parsed->oldKey, position, r.id);
+  if (result == kRestored) links_->UpdateLinkEnds(parsed->oldKey, position, r.uniqueId);
   return result;
 }

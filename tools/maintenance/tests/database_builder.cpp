@@ -155,7 +155,7 @@ TodoRecord MakeTodo() {
   r.endYear = 2003, r.endMonth = 4, r.endDay = 20;
   r.linkField = -1;
   CopyText(r.category, sizeof r.category, "Home");
-  r.doneDay = 0, r.doneMonth = 0, r.doneYear = 0;
+  r.completionDay = 0, r.completionMonth = 0, r.completionYear = 0;
   r.stamp = MakeStamp(-2);
   return r;
 }

@@ -56,7 +56,7 @@ TEST_F(DumpPassTest, EveryKindIsWrittenInDayOrderWithItsFields) {
   db_.Chain(kNotesSlot + 2, DayField::Special, {db_.Add(MakeNote(2, "Plan"), "Plan\r\nmore")});
   LinkProjectRecord linkProject{5, "Move"};
   db_.Chain(GetDayIndex(1998, 1, 1), DayField::Special, {db_.Add(linkProject, "about")});
-  AttachedNoteRecord attached{-1, 0x7fffffff, 150};
+  AttachedNoteRecord attached{0xffffffffu, 0x7fffffff, 150};
   db_.Chain(GetDayIndex(2004, 1, 1), DayField::Special, {db_.Add(attached, "note")});
   LinkItemRecord linkItem{};
   linkItem.kind = 2;

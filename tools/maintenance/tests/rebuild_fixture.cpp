@@ -39,7 +39,7 @@ RichItems FillRichDatabase(DatabaseBuilder* db, const std::string& folder) {
   db->Chain(april16, DayField::Calendar, {items.seriesSecond});
   TodoRecord todo = MakeTodo();
   todo.linkField = 0;
-  todo.doneDay = 19, todo.doneMonth = 4, todo.doneYear = 2003;
+  todo.completionDay = 19, todo.completionMonth = 4, todo.completionYear = 2003;
   items.todo = db->Add(todo, "Call \"Ann\", soon");
   db->Chain(GetDayIndex(2002, 1, 1), DayField::Todo, {items.todo, db->Add(todo, "Second")});
   PlannerProjectRecord project{1, 2, 1, 3, 2003, 30, 6, 2003, -1, 2, 40};
