@@ -33,7 +33,8 @@ address                platform store/engine store/records
 links                  platform store/engine store/records
 sections               platform store/engine store/records
 calendar               platform store/engine store/records store/sections
-exchange               platform store/engine store/records store/sections address links sections calendar
+exchange               platform store/engine store/records store/sections address links sections calendar shell/common
+exchange/ui            platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui
 connectors             platform store/records
 store/database         platform store/engine store/records store/sections address links sections calendar
 shell/common           platform
@@ -56,7 +57,7 @@ tools/maintenance      platform store/engine store/records store/sections store/
 tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui shell/frame tools/maintenance
 standins               platform
 sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
-bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common tools/maintenance shell/search shell/help
+bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common tools/maintenance shell/search shell/help exchange
 EOF
 
 git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |

@@ -77,6 +77,9 @@
 #define IDS_FILTER_WORD_TEMPLATE 6115
 #define IDS_FILTER_WORD_PERFECT_TEMPLATE 6116
 #define IDS_FILTER_MAIL_TEMPLATE 6117
+// Export, print and web publishing (exchange/ui) in the blocks of this table.
+#define IDS_RECORDS_EXPORTED 6004  // "%d records exported."
+#define IDS_FROM_AFTER_TO 1077     // "Starting date should be an earlier date than the end one."
 
 // The frame's own windows: general options, date picker, messages between users.
 #define IDS_SPEED_OUT_OF_RANGE 1049
