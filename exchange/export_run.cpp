@@ -138,24 +138,19 @@ int ExportAddressGroupFile(const ExchangeOptions& options) {
                        MapLegacyAddressLabel(Text(group.slots[slot].name, kGroupNameSize))) == 1;
     sound = sound && EndExportLine(&line) == 1 && write(line);
   }
-  AddressBase& base = TheAddressBase();
-  std::uint8_t oldFilter = base.groupFilter, oldSort = base.sortIndex;
-  SetAddressGroupFilter(static_cast<std::uint8_t>(group.id + 1));
-  SetAddressSortIndex(kAddressNameIndex);
   int count = 0;
-  AddressRecord record;
-  for (int found = sound ? FirstInGroup(&record) : -1; found == 1; found = NextInGroup(&record)) {
-    line.clear();
-    for (int slot : slots) {
-      std::string value = Text(record.fields[slot], kAddressFieldSize);
-      ReplaceCarriageReturns(&value);
-      if (AppendExportField(&line, options, value) != 1) break;
-    }
-    if (EndExportLine(&line) != 1 || !write(line)) break;
-    ++count;
-  }
-  SetAddressGroupFilter(oldFilter);
-  SetAddressSortIndex(oldSort);
+  if (sound)
+    WalkAddressGroup(group, kAddressNameIndex, "", [&](const AddressRecord& record) {
+      line.clear();
+      for (int slot : slots) {
+        std::string value = Text(record.fields[slot], kAddressFieldSize);
+        ReplaceCarriageReturns(&value);
+        if (AppendExportField(&line, options, value) != 1) return false;
+      }
+      if (EndExportLine(&line) != 1 || !write(line)) return false;
+      ++count;
+      return true;
+    });
   CloseFile(file);
   return count;
 }

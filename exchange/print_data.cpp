@@ -79,6 +79,34 @@ int WriteSectionPrintData(ExchangeOptions* options, int section, const std::stri
   return count;
 }
 
+void WalkAddressGroup(const AddressGroup& group, int sortIndex, const std::string& fromKey,
+                      const std::function<bool(const AddressRecord&)>& visit) {
+  AddressBase& base = TheAddressBase();
+  std::uint8_t oldFilter = base.groupFilter, oldSort = base.sortIndex;
+  SetAddressGroupFilter(static_cast<std::uint8_t>(group.id + 1));
+  SetAddressSortIndex(static_cast<std::uint8_t>(sortIndex));
+  if (base.table.SelectIndex(base.sortIndex) == 0) {
+    AddressRecord record;
+    std::memset(&record, 0, sizeof record);
+    CopyFixedText(record.fields[GetSortField(base.sortIndex)], fromKey.c_str());
+    int found = fromKey.empty() ? FirstInGroup(&record) : FindFirstInGroup(&record);
+    for (; found == 1 && visit(record); found = NextInGroup(&record)) {
+    }
+    base.table.DeselectIndex();
+  }
+  SetAddressGroupFilter(oldFilter);
+  SetAddressSortIndex(oldSort);
+}
+
+int GetCurrentAddressGroup() {
+  return TheAddressBase().groupFilter;
+}
+
+int GetAddressSortIndex() {
+  int index = TheAddressBase().sortIndex;
+  return index >= 2 && index <= 11 ? index : 2;
+}
+
 std::string PrintGroupName(int groupFilter) {
   AddressGroup group;
   if (groupFilter >= 1 && groupFilter <= kAddressGroupCount &&
@@ -106,23 +134,17 @@ std::vector<AddressRecord> CollectAddressesForPrint(const ExchangeOptions& optio
   AddressGroup group;
   std::string groupName = FieldText(options.group, kExchangeGroupSize);
   if (!FindAddressGroupByName(groupName, &group)) return records;
-  AddressBase& base = TheAddressBase();
-  std::uint8_t oldFilter = base.groupFilter, oldSort = base.sortIndex;
-  SetAddressGroupFilter(static_cast<std::uint8_t>(group.id + 1));
-  SetAddressSortIndex(static_cast<std::uint8_t>(choice.sortIndex));
   int field = GetSortField(choice.sortIndex);
   bool ranged = choice.range == kKeyRange;
-  std::memset(&record, 0, sizeof record);
-  if (ranged) CopyFixedText(record.fields[field], choice.fromKey.c_str());
-  int found = ranged ? FindFirstInGroup(&record) : FirstInGroup(&record);
-  for (; found == 1 && records.size() < kAddressPrintLimit; found = NextInGroup(&record)) {
-    std::string key = FieldText(record.fields[field], kAddressFieldSize);
-    if (ranged && !choice.toKey.empty() && CompareKey(key, choice.toKey, choice.toKey.size()) > 0)
-      break;
-    records.push_back(record);
-  }
-  SetAddressGroupFilter(oldFilter);
-  SetAddressSortIndex(oldSort);
+  WalkAddressGroup(group, choice.sortIndex, ranged ? choice.fromKey : std::string(),
+                   [&](const AddressRecord& contact) {
+                     std::string key = FieldText(contact.fields[field], kAddressFieldSize);
+                     if (ranged && !choice.toKey.empty() &&
+                         CompareKey(key, choice.toKey, choice.toKey.size()) > 0)
+                       return false;
+                     records.push_back(contact);
+                     return records.size() < kAddressPrintLimit;
+                   });
   return records;
 }
 

@@ -3,6 +3,7 @@
 // of contacts.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,15 @@ std::vector<AddressRecord> CollectAddressesForPrint(const ExchangeOptions& optio
 int WriteAddressPrintData(ExchangeOptions* options, const std::vector<AddressRecord>& records,
                           const std::string& path);
 
+// The address table's group filter: 1..6 for the one group it has open, 50 for all groups.
+int GetCurrentAddressGroup();
+// The address table's sort index, 2..11 (2, Name, while none is set).
+int GetAddressSortIndex();
+// Walks the contacts of a group in the order of a sort index (2..11), from the first whose key
+// is not less than fromKey (empty: from the first), until visit answers false. The address
+// table's group filter, sort index and current index are as before afterwards.
+void WalkAddressGroup(const AddressGroup& group, int sortIndex, const std::string& fromKey,
+                      const std::function<bool(const AddressRecord&)>& visit);
 // The print group of the dialog: the open group's name, or the first used group's.
 std::string PrintGroupName(int groupFilter);
 // The group of that name (first used group for an empty name); false when none is.
