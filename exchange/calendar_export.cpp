@@ -12,11 +12,6 @@
 
 namespace {
 
-bool WriteAll(FileHandle file, const std::string& bytes) {
-  auto size = static_cast<std::int32_t>(bytes.size());
-  return WriteFileBytes(file, bytes.data(), size) == size;
-}
-
 // Calls visit(dayIndex, year, month, day) for each day from the options' from date to their to
 // date, until it answers false or a date steps out of the indexed years.
 template <typename Visit>
@@ -38,7 +33,7 @@ int WriteCalendarFile(const ExchangeOptions& options, bool print) {
     return 0;
   }
   std::string line;
-  if (WriteExportHeaderLine(options, &line) < 0 || !WriteAll(file, line)) {
+  if (WriteExportHeaderLine(options, &line) < 0 || !WriteExportText(file, line)) {
     CloseFile(file);
     return 0;
   }
@@ -51,7 +46,7 @@ int WriteCalendarFile(const ExchangeOptions& options, bool print) {
                    [&](const AppointmentRecord& record, std::int32_t, const char* stored) {
                      auto length = static_cast<std::int32_t>(std::strlen(stored)) + 1;
                      if (WriteCalendarExportRecord(&line, options, record, stored, length) < 0 ||
-                         !WriteAll(file, line)) {
+                         !WriteExportText(file, line)) {
                        failed = true;
                        return false;
                      }

@@ -1,4 +1,5 @@
 #include "exchange/export_run.h"
+#include "exchange/all_todo_items.h"
 
 #include <cstring>
 #include <map>
@@ -16,8 +17,6 @@
 #include "store/sections/todo_exchange.h"
 
 namespace {
-
-constexpr int kTodoExportCapacity = 10000;
 
 struct SectionFields {
   int section;
@@ -65,15 +64,9 @@ int ExportSection(ExchangeOptions* options, int dateOrder) {
       return ExportNoteFile(*options);
     case kSectionCalendar:
       return ExportCalendarFile(*options);
-    case kSectionTodo: {
-      TodoStore store;
-      if (store.OpenTodoStore(false, false, kTodoExportCapacity) != 1) return 0;
-      store.SetTodoFilterAll(false);
-      store.ReloadTodoList();
-      int count = ExportTodoFile(store, *options);
-      store.CloseTodoStore();
-      return count;
-    }
+    case kSectionTodo:
+      return WithAllTodoItems(
+          [options](TodoStore& store) { return ExportTodoFile(store, *options); }, 0);
     case kSectionAnniversary:
       return ExportAnniversaryFile(*options);
     case kSectionPlanner:
@@ -124,10 +117,6 @@ int ExportAddressGroupFile(const ExchangeOptions& options) {
     if (IsNameChosen(options, Text(group.slots[i].name, kGroupNameSize))) slots.push_back(i);
   FileHandle file = CreateNewFile(options.file);
   if (file == kNoFile) return 0;
-  auto write = [file](const std::string& bytes) {
-    auto size = static_cast<std::int32_t>(bytes.size());
-    return WriteFileBytes(file, bytes.data(), size) == size;
-  };
   std::string line;
   bool sound = !slots.empty();
   if (sound && options.headerFlag != 0) {
@@ -136,7 +125,7 @@ int ExportAddressGroupFile(const ExchangeOptions& options) {
           sound && AppendExportField(
                        &line, options,
                        MapLegacyAddressLabel(Text(group.slots[slot].name, kGroupNameSize))) == 1;
-    sound = sound && EndExportLine(&line) == 1 && write(line);
+    sound = sound && EndExportLine(&line) == 1 && WriteExportText(file, line);
   }
   int count = 0;
   if (sound)
@@ -147,7 +136,7 @@ int ExportAddressGroupFile(const ExchangeOptions& options) {
         ReplaceCarriageReturns(&value);
         if (AppendExportField(&line, options, value) != 1) return false;
       }
-      if (EndExportLine(&line) != 1 || !write(line)) return false;
+      if (EndExportLine(&line) != 1 || !WriteExportText(file, line)) return false;
       ++count;
       return true;
     });

@@ -1,4 +1,5 @@
 #include "exchange/print_data.h"
+#include "exchange/all_todo_items.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kAddressPrintLimit = 10000;
-constexpr int kTodoPrintCapacity = 10000;
 constexpr char kPictureColumn[] = "#vork#";
 
 void PreparePrintOptions(ExchangeOptions* options, int section, const std::string& path) {
@@ -51,15 +51,9 @@ int PrintSectionRecords(ExchangeOptions* options, int section) {
   switch (section) {
     case kSectionCalendar:
       return WriteCalendarPrintFile(*options);
-    case kSectionTodo: {
-      TodoStore store;
-      if (store.OpenTodoStore(false, false, kTodoPrintCapacity) != 1) return -1;
-      store.SetTodoFilterAll(false);
-      store.ReloadTodoList();
-      int count = WriteTodoPrintFile(store, *options);
-      store.CloseTodoStore();
-      return count;
-    }
+    case kSectionTodo:
+      return WithAllTodoItems(
+          [options](TodoStore& store) { return WriteTodoPrintFile(store, *options); }, -1);
     case kSectionAnniversary:
       return WriteAnniversaryPrintFile(*options);
     case kSectionPlanner:
@@ -163,10 +157,6 @@ int WriteAddressPrintData(ExchangeOptions* options, const std::vector<AddressRec
 
   FileHandle file = CreateNewFile(path);
   if (file == kNoFile) return -1;
-  auto write = [file](const std::string& bytes) {
-    auto size = static_cast<std::int32_t>(bytes.size());
-    return WriteFileBytes(file, bytes.data(), size) == size;
-  };
   bool sound = WriteAddressPrintHeader(file, *options) == 1;
   std::string line;
   for (int i = 0; i <= labels; ++i) {
@@ -175,7 +165,7 @@ int WriteAddressPrintData(ExchangeOptions* options, const std::vector<AddressRec
   }
   line.back() = '\r';
   line += "\n";
-  sound = sound && write(line);
+  sound = sound && WriteExportText(file, line);
   int count = 0;
   for (const AddressRecord& record : records) {
     if (!sound) break;
@@ -190,7 +180,7 @@ int WriteAddressPrintData(ExchangeOptions* options, const std::vector<AddressRec
     std::string picture = FieldText(record.picture, kAddressPictureSize);
     if (!picture.empty() && !FileExists(picture)) picture.clear();
     line += picture + "\r\n";
-    sound = write(line);
+    sound = WriteExportText(file, line);
     ++count;
   }
   CloseFile(file);

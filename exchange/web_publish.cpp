@@ -1,4 +1,5 @@
 #include "exchange/web_publish.h"
+#include "exchange/all_todo_items.h"
 
 #include <cctype>
 #include <cstring>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kTodoWebCapacity = 10000;
 constexpr int kAddressPageLimit = 10000;
 constexpr char kPictureFolder[] = "Web Publisher";
 
@@ -74,15 +74,10 @@ int PublishSectionPages(ExchangeOptions* options, std::string* firstPage, bool* 
     case kWebCalendar:
       result = WriteCalendarWebPages(*options, writer);
       break;
-    case kWebTodo: {
-      TodoStore store;
-      if (store.OpenTodoStore(false, false, kTodoWebCapacity) != 1) return kPublishFailed;
-      store.SetTodoFilterAll(false);
-      store.ReloadTodoList();
-      result = PublishTodoPages(store, *options, writer);
-      store.CloseTodoStore();
+    case kWebTodo:
+      result = WithAllTodoItems(
+          [&](TodoStore& store) { return PublishTodoPages(store, *options, writer); }, -1);
       break;
-    }
     case kWebPlanner:
       result = PublishPlannerPages(*options, writer);
       break;

@@ -10,6 +10,7 @@
 #include "exchange/print_data.h"
 #include "exchange/tests/exchange_fixture.h"
 #include "exchange/web_publish.h"
+#include "platform/file_io.h"
 #include "store/sections/export_fields.h"
 
 class AddressExchangeTest : public ExchangeTest {
@@ -60,7 +61,7 @@ TEST_F(AddressExchangeTest, WebPagesWithLetterBar) {
   std::string first;
   bool folderMissing = false;
   EXPECT_EQ(PublishSectionPages(&options, &first, &folderMissing), kPublished);
-  EXPECT_EQ(first, folder_.File("Web/0OrvaneAdr.html"));
+  EXPECT_EQ(first, JoinPath(folder_.File("Web"), "0OrvaneAdr.html"));
   std::string page1 = ReadWholeFile(folder_.File("Web/1OrvaneAdr.html"));
   EXPECT_NE(page1.find("<A HREF=0OrvaneAdr.html><IMG SRC=a_e.gif"), std::string::npos);
   EXPECT_NE(page1.find("<A HREF=1OrvaneAdr.html><IMG SRC=b_e.gif"), std::string::npos);

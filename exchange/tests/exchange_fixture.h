@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 
 #include "store/engine/dates.h"
@@ -21,11 +19,7 @@
 #include "store/sections/tests/database_fixture.h"
 #include "store/sections/todo_global.h"
 #include "store/sections/todo_record.h"
-
-inline std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+#include "testsupport/test_folder.h"
 
 class ExchangeTest : public DatabaseTest {
  protected:

@@ -105,6 +105,11 @@ int AppendLineEnd(std::string* line) {
   return 1;
 }
 
+bool WriteExportText(FileHandle file, const std::string& text) {
+  auto size = static_cast<std::int32_t>(text.size());
+  return WriteFileBytes(file, text.data(), size) == size;
+}
+
 int EndExportLine(std::string* line) {
   if (line->size() <= 1) return -1;
   line->pop_back();

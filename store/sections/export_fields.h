@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_io.h"
 #include "store/records/exchange_options.h"
 
 // String ids of the field names.
@@ -35,6 +36,8 @@ int AppendExportField(std::string* line, const ExchangeOptions& options, std::st
                       bool delimiter = true);
 // Appends CR LF; -1 when the line would pass 42000 bytes.
 int AppendLineEnd(std::string* line);
+// Writes a built line (or any text) whole; false on a short write.
+bool WriteExportText(FileHandle file, const std::string& text);
 // Cuts the last delimiter and appends CR LF; -1 for a line without a field or too long.
 int EndExportLine(std::string* line);
 // The order of the numbers in exported dates. Files that are read back by the text import are

@@ -106,10 +106,7 @@ void ShowUserDatabasesDialog(HWND, int) {}
 void StartPocketPcSync() {}
 
 void ImportInboxFiles(int) {}
-void RunPrintCommand(HWND) {}
-void RunWebPublishWizard(HWND, HINSTANCE) {}
 void RunImportWizard(HWND, HINSTANCE, int) {}
-void RunExportWizard(HWND, HINSTANCE) {}
 void RunMailClientImport(HWND) {}
 
 void ShowModuleOptions(HWND, int) {}

@@ -1,0 +1,128 @@
+// Ids of the export wizard, the print dialog and the web publishing wizard (shared by
+// exchange.rc and the C++).
+#pragma once
+
+// Export wizard pages "Text Export Wizard" and its side picture.
+#define IDD_EXPORT_SECTION 3000
+#define IDD_EXPORT_RANGE 3001
+#define IDD_EXPORT_DELIMITER 3002
+#define IDD_EXPORT_HEADER 3003
+#define IDD_EXPORT_FIELDS 3004
+#define IDD_EXPORT_FILE 3005
+#define IDB_EXPORT_WIZARD 2006
+#define IDC_EXPORT_PICTURE 90
+// Page 3000: "Calendar" .. "Address Book".
+#define IDC_EXPORT_CALENDAR 100
+#define IDC_EXPORT_TODO 101
+#define IDC_EXPORT_PLANNER 102
+#define IDC_EXPORT_NOTES 103
+#define IDC_EXPORT_ANNIVERSARY 104
+#define IDC_EXPORT_ADDRESS 105
+// Page 3001.
+#define IDC_RANGE_BOX 99
+#define IDC_RANGE_FROM 100
+#define IDC_RANGE_TO 101
+#define IDC_RANGE_FROM_TEXT 102
+#define IDC_RANGE_TO_TEXT 103
+#define IDC_RANGE_GROUP_LABEL 104
+#define IDC_RANGE_GROUP 105
+#define IDC_RANGE_FOLDER_LABEL 106
+#define IDC_RANGE_FOLDER 107
+#define IDC_RANGE_FROM_YEAR 108
+#define IDC_RANGE_FROM_YEAR_LABEL 109
+#define IDC_RANGE_TO_YEAR 110
+#define IDC_RANGE_TO_YEAR_LABEL 111
+// Page 3002.
+#define IDC_DELIM_COMMA 101
+#define IDC_DELIM_SPACE 102
+#define IDC_DELIM_SEMICOLON 103
+#define IDC_DELIM_TAB 104
+#define IDC_DELIM_QUALIFIER 105
+// Page 3003.
+#define IDC_HEADER_YES 100
+#define IDC_HEADER_NO 101
+// Page 3004.
+#define IDC_FIELDS_AVAILABLE 100
+#define IDC_FIELDS_EXPORT 101
+#define IDC_FIELDS_ADD_ALL 102
+#define IDC_FIELDS_ADD 103
+#define IDC_FIELDS_REMOVE 104
+#define IDC_FIELDS_REMOVE_ALL 105
+// Page 3005.
+#define IDC_FILE_NAME 100
+#define IDC_FILE_BROWSE 101
+
+// Web publishing wizard "Orvane WebPublish" and its top picture.
+#define IDD_WEB_SECTION 3020
+#define IDD_WEB_RANGE 3021
+#define IDD_WEB_SUMMARY 3023
+#define IDB_WEB_WIZARD 8011
+#define IDC_WEB_PICTURE 90
+#define IDC_WEB_CALENDAR 100
+#define IDC_WEB_ADDRESS 101
+#define IDC_WEB_TODO 102
+#define IDC_WEB_PLANNER 103
+// Page 3021.
+#define IDC_WEB_DATE_PROMPT 80
+#define IDC_WEB_GROUP_PROMPT 81
+#define IDC_WEB_GROUP_LABEL 82
+#define IDC_WEB_FROM_BOX 92
+#define IDC_WEB_TO_BOX 93
+#define IDC_WEB_FROM 100
+#define IDC_WEB_FROM_TEXT 101
+#define IDC_WEB_TO 102
+#define IDC_WEB_TO_TEXT 103
+#define IDC_WEB_HEADING_CALENDAR 110
+#define IDC_WEB_HEADING_ADDRESS 111
+#define IDC_WEB_HEADING_TODO 112
+#define IDC_WEB_HEADING_PLANNER 113
+#define IDC_WEB_HEADING_LABEL 114
+#define IDC_WEB_GROUP 300
+// Page 3023.
+#define IDC_WEB_SUMMARY_SECTION 120
+#define IDC_WEB_SUMMARY_FROM_LABEL 121
+#define IDC_WEB_SUMMARY_FROM 122
+#define IDC_WEB_SUMMARY_TO_LABEL 123
+#define IDC_WEB_SUMMARY_TO 124
+#define IDC_WEB_SUMMARY_HEADING 125
+#define IDC_WEB_FOLDER 104
+
+// The print dialog "DLG_PREVIEW".
+#define IDC_PRINT_CALENDAR 100
+#define IDC_PRINT_PLANNER 102
+#define IDC_PRINT_ANNIVERSARY 103
+#define IDC_PRINT_ADDRESS 104
+#define IDC_PRINT_SETTINGS_BOX 110
+#define IDC_PRINT_FROM 111
+#define IDC_PRINT_TO 112
+#define IDC_PRINT_FROM_TEXT 113
+#define IDC_PRINT_TO_TEXT 114
+#define IDC_PRINT_GROUP_LABEL 115
+#define IDC_PRINT_GROUP 116
+#define IDC_PRINT_YEAR_LABEL 117
+#define IDC_PRINT_YEAR 118
+#define IDC_PRINT_DAY 119
+#define IDC_PRINT_MONTH 120
+#define IDC_PRINT_YEAR_PERIOD 121
+#define IDC_PRINT_WEEK 122
+#define IDC_PRINT_CURRENT 123
+#define IDC_PRINT_ALL 124
+#define IDC_PRINT_KEY_RANGE 125
+#define IDC_PRINT_FROM_KEY_LABEL 126
+#define IDC_PRINT_FROM_KEY 127
+#define IDC_PRINT_TO_KEY_LABEL 128
+#define IDC_PRINT_TO_KEY 129
+#define IDC_PRINT_SORT_LABEL 130
+#define IDC_PRINT_SORT 131
+#define IDC_PRINT_EMPTY 500
+#define IDC_PRINT_PICTURE 501
+#define IDC_PRINT_NOTE 600
+#define IDC_PRINT_NOTE_LABEL 601
+
+// Strings of block 3056..3071 (this script's only).
+#define IDS_EXPORT_FILE_EXISTS 3060  // "%s\nThis file already exists.\n\nReplace existing file ?"
+#define IDS_EXPORT_BAD_FILE_NAME 3063
+#define IDS_EMPTY_ADDRESS_TYPE 3066     // "Empty Address Book Type"
+#define IDS_PRINT_FILES_FAILED 3067     // the print data could not be written
+#define IDS_PRINT_PATH_HAS_BLANK 3068   // a temporary path with a blank
+#define IDS_PRINT_PROGRAM_MISSING 3069  // the report program could not be started

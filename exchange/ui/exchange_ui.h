@@ -1,0 +1,13 @@
+// The exchange windows' entry points beyond the frame's commands (pending_services.h declares
+// RunExportWizard, RunPrintCommand and RunWebPublishWizard).
+#pragma once
+
+#include <windows.h>
+
+// Writes the export of the shared options and shows the count; the count.
+int RunExport(HWND owner);
+// Writes the print data of the print dialog's choices and starts the report program with it
+// (or with none for the empty templates); 1 when it was started, 0 when not (the user was told).
+int StartPrintJob(HWND owner);
+// Publishes the web options' section; true when it was published.
+bool PublishWebPages(HWND owner);
