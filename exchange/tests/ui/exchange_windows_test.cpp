@@ -143,6 +143,25 @@ TEST_F(ExchangeWindowsTest, EmptyTemplatesStartTheProgramWithoutFiles) {
   EXPECT_EQ(ReportProgramCommandLine(), "");
 }
 
+TEST_F(ExchangeWindowsTest, AddressBookLayoutOffersTheGroups) {
+  OpenWindow();
+  ModalDialogDriver driver([&](HWND dialog) {
+    CheckRadioButton(dialog, IDC_PRINT_CALENDAR, IDC_PRINT_ADDRESS, IDC_PRINT_ADDRESS);
+    PressDialogButton(dialog, IDC_PRINT_ADDRESS);
+    PumpMessagesFor(200);
+    SaveWindowShot(dialog, "print_dialog_address");
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, IDC_PRINT_SORT)));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_PRINT_FROM)));
+    EXPECT_GT(SendDlgItemMessageA(dialog, IDC_PRINT_GROUP, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_PRINT_SORT, CB_GETCURSEL, 0, 0), 0);  // Name
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_PRINT_CURRENT)));           // none selected
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_PRINT_FROM_KEY)));
+    PressDialogButton(dialog, IDCANCEL);
+  });
+  RunPrintCommand(frame_);
+  EXPECT_FALSE(NameExists(JoinPath(program_, "folimo.exe.args")));
+}
+
 TEST_F(ExchangeWindowsTest, MissingReportProgramIsToldAndLeavesNoFile) {
   DeleteFileByName(JoinPath(program_, "folimo.exe"));
   OpenWindow();
