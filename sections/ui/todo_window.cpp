@@ -43,6 +43,7 @@ void SyncScrollBar() {
 void OnCreate(HWND window) {
   TodoViewState& v = TodoView();
   v.window = window;
+  LoadTodoCategoryTexts();
   v.priorityGrid.InitNumberGrid(window, "Priority", kBallEnableBitmapName, "bmp_BallDisable", 1, 9);
   v.priorityGrid.SelectNumberGridCell(1, 0);
   CreateTodoPane(window);
