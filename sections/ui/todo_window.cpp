@@ -10,14 +10,17 @@
 #include "shell/common/ui/control_resources.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/glow_button.h"
+#include "shell/common/ui/icon_bar.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/frame/frame_string_ids.h"
+#include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/search/ui/search_dialog.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/todo_global.h"
 
@@ -222,6 +225,12 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_EDIT_SLOT(5):
       ShowModuleOptions(Shell().frame, kSectionTodo);
       return 0;
+    case IDM_EDIT_SLOT(3):
+      PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
+      return 0;
+    case IDM_SEARCH_KEY:
+      ShowSearchDialog(window, kSectionTodo);
+      return 0;
     case IDM_EDIT_SLOT(0):
     case IDM_EDIT_SLOT(1):
     case IDM_TODO_KEY_ENTER:
@@ -279,7 +288,14 @@ LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       if (wParam == VK_DOWN || wParam == VK_UP) StepSelection(wParam == VK_DOWN);
       return 0;
     case WM_TIMER:
-      if (wParam == kGlowTimerId) StepGlowButton(v.glow);
+      if (wParam == kGlowTimerId) {
+        // The tool bar's Edit and Delete follow whether an item is in the pane.
+        if (GetActiveSection() == kSectionTodo) {
+          EnableRecordButtons(Shell().toolBar,
+                              IsTodoItemLoaded() ? kIconBarEnabled : kIconBarDisabled);
+        }
+        StepGlowButton(v.glow);
+      }
       return 0;
     case WM_MOUSEMOVE: {
       char className[8] = {};
