@@ -21,6 +21,7 @@
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/search/ui/search_dialog.h"
+#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/todo_global.h"
 
@@ -135,6 +136,11 @@ int ClickTodoList(HWND window, int x, int y, bool forMenu) {
   if (result == kTodoHitNothing) {
     ResetTodoPane();
     return 0;
+  }
+  // A row pressed (not its link corner) can be dragged to the side bar: a calendar day, the
+  // recycle basket.
+  if (!forMenu && result != kTodoHitLinkCorner && !Shell().linking) {
+    BeginRecordDrag(window, kSectionTodo);
   }
   LoadTodoItemIntoPane(hit);
   if (!forMenu && result == kTodoHitLinkCorner) {
@@ -333,10 +339,13 @@ LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       }
       return 0;
     case WM_LBUTTONDBLCLK:
+      EndRecordDrag(-1, -1);
       if (IsTodoItemLoaded() && !Shell().linking) ShowTaskDialog(Shell().mdiClient);
+      EndRecordDrag(-1, -1);
       return 0;
     case WM_RBUTTONDOWN:
       ShowContextMenu(window, x, y);
+      EndRecordDrag(-1, -1);
       return 0;
     case WM_MOUSEWHEEL: {
       POINT point = {x, y};
