@@ -1,0 +1,131 @@
+#include "exchange/text_import.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "exchange/import_reader.h"
+#include "platform/file_io.h"
+#include "store/engine/dates.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
+#include "store/engine/today.h"
+#include "store/sections/anniversary_store.h"
+#include "store/sections/appointment_store.h"
+#include "store/sections/import_texts.h"
+#include "store/sections/note_exchange.h"
+#include "store/sections/planner_store.h"
+#include "store/sections/todo_exchange.h"
+
+namespace {
+
+constexpr std::size_t kImportedTextChars = 1022;
+constexpr int kMaxLead = 59;
+
+bool IsAlarmKind(long value) {
+  auto kind = static_cast<std::uint8_t>(value);
+  return kind == 0xFF || kind == 0 || (kind >= 3 && kind <= 7);
+}
+
+// Builds the appointment; false when a required value is missing or bad.
+bool ParseCalendarImportRecord(const ImportRecord& record, const char* line,
+                               std::int32_t lineLength, int dateOrder, int clock,
+                               AppointmentRecord* appointment, std::string* text) {
+  std::memset(appointment, 0, sizeof *appointment);
+  InitSyncStamp(&appointment->stamp);
+  appointment->seriesId = kNoSeries;
+  appointment->rule = kNoRecurrence;
+  appointment->linkField = kNoLinks;
+  std::string field;
+  int day = 0, month = 0, year = 0;
+  if (!JoinMappedField(record, line, lineLength, kCalendarTargetDate, &field) ||
+      ParseDateText(&day, &month, &year, field.c_str(), dateOrder) != 1)
+    return false;
+  appointment->day = day, appointment->month = month, appointment->year = year;
+  int hour = 0, minute = 0, flag = 0;
+  if (!JoinMappedField(record, line, lineLength, kCalendarTargetStart, &field) ||
+      ParseTimeText(&hour, &minute, &flag, field.c_str(), clock) != 1)
+    return false;
+  appointment->start = {static_cast<std::int8_t>(hour), static_cast<std::int8_t>(minute),
+                        static_cast<std::int8_t>(flag)};
+  appointment->end = appointment->start;
+  if (JoinMappedField(record, line, lineLength, kCalendarTargetEnd, &field) &&
+      ParseTimeText(&hour, &minute, &flag, field.c_str(), clock) == 1) {
+    ClockTime end = {static_cast<std::int8_t>(hour), static_cast<std::int8_t>(minute),
+                     static_cast<std::int8_t>(flag)};
+    if (StartSlot(end) >= StartSlot(appointment->start)) appointment->end = end;
+  }
+  appointment->alarmKind = kNoAlarm;
+  if (JoinMappedField(record, line, lineLength, kCalendarTargetAlarm, &field) && !field.empty() &&
+      IsAlarmKind(std::strtol(field.c_str(), nullptr, 10)))
+    appointment->alarmKind = static_cast<std::uint8_t>(std::strtol(field.c_str(), nullptr, 10));
+  if (appointment->alarmKind != kNoAlarm &&
+      JoinMappedField(record, line, lineLength, kCalendarTargetLead, &field) && !field.empty()) {
+    long lead = std::strtol(field.c_str(), nullptr, 10);
+    if (lead >= 0 && lead <= kMaxLead) appointment->alarmLead = static_cast<std::uint8_t>(lead);
+  }
+  if (JoinMappedField(record, line, lineLength, kCalendarTargetAllDay, &field) && !field.empty())
+    appointment->allDayKind = static_cast<std::int32_t>(std::strtol(field.c_str(), nullptr, 10));
+  if (!JoinMappedField(record, line, lineLength, kCalendarTargetText, &field) || field.empty())
+    field = " ";
+  *text = field.substr(0, kImportedTextChars);
+  return true;
+}
+
+}  // namespace
+
+int ImportCalendarRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,
+                         int dateOrder, int clock) {
+  AppointmentRecord appointment;
+  std::string text;
+  if (!ParseCalendarImportRecord(record, line, lineLength, dateOrder, clock, &appointment, &text))
+    return 0;
+  CalendarDayList list;
+  if (list.Init(appointment.year, appointment.month, appointment.day) < 0) return 0;
+  auto length = static_cast<std::int32_t>(text.size()) + 1;
+  int stored = CalendarStore::IsNewItem(list, appointment, text.c_str(), length) == 1 &&
+               CalendarStore::AddStored(list, appointment, text.c_str(), length) == 1;
+  list.FreeBuffer();
+  return stored;
+}
+
+int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOrder, int clock,
+                   const ImportProgress& progress) {
+  ImportRecord record = map;
+  std::vector<char> line;
+  std::int32_t position = 0;
+  if (options->headerFlag != 0) {
+    int result = ReadImportRecord(&record, &line, options, &position);
+    if (result <= 0 || result == kImportLastLine) return 0;
+  }
+  auto importLine = [&]() {
+    const char* data = line.data();
+    auto length = static_cast<std::int32_t>(line.size());
+    switch (options->section) {
+      case kSectionCalendar:
+        return ImportCalendarRecord(record, data, length, dateOrder, clock);
+      case kSectionNotes:
+        return ImportNoteRecord(*options, record, data, length, dateOrder);
+      case kSectionTodo:
+        return ImportTodoRecord(record, data, length, dateOrder);
+      case kSectionAnniversary:
+        return ImportAnniversaryRecord(record, data, length, dateOrder);
+      case kSectionPlanner:
+        return ImportPlannerRecord(record, data, length, dateOrder);
+      default:
+        return 0;  // the address book's importer comes with its own exchange
+    }
+  };
+  int previousFlush = SetSafeFlush(0);
+  int successes = 0;
+  for (int lineNumber = 1;; ++lineNumber) {
+    int result = ReadImportRecord(&record, &line, options, &position);
+    if (result <= 0) break;
+    if (result != kImportTooManyFields && importLine() != 0) ++successes;
+    if (progress) progress(lineNumber, successes);
+    if (result == kImportLastLine) break;
+  }
+  SetSafeFlush(previousFlush);
+  return successes;
+}
