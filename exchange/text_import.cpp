@@ -67,9 +67,11 @@ bool ParseCalendarImportRecord(const ImportRecord& record, const char* line,
   }
   if (JoinMappedField(record, line, lineLength, kCalendarTargetAllDay, &field) && !field.empty())
     appointment->allDayKind = static_cast<std::int32_t>(std::strtol(field.c_str(), nullptr, 10));
-  if (!JoinMappedField(record, line, lineLength, kCalendarTargetText, &field) || field.empty())
-    field = " ";
-  *text = field.substr(0, kImportedTextChars);
+  bool described = JoinMappedField(record, line, lineLength, kCalendarTargetText, &field);
+  if (described && !field.empty())
+    text->assign(field, 0, kImportedTextChars);
+  else
+    text->assign(1, ' ');
   return true;
 }
 

@@ -34,7 +34,7 @@ links                  platform store/engine store/records
 sections               platform store/engine store/records
 calendar               platform store/engine store/records store/sections
 exchange               platform store/engine store/records store/sections address links sections calendar shell/common
-exchange/ui            platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui
+exchange/ui            platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui sections/ui
 connectors             platform store/records
 store/database         platform store/engine store/records store/sections address links sections calendar
 shell/common           platform

@@ -119,9 +119,40 @@
 #define IDC_PRINT_NOTE 600
 #define IDC_PRINT_NOTE_LABEL 601
 
+// Text import wizard pages "Text Import Wizard" (the export wizard's side picture).
+#define IDD_IMPORT_FILE 3010
+#define IDD_IMPORT_FIRST_LINE 3011
+#define IDD_IMPORT_SEPARATOR 3012
+#define IDD_IMPORT_SECTION 3013
+#define IDD_IMPORT_MAP 3014
+// Page 3013: the section radios as on page 3000, the group and folder lists.
+#define IDC_IMPORT_GROUP_LABEL 106
+#define IDC_IMPORT_GROUP 107
+#define IDC_IMPORT_FOLDER_LABEL 108
+#define IDC_IMPORT_FOLDER 109
+// Pages 3011 and 3012.
+#define IDC_IMPORT_PREVIEW 100
+#define IDC_IMPORT_HEADER_YES 101
+#define IDC_IMPORT_HEADER_NO 102
+#define IDC_IMPORT_COMMA 101
+#define IDC_IMPORT_TAB 102
+#define IDC_IMPORT_QUALIFIER 105
+#define IDT_IMPORT_PREVIEW 500
+// Page 3014.
+#define IDC_MAP_TARGETS 100
+#define IDC_MAP_SOURCE 101
+#define IDC_MAP_FIELDS 102
+#define IDC_MAP_CLEAR 200
+#define IDC_MAP_DEFAULT 201
+// The progress box of an import.
+#define IDC_IMPORT_PROGRESS_TEXT 100
+
 // Strings of block 3056..3071 (this script's only).
 #define IDS_EXPORT_FILE_EXISTS 3060  // "%s\nThis file already exists.\n\nReplace existing file ?"
+#define IDS_IMPORT_CANNOT_READ 3062  // "The file you selected cannot be imported as text. ..."
 #define IDS_EXPORT_BAD_FILE_NAME 3063
+#define IDS_IMPORT_IGNORE_FIELD 3064    // "*** IGNORE THIS FIELD ***"
+#define IDS_IMPORT_PROGRESS 3065        // "Line %d, Success %d"
 #define IDS_EMPTY_ADDRESS_TYPE 3066     // "Empty Address Book Type"
 #define IDS_PRINT_FILES_FAILED 3067     // the print data could not be written
 #define IDS_PRINT_PATH_HAS_BLANK 3068   // a temporary path with a blank

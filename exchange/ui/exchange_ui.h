@@ -6,6 +6,9 @@
 
 // Writes the export of the shared options and shows the count; the count.
 int RunExport(HWND owner);
+// Reads the shared options' file with the wizard's column map into its section, with the
+// progress box, the refreshes and the count shown; the count.
+int RunImport(HWND owner);
 // Writes the print data of the print dialog's choices and starts the report program with it
 // (or with none for the empty templates); 1 when it was started, 0 when not (the user was told).
 int StartPrintJob(HWND owner);

@@ -16,7 +16,6 @@
 #include "exchange/ui/wizard_support.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
-#include "sections/note_folders.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/center_window.h"
@@ -98,18 +97,6 @@ void FillYears(HWND combo) {
   SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(PlannerYear - kFirstYear), 0);
 }
 
-void FillNoteFolders(HWND combo) {
-  bool loaded = AreNoteFoldersLoaded();
-  if (!loaded && LoadNoteFolders() != 1) return;
-  for (int i = 0; i < kNoteFolderCount; ++i) {
-    NoteFolder folder;
-    if (GetNoteFolder(i, &folder) != 1 || folder.used == 0) continue;
-    std::string name(folder.name, strnlen(folder.name, kNoteFolderNameSize));
-    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-  }
-  if (!loaded) SaveNoteFolders();
-}
-
 void ShowRangeFor(HWND page) {
   int section = Options().section;
   bool dates =
@@ -159,7 +146,7 @@ INT_PTR RangePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
       FillAddressGroupList(GetDlgItem(page, IDC_RANGE_GROUP));
-      FillNoteFolders(GetDlgItem(page, IDC_RANGE_FOLDER));
+      FillNoteFolderList(GetDlgItem(page, IDC_RANGE_FOLDER));
       FillYears(GetDlgItem(page, IDC_RANGE_FROM_YEAR));
       FillYears(GetDlgItem(page, IDC_RANGE_TO_YEAR));
       PrintDate today;

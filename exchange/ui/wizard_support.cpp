@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "address/address_groups.h"
+#include "sections/note_folders.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
@@ -72,6 +73,19 @@ void FillAddressGroupList(HWND combo) {
     std::string name(group.name, strnlen(group.name, kGroupNameSize));
     SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
   }
+}
+
+void FillNoteFolderList(HWND combo) {
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+  bool loaded = AreNoteFoldersLoaded();
+  if (!loaded && LoadNoteFolders() != 1) return;
+  for (int i = 0; i < kNoteFolderCount; ++i) {
+    NoteFolder folder;
+    if (GetNoteFolder(i, &folder) != 1 || folder.used == 0) continue;
+    std::string name(folder.name, strnlen(folder.name, kNoteFolderNameSize));
+    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+  }
+  if (!loaded) SaveNoteFolders();
 }
 
 std::string SelectedListText(HWND combo) {

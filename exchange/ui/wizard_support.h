@@ -30,6 +30,8 @@ bool PickRangeDate(HWND owner, bool isFrom, PrintDate* from, PrintDate* to);
 
 // Fills a drop-down list with the names of the address groups in use (slot order).
 void FillAddressGroupList(HWND combo);
+// Fills a drop-down list with the names of the notes folders in use.
+void FillNoteFolderList(HWND combo);
 // The selected text of a drop-down list; empty when nothing is selected.
 std::string SelectedListText(HWND combo);
 // Selects the entry of that text, else the first; false when the list is empty.

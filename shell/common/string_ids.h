@@ -79,6 +79,7 @@
 #define IDS_FILTER_MAIL_TEMPLATE 6117
 // Export, print and web publishing (exchange/ui) in the blocks of this table.
 #define IDS_RECORDS_EXPORTED 6004  // "%d records exported."
+#define IDS_RECORDS_IMPORTED 6006  // "%d records imported."
 #define IDS_FROM_AFTER_TO 1077     // "Starting date should be an earlier date than the end one."
 
 // The frame's own windows: general options, date picker, messages between users.

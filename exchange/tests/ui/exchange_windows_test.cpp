@@ -27,6 +27,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
 #include "store/sections/appointment_day_walk.h"
+#include "store/sections/todo_global.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -251,6 +252,60 @@ TEST_F(ExchangeWindowsTest, WebWizardPublishesTheDays) {
   std::string first = ReadAll(folder_.File("Web/0OrvaneCal.html"));
   EXPECT_NE(first.find("&lt;script&gt;"), std::string::npos);
   EXPECT_EQ(first.find("<script>"), std::string::npos);
+}
+
+TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
+  OpenWindow();
+  std::string file = folder_.File("todo.csv");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "Start Date,End Date,Description\r\n20/4/2003,22/4/2003,\"Buy paint, white\"\r\n";
+  }
+  std::string told;
+  std::unique_ptr<ModalDialogDriver> count;
+  ModalDialogDriver driver([&](HWND sheet) {
+    PumpMessagesFor(300);
+    HWND page = Page(sheet);
+    CheckRadioButton(page, IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS, IDC_EXPORT_TODO);
+    SaveWindowShot(sheet, "import_1_section");
+    Press(sheet, PSBTN_NEXT);
+    SetDlgItemTextA(Page(sheet), IDC_FILE_NAME, file.c_str());
+    SaveWindowShot(sheet, "import_2_file");
+    Press(sheet, PSBTN_NEXT);
+    PumpMessagesFor(300);
+    SaveWindowShot(sheet, "import_3_first_line");
+    Press(sheet, PSBTN_NEXT);
+    PumpMessagesFor(200);
+    SaveWindowShot(sheet, "import_4_separator");
+    Press(sheet, PSBTN_NEXT);
+    HWND map = Page(sheet);
+    // Column 3 goes to "Description" instead of the third target.
+    SendDlgItemMessageA(map, IDC_MAP_FIELDS, LB_SETCURSEL, 2, 0);
+    HWND targets = GetDlgItem(map, IDC_MAP_TARGETS);
+    LRESULT description = SendMessageA(targets, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>("Description"));
+    SendMessageA(targets, CB_SETCURSEL, description, 0);
+    SendMessageA(map, WM_COMMAND, MAKEWPARAM(IDC_MAP_TARGETS, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(targets));
+    PumpMessagesFor(200);
+    SaveWindowShot(sheet, "import_5_map");
+    EnableWindow(sheet, FALSE);  // the next driver answers the count, not the wizard
+    count = std::make_unique<ModalDialogDriver>([&](HWND box) {
+      told = DescribeDialog(box);
+      PressDialogButton(box, IDOK);
+    });
+    PropSheet_PressButton(sheet, PSBTN_FINISH);
+  });
+  RunImportWizard(frame_, GetModuleHandleA(nullptr), 0);
+  PumpMessagesFor(300);
+  EXPECT_NE(told.find("1 records imported."), std::string::npos) << told;
+  TheTodoStore().ReloadTodoList();
+  bool found = false;
+  TodoItem item;
+  for (int i = 0; TheTodoStore().GetTodoItemAt(&item, i) == 1; ++i)
+    found = found || (std::string(item.text) == "Buy paint, white" && item.startDay == 20 &&
+                      item.endDay == 22);
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

@@ -106,7 +106,6 @@ void ShowUserDatabasesDialog(HWND, int) {}
 void StartPocketPcSync() {}
 
 void ImportInboxFiles(int) {}
-void RunImportWizard(HWND, HINSTANCE, int) {}
 void RunMailClientImport(HWND) {}
 
 void ShowModuleOptions(HWND, int) {}
