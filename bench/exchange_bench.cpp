@@ -4,17 +4,20 @@
 // program.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 
 #include "bench/bench_folder.h"
 #include "exchange/calendar_export.h"
 #include "exchange/print_data.h"
+#include "exchange/text_import.h"
 #include "store/engine/dates.h"
 #include "store/engine/item_file.h"
 #include "store/engine/section_codes.h"
 #include "store/records/exchange_options.h"
 #include "store/sections/appointment_day_walk.h"
+#include "store/sections/import_texts.h"
 
 namespace {
 
@@ -99,6 +102,37 @@ void BM_CalendarPrintDataThreeYears(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalendarPrintDataThreeYears)->Unit(benchmark::kMillisecond);
+
+// A file of 20,000 appointments (two hundred days of a hundred each) read into the calendar,
+// each line tested against its day (budget 5 s). Every run imports into days of its own.
+void BM_ImportCalendarLines(benchmark::State& state) {
+  int run = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string path = Database().File("import.csv");
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    int year = 2010 + run++, month = 1, day = 1;
+    for (int d = 0; d < 200; ++d, NextDay(&year, &month, &day))
+      for (int i = 0; i < 100; ++i)
+        std::fprintf(out, "%d/%d/%d,%02d:%02d%s,\"Visit %d, \"\"room\"\" %d\"\r\n", month, day,
+                     year, 1 + i % 11, 5 * (i % 12), i < 50 ? "am" : "pm", d, i);
+    std::fclose(out);
+    ExchangeOptions options;
+    options.section = kSectionCalendar;
+    options.headerFlag = 0;
+    std::snprintf(options.file, sizeof options.file, "%s", path.c_str());
+    ImportRecord map{};
+    for (int i = 0; i < 3; ++i) map.fields[i].target = i + 1 == 3 ? 7 : i + 1;
+    map.fieldCount = 3;
+    state.ResumeTiming();
+    int count = ImportTextFile(&options, map, kDateOrderMonthFirst, kClockTwelveHours);
+    if (count != 20000) {
+      state.SkipWithError(("imported: " + std::to_string(count)).c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_ImportCalendarLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -94,15 +94,16 @@ int SplitImportLine(const ExchangeOptions& options, char* data, std::int32_t end
 }
 
 int ReadImportRecord(ImportRecord* record, std::vector<char>* line, ExchangeOptions* options,
-                     std::int32_t* position) {
+                     std::int32_t* position, FileHandle openFile) {
   line->assign(kImportBufferSize, '\0');
-  FileHandle file = OpenExistingFile(options->file, kAccessRead, 0);
+  FileHandle file =
+      openFile != kNoFile ? openFile : OpenExistingFile(options->file, kAccessRead, 0);
   if (file == kNoFile) return kImportCannotRead;
   std::int32_t size = GetFileLength(file);
   std::int32_t n = -1;
   if (size >= 0 && SeekFile(file, *position, 0) == *position)
     n = ReadFileBytes(file, line->data(), kImportWindowSize);
-  CloseFile(file);
+  if (openFile == kNoFile) CloseFile(file);
   if (n < 0) return kImportCannotRead;
   char* data = line->data();
   if (n < kImportWindowSize && n > 1 && !(data[n - 2] == '\r' && data[n - 1] == '\n')) {

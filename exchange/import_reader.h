@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "store/records/exchange_options.h"
 #include "store/records/import_record.h"
 
@@ -45,6 +46,7 @@ int SplitImportLine(const ExchangeOptions& options, char* data, std::int32_t end
 // Reads the line at *position of the options' file into the buffer (resized and zero-filled)
 // and locates its fields in the record (whose targets stay as the column map set them).
 // The first line (position 0) sets the options' first-line field count; a later line with
-// fewer fields gets empty ones up to it. *position moves to the next line.
+// fewer fields gets empty ones up to it. *position moves to the next line. The file is opened
+// (without sharing) and closed for the read, or the open file given is read.
 int ReadImportRecord(ImportRecord* record, std::vector<char>* line, ExchangeOptions* options,
-                     std::int32_t* position);
+                     std::int32_t* position, FileHandle openFile = kNoFile);

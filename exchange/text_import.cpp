@@ -77,19 +77,15 @@ bool ParseCalendarImportRecord(const ImportRecord& record, const char* line,
 
 }  // namespace
 
-int ImportCalendarRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,
-                         int dateOrder, int clock) {
+int ImportCalendarRecord(CalendarDayList& list, const ImportRecord& record, const char* line,
+                         std::int32_t lineLength, int dateOrder, int clock) {
   AppointmentRecord appointment;
   std::string text;
   if (!ParseCalendarImportRecord(record, line, lineLength, dateOrder, clock, &appointment, &text))
     return 0;
-  CalendarDayList list;
-  if (list.Init(appointment.year, appointment.month, appointment.day) < 0) return 0;
   auto length = static_cast<std::int32_t>(text.size()) + 1;
-  int stored = CalendarStore::IsNewItem(list, appointment, text.c_str(), length) == 1 &&
-               CalendarStore::AddStored(list, appointment, text.c_str(), length) == 1;
-  list.FreeBuffer();
-  return stored;
+  return CalendarStore::IsNewItem(list, appointment, text.c_str(), length) == 1 &&
+         CalendarStore::AddStored(list, appointment, text.c_str(), length) == 1;
 }
 
 int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOrder, int clock,
@@ -97,16 +93,31 @@ int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOr
   ImportRecord record = map;
   std::vector<char> line;
   std::int32_t position = 0;
+  // Held open, and not shared, for the whole run.
+  FileHandle file = OpenExistingFile(options->file, kAccessRead, 0);
+  if (file == kNoFile) return 0;
   if (options->headerFlag != 0) {
-    int result = ReadImportRecord(&record, &line, options, &position);
-    if (result <= 0 || result == kImportLastLine) return 0;
+    int result = ReadImportRecord(&record, &line, options, &position, file);
+    if (result <= 0 || result == kImportLastLine) {
+      CloseFile(file);
+      return 0;
+    }
+  }
+  // One day list for the run: the calendar's lines are stored through it.
+  CalendarDayList calendar;
+  if (options->section == kSectionCalendar) {
+    int year = 0, month = 0, day = 0;
+    if (GetToday(&year, &month, &day) != 1 || calendar.Init(year, month, day) < 0) {
+      CloseFile(file);
+      return 0;
+    }
   }
   auto importLine = [&]() {
     const char* data = line.data();
     auto length = static_cast<std::int32_t>(line.size());
     switch (options->section) {
       case kSectionCalendar:
-        return ImportCalendarRecord(record, data, length, dateOrder, clock);
+        return ImportCalendarRecord(calendar, record, data, length, dateOrder, clock);
       case kSectionNotes:
         return ImportNoteRecord(*options, record, data, length, dateOrder);
       case kSectionTodo:
@@ -122,12 +133,14 @@ int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOr
   int previousFlush = SetSafeFlush(0);
   int successes = 0;
   for (int lineNumber = 1;; ++lineNumber) {
-    int result = ReadImportRecord(&record, &line, options, &position);
+    int result = ReadImportRecord(&record, &line, options, &position, file);
     if (result <= 0) break;
     if (result != kImportTooManyFields && importLine() != 0) ++successes;
     if (progress) progress(lineNumber, successes);
     if (result == kImportLastLine) break;
   }
   SetSafeFlush(previousFlush);
+  CloseFile(file);
+  calendar.FreeBuffer();
   return successes;
 }

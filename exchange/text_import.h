@@ -8,6 +8,7 @@
 
 #include "store/records/exchange_options.h"
 #include "store/records/import_record.h"
+#include "store/sections/appointment_day_list.h"
 
 // The calendar columns' target numbers.
 constexpr int kCalendarTargetDate = 1;
@@ -20,9 +21,10 @@ constexpr int kCalendarTargetText = 7;
 
 // Builds an appointment from the line (date and start required; dates in the regional order
 // dateOrder, times on the clock style given) and stores it as a new single appointment unless
-// the day holds the same one; 1 stored, 0 not.
-int ImportCalendarRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,
-                         int dateOrder, int clock);
+// the day holds the same one, through the day list (which moves to the stored day); 1 stored,
+// 0 not.
+int ImportCalendarRecord(CalendarDayList& list, const ImportRecord& record, const char* line,
+                         std::int32_t lineLength, int dateOrder, int clock);
 
 // Called after every line with the line number and the successes so far.
 using ImportProgress = std::function<void(int line, int successes)>;
