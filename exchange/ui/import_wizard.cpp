@@ -454,6 +454,8 @@ INT_PTR CALLBACK ProgressProc(HWND box, UINT message, WPARAM, LPARAM) {
   return message == WM_INITDIALOG;
 }
 
+}  // namespace
+
 void RefreshAfterImport(int section) {
   switch (section) {
     case kSectionNotes:
@@ -482,8 +484,6 @@ void RefreshAfterImport(int section) {
       break;
   }
 }
-
-}  // namespace
 
 int RunImport(HWND owner) {
   HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));

@@ -81,6 +81,7 @@
 #define IDS_RECORDS_EXPORTED 6004  // "%d records exported."
 #define IDS_RECORDS_IMPORTED 6006  // "%d records imported."
 #define IDS_FROM_AFTER_TO 1077     // "Starting date should be an earlier date than the end one."
+#define IDS_NOTE_TITLE_EXISTS 1087  // "This Text Title already exists !" (a note from an inbox)
 
 // The frame's own windows: general options, date picker, messages between users.
 #define IDS_SPEED_OUT_OF_RANGE 1049

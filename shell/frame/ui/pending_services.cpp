@@ -105,7 +105,6 @@ void ShowPocketPcSyncSettings() {}
 void ShowUserDatabasesDialog(HWND, int) {}
 void StartPocketPcSync() {}
 
-void ImportInboxFiles(int) {}
 void RunMailClientImport(HWND) {}
 
 void ShowModuleOptions(HWND, int) {}
