@@ -147,7 +147,25 @@
 // The progress box of an import.
 #define IDC_IMPORT_PROGRESS_TEXT 100
 
+// The mail-client import dialog "MS Outlook import" and its progress window.
+#define IDD_MAIL_IMPORT 4058
+#define IDD_MAIL_PROGRESS 4059
+#define IDC_MAIL_CALENDAR 100
+#define IDC_MAIL_TASKS 101
+#define IDC_MAIL_CONTACTS 102
+#define IDC_MAIL_NOTES 103
+#define IDC_MAIL_GROUP 200
+#define IDC_MAIL_FOLDER 201
+#define IDC_MAIL_NO_DUPLICATES 300
+#define IDC_MAIL_PICTURE 500
+#define IDC_MAIL_PROGRESS_TEXT 100
+
 // Strings of block 3056..3071 (this script's only).
+#define IDS_MAIL_NO_LIBRARY 3056      // "Could not load Quillet.dll"
+#define IDS_MAIL_NO_SET_TYPE 3057     // "Could not load SetItemType() from Quillet.dll."
+#define IDS_MAIL_NO_GET_ITEM 3058     // "Could not load GetItem() from Quillet.dll."
+#define IDS_MAIL_PROGRESS 3059        // "%s: record = %d : success = %d"
+#define IDS_MAIL_KIND_NAMES 3061      // "Contacts|Calendar|Tasks|Notes"
 #define IDS_EXPORT_FILE_EXISTS 3060  // "%s\nThis file already exists.\n\nReplace existing file ?"
 #define IDS_IMPORT_CANNOT_READ 3062  // "The file you selected cannot be imported as text. ..."
 #define IDS_EXPORT_BAD_FILE_NAME 3063

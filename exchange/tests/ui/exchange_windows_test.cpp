@@ -27,6 +27,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
 #include "store/sections/appointment_day_walk.h"
+#include "store/sections/note_exchange.h"
 #include "store/sections/todo_global.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
@@ -306,6 +307,33 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
     found = found || (std::string(item.text) == "Buy paint, white" && item.startDay == 20 &&
                       item.endDay == 22);
   EXPECT_TRUE(found);
+}
+
+TEST_F(ExchangeWindowsTest, MailClientNotesComeThroughTheLibrary) {
+  OpenWindow();
+  ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), "quillet_stand_in.dll"),
+                             JoinPath(program_, "Quillet.dll")));
+  {
+    std::ofstream out(JoinPath(program_, "quillet_items.txt"));
+    out << "4|Paint colours for the hall\n4|Paint colours for the hall\n4|Garden plan\n";
+  }
+  ModalDialogDriver driver([&](HWND dialog) {
+    for (int box : {IDC_MAIL_CONTACTS, IDC_MAIL_CALENDAR, IDC_MAIL_TASKS}) {
+      CheckDlgButton(dialog, box, BST_UNCHECKED);
+      PressDialogButton(dialog, box);
+    }
+    PumpMessagesFor(200);
+    SaveWindowShot(dialog, "mail_import");
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_MAIL_GROUP)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_MAIL_FOLDER)));
+    PressDialogButton(dialog, IDOK);
+  });
+  RunMailClientImport(frame_);
+  EXPECT_TRUE(driver.handled());
+  int found = 0;
+  char search[] = "paint";
+  SearchNotes(search, [&](const char*) { ++found; });
+  EXPECT_EQ(found, 1);  // the second copy is a duplicate
 }
 
 }  // namespace

@@ -72,6 +72,19 @@ def print_day():
     return rows
 
 
+def switch_picture():
+    """Two arrows passing items from the mail client's box into the organizer's."""
+    width, height = 96, 48
+    rows = [[(255, 255, 255)] * width for _ in range(height)]
+    rect(rows, 4, 10, 34, 38, (240, 200, 90))
+    rect(rows, 62, 10, 92, 38, (90, 130, 210))
+    rect(rows, 38, 21, 50, 27, (60, 160, 80))
+    for dx in range(9):
+        rect(rows, 50 + dx, 15 + dx, 51 + dx, 33 - dx, (60, 160, 80))
+    return rows
+
+
+write_bmp(os.path.join(HERE, 'switch.bmp'), switch_picture())
 write_bmp(os.path.join(HERE, 'export_wizard_side.bmp'), side_picture())
 write_bmp(os.path.join(HERE, 'web_wizard_top.bmp'), web_picture())
 write_bmp(os.path.join(HERE, 'print_day.bmp'), print_day())

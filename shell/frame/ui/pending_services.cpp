@@ -105,7 +105,6 @@ void ShowPocketPcSyncSettings() {}
 void ShowUserDatabasesDialog(HWND, int) {}
 void StartPocketPcSync() {}
 
-void RunMailClientImport(HWND) {}
 
 void ShowModuleOptions(HWND, int) {}
 void ShowGroupsAndFieldsDialog(HWND, int) {}
