@@ -161,11 +161,11 @@
 #define IDC_MAIL_PROGRESS_TEXT 100
 
 // Strings of block 3056..3071 (this script's only).
-#define IDS_MAIL_NO_LIBRARY 3056      // "Could not load Quillet.dll"
-#define IDS_MAIL_NO_SET_TYPE 3057     // "Could not load SetItemType() from Quillet.dll."
-#define IDS_MAIL_NO_GET_ITEM 3058     // "Could not load GetItem() from Quillet.dll."
-#define IDS_MAIL_PROGRESS 3059        // "%s: record = %d : success = %d"
-#define IDS_MAIL_KIND_NAMES 3061      // "Contacts|Calendar|Tasks|Notes"
+#define IDS_MAIL_NO_LIBRARY 3056     // "Could not load Quillet.dll"
+#define IDS_MAIL_NO_SET_TYPE 3057    // "Could not load SetItemType() from Quillet.dll."
+#define IDS_MAIL_NO_GET_ITEM 3058    // "Could not load GetItem() from Quillet.dll."
+#define IDS_MAIL_PROGRESS 3059       // "%s: record = %d : success = %d"
+#define IDS_MAIL_KIND_NAMES 3061     // "Contacts|Calendar|Tasks|Notes"
 #define IDS_EXPORT_FILE_EXISTS 3060  // "%s\nThis file already exists.\n\nReplace existing file ?"
 #define IDS_IMPORT_CANNOT_READ 3062  // "The file you selected cannot be imported as text. ..."
 #define IDS_EXPORT_BAD_FILE_NAME 3063

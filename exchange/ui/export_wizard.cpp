@@ -39,15 +39,6 @@ constexpr char kExportFileKey[] = "ExportFile";
 constexpr int kFirstYear = 1994;
 constexpr int kLastYear = 2035;
 
-struct SectionRadio {
-  int id;
-  int section;
-};
-constexpr SectionRadio kSectionRadios[] = {
-    {IDC_EXPORT_CALENDAR, kSectionCalendar},       {IDC_EXPORT_TODO, kSectionTodo},
-    {IDC_EXPORT_PLANNER, kSectionPlanner},         {IDC_EXPORT_NOTES, kSectionNotes},
-    {IDC_EXPORT_ANNIVERSARY, kSectionAnniversary}, {IDC_EXPORT_ADDRESS, kSectionAddressBook}};
-
 // The wizard's run: the options it fills and the range it shows.
 struct ExportWizard {
   ExchangeOptions* options = nullptr;
@@ -67,10 +58,7 @@ void ShowControls(HWND page, std::initializer_list<int> ids, bool show) {
 INT_PTR SectionPage(HWND page, UINT message, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     CenterOnScreen(GetParent(page));
-    int active = GetActiveSection(), radio = IDC_EXPORT_CALENDAR;
-    for (const SectionRadio& r : kSectionRadios)
-      if (r.section == active) radio = r.id;
-    CheckRadioButton(page, IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS, radio);
+    CheckSectionRadio(page, GetActiveSection());
     return TRUE;
   }
   if (message != WM_NOTIFY) return FALSE;
@@ -79,13 +67,11 @@ INT_PTR SectionPage(HWND page, UINT message, LPARAM lParam) {
       SetWizardButtons(page, PSWIZB_NEXT);
       return TRUE;
     case PSN_WIZNEXT:
-      for (const SectionRadio& r : kSectionRadios)
-        if (IsDlgButtonChecked(page, r.id) == BST_CHECKED) {
-          Options().section = r.section;
-          return TRUE;
-        }
-      MessageBeep(MB_OK);
-      RefusePageChange(page);
+      Options().section = CheckedSectionRadio(page);
+      if (Options().section == 0) {
+        MessageBeep(MB_OK);
+        RefusePageChange(page);
+      }
       return TRUE;
   }
   return FALSE;
@@ -379,11 +365,6 @@ INT_PTR FilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   return FALSE;
 }
 
-template <INT_PTR (*Page)(HWND, UINT, WPARAM, LPARAM)>
-INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NOTIFY) AcceptPageChange(page);
-  return Page(page, message, wParam, lParam);
-}
 template <INT_PTR (*Page)(HWND, UINT, LPARAM)>
 INT_PTR CALLBACK SimplePageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
   if (message == WM_NOTIFY) AcceptPageChange(page);
@@ -412,11 +393,11 @@ void RunExportWizard(HWND owner, HINSTANCE instance) {
   g_wizard.from = g_wizard.to = today;
   RunWizardSheet(owner, instance, "Review Wizard",
                  {{IDD_EXPORT_SECTION, SimplePageProc<SectionPage>},
-                  {IDD_EXPORT_RANGE, PageProc<RangePage>},
+                  {IDD_EXPORT_RANGE, WizardPageProc<RangePage>},
                   {IDD_EXPORT_DELIMITER, SimplePageProc<DelimiterPage>},
                   {IDD_EXPORT_HEADER, SimplePageProc<HeaderPage>},
-                  {IDD_EXPORT_FIELDS, PageProc<FieldsPage>},
-                  {IDD_EXPORT_FILE, PageProc<FilePage>}});
+                  {IDD_EXPORT_FIELDS, WizardPageProc<FieldsPage>},
+                  {IDD_EXPORT_FILE, WizardPageProc<FilePage>}});
   if (!g_wizard.finished) return;
   if (owner)
     RedrawWindow(owner, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);

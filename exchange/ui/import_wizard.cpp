@@ -42,15 +42,6 @@ constexpr char kImportFileKey[] = "ImportFile";
 constexpr int kPreviewBytes = 10019;
 constexpr UINT kPreviewDelayMs = 300;
 
-struct SectionRadio {
-  int id;
-  int section;
-};
-constexpr SectionRadio kSectionRadios[] = {
-    {IDC_EXPORT_CALENDAR, kSectionCalendar},       {IDC_EXPORT_TODO, kSectionTodo},
-    {IDC_EXPORT_PLANNER, kSectionPlanner},         {IDC_EXPORT_NOTES, kSectionNotes},
-    {IDC_EXPORT_ANNIVERSARY, kSectionAnniversary}, {IDC_EXPORT_ADDRESS, kSectionAddressBook}};
-
 // The run: the column map (targets of the first line's columns) and the options the map page
 // last saw.
 struct ImportWizard {
@@ -68,23 +59,17 @@ void Show(HWND page, std::initializer_list<int> ids, bool show) {
   for (int id : ids) ShowWindow(GetDlgItem(page, id), show ? SW_SHOW : SW_HIDE);
 }
 
-int CheckedSection(HWND page) {
-  for (const SectionRadio& r : kSectionRadios)
-    if (IsDlgButtonChecked(page, r.id) == BST_CHECKED) return r.section;
-  return 0;
-}
-
 // Page 3013.
 INT_PTR SectionPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   auto layout = [page] {
-    int section = CheckedSection(page);
+    int section = CheckedSectionRadio(page);
     Show(page, {IDC_IMPORT_GROUP_LABEL, IDC_IMPORT_GROUP}, section == kSectionAddressBook);
     Show(page, {IDC_IMPORT_FOLDER_LABEL, IDC_IMPORT_FOLDER}, section == kSectionNotes);
   };
   switch (message) {
     case WM_INITDIALOG:
       CenterOnScreen(GetParent(page));
-      CheckRadioButton(page, IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS, IDC_EXPORT_ADDRESS);
+      CheckSectionRadio(page, kSectionAddressBook);
       FillAddressGroupList(GetDlgItem(page, IDC_IMPORT_GROUP));
       SendDlgItemMessageA(page, IDC_IMPORT_GROUP, CB_SETCURSEL, 0, 0);
       FillNoteFolderList(GetDlgItem(page, IDC_IMPORT_FOLDER));
@@ -101,7 +86,7 @@ INT_PTR SectionPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
           layout();
           return TRUE;
         case PSN_WIZNEXT: {
-          int section = CheckedSection(page);
+          int section = CheckedSectionRadio(page);
           std::string name;
           if (section == kSectionAddressBook || section == kSectionNotes) {
             name = SelectedListText(
@@ -440,12 +425,6 @@ INT_PTR MapPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   return FALSE;
 }
 
-template <INT_PTR (*Page)(HWND, UINT, WPARAM, LPARAM)>
-INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NOTIFY) AcceptPageChange(page);
-  return Page(page, message, wParam, lParam);
-}
-
 INT_PTR CALLBACK ProgressProc(HWND box, UINT message, WPARAM, LPARAM) {
   if (message == WM_CLOSE) {
     DestroyWindow(box);
@@ -514,11 +493,11 @@ void RunImportWizard(HWND owner, HINSTANCE instance, int kind) {
   g_import.finished = false;
   Options().section = kSectionAddressBook;
   RunWizardSheet(owner, instance, "Review Wizard",
-                 {{IDD_IMPORT_SECTION, PageProc<SectionPage>},
-                  {IDD_IMPORT_FILE, PageProc<FilePage>},
-                  {IDD_IMPORT_FIRST_LINE, PageProc<FirstLinePage>},
-                  {IDD_IMPORT_SEPARATOR, PageProc<SeparatorPage>},
-                  {IDD_IMPORT_MAP, PageProc<MapPage>}});
+                 {{IDD_IMPORT_SECTION, WizardPageProc<SectionPage>},
+                  {IDD_IMPORT_FILE, WizardPageProc<FilePage>},
+                  {IDD_IMPORT_FIRST_LINE, WizardPageProc<FirstLinePage>},
+                  {IDD_IMPORT_SEPARATOR, WizardPageProc<SeparatorPage>},
+                  {IDD_IMPORT_MAP, WizardPageProc<MapPage>}});
   if (!g_import.finished) return;
   if (owner)
     RedrawWindow(owner, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "address/address_groups.h"
+#include "exchange/ui/exchange_ids.h"
 #include "sections/note_folders.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/date_picker.h"
+#include "store/engine/section_codes.h"
 
 void RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
                     std::initializer_list<std::pair<int, DLGPROC>> pages) {
@@ -33,6 +35,32 @@ void RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
   header.nPages = static_cast<UINT>(sheets.size());
   header.ppsp = sheets.data();
   PropertySheetA(&header);
+}
+
+namespace {
+
+struct SectionRadio {
+  int id;
+  int section;
+};
+constexpr SectionRadio kSectionRadios[] = {
+    {IDC_EXPORT_CALENDAR, kSectionCalendar},       {IDC_EXPORT_TODO, kSectionTodo},
+    {IDC_EXPORT_PLANNER, kSectionPlanner},         {IDC_EXPORT_NOTES, kSectionNotes},
+    {IDC_EXPORT_ANNIVERSARY, kSectionAnniversary}, {IDC_EXPORT_ADDRESS, kSectionAddressBook}};
+
+}  // namespace
+
+int CheckedSectionRadio(HWND page) {
+  for (const SectionRadio& r : kSectionRadios)
+    if (IsDlgButtonChecked(page, r.id) == BST_CHECKED) return r.section;
+  return 0;
+}
+
+void CheckSectionRadio(HWND page, int section) {
+  int radio = IDC_EXPORT_CALENDAR;
+  for (const SectionRadio& r : kSectionRadios)
+    if (r.section == section) radio = r.id;
+  CheckRadioButton(page, IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS, radio);
 }
 
 void SetWizardButtons(HWND page, DWORD buttons) {

@@ -14,12 +14,23 @@
 // over the owner, starting at the first page.
 void RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
                     std::initializer_list<std::pair<int, DLGPROC>> pages);
+// The section radios 100..105 of the export and import wizards' first pages: the section of
+// the checked one (0 for none), and checking the radio of a section (Calendar for any other).
+int CheckedSectionRadio(HWND page);
+void CheckSectionRadio(HWND page, int section);
+
+// A page procedure that answers every notification with acceptance first.
+void AcceptPageChange(HWND page);
+template <INT_PTR (*Page)(HWND, UINT, WPARAM, LPARAM)>
+INT_PTR CALLBACK WizardPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NOTIFY) AcceptPageChange(page);
+  return Page(page, message, wParam, lParam);
+}
+
 // Sets the wizard buttons of the page's sheet (PSWIZB_...).
 void SetWizardButtons(HWND page, DWORD buttons);
-// Answers a page notification with a refusal (the sheet stays on the page), or with the
-// acceptance that every notification starts with.
+// Answers a page notification with a refusal: the sheet stays on the page.
 void RefusePageChange(HWND page);
-void AcceptPageChange(HWND page);
 
 // Shows a date in the regional short form in a control.
 void ShowDateText(HWND dialog, int id, const PrintDate& date);
