@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr char kSettingsSection[] = "Import_Export";
 constexpr char kExportFileKey[] = "ExportFile";
 constexpr int kFirstYear = 1994;
 constexpr int kLastYear = 2035;
@@ -304,12 +303,6 @@ INT_PTR FieldsPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Page 3005.
-std::string FileNameOf(HWND page) {
-  char name[kExchangeFileSize] = {};
-  GetDlgItemTextA(page, IDC_FILE_NAME, name, sizeof name);
-  return name;
-}
-
 bool ConfirmFile(HWND page) {
   std::string name = FileNameOf(page);
   if (name.empty()) {
@@ -329,16 +322,11 @@ bool ConfirmFile(HWND page) {
 INT_PTR FilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      SendDlgItemMessageA(page, IDC_FILE_NAME, EM_LIMITTEXT, kExchangeFileSize - 1, 0);
-      SetDlgItemTextA(
-          page, IDC_FILE_NAME,
-          ReadProfileText(GetUserSettingsFile(), kSettingsSection, kExportFileKey, "").c_str());
+      InitFileNameEdit(page, kExportFileKey);
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDC_FILE_BROWSE) {
-        char path[kFilePathCapacity] = {};
-        CopyFixedText(path, FileNameOf(page).c_str());
-        if (ChooseCsvFileToSave(page, path) == 1) SetDlgItemTextA(page, IDC_FILE_NAME, path);
+        BrowseForFileName(page, true);
         return TRUE;
       }
       if (LOWORD(wParam) == IDC_FILE_NAME && HIWORD(wParam) == EN_CHANGE) {
@@ -402,5 +390,5 @@ void RunExportWizard(HWND owner, HINSTANCE instance) {
   if (owner)
     RedrawWindow(owner, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   RunExport(owner);
-  WriteProfileText(GetUserSettingsFile(), kSettingsSection, kExportFileKey, Options().file);
+  StoreFileNameSetting(kExportFileKey, Options().file);
 }

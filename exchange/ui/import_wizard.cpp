@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr char kSettingsSection[] = "Import_Export";
 constexpr char kImportFileKey[] = "ImportFile";
 constexpr int kPreviewBytes = 10019;
 constexpr UINT kPreviewDelayMs = 300;
@@ -108,26 +107,15 @@ INT_PTR SectionPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   return FALSE;
 }
 
-std::string FileNameOf(HWND page) {
-  char name[kExchangeFileSize] = {};
-  GetDlgItemTextA(page, IDC_FILE_NAME, name, sizeof name);
-  return name;
-}
-
 // Page 3010.
 INT_PTR FilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      SendDlgItemMessageA(page, IDC_FILE_NAME, EM_LIMITTEXT, kExchangeFileSize - 1, 0);
-      SetDlgItemTextA(
-          page, IDC_FILE_NAME,
-          ReadProfileText(GetUserSettingsFile(), kSettingsSection, kImportFileKey, "").c_str());
+      InitFileNameEdit(page, kImportFileKey);
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDC_FILE_BROWSE) {
-        char path[kFilePathCapacity] = {};
-        CopyFixedText(path, FileNameOf(page).c_str());
-        if (ChooseCsvFileToOpen(page, path) == 1) SetDlgItemTextA(page, IDC_FILE_NAME, path);
+        BrowseForFileName(page, false);
         return TRUE;
       }
       return FALSE;
@@ -502,5 +490,5 @@ void RunImportWizard(HWND owner, HINSTANCE instance, int kind) {
   if (owner)
     RedrawWindow(owner, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   RunImport(owner);
-  WriteProfileText(GetUserSettingsFile(), kSettingsSection, kImportFileKey, Options().file);
+  StoreFileNameSetting(kImportFileKey, Options().file);
 }

@@ -7,12 +7,17 @@
 
 #include "address/address_groups.h"
 #include "exchange/ui/exchange_ids.h"
+#include "platform/profile.h"
 #include "sections/note_folders.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
+#include "shell/common/ui/file_dialog.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/date_picker.h"
+#include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/user_settings.h"
+#include "store/records/exchange_options.h"
 
 void RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
                     std::initializer_list<std::pair<int, DLGPROC>> pages) {
@@ -39,6 +44,8 @@ void RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
 
 namespace {
 
+constexpr char kExchangeSettings[] = "Import_Export";
+
 struct SectionRadio {
   int id;
   int section;
@@ -49,6 +56,30 @@ constexpr SectionRadio kSectionRadios[] = {
     {IDC_EXPORT_ANNIVERSARY, kSectionAnniversary}, {IDC_EXPORT_ADDRESS, kSectionAddressBook}};
 
 }  // namespace
+
+void InitFileNameEdit(HWND page, const char* settingsKey) {
+  SendDlgItemMessageA(page, IDC_FILE_NAME, EM_LIMITTEXT, kExchangeFileSize - 1, 0);
+  SetDlgItemTextA(
+      page, IDC_FILE_NAME,
+      ReadProfileText(GetUserSettingsFile(), kExchangeSettings, settingsKey, "").c_str());
+}
+
+void BrowseForFileName(HWND page, bool save) {
+  char path[kFilePathCapacity] = {};
+  CopyFixedText(path, FileNameOf(page).c_str());
+  if ((save ? ChooseCsvFileToSave(page, path) : ChooseCsvFileToOpen(page, path)) == 1)
+    SetDlgItemTextA(page, IDC_FILE_NAME, path);
+}
+
+std::string FileNameOf(HWND page) {
+  char name[kExchangeFileSize] = {};
+  GetDlgItemTextA(page, IDC_FILE_NAME, name, sizeof name);
+  return name;
+}
+
+void StoreFileNameSetting(const char* settingsKey, const char* name) {
+  WriteProfileText(GetUserSettingsFile(), kExchangeSettings, settingsKey, name);
+}
 
 int CheckedSectionRadio(HWND page) {
   for (const SectionRadio& r : kSectionRadios)

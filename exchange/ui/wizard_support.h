@@ -14,6 +14,14 @@
 // over the owner, starting at the first page.
 void RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
                     std::initializer_list<std::pair<int, DLGPROC>> pages);
+// The file name edit (100) and its "Browse..." button (101) of the export and import wizards:
+// the edit limited to a path and filled from [Import_Export] key of the user settings; the
+// browse button's save or open dialog; the typed name.
+void InitFileNameEdit(HWND page, const char* settingsKey);
+void BrowseForFileName(HWND page, bool save);
+std::string FileNameOf(HWND page);
+void StoreFileNameSetting(const char* settingsKey, const char* name);
+
 // The section radios 100..105 of the export and import wizards' first pages: the section of
 // the checked one (0 for none), and checking the radio of a section (Calendar for any other).
 int CheckedSectionRadio(HWND page);
