@@ -16,8 +16,9 @@ ReportColumns ComputeColumnWidths(const LoadedReport& report, int margin,
   for (std::size_t r = 0; r < report.rows.size(); ++r) {
     auto fields = SplitReportRow(report.Row(r), count);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      int width = measure(fields[i]);
-      if (width > columns.widths[i]) columns.widths[i] = width + 2 * margin;
+      // A field gets its margins too, so that no two columns' texts touch.
+      int width = measure(fields[i]) + 2 * margin;
+      if (width > columns.widths[i]) columns.widths[i] = width;
       if (columns.widths[i] < unit) unit = columns.widths[i];
     }
   }

@@ -444,7 +444,7 @@ int ShowExpenseTotals(HWND parent) {
 }
 
 int ShowExpenseReport(HWND parent, ReportHeader* header) {
-  if (GetActiveSection() != kSectionReports || !header) {
+  if (!header) {
     ZoomToMdiClient();
     if (Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionReports, 0);
     HWND reports = GetSectionWindowSlot(kSectionReports);

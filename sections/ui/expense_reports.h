@@ -9,7 +9,8 @@
 // "Total & type"; after a "&Go To" in the list of a type the chosen expense becomes current in
 // the Expenses view (1). Otherwise the dialog's result.
 int ShowExpenseTotals(HWND parent);
-// Outside the Reports view: opens it on the expense report, whose parameters command brings the
-// user back here. In the Reports view (header: its parameter block): the report dialog; 1 when
-// a report was made. Cancelled after coming from the Expenses section, the user goes back there.
+// Without a header (from the Expenses section): opens the Reports view on the expense report,
+// whose parameters command comes back here with the view's parameter block as header. With it:
+// the report dialog; 1 when a report was made. Cancelled after coming from the Expenses
+// section, the user goes back there.
 int ShowExpenseReport(HWND parent, ReportHeader* header);

@@ -8,6 +8,7 @@
 #include "address/address_groups.h"
 #include "platform/file_io.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/text_utils.h"
 #include "shell/common/ui/big_icon_bar.h"
 #include "shell/common/ui/frame_queries.h"
 #include "shell/frame/ui/section_windows.h"
@@ -135,8 +136,10 @@ int ExportAddressFile(const char* path, ReportHeader* header) {
     if (FixedTextView(group.name) != FixedTextView(header->title)) continue;
     for (int field : header->columnChoice) {
       if (field < 0 || field >= kGroupFieldCount) continue;
-      CopyFixedText(header->columnTitles[header->columnCount++],
-                    std::string(FixedTextView(group.slots[field].name)).c_str());
+      char caption[64] = "";
+      ExpandTypeMarkerNoGeneral(std::string(FixedTextView(group.slots[field].name)).c_str(),
+                                caption, sizeof caption);
+      CopyFixedText(header->columnTitles[header->columnCount++], caption);
     }
     break;
   }
