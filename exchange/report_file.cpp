@@ -125,7 +125,8 @@ ReportLoad LoadReportFile(const std::string& path, LoadedReport* report) {
   ReportHeader& header = report->header;
   auto columns = static_cast<std::int8_t>(header.columnCount);
   header.columnCount = static_cast<std::uint8_t>(std::clamp<int>(columns, 0, kReportMaxColumns));
-  std::int32_t wanted = std::clamp(header.rowCount, 0, CountReportLines(report->body));
+  std::int32_t stated = header.rowCount;  // packed: read by value
+  std::int32_t wanted = std::clamp(stated, 0, CountReportLines(report->body));
   report->rows = IndexReportRows(report->body, wanted);
   header.rowCount = static_cast<std::int32_t>(report->rows.size());
   return ReportLoad::kLoaded;

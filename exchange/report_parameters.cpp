@@ -10,6 +10,21 @@
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 
+namespace {
+
+// The header is packed: its numbers are set one by one, never through pointers.
+void ClearChoices(ReportHeader* header) {
+  for (int i = 0; i < kReportMaxColumns; ++i) header->columnChoice[i] = kReportColumnNotChosen;
+}
+
+template <std::size_t N>
+void SetChoices(ReportHeader* header, const std::int32_t (&choices)[N]) {
+  static_assert(N <= kReportMaxColumns);
+  for (std::size_t i = 0; i < N; ++i) header->columnChoice[i] = choices[i];
+}
+
+}  // namespace
+
 ReportFont DefaultReportFont() {
   ReportFont font{};
   font.height = -13;
@@ -33,14 +48,14 @@ void SetReportDefaults(int kind, ReportHeader* h, int year, int month, int day) 
       h->fromMonth = h->toMonth = month;
       h->fromDay = h->toDay = day;
       const std::int32_t choice[4] = {-1, 1, 1, 1};
-      std::copy(std::begin(choice), std::end(choice), h->columnChoice);
+      SetChoices(h, choice);
       break;
     }
     case kReportTodo: {
       h->fromYear = h->toYear = year;
       h->fromMonth = h->toMonth = month;
       const std::int32_t choice[4] = {1, -1, 1, 1};
-      std::copy(std::begin(choice), std::end(choice), h->columnChoice);
+      SetChoices(h, choice);
       for (int i = 0; i < 10; ++i) h->selection[i] = static_cast<std::uint8_t>(i + 1);
       break;
     }
@@ -50,9 +65,8 @@ void SetReportDefaults(int kind, ReportHeader* h, int year, int month, int day) 
       break;
     case kReportAddressBook: {
       h->allRecords = kReportAllRecords;
-      std::fill(std::begin(h->columnChoice), std::end(h->columnChoice), -1);
-      std::copy(std::begin(kDefaultAddressFields), std::end(kDefaultAddressFields),
-                h->columnChoice);
+      ClearChoices(h);
+      SetChoices(h, kDefaultAddressFields);
       break;
     }
     case kReportExpenses:
@@ -100,7 +114,7 @@ std::vector<std::string> DefaultChosenFields(const std::vector<std::string>& ava
 
 void SetChosenColumns(ReportHeader* header, const std::vector<std::string>& chosen,
                       const std::vector<std::string>& available) {
-  std::fill(std::begin(header->columnChoice), std::end(header->columnChoice), -1);
+  ClearChoices(header);
   for (std::size_t j = 0; j < chosen.size() && j < kReportMaxColumns; ++j) {
     auto found = std::find(available.begin(), available.end(), chosen[j]);
     if (found != available.end())

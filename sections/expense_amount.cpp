@@ -17,7 +17,10 @@ std::string WithoutSign(const std::string& text) {
   std::size_t first = 0;
   bool negative = false;
   while (first < text.size() && !IsDigit(text[first])) negative |= text[first++] == '-';
-  return (negative && first < text.size() ? "-" : "") + text.substr(first);
+  // Appended, not "-" + string: GCC 12 at -O3 warns falsely about the latter (-Wrestrict).
+  std::string result = negative && first < text.size() ? "-" : "";
+  result += text.substr(first);
+  return result;
 }
 
 // Digits, point and at most two decimals of "%f" of the value: cut, not rounded.

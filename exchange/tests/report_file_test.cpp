@@ -108,7 +108,7 @@ TEST_F(ReportFileTest, LoadingChecksTheFileBeforeTrustingItsCounts) {
     WriteWholeFile(
         Path(), FileOf(Header(kReportCalendar, c.columnCount, c.rowCount), "a\tb\r\nc\r\nd\r\n"));
     ASSERT_EQ(LoadReportFile(Path(), &report), ReportLoad::kLoaded);
-    EXPECT_EQ(report.header.rowCount, c.rows) << c.rowCount;
+    EXPECT_EQ(+report.header.rowCount, c.rows) << c.rowCount;
     EXPECT_EQ(static_cast<int>(report.rows.size()), c.rows);
     EXPECT_EQ(report.header.columnCount, c.columns) << c.columnCount;
   }
@@ -126,7 +126,7 @@ TEST_F(ReportFileTest, AFontChangeRewritesTheHeaderAloneAndExportCopiesTheBody) 
   EXPECT_EQ(file.substr(kReportHeaderBytes), body);
   ReportHeader stored;
   std::memcpy(&stored, file.data(), sizeof stored);
-  EXPECT_EQ(stored.font.height, -20);
+  EXPECT_EQ(+stored.font.height, -20);
   EXPECT_STREQ(stored.font.faceName, "Times New Roman");
   EXPECT_EQ(RewriteReportHeader(folder_.File("none.rpt"), report.header), 0);
   EXPECT_FALSE(NameExists(folder_.File("none.rpt")));
@@ -216,19 +216,19 @@ TEST(ReportParametersTest, DefaultsOfEachKindLeaveTheOthersFields) {
   ReportHeader h{};
   CopyFixedText(h.toKey, "kept");
   SetReportDefaults(kReportTodo, &h, 2003, 4, 15);
-  EXPECT_EQ(h.fromMonth, 4);
-  EXPECT_EQ(h.columnChoice[0], 1);
-  EXPECT_EQ(h.columnChoice[1], -1);
+  EXPECT_EQ(+h.fromMonth, 4);
+  EXPECT_EQ(+h.columnChoice[0], 1);
+  EXPECT_EQ(+h.columnChoice[1], -1);
   EXPECT_EQ(h.selection[9], 10);
-  EXPECT_EQ(h.font.height, -13);
+  EXPECT_EQ(+h.font.height, -13);
   EXPECT_EQ(h.font.italic, 255);
   EXPECT_STREQ(h.toKey, "kept");
   SetReportDefaults(kReportCalendar, &h, 2003, 4, 15);
   const std::int32_t calendar[4] = {-1, 1, 1, 1};
   EXPECT_EQ(std::memcmp(h.columnChoice, calendar, sizeof calendar), 0);
   SetReportDefaults(kReportExpenses, &h, 2004, 2, 10);
-  EXPECT_EQ(h.fromDay, 1);
-  EXPECT_EQ(h.toDay, 29);
+  EXPECT_EQ(+h.fromDay, 1);
+  EXPECT_EQ(+h.toDay, 29);
   EXPECT_STREQ(reinterpret_cast<const char*>(h.selection), "-1");
   SetReportDefaults(kReportAddressBook, &h, 2003, 4, 15);
   const std::int32_t address[10] = {0, 1, 13, 8, 20, 7, 19, -1, -1, -1};
@@ -262,8 +262,8 @@ TEST(ReportParametersTest, DialogRules) {
   EXPECT_TRUE(RemoveChosenField(&chosen, 2));
   EXPECT_EQ(chosen.size(), 9u);
   SetChosenColumns(&h, {"F0", "F1", "F13"}, available);
-  EXPECT_EQ(h.columnChoice[2], 13);
-  EXPECT_EQ(h.columnChoice[3], -1);
+  EXPECT_EQ(+h.columnChoice[2], 13);
+  EXPECT_EQ(+h.columnChoice[3], -1);
 
   EXPECT_EQ(CheckAddressKeyRange("B", "C"), 0);
   EXPECT_EQ(CheckAddressKeyRange("", "C"), kKeysMissingMessage);

@@ -62,8 +62,8 @@ TEST_F(ReportWritersTest, AnEmptyDatabaseGivesEmptyReports) {
     }
     LoadedReport report;
     ASSERT_EQ(LoadReportFile(path, &report), ReportLoad::kLoaded) << k.kind;
-    EXPECT_EQ(report.header.kind, k.kind);
-    EXPECT_EQ(report.header.rowCount, k.rows) << k.kind;
+    EXPECT_EQ(+report.header.kind, k.kind);
+    EXPECT_EQ(+report.header.rowCount, k.rows) << k.kind;
     EXPECT_EQ(report.header.columnCount, k.columns) << k.kind;
     EXPECT_EQ(static_cast<int>(report.rows.size()), k.rows);
   }

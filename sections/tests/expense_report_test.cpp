@@ -71,8 +71,10 @@ TEST_F(ExpenseReportTest, AllTypesOfMarchInDateOrderAndTheTotalRow) {
   Add(Expense(4, 1, "99.00", 3, "Gas"));  // after the range
   std::int32_t chosen = Add(Expense(3, 5, "10.00", 2, "Business Meals"));
   std::vector<std::int32_t> order;
-  for (int i = 0; i < store_->GetExpenseCount(); ++i)
-    order.push_back(store_->GetExpenseRecords()[i].id);
+  for (int i = 0; i < store_->GetExpenseCount(); ++i) {
+    std::int32_t id = store_->GetExpenseRecords()[i].id;
+    order.push_back(id);
+  }
   int current = store_->GetCurrentExpenseIndex();
 
   ReportHeader header = March(-1);
@@ -81,21 +83,21 @@ TEST_F(ExpenseReportTest, AllTypesOfMarchInDateOrderAndTheTotalRow) {
                         kPad + "\r\n" + " \t \tTotal: 12.50\r\n");
   ReportHeader stored;
   std::memcpy(&stored, ReadWholeFile(Path()).data(), sizeof stored);
-  EXPECT_EQ(stored.rowCount, 3);
-  EXPECT_EQ(stored.kind, kReportExpenses);
+  EXPECT_EQ(+stored.rowCount, 3);
+  EXPECT_EQ(+stored.kind, kReportExpenses);
   EXPECT_EQ(stored.columnCount, 3);
   EXPECT_STREQ(stored.title, "All Expenses [3/1/2003-3/31/2003]");
   EXPECT_STREQ(stored.columnTitles[2], "Amount");
-  EXPECT_EQ(stored.columnWidths[0], 10);
+  EXPECT_EQ(+stored.columnWidths[0], 10);
 
   // The store keeps its order and its current expense.
   EXPECT_EQ(GetExpenseSortOrder(), kExpenseByTotal);
   for (int i = 0; i < store_->GetExpenseCount(); ++i)
-    EXPECT_EQ(store_->GetExpenseRecords()[i].id, order[i]);
+    EXPECT_EQ(+store_->GetExpenseRecords()[i].id, order[i]);
   EXPECT_EQ(store_->GetCurrentExpenseIndex(), current);
   ExpenseRecord record{};
   store_->GetCurrentExpense(&record);
-  EXPECT_EQ(record.id, chosen);
+  EXPECT_EQ(+record.id, chosen);
 }
 
 TEST_F(ExpenseReportTest, OneTypeAnEmptyRangeAndBadSelections) {
@@ -105,13 +107,13 @@ TEST_F(ExpenseReportTest, OneTypeAnEmptyRangeAndBadSelections) {
   ReportHeader header = March(3);
   ASSERT_EQ(Write(&header), 1);
   EXPECT_STREQ(header.title, "Gas [3/1/2003-3/31/2003]");
-  EXPECT_EQ(header.rowCount, 3);  // both ends of the range count
+  EXPECT_EQ(+header.rowCount, 3);  // both ends of the range count
   EXPECT_EQ(Body(), "3/1/2003\tGa s\t1.25" + kPad + "\r\n" + "3/31/2003\tGas\t2.00" + kPad +
                         "\r\n" + " \t \tTotal: 3.25\r\n");
 
   header = March(1);
   ASSERT_EQ(Write(&header), 1);
-  EXPECT_EQ(header.rowCount, 1);  // only the total row
+  EXPECT_EQ(+header.rowCount, 1);  // only the total row
   EXPECT_EQ(Body(), " \t \tTotal: 0.00\r\n");
 
   header = March(50);

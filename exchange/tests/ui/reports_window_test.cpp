@@ -166,9 +166,9 @@ TEST_F(ReportsWindowTest, TheFirstShowBuildsTodaysCalendarAndEachKindItsFile) {
   Open();
   ASSERT_TRUE(NameExists(folder_.File("toremind.rpt")));
   const ReportHeader& h = View().report.header;
-  EXPECT_EQ(View().kind, kReportCalendar);
-  EXPECT_EQ(h.fromDay, 15);
-  EXPECT_EQ(h.toDay, 15);
+  EXPECT_EQ(+View().kind, kReportCalendar);
+  EXPECT_EQ(+h.fromDay, 15);
+  EXPECT_EQ(+h.toDay, 15);
   std::vector<std::string> titles;
   for (int i = 0; i < h.columnCount; ++i) titles.push_back(h.columnTitles[i]);
   EXPECT_EQ(titles, (std::vector<std::string>{"Date", "From", "To", "Contents"}));
@@ -187,15 +187,15 @@ TEST_F(ReportsWindowTest, TheFirstShowBuildsTodaysCalendarAndEachKindItsFile) {
   for (const auto& k : kKinds) {
     ChooseKind(k.position);
     EXPECT_TRUE(NameExists(folder_.File(k.file))) << k.file;
-    EXPECT_EQ(View().kind, kReportCalendar + k.position);
+    EXPECT_EQ(+View().kind, kReportCalendar + k.position);
     EXPECT_TRUE(View().loaded);
     Shot(view_, k.shot);
   }
   // The to-do report covers the current month with every priority.
   ChooseKind(1);
-  EXPECT_EQ(View().report.header.fromMonth, 4);
+  EXPECT_EQ(+View().report.header.fromMonth, 4);
   EXPECT_EQ(View().report.header.selection[9], 10);
-  EXPECT_EQ(View().report.header.kind, kReportTodo);
+  EXPECT_EQ(+View().report.header.kind, kReportTodo);
 }
 
 TEST_F(ReportsWindowTest, PageDownStopsOnTheLastRowAndTheWheelScrollsThree) {
@@ -231,11 +231,11 @@ TEST_F(ReportsWindowTest, AFontChangeRewritesOnlyTheHeaderAndExportCopiesTheBody
   EXPECT_EQ(after.substr(kReportHeaderBytes), before.substr(kReportHeaderBytes));
   ReportHeader stored;
   std::memcpy(&stored, after.data(), sizeof stored);
-  EXPECT_EQ(stored.font.height, -24);
+  EXPECT_EQ(+stored.font.height, -24);
   // The next load shows the report in the new font.
   FreeReportData();
   ASSERT_TRUE(LoadReport(kReportCalendar));
-  EXPECT_EQ(View().report.header.font.height, -24);
+  EXPECT_EQ(+View().report.header.font.height, -24);
   Shot(view_, "reports_big_font");
 }
 
@@ -262,7 +262,7 @@ TEST_F(ReportsWindowTest, ToDoDialogPrioritiesAndItsReport) {
   const ReportHeader& h = View().report.header;
   EXPECT_EQ(h.selection[2], 3);
   EXPECT_EQ(h.selection[9], kReportPriorityNotListed);
-  EXPECT_EQ(h.columnChoice[0], kReportColumnNotChosen);
+  EXPECT_EQ(+h.columnChoice[0], kReportColumnNotChosen);
   EXPECT_STRNE(h.columnTitles[0], "Priority");
 }
 

@@ -109,7 +109,7 @@ TEST_F(ExpenseReportsTest, TotalsOpenTheListOfATypeAndGoToAnExpense) {
   EXPECT_EQ(sum, "Total: 19.75");
   EXPECT_TRUE(zeroOpenedNothing);
   EXPECT_EQ(listed, 1);
-  EXPECT_EQ(first.id, meal_);
+  EXPECT_EQ(+first.id, meal_);
 }
 
 TEST_F(ExpenseReportsTest, TheReportDialogWritesTheChosenRangeAndType) {
@@ -132,7 +132,7 @@ TEST_F(ExpenseReportsTest, TheReportDialogWritesTheChosenRangeAndType) {
   EXPECT_TRUE(typeSelected);
   EXPECT_FALSE(allTicked);
   EXPECT_EQ(GetExpenseReportType(header), -1);
-  EXPECT_EQ(header.rowCount, 3);
+  EXPECT_EQ(+header.rowCount, 3);
   LoadedReport report;
   ASSERT_EQ(LoadReportFile(folder_.File("expanse.rpt"), &report), ReportLoad::kLoaded);
   EXPECT_EQ(report.Row(2), " \t \tTotal: 12.50");
