@@ -393,4 +393,81 @@ TEST_F(ReportsWindowTest, CancelOnPageTwoOfFiveStopsThePrintAndRestoresTheView) 
   Shot(view_, "reports_after_print");
 }
 
+TEST_F(ReportsWindowTest, CalendarAndAnniversaryDialogsKeepTheirParameters) {
+  Open();
+  std::string today;
+  ModalDialogDriver calendar([&](HWND dialog) {
+    Shot(dialog, "reports_calendar_dialog");
+    Click(dialog, IDC_IROK_TODAY);
+    char text[32] = "";
+    GetDlgItemTextA(dialog, IDC_IROK_TO_TEXT, text, sizeof text);
+    today = text;
+    CheckDlgButton(dialog, IDC_IROK_DATE + 2, BST_UNCHECKED);  // no "To (time)"
+    SetDlgItemTextA(dialog, IDC_IROK_FIND, "DINNER");
+    PressDialogButton(dialog, IDOK);
+  });
+  SendMessageA(view_, WM_COMMAND, IDC_REPORT_BUTTON, 0);
+  EXPECT_EQ(today, "15/4/2003");
+  const ReportHeader& h = View().report.header;
+  EXPECT_EQ(+h.columnChoice[0], kReportColumnNotChosen);
+  EXPECT_EQ(+h.columnChoice[3], kReportColumnNotChosen);
+  EXPECT_STREQ(h.findText, "dinner");
+  EXPECT_EQ(+h.rowCount, 1);
+
+  ChooseKind(2);
+  std::string refused;
+  ModalDialogDriver anniversary([&](HWND dialog) {
+    Shot(dialog, "reports_anniversary_dialog");
+    SendDlgItemMessageA(dialog, IDC_IGOD_FROM_MONTH, CB_SETCURSEL, 5, 0);
+    SendDlgItemMessageA(dialog, IDC_IGOD_TO_MONTH, CB_SETCURSEL, 2, 0);
+    {
+      MessageCatcher catcher;
+      Click(dialog, IDOK);
+      refused = catcher.text;
+    }
+    SendDlgItemMessageA(dialog, IDC_IGOD_TO_MONTH, CB_SETCURSEL, 11, 0);
+    PressDialogButton(dialog, IDOK);
+  });
+  SendMessageA(view_, WM_COMMAND, IDM_EDIT_SLOT(0), 0);  // the edit menu's "Report..."
+  EXPECT_NE(refused.find("earlier date"), std::string::npos) << refused;
+  EXPECT_EQ(+View().report.header.fromMonth, 6);
+  EXPECT_EQ(+View().report.header.toMonth, 12);
+  Shot(view_, "reports_anniversary_year");
+}
+
+TEST_F(ReportsWindowTest, EditTextPrintingCutsLongLinesAndSkipsAnEmptyControl) {
+  std::string output = folder_.File("history.ps");
+  ASSERT_TRUE(UseFilePrinter(UnixPathOf(output)));
+  HWND edit = CreateWindowA("EDIT", "", WS_CHILD | ES_MULTILINE | ES_AUTOHSCROLL, 0, 0, 200, 100,
+                            frame_, nullptr, GetModuleHandleA(nullptr), nullptr);
+  static HWND printDialog;
+  printDialog = nullptr;
+  auto answer = [](HWND, UINT, UINT_PTR, DWORD) {
+    HWND dialog = FindEnabledThreadDialog();
+    if (!dialog || dialog == printDialog || !FindWindowExA(dialog, nullptr, "ComboBox", nullptr))
+      return;
+    printDialog = dialog;
+    PressDialogButton(dialog, IDOK);
+  };
+  UINT_PTR timer = SetTimer(nullptr, 0, 50, answer);
+  EXPECT_EQ(PrintEditText(GetModuleHandleA(nullptr), frame_, edit, "History"), 1);
+  EXPECT_FALSE(NameExists(output));  // no line: nothing printed
+  std::string text;
+  for (int i = 0; i < 130; ++i) text += "Call " + std::to_string(i) + "\r\n";
+  text += std::string(600, 'x');
+  SetWindowTextA(edit, text.c_str());
+  printDialog = nullptr;
+  EXPECT_EQ(PrintEditText(GetModuleHandleA(nullptr), frame_, edit, "History"), 1);
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(IsWindowEnabled(frame_));
+  std::string postscript = ReadWholeFile(output);
+  std::size_t pages = 0;
+  for (std::size_t at = postscript.find("%%Page:"); at != std::string::npos;
+       at = postscript.find("%%Page:", at + 1))
+    ++pages;
+  EXPECT_EQ(pages, 4u);  // 131 lines, the long one cut at the page width, not wrapped
+  if (!ShotFolder().empty()) CopyFileByName(output, JoinPath(ShotFolder(), "history_print.ps"));
+  DestroyWindow(edit);
+}
+
 }  // namespace
