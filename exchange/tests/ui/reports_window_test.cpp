@@ -16,18 +16,15 @@
 #include "exchange/ui/report_view.h"
 #include "exchange/ui/reports_ids.h"
 #include "exchange/ui/reports_window.h"
-#include "platform/fatal.h"
 #include "platform/file_io.h"
+#include "sections/tests/ui/section_window_fixture.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/today.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/file_printer.h"
 #include "testsupport/ui/screen_shot.h"
@@ -70,63 +67,21 @@ struct MessageCatcher {
   }};
 };
 
-LRESULT CALLBACK TestFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
-  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-}
-
-class ReportsWindowTest : public ::testing::Test {
+// The Reports window over a copy of "Example" (the fixture opens the database on 15 April 2003).
+class ReportsWindowTest : public SectionWindowTest {
  protected:
+  ReportsWindowTest() : SectionWindowTest("reports_window", kSectionReports) {}
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
     CopyFolder(JoinPath(TestProgramFolder(), "Example"), folder_.path());
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    Shell().instance = instance;
-    Shell().fonts.sans11 =
-        CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, "MS Sans Serif");
-    WNDCLASSA wc = {};
-    wc.hInstance = instance;
-    wc.lpfnWndProc = TestFrameProc;
-    wc.lpszClassName = "ReportsTestFrame";
-    RegisterClassA(&wc);
-    const SectionDescriptor* section = FindSection(kSectionReports);
-    ASSERT_NE(section, nullptr);
-    wc.style = section->classStyle;
-    wc.lpfnWndProc = section->windowProc;
-    wc.lpszClassName = section->windowClass;
-    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    RegisterClassA(&wc);
-    frame_ = CreateWindowA("ReportsTestFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
-                           0, 860, 560, nullptr, nullptr, instance, nullptr);
-    CLIENTCREATESTRUCT client = {nullptr, 1};
-    Shell().frame = frame_;
-    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                                      0, 840, 520, frame_, nullptr, instance, &client);
-    ShowWindow(frame_, SW_SHOW);
+    SectionWindowTest::SetUp();
   }
   void TearDown() override {
     SetPrintPageHook(nullptr);
-    if (view_) DestroyWindow(view_);
-    DestroyWindow(frame_);
-    Shell().frame = Shell().mdiClient = nullptr;
-    SetCurrentSection(-1);
-    DeleteObject(Shell().fonts.sans11);
-    Shell().fonts.sans11 = nullptr;
-    CloseAllData();
-    FreeResultLists();
-    SetFixedToday(-1, -1, -1);
-    SetFatalExitHook(previousHook_);
+    view_ = nullptr;
+    SectionWindowTest::TearDown();
   }
   HWND Open() {
-    OpenSection(kSectionReports);
-    view_ = GetSectionWindowSlot(kSectionReports);
-    ShowWindow(view_, SW_MAXIMIZE);
-    PumpMessagesFor(200);
+    view_ = OpenWindow();
     return view_;
   }
   void ChooseKind(int position) {
@@ -155,9 +110,6 @@ class ReportsWindowTest : public ::testing::Test {
     return text;
   }
 
-  TestFolder folder_{"reports_window"};
-  FatalExitHook previousHook_ = nullptr;
-  HWND frame_ = nullptr;
   HWND view_ = nullptr;
 };
 
