@@ -19,6 +19,7 @@
 #include "platform/file_io.h"
 #include "sections/tests/ui/section_window_fixture.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/regional_format.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
@@ -359,7 +360,9 @@ TEST_F(ReportsWindowTest, CalendarAndAnniversaryDialogsKeepTheirParameters) {
     PressDialogButton(dialog, IDOK);
   });
   SendMessageA(view_, WM_COMMAND, IDC_REPORT_BUTTON, 0);
-  EXPECT_EQ(today, "15/4/2003");
+  char expected[32];
+  FormatShortDate(expected, sizeof expected, 15, 4, 2003);  // in the regional order in force
+  EXPECT_EQ(today, expected);
   const ReportHeader& h = View().report.header;
   EXPECT_EQ(+h.columnChoice[0], kReportColumnNotChosen);
   EXPECT_EQ(+h.columnChoice[3], kReportColumnNotChosen);
