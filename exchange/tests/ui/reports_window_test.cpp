@@ -425,4 +425,54 @@ TEST_F(ReportsWindowTest, EditTextPrintingCutsLongLinesAndSkipsAnEmptyControl) {
   DestroyWindow(edit);
 }
 
+// The frame's part in moving between Expenses and Reports: commands 149 and 303 open them.
+LRESULT CALLBACK SwitchingFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND &&
+      (LOWORD(wParam) == kSectionReports || LOWORD(wParam) == kSectionExpenses)) {
+    OpenSection(LOWORD(wParam));
+    return 0;
+  }
+  if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
+  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
+}
+
+TEST_F(ReportsWindowTest, TheExpenseReportFromTheSideBarReturnsToExpensesWhenCancelled) {
+  SetWindowLongPtrA(frame_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SwitchingFrameProc));
+  const SectionDescriptor* expenses = FindSection(kSectionExpenses);
+  ASSERT_NE(expenses, nullptr);
+  WNDCLASSA wc = {};
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.style = expenses->classStyle;
+  wc.lpfnWndProc = expenses->windowProc;
+  wc.lpszClassName = expenses->windowClass;
+  RegisterClassA(&wc);
+  OpenSection(kSectionExpenses);
+  HWND expensesWindow = GetSectionWindowSlot(kSectionExpenses);
+  PumpMessagesFor(200);
+  ASSERT_EQ(GetActiveSection(), kSectionExpenses);
+
+  int dialogs = 0;
+  ModalDialogDriver fromSideBar([&](HWND dialog) {
+    ++dialogs;
+    Shot(dialog, "reports_expense_dialog_from_side_bar");
+    PressDialogButton(dialog, IDCANCEL);
+  });
+  SendMessageA(expensesWindow, WM_COMMAND, IDM_VIEW_DATE_CHANGED, 15);  // the side bar's Report
+  view_ = GetSectionWindowSlot(kSectionReports);
+  ASSERT_NE(view_, nullptr);
+  EXPECT_EQ(View().kind, kReportExpenses);
+  PumpMessagesFor(1500);  // the posted Report command runs the dialog
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(GetActiveSection(), kSectionExpenses);
+
+  // Reached from the Reports view itself, a cancel stays there.
+  OpenSection(kSectionReports);
+  PumpMessagesFor(200);
+  ModalDialogDriver fromReports([](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
+  SendMessageA(view_, WM_COMMAND, IDC_REPORT_BUTTON, 0);
+  EXPECT_TRUE(fromReports.handled());
+  EXPECT_EQ(GetActiveSection(), kSectionReports);
+  DestroyWindow(expensesWindow);
+}
+
 }  // namespace
