@@ -81,18 +81,8 @@ void FillRectColour(HDC dc, const HomeRect& r, ColorValue colour) {
   DeleteObject(brush);
 }
 
-// The hover frame: the pattern while the mouse is up; a plain frame while the button is down,
-// black on the titles, arrows and rows, white on the links and day buttons.
 void DrawHoverFrame(HDC dc, const HomeRect& r, bool darkWhenPressed) {
-  RECT inclusive = {r.left, r.top, r.right - 1, r.bottom - 1};
-  if (!Home().targets.pressed()) {
-    DrawPatternFrame(dc, inclusive, kDefaultColor);
-    return;
-  }
-  RECT rect = ToRect(r);
-  HBRUSH brush = CreateSolidBrush(darkWhenPressed ? RGB(0, 0, 0) : kWhite);
-  FrameRect(dc, &rect, brush);
-  DeleteObject(brush);
+  DrawHomeHoverFrame(dc, r, Home().targets.pressed(), darkWhenPressed);
 }
 
 void PaintBorder(HDC dc, const RECT& client) {
@@ -225,25 +215,27 @@ void Paint(HWND pane) {
   EndPaint(pane, &paint);
 }
 
-void SetPaneCursor(int x, int y) {
+void SetPaneCursor(bool onRow, int x, int y) {
   HomePage& home = Home();
-  home.cursor = home.targets.EntryAt(x, y) >= 0 ? home.hand : home.arrow;
+  home.cursor = onRow || home.targets.EntryAt(x, y) >= 0 ? home.hand : home.arrow;
   SetCursor(home.cursor);
 }
 
 void OnMouseMove(HWND pane, int x, int y) {
   if (GetFocus() != pane) SetFocus(pane);
   HomePage& home = Home();
-  if (home.targets.pressed()) return;
+  if (home.targets.pressed() || HomeLists().pressedList >= 0) return;
   std::vector<HomeRect> changed;
   home.targets.Track(x, y, &changed);
   Invalidate(changed);
-  SetPaneCursor(x, y);
+  bool onRow = home.targets.EntryAt(x, y) < 0 && TrackHomeRow(x, y);
+  if (!onRow) TrackHomeRow(-1, -1);
+  SetPaneCursor(onRow, x, y);
 }
 
 void OnButtonDown(HWND pane, int x, int y) {
   std::vector<HomeRect> changed;
-  if (Home().targets.Press(x, y, &changed)) SetCapture(pane);
+  if (Home().targets.Press(x, y, &changed) || PressHomeRow(x, y)) SetCapture(pane);
   Invalidate(changed);
 }
 
@@ -251,15 +243,19 @@ void OnButtonUp(HWND pane, int x, int y) {
   std::vector<HomeRect> changed;
   int command = Home().targets.Release(x, y, &changed);
   Invalidate(changed);
+  int rowCommand = ReleaseHomeRow(x, y);
+  if (!command) command = rowCommand;
   if (GetCapture() == pane) ReleaseCapture();
-  SetPaneCursor(x, y);
+  SetPaneCursor(rowCommand != 0, x, y);
   if (command) PostMessageA(pane, WM_COMMAND, static_cast<WPARAM>(command), 0);
 }
 
 void OnHoverTimer(HWND pane) {
   POINT point;
   GetCursorPos(&point);
-  if (WindowFromPoint(point) == pane || Home().targets.HotEntry() < 0) return;
+  if (WindowFromPoint(point) == pane) return;
+  if (HomeLists().pressedList < 0) ClearHomeRowHover();
+  if (Home().targets.HotEntry() < 0) return;
   std::vector<HomeRect> changed;
   Home().targets.ClearHot(&changed);
   Invalidate(changed);
@@ -295,6 +291,7 @@ void JumpFromToday(HWND pane, int days) {
 
 void OnCommand(HWND pane, int command) {
   HomePage& home = Home();
+  if (IsHomeRowCommand(command)) return OpenHomeRow(command);
   int entry = command - kHomeFirstCommand;
   if (entry >= kHotFirstLink && entry < kHotFirstLink + kHeaderLinkCount) {
     OpenHomeLink(entry - kHotFirstLink);
@@ -410,6 +407,20 @@ LRESULT CALLBACK HomePaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
+
+// The hover frame: the pattern while the mouse is up; a plain frame while the button is down,
+// black on the titles, arrows and rows, white on the links and day buttons.
+void DrawHomeHoverFrame(HDC dc, const HomeRect& r, bool pressed, bool darkWhenPressed) {
+  RECT inclusive = {r.left, r.top, r.right - 1, r.bottom - 1};
+  if (!pressed) {
+    DrawPatternFrame(dc, inclusive, kDefaultColor);
+    return;
+  }
+  RECT rect = ToRect(r);
+  HBRUSH brush = CreateSolidBrush(darkWhenPressed ? RGB(0, 0, 0) : kWhite);
+  FrameRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
 
 void MakeHomeFonts() {
   HomePage& home = Home();
