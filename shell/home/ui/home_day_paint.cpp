@@ -47,14 +47,6 @@ void Text(HDC dc, HFONT font, COLORREF colour, const std::string& text, RECT rec
   SelectObject(dc, old);
 }
 
-int TextWidth(HDC dc, HFONT font, const std::string& text) {
-  HGDIOBJ old = SelectObject(dc, font);
-  SIZE size = {};
-  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  return size.cx;
-}
-
 void Fill(HDC dc, const RECT& rect, COLORREF colour) {
   HBRUSH brush = CreateSolidBrush(colour);
   FillRect(dc, &rect, brush);
@@ -94,7 +86,7 @@ void DrawAppointmentRow(HDC dc, const Fonts& f, const HomeRect& r, const Appoint
     FormatTime(end, sizeof end, item.end.hour, item.end.minute, item.end.flag);
     line1 = std::string(start) + "-" + end;
     Text(dc, f.list, kBlack, line1, {r.left, r.top, r.right, r.top + f.L});
-    textLeft = r.left + TextWidth(dc, f.list, HomeTimeIndentSample(IsTwelveHourClock() == 1));
+    textLeft = r.left + HomeTextWidth(dc, f.list, HomeTimeIndentSample(IsTwelveHourClock() == 1));
   }
   Text(dc, f.list, kBlue, OneLine(item.text), {textLeft, r.top + f.L, r.right, r.top + 2 * f.L});
 }
@@ -117,7 +109,7 @@ void DrawTodoRow(HDC dc, const Fonts& f, const HomeRect& r, const TodoItem& item
   std::string text = OneLine(item.text);
   Text(dc, f.list, Ref(colours.text), text, {left, r.top, r.right, r.top + f.L});
   if (status == HomeTodoStatus::kCompleted) {
-    int length = std::min(TextWidth(dc, f.list, text), static_cast<int>(r.right - left));
+    int length = std::min(HomeTextWidth(dc, f.list, text), static_cast<int>(r.right - left));
     int y = r.top + f.L / 2 + 1;
     DrawColorLine(dc, left, y, left + length, y, colours.text);
   }

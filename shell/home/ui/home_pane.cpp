@@ -48,14 +48,6 @@ HFONT SmallFont() {
                               : static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
 }
 
-int TextWidth(HDC dc, HFONT font, const std::string& text) {
-  HGDIOBJ old = SelectObject(dc, font);
-  SIZE size = {};
-  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  return size.cx;
-}
-
 void Invalidate(const std::vector<HomeRect>& changed) {
   HWND pane = Home().pane;
   for (const HomeRect& r : changed) {
@@ -137,7 +129,7 @@ void PaintHeaderLinks(HDC dc) {
   std::string texts[kHeaderLinkCount];
   for (int i = 0; i < kHeaderLinkCount; ++i) {
     texts[i] = LoadTextString(kHeaderLinkIds[i], 64);
-    widths[i] = TextWidth(dc, SmallFont(), texts[i]);
+    widths[i] = HomeTextWidth(dc, SmallFont(), texts[i]);
   }
   auto places = LayOutHeaderLinks(widths);
   HGDIOBJ old = SelectObject(dc, SmallFont());
@@ -422,6 +414,14 @@ void DrawHomeHoverFrame(HDC dc, const HomeRect& r, bool pressed, bool darkWhenPr
   DeleteObject(brush);
 }
 
+int HomeTextWidth(HDC dc, HFONT font, const std::string& text) {
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE size = {};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  return size.cx;
+}
+
 void MakeHomeFonts() {
   HomePage& home = Home();
   DeleteHomeFonts();
@@ -454,9 +454,9 @@ void LayOutHomePage() {
   int lineHeight = GetLineHeight(dc, home.titleFont);
   for (const auto& box : kBoxTitles) {
     std::string title = LoadTextString(box.titleId, 64);
-    home.targets.SetRect(
-        box.target, BoxTitleTarget(home.elements[box.element], TextWidth(dc, home.titleFont, title),
-                                   lineHeight));
+    home.targets.SetRect(box.target,
+                         BoxTitleTarget(home.elements[box.element],
+                                        HomeTextWidth(dc, home.titleFont, title), lineHeight));
   }
   ReleaseDC(home.pane, dc);
   LayOutHomeRows();

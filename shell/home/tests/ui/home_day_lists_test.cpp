@@ -13,6 +13,7 @@
 #include "platform/fatal.h"
 #include "platform/file_io.h"
 #include "sections/expense_store.h"
+#include "shell/common/ui/bitmaps.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
@@ -209,6 +210,20 @@ TEST_F(HomeDayListsTest, ANewAppointmentFromHomeLeavesTheCalendarDateAndThePrevi
   EXPECT_TRUE(IsSameDate(CalendarDate, {20, 4, 2003}));
   EXPECT_EQ(CalendarRecordSet().Day(), 20);
   EXPECT_FALSE(IsPreviewSkipRaised()) << "lowered at the end of the run";
+}
+
+// Wine's name search can miss a name that differs from a neighbour by "_" against a letter: the
+// lookup falls back on a walk over the resources.
+TEST(HomePicturesTest, EveryPictureLoadsByItsName) {
+  std::vector<std::uint8_t> bytes;
+  for (const char* name : {"IDR_REMINDER_ARR", "back1", "back4", "preview_up.bmp",
+                           "preview_down2.bmp", "TODO_PAL.BMP", "TODOCUSTOM.BMP", "IDR_TODO_END"}) {
+    EXPECT_TRUE(ReadResourceBytes("DIBITMAP", name, &bytes)) << name;
+  }
+  for (int icon = 1001; icon <= 1007; ++icon) {
+    EXPECT_TRUE(ReadResourceBytes("DIBITMAP", MAKEINTRESOURCEA(3006 - (icon - 1001)), &bytes));
+  }
+  EXPECT_FALSE(ReadResourceBytes("DIBITMAP", "NO_SUCH_PICTURE", &bytes));
 }
 
 class PreviewPaneTest : public HomeDayListsTest {
