@@ -276,7 +276,7 @@ void PaintTabs(HWND window) {
     const HomeRect& t = layout.tabs[i];
     RECT tabRect = {t.left, t.top, t.right, t.bottom};
     char name[16];
-    std::snprintf(name, sizeof name, "back%d", i + 1);
+    std::snprintf(name, sizeof name, "_back%d", i + 1);
     if (HBITMAP back = LoadDibResource(dc, "DIBITMAP", name)) {
       StretchBitmap(dc, back, tabRect);
       DeleteObject(back);

@@ -216,7 +216,7 @@ TEST_F(HomeDayListsTest, ANewAppointmentFromHomeLeavesTheCalendarDateAndThePrevi
 // lookup falls back on a walk over the resources.
 TEST(HomePicturesTest, EveryPictureLoadsByItsName) {
   std::vector<std::uint8_t> bytes;
-  for (const char* name : {"IDR_REMINDER_ARR", "back1", "back4", "preview_up.bmp",
+  for (const char* name : {"IDR_REMINDER_ARR", "_back1", "_back4", "preview_up.bmp",
                            "preview_down2.bmp", "TODO_PAL.BMP", "TODOCUSTOM.BMP", "IDR_TODO_END"}) {
     EXPECT_TRUE(ReadResourceBytes("DIBITMAP", name, &bytes)) << name;
   }

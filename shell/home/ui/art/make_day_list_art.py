@@ -1,6 +1,6 @@
 """Draws the pictures of the Home page's day boxes and of the calendar's preview pane: the
-more-arrow of a full box ("IDR_REMINDER_ARR"), the four tab backgrounds of the pane ("back1" ..
-"back4", stretched into each tab) and its enlarge/shrink button in two looks each
+more-arrow of a full box ("IDR_REMINDER_ARR"), the four tab backgrounds of the pane ("_back1" ..
+"_back4", stretched into each tab) and its enlarge/shrink button in two looks each
 ("preview_up.bmp", "preview_up2.bmp" pressed, "preview_down.bmp", "preview_down2.bmp")."""
 import os
 import sys
