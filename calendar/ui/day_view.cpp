@@ -1,5 +1,6 @@
 // The day view's window messages: creating and laying out the pane, the mouse and the keys.
 #include "calendar/ui/day_view.h"
+#include "calendar/ui/time_slot_panel.h"
 
 #include <windowsx.h>
 
@@ -91,7 +92,8 @@ void CreatePane(HWND window) {
   c.monthControls = MakeChild(window, "STATIC", "", SS_WHITERECT, 0);
   InitPreviewTabs();
   c.previewPane = CreatePreviewPane(window);
-  c.slotPanel = nullptr;
+  c.slotPanel = CreateTimeSlotPanel(window, IDC_CAL_SLOT_PANEL, CalendarDate.day,
+                                    CalendarDate.month, CalendarDate.year);
   c.previewPaneState = ReadPreviewPaneState();
   SetPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
   CreateCustomScrollBar(&c.scrollBar, IDC_CAL_LIST_SCROLL, window, kScrollColors[0],
@@ -154,7 +156,7 @@ void OnDestroy(HWND window) {
   c.sliderWindow = nullptr;
 }
 
-// The list is hidden behind a folded-out slot panel (only with a slot panel, never here).
+// The list is hidden behind a folded-out slot panel (the fold is offered only with OpenGL).
 bool ListFoldedAway() {
   return Calendar().slotPanel && ReadFoldSetting() == 1;
 }
@@ -465,6 +467,7 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
   // The record links (their dialog, the link step and the Linking window) are not built yet;
   // the appointment can be dragged to the side bar.
   (void)linkFlag;
+  SelectSlotItem(item.uniqueId, true);
   if (y != kRefillPane) BeginRecordDrag(window, kSectionCalendar);
   return 1;
 }
@@ -502,6 +505,7 @@ void ResetDayViewPane(HWND window, bool repaintClock) {
   c.clockMinute = 0;
   if (repaintClock) RedrawClock(window);
   RepaintDayList(window);
+  SelectSlotItem(-1, true);
 }
 
 LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

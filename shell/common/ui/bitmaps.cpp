@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "shell/common/dib_file.h"
-#include "shell/common/ui/resource_scan.h"
 
 namespace {
 
@@ -61,11 +60,9 @@ bool ReadResourceBytes(const char* type, const char* name, std::vector<std::uint
   HRSRC found = FindResourceA(module, name, type);
   HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
   const void* data = loaded ? LockResource(loaded) : nullptr;
-  DWORD size = data ? SizeofResource(module, found) : 0;
-  if (!data) data = ScanModuleResource(module, type, name, &size);  // a name Wine's search missed
   if (!data) return false;
   const auto* begin = static_cast<const std::uint8_t*>(data);
-  bytes->assign(begin, begin + size);
+  bytes->assign(begin, begin + SizeofResource(module, found));
   return true;
 }
 

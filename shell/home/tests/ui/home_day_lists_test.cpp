@@ -212,8 +212,8 @@ TEST_F(HomeDayListsTest, ANewAppointmentFromHomeLeavesTheCalendarDateAndThePrevi
   EXPECT_FALSE(IsPreviewSkipRaised()) << "lowered at the end of the run";
 }
 
-// Wine's name search can miss a name that differs from a neighbour by "_" against a letter: the
-// lookup falls back on a walk over the resources.
+// Every picture of the boxes and the pane, and names that differ from a neighbour by "_"
+// against a letter, load by their names.
 TEST(HomePicturesTest, EveryPictureLoadsByItsName) {
   std::vector<std::uint8_t> bytes;
   for (const char* name : {"IDR_REMINDER_ARR", "_back1", "_back4", "preview_up.bmp",
