@@ -20,6 +20,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "shell/home/home_dates.h"
 #include "shell/home/preview_entries.h"
+#include "shell/home/tests/ui/home_test_frame.h"
 #include "shell/home/ui/home_day_lists.h"
 #include "shell/home/ui/home_page.h"
 #include "shell/home/ui/preview_pane.h"
@@ -78,29 +79,13 @@ class HomeDayListsTest : public ::testing::Test {
     ASSERT_EQ(OpenAllData(), 1);
     HomeDate = CalendarDate = {15, 4, 2003};
 
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    Shell().instance = instance;
+    frame_ = MakeHomeTestFrame("HomeListsTestFrame", Recorder::FrameProc, 990);
+    ASSERT_TRUE(frame_);
     WNDCLASSA wc = {};
-    wc.hInstance = instance;
-    wc.lpfnWndProc = Recorder::FrameProc;
-    wc.lpszClassName = "HomeListsTestFrame";
-    RegisterClassA(&wc);
+    wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpfnWndProc = DefMDIChildProcA;
     wc.lpszClassName = "HomeListsOtherChild";
     RegisterClassA(&wc);
-    const SectionDescriptor* home = FindSection(kSectionHome);
-    ASSERT_NE(home, nullptr);
-    wc.style = home->classStyle;
-    wc.lpfnWndProc = home->windowProc;
-    wc.lpszClassName = home->windowClass;
-    RegisterClassA(&wc);
-    frame_ = CreateWindowA("HomeListsTestFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
-                           0, 1000, 740, nullptr, nullptr, instance, nullptr);
-    CLIENTCREATESTRUCT client = {nullptr, 1};
-    Shell().frame = frame_;
-    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                                      0, 990, 700, frame_, nullptr, instance, &client);
-    ShowWindow(frame_, SW_SHOW);
     Recorder::frame.clear();
   }
   void TearDown() override {
