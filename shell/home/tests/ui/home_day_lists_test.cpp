@@ -185,6 +185,22 @@ TEST_F(HomeDayListsTest, AChangeElsewhereWaitsUntilHomeComesUp) {
   EXPECT_STREQ(HomeLists().appointments[0].text, "Meeting 1");
 }
 
+TEST_F(HomeDayListsTest, AReloadEndsAPressOnARow) {
+  ASSERT_TRUE(OpenHome());
+  HWND pane = Home().pane;
+  const HomeRect& row = HomeLists().rows[kHomeTodoList].rows.at(0);
+  POINT at = {(row.left + row.right) / 2, (row.top + row.bottom) / 2};
+  SendMessageA(pane, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  EXPECT_EQ(HomeLists().hotList, kHomeTodoList) << "the row under the mouse is hot";
+  SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  EXPECT_EQ(GetCapture(), pane);
+  Home().listsDirty = true;
+  EXPECT_EQ(ReloadHomeLists(true), 1);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(HomeLists().pressedList, -1);
+  EXPECT_EQ(ReleaseHomeRow(at.x, at.y), 0) << "the release after a reload opens nothing";
+}
+
 TEST_F(HomeDayListsTest, ANewAppointmentFromHomeLeavesTheCalendarDateAndThePreviewAsTheyWere) {
   ASSERT_TRUE(OpenHome());
   HomeDate = {2, 5, 2003};
