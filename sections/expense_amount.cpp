@@ -17,9 +17,9 @@ std::string WithoutSign(const std::string& text) {
   std::size_t first = 0;
   bool negative = false;
   while (first < text.size() && !IsDigit(text[first])) negative |= text[first++] == '-';
-  // Appended, not "-" + string: GCC 12 at -O3 warns falsely about the latter (-Wrestrict).
-  std::string result = negative && first < text.size() ? "-" : "";
-  result += text.substr(first);
+  // Two appends: GCC 12 -O3 warns falsely (-Wrestrict) on a literal + string here.
+  std::string result(negative && first < text.size() ? 1 : 0, '-');
+  result.append(text, first, std::string::npos);
   return result;
 }
 
