@@ -49,7 +49,7 @@ class CellViewsTest : public ::testing::Test {
     FreeResultLists();
   }
   void Add(int day, int hour, const char* text, std::uint8_t recurrence = kRecurNone,
-           std::int32_t allDay = kTimedAppointment, int month = 4) {
+           std::int32_t allDay = kTimedAppointment, int month = 4, std::int32_t links = -1) {
     CalendarDayList& list = CalendarRecordSet();
     ASSERT_EQ(list.SetDate(2003, month, day), 1);
     AppointmentItem item = MakeEmptyItem(0);
@@ -59,6 +59,7 @@ class CellViewsTest : public ::testing::Test {
                 static_cast<std::int8_t>(hour + 1 < 12 ? 1 : 2)};
     item.allDayKind = allDay;
     item.rule.kind = recurrence;
+    item.linkField = links;
     std::snprintf(item.text, sizeof item.text, "%s", text);
     ASSERT_EQ(list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1), 1);
   }
@@ -237,12 +238,15 @@ TEST_F(CellViewsTest, ScreenshotsOfAprilAndItsThirdWeek) {
   Add(15, 9, "Dentist");
   Add(15, 12, "Lunch with Ann");
   Add(15, 0, "Tax day", kRecurNone, kAllDayEvent);
-  Add(17, 14, "Project review");
+  Add(17, 14, "Project review with the price list", kRecurNone, kTimedAppointment, 4, 1);
   Add(18, 0, "Good Friday", kRecurNone, 2);
   for (int i = 0; i < 12; ++i) Add(22, 7 + i % 12, "Trade fair meeting");
   WriteMonthViewLook(1, 2);
   WriteWeekViewLook(1, 2);
   Open(IDM_CAL_MONTH_VIEW);
+  POINT dentist = LinePoint(MonthViewCells(), 14, 1);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, dentist);
+  Send(WM_LBUTTONUP, 0, dentist);
   Shot("month_april_2003");
   SendMessageA(calendar_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
   Shot("week_14_april_2003");
@@ -252,6 +256,11 @@ TEST_F(CellViewsTest, ScreenshotsOfAprilAndItsThirdWeek) {
   Shot("month_april_2003_plain");
   SendMessageA(calendar_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
   Shot("week_14_april_2003_plain");
+  ModalDialogDriver settings([](HWND dialog) {
+    SaveWindowShot(dialog, "view_settings");
+    PressDialogButton(dialog, IDCANCEL);
+  });
+  EXPECT_EQ(ShowViewSettings(calendar_, kSettingsWeek), 0);
   EXPECT_TRUE(WeekViewCells().ShowsOverflow(6) || WeekViewCells().Cell(6).count == 0);
 }
 
