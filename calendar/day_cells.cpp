@@ -142,31 +142,28 @@ int DayCellSet::SelectCell(const DateRecord& date) {
   return 1;
 }
 
-int DayCellSet::SelectItemInCell(std::int32_t uniqueId, const DateRecord& date) {
-  ClearCellSelection();
-  ClearItemSelection();
-  int c = FindCell(date);
-  if (c < 0) return -1;
+bool DayCellSet::FlagItem(int c, std::int32_t uniqueId) {
   for (int i = 0; i < cells_[c].count; ++i) {
     if (cells_[c].slots[i].item.uniqueId != uniqueId) continue;
     cells_[c].slots[i].selected = 1;
     cells_[c].selected = 1;
-    return c;
+    return true;
   }
-  return -1;
+  return false;
+}
+
+int DayCellSet::SelectItemInCell(std::int32_t uniqueId, const DateRecord& date) {
+  ClearCellSelection();
+  ClearItemSelection();
+  int c = FindCell(date);
+  return c >= 0 && FlagItem(c, uniqueId) ? c : -1;
 }
 
 int DayCellSet::SelectItemById(std::int32_t uniqueId) {
   ClearCellSelection();
   ClearItemSelection();
-  for (int c = 0; c < cellCount_; ++c) {
-    for (int i = 0; i < cells_[c].count; ++i) {
-      if (cells_[c].slots[i].item.uniqueId != uniqueId) continue;
-      cells_[c].slots[i].selected = 1;
-      cells_[c].selected = 1;
-      return c;
-    }
-  }
+  for (int c = 0; c < cellCount_; ++c)
+    if (FlagItem(c, uniqueId)) return c;
   return -1;
 }
 

@@ -115,6 +115,8 @@ class DayCellSet {
 
  private:
   bool StepInsideCell(int cell, bool forward);
+  // Flags the item with the id in cell c and the cell; false when the cell lacks it.
+  bool FlagItem(int c, std::int32_t uniqueId);
 
   CellViewParams params_;
   DayCell cells_[kMonthCellCount] = {};
