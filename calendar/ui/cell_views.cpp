@@ -435,6 +435,8 @@ void OnKeyDown(CellView& v, WPARAM key) {
 LRESULT HandleViewCommand(CellView& v, int command) {
   switch (command) {
     case IDM_EDIT_NEW:
+    case IDM_NEW_APPOINTMENT:  // the frame's new appointment, while a view is shown
+    case IDM_KEY_NEW_APPOINTMENT:
       if (Shell().linking) {
         ShowInfoById(v.window, IDS_LINKING_REFUSES_DATA);
         return 0;
