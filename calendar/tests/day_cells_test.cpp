@@ -200,7 +200,7 @@ TEST_F(DayCellsTest, HitTestsAndSelection) {
   EXPECT_EQ(cells.HitTestDayStrip(150, 12), -1);
   ItemSlot hit;
   std::int32_t id = cells.HitTestItem(150, y, &hit);
-  EXPECT_EQ(id, day2.slots[1].item.uniqueId);
+  EXPECT_EQ(id, +day2.slots[1].item.uniqueId);
   EXPECT_EQ(cells.HitTestItem(150, 300), -1);
 
   EXPECT_EQ(cells.SelectItemInCell(id, {2, 4, 2003}), 1);
@@ -209,7 +209,7 @@ TEST_F(DayCellsTest, HitTestsAndSelection) {
   EXPECT_EQ(cells.SelectItemById(id), 1);
   ItemSlot selected;
   ASSERT_EQ(cells.GetSelectedSlot(&selected), 1);
-  EXPECT_EQ(selected.item.uniqueId, id);
+  EXPECT_EQ(+selected.item.uniqueId, id);
   ViewRect rect;
   EXPECT_EQ(cells.FindSelectedCell(&rect), 1);
   EXPECT_EQ(rect, day2.rect);
