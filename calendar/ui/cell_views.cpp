@@ -221,7 +221,7 @@ void StepMonthOrWeek(CellView& v, bool forward) {
 bool SidebarDropTarget(DateRecord* target) {
   int day = 0, month = 0, year = 0;
   if (!GetMiniCalendarDayAtCursor(&day, &month, &year)) return false;
-  GetSidebarMonthYear(&year, &month);
+  GetMiniCalendarMonth(&year, &month);
   if (!IsValidDate(day, month, year)) return false;
   *target = {day, month, year};
   return true;

@@ -13,7 +13,11 @@
 #include "calendar/ui/calendar_window.h"
 #include "calendar/ui/cell_views.h"
 #include "calendar/ui/view_look.h"
+#include "shell/common/command_ids.h"
+#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/sidebar/mini_calendar.h"
+#include "shell/sidebar/ui/sidebar_state.h"
 #include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
@@ -129,6 +133,42 @@ TEST_F(CellViewsTest, DraggingAnItemToAnotherDayMovesIt) {
   Send(WM_LBUTTONUP, 0, StripPoint(cells, 20));
   EXPECT_EQ(Count(17), 1);
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The side bar shows May while the view shows April: the item lands on the day of May.
+TEST_F(CellViewsTest, ADropOnTheSideBarsMonthLandsOnTheMonthItShows) {
+  WNDCLASSA barClass = {};
+  barClass.lpfnWndProc = SideBarWndProc;
+  barClass.hInstance = GetModuleHandleA(nullptr);
+  barClass.lpszClassName = "SpeedClass";
+  RegisterClassA(&barClass);
+  HWND bar = CreateWindowA("SpeedClass", "", WS_CHILD | WS_VISIBLE, 1000, 0, 117, 480, frame_,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
+  Shell().sideBar = bar;
+  SendMessageA(bar, WM_COMMAND, IDM_SIDE_BAR_SWITCH, 150);
+  Add(15, 9, "Dentist");
+  Open(IDM_CAL_MONTH_VIEW);
+  const DayCellSet& cells = MonthViewCells();
+  POINT from = LinePoint(cells, 14, 0);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, from);
+  PumpMessagesFor(50);  // the side bar follows the selected day
+  Sidebar().shownMonth = 5;
+  HWND month = SidebarControlWindow(kMiniCalendar);
+  RECT client;
+  GetClientRect(month, &client);
+  MiniCalendarLayout layout = LayOutMiniCalendar(client.right, client.bottom, 2003, 5);
+  POINT at = {layout.cells[20].left + 3, layout.cells[20].top + 3};
+  ClientToScreen(month, &at);
+  SetCursorPos(at.x, at.y);
+  Send(WM_MOUSEMOVE, MK_LBUTTON, from);
+  Send(WM_LBUTTONUP, 0, from);
+  Shell().sideBar = nullptr;
+  DestroyWindow(bar);
+  CalendarRecordSet().SetDate(2003, 5, 20);
+  EXPECT_EQ(CalendarRecordSet().Count(), 1);
+  EXPECT_EQ(Count(15), 0);
+  EXPECT_EQ(Count(20), 0) << "not the 20th of the month the view showed";
+  EXPECT_EQ(MonthViewCells().Cell(0).month, 5) << "the view follows the item to May";
 }
 
 TEST_F(CellViewsTest, DoubleClickOnADayStripOpensTheDayViewOnThatDay) {
