@@ -490,15 +490,14 @@ LRESULT OnCommand(CellView& v, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CellViewProc(CellView& v, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   v.window = window;
+  // The day view's procedure handles these for the calendar window (and the section's share).
+  if (message == WM_DESTROY || message == WM_SETFOCUS || message == WM_CLOSE)
+    return DayViewProc(window, message, wParam, lParam);
   LRESULT shared = 0;
   if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionCalendar, &shared))
     return shared;
   int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
   switch (message) {
-    case WM_DESTROY:
-    case WM_SETFOCUS:
-    case WM_CLOSE:
-      return DayViewProc(window, message, wParam, lParam);
     case WM_SIZE:
       if (wParam == SIZE_MINIMIZED) return 0;
       if (v.kind == CellViewKind::kMonth) PlaceButtons(v);

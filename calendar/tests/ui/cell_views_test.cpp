@@ -11,6 +11,7 @@
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
+#include "calendar/ui/cell_view_paint.h"
 #include "calendar/ui/cell_views.h"
 #include "calendar/ui/view_look.h"
 #include "shell/common/command_ids.h"
@@ -183,6 +184,20 @@ TEST_F(CellViewsTest, DoubleClickOnADayStripOpensTheDayViewOnThatDay) {
   PumpMessagesFor(100);
   EXPECT_TRUE(IsCalendarDayView());
   EXPECT_EQ(CalendarDate.day, 19);
+}
+
+TEST_F(CellViewsTest, TitlesOfAMonthAndOfWeeksAcrossMonths) {
+  CellView month(CellViewKind::kMonth);
+  month.shown = {15, 4, 2003};
+  EXPECT_EQ(ViewTitle(month), "April 2003");
+  CellView week(CellViewKind::kWeek);
+  week.weekStart = {28, 4, 2003};
+  std::string title = ViewTitle(week);
+  EXPECT_NE(title.find("28"), std::string::npos) << title;
+  EXPECT_NE(title.find("April"), std::string::npos) << title;
+  EXPECT_NE(title.find("May"), std::string::npos) << title;
+  week.weekStart = {31, 12, 2035};
+  EXPECT_EQ(ViewTitle(week), "") << "the last week of 2035 has no title";
 }
 
 TEST_F(CellViewsTest, WeekKeysStayInsideTheWeek) {
