@@ -60,6 +60,19 @@ TAB_COLOURS = [(212, 71, 4), (196, 40, 60), (40, 110, 180), (120, 60, 160), (30,
                (90, 90, 90)]
 
 
+def bevel(rows, light, dark, pressed):
+    """A one-pixel edge: light above and left, dark below and right (the other way round when
+    pressed)."""
+    height, width = len(rows), len(rows[0])
+    upper, lower = (dark, light) if pressed else (light, dark)
+    for x in range(width):
+        rows[0][x] = upper
+        rows[height - 1][x] = lower
+    for y in range(height):
+        rows[y][0] = upper
+        rows[y][width - 1] = lower
+
+
 def tab(colour, pressed):
     """A card shaded from light to the tab's colour, with a bevel that sinks when pressed."""
     width, height = 105, 30
@@ -70,13 +83,7 @@ def tab(colour, pressed):
         t = y / (height - 1)
         top, bottom = (dark, light) if pressed else (light, colour)
         rows.append([tuple(int(a + (b - a) * t) for a, b in zip(top, bottom))] * width)
-    upper, lower = (dark, light) if pressed else (light, dark)
-    for x in range(width):
-        rows[0][x] = upper
-        rows[height - 1][x] = lower
-    for y in range(height):
-        rows[y][0] = upper
-        rows[y][width - 1] = lower
+    bevel(rows, light, dark, pressed)
     return rows
 
 
@@ -86,13 +93,7 @@ def date_button(pressed, due):
     width, height = 150, 17
     face, light, shade = (192, 192, 192), WHITE, (128, 128, 128)
     rows = [[face] * width for _ in range(height)]
-    upper, lower = (shade, light) if pressed else (light, shade)
-    for x in range(width):
-        rows[0][x] = upper
-        rows[height - 1][x] = lower
-    for y in range(height):
-        rows[y][0] = upper
-        rows[y][width - 1] = lower
+    bevel(rows, light, shade, pressed)
     shift = 1 if pressed else 0
     header = (200, 40, 40) if due else (40, 90, 170)
     for y in range(3, 14):
