@@ -12,15 +12,13 @@ int DayCellSet::LoadDayCell(int index, int year, int month, int day) {
   DayIndexEntry entry;
   if (TheDayIndexTable().GetEntry(&entry, dayIndex) != 1) return 0;
   DayCell& cell = cells_[index];
-  if (entry.calendarHead == -1) {
-    cell.day = day;
-    cell.month = month;
-    cell.year = year;
-    cell.selected = 0;
-    cell.count = 0;
-    cell.dayItems = 0;
-    return 1;
-  }
+  cell.day = day;
+  cell.month = month;
+  cell.year = year;
+  cell.selected = 0;
+  cell.count = 0;
+  cell.dayItems = 0;
+  if (entry.calendarHead == -1) return 1;
   // Each cell reads its day through a list of its own, so the calendar's list stays put.
   CalendarDayList list;
   list.Init(year, month, day);
@@ -29,12 +27,6 @@ int DayCellSet::LoadDayCell(int index, int year, int month, int day) {
     return 0;
   }
   list.UnlockBuffer();
-  cell.day = day;
-  cell.month = month;
-  cell.year = year;
-  cell.selected = 0;
-  cell.count = 0;
-  cell.dayItems = 0;
   AppointmentItem item;
   for (int i = 0; list.GetItemAt(&item, i) == 1 && item.uniqueId != -1; ++i) {
     ++cell.dayItems;

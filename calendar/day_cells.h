@@ -64,8 +64,8 @@ class DayCellSet {
 
   const CellViewParams& params() const { return params_; }
 
-  // Fills cell index with the day's first 30 items: 1, or 0 for a date outside 1994..2035,
-  // an impossible date or a day that cannot be read (the cell is left as it was).
+  // Fills cell index with the day's first 30 items: 1, or 0 for a date outside 1994..2035 or
+  // an impossible date (the cell is left as it was) or a day that cannot be read (empty).
   int LoadDayCell(int index, int year, int month, int day);
   // The number of loaded cells (after LoadDayCell of cells 0 .. count - 1).
   void SetCellCount(int count);
