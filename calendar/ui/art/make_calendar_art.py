@@ -251,6 +251,16 @@ def link_marker():
     return p
 
 
+def fold_arrow(pointing_right):
+    """5 x 9: the time-slot panel's Fold button, columns of 9, 7, 5, 3 and 1 white pixels from
+    the wide side, on magenta."""
+    p = Picture(5, 9, MAGENTA)
+    for column in range(5):
+        x = column if pointing_right else 4 - column
+        p.rect(x, column, x, 8 - column, WHITE)
+    return p
+
+
 def main():
     for kind in ("day", "week", "month"):
         view_button(kind, False).save("%s1.bmp" % kind)
@@ -267,6 +277,8 @@ def main():
     step_button(False).save("cal_prev.bmp")
     more_marker().save("cell_more.bmp")
     link_marker().save("cell_link.bmp")
+    fold_arrow(True).save("fold_out.bmp")
+    fold_arrow(False).save("fold_in.bmp")
 
 
 if __name__ == "__main__":
