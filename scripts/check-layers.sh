@@ -34,7 +34,6 @@ links                  platform store/engine store/records
 sections               platform store/engine store/records
 calendar               platform store/engine store/records store/sections
 exchange               platform store/engine store/records store/sections address links sections calendar shell/common
-exchange/ui            platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui sections/ui
 connectors             platform store/records
 store/database         platform store/engine store/records store/sections address links sections calendar
 shell/common           platform
@@ -45,11 +44,12 @@ shell/search/ui        platform store/engine store/records store/sections sectio
 shell/help             platform store/engine shell/common
 shell/help/ui          platform store/engine shell/common shell/common/ui shell/help
 shell/frame/ui         platform store/engine store/records store/sections store/sections/ui store/database address calendar shell/common shell/common/ui shell/frame shell/search shell/search/ui shell/help shell/help/ui
-shell/home             platform store/engine shell/common
-shell/home/ui          platform store/engine store/records store/sections store/database shell/common shell/common/ui shell/frame shell/frame/ui shell/home shell/search shell/search/ui shell/help shell/help/ui
+shell/home             platform store/engine store/records store/sections sections calendar shell/common
+shell/home/ui          platform store/engine store/records store/sections store/database sections calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/home shell/search shell/search/ui shell/help shell/help/ui
 calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 address/ui             platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui
-sections/ui            platform store/engine store/records store/sections store/database sections shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
+sections/ui            platform store/engine store/records store/sections store/database sections exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
+exchange/ui            platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui sections/ui
 links/ui               platform store/engine store/records store/sections store/database links shell/common shell/common/ui shell/frame shell/frame/ui
 shell/sidebar          platform store/engine shell/common shell/frame
 shell/sidebar/ui       platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/home/ui shell/sidebar
@@ -57,7 +57,7 @@ tools/maintenance      platform store/engine store/records store/sections store/
 tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui shell/frame tools/maintenance
 standins               platform
 sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
-bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common tools/maintenance shell/search shell/help exchange
+bench                  platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common tools/maintenance shell/search shell/help shell/home
 EOF
 
 git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |

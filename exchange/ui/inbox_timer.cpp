@@ -4,7 +4,7 @@
 
 #include "exchange/inbox_import.h"
 #include "exchange/ui/exchange_ui.h"
-#include "shell/common/string_ids.h"
+#include "exchange/ui/reports_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"

@@ -7,6 +7,7 @@
 
 #include "address/address_groups.h"
 #include "exchange/ui/exchange_ids.h"
+#include "exchange/ui/reports_ids.h"
 #include "platform/profile.h"
 #include "sections/note_folders.h"
 #include "shell/common/regional_format.h"
@@ -117,7 +118,7 @@ bool PickRangeDate(HWND owner, bool isFrom, PrintDate* from, PrintDate* to) {
   if (PickDate(owner, &picked.year, &picked.month, &picked.day, nullptr, 0, 0) != 1) return false;
   auto order = [](const PrintDate& d) { return (d.year * 13 + d.month) * 32 + d.day; };
   if (isFrom ? order(picked) > order(*to) : order(picked) < order(*from)) {
-    ShowInfoById(owner, IDS_FROM_AFTER_TO);
+    ShowInfoById(owner, IDS_REPORT_DATE_ORDER);
     return false;
   }
   (isFrom ? *from : *to) = picked;

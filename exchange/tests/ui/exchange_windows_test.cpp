@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "exchange/all_todo_items.h"
 #include "exchange/tests/print_data_checker.h"
 #include "exchange/ui/exchange_ids.h"
 #include "exchange/ui/exchange_ui.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "sections/tests/ui/section_window_fixture.h"
+#include "shell/common/regional_format.h"
 #include "shell/frame/ui/pending_services.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
@@ -260,7 +262,11 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
   std::string file = folder_.File("todo.csv");
   {
     std::ofstream out(file, std::ios::binary);
-    out << "Start Date,End Date,Description\r\n20/4/2003,22/4/2003,\"Buy paint, white\"\r\n";
+    // Dates in the regional order the import reads (another test may have changed it).
+    bool monthFirst = GetDateOrder() == kMonthFirst;
+    out << "Start Date,End Date,Description\r\n"
+        << (monthFirst ? "4/20/2003,4/22/2003" : "20/4/2003,22/4/2003")
+        << ",\"Buy paint, white\"\r\n";
   }
   std::string told;
   std::unique_ptr<ModalDialogDriver> count;
@@ -300,13 +306,19 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
   RunImportWizard(frame_, GetModuleHandleA(nullptr), 0);
   PumpMessagesFor(300);
   EXPECT_NE(told.find("1 records imported."), std::string::npos) << told;
-  TheTodoStore().ReloadTodoList();
-  bool found = false;
-  TodoItem item;
-  for (int i = 0; TheTodoStore().GetTodoItemAt(&item, i) == 1; ++i)
-    found = found || (std::string(item.text) == "Buy paint, white" && item.startDay == 20 &&
-                      item.endDay == 22);
-  EXPECT_TRUE(found);
+  int found = WithAllTodoItems(
+      [](TodoStore& store) {
+        int matches = 0;
+        TodoItem item;
+        for (int i = 0; store.GetTodoItemAt(&item, i) == 1; ++i)
+          matches += std::string(item.text) == "Buy paint, white" && item.startDay == 20 &&
+                             item.endDay == 22
+                         ? 1
+                         : 0;
+        return matches;
+      },
+      -1);
+  EXPECT_EQ(found, 1);
 }
 
 TEST_F(ExchangeWindowsTest, MailClientNotesComeThroughTheLibrary) {
