@@ -104,6 +104,9 @@ void ShowPocketPcSetup() {}
 void ShowPocketPcSyncSettings() {}
 void ShowUserDatabasesDialog(HWND, int) {}
 void StartPocketPcSync() {}
+HWND GetSyncConsoleWindow() {
+  return nullptr;
+}
 
 void ImportInboxFiles(int) {}
 void RunPrintCommand(HWND) {}

@@ -51,6 +51,8 @@ void StopAlarmTimer();
 void SetAlarmTimer();
 void CheckAlarms();
 void ReleaseOpenGl();
+// Makes the time-clash dialog the calendar store's answer to clashes (calendar/dialogs/ui).
+void InstallTimeClashDialog(HWND owner);
 
 // Globe.
 void StartGlobeAnimation();
@@ -77,6 +79,8 @@ void ShowPocketPcSetup();
 void ShowPocketPcSyncSettings();
 void ShowUserDatabasesDialog(HWND owner, int deviceKind);
 void StartPocketPcSync();
+// The handheld sync console window; null while it is not open.
+HWND GetSyncConsoleWindow();
 
 // Data exchange.
 void ImportInboxFiles(int force);
