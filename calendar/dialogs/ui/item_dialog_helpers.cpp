@@ -44,6 +44,27 @@ void SelectTimeInList(HWND dialog, int control, int hour, int minute, int flag) 
   SendMessageA(list, CB_SETCURSEL, index == CB_ERR ? 0 : static_cast<WPARAM>(index), 0);
 }
 
+void AddTimeToList(HWND dialog, int control, int hour, int minute, int flag) {
+  ClockTime time{static_cast<std::int8_t>(hour), static_cast<std::int8_t>(minute),
+                 static_cast<std::int8_t>(flag)};
+  std::string text = TimeListText(time);
+  HWND list = GetDlgItem(dialog, control);
+  if (text.empty() || SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                   reinterpret_cast<LPARAM>(text.c_str())) != CB_ERR)
+    return;
+  int minutes = MinutesOfDay(time);
+  LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
+  LRESULT place = 0;
+  for (; place < count; ++place) {
+    char entry[32] = {};
+    SendMessageA(list, CB_GETLBTEXT, static_cast<WPARAM>(place), reinterpret_cast<LPARAM>(entry));
+    ClockTime other;
+    if (ParseTimeListText(entry, &other) && MinutesOfDay(other) > minutes) break;
+  }
+  SendMessageA(list, CB_INSERTSTRING, static_cast<WPARAM>(place),
+               reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 bool ReadTimeListSelection(HWND dialog, int control, std::int8_t* hour, std::int8_t* minute,
                            std::int8_t* flag) {
   HWND list = GetDlgItem(dialog, control);

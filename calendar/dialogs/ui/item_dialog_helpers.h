@@ -23,6 +23,9 @@ void SetDateText(HWND dialog, int control, int year, int month, int day);
 void FillWorkingTimeList(HWND dialog, int control);
 // Selects the entry of the time (either spelling of noon); the first entry when none matches.
 void SelectTimeInList(HWND dialog, int control, int hour, int minute, int flag);
+// Adds the time's entry in its place when the list lacks it (a stored time outside the working
+// day), so that it can be shown and kept.
+void AddTimeToList(HWND dialog, int control, int hour, int minute, int flag);
 // The selected entry's time (noon as hour 0 PM); false, with the outputs left alone, when no
 // entry is selected.
 bool ReadTimeListSelection(HWND dialog, int control, std::int8_t* hour, std::int8_t* minute,

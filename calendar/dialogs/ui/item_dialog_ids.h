@@ -69,5 +69,6 @@
   1077                              // "Starting date should be an earlier date than the end one."
 #define IDS_NO_WEEKDAY_CHOSEN 2423  // in the frame's block (recurrence_strings.rci)
 #define IDS_NO_MONTH_DAY_CHOSEN 2424
+#define IDS_NO_OCCURRENCE 2425   // "There is no occurrence within the selected date range."
 #define IDS_FOR_UNIT_FIRST 2426  // "Day(s)", "Week(s)", "Month(s)", "Year(s)": 2426..2429
 #define IDS_NO_FREE_START 40704  // an edit whose clash leaves no free start

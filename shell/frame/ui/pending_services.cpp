@@ -134,7 +134,6 @@ void ShowCallNotesDialog(HWND, int) {}
 void ShowInternetBook(HWND) {}
 void ShowRecycleBinDialog(HWND) {}
 
-void ShowAppointmentDialog(HWND) {}
 void ShowTaskDialog(HWND) {}
 void ShowPlannerDialog(HWND) {}
 void EditAddressRecord(HWND) {}

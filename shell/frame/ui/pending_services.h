@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shell/common/ui/event_sounds.h"
+#include "store/sections/appointment_record.h"
 
 // Recycle bin and record clipboard.
 int GetBinItemCount();
@@ -116,6 +117,13 @@ void ShowRecycleBinDialog(HWND owner);
 
 // New items.
 void ShowAppointmentDialog(HWND mdiClient);
+// The appointment dialog on a stored appointment (record, text, record position) or, with no
+// record, on a new one with optional preset times; 1 when confirmed (calendar/dialogs/ui).
+int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const char* text,
+                          std::int32_t position, const std::int8_t* startHour,
+                          const std::int8_t* startMinute, const std::int8_t* startFlag,
+                          const std::int8_t* endHour, const std::int8_t* endMinute,
+                          const std::int8_t* endFlag);
 void ShowTaskDialog(HWND mdiClient);
 void ShowPlannerDialog(HWND mdiClient);
 void EditAddressRecord(HWND mdiClient);
