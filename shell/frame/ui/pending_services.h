@@ -51,7 +51,6 @@ void StartAlarmTimer();
 void StopAlarmTimer();
 void SetAlarmTimer();
 void CheckAlarms();
-void ReleaseOpenGl();
 // Makes the time-clash dialog the calendar store's answer to clashes (calendar/dialogs/ui).
 void InstallTimeClashDialog(HWND owner);
 
