@@ -44,3 +44,15 @@
 #define IDD_ALARM_SOUNDS 3082
 #define IDC_SOUND_FIELD_FIRST 100    // .. 104
 #define IDC_SOUND_BROWSE_FIRST 1000  // "...", .. 1004
+
+// "DLG_ALARMSHOW" ("Alarm!"): the due alarms; 4067 "Snooze Alarm".
+#define IDC_ALARMS_LIST 100
+#define IDC_ALARMS_DATE 101
+#define IDC_ALARMS_TIME 102
+#define IDC_ALARMS_TEXT 103
+#define IDC_ALARMS_LEAD 104
+#define IDC_ALARMS_RESCHEDULE 500
+#define IDC_ALARMS_SNOOZE 501
+#define IDD_SNOOZE_ALARM 4067
+#define IDC_SNOOZE_CHOICES 100
+#define IDS_ALARM_PASSED 40715  // "The time for the item has already passed."

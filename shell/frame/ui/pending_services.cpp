@@ -8,8 +8,10 @@
 #include "shell/common/ui/frame_queries.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/frame/users_file.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/alarm_catchup.h"
 #include "store/sections/note_result_list.h"
 #include "store/sections/todo_result_list.h"
 
@@ -48,12 +50,13 @@ void StartAlarmTimer() {
   SetAlarmTimer();
 }
 void StopAlarmTimer() {
+  // The check point of the alarms: the next run catches up from here.
+  if (!GetDatabaseName().empty()) WriteLastAlarmCheck(GetUsersIniPath(), GetDatabaseName());
   if (Shell().frame) KillTimer(Shell().frame, kAlarmTimerId);
 }
 void SetAlarmTimer() {
   if (Shell().frame) SetTimer(Shell().frame, kAlarmTimerId, kAlarmPeriodMs, nullptr);
 }
-void CheckAlarms() {}
 
 void StartGlobeAnimation() {
   if (HWND globe = GetSectionWindowSlot(kSectionGlobe)) {
