@@ -4,8 +4,10 @@
 
 #include "platform/file_io.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/big_icon_bar.h"
 #include "shell/common/ui/frame_queries.h"
+#include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/users_file.h"
@@ -55,7 +57,11 @@ void StopAlarmTimer() {
   if (Shell().frame) KillTimer(Shell().frame, kAlarmTimerId);
 }
 void SetAlarmTimer() {
-  if (Shell().frame) SetTimer(Shell().frame, kAlarmTimerId, kAlarmPeriodMs, nullptr);
+  if (!Shell().frame) return;
+  // Without the timer no alarm rings: the user may try again for as long as they like.
+  while (!SetTimer(Shell().frame, kAlarmTimerId, kAlarmPeriodMs, nullptr)) {
+    if (!AskYesNoById(Shell().frame, IDS_TIMER_FAILED)) break;
+  }
 }
 
 void StartGlobeAnimation() {
