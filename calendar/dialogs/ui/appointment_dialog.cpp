@@ -398,12 +398,9 @@ INT_PTR CALLBACK RecurrenceChangeProc(HWND dialog, UINT message, WPARAM wParam, 
         case IDCANCEL:
           EndDialog(dialog, 0);
           return TRUE;
-        case IDC_DIALOG_HELP: {
-          std::string keyword = LoadTextString(IDS_HELP_CHANGE_RECURRING);
-          OpenHelpTopic(dialog, "orvane.hlp", HELP_KEY,
-                        reinterpret_cast<ULONG_PTR>(keyword.c_str()));
+        case IDC_DIALOG_HELP:
+          OpenDialogHelp(dialog, IDS_HELP_CHANGE_RECURRING);
           return TRUE;
-        }
       }
       return FALSE;
     default:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calendar/dialogs/time_clash.h"
+#include "calendar/dialogs/ui/item_dialog_helpers.h"
 #include "calendar/dialogs/ui/item_dialog_ids.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/message_box.h"
@@ -135,12 +136,9 @@ INT_PTR CALLBACK ConflictProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
           // Closing the dialog gives up only where Cancel is offered.
           if (CallOf(dialog)->buttons.cancel) EndDialog(dialog, kClashGiveUp);
           return TRUE;
-        case IDC_DIALOG_HELP: {
-          std::string keyword = LoadTextString(IDS_HELP_CONFLICT);
-          OpenHelpTopic(dialog, "orvane.hlp", HELP_KEY,
-                        reinterpret_cast<ULONG_PTR>(keyword.c_str()));
+        case IDC_DIALOG_HELP:
+          OpenDialogHelp(dialog, IDS_HELP_CONFLICT);
           return TRUE;
-        }
       }
       return FALSE;
     default:

@@ -5,6 +5,8 @@
 #include "calendar/dialogs/pending_item_note.h"
 #include "calendar/dialogs/time_lists.h"
 #include "shell/common/regional_format.h"
+#include "shell/common/ui/shell_services.h"
+#include "shell/common/ui/text_resources.h"
 #include "store/engine/working_day.h"
 #include "store/sections/ui/attached_note_dialog.h"
 
@@ -90,4 +92,9 @@ int ReadPercentField(HWND dialog, int control) {
 
 void ShowPercentField(HWND dialog, int control, int value) {
   SetDlgItemTextA(dialog, control, PercentText(value).c_str());
+}
+
+void OpenDialogHelp(HWND dialog, int keywordId) {
+  std::string keyword = LoadTextString(keywordId);
+  OpenHelpTopic(dialog, "orvane.hlp", HELP_KEY, reinterpret_cast<ULONG_PTR>(keyword.c_str()));
 }

@@ -31,6 +31,9 @@ void AddTimeToList(HWND dialog, int control, int hour, int minute, int flag);
 bool ReadTimeListSelection(HWND dialog, int control, std::int8_t* hour, std::int8_t* minute,
                            std::int8_t* flag);
 
+// Command 4321 of the dialogs: the help file "orvane.hlp" at the keyword of string-table text id.
+void OpenDialogHelp(HWND dialog, int keywordId);
+
 // The field's percentage (0..100) and its display ("40%").
 int ReadPercentField(HWND dialog, int control);
 void ShowPercentField(HWND dialog, int control, int value);

@@ -378,11 +378,9 @@ void OnCommand(HWND dialog, int id, int code) {
     case IDC_RECUR_TO:
       if (code == BN_CLICKED) OnPickDate(dialog, id == IDC_RECUR_FROM);
       break;
-    case IDC_DIALOG_HELP: {
-      std::string keyword = LoadTextString(IDS_HELP_RECURRING);
-      OpenHelpTopic(dialog, "orvane.hlp", HELP_KEY, reinterpret_cast<ULONG_PTR>(keyword.c_str()));
+    case IDC_DIALOG_HELP:
+      OpenDialogHelp(dialog, IDS_HELP_RECURRING);
       break;
-    }
     case IDOK:
       OnOk(dialog);
       break;
