@@ -486,8 +486,16 @@ int NewAppointmentForAnniversary(const char* text, int day, int month) {
   return result;
 }
 
-void KeepViewAfterAppointmentDialog() {
-  g_keepView = 1;
+int ShowAppointmentDialog(HWND owner, const AppointmentRecord* record, const char* text,
+                          std::int32_t position, const ClockTime* start, const ClockTime* end) {
+  return ShowAppointmentDialog(owner, record, text, position, start ? &start->hour : nullptr,
+                               start ? &start->minute : nullptr, start ? &start->flag : nullptr,
+                               end ? &end->hour : nullptr, end ? &end->minute : nullptr,
+                               end ? &end->flag : nullptr);
+}
+
+void SetAppointmentDialogStay(bool stay) {
+  g_keepView = stay ? 1 : 0;
 }
 
 std::int32_t LastSavedAppointmentId() {

@@ -23,8 +23,12 @@ void ShowAppointmentDialog(HWND parent);
 // calendar's date stays there only when the dialog was confirmed. The dialog's result.
 int NewAppointmentForAnniversary(const char* text, int day, int month);
 
-// Set by a caller that does not want the calendar switched to the saved day; one call only.
-void KeepViewAfterAppointmentDialog();
+// The Home page's form (shell/frame/ui/pending_services.h): presets as whole times; and the
+// stay flag, set by a caller that does not want the calendar switched to the saved day (one
+// call only).
+int ShowAppointmentDialog(HWND owner, const AppointmentRecord* record, const char* text,
+                          std::int32_t position, const ClockTime* start, const ClockTime* end);
+void SetAppointmentDialogStay(bool stay);
 // The unique id of the appointment the last confirmed dialog saved.
 std::int32_t LastSavedAppointmentId();
 

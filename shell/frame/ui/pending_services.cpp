@@ -147,8 +147,17 @@ void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
 void ShowNewLinkDialog(HWND, int) {}
-void RefreshPreviewLists(int) {}
 void RefreshPlannerMarks() {}
+
+int ShowTaskDialog(HWND, const TodoRecord*, const char*, std::int32_t) {
+  return 0;
+}
+int ShowPlannerDialog(HWND, const PlannerProjectRecord*, const char*, const int*, int) {
+  return 0;
+}
+int ShowAnniversaryDialog(HWND, const AnniversaryRecord*, const char*, std::int32_t, int, int) {
+  return 0;
+}
 
 void ShowLinkingWindow() {}
 
