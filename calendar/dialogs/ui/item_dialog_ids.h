@@ -65,8 +65,9 @@
 #define IDS_HELP_RECURRING 7145  // "Recurring"
 
 // Texts.
-#define IDS_START_NOT_BEFORE_END \
-  1077                              // "Starting date should be an earlier date than the end one."
+// "Starting date should be an earlier date than the end one.": the reports keep this text in
+// their string block (exchange/ui/reports.rc, IDS_REPORT_DATE_ORDER).
+#define IDS_START_NOT_BEFORE_END 1077
 #define IDS_NO_WEEKDAY_CHOSEN 2423  // in the frame's block (recurrence_strings.rci)
 #define IDS_NO_MONTH_DAY_CHOSEN 2424
 #define IDS_NO_OCCURRENCE 2425   // "There is no occurrence within the selected date range."
