@@ -60,6 +60,58 @@ CAPTURE = """
         ###
 """
 
+# The year planner's: moving a bar (a four-way arrow), stretching its end (a two-way arrow) and
+# adding a project over the chosen days (an arrow with a plus).
+PLANNER_MOVE = """
+       #
+      #.#
+     #...#
+    #.....#
+   ####.####
+ ##   #.#   ##
+#.#   #.#   #.#
+#..####.####..#
+#.............#
+#..####.####..#
+#.#   #.#   #.#
+ ##   #.#   ##
+   ####.####
+    #.....#
+     #...#
+      #.#
+       #
+"""
+PLANNER_END = """
+    ##      ##
+   #.#      #.#
+  #..########..#
+ #..............#
+  #..########..#
+   #.#      #.#
+    ##      ##
+"""
+PLANNER_ADD = """
+#
+##
+#.#
+#..#
+#...#
+#....#
+#.....#
+#......#
+#.......#
+#........#
+#.....#####
+#.##..#
+##  #..#   ###
+#   #..#   #.#
+     #..# ##.##
+     ###  #...#
+          ##.##
+           #.#
+           ###
+"""
+
 
 def write_cursor(name, art, hot_x, hot_y):
     rows = art.strip('\n').split('\n')
@@ -90,3 +142,6 @@ def write_cursor(name, art, hot_x, hot_y):
 if __name__ == '__main__':
     write_cursor('hand', HAND, 6, 1)
     write_cursor('capture', CAPTURE, 4, 12)
+    write_cursor('planner_move', PLANNER_MOVE, 7, 8)
+    write_cursor('planner_end', PLANNER_END, 8, 3)
+    write_cursor('planner_add', PLANNER_ADD, 0, 0)
