@@ -17,7 +17,10 @@ std::string WithoutSign(const std::string& text) {
   std::size_t first = 0;
   bool negative = false;
   while (first < text.size() && !IsDigit(text[first])) negative |= text[first++] == '-';
-  return (negative && first < text.size() ? "-" : "") + text.substr(first);
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+  std::string result(negative && first < text.size() ? "-" : "");
+  result.append(text, first, std::string::npos);
+  return result;
 }
 
 // Digits, point and at most two decimals of "%f" of the value: cut, not rounded.

@@ -5,22 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "sections/tests/planner_project.h"
 #include "store/sections/anniversary_store.h"
 #include "store/sections/tests/database_fixture.h"
 
 namespace {
-
-PlannerProjectRecord Project(int startDay, int startMonth, int startYear, int endDay, int endMonth,
-                             int endYear, int row = 2, int percent = 0) {
-  PlannerProjectRecord record{};
-  record.key = 1;
-  record.startDay = startDay, record.startMonth = startMonth, record.startYear = startYear;
-  record.endDay = endDay, record.endMonth = endMonth, record.endYear = endYear;
-  record.linkField = -1;
-  record.row = static_cast<std::int8_t>(row);
-  record.percentComplete = static_cast<std::int8_t>(percent);
-  return record;
-}
 
 std::string Dates(const PlannerProjectRecord& r) {
   return std::to_string(r.startDay) + "." + std::to_string(r.startMonth) + "." +

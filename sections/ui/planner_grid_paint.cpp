@@ -24,12 +24,10 @@ RECT Win(const PlannerRect& r) {
 }
 
 void Fill(HDC dc, const RECT& rect, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
+  FillPlannerRect(dc, rect, colour);
 }
 void Fill(HDC dc, const PlannerRect& rect, COLORREF colour) {
-  Fill(dc, Win(rect), colour);
+  FillPlannerRect(dc, Win(rect), colour);
 }
 
 void Frame(HDC dc, const RECT& rect, COLORREF colour) {
@@ -341,6 +339,12 @@ bool MakeCache(HDC windowDc, int width, int height) {
 }
 
 }  // namespace
+
+void FillPlannerRect(HDC dc, const RECT& rect, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
 
 void FreePlannerCache() {
   PlannerView& view = Planner();

@@ -312,9 +312,7 @@ void DrawSettingsButton(const DRAWITEMSTRUCT& item) {
   HDC dc = item.hDC;
   RECT rect = item.rcItem;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  HBRUSH face = CreateSolidBrush(c[kSlotSettingsFace]);
-  FillRect(dc, &rect, face);
-  DeleteObject(face);
+  FillPlannerRect(dc, rect, c[kSlotSettingsFace]);
   if (!pressed)
     FillGradient(dc, rect, c[kSlotSettingsFace], LightenColor(c[kSlotSettingsFace], 25),
                  kGradientBottomUp);
@@ -344,9 +342,7 @@ void PaintToolBar(HWND window) {
   RECT client;
   GetClientRect(window, &client);
   const PlannerColorScheme c = CurrentPlannerColors();
-  HBRUSH brush = CreateSolidBrush(c[kSlotToolBar]);
-  FillRect(dc, &client, brush);
-  DeleteObject(brush);
+  FillPlannerRect(dc, client, c[kSlotToolBar]);
   FillGradient(dc, client, c[kSlotToolBar], LightenColor(c[kSlotToolBar], 25), kGradientBottomUp);
   HPEN pen = CreatePen(PS_SOLID, 1, c[kSlotToolBarLine]);
   HGDIOBJ old = SelectObject(dc, pen);
@@ -444,9 +440,7 @@ LRESULT CALLBACK PlannerTipProc(HWND window, UINT message, WPARAM wParam, LPARAM
   RECT client;
   GetClientRect(window, &client);
   const PlannerColorScheme c = CurrentPlannerColors();
-  HBRUSH brush = CreateSolidBrush(c[kSlotTip]);
-  FillRect(dc, &client, brush);
-  DeleteObject(brush);
+  FillPlannerRect(dc, client, c[kSlotTip]);
   HPEN pen = CreatePen(PS_SOLID, 1, c[kSlotTipFrame]);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));

@@ -53,6 +53,8 @@ void SetPlannerTip(const std::string& text);
 LRESULT CALLBACK PlannerGridProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // planner_grid_paint.cpp
 void PaintPlannerGrid(HWND window);
+// Fills the rectangle with a solid colour.
+void FillPlannerRect(HDC dc, const RECT& rect, COLORREF colour);
 void FreePlannerCache();
 // planner_tool_bar.cpp
 LRESULT CALLBACK PlannerToolBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/planner_options.h"
+#include "sections/tests/planner_project.h"
 #include "sections/tests/ui/section_window_fixture.h"
 #include "sections/ui/planner_ids.h"
 #include "sections/ui/planner_view.h"
@@ -16,21 +17,10 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
+#include "store/sections/anniversary_store.h"
 #include "testsupport/ui/screen_shot.h"
 
 namespace {
-
-PlannerProjectRecord Project(int startDay, int startMonth, int startYear, int endDay, int endMonth,
-                             int endYear, int key, int row, int percent) {
-  PlannerProjectRecord record{};
-  record.key = static_cast<std::int8_t>(key);
-  record.startDay = startDay, record.startMonth = startMonth, record.startYear = startYear;
-  record.endDay = endDay, record.endMonth = endMonth, record.endYear = endYear;
-  record.linkField = -1;
-  record.row = static_cast<std::int8_t>(row);
-  record.percentComplete = static_cast<std::int8_t>(percent);
-  return record;
-}
 
 class PlannerWindowTest : public SectionWindowTest {
  protected:
@@ -74,7 +64,7 @@ class PlannerWindowTest : public SectionWindowTest {
 };
 
 TEST_F(PlannerWindowTest, ABarDraggedTwoDaysOnIsRewrittenInPlaceWithItsId) {
-  std::int32_t id = Add(Project(10, 3, 2003, 14, 3, 2003, 7, 2, 40), "Print run");
+  std::int32_t id = Add(Project(10, 3, 2003, 14, 3, 2003, 2, 40, 7), "Print run");
   ASSERT_TRUE(Open());
   ASSERT_NE(Grid(), nullptr);
   ASSERT_EQ(Planner().model.Count(), 1);
@@ -106,9 +96,9 @@ TEST_F(PlannerWindowTest, ABarDraggedTwoDaysOnIsRewrittenInPlaceWithItsId) {
 }
 
 TEST_F(PlannerWindowTest, DaysChosenWithTheMouseShowAddAndTheTipNamesTheEarlierDayFirst) {
-  Add(Project(17, 3, 2003, 23, 5, 2003, 7, 1, 35), "Spring catalogue");
-  Add(Project(9, 4, 2003, 10, 4, 2003, 5, 2, 100), "Print conference");
-  Add(Project(8, 4, 2003, 12, 4, 2003, 4, 2, 0), "Proofs");
+  Add(Project(17, 3, 2003, 23, 5, 2003, 1, 35, 7), "Spring catalogue");
+  Add(Project(9, 4, 2003, 10, 4, 2003, 2, 100, 5), "Print conference");
+  Add(Project(8, 4, 2003, 12, 4, 2003, 2, 0, 4), "Proofs");
   ASSERT_TRUE(Open());
   POINT from = At(9, 5, 3), to = At(5, 5, 3);
   from.y = to.y = PlannerDayCell(CurrentPlannerGrid(), 2003, 5, 9).bottom - 2;  // lower half
@@ -132,9 +122,9 @@ TEST_F(PlannerWindowTest, DaysChosenWithTheMouseShowAddAndTheTipNamesTheEarlierD
 }
 
 TEST_F(PlannerWindowTest, EverySchemeIsStoredAndTheKeyAndSwitchesChangeTheGrid) {
-  Add(Project(17, 3, 2003, 23, 5, 2003, 7, 1, 35), "Spring catalogue");
-  Add(Project(16, 6, 2003, 19, 6, 2003, 6, 2, 10), "Trade fair");
-  Add(Project(4, 8, 2003, 22, 8, 2003, 1, 3, 0), "Summer holiday");
+  Add(Project(17, 3, 2003, 23, 5, 2003, 1, 35, 7), "Spring catalogue");
+  Add(Project(16, 6, 2003, 19, 6, 2003, 2, 10, 6), "Trade fair");
+  Add(Project(4, 8, 2003, 22, 8, 2003, 3, 0, 1), "Summer holiday");
   ASSERT_TRUE(Open());
   const char* names[] = {"planner_orange", "planner_green", "planner_blue", "planner_none"};
   for (int scheme : {1, 2, 3, 0}) {
@@ -150,7 +140,10 @@ TEST_F(PlannerWindowTest, EverySchemeIsStoredAndTheKeyAndSwitchesChangeTheGrid) 
   EXPECT_EQ(options.showKey, 0);
   EXPECT_GT(CurrentPlannerGrid().rowHeight, keyRows);
   SendMessageA(Planner().toolBar, WM_COMMAND, IDM_EDIT_SLOT(8), 0);
+  AnniversaryRecord birthday{0, 4, 15, 1007};
+  ASSERT_EQ(InsertAnniversary(&birthday, "Claire's birthday", 18), 1);
   SendMessageA(Planner().toolBar, WM_COMMAND, IDM_PLANNER_SHOW_ALL, 0);
+  EXPECT_EQ(Planner().model.Mark(31 + 28 + 31 + 14).anniversaries, 1);  // 15 April
   GetPlannerOptions(&options);
   EXPECT_EQ(options.showCalendarMarks + options.showTodoMarks + options.showNotesMarks +
                 options.showExpensesMarks + options.showAnniversaryMarks,
@@ -160,10 +153,11 @@ TEST_F(PlannerWindowTest, EverySchemeIsStoredAndTheKeyAndSwitchesChangeTheGrid) 
   SendMessageA(Planner().toolBar, WM_COMMAND, IDM_PLANNER_HIDE_ALL, 0);
   GetPlannerOptions(&options);
   EXPECT_EQ(options.showCalendarMarks, 0);
+  EXPECT_EQ(Planner().model.Mark(31 + 28 + 31 + 14).anniversaries, 0);
 }
 
 TEST_F(PlannerWindowTest, GoingToAProjectKeepsTheYearShownWhenItIsLoaded) {
-  std::int32_t turn = Add(Project(20, 12, 2003, 10, 1, 2004, 2, 2, 0), "Year end");
+  std::int32_t turn = Add(Project(20, 12, 2003, 10, 1, 2004, 2, 0, 2), "Year end");
   ASSERT_TRUE(Open());
   GoToPlannerProject(turn, 2004, 0, 1);
   EXPECT_EQ(Planner().model.shownYear, 2003);
@@ -177,7 +171,7 @@ TEST_F(PlannerWindowTest, GoingToAProjectKeepsTheYearShownWhenItIsLoaded) {
 }
 
 TEST_F(PlannerWindowTest, DeleteAnsweredNoKeepsTheProjectAndTheWindowIgnoresClose) {
-  Add(Project(10, 3, 2003, 14, 3, 2003, 7, 2, 0), "Print run");
+  Add(Project(10, 3, 2003, 14, 3, 2003, 2, 0, 7), "Print run");
   ASSERT_TRUE(Open());
   Mouse(WM_LBUTTONDOWN, At(11, 3, 2));
   Mouse(WM_LBUTTONUP, At(11, 3, 2));
