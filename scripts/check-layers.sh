@@ -31,7 +31,7 @@ store/records          platform store/engine
 store/sections         platform store/engine store/records
 address                platform store/engine store/records
 links                  platform store/engine store/records
-sections               platform store/engine store/records
+sections               platform store/engine store/records store/sections
 calendar               platform store/engine store/records store/sections
 exchange               platform store/engine store/records store/sections address links sections calendar
 connectors             platform store/records
