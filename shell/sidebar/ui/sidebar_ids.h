@@ -33,11 +33,10 @@
 #define IDB_EXPENSE_REPORT 7065
 #define IDB_EXPENSE_TOTALS 7067
 #define IDR_MAIL_MERGE_PICTURE "mmerge1.bmp"
-// The resource compiler sorts names as if "_" came before the letters, the loader looks them up
-// with "_" after the capitals: where "_" and a letter meet at the same place of two names of a
-// type ("TODO_PAL" and "TODOCUSTOM"), a name may not be found. Hence the "_" after "TODO".
-#define IDR_TODO_CUSTOM_PICTURE "TODO_CUSTOM.BMP"
-#define IDR_TODO_ALL_PICTURE "IDR_TODO_ALL"
+// Not "_TODOCUSTOM.BMP": the resource compiler sorts a leading "_" before the letters and
+// the loader then cannot find the name.
+#define IDR_TODO_CUSTOM_PICTURE "TODOCUSTOM.BMP"
+#define IDR_TODO_ALL_PICTURE "IDR_TODOALL"
 #define IDR_REPORTS_PICTURE "IDR_REPORTS"
 #define IDR_LINKS_PICTURE "IDR_LINKS"
 #define IDR_PHONE_PICTURE "BMP_TEL"
