@@ -188,4 +188,24 @@ TEST_F(PlannerWindowTest, DeleteAnsweredNoKeepsTheProjectAndTheWindowIgnoresClos
   EXPECT_TRUE(IsWindow(window_));
 }
 
+TEST_F(PlannerWindowTest, WhileLinkingAPressPicksTheLinkEndsAndDragsNothing) {
+  Add(Project(10, 3, 2003, 14, 3, 2003, 2, 0, 7), "Print run");
+  ASSERT_TRUE(Open());
+  SetLinkingState(1);
+  Mouse(WM_LBUTTONDOWN, At(11, 3, 2));
+  EXPECT_EQ(GetLinkingState(), 2);
+  EXPECT_FALSE(Planner().dragging);
+  Mouse(WM_LBUTTONUP, At(11, 3, 2));
+  Mouse(WM_LBUTTONDOWN, At(12, 3, 2));
+  EXPECT_EQ(GetLinkingState(), 0);
+  Mouse(WM_LBUTTONUP, At(12, 3, 2));
+  EXPECT_EQ(+Stored(2003)[0].record.startDay, 10);
+  // Page Down and Page Up do nothing; choosing the scheme shown again writes nothing.
+  SendMessageA(window_, WM_COMMAND, IDM_KEY_PAGE_DOWN, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_KEY_PAGE_UP, 0);
+  SendMessageA(Planner().toolBar, WM_COMMAND, IDM_PLANNER_SCHEME(0), 0);
+  PumpMessagesFor(50);
+  EXPECT_EQ(+Stored(2003)[0].record.startDay, 10);
+}
+
 }  // namespace
