@@ -200,6 +200,18 @@ TEST_F(PlannerWindowTest, WhileLinkingAPressPicksTheLinkEndsAndDragsNothing) {
   EXPECT_EQ(GetLinkingState(), 0);
   Mouse(WM_LBUTTONUP, At(12, 3, 2));
   EXPECT_EQ(+Stored(2003)[0].record.startDay, 10);
+  // Cut while linking is refused with message 1009 and deletes nothing.
+  ASSERT_NE(Planner().model.SelectedBar(), nullptr);
+  SetLinkingState(1);
+  bool told = false;
+  ModalDialogDriver ok([&](HWND dialog) {
+    told = DescribeDialog(dialog).find("process of linking") != std::string::npos;
+    PressDialogButton(dialog, IDOK);
+  });
+  SendMessageA(Planner().toolBar, WM_COMMAND, IDM_CUT, 0);
+  SetLinkingState(0);
+  EXPECT_TRUE(told);
+  EXPECT_EQ(Stored(2003).size(), 1u);
   // Page Down and Page Up do nothing; choosing the scheme shown again writes nothing.
   SendMessageA(window_, WM_COMMAND, IDM_KEY_PAGE_DOWN, 0);
   SendMessageA(window_, WM_COMMAND, IDM_KEY_PAGE_UP, 0);
