@@ -122,6 +122,7 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
       case IDM_CAL_PREVIEW_PANE:
         c.previewPaneState = c.previewPaneState == 1 ? 0 : 1;
+        SetPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
         LayOutDayViewWindows(window);
         SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
         SetDayListViewHeight();

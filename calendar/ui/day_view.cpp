@@ -90,12 +90,12 @@ void CreatePane(HWND window) {
   // The week and month views are not built: each is a blank panel over the client area.
   c.weekControls = MakeChild(window, "STATIC", "", SS_WHITERECT, 0);
   c.monthControls = MakeChild(window, "STATIC", "", SS_WHITERECT, 0);
-  // The preview pane is not built: a sunken panel holds its place.
-  c.previewPane = MakeChild(window, "STATIC", "", WS_VISIBLE | SS_SUNKEN | SS_GRAYRECT, 0);
-  RefreshPreviewLists(-1);
+  InitPreviewTabs();
+  c.previewPane = CreatePreviewPane(window);
   c.slotPanel = CreateTimeSlotPanel(window, IDC_CAL_SLOT_PANEL, CalendarDate.day,
                                     CalendarDate.month, CalendarDate.year);
   c.previewPaneState = ReadPreviewPaneState();
+  SetPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
   CreateCustomScrollBar(&c.scrollBar, IDC_CAL_LIST_SCROLL, window, kScrollColors[0],
                         kScrollColors[1], kScrollColors[2], kScrollColors[3], kScrollColors[4],
                         kScrollColors[5], kScrollColors[6]);
@@ -148,6 +148,7 @@ void OnDestroy(HWND window) {
   delete c.buttonBar;
   c.buttonBar = nullptr;
   WritePreviewPaneState(c.previewPaneState);
+  DeletePreviewBrushes();
   StopGlowButton(GetGlowButton(kSectionCalendar));
   WriteCalendarView(c.currentView);
   (void)window;

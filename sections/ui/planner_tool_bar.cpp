@@ -62,11 +62,13 @@ void NewProject(HWND toolBar) {
   const PlannerRange& range = Model().range;
   int result = 0;
   if (range.IsSet()) {
+    // Position, start day, month, year, end day, month, year and band.
     const DateRecord first = range.First(), last = range.Last();
-    result = ShowPlannerDialog(toolBar, nullptr, nullptr, -1, first.day, first.month, first.year,
-                               last.day, last.month, last.year, range.band, 0);
+    const int presets[8] = {-1,       first.day,  first.month, first.year,
+                            last.day, last.month, last.year,   range.band};
+    result = ShowPlannerDialog(toolBar, nullptr, nullptr, presets, 0);
   } else {
-    result = ShowPlannerDialog(toolBar, nullptr, nullptr, -1, -1, -1, -1, -1, -1, -1, -1, 0);
+    result = ShowPlannerDialog(toolBar, nullptr, nullptr, nullptr, 0);
   }
   if (result == 1) AfterDialog();
 }
@@ -78,11 +80,9 @@ void EditProject(HWND toolBar) {
     return;
   }
   const PlannerProjectRecord record = bar->record;
-  const std::int32_t position = bar->position;
-  std::vector<char> text = ReadProjectText(position);
-  if (ShowPlannerDialog(toolBar, &record, text.data(), position, -1, -1, -1, -1, -1, -1, -1, 0) ==
-      1)
-    AfterDialog();
+  const int presets[8] = {bar->position, -1, -1, -1, -1, -1, -1, -1};
+  std::vector<char> text = ReadProjectText(bar->position);
+  if (ShowPlannerDialog(toolBar, &record, text.data(), presets, 0) == 1) AfterDialog();
 }
 
 void CopyProject(bool cut) {

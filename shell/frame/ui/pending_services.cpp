@@ -127,7 +127,21 @@ void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
 void ShowNewLinkDialog(HWND, int) {}
-void RefreshPreviewLists(int) {}
+
+int ShowAppointmentDialog(HWND, const AppointmentRecord*, const char*, std::int32_t,
+                          const ClockTime*, const ClockTime*) {
+  return 0;
+}
+void SetAppointmentDialogStay(bool) {}
+int ShowTaskDialog(HWND, const TodoRecord*, const char*, std::int32_t) {
+  return 0;
+}
+int ShowPlannerDialog(HWND, const PlannerProjectRecord*, const char*, const int*, int) {
+  return 0;
+}
+int ShowAnniversaryDialog(HWND, const AnniversaryRecord*, const char*, std::int32_t, int, int) {
+  return 0;
+}
 
 void ShowLinkingWindow() {}
 
@@ -151,10 +165,6 @@ std::string GetClipboardItemText() {
   return {};
 }
 
-int ShowPlannerDialog(HWND, const PlannerProjectRecord*, const char*, std::int32_t, int, int, int,
-                      int, int, int, int, int) {
-  return 0;
-}
 int ChoosePlannerKey(HWND, int*) {
   return 0;
 }

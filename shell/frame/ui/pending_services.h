@@ -125,6 +125,38 @@ void RefreshExpensesView();
 // Reloads the planner's day marks after a change of data (sections/ui).
 void RefreshPlannerMarks();
 
+// The item editors on a stored item (its record, text and record position) or on a new one
+// (nulls and -1); 1 when the user confirmed and the item was stored. The appointment editor's
+// stay flag keeps the calendar where it is after the save (cleared on every way out); the
+// planner editor takes eight preset values (dates and row, -1 none) or null for none.
+struct AppointmentRecord;
+struct ClockTime;
+struct TodoRecord;
+struct PlannerProjectRecord;
+struct AnniversaryRecord;
+struct ExpenseRecord;
+int ShowAppointmentDialog(HWND owner, const AppointmentRecord* record, const char* text,
+                          std::int32_t position, const ClockTime* start, const ClockTime* end);
+void SetAppointmentDialogStay(bool stay);
+int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::int32_t position);
+int ShowPlannerDialog(HWND owner, const PlannerProjectRecord* record, const char* text,
+                      const int* presets, int flag);
+int ShowAnniversaryDialog(HWND owner, const AnniversaryRecord* record, const char* text,
+                          std::int32_t position, int day, int month);
+// The "Expense" dialog on a record (sections/ui/expense_dialog.cpp); true after OK.
+bool EditExpense(HWND parent, ExpenseRecord* record, bool editing);
+// The calendar's preview pane (shell/home/ui/preview_pane.cpp): the day view makes it with its
+// tab colours and brushes and frees those when it goes; the enlarged flag picks the button's
+// pictures.
+int InitPreviewTabs();
+HWND CreatePreviewPane(HWND parent);
+int DeletePreviewBrushes();
+void SetPreviewEnlarged(bool enlarged);
+// Code that changes appointments raises the flag around its work: the preview lists then skip
+// the one refresh request it causes.
+void RaisePreviewSkip();
+void LowerPreviewSkip();
+
 // Links.
 void ShowLinkingWindow();
 // The linking run's step: 0 none, 1 waiting for the first end, 2 for the second.
@@ -137,13 +169,8 @@ void ShowItemLinksDialog(HWND owner, int section, std::int32_t id, std::int32_t 
 // The text of the record on the record clipboard (empty when it holds none).
 std::string GetClipboardItemText();
 
-// The planner's project editor (1 after OK: it stored the project and went to it), its keys
-// and the accessors of its options that the dialogs own.
-struct PlannerProjectRecord;
+// The planner's keys and the accessors of its options that the dialogs own.
 struct PlannerOptions;
-int ShowPlannerDialog(HWND owner, const PlannerProjectRecord* record, const char* text,
-                      std::int32_t position, int startDay, int startMonth, int startYear,
-                      int endDay, int endMonth, int endYear, int row, int flag);
 int ChoosePlannerKey(HWND owner, int* key);
 void EditPlannerKey(HWND owner, int key);
 void SetPlannerOptions(const PlannerOptions& options, int save);
