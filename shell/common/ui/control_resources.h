@@ -45,3 +45,6 @@ constexpr const char kDibResourceType[] = "DIBITMAP";
 #define IDC_PLANNER_CURSOR_MOVE 1002
 #define IDC_PLANNER_CURSOR_END 1004
 #define IDC_PLANNER_CURSOR_ADD 1005
+// A copying drag (Ctrl held) and the calendar views' cursor over an item that can be dragged.
+#define IDR_CAPTURE_COPY_CURSOR "CUR_CAPTURE_COPY"
+#define IDC_MOVE_ITEM_CURSOR 1006
