@@ -2,7 +2,8 @@
 """Writes the program's own cursors: the hand over the side bar's days and Today button
 ("CUR_HANDLE"), the cursor of a record drag ("CUR_CAPTURE") and of a copying drag
 ("CUR_CAPTURE_COPY", the same with a plus), and the calendar views' cursor over an item that can
-be dragged (1006, four arrows). All cursors live in one resource
+be dragged (1006, four arrows), and the year planner's over a bar's body, its ends and its "Add"
+button (1002, 1004, 1005). All cursors live in one resource
 script (controls.rc): the resource compiler numbers the cursor images of each script from 1, so
 cursors of two scripts would clash when the program is linked. Run it here after a change and
 commit what it writes with it."""
