@@ -160,18 +160,16 @@
 #define IDC_MAIL_PICTURE 500
 #define IDC_MAIL_PROGRESS_TEXT 100
 
-// Strings of block 3056..3071 (this script's only).
-#define IDS_MAIL_NO_LIBRARY 3056     // "Could not load Quillet.dll"
-#define IDS_MAIL_NO_SET_TYPE 3057    // "Could not load SetItemType() from Quillet.dll."
-#define IDS_MAIL_NO_GET_ITEM 3058    // "Could not load GetItem() from Quillet.dll."
-#define IDS_MAIL_PROGRESS 3059       // "%s: record = %d : success = %d"
-#define IDS_MAIL_KIND_NAMES 3061     // "Contacts|Calendar|Tasks|Notes"
-#define IDS_EXPORT_FILE_EXISTS 3060  // "%s\nThis file already exists.\n\nReplace existing file ?"
-#define IDS_IMPORT_CANNOT_READ 3062  // "The file you selected cannot be imported as text. ..."
-#define IDS_EXPORT_BAD_FILE_NAME 3063
-#define IDS_IMPORT_IGNORE_FIELD 3064    // "*** IGNORE THIS FIELD ***"
-#define IDS_IMPORT_PROGRESS 3065        // "Line %d, Success %d"
-#define IDS_EMPTY_ADDRESS_TYPE 3066     // "Empty Address Book Type"
-#define IDS_PRINT_FILES_FAILED 3067     // the print data could not be written
-#define IDS_PRINT_PATH_HAS_BLANK 3068   // a temporary path with a blank
-#define IDS_PRINT_PROGRAM_MISSING 3069  // the report program could not be started
+// Strings of block 40720..40735 (this script's only; the given numbers 3060, 3062 and 3063 are
+// in the shell's table, shell/common/string_ids.h).
+#define IDS_MAIL_NO_LIBRARY 40720        // "Could not load Quillet.dll"
+#define IDS_MAIL_NO_SET_TYPE 40721       // "Could not load SetItemType() from Quillet.dll."
+#define IDS_MAIL_NO_GET_ITEM 40722       // "Could not load GetItem() from Quillet.dll."
+#define IDS_MAIL_PROGRESS 40723          // "%s: record = %d : success = %d"
+#define IDS_MAIL_KIND_NAMES 40724        // "Contacts|Calendar|Tasks|Notes"
+#define IDS_IMPORT_IGNORE_FIELD 40725    // "*** IGNORE THIS FIELD ***"
+#define IDS_IMPORT_PROGRESS 40726        // "Line %d, Success %d"
+#define IDS_EMPTY_ADDRESS_TYPE 40727     // "Empty Address Book Type"
+#define IDS_PRINT_FILES_FAILED 40728     // the print data could not be written
+#define IDS_PRINT_PATH_HAS_BLANK 40729   // a temporary path with a blank
+#define IDS_PRINT_PROGRAM_MISSING 40730  // the report program could not be started
