@@ -105,6 +105,7 @@
 // Calendar names and the side bar's texts.
 #define IDS_MONTH_NAME_FIRST 2010       // "January" .. "December" (2010..2021)
 #define IDS_TODAY_BUTTON 2070           // "Tod&ay"
+#define IDS_ADDRESS_TAB_ALL 2077        // the address book's first group tab
 #define IDS_MONTH_SHORT_BASE 2100       // + month: "Jan" .. "Dec" (2101..2112)
 #define IDS_WEEKDAY_INITIAL_FIRST 2178  // "S", "M", "T", "W", "T", "F", "S" (2178..2184)
 

@@ -114,7 +114,6 @@ void RunMailClientImport(HWND) {}
 
 void ShowModuleOptions(HWND, int) {}
 void ShowGroupsAndFieldsDialog(HWND, int) {}
-void RefreshAddressView() {}
 void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
@@ -142,6 +141,7 @@ void RefreshPreviewLists(int) {}
 void RefreshPlannerMarks() {}
 
 void ShowLinkingWindow() {}
+void ShowItemLinksDialog(HWND, int, std::int32_t, std::int32_t) {}
 
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
   SetTodoRowHeight(todoRow);

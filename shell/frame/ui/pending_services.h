@@ -89,6 +89,7 @@ void RunMailClientImport(HWND owner);
 // Options and the other dialogs of the frame's commands.
 void ShowModuleOptions(HWND owner, int code);
 void ShowGroupsAndFieldsDialog(HWND owner, int mode);
+// Resets the address window to all groups in Name order (address/ui).
 void RefreshAddressView();
 void ShowNumberOfUsersDialog();
 int ShowHolidaysDialog(HWND owner);
@@ -127,6 +128,8 @@ void RefreshPlannerMarks();
 
 // Links.
 void ShowLinkingWindow();
+// The links of an item (section code, unique id, record position).
+void ShowItemLinksDialog(HWND owner, int code, std::int32_t id, std::int32_t position);
 
 // The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);

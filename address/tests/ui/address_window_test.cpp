@@ -1,0 +1,339 @@
+// The Address Book window inside the test process: a plain MDI frame over a database of its own
+// in a temporary folder, holding contacts in three groups.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "address/address_base.h"
+#include "address/address_delete.h"
+#include "address/address_list.h"
+#include "address/address_records.h"
+#include "address/ui/address_view_state.h"
+#include "address/ui/address_window.h"
+#include "address/ui/address_window_ids.h"
+#include "platform/profile.h"
+#include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "shell/sidebar/ui/sidebar_neighbours.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/fixed_text.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/user_settings.h"
+#include "store/sections/tests/database_fixture.h"
+#include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+LRESULT CALLBACK HostFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
+  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
+}
+
+HFONT Font(const char* face, int height, int weight) {
+  return CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, face);
+}
+
+struct Person {
+  std::uint8_t group;  // 1 Friends, 2 Business, 3 Customers
+  const char* title;
+  const char* name;
+  const char* company;
+  const char* phone;
+};
+// Fourteen contacts, nine of them in "Business".
+const Person kPeople[] = {
+    {2, "", "Adams, Ruth", "Brightline Paper", "01632 960 501"},
+    {2, "", "Baker, John", "Harbor Freight", "01632 960 502"},
+    {1, "", "Carter, Claire", "", "01632 960 503"},
+    {2, "Dr.", "Patel, Anita", "Riverside Dental", "01632 960 504"},
+    {2, "", "Evans, Sarah", "Northgate Print", "01632 960 505"},
+    {3, "", "Fisher, Paul", "Fisher Books", "01632 960 506"},
+    {2, "", "Green, Maria", "Brightline Paper", "01632 960 507"},
+    {1, "", "Henderson, Tom", "", "01632 960 508"},
+    {2, "", "Irving, Ann", "Orvane Print", "01632 960 509"},
+    {2, "", "Jones, Dave", "Jones & Co", "01632 960 510"},
+    {3, "Ms.", "King, Laura", "King Stationers", "01632 960 511"},
+    {2, "", "Lewis, Mark", "Lewis Media", ""},
+    {1, "", "Miller, Dave", "Brightline Paper", "01632 960 513"},
+    {2, "", "Nolan, Kate", "", "01632 960 514"},
+};
+
+class AddressWindowTest : public DatabaseTest {
+ protected:
+  AddressWindowTest() : DatabaseTest("address window") {}
+  void SetUp() override {
+    DatabaseTest::SetUp();
+    SetUserSettingsFile(GetDataFilePaths().userSettings);
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    Shell().instance = instance;
+    ShellFonts& fonts = Shell().fonts;
+    fonts.sans11 = Font("MS Sans Serif", -11, FW_NORMAL);
+    fonts.sans11Bold = Font("MS Sans Serif", -11, FW_BOLD);
+    fonts.small9 = Font("Small Fonts", -9, FW_NORMAL);
+    fonts.small9Bold = Font("Small Fonts", -9, FW_BOLD);
+    WNDCLASSA wc = {};
+    wc.hInstance = instance;
+    wc.lpfnWndProc = HostFrameProc;
+    wc.lpszClassName = "AddressHostFrame";
+    RegisterClassA(&wc);
+    const SectionDescriptor* section = FindSection(kSectionAddressBook);
+    ASSERT_NE(section, nullptr);
+    wc.style = section->classStyle;
+    wc.lpfnWndProc = section->windowProc;
+    wc.lpszClassName = section->windowClass;
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    RegisterClassA(&wc);
+    frame_ = CreateWindowA("AddressHostFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
+                           0, 1000, 700, nullptr, nullptr, instance, nullptr);
+    CLIENTCREATESTRUCT client = {};
+    Shell().frame = frame_;
+    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
+                                      0, 980, 660, frame_, nullptr, instance, &client);
+    ShowWindow(frame_, SW_SHOW);
+    for (const Person& p : kPeople) Add(p);
+  }
+  void TearDown() override {
+    if (window_)
+      SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window_), 0);
+    DestroyWindow(frame_);
+    Shell().frame = Shell().mdiClient = nullptr;
+    SetCurrentSection(-1);
+    for (HFONT font : {Shell().fonts.sans11, Shell().fonts.sans11Bold, Shell().fonts.small9,
+                       Shell().fonts.small9Bold})
+      DeleteObject(font);
+    Shell().fonts = {};
+    DatabaseTest::TearDown();
+  }
+  void Add(const Person& p) {
+    AddressRecord record{};
+    CopyFixedText(record.fields[0], p.title);
+    CopyFixedText(record.fields[1], p.name);
+    CopyFixedText(record.fields[13], p.company);
+    CopyFixedText(record.fields[8], p.phone);
+    ASSERT_EQ(InsertAddressIntoGroup(&record, p.group), 1);
+  }
+  void Open() {
+    MDICREATESTRUCTA create = {};
+    create.szClass = "AdressClass";
+    create.szTitle = "Address Book";
+    create.hOwner = GetModuleHandleA(nullptr);
+    create.cx = 960;
+    create.cy = 640;
+    window_ = reinterpret_cast<HWND>(
+        SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    ASSERT_NE(window_, nullptr);
+    PumpMessagesFor(200);
+  }
+  void Close() {
+    SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window_), 0);
+    window_ = nullptr;
+  }
+  // The centre of card k of the page.
+  POINT Card(int k) {
+    const CardRect& list = AddressView().layout.cardList;
+    const int height = (list.bottom - list.top) / GetAddressPageSize();
+    return {(list.left + list.right) / 2, list.top + k * height + height / 2};
+  }
+  void Click(POINT at) {
+    SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  }
+  POINT Tab(int tab) {
+    int visible[kGroupTabCount];
+    GetVisibleTabs(visible);
+    CardRect r = GroupTabHitRect(visible, tab, AddressView().layout.right);
+    return {(r.left + r.right) / 2, 10};
+  }
+  std::string SearchText() {
+    char text[100] = {};
+    GetWindowTextA(AddressView().searchBox, text, sizeof text);
+    return text;
+  }
+  std::vector<int> ListedGroups() {
+    std::vector<int> groups;
+    const ResultList& list = AddressResultList();
+    for (int row = 0; row < list.count; ++row) {
+      AddressRecord record;
+      ReadAddressRecord(&record, list.entries[row].position);
+      groups.push_back(record.group);
+    }
+    return groups;
+  }
+  // The command that the window posted to itself, or 0.
+  int PostedCommand() {
+    MSG message;
+    if (!PeekMessageA(&message, window_, WM_COMMAND, WM_COMMAND, PM_REMOVE)) return 0;
+    return LOWORD(message.wParam);
+  }
+  void Shot(const char* name) {
+    RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpMessagesFor(150);
+    SaveWindowShot(frame_, name);
+  }
+
+  HWND frame_ = nullptr;
+  HWND window_ = nullptr;
+};
+
+TEST_F(AddressWindowTest, TabSwitchShowsOnlyThatGroupAndClearsTheSelection) {
+  Open();
+  EXPECT_EQ(AddressResultList().count, 14);
+  Shot("address_all");
+  Click(Card(1));
+  const AddressViewState& v = AddressView();
+  ASSERT_EQ(v.recordSelected, 1);
+  EXPECT_STREQ(v.current.fields[1], "Baker, John");
+  EXPECT_EQ(SearchText(), "Baker, John");
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, IDC_ADDRESS_DELETE)));
+
+  Click(Tab(2));  // "Business"
+  EXPECT_EQ(v.currentTab, 2);
+  EXPECT_EQ(v.recordSelected, 0);
+  EXPECT_EQ(AddressResultList().selected, -1);
+  EXPECT_EQ(ListedGroups(), std::vector<int>(9, 2));
+  EXPECT_EQ(SearchText(), "Baker, John") << "the search box stays as it was";
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window_, IDC_ADDRESS_DELETE)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window_, IDC_ADDRESS_EDIT)));
+  Click(Card(2));
+  EXPECT_STREQ(v.current.fields[1], "Evans, Sarah");
+  Shot("address_business");
+}
+
+TEST_F(AddressWindowTest, WheelMovesOneCardAndDownFromTheSixthCardMovesThePageByOne) {
+  Open();
+  const ResultList& list = AddressResultList();
+  POINT inList = Card(2);
+  ClientToScreen(window_, &inList);
+  const LPARAM at = MAKELPARAM(inList.x, inList.y);
+  SendMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), at);
+  EXPECT_EQ(list.top, 1);
+  SendMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), at);
+  EXPECT_EQ(list.top, 2);
+  SendMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), at);
+  EXPECT_EQ(list.top, 1);
+  SendMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), at);
+  SendMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), at);
+  EXPECT_EQ(list.top, 0) << "the first card stays the first";
+
+  ASSERT_EQ(GetAddressPageSize(), 6);
+  Click(Card(5));
+  ASSERT_EQ(list.selected, 5);
+  SendMessageA(window_, WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(list.selected, 6);
+  EXPECT_EQ(list.top, 1);
+  EXPECT_STREQ(AddressView().current.fields[1], "Henderson, Tom");
+  SendMessageA(window_, WM_KEYDOWN, VK_UP, 0);
+  SendMessageA(window_, WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(list.selected, 4);
+  EXPECT_EQ(list.top, 1);
+}
+
+TEST_F(AddressWindowTest, DoubleClickOnATabAsksForGroupsAndOffTheCardsForANewRecord) {
+  Open();
+  while (PostedCommand() != 0) {
+  }
+  POINT tab = Tab(1);
+  SendMessageA(window_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(tab.x, tab.y));
+  EXPECT_EQ(PostedCommand(), IDC_ADDRESS_GROUPS);
+  const AddressWindowLayout& l = AddressView().layout;
+  SendMessageA(window_, WM_LBUTTONDBLCLK, MK_LBUTTON,
+               MAKELPARAM(l.detailPane.left + 50, l.detailPane.top + 50));
+  EXPECT_EQ(PostedCommand(), IDC_ADDRESS_NEW);
+  Click(Card(0));
+  POINT card = Card(0);
+  SendMessageA(window_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(card.x, card.y));
+  EXPECT_EQ(PostedCommand(), IDC_ADDRESS_EDIT);
+}
+
+TEST_F(AddressWindowTest, SplitterStopsAtItsLimitsAndANewSizeRestoresTheDefault) {
+  Open();
+  AddressViewState& v = AddressView();
+  const int defaultSplit = v.layout.split;
+  RECT frame;
+  GetWindowRect(window_, &frame);
+  POINT origin = {0, 0};
+  ClientToScreen(window_, &origin);
+  const int x = v.layout.splitter.left + 40;
+  SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, defaultSplit + 2));
+  ASSERT_EQ(v.dragging, 1);
+  SendMessageA(window_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, -6));  // above the window
+  SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(x, -6));
+  EXPECT_EQ(v.layout.split, frame.top + 150 - origin.y);
+  RECT pane;
+  GetWindowRect(v.pane, &pane);
+  EXPECT_EQ(pane.bottom - pane.top, v.layout.split - 43);
+
+  SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, v.layout.split + 2));
+  SendMessageA(window_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, 5000));
+  SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(x, 5000));
+  EXPECT_EQ(v.layout.split, frame.bottom - 50 - origin.y);
+
+  SetWindowPos(window_, nullptr, 0, 0, 900, 600, SWP_NOMOVE | SWP_NOZORDER);
+  PumpMessagesFor(100);
+  RECT client;
+  GetClientRect(window_, &client);
+  EXPECT_EQ(v.layout.split, DefaultAddressSplit(client.bottom));
+}
+
+TEST_F(AddressWindowTest, SortOutsideItsRangeOpensByNameAndIsWrittenBackAsName) {
+  const std::string& settings = GetDataFilePaths().userSettings;
+  WriteProfileInt(settings, "Address", "Sort", 42);
+  Open();
+  EXPECT_EQ(GetAddressSortIndex(), 2);
+  EXPECT_EQ(GetSortSelection(), 2);
+  EXPECT_EQ(AddressResultList().count, 14) << "the book is not empty";
+  Close();
+  EXPECT_EQ(ReadProfileInt(settings, "Address", "Sort", 0), 2);
+
+  WriteProfileInt(settings, "Address", "Sort", 7);
+  Open();
+  EXPECT_EQ(GetSortSelection(), 7);
+  Click(Card(0));
+  EXPECT_STREQ(AddressView().current.fields[13], "") << "no company first";
+  EXPECT_EQ(SearchText(), "");
+  Click(Card(3));
+  EXPECT_EQ(SearchText(), "Brightline Paper");
+  Shot("address_by_company");
+}
+
+TEST_F(AddressWindowTest, CardsPerPageAndTheSelectionKeptAcrossABulkChange) {
+  Open();
+  SetAddressCardsPerPage(20);
+  EXPECT_EQ(GetAddressPageSize(), 6);
+  EXPECT_EQ(ReadProfileInt(GetDataFilePaths().userSettings, "Address", "NmInBuffer", 0), 6);
+  SetAddressCardsPerPage(4);
+  EXPECT_EQ(GetAddressPageSize(), 4);
+
+  Click(Tab(2));
+  SelectSortEntry(7);
+  SendMessageA(window_, WM_COMMAND, MAKEWPARAM(IDC_ADDRESS_SORT, CBN_SELCHANGE), 0);
+  Click(Card(1));
+  const AddressRecord chosen = AddressView().current;
+  SaveAddressSelection();
+  SelectGroupTab(window_, 2, -1);  // a rebuild that drops the selection
+  EXPECT_EQ(AddressView().recordSelected, 0);
+  EXPECT_EQ(RestoreAddressSelection(0), 1);
+  EXPECT_EQ(AddressView().currentTab, 2);
+  EXPECT_EQ(AddressView().current.uniqueId, chosen.uniqueId);
+  EXPECT_EQ(AddressView().recordSelected, 1);
+  std::int32_t number = 0, id = 0;
+  EXPECT_EQ(GetSelectedAddressIds(&number, &id), 1);
+  EXPECT_EQ(id, chosen.uniqueId);
+
+  // The saved contact is deleted meanwhile: the view goes back to "All" by Name.
+  ASSERT_EQ(DeleteSelectedAddress(), kAddressDeleted);
+  EXPECT_EQ(RestoreAddressSelection(0), 1);
+  EXPECT_EQ(AddressView().currentTab, 0);
+  EXPECT_EQ(AddressView().recordSelected, 0);
+  EXPECT_EQ(GetAddressSortIndex(), 2);
+  EXPECT_EQ(GetSortSelection(), 2);
+  EXPECT_EQ(AddressResultList().count, 13);
+  EXPECT_EQ(GetSelectedAddressIds(&number, &id), -1);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// The commands of the address window (its children, its keys and menus, and what the frame
+// and the side bar pass on).
+#include <algorithm>
+
+#include "address/address_base.h"
+#include "address/ui/address_parts.h"
+#include "address/ui/address_view_state.h"
+#include "address/ui/address_window.h"
+#include "address/ui/address_window_ids.h"
+#include "store/engine/result_tables.h"
+
+// The sort combo and the custom scroll bar; the rest of the address book's commands (quick
+// search, record editor, delete, clipboard, groups and fields, photo, colour, ...) come with
+// their own parts.
+LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  AddressViewState& v = AddressView();
+  switch (LOWORD(wParam)) {
+    case IDC_ADDRESS_SORT: {
+      if (HIWORD(wParam) != CBN_SELCHANGE) return 0;
+      HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+      SetAddressSortIndex(static_cast<std::uint8_t>(GetSortSelection()));
+      v.recordSelected = 0;
+      SetRecordButtons(false);
+      ReloadAddressList();
+      SetCursor(old);
+      RepaintAddressCards(window);
+      RepaintAddressPane();
+      FocusAddressPane();
+      return 0;
+    }
+    case IDC_ADDRESS_SCROLL_BAR: {
+      ResultList& list = AddressResultList();
+      list.top = std::clamp<std::int32_t>(static_cast<std::int32_t>(lParam), 0,
+                                          std::max(list.count - 1, 0));
+      RepaintAddressCards(window);
+      return 0;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,40 @@
+// The ids of the Address Book window: its children (the command ids that its parts send each
+// other), its timer, its pictures and its texts. Shared by address.rc and the C++.
+#pragma once
+
+// Children of the address window and the commands they carry.
+#define IDC_ADDRESS_SEARCH_BOX 15
+#define IDC_ADDRESS_SEARCH_BUTTON 16
+#define IDC_ADDRESS_EDIT 17    // hidden; enabled while a card is selected
+#define IDC_ADDRESS_NEW 18     // hidden
+#define IDC_ADDRESS_DELETE 19  // hidden; enabled while a card is selected
+#define IDC_ADDRESS_PHOTO 21
+#define IDC_ADDRESS_COLOR 22
+#define IDC_ADDRESS_SORT 23
+#define IDC_ADDRESS_GROUPS 24
+#define IDC_ADDRESS_SCROLL_BAR 25
+
+#define IDT_ADDRESS_BUTTONS 100  // the tool bar's Edit and Delete follow the selection
+
+// Pictures ("DIBITMAP" palettes are named "adr_pal%d.bmp" and "adr_pal%db.bmp").
+#define IDB_ADDRESS_SEARCH_UP "BMP_STARSEARCH_UP"
+#define IDB_ADDRESS_SEARCH_DOWN "BMP_STARSEARCH_DN"
+#define IDB_ADDRESS_SEARCH_DISABLED "BMP_STARSEARCH_DS"
+#define IDB_ADDRESS_PHOTO_MARK "BMP_PIC"
+
+// Texts of the window (block 41600..41631 belongs to address.rc).
+#define IDS_ADDRESS_SORT_FIRST 41600  // "Sort by Name" .. "Sort by Work Country" (41600..41609)
+#define IDS_ADDRESS_CARD_NAME 41610
+#define IDS_ADDRESS_CARD_HOME_PHONE 41611
+#define IDS_ADDRESS_CARD_HOME_EMAIL 41612
+#define IDS_ADDRESS_CARD_WORK_PHONE 41613
+#define IDS_ADDRESS_CARD_WORK_EMAIL 41614
+#define IDS_ADDRESS_CARD_COMPANY 41615
+#define IDS_ADDRESS_CARD_EMPTY 41616
+#define IDS_ADDRESS_GROUPS_BUTTON 41617
+#define IDS_ADDRESS_PHOTO_BUTTON 41618
+#define IDS_ADDRESS_COLOR_ON 41619
+#define IDS_ADDRESS_COLOR_OFF 41620
+#define IDS_ADDRESS_EDIT_BUTTON 41621
+#define IDS_ADDRESS_NEW_BUTTON 41622
+#define IDS_ADDRESS_DELETE_BUTTON 41623

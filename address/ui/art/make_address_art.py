@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Draws the Address Book window's pictures and writes them beside this script:
+adr_pal1.bmp .. adr_pal7.bmp and adr_pal1b.bmp .. adr_pal7b.bmp, the palettes of the group
+tabs and of the strip above the detail pane (tab i uses palette i + 1; "b" is the pressed look),
+shaded in the tab's frame colour; starsearch_up/dn/ds.bmp, the quick-search button (25 x 19) in
+the classic grey whose #C0C0C0, #FFFFFF, #808080 and #000000 the program replaces by the system's
+button colours; and pic.bmp, the 9 x 9 photo mark of a card. Run it here after a change and
+commit the pictures with it: python3 make_address_art.py"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "shell", "common", "ui", "art"))
+from bmp24 import write_bmp  # noqa: E402
+
+# The tabs' frame colours (palette 1 is "All", 2..7 the six groups).
+FRAME = [(0xC9, 0x0F, 0x0F), (0x24, 0x80, 0x31), (0xA9, 0x52, 0x00), (0x1B, 0x2A, 0xB9),
+         (0x00, 0x7A, 0x7A), (0x92, 0x15, 0x9D), (0x95, 0x00, 0x00)]
+
+FACE = (192, 192, 192)
+LIGHT = (255, 255, 255)
+SHADOW = (128, 128, 128)
+DARK = (0, 0, 0)
+
+
+def mix(a, b, t):
+    return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
+
+
+def palette(colour, pressed, width=64, height=20):
+    """A glossy band: a lighter top half over the full colour; pressed is darker, lit from
+    below."""
+    light = mix(colour, LIGHT, 0.45)
+    deep = mix(colour, DARK, 0.25)
+    rows = []
+    for y in range(height):
+        t = y / (height - 1)
+        if pressed:
+            c = mix(deep, colour, t)
+        elif t < 0.5:
+            c = mix(light, mix(colour, LIGHT, 0.2), t * 2)
+        else:
+            c = mix(colour, deep, (t - 0.5) * 2)
+        rows.append([c] * width)
+    return rows
+
+
+def search_button(look):
+    """A raised (or pressed) grey button with a magnifying glass and a small star."""
+    w, h = 25, 19
+    px = [[FACE] * w for _ in range(h)]
+    if look == 'dn':
+        top_left, bottom_right = SHADOW, LIGHT
+    else:
+        top_left, bottom_right = LIGHT, SHADOW
+    for x in range(w):
+        px[0][x] = top_left
+        px[h - 1][x] = DARK if look != 'dn' else LIGHT
+        px[h - 2][x] = bottom_right if look != 'dn' else FACE
+    for y in range(h):
+        px[y][0] = top_left
+        px[y][w - 1] = DARK if look != 'dn' else LIGHT
+        px[y][w - 2] = bottom_right if look != 'dn' else px[y][w - 2]
+    shift = 1 if look == 'dn' else 0
+    ink = SHADOW if look == 'ds' else DARK
+    lens = (0, 0, 160) if look != 'ds' else SHADOW
+    cx, cy, r = 10 + shift, 7 + shift, 4.2
+    for y in range(h):
+        for x in range(w):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if r - 1.2 <= d <= r:
+                px[y][x] = ink
+            elif d < r - 1.2 and look != 'ds':
+                px[y][x] = mix(lens, LIGHT, 0.75)
+    for i in range(5):  # the handle
+        for t in (0, 1):
+            x, y = 13 + shift + i + t, 10 + shift + i
+            if 0 < x < w - 2 and 0 < y < h - 2:
+                px[y][x] = ink
+    star = [(19, 3), (18, 4), (19, 4), (20, 4), (17, 5), (18, 5), (19, 5), (20, 5), (21, 5),
+            (18, 6), (19, 6), (20, 6), (18, 7), (20, 7)]
+    gold = (230, 170, 0) if look != 'ds' else LIGHT
+    for x, y in star:
+        px[y + shift][x + shift] = gold
+    return px
+
+
+def photo_mark():
+    """A framed landscape: sky, sun and a hill."""
+    px = [[(40, 40, 40)] * 9 for _ in range(9)]
+    for y in range(1, 8):
+        for x in range(1, 8):
+            px[y][x] = (150, 200, 255) if y < 5 else (60, 160, 60)
+    px[2][5] = px[2][6] = px[3][5] = px[3][6] = (255, 210, 0)
+    for x in range(1, 5):
+        px[4][x] = (60, 160, 60)
+    return px
+
+
+for i, colour in enumerate(FRAME, start=1):
+    write_bmp('adr_pal%d.bmp' % i, palette(colour, False))
+    write_bmp('adr_pal%db.bmp' % i, palette(colour, True))
+for look in ('up', 'dn', 'ds'):
+    write_bmp('starsearch_%s.bmp' % look, search_button(look))
+write_bmp('pic.bmp', photo_mark())
