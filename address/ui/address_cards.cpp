@@ -42,19 +42,6 @@ int RowLabelId(CardRowKind kind) {
   return IDS_ADDRESS_CARD_NAME;
 }
 
-// Two small chain links at the card's top right corner; the link manager's own picture takes
-// their place when the record links are built.
-void DrawCardLinkMark(HDC dc, int x, int y) {
-  HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 160));
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Ellipse(dc, x, y + 3, x + 8, y + 9);
-  Ellipse(dc, x + 5, y + 3, x + 13, y + 9);
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  DeleteObject(pen);
-}
-
 void DrawPhotoMark(HDC dc, int x, int y) {
   HBITMAP mark = LoadBitmapA(Shell().instance, IDB_ADDRESS_PHOTO_MARK);
   if (!mark) return;
@@ -103,7 +90,7 @@ void DrawCard(void* context, const CardRect& card, const AddressRecord& record) 
     y += previousHeight;
   }
   SelectObject(dc, oldFont);
-  if (record.linkField != -1) DrawCardLinkMark(dc, card.right - 15, card.top);
+  DrawLinkIcon(dc, card.right - 15, card.top, record.linkField);
   if (record.picture[0] != '\0') DrawPhotoMark(dc, card.left + 3, card.top + headerHeight + 4);
 }
 

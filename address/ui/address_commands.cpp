@@ -7,14 +7,20 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "shell/common/command_ids.h"
+#include "shell/search/ui/search_dialog.h"
 #include "store/engine/result_tables.h"
+#include "store/engine/section_codes.h"
 
-// The sort combo and the custom scroll bar; the rest of the address book's commands (quick
-// search, record editor, delete, clipboard, groups and fields, photo, colour, ...) come with
-// their own parts.
+// The search dialog, the sort combo and the custom scroll bar; the rest of the address book's
+// commands (quick search, record editor, delete, clipboard, groups and fields, photo, colour,
+// ...) come with their own parts.
 LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   AddressViewState& v = AddressView();
   switch (LOWORD(wParam)) {
+    case IDM_SEARCH_KEY:  // F3: the search of every section's records
+      ShowSearchDialog(window, kSectionAddressBook);
+      return 0;
     case IDC_ADDRESS_SORT: {
       if (HIWORD(wParam) != CBN_SELCHANGE) return 0;
       HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));

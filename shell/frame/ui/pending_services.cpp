@@ -142,6 +142,18 @@ void RefreshPlannerMarks() {}
 
 void ShowLinkingWindow() {}
 void ShowItemLinksDialog(HWND, int, std::int32_t, std::int32_t) {}
+// Two small chain links in place of the link manager's picture.
+void DrawLinkIcon(HDC dc, int x, int y, std::int32_t linkField) {
+  if (linkField == -1) return;
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 160));
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Ellipse(dc, x, y + 3, x + 8, y + 9);
+  Ellipse(dc, x + 5, y + 3, x + 13, y + 9);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+}
 
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
   SetTodoRowHeight(todoRow);

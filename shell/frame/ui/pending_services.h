@@ -128,6 +128,8 @@ void RefreshPlannerMarks();
 
 // Links.
 void ShowLinkingWindow();
+// The link mark of an item whose link field is not -1.
+void DrawLinkIcon(HDC dc, int x, int y, std::int32_t linkField);
 // The links of an item (section code, unique id, record position).
 void ShowItemLinksDialog(HWND owner, int code, std::int32_t id, std::int32_t position);
 
