@@ -68,7 +68,6 @@ AddressRecord MakeContact(std::mt19937& random, int i) {
 
 struct Book {
   std::string folder;
-  std::vector<std::string> names;
 };
 std::map<int, Book> g_books;
 std::map<std::string, double> g_perOperation;  // label -> microseconds
@@ -99,7 +98,6 @@ void OpenBook(int size) {
     record.linkField = -1;
     record.recordNumber = table.PeekNextRecordNumber();
     if (table.Insert(&record, kDuplicateKey) != 0) std::exit(1);
-    book.names.emplace_back(record.fields[1]);
   }
   table.DeselectIndex();
   ReloadAddressList();
@@ -191,7 +189,14 @@ void TabSwitch(benchmark::State& state) {
 void FindByName(benchmark::State& state) {
   int size = static_cast<int>(state.range(0));
   OpenBook(size);
-  const std::vector<std::string>& names = g_books[size].names;
+  // The address list holds at most 50,000 contacts: look for the names it holds.
+  const ResultList& list = GetAddressList();
+  std::vector<std::string> names;
+  AddressRecord record;
+  for (int row = 0; row < list.count; row += 7) {
+    if (ReadAddressRecord(&record, list.entries[row].position) == 0)
+      names.emplace_back(record.fields[1]);
+  }
   std::mt19937 random(11);
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
