@@ -163,7 +163,7 @@ int ClickAddressCard(HWND window, int x, int y, int mode) {
       if (v.recordSelected) {
         SetRecordButtons(false);
         v.recordSelected = 0;
-        RepaintAddressPane();
+        ResetDetailScroll();
       }
       FocusAddressPane();
     }
@@ -184,8 +184,8 @@ int ClickAddressCard(HWND window, int x, int y, int mode) {
   }
   // The link step of a linking run (its first and second end) comes with the record links.
   SetRecordButtons(true);
-  RepaintAddressPane();
   ShowSortKeyInSearchBox();
+  ResetDetailScroll();
   FocusAddressPane();
   RepaintAddressCards(window);
   return 1;

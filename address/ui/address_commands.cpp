@@ -12,9 +12,9 @@
 #include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
 
-// The search dialog, the sort combo and the custom scroll bar; the rest of the address book's
-// commands (quick search, record editor, delete, clipboard, groups and fields, photo, colour,
-// ...) come with their own parts.
+// The search dialog, the sort combo, the colour switch and the custom scroll bar; the rest of
+// the address book's commands (quick search, record editor, delete, clipboard, groups and
+// fields, photo, ...) come with their own parts.
 LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   AddressViewState& v = AddressView();
   switch (LOWORD(wParam)) {
@@ -30,10 +30,14 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       ReloadAddressList();
       SetCursor(old);
       RepaintAddressCards(window);
-      RepaintAddressPane();
+      ResetDetailScroll();
       FocusAddressPane();
       return 0;
     }
+    case IDC_ADDRESS_COLOR:
+      ToggleAddressColor();
+      RepaintAddressPane();
+      return 0;
     case IDC_ADDRESS_SCROLL_BAR: {
       ResultList& list = AddressResultList();
       list.top = std::clamp<std::int32_t>(static_cast<std::int32_t>(lParam), 0,

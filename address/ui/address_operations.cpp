@@ -87,7 +87,8 @@ int ShowAddressInView(const AddressRecord& record, int activate) {
   v.recordSelected = 1;
   SetRecordButtons(true);
   ShowSortKeyInSearchBox();
-  RepaintAddressPane();
+  ResetDetailScroll();
+  UpdateWindow(v.pane);
   RepaintAddressCards(v.window);
   return 1;
 }
@@ -130,7 +131,7 @@ void SetAddressCardsPerPage(int count) {
   SetRecordButtons(false);
   InvalidateRect(v.window, nullptr, FALSE);
   RepaintAddressCards(v.window);
-  RepaintAddressPane();
+  ResetDetailScroll();
   FocusAddressPane();
 }
 

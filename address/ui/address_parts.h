@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "address/address_list.h"
 #include "address/address_record.h"
 
@@ -31,3 +33,15 @@ HWND CreateAddressPane(HWND window);
 HWND CreateHistoryPane(HWND window);
 void FocusAddressPane();
 void RepaintAddressPane();
+// Whether the detail card draws a value as a link: an e-mail or web address under any label, a
+// phone number of five digits or more under a label that names a telephone.
+bool DetailValueIsLink(const std::string& label, const std::string& value);
+// The detail pane's scroll position in lines.
+int GetDetailScroll();
+
+// What the detail pane asks of the contact history (its pane and its contact actions): the
+// history of a contact (unique id -1: of the current tab's group), the pane's colouring, and the
+// Send E-mail (0), Go to Web (1) and Phone Call (2) dialogs for a field of a record.
+void ShowAddressHistory();
+void SetHistoryColorMode(int colorOn);
+void ShowContactAction(HWND window, int action, const AddressRecord& record, int field);

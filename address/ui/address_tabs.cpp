@@ -105,6 +105,7 @@ void SelectGroupTab(HWND window, int tab, int mode) {
     ReloadAddressList();
     SetCursor(old);
     RepaintAddressCards(window);
+    ResetDetailScroll();
   }
   if (v.pane) InvalidateRect(v.pane, nullptr, FALSE);
 }

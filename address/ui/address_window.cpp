@@ -83,14 +83,6 @@ void CreateAddressChildren(HWND window) {
   v.history = CreateHistoryPane(window);
 }
 
-// The colour button names the state a click switches to.
-void ShowColorState() {
-  AddressViewState& v = AddressView();
-  v.colorOn = ReadAddressBackground();
-  SetDlgItemTextA(v.window, IDC_ADDRESS_COLOR,
-                  LoadTextString(v.colorOn ? IDS_ADDRESS_COLOR_OFF : IDS_ADDRESS_COLOR_ON).c_str());
-}
-
 void OnCreate(HWND window) {
   AddressViewState& v = AddressView();
   v = AddressViewState{};
@@ -110,7 +102,7 @@ void OnCreate(HWND window) {
   SetAddressSortIndex(static_cast<std::uint8_t>(sort));
   ReloadAddressList();
   SetRecordButtons(false);
-  ShowColorState();
+  ShowAddressColorState();
   v.arialFont = CreateFontA(25, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
   SetTimer(window, IDT_ADDRESS_BUTTONS, kButtonCheckPeriodMs, nullptr);
 }
@@ -320,7 +312,7 @@ void OnKeyDown(HWND window, WPARAM key) {
   v.current = selected;
   v.recordSelected = 1;
   SetRecordButtons(true);
-  RepaintAddressPane();
+  ResetDetailScroll();
   RepaintAddressCards(window);
 }
 

@@ -44,6 +44,15 @@ int GetAddressSortIndex();
 // The frame's menu update: flag 1 sets the edit popup from the selection.
 void UpdateAddressMenu(int flag);
 
+// The detail pane's scrolling: the range from the card's rows, a scroll bar code (line and page
+// up and down, thumb position), back to the top.
+void ComputeCardScrollRange();
+void ScrollDetailPane(int code, int position);
+void ResetDetailScroll();
+// The colour switch: [Address] "background" flipped, and the button and history pane told.
+void ToggleAddressColor();
+void ShowAddressColorState();
+
 // The sort combo: its ten entries, the entry of a sort index, the selected sort index.
 void FillSortCombo();
 void SelectSortEntry(int sortIndex);

@@ -38,3 +38,13 @@
 #define IDS_ADDRESS_EDIT_BUTTON 41621
 #define IDS_ADDRESS_NEW_BUTTON 41622
 #define IDS_ADDRESS_DELETE_BUTTON 41623
+#define IDS_ADDRESS_SECTION_FIRST 41624  // "Home", "Work", "User-defined" (41624..41626)
+
+// The labels of the built-in group that "All" shows without a selection: "(G) Title" ..
+// "(W) Web" (4000..4023, blocks of their own).
+#define IDS_ADDRESS_STANDARD_FIELD_FIRST 4000
+
+// The detail card's group heading icons (bitmaps on magenta): Home, Work, User-defined; then
+// their grey forms.
+#define IDB_ADDRESS_SECTION_FIRST 6017
+#define IDB_ADDRESS_SECTION_GREY_FIRST 6020

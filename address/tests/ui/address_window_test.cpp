@@ -10,6 +10,7 @@
 #include "address/address_delete.h"
 #include "address/address_list.h"
 #include "address/address_records.h"
+#include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
@@ -76,6 +77,7 @@ class AddressWindowTest : public DatabaseTest {
     fonts.sans11Bold = Font("MS Sans Serif", -11, FW_BOLD);
     fonts.small9 = Font("Small Fonts", -9, FW_NORMAL);
     fonts.small9Bold = Font("Small Fonts", -9, FW_BOLD);
+    fonts.sans14Bold = Font("MS Sans Serif", -14, FW_BOLD);
     WNDCLASSA wc = {};
     wc.hInstance = instance;
     wc.lpfnWndProc = HostFrameProc;
@@ -104,7 +106,7 @@ class AddressWindowTest : public DatabaseTest {
     Shell().frame = Shell().mdiClient = nullptr;
     SetCurrentSection(-1);
     for (HFONT font : {Shell().fonts.sans11, Shell().fonts.sans11Bold, Shell().fonts.small9,
-                       Shell().fonts.small9Bold})
+                       Shell().fonts.small9Bold, Shell().fonts.sans14Bold})
       DeleteObject(font);
     Shell().fonts = {};
     DatabaseTest::TearDown();
@@ -334,6 +336,73 @@ TEST_F(AddressWindowTest, CardsPerPageAndTheSelectionKeptAcrossABulkChange) {
   EXPECT_EQ(GetSortSelection(), 2);
   EXPECT_EQ(AddressResultList().count, 13);
   EXPECT_EQ(GetSelectedAddressIds(&number, &id), -1);
+}
+
+TEST(AddressDetailLinkTest, WebAndMailUnderAnyLabelPhoneOnlyUnderAPhoneLabel) {
+  struct Case {
+    const char* label;
+    const char* value;
+    bool link;
+  } cases[] = {{" Web", "www.brightline.example", true},
+               {" Company", "see http://brightline.example/prices", true},
+               {" E-mail", "dave.miller@brightline.example", true},
+               {" City", "ask dave@brightline.example", true},
+               {" Phone", "01632 960 512", true},
+               {" Mobile", "07700 900 512", true},
+               {"Business Phone 2", "555 12", true},
+               {" Fax", "01632 960 513", false},
+               {" Phone", "555 1", false},
+               {" Street Address", "22 Quay Street 12345", false},
+               {" Name", "Patel, Anita", false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(DetailValueIsLink(c.label, c.value), c.link) << c.label << ": " << c.value;
+  }
+}
+
+TEST_F(AddressWindowTest, DetailPaneScrollsColourSwitchesAndANewSelectionStartsAtTheTop) {
+  Open();
+  Shot("address_labels");
+  AddressRecord patel{};
+  ASSERT_EQ(ReadAddressRecord(&patel, AddressResultList().entries[13].position), 0);
+  CopyFixedText(patel.fields[2], "Riverside Dental Practice\r\n22 Quay Street");
+  CopyFixedText(patel.fields[19], "reception@riversidedental.example");
+  CopyFixedText(patel.fields[23], "www.riversidedental.example");
+  ASSERT_EQ(WriteAddressRecord(patel), 0);
+  ASSERT_EQ(ShowAddressInView(patel, 0), 1);
+  EXPECT_STREQ(AddressView().current.fields[1], "Patel, Anita");
+  PumpMessagesFor(100);
+  Shot("address_detail_color");
+
+  HWND pane = AddressView().pane;
+  int low = 0, high = 0;
+  GetScrollRange(pane, SB_VERT, &low, &high);
+  ASSERT_GT(high, 10) << "the card is longer than the pane";
+  ScrollDetailPane(SB_PAGEDOWN, 0);
+  EXPECT_EQ(GetDetailScroll(), 5);
+  ScrollDetailPane(SB_LINEUP, 0);
+  EXPECT_EQ(GetDetailScroll(), 4);
+  ScrollDetailPane(SB_THUMBPOSITION, 1000);
+  EXPECT_EQ(GetDetailScroll(), high);
+  ScrollDetailPane(SB_ENDSCROLL, 0);
+  EXPECT_EQ(GetDetailScroll(), high);
+  Click(Card(0));
+  EXPECT_EQ(GetDetailScroll(), 0);
+
+  char text[32];
+  HWND color = GetDlgItem(window_, IDC_ADDRESS_COLOR);
+  GetWindowTextA(color, text, sizeof text);
+  EXPECT_STREQ(text, "Color off");
+  SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_COLOR, 0);
+  GetWindowTextA(color, text, sizeof text);
+  EXPECT_STREQ(text, "Color on");
+  EXPECT_EQ(ReadAddressBackground(), 0);
+  EXPECT_EQ(AddressView().colorOn, 0);
+  ASSERT_EQ(ShowAddressInView(patel, 0), 1);
+  Shot("address_detail_plain");
+  SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_COLOR, 0);
+  GetWindowTextA(color, text, sizeof text);
+  EXPECT_STREQ(text, "Color off");
+  EXPECT_EQ(ReadAddressBackground(), 1);
 }
 
 }  // namespace

@@ -5,8 +5,13 @@ tabs and of the strip above the detail pane (tab i uses palette i + 1; "b" is th
 shaded in the tab's frame colour; starsearch_up/dn/ds.bmp, the quick-search button (25 x 19) in
 the classic grey whose #C0C0C0, #FFFFFF, #808080 and #000000 the program replaces by the system's
 button colours; and pic.bmp, the 9 x 9 photo mark of a card. Run it here after a change and
-commit the pictures with it: python3 make_address_art.py"""
+commit the pictures with it: python3 make_address_art.py
+
+Also the group heading icons of the detail card, 16 x 16 on magenta (drawn transparent):
+group_home.bmp, group_work.bmp and group_user.bmp (6017..6019, in colour) and their grey forms
+group_home_grey.bmp .. group_user_grey.bmp (6020..6022, for the plain background)."""
 import os
+import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
@@ -17,6 +22,7 @@ from bmp24 import write_bmp  # noqa: E402
 FRAME = [(0xC9, 0x0F, 0x0F), (0x24, 0x80, 0x31), (0xA9, 0x52, 0x00), (0x1B, 0x2A, 0xB9),
          (0x00, 0x7A, 0x7A), (0x92, 0x15, 0x9D), (0x95, 0x00, 0x00)]
 
+MAGENTA = (255, 0, 255)
 FACE = (192, 192, 192)
 LIGHT = (255, 255, 255)
 SHADOW = (128, 128, 128)
@@ -103,3 +109,55 @@ for i, colour in enumerate(FRAME, start=1):
 for look in ('up', 'dn', 'ds'):
     write_bmp('starsearch_%s.bmp' % look, search_button(look))
 write_bmp('pic.bmp', photo_mark())
+
+
+CLEAR = (0, 0, 0, 0)
+
+
+def icon_pixels(kind, grey):
+    """A house, a briefcase or a person with a star, drawn on a clear 16 x 16 field."""
+    px = [[CLEAR] * 16 for _ in range(16)]
+
+    def fill(x0, y0, x1, y1, colour):  # inclusive
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                px[y][x] = colour + (255,)
+
+    if kind == 'home':
+        for i in range(8):  # the roof
+            fill(7 - i, 1 + i, 8 + i, 1 + i, (180, 40, 30))
+        fill(3, 9, 12, 14, (240, 220, 170))
+        fill(7, 11, 9, 14, (120, 70, 30))
+        fill(4, 10, 5, 11, (80, 140, 220))
+    elif kind == 'work':
+        fill(5, 3, 10, 4, (90, 60, 30))
+        fill(5, 3, 5, 5, (90, 60, 30))
+        fill(10, 3, 10, 5, (90, 60, 30))
+        fill(1, 5, 14, 13, (150, 95, 45))
+        fill(1, 8, 14, 8, (110, 70, 30))
+        fill(7, 7, 8, 9, (230, 200, 90))
+    else:
+        for y in range(16):
+            for x in range(16):
+                if (x - 6) ** 2 + (y - 4) ** 2 <= 7:
+                    px[y][x] = (60, 110, 200, 255)
+                if y >= 8 and abs(x - 6) <= (y - 8) // 2 + 3 and y <= 14:
+                    px[y][x] = (60, 110, 200, 255)
+        for (x, y) in [(13, 8), (12, 9), (13, 9), (14, 9), (11, 10), (12, 10), (13, 10),
+                       (14, 10), (15, 10), (12, 11), (13, 11), (14, 11), (12, 12), (14, 12)]:
+            px[y][x] = (240, 180, 0, 255)
+    if grey:
+        for row in px:
+            for i, (r, g, b, a) in enumerate(row):
+                v = int(0.3 * r + 0.59 * g + 0.11 * b)
+                row[i] = (v, v, v, a)
+    return px
+
+
+def on_magenta(pixels):
+    return [[MAGENTA if a == 0 else (r, g, b) for (r, g, b, a) in row] for row in pixels]
+
+
+for kind in ('home', 'work', 'user'):
+    write_bmp('group_%s.bmp' % kind, on_magenta(icon_pixels(kind, False)))
+    write_bmp('group_%s_grey.bmp' % kind, on_magenta(icon_pixels(kind, True)))
