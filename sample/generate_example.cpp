@@ -48,6 +48,7 @@ bool AddSection(const SampleSection& section, std::string* error) {
   if (section.name == "Links") return AddLinksSample(section, error);
   if (section.name == "Expenses") return AddExpensesSample(section, error);
   if (section.name == "Addresses") return AddAddressSample(section, error);
+  if (section.name == "AddressFieldOrder") return AddAddressFieldOrderSample(section, error);
   *error = "no store takes the section [" + section.name + "]";
   return false;
 }

@@ -6,10 +6,12 @@
 
 #include "address/address_base.h"
 #include "address/address_list.h"
+#include "address/address_records.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
@@ -20,6 +22,8 @@
 namespace {
 
 constexpr int kSortCount = 10;
+constexpr int kSoundPictureAttached = 1;
+constexpr int kSoundPictureRemoved = 2;
 
 // The selection kept by SaveAddressSelection: 0 nothing saved, 1 a selected record, 2 the
 // record at the top of the page (nothing was selected).
@@ -184,6 +188,19 @@ int RestoreAddressSelection(int activate) {
   }
   if (Shell().frame) UpdateWindow(Shell().frame);
   return 1;
+}
+
+void SetAddressPicture(const char* path, int mode) {
+  AddressViewState& v = AddressView();
+  if (!v.window || !v.recordSelected) return;
+  std::memset(v.current.picture, 0, sizeof v.current.picture);
+  if (mode == 1 && path) {
+    std::memcpy(v.current.picture, path, strnlen(path, kAddressPictureSize - 1));
+  }
+  WriteAddressRecord(v.current);
+  RepaintAddressCards(v.window);
+  RepaintAddressPane();
+  PlayEventSound(mode == 1 ? kSoundPictureAttached : kSoundPictureRemoved);
 }
 
 int GetAddressSortIndex() {

@@ -39,6 +39,9 @@ int GetSelectedAddressIds(std::int32_t* recordNumber, std::int32_t* uniqueId);
 // (0 when nothing was ever saved).
 void SaveAddressSelection();
 int RestoreAddressSelection(int activate);
+// Mode 1: the path (at most 119 characters) becomes the selected contact's picture file; any
+// other mode empties it. The contact is written in place and its card repainted.
+void SetAddressPicture(const char* path, int mode);
 // The address table's sort index, 2..11.
 int GetAddressSortIndex();
 // The frame's menu update: flag 1 sets the edit popup from the selection.

@@ -14,6 +14,7 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "platform/file_io.h"
 #include "platform/profile.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
@@ -403,6 +404,28 @@ TEST_F(AddressWindowTest, DetailPaneScrollsColourSwitchesAndANewSelectionStartsA
   GetWindowTextA(color, text, sizeof text);
   EXPECT_STREQ(text, "Color off");
   EXPECT_EQ(ReadAddressBackground(), 1);
+}
+
+TEST_F(AddressWindowTest, ASamplePortraitIsReadFromTheDatabaseFolderAndRemovedAgain) {
+  // The sample portrait named with another folder is looked up in this database's folder.
+  ASSERT_TRUE(CopyFileByName(JoinPath(JoinPath(TestProgramFolder(), "Example"), "vork3.bmp"),
+                             JoinPath(folder_.path(), "vork3.bmp")));
+  Open();
+  Click(Card(1));
+  ASSERT_EQ(AddressView().recordSelected, 1);
+  SetAddressPicture("C:\\Pictures\\vork3.bmp", 1);
+  AddressRecord stored;
+  ASSERT_EQ(ReadAddressRecord(&stored, AddressView().current.recordNumber), 0);
+  EXPECT_STREQ(stored.picture, "C:\\Pictures\\vork3.bmp");
+  UpdateWindow(AddressView().pane);
+  Shot("address_detail_picture");
+  // The card's photo mark lies below its header, 3 to 12 pixels in from its left edge.
+  const CardRect& list = AddressView().layout.cardList;
+  const int cardTop = list.top + (list.bottom - list.top) / GetAddressPageSize();
+  EXPECT_EQ(HitAddressCardMarks(window_, list.left + 6, cardTop + 20), kCardHitPictureMark);
+  SetAddressPicture(nullptr, 2);
+  ASSERT_EQ(ReadAddressRecord(&stored, AddressView().current.recordNumber), 0);
+  EXPECT_STREQ(stored.picture, "");
 }
 
 }  // namespace
