@@ -36,7 +36,8 @@ class AddressDetailTest : public AddressBookTest {};
 
 TEST_F(AddressDetailTest, ZipBeforeCountryAndUserFieldsInTheGroupsOrder) {
   AddressGroup group;
-  ASSERT_EQ(GetAddressGroup(1, &group), 1);  // "Business": 24 standard and 3 user fields
+  ASSERT_EQ(GetAddressGroup(1, &group), 1);  // "Business": 24 standard and 6 user fields
+  ResetFieldOrder(1);
   // The third user field (slot 26) moved to the top.
   ASSERT_EQ(SetFieldPosition(1, 26, 0), 1);
   ASSERT_EQ(SetFieldPosition(1, 24, 1), 1);
@@ -49,8 +50,8 @@ TEST_F(AddressDetailTest, ZipBeforeCountryAndUserFieldsInTheGroupsOrder) {
   SetField(&record, 2, "22 Quay Street, long enough to wrap");
   const FixedMeasure measure;
   std::vector<DetailRow> rows = LayoutDetailCard(group, 1, &record, false, 400, 0, measure);
-  const std::vector<int> expected = {2,  3,  4,  6,  5,  7,  8,  9,  10, 11, 12, 13, 14,
-                                     15, 16, 18, 17, 19, 20, 21, 22, 23, 26, 24, 25};
+  const std::vector<int> expected = {2,  3,  4,  6,  5,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                     16, 18, 17, 19, 20, 21, 22, 23, 26, 24, 25, 27, 28, 29};
   EXPECT_EQ(Fields(rows), expected);
   ASSERT_EQ(rows[0].kind, DetailRowKind::kName);
   EXPECT_EQ(rows[0].valueBox.bottom - rows[0].valueBox.top, 29);
