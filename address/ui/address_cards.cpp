@@ -170,11 +170,12 @@ int ClickAddressCard(HWND window, int x, int y, int mode) {
     return 0;
   }
   v.current = hit;
+  v.recordSelected = 1;
   if (part == kCardHitPictureMark) {
-    ShowPictureWindow(1);
+    ShowAddressPicture(window);
     v.photoShown = 1;
   }
-  v.recordSelected = 1;
+  UpdatePictureCaption();
   if (part == kCardHitLinkMark && mode == 2) {
     RepaintAddressPane();
     RepaintAddressCards(window);

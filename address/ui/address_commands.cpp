@@ -7,6 +7,7 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/picture_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/search/ui/search_dialog.h"
 #include "store/engine/result_tables.h"
@@ -34,6 +35,15 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       FocusAddressPane();
       return 0;
     }
+    case IDC_ADDRESS_PHOTO:
+      if (v.photoShown && IsPictureWindowOpen()) {
+        ClosePictureWindow();
+        v.photoShown = 0;
+      } else {
+        ShowAddressPicture(window);
+        v.photoShown = 1;
+      }
+      return 0;
     case IDC_ADDRESS_COLOR:
       ToggleAddressColor();
       RepaintAddressPane();

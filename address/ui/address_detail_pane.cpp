@@ -18,6 +18,7 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/picture_window.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/picture_file.h"
@@ -134,17 +135,6 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-// The picture file of a record: the sample pictures are looked up in the database folder.
-std::string PicturePath(const AddressRecord& record) {
-  std::string path(record.picture, strnlen(record.picture, kAddressPictureSize));
-  const std::string lowered = Lowered(path);
-  for (int n = 1; n <= 6; ++n) {
-    const std::string sample = "vork" + std::to_string(n) + ".bmp";
-    if (lowered.find(sample) != std::string::npos) return MakeDatabasePath(sample);
-  }
-  return path;
-}
-
 void FillColor(HDC dc, const RECT& rect, COLORREF color) {
   HBRUSH brush = CreateSolidBrush(color);
   FillRect(dc, &rect, brush);
@@ -191,7 +181,7 @@ void DrawBoxText(HDC dc, const std::string& text, const DetailBox& box, UINT for
 // The thumbnail at the top right of the heading's picture box; it becomes the photo mark.
 void DrawThumbnail(HDC dc, const DetailRow& name) {
   PictureFile picture;
-  if (picture.LoadPictureFile(PicturePath(AddressView().current).c_str()) != 1) return;
+  if (picture.LoadPictureFile(AddressPicturePath(AddressView().current).c_str()) != 1) return;
   const int boxHeight = name.pictureBox.bottom - name.pictureBox.top;
   const ThumbnailSize size =
       FitThumbnail(picture.GetPictureWidth(dc), picture.GetPictureHeight(dc), boxHeight);
@@ -327,6 +317,7 @@ void PaintPane(HWND pane) {
   RECT client;
   GetClientRect(pane, &client);
   ShowAddressHistory();
+  if (!AddressView().recordSelected && IsPictureWindowOpen()) ShowPictureHint(false);
   HDC memory = CreateCompatibleDC(dc);
   HBITMAP bitmap = memory ? CreateCompatibleBitmap(dc, client.right, client.bottom) : nullptr;
   HDC target = bitmap ? memory : dc;
@@ -467,6 +458,16 @@ LRESULT CALLBACK AddressPaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM 
 }
 
 }  // namespace
+
+std::string AddressPicturePath(const AddressRecord& record) {
+  std::string path(record.picture, strnlen(record.picture, kAddressPictureSize));
+  const std::string lowered = Lowered(path);
+  for (int n = 1; n <= 6; ++n) {
+    const std::string sample = "vork" + std::to_string(n) + ".bmp";
+    if (lowered.find(sample) != std::string::npos) return MakeDatabasePath(sample);
+  }
+  return path;
+}
 
 bool DetailValueIsLink(const std::string& label, const std::string& value) {
   char found[kAddressFieldSize + 1];

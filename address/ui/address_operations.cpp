@@ -5,12 +5,15 @@
 #include <cstring>
 
 #include "address/address_base.h"
+#include "address/address_card_text.h"
 #include "address/address_list.h"
 #include "address/address_records.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/picture_window.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/pending_services.h"
@@ -90,6 +93,7 @@ int ShowAddressInView(const AddressRecord& record, int activate) {
   v.current = selected;
   v.recordSelected = 1;
   SetRecordButtons(true);
+  UpdatePictureCaption();
   ShowSortKeyInSearchBox();
   ResetDetailScroll();
   UpdateWindow(v.pane);
@@ -123,7 +127,7 @@ void RefreshAddressView() {
   SetAddressSortIndex(kAddressNameIndex);
   SelectGroupTab(v.window, 0, -1);  // group filter 50, list rebuilt, edit and delete off
   RedrawWindow(v.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-  ShowPictureWindow(0);
+  HideAddressPicture();
 }
 
 void SetAddressCardsPerPage(int count) {
@@ -201,6 +205,31 @@ void SetAddressPicture(const char* path, int mode) {
   RepaintAddressCards(v.window);
   RepaintAddressPane();
   PlayEventSound(mode == 1 ? kSoundPictureAttached : kSoundPictureRemoved);
+}
+
+void UpdatePictureCaption() {
+  const AddressViewState& v = AddressView();
+  if (!IsPictureWindowOpen() || !v.recordSelected) return;
+  const std::string caption = AddressFullName(v.current);
+  if (v.current.picture[0] != '\0') {
+    ShowPictureFile(v.current.picture, caption.c_str());
+  } else {
+    ShowPictureMessage(LoadTextString(IDS_ADDRESS_NO_PICTURE).c_str(), caption.c_str());
+  }
+}
+
+void ShowAddressPicture(HWND) {
+  if (!Shell().frame && !AddressView().window) return;
+  OpenPictureWindow(Shell().frame ? Shell().frame : AddressView().window);
+  if (AddressView().recordSelected) {
+    UpdatePictureCaption();
+  } else {
+    ShowPictureHint(true);
+  }
+}
+
+void HideAddressPicture() {
+  RequestClosePictureWindow();
 }
 
 int GetAddressSortIndex() {

@@ -36,6 +36,9 @@ void RepaintAddressPane();
 // Whether the detail card draws a value as a link: an e-mail or web address under any label, a
 // phone number of five digits or more under a label that names a telephone.
 bool DetailValueIsLink(const std::string& label, const std::string& value);
+// The picture file of a record; a name holding a sample picture ("vork1.bmp" .. "vork6.bmp")
+// is that file of the database folder.
+std::string AddressPicturePath(const AddressRecord& record);
 // The detail pane's scroll position in lines.
 int GetDetailScroll();
 

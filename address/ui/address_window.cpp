@@ -13,6 +13,7 @@
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/picture_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/control_resources.h"
@@ -113,8 +114,8 @@ void OnDestroy(HWND window) {
   DeleteGdiObject(v.underlineFont);
   DeleteGdiObject(v.arialFont);
   v.underlineFont = v.arialFont = nullptr;
+  ClosePictureWindow();
   v.pane = nullptr;
-  ShowPictureWindow(0);
   KillTimer(window, IDT_ADDRESS_BUTTONS);
   v.window = nullptr;
   v.searchBox = v.sortCombo = v.editButton = v.deleteButton = v.history = nullptr;
@@ -232,6 +233,7 @@ void EndSplitterDrag(HWND window) {
   InvalidateRect(v.pane, nullptr, FALSE);
   InvalidateRect(v.history, nullptr, TRUE);
   InvalidateRect(window, nullptr, TRUE);
+  RepaintPictureWindow();
 }
 
 void OnMouseMove(HWND window, int x, int y, LPARAM lParam) {
@@ -311,6 +313,7 @@ void OnKeyDown(HWND window, WPARAM key) {
   if (GetSelectedAddress(&selected) != 1) return;
   v.current = selected;
   v.recordSelected = 1;
+  UpdatePictureCaption();
   SetRecordButtons(true);
   ResetDetailScroll();
   RepaintAddressCards(window);

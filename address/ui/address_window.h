@@ -42,6 +42,11 @@ int RestoreAddressSelection(int activate);
 // Mode 1: the path (at most 119 characters) becomes the selected contact's picture file; any
 // other mode empties it. The contact is written in place and its card repainted.
 void SetAddressPicture(const char* path, int mode);
+// The picture window: opened and filled for the current state; given the current record's
+// picture and name; asked to close.
+void ShowAddressPicture(HWND window);
+void UpdatePictureCaption();
+void HideAddressPicture();
 // The address table's sort index, 2..11.
 int GetAddressSortIndex();
 // The frame's menu update: flag 1 sets the edit popup from the selection.

@@ -14,6 +14,7 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/picture_window.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "shell/frame/ui/section_registry.h"
@@ -426,6 +427,48 @@ TEST_F(AddressWindowTest, ASamplePortraitIsReadFromTheDatabaseFolderAndRemovedAg
   SetAddressPicture(nullptr, 2);
   ASSERT_EQ(ReadAddressRecord(&stored, AddressView().current.recordNumber), 0);
   EXPECT_STREQ(stored.picture, "");
+}
+
+TEST_F(AddressWindowTest, PictureWindowShowsTheContactsPictureAndRemovesIt) {
+  ASSERT_TRUE(CopyFileByName(JoinPath(JoinPath(TestProgramFolder(), "Example"), "vork3.bmp"),
+                             JoinPath(folder_.path(), "vork3.bmp")));
+  Open();
+  SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_PHOTO, 0);  // no contact: the hint
+  ASSERT_TRUE(IsPictureWindowOpen());
+  HWND picture = Shell().modeless[kPictureDialog];
+  ASSERT_NE(picture, nullptr);
+  ShowAddressPicture(window_);
+  EXPECT_EQ(Shell().modeless[kPictureDialog], picture) << "opened twice, one window";
+  EXPECT_TRUE(IsWindow(picture));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_CHOOSE)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_REMOVE)));
+
+  Click(Card(1));
+  SetAddressPicture("D:\\Elsewhere\\vork3.bmp", 1);
+  UpdatePictureCaption();
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_REMOVE)));
+  PumpMessagesFor(100);
+  RedrawWindow(picture, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  SaveWindowShot(picture,
+                 "address_picture_window");  // a popup: the X display shows it, the shot may not
+  EXPECT_EQ(ShowPictureFile("C:\\nowhere\\missing.bmp", nullptr), -1);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_CHOOSE)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_REMOVE)));
+  AddressRecord stored;
+  ASSERT_EQ(ReadAddressRecord(&stored, AddressView().current.recordNumber), 0);
+  EXPECT_STREQ(stored.picture, "D:\\Elsewhere\\vork3.bmp") << "a failed load changes nothing";
+
+  UpdatePictureCaption();
+  ModalDialogDriver yes([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDYES, 0); });
+  SendMessageA(picture, WM_COMMAND, IDC_PICTURE_REMOVE, 0);
+  EXPECT_TRUE(yes.handled());
+  ASSERT_EQ(ReadAddressRecord(&stored, AddressView().current.recordNumber), 0);
+  EXPECT_STREQ(stored.picture, "");
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_CHOOSE)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_REMOVE)));
+
+  SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_PHOTO, 0);  // shown: the button closes it
+  EXPECT_FALSE(IsPictureWindowOpen());
 }
 
 }  // namespace

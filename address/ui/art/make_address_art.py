@@ -7,6 +7,9 @@ the classic grey whose #C0C0C0, #FFFFFF, #808080 and #000000 the program replace
 button colours; and pic.bmp, the 9 x 9 photo mark of a card. Run it here after a change and
 commit the pictures with it: python3 make_address_art.py
 
+The picture window's buttons, 25 x 19, a light grey symbol on black: picizlaz_up/dn.bmp (close),
+picslika_up/dn/ds.bmp (choose a picture) and picbrisi_up/dn/ds.bmp (remove it).
+
 Also the group heading icons of the detail card, 16 x 16 on magenta (drawn transparent):
 group_home.bmp, group_work.bmp and group_user.bmp (6017..6019, in colour) and their grey forms
 group_home_grey.bmp .. group_user_grey.bmp (6020..6022, for the plain background)."""
@@ -161,3 +164,57 @@ def on_magenta(pixels):
 for kind in ('home', 'work', 'user'):
     write_bmp('group_%s.bmp' % kind, on_magenta(icon_pixels(kind, False)))
     write_bmp('group_%s_grey.bmp' % kind, on_magenta(icon_pixels(kind, True)))
+
+
+def picture_button(symbol, look):
+    """A light grey symbol on black, 25 x 19: _up normal, _dn one pixel right and down, _ds in
+    dark grey."""
+    w, h = 25, 19
+    px = [[(0, 0, 0)] * w for _ in range(h)]
+    ink = (90, 90, 90) if look == 'ds' else (200, 200, 200)
+    shift = 1 if look == 'dn' else 0
+
+    def dot(x, y):
+        x, y = x + shift, y + shift
+        if 0 <= x < w and 0 <= y < h:
+            px[y][x] = ink
+
+    if symbol == 'izlaz':  # a cross
+        for i in range(9):
+            for t in (0, 1):
+                dot(8 + i + t, 5 + i)
+                dot(16 - i + t, 5 + i)
+    elif symbol == 'slika':  # a sheet of paper with a folded corner
+        for y in range(3, 16):
+            dot(7, y)
+            dot(17, y) if y >= 7 else None
+        for x in range(7, 18):
+            dot(x, 15)
+        for x in range(7, 14):
+            dot(x, 3)
+        for i in range(5):
+            dot(13 + i, 3 + i)
+        for y in range(3, 8):
+            dot(13, y)
+        for x in range(13, 18):
+            dot(x, 7)
+    else:  # a waste basket
+        for x in range(7, 18):
+            dot(x, 5)
+        for x in range(10, 15):
+            dot(x, 3)
+        for y in range(6, 16):
+            dot(8, y)
+            dot(16, y)
+        for x in range(8, 17):
+            dot(x, 15)
+        for y in range(8, 14):
+            dot(11, y)
+            dot(13, y)
+    return px
+
+
+for symbol, looks in (('izlaz', ('up', 'dn')), ('slika', ('up', 'dn', 'ds')),
+                      ('brisi', ('up', 'dn', 'ds'))):
+    for look in looks:
+        write_bmp('pic%s_%s.bmp' % (symbol, look), picture_button(symbol, look))

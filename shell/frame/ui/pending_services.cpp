@@ -118,7 +118,6 @@ void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
-void ShowPictureWindow(int) {}
 // Opens the planner on its own; the year is the planner's to show.
 void GoToPlannerProject(int, int, int, int switchToPlanner) {
   if (switchToPlanner && Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionPlanner, 0);

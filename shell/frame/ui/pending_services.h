@@ -100,7 +100,7 @@ void RefreshCalendarView();  // calendar/ui/calendar_window.cpp
 void RefreshHomeView(int section);
 void ShowHomeOptions(HWND owner);
 void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath);
-// Shows (1) or hides (0) the address book's picture window.
+// Shows (1) or hides (0) the address book's picture window (address/ui/picture_window.cpp).
 void ShowPictureWindow(int show);
 // Opens the planner on a year (switchToPlanner 1: the Planner section first) and selects the
 // project of that id (-1: none).
