@@ -10,10 +10,12 @@
 #include "address/address_delete.h"
 #include "address/address_list.h"
 #include "address/address_records.h"
+#include "address/field_order.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/fields_order_dialog.h"
 #include "address/ui/picture_window.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
@@ -469,6 +471,45 @@ TEST_F(AddressWindowTest, PictureWindowShowsTheContactsPictureAndRemovesIt) {
 
   SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_PHOTO, 0);  // shown: the button closes it
   EXPECT_FALSE(IsPictureWindowOpen());
+}
+
+TEST_F(AddressWindowTest, FieldsOrderDialogMovesAFieldUpAndCancelDropsTheMoves) {
+  auto moveThirdToTop = [](HWND dialog) {
+    HWND list = GetDlgItem(dialog, IDC_FIELDS_ORDER_LIST);
+    SendMessageA(list, LB_SETCURSEL, 2, 0);
+    SendMessageA(dialog, WM_COMMAND, IDC_FIELDS_ORDER_UP, 0);
+    SendMessageA(dialog, WM_COMMAND, IDC_FIELDS_ORDER_UP, 0);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_FIELDS_ORDER_UP))) << "first entry";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_FIELDS_ORDER_DOWN)));
+  };
+  {
+    ModalDialogDriver cancel([&](HWND dialog) {
+      moveThirdToTop(dialog);
+      PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(ShowFieldsOrderDialog(frame_, 1), 0);
+  }
+  EXPECT_EQ(FindFieldAtPosition(1, 24), 24);
+  {
+    ModalDialogDriver ok([&](HWND dialog) {
+      moveThirdToTop(dialog);
+      RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      SaveWindowShot(dialog, "address_fields_order");
+      PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(ShowFieldsOrderDialog(frame_, 1), 1);
+  }
+  EXPECT_EQ(FindFieldAtPosition(1, 24), 26);
+  EXPECT_EQ(FindFieldAtPosition(1, 25), 24);
+  {
+    ModalDialogDriver reset([](HWND dialog) {
+      SendMessageA(dialog, WM_COMMAND, IDC_FIELDS_ORDER_RESET, 0);
+      PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(ShowFieldsOrderDialog(frame_, 1), 0);
+  }
+  EXPECT_EQ(FindFieldAtPosition(1, 24), 24) << "Reset is stored even when cancelled";
+  EXPECT_EQ(ShowFieldsOrderDialog(frame_, 6), 0);
 }
 
 }  // namespace
