@@ -72,3 +72,38 @@ TEST_F(AddressGroupEditTest, DeletingField25ShiftsOnlyLiveMembersAndMarksThemCha
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AddressGroupEditTest, GroupsAndFieldsRefuseFullAndTakenNames) {
+  EXPECT_EQ(CreateAddressGroup("Business"), kNameTaken);
+  EXPECT_EQ(CreateAddressGroup("Suppliers"), 4);
+  EXPECT_EQ(CreateAddressGroup("Family"), 5);
+  EXPECT_EQ(CreateAddressGroup("Clubs"), kGroupFull) << "six groups in use";
+  AddressGroup created;
+  ASSERT_EQ(GetAddressGroup(4, &created), 1);
+  EXPECT_STREQ(created.name, "Suppliers");
+  EXPECT_STREQ(created.slots[29].name, "Home Phone 2");
+
+  EXPECT_EQ(AddGroupField(4, "Account_no-2"), 30);
+  ASSERT_EQ(GetAddressGroup(4, &created), 1);
+  EXPECT_STREQ(created.slots[30].name, "Account no 2");
+  EXPECT_EQ(AddGroupField(4, "(H) Phone"), kNameTaken) << "a standard field's name";
+  for (int n = 31; n < 40; ++n)
+    EXPECT_EQ(AddGroupField(4, ("Extra " + std::to_string(n)).c_str()), n);
+  EXPECT_EQ(AddGroupField(4, "One too many"), kGroupFull) << "the seventeenth";
+  EXPECT_EQ(FindFieldAtPosition(4, 39), 39);
+
+  EXPECT_EQ(RenameGroupField(4, 30, "Pager"), kNameTaken);
+  EXPECT_EQ(RenameGroupField(4, 30, "ACCOUNT no 2"), 1);
+  ASSERT_EQ(GetAddressGroup(4, &created), 1);
+  EXPECT_STREQ(created.slots[30].name, "ACCOUNT no 2");
+
+  ASSERT_EQ(FreeAddressGroupRecord(5), 1);
+  AddressGroup freed;
+  ASSERT_EQ(GetAddressGroup(5, &freed), 1);
+  EXPECT_EQ(freed.id, -1);
+  EXPECT_EQ(CreateAddressGroup("Clubs"), 5);
+}
+
+}  // namespace

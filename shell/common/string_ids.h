@@ -112,6 +112,11 @@
 #define IDS_PICTURE_OPEN_ERROR 2046       // "Error in opening a file."
 #define IDS_ADDRESS_NO_PICTURE 2081       // the same text as 2044, shown for a selected contact
 #define IDS_PICTURE_REMOVE_QUESTION 1134  // "Do you wish to remove this attachment ?"
+// The address book's groups and fields dialog.
+#define IDS_GROUP_EXISTS 1011
+#define IDS_NO_MORE_GROUPS 1012
+#define IDS_NO_MORE_FIELDS 1013
+#define IDS_FIELD_EXISTS 1014
 #define IDS_MONTH_SHORT_BASE 2100         // + month: "Jan" .. "Dec" (2101..2112)
 #define IDS_WEEKDAY_INITIAL_FIRST 2178    // "S", "M", "T", "W", "T", "F", "S" (2178..2184)
 

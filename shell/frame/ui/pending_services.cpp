@@ -113,7 +113,6 @@ void RunExportWizard(HWND, HINSTANCE) {}
 void RunMailClientImport(HWND) {}
 
 void ShowModuleOptions(HWND, int) {}
-void ShowGroupsAndFieldsDialog(HWND, int) {}
 void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;

@@ -88,7 +88,9 @@ void RunMailClientImport(HWND owner);
 
 // Options and the other dialogs of the frame's commands.
 void ShowModuleOptions(HWND owner, int code);
-void ShowGroupsAndFieldsDialog(HWND owner, int mode);
+// The address book's groups and fields (address/ui): the record index (0..5) of the group chosen
+// with "Done", else -1; presetGroup (or null) names the group shown first.
+int ShowGroupsAndFieldsDialog(HWND owner, const char* presetGroup);
 // Resets the address window to all groups in Name order (address/ui).
 void RefreshAddressView();
 void ShowNumberOfUsersDialog();
