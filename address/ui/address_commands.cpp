@@ -9,6 +9,7 @@
 #include "address/ui/address_window_ids.h"
 #include "address/ui/picture_window.h"
 #include "shell/common/command_ids.h"
+#include "shell/frame/ui/pending_services.h"
 #include "shell/search/ui/search_dialog.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
@@ -44,6 +45,13 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         v.photoShown = 1;
       }
       return 0;
+    case IDC_ADDRESS_GROUPS: {
+      const int tab = v.currentTab;
+      const char* preset = tab > 0 ? v.tabs[tab].name : nullptr;
+      const int chosen = ShowGroupsAndFieldsDialog(window, preset);
+      if (chosen >= 0 && v.tabs[chosen + 1].visible) SelectGroupTab(window, chosen + 1, -1);
+      return 0;
+    }
     case IDC_ADDRESS_COLOR:
       ToggleAddressColor();
       RepaintAddressPane();

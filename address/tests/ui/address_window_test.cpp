@@ -512,4 +512,30 @@ TEST_F(AddressWindowTest, FieldsOrderDialogMovesAFieldUpAndCancelDropsTheMoves) 
   EXPECT_EQ(ShowFieldsOrderDialog(frame_, 6), 0);
 }
 
+TEST_F(AddressWindowTest, GroupsAndFieldsDialogOpensOnTheWindowsGroupAndDoneSelectsIt) {
+  Open();
+  Click(Tab(3));  // "Customers"
+  int shown = -1;
+  {
+    ModalDialogDriver done([&](HWND dialog) {
+      HWND combo = GetDlgItem(dialog, IDC_GROUPS_LIST);
+      EXPECT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), 4);
+      shown = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+      EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_GROUP_FIELDS, LB_GETCOUNT, 0, 0), 6);
+      EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_EDIT_FIELD)));
+      SendMessageA(combo, CB_SETCURSEL, 1, 0);  // "Business"
+      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_GROUPS_LIST, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(combo));
+      RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      SaveWindowShot(dialog, "address_groups_fields");
+      PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_GROUPS, 0);
+    EXPECT_TRUE(done.handled());
+  }
+  EXPECT_EQ(shown, 2) << "the window's group first";
+  EXPECT_EQ(AddressView().currentTab, 2) << "Done selects the chosen group's tab";
+  EXPECT_EQ(ListedGroups(), std::vector<int>(9, 2));
+}
+
 }  // namespace
