@@ -177,6 +177,24 @@ bool TimeSlotTable::SelectedSpanTimes(SlotRow* start, SlotRow* end) const {
   return true;
 }
 
+int TimeSlotTable::BoxAt(int x, int y, int clientWidth, bool folded) const {
+  const int inset = folded ? 30 : 0;
+  if (x < 47 + inset || x > clientWidth - 9 - inset) return -1;
+  const int unscrolled = y + scrollOffset();
+  const int count = static_cast<int>(items_.size());
+  for (int i = 0; i < count; ++i) {
+    const SlotItem& box = items_[static_cast<std::size_t>(i)];
+    if (box.selected == 1 && box.visible == 1 && unscrolled >= box.top - 1 &&
+        unscrolled < box.bottom + 2)
+      return i;
+  }
+  for (int i = count - 1; i >= 0; --i) {
+    const SlotItem& box = items_[static_cast<std::size_t>(i)];
+    if (box.visible == 1 && unscrolled >= box.top && unscrolled < box.bottom + 1) return i;
+  }
+  return -1;
+}
+
 std::vector<SlotOverlap> TimeSlotTable::Overlaps() const {
   std::vector<SlotOverlap> overlaps;
   for (std::size_t i = 0; i < items_.size(); ++i) {

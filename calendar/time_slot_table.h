@@ -100,6 +100,12 @@ class TimeSlotTable {
   // The times of the selected span, kept inside the working day; false without a selection.
   bool SelectedSpanTimes(SlotRow* start, SlotRow* end) const;
 
+  // The box under a point of a column clientWidth wide (y scrolled as drawn): the selected box
+  // first, one pixel taller above and two below, then the boxes from the last placed to the
+  // first; -1 for none. Boxes span x 47 to clientWidth - 9, 30 pixels narrower on each side
+  // when folded.
+  int BoxAt(int x, int y, int clientWidth, bool folded) const;
+
   // The common spans of every pair of placed boxes that overlap.
   std::vector<SlotOverlap> Overlaps() const;
 

@@ -12,4 +12,5 @@ for program in build/bench/bench/bench_*; do
 done
 scripts/bench-startup.sh
 scripts/bench-day-view.sh
+scripts/bench-cell-views.sh
 scripts/bench-address-view.sh

@@ -17,7 +17,8 @@ std::string WithoutSign(const std::string& text) {
   std::size_t first = 0;
   bool negative = false;
   while (first < text.size() && !IsDigit(text[first])) negative |= text[first++] == '-';
-  std::string result = negative && first < text.size() ? "-" : "";
+  // Two appends: GCC 12 -O3 warns falsely (-Wrestrict) on a literal + string here.
+  std::string result(negative && first < text.size() ? 1 : 0, '-');
   result.append(text, first, std::string::npos);
   return result;
 }

@@ -139,6 +139,19 @@ TEST(TimeSlotTable, OverlapsAreCommonSpansAndTouchingBoxesHaveNone) {
   EXPECT_EQ(overlaps[0].bottom, 24 * 15);
 }
 
+TEST(TimeSlotTable, BoxAtTriesTheSelectedBoxFirstThenTheLastPlaced) {
+  TimeSlotTable table = Table(5);
+  table.PlaceItems({Timed(1, Clock(9, 0), Clock(10, 0)), Timed(2, Clock(9, 30), Clock(10, 30))});
+  const int y = 20 * 15;  // 9:40, in both boxes
+  EXPECT_EQ(table.BoxAt(60, y, 200, false), 1) << "the later box lies on top";
+  table.SelectItem(1, 20, true);
+  EXPECT_EQ(table.BoxAt(60, y, 200, false), 0) << "the selected box is tried first";
+  EXPECT_EQ(table.BoxAt(60, 12 * 15 - 1, 200, false), 0) << "one pixel above the selected box";
+  EXPECT_EQ(table.BoxAt(40, y, 200, false), -1) << "the label column";
+  EXPECT_EQ(table.BoxAt(60, y, 200, true), -1) << "folded, boxes start 30 pixels further in";
+  EXPECT_EQ(table.BoxAt(60, 8 * 15, 200, false), -1) << "no box at 8:40";
+}
+
 TEST(TimeSlotTable, WheelStaysWithinTheRows) {
   TimeSlotTable table = Table(5);
   table.WheelScroll(true, 20);

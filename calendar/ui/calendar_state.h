@@ -37,14 +37,12 @@ struct CalendarState {
   HWND resetButton = nullptr;
   HWND timeButton = nullptr;
   HWND indicatorButtons[kIndicatorCount] = {};
-  HWND slotPanel = nullptr;  // the time-slot panel is not built: always none
+  HWND slotPanel = nullptr;  // the time-slot panel beside the list
   HWND previewPane = nullptr;
   HWND sliderWindow = nullptr;
   TimeSpanSlider* slider = nullptr;
   CalendarButtonBar* buttonBar = nullptr;
   CustomScrollBar scrollBar = {};
-  HWND weekControls = nullptr;  // the week and month views' stand-in panels
-  HWND monthControls = nullptr;
 
   DayViewLayout layout = {};
   HCURSOR arrowCursor = nullptr;

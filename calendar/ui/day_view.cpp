@@ -1,5 +1,6 @@
 // The day view's window messages: creating and laying out the pane, the mouse and the keys.
 #include "calendar/ui/day_view.h"
+#include "calendar/ui/time_slot_panel.h"
 
 #include <windowsx.h>
 
@@ -14,6 +15,7 @@
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
+#include "calendar/ui/cell_views.h"
 #include "calendar/ui/time_span_slider.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
@@ -86,14 +88,14 @@ void CreatePane(HWND window) {
         MakeChild(window, "BUTTON", "", WS_VISIBLE | BS_OWNERDRAW, kIndicatorIds[i]);
   c.timeButton =
       MakeChild(window, "BUTTON", LoadText(IDS_TIME_BUTTON).c_str(), WS_VISIBLE, IDC_CAL_TIME);
-  // The week and month views are not built: each is a blank panel over the client area.
-  c.weekControls = MakeChild(window, "STATIC", "", SS_WHITERECT, 0);
-  c.monthControls = MakeChild(window, "STATIC", "", SS_WHITERECT, 0);
-  // The preview pane is not built: a sunken panel holds its place.
-  c.previewPane = MakeChild(window, "STATIC", "", WS_VISIBLE | SS_SUNKEN | SS_GRAYRECT, 0);
-  RefreshPreviewLists(-1);
-  c.slotPanel = nullptr;
+  CreateWeekButtons(window);
+  CreateMonthButtons(window);
+  InitPreviewTabs();
+  c.previewPane = CreatePreviewPane(window);
+  c.slotPanel = CreateTimeSlotPanel(window, IDC_CAL_SLOT_PANEL, CalendarDate.day,
+                                    CalendarDate.month, CalendarDate.year);
   c.previewPaneState = ReadPreviewPaneState();
+  SetPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
   CreateCustomScrollBar(&c.scrollBar, IDC_CAL_LIST_SCROLL, window, kScrollColors[0],
                         kScrollColors[1], kScrollColors[2], kScrollColors[3], kScrollColors[4],
                         kScrollColors[5], kScrollColors[6]);
@@ -146,6 +148,7 @@ void OnDestroy(HWND window) {
   delete c.buttonBar;
   c.buttonBar = nullptr;
   WritePreviewPaneState(c.previewPaneState);
+  DeletePreviewBrushes();
   StopGlowButton(GetGlowButton(kSectionCalendar));
   WriteCalendarView(c.currentView);
   (void)window;
@@ -153,7 +156,7 @@ void OnDestroy(HWND window) {
   c.sliderWindow = nullptr;
 }
 
-// The list is hidden behind a folded-out slot panel (only with a slot panel, never here).
+// The list is hidden behind a folded-out slot panel (the fold is offered only with OpenGL).
 bool ListFoldedAway() {
   return Calendar().slotPanel && ReadFoldSetting() == 1;
 }
@@ -360,10 +363,6 @@ void LayOutDayViewWindows(HWND window) {
   Place(c.slotPanel, layout.slotPanel);
   Place(c.scrollBar.window, layout.scrollBar);
   if (c.buttonBar) c.buttonBar->Place(layout.client.left, layout.client.top, 0);
-  ViewRect whole = layout.client;
-  whole.top = 34;
-  Place(c.weekControls, whole);
-  Place(c.monthControls, whole);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -464,6 +463,7 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
   // The record links (their dialog, the link step and the Linking window) are not built yet;
   // the appointment can be dragged to the side bar.
   (void)linkFlag;
+  SelectSlotItem(item.uniqueId, true);
   if (y != kRefillPane) BeginRecordDrag(window, kSectionCalendar);
   return 1;
 }
@@ -501,6 +501,7 @@ void ResetDayViewPane(HWND window, bool repaintClock) {
   c.clockMinute = 0;
   if (repaintClock) RedrawClock(window);
   RepaintDayList(window);
+  SelectSlotItem(-1, true);
 }
 
 LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -596,21 +597,6 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       return HandleCalendarCommand(window, wParam, lParam);
-  }
-  return DefMDIChildProcA(window, message, wParam, lParam);
-}
-
-LRESULT PlaceholderViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SETFOCUS:
-    case WM_CLOSE:
-    case WM_DESTROY:
-      return DayViewProc(window, message, wParam, lParam);
-    case WM_SIZE:
-      LayOutDayViewWindows(window);
-      break;
-    case WM_COMMAND:
-      return 0;  // the week and month views' own commands: not built
   }
   return DefMDIChildProcA(window, message, wParam, lParam);
 }

@@ -88,6 +88,8 @@
 #define IDS_FIRST_MESSAGE 1161
 #define IDS_MESSAGE_SAVED 1162
 #define IDS_MESSAGES_REJECTED 1164
+// The calendar's week and month views: suggestions go only into the day view.
+#define IDS_SUGGESTIONS_DAY_VIEW_ONLY 1167
 // "Su" .. "Sa": IDS_WEEKDAY_SHORT + weekday (0 = Sunday).
 #define IDS_WEEKDAY_SHORT 2030
 // The default-view list's section names, "Calendar" .. "Globe".
@@ -103,9 +105,12 @@
 #define IDS_VIEW_GLOBE 2450
 
 // Calendar names and the side bar's texts.
-#define IDS_MONTH_NAME_FIRST 2010  // "January" .. "December" (2010..2021)
-#define IDS_TODAY_BUTTON 2070      // "Tod&ay"
-#define IDS_ADDRESS_TAB_ALL 2077   // the address book's first group tab
+#define IDS_MONTH_NAME_FIRST 2010       // "January" .. "December" (2010..2021)
+#define IDS_WEEKDAY_NAME_FIRST 2022     // "Sunday" .. "Saturday" (2022..2028)
+#define IDS_TODAY_BUTTON 2070           // "Tod&ay"
+#define IDS_ADDRESS_TAB_ALL 2077        // the address book's first group tab
+#define IDS_MONTH_SHORT_BASE 2100       // + month: "Jan" .. "Dec" (2101..2112)
+#define IDS_WEEKDAY_INITIAL_FIRST 2178  // "S", "M", "T", "W", "T", "F", "S" (2178..2184)
 // The address book's picture window.
 #define IDS_PICTURE_NONE 2044             // "There is no picture corresponding to ..."
 #define IDS_PICTURE_HINT 2045             // "Click on an Address Book item in order to see ..."
@@ -117,8 +122,6 @@
 #define IDS_NO_MORE_GROUPS 1012
 #define IDS_NO_MORE_FIELDS 1013
 #define IDS_FIELD_EXISTS 1014
-#define IDS_MONTH_SHORT_BASE 2100         // + month: "Jan" .. "Dec" (2101..2112)
-#define IDS_WEEKDAY_INITIAL_FIRST 2178    // "S", "M", "T", "W", "T", "F", "S" (2178..2184)
 
 // The tool bar's button labels ("New" .. "Help") and tooltips.
 #define IDS_TOOL_LABEL_NEW 1387

@@ -55,8 +55,6 @@ void SetAlarmTimer() {
 }
 void CheckAlarms() {}
 
-void ReleaseOpenGl() {}
-
 void StartGlobeAnimation() {
   if (HWND globe = GetSectionWindowSlot(kSectionGlobe)) {
     SendMessageA(globe, WM_COMMAND, IDM_GLOBE_ANIMATION, 1);
@@ -135,8 +133,22 @@ void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
 void ShowNewLinkDialog(HWND, int) {}
-void RefreshPreviewLists(int) {}
 void RefreshPlannerMarks() {}
+
+int ShowAppointmentDialog(HWND, const AppointmentRecord*, const char*, std::int32_t,
+                          const ClockTime*, const ClockTime*) {
+  return 0;
+}
+void SetAppointmentDialogStay(bool) {}
+int ShowTaskDialog(HWND, const TodoRecord*, const char*, std::int32_t) {
+  return 0;
+}
+int ShowPlannerDialog(HWND, const PlannerProjectRecord*, const char*, const int*, int) {
+  return 0;
+}
+int ShowAnniversaryDialog(HWND, const AnniversaryRecord*, const char*, std::int32_t, int, int) {
+  return 0;
+}
 
 void ShowLinkingWindow() {}
 void ShowItemLinksDialog(HWND, int, std::int32_t, std::int32_t) {}
