@@ -214,7 +214,7 @@ void UpdatePictureCaption() {
   if (v.current.picture[0] != '\0') {
     ShowPictureFile(v.current.picture, caption.c_str());
   } else {
-    ShowPictureMessage(LoadTextString(IDS_ADDRESS_NO_PICTURE).c_str(), caption.c_str());
+    ShowPictureMessage(LoadTextString(IDS_PICTURE_NONE).c_str(), caption.c_str());
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shell/common/ui/event_sounds.h"
+#include "store/records/report_header.h"
 
 // Recycle bin and record clipboard.
 int GetBinItemCount();
@@ -92,6 +93,9 @@ void ShowModuleOptions(HWND owner, int code);
 int ShowGroupsAndFieldsDialog(HWND owner, const char* presetGroup);
 // Resets the address window to all groups in Name order (address/ui).
 void RefreshAddressView();
+// The address report of the group named by the header's title into a report file; 1, or -1
+// when the file cannot be written.
+int ExportAddressFile(const char* path, ReportHeader* header);
 void ShowNumberOfUsersDialog();
 int ShowHolidaysDialog(HWND owner);
 void RefreshCalendarView();  // calendar/ui/calendar_window.cpp
