@@ -96,7 +96,7 @@ int GetCurrentAddressGroup() {
   return TheAddressBase().groupFilter;
 }
 
-int GetAddressSortIndex() {
+int GetAddressTableSortIndex() {
   int index = TheAddressBase().sortIndex;
   return index >= 2 && index <= 11 ? index : 2;
 }

@@ -39,7 +39,7 @@ int WriteAddressPrintData(ExchangeOptions* options, const std::vector<AddressRec
 // The address table's group filter: 1..6 for the one group it has open, 50 for all groups.
 int GetCurrentAddressGroup();
 // The address table's sort index, 2..11 (2, Name, while none is set).
-int GetAddressSortIndex();
+int GetAddressTableSortIndex();
 // Walks the contacts of a group in the order of a sort index (2..11), from the first whose key
 // is not less than fromKey (empty: from the first), until visit answers false. The address
 // table's group filter, sort index and current index are as before afterwards.

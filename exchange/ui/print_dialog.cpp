@@ -128,7 +128,7 @@ void InitAddressSettings(HWND dialog) {
   SendDlgItemMessageA(dialog, IDC_PRINT_TO_KEY, EM_LIMITTEXT, kKeyLimit, 0);
   g_print.address = AddressPrintChoice();
   g_print.groupName = PrintGroupName(GetCurrentAddressGroup());
-  int sort = GetAddressSortIndex();
+  int sort = GetAddressTableSortIndex();
   g_print.address.sortIndex = sort;
   HWND sortList = GetDlgItem(dialog, IDC_PRINT_SORT);
   for (const char* name : kSortNames)
