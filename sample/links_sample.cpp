@@ -4,11 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "links/link_moves.h"
-#include "links/link_table.h"
+#include "links/link_operations.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/item_file.h"
-#include "store/engine/positioned_io.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/link_item_store.h"
@@ -65,16 +62,6 @@ bool FindTodo(const std::string& field, TodoItem* found) {
   return false;
 }
 
-// One more link end on the item: the link field (-1 without links) at that offset of its fixed
-// part goes up by one.
-bool RaiseLinkField(std::int32_t position, std::size_t fieldOffset) {
-  std::int32_t at = position + 8 + static_cast<std::int32_t>(fieldOffset);
-  std::int32_t field = 0;
-  if (positioned_io::ReadAt(ItemFileHandle(), at, &field, sizeof field) != 1) return false;
-  ++field;
-  return positioned_io::WriteAt(ItemFileHandle(), at, &field, sizeof field) == 1;
-}
-
 }  // namespace
 
 bool AddLinksSample(const SampleSection& section, std::string* error) {
@@ -88,13 +75,10 @@ bool AddLinksSample(const SampleSection& section, std::string* error) {
     AppointmentItem appointment;
     TodoItem todo;
     LinkEnd from{};
-    std::size_t fieldOffset = 0;
     if (FindAppointment(line.fields[0], &appointment)) {
       from = LinkEnd{appointment.uniqueId, kSectionCalendar, appointment.recordPosition};
-      fieldOffset = offsetof(AppointmentRecord, linkField);
     } else if (FindTodo(line.fields[0], &todo)) {
       from = LinkEnd{todo.id, kSectionTodo, todo.recordPosition};
-      fieldOffset = offsetof(TodoRecord, linkField);
     } else {
       return fail("no appointment of [Calendar] starts then, no to-do item of [ToDo] so");
     }
@@ -115,8 +99,7 @@ bool AddLinksSample(const SampleSection& section, std::string* error) {
     if (TheLinkItemStore().InsertLinkItem(&item, &position) != 1)
       return fail("the link item cannot be stored");
     LinkEnd to{item.uniqueId, kSectionLinkItem, position};
-    if (StoreLinkBothWays(from, to, project) != 1 || !RaiseLinkField(from.position, fieldOffset))
-      return fail("the link cannot be stored");
+    if (StoreLinkPair(from, to, project) != 1) return fail("the link cannot be stored");
   }
   return true;
 }

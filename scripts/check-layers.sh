@@ -30,7 +30,7 @@ store/engine           platform
 store/records          platform store/engine
 store/sections         platform store/engine store/records
 address                platform store/engine store/records
-links                  platform store/engine store/records
+links                  platform store/engine store/records store/sections address sections
 sections               platform store/engine store/records
 calendar               platform store/engine store/records store/sections
 exchange               platform store/engine store/records store/sections address links sections calendar

@@ -6,8 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "links/link_moves.h"
-#include "links/link_table.h"
+#include "links/link_operations.h"
 #include "links/ui/link_item_dialog.h"
 #include "links/ui/link_items.h"
 #include "shell/common/command_ids.h"
@@ -47,7 +46,7 @@ void RunBeginLink(int section, std::int32_t id, std::int32_t position) {
 }
 void RunCompleteLink(int section, std::int32_t id, std::int32_t position) {
   if (g_hooks.completeLink) return g_hooks.completeLink(section, id, position);
-  StoreLinkBothWays(g_run.first, LinkEnd{id, section, position}, g_run.project);
+  ShowLinkStoreResult(StoreLinkPair(g_run.first, LinkEnd{id, section, position}, g_run.project));
 }
 void RunEndInProject() {
   if (g_hooks.endInProject) g_hooks.endInProject();
