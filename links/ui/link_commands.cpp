@@ -9,6 +9,7 @@
 #include "links/link_operations.h"
 #include "links/ui/link_item_dialog.h"
 #include "links/ui/link_items.h"
+#include "links/ui/link_services.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/frame_queries.h"

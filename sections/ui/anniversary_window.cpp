@@ -18,6 +18,7 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
@@ -206,6 +207,7 @@ int Delete(LPARAM lParam) {
     MessageBeep(MB_ICONHAND);
     return 0;
   }
+  PutIntoRecycleBin(g_view.window, g_view.item.position, kSectionAnniversary);
   FillLists();
   NewItemState();
   PlayEventSound(2);

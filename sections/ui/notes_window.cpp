@@ -27,6 +27,7 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
@@ -467,6 +468,8 @@ int DeleteSelected(LPARAM lParam) {
     MessageBeep(MB_ICONHAND);
     return 0;
   }
+  // The removed note's bytes stay where they were until the next write to the item file.
+  PutIntoRecycleBin(g_view.window, note.recordPosition, kSectionNotes);
   view.SelectNoteByIndex(RowArea(), index + 1);
   view.ClearNoteSelection();
   if (note.linkField != -1) RemoveItemLinks(kSectionNotes, note.id, note.recordPosition);

@@ -19,23 +19,6 @@ constexpr UINT kAlarmPeriodMs = 5000;
 
 }  // namespace
 
-int GetBinItemCount() {
-  return 0;
-}
-bool CanPasteInto(int) {
-  return false;
-}
-int MoveToRecycleBin(std::int32_t, int) {
-  return 0;
-}
-void CopyRecordToClipboard(int, const void*, int, const char*) {}
-bool PasteClipboardAs(int, void*, int) {
-  return false;
-}
-int ShowBinOptionsDialog(HWND) {
-  return 0;
-}
-void SetBinCapacity(int) {}
 PlannerMenuOptions ReadPlannerMenuOptions() {
   return {};
 }
@@ -129,7 +112,6 @@ int ShowPhoneCallDialog(HWND, int) {
 }
 void ShowCallNotesDialog(HWND, int) {}
 void ShowInternetBook(HWND) {}
-void ShowRecycleBinDialog(HWND) {}
 
 void ShowAppointmentDialog(HWND) {}
 void ShowTaskDialog(HWND) {}
