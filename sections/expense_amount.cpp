@@ -17,7 +17,9 @@ std::string WithoutSign(const std::string& text) {
   std::size_t first = 0;
   bool negative = false;
   while (first < text.size() && !IsDigit(text[first])) negative |= text[first++] == '-';
-  return (negative && first < text.size() ? "-" : "") + text.substr(first);
+  std::string digits = text.substr(first);
+  if (negative && !digits.empty()) digits.insert(digits.begin(), '-');
+  return digits;
 }
 
 // Digits, point and at most two decimals of "%f" of the value: cut, not rounded.
