@@ -1,5 +1,7 @@
 #include "links/record_clipboard.h"
 
+#include "links/item_text_format.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -8,7 +10,6 @@
 #include "address/address_record.h"
 #include "address/contact_history.h"
 #include "sections/expense_store.h"
-#include "store/engine/date_texts.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
@@ -34,7 +35,6 @@ struct ClipboardSlot {
 };
 
 ClipboardSlot g_slot;
-ClipboardTextFormat g_format;
 
 struct Date {
   int day = 0;
@@ -49,21 +49,7 @@ Date Today() {
 }
 
 std::string WeekdayDate(const Date& date) {
-  if (g_format.weekdayDate) return g_format.weekdayDate(date.day, date.month, date.year);
-  char text[48];
-  std::snprintf(text, sizeof text, "%d/%d/%d", date.day, date.month, date.year);
-  return text;
-}
-
-std::string TimeText(int hour, int minute, int flag) {
-  if (g_format.time) return g_format.time(hour, minute, flag);
-  char text[8] = {};
-  FormatTime24(hour, minute, flag, text, sizeof text);
-  return text;
-}
-
-std::string KeyName(int key) {
-  return g_format.plannerKeyName ? g_format.plannerKeyName(key) : std::string();
+  return FormatWeekdayDateText(date.day, date.month, date.year);
 }
 
 std::string Fixed(const char* field, std::size_t size) {
@@ -90,7 +76,7 @@ std::string HistoryText(const HistoryRecord& r) {
 }
 
 std::string PlannerText(const PlannerProjectRecord& r) {
-  return KeyName(r.key) + ". ";
+  return PlannerKeyNameText(r.key) + ". ";
 }
 
 // Every non-empty field followed by the separator; a one-line text loses its line breaks.
@@ -352,10 +338,6 @@ std::size_t FixedSizeOf(int section) {
 
 }  // namespace
 
-void SetClipboardTextFormat(ClipboardTextFormat format) {
-  g_format = std::move(format);
-}
-
 std::string FormatClipboardText(int section, const void* fixed, const char* text, int textLength,
                                 const char* note) {
   std::string form;
@@ -369,8 +351,8 @@ std::string FormatClipboardText(int section, const void* fixed, const char* text
     case kSectionCalendar: {
       const auto& r = *static_cast<const AppointmentRecord*>(fixed);
       form = date(r.day, r.month, r.year) + " " +
-             TimeText(r.start.hour, r.start.minute, r.start.flag) + " - " +
-             TimeText(r.end.hour, r.end.minute, r.end.flag) + " - ";
+             FormatTimeText(r.start.hour, r.start.minute, r.start.flag) + " - " +
+             FormatTimeText(r.end.hour, r.end.minute, r.end.flag) + " - ";
       break;
     }
     case kSectionTodo: {
@@ -402,7 +384,7 @@ std::string FormatClipboardText(int section, const void* fixed, const char* text
     }
     case kSectionContactHistory: {
       const auto& r = *static_cast<const HistoryRecord*>(fixed);
-      form = date(r.day, r.month, r.year) + " - " + TimeText(r.hour, r.minute, r.halfOfDay) +
+      form = date(r.day, r.month, r.year) + " - " + FormatTimeText(r.hour, r.minute, r.halfOfDay) +
              " - " + HistoryText(r);
       break;
     }

@@ -6,22 +6,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 // The slot's buffers hold this much; a longer text or note gets a buffer of its own length.
 constexpr int kClipboardTextSize = 34000;
-
-// The shell's texts that the text form and the conversions use; the ui layer installs them.
-struct ClipboardTextFormat {
-  // The date with its weekday, in the user's order.
-  std::function<std::string(int day, int month, int year)> weekdayDate;
-  // A time (hour 0..11 with the AM/PM flag 1 or 2), in the user's clock.
-  std::function<std::string(int hour, int minute, int flag)> time;
-  // The name of a planner colour key.
-  std::function<std::string(int key)> plannerKeyName;
-};
-void SetClipboardTextFormat(ClipboardTextFormat format);
 
 // The text form of a record for other programs: a prefix by section, the item's text (when
 // textLength is not 0) and, with a note, a blank and the note.

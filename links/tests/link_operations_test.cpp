@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "links/item_label.h"
 #include "links/link_operations.h"
 #include "links/tests/links_fixture.h"
 #include "platform/fault_injection.h"
@@ -159,6 +161,17 @@ TEST_F(LinkOperationsTest, AFailedInsertLeavesNoHalfLink) {
     EXPECT_EQ(+StoredNote(a).linkField, fieldBefore) << nth;
   }
   EXPECT_TRUE(sawFailure);
+}
+
+TEST_F(LinkOperationsTest, ALabelIsTheStartOfTheItemText) {
+  const std::string longText(600, 'w');
+  NoteRecord shortNote = AddNote("S", "Call the printer");
+  NoteRecord longNote = AddNote("L", longText.c_str());
+  char label[kItemLabelSize];
+  ASSERT_EQ(ReadItemLabel(label, shortNote.recordPosition, sizeof(NoteRecord)), 1);
+  EXPECT_STREQ(label, "Call the printer");
+  ASSERT_EQ(ReadItemLabel(label, longNote.recordPosition, sizeof(NoteRecord)), 1);
+  EXPECT_EQ(std::string(label), longText.substr(0, kItemLabelSize - 1));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "address/address_record.h"
 #include "address/contact_history.h"
+#include "links/item_text_format.h"
 #include "links/record_clipboard.h"
 #include "links/tests/links_fixture.h"
 #include "sections/expense_store.h"
@@ -27,24 +28,25 @@ class RecordClipboardTest : public LinksDatabaseTest {
   RecordClipboardTest() : LinksDatabaseTest("clipboard") {}
   void SetUp() override {
     LinksDatabaseTest::SetUp();
-    SetClipboardTextFormat({[](int day, int month, int year) {
-                              return std::to_string(day) + "/" + std::to_string(month) + "/" +
-                                     std::to_string(year);
-                            },
-                            [](int hour, int minute, int flag) {
-                              char text[16] = {};
-                              if (g_twelveHour) {
-                                FormatTime12(hour, minute, flag, text, sizeof text);
-                              } else {
-                                FormatTime24(hour, minute, flag, text, sizeof text);
-                              }
-                              return std::string(text);
-                            },
-                            [](int key) { return "Key " + std::to_string(key); }});
+    SetItemTextFormat({[](int day, int month, int year) {
+                         return std::to_string(day) + "/" + std::to_string(month) + "/" +
+                                std::to_string(year);
+                       },
+                       nullptr,
+                       [](int hour, int minute, int flag) {
+                         char text[16] = {};
+                         if (g_twelveHour) {
+                           FormatTime12(hour, minute, flag, text, sizeof text);
+                         } else {
+                           FormatTime24(hour, minute, flag, text, sizeof text);
+                         }
+                         return std::string(text);
+                       },
+                       [](int key) { return "Key " + std::to_string(key); }});
   }
   void TearDown() override {
     EmptyClipboardSlot();
-    SetClipboardTextFormat({});
+    SetItemTextFormat({});
     g_twelveHour = false;
     LinksDatabaseTest::TearDown();
   }

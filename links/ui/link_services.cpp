@@ -8,6 +8,7 @@
 #include "address/address_record.h"
 #include "calendar/planner_options.h"
 #include "links/bin_restore.h"
+#include "links/item_text_format.h"
 #include "links/link_operations.h"
 #include "links/record_clipboard.h"
 #include "links/recycle_bin.h"
@@ -105,6 +106,12 @@ std::string WeekdayDate(int day, int month, int year) {
   return text;
 }
 
+std::string ShortDate(int day, int month, int year) {
+  char text[32] = {};
+  FormatShortDate(text, sizeof text, day, month, year);
+  return text;
+}
+
 std::string TimeText(int hour, int minute, int flag) {
   char text[24] = {};
   FormatTime(text, sizeof text, hour, minute, flag);
@@ -151,7 +158,7 @@ bool PutTextOnClipboard(const std::string& form) {
 void InstallLinkServices() {
   SetLinkViewHooks({TellLinkCountChanged, nullptr});
   SetBinRestoreHooks({TellRestored});
-  SetClipboardTextFormat({WeekdayDate, TimeText, PlannerKeyName});
+  SetItemTextFormat({WeekdayDate, ShortDate, TimeText, PlannerKeyName});
 }
 
 void ShowLinkStoreResult(int result) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/common/dib_file.h"
+#include "shell/common/ui/resource_lookup.h"
 
 namespace {
 
@@ -56,13 +57,11 @@ const BITMAPINFO* InfoOf(const std::vector<std::uint8_t>& bytes, const DibLayout
 }  // namespace
 
 bool ReadResourceBytes(const char* type, const char* name, std::vector<std::uint8_t>* bytes) {
-  HMODULE module = GetModuleHandleA(nullptr);
-  HRSRC found = FindResourceA(module, name, type);
-  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-  const void* data = loaded ? LockResource(loaded) : nullptr;
+  DWORD size = 0;
+  const void* data = FindResourceBytes(type, name, &size);
   if (!data) return false;
   const auto* begin = static_cast<const std::uint8_t*>(data);
-  bytes->assign(begin, begin + SizeofResource(module, found));
+  bytes->assign(begin, begin + size);
   return true;
 }
 
