@@ -15,6 +15,12 @@ const char* const kDefaultTodoCategories[kTodoDefaultCategoryCount] = {
 
 namespace {
 
+std::vector<std::string>& DefaultNames() {
+  static std::vector<std::string> names(kDefaultTodoCategories,
+                                        kDefaultTodoCategories + kTodoDefaultCategoryCount);
+  return names;
+}
+
 constexpr std::int32_t kTableBytes = kTodoCategorySlots * sizeof(TodoCategory);
 
 void SetName(TodoCategory* slot, const std::string& name) {
@@ -44,11 +50,17 @@ TodoCategory* FindUsed(std::vector<TodoCategory>& table, const std::string& name
 
 }  // namespace
 
+void SetTodoDefaultCategoryNames(const std::vector<std::string>& names) {
+  for (std::size_t i = 0; i < names.size() && i < DefaultNames().size(); ++i) {
+    DefaultNames()[i] = names[i].empty() ? kDefaultTodoCategories[i] : names[i];
+  }
+}
+
 int LoadTodoCategories(std::vector<TodoCategory>* table) {
   table->assign(kTodoCategorySlots, TodoCategory{});
   for (int i = 0; i < kTodoDefaultCategoryCount; ++i) {
     (*table)[i].used = 1;
-    SetName(&(*table)[i], kDefaultTodoCategories[i]);
+    SetName(&(*table)[i], DefaultNames()[static_cast<std::size_t>(i)]);
   }
   const FileHandle file = OpenOrCreate(MakeDatabasePath(kTodoCategoryFile));
   if (file == kNoFile) return 0;

@@ -24,8 +24,11 @@ constexpr int kTodoCategorySlots = 500;
 constexpr int kTodoDefaultCategoryCount = 25;
 constexpr char kTodoCategoryFile[] = "ToDoCat.op";
 
-// The 25 names a new list starts with, in slot order.
+// The 25 names a new list starts with, in slot order: those the program hands over from its
+// texts (SetTodoDefaultCategoryNames), else the English ones.
 extern const char* const kDefaultTodoCategories[kTodoDefaultCategoryCount];
+// Names beyond 25 are ignored; an empty name keeps the English one of its slot.
+void SetTodoDefaultCategoryNames(const std::vector<std::string>& names);
 
 // The table as it stands in the file (defaults where the file is short or missing; a missing
 // file is created empty). 1, or 0 when the file can be neither opened nor created.

@@ -10,16 +10,13 @@ CalendarButtonBar::CalendarButtonBar(HINSTANCE instance) : ButtonBar(instance) {
 }
 
 void CalendarButtonBar::AddViewButtons() {
-  AddButtonBarItem("day1.bmp", "day2.bmp", nullptr, kButtonRadio, IDM_CAL_DAY_VIEW, IDS_VIEW_DAILY);
-  AddButtonBarItem("week1.bmp", "week2.bmp", nullptr, kButtonRadio, IDM_CAL_WEEK_VIEW,
+  AddButtonBarItem("_day1.bmp", "_day2.bmp", nullptr, kButtonRadio, IDM_CAL_DAY_VIEW,
+                   IDS_VIEW_DAILY);
+  AddButtonBarItem("_week1.bmp", "_week2.bmp", nullptr, kButtonRadio, IDM_CAL_WEEK_VIEW,
                    IDS_CAL_WEEKLY);
-  AddButtonBarItem("month1.bmp", "month2.bmp", nullptr, kButtonRadio, IDM_CAL_MONTH_VIEW,
+  AddButtonBarItem("_month1.bmp", "_month2.bmp", nullptr, kButtonRadio, IDM_CAL_MONTH_VIEW,
                    IDS_CAL_MONTHLY);
 }
-
-// The pictures are named without the leading underscore of the older names: Wine looks resource
-// names up in an order in which "_" sorts before the letters, the linker sorts it after them,
-// so that a name starting with "_" is never found.
 
 // The bar stands at the client area's top left with room for its three buttons.
 int CalendarButtonBar::Place(int left, int top, int) {

@@ -15,6 +15,10 @@
 #define IDC_CAL_TIME 10
 #define IDC_CAL_CALL 11
 #define IDC_CAL_SLOT_PANEL 61
+// The time-slot panel's Fold button glyphs (white on magenta): pointing right while folded in,
+// left while folded out. Its menu arrow is the scroll bar's down glyph, 8036.
+#define IDB_SLOT_FOLD_OUT 8037
+#define IDB_SLOT_FOLD_IN 8038
 #define IDC_CAL_LIST_SCROLL 62
 
 // Commands of the calendar window.

@@ -37,7 +37,7 @@ struct CalendarState {
   HWND resetButton = nullptr;
   HWND timeButton = nullptr;
   HWND indicatorButtons[kIndicatorCount] = {};
-  HWND slotPanel = nullptr;  // the time-slot panel is not built: always none
+  HWND slotPanel = nullptr;  // the time-slot panel beside the list
   HWND previewPane = nullptr;
   HWND sliderWindow = nullptr;
   TimeSpanSlider* slider = nullptr;

@@ -1,5 +1,6 @@
 // The day view's window messages: creating and laying out the pane, the mouse and the keys.
 #include "calendar/ui/day_view.h"
+#include "calendar/ui/time_slot_panel.h"
 
 #include <windowsx.h>
 
@@ -92,7 +93,8 @@ void CreatePane(HWND window) {
   // The preview pane is not built: a sunken panel holds its place.
   c.previewPane = MakeChild(window, "STATIC", "", WS_VISIBLE | SS_SUNKEN | SS_GRAYRECT, 0);
   RefreshPreviewLists(-1);
-  c.slotPanel = nullptr;
+  c.slotPanel = CreateTimeSlotPanel(window, IDC_CAL_SLOT_PANEL, CalendarDate.day,
+                                    CalendarDate.month, CalendarDate.year);
   c.previewPaneState = ReadPreviewPaneState();
   CreateCustomScrollBar(&c.scrollBar, IDC_CAL_LIST_SCROLL, window, kScrollColors[0],
                         kScrollColors[1], kScrollColors[2], kScrollColors[3], kScrollColors[4],
@@ -153,7 +155,7 @@ void OnDestroy(HWND window) {
   c.sliderWindow = nullptr;
 }
 
-// The list is hidden behind a folded-out slot panel (only with a slot panel, never here).
+// The list is hidden behind a folded-out slot panel (the fold is offered only with OpenGL).
 bool ListFoldedAway() {
   return Calendar().slotPanel && ReadFoldSetting() == 1;
 }
@@ -464,6 +466,7 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
   // The record links (their dialog, the link step and the Linking window) are not built yet;
   // the appointment can be dragged to the side bar.
   (void)linkFlag;
+  SelectSlotItem(item.uniqueId, true);
   if (y != kRefillPane) BeginRecordDrag(window, kSectionCalendar);
   return 1;
 }
@@ -501,6 +504,7 @@ void ResetDayViewPane(HWND window, bool repaintClock) {
   c.clockMinute = 0;
   if (repaintClock) RedrawClock(window);
   RepaintDayList(window);
+  SelectSlotItem(-1, true);
 }
 
 LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -32,6 +32,20 @@ TEST_F(TodoCategoriesTest, NoFileGivesTheDefaultsAndAnEmptyFile) {
   EXPECT_EQ(FileSize(), 0);
 }
 
+TEST_F(TodoCategoriesTest, ANewListStartsWithTheNamesTheProgramHandsOver) {
+  std::vector<std::string> handed(25);
+  handed[0] = "Geschäft";
+  handed[24] = "Warten";
+  SetTodoDefaultCategoryNames(handed);
+  const std::vector<std::string> names = ListTodoCategories();
+  SetTodoDefaultCategoryNames(std::vector<std::string>(
+      kDefaultTodoCategories, kDefaultTodoCategories + kTodoDefaultCategoryCount));
+  ASSERT_EQ(names.size(), 25u);
+  EXPECT_EQ(names[0], "Geschäft");
+  EXPECT_EQ(names[1], "Competition") << "an empty text keeps its slot's name";
+  EXPECT_EQ(names[24], "Warten");
+}
+
 TEST_F(TodoCategoriesTest, AddingWritesTheWholeTableWithTheNewNameAfterTheDefaults) {
   ASSERT_EQ(AddTodoCategory("Catalogue"), 1);
   EXPECT_EQ(FileSize(), 15000);

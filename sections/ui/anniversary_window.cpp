@@ -13,16 +13,19 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/glow_button.h"
+#include "shell/common/ui/icon_bar.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/date_picker.h"
+#include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/search/ui/search_dialog.h"
 #include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/dates.h"
@@ -354,6 +357,77 @@ HWND MakeChild(HWND parent, const char* cls, const char* text, DWORD style, int 
   return control;
 }
 
+// ---- the month lists' mouse
+
+WNDPROC g_monthListProc = nullptr;
+
+// The entry under a point of the list (its client coordinates), or -1.
+int EntryAt(HWND list, POINT point) {
+  const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
+  const int index = LOWORD(hit);
+  if (index >= SendMessageA(list, LB_GETCOUNT, 0, 0)) return -1;
+  RECT rect;
+  if (SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rect)) == LB_ERR)
+    return -1;
+  return PtInRect(&rect, point) ? index : -1;
+}
+
+// The dialog of a new anniversary (month of the list or band, today's day) or of an entry;
+// refused while linking.
+void OpenAnniversaryDialog() {
+  if (Shell().linking) {
+    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
+    return;
+  }
+  ShowAnniversaryDialog(Shell().mdiClient);
+}
+
+void ShowContextMenu(bool onEntry) {
+  EndRecordDrag(-1, -1);
+  ShowAnniversaryMenu(g_view.window, onEntry ? kSelectionItem : kSelectionNone);
+  EndRecordDrag(-1, -1);
+}
+
+LRESULT CALLBACK MonthListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  const POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      // A press beside the entries empties the pane.
+      if (EntryAt(list, point) < 0) {
+        PostMessageA(g_view.window, WM_COMMAND, IDC_ANNIVERSARY_RESET, 0);
+        return 0;
+      }
+      SetFocus(list);
+      break;
+    case WM_RBUTTONUP: {
+      const int entry = EntryAt(list, point);
+      if (entry >= 0) {
+        SendMessageA(list, LB_SETCURSEL, entry, 0);
+        SendMessageA(g_view.window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list));
+      } else {
+        SendMessageA(g_view.window, WM_COMMAND, IDC_ANNIVERSARY_RESET, 0);
+      }
+      ShowContextMenu(entry >= 0);
+      return 0;
+    }
+    case WM_LBUTTONDBLCLK:
+      OpenAnniversaryDialog();
+      return 0;
+    case WM_MOUSEMOVE:
+      // Held on an entry and moved: the entry goes on a record drag towards the side bar.
+      if (GetCapture() == list && (wParam & MK_LBUTTON) && ItemLoaded() && !Shell().linking) {
+        CallWindowProcA(g_monthListProc, list, WM_LBUTTONUP, 0, lParam);
+        BeginRecordDrag(g_view.window, kSectionAnniversary);
+        return 0;
+      }
+      break;
+  }
+  return CallWindowProcA(g_monthListProc, list, message, wParam, lParam);
+}
+
 void OnCreate(HWND window) {
   g_view.window = window;
   if (AnniversaryPeriod.year == 0) {
@@ -367,6 +441,10 @@ void OnCreate(HWND window) {
                                 WS_VISIBLE | WS_VSCROLL | LBS_SORT | LBS_OWNERDRAWVARIABLE |
                                     LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                                 IDC_ANNIVERSARY_LIST_FIRST + i);
+  for (HWND list : g_view.lists) {
+    g_monthListProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MonthListProc)));
+  }
   HWND text =
       MakeChild(window, "EDIT", "",
                 WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
@@ -449,6 +527,12 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_ANNIVERSARY_APPOINTMENT:
       MessageBeep(0);  // calendar appointments from anniversaries come with the dialogs
       return 0;
+    case IDM_EDIT_SLOT(3):  // Search
+      PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
+      return 0;
+    case IDM_SEARCH_KEY:
+      ShowSearchDialog(window, kSectionAnniversary);
+      return 0;
     case IDM_VIEW_DATE_CHANGED:  // the side bar chose another quarter
       FillLists();
       NewItemState();
@@ -495,8 +579,21 @@ LRESULT CALLBACK AnniversaryWndProc(HWND window, UINT message, WPARAM wParam, LP
       SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 0));
       return reinterpret_cast<LRESULT>(g_view.listBrush);
     case WM_TIMER:
+      // The tool bar's Edit and Delete follow whether an anniversary is loaded.
+      if (GetActiveSection() == kSectionAnniversary) {
+        EnableRecordButtons(Shell().toolBar, ItemLoaded() ? kIconBarEnabled : kIconBarDisabled);
+      }
       StepGlowButton(GetGlowButton(kSectionAnniversary));
       return 0;
+    case WM_RBUTTONUP:
+      ShowContextMenu(false);
+      return 0;
+    case WM_LBUTTONDBLCLK: {
+      // The quarter area in three bands, one per month.
+      const POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      if (PtInRect(&g_view.area, point)) OpenAnniversaryDialog();
+      return 0;
+    }
     case WM_COMMAND:
       return OnCommand(window, wParam, lParam);
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sections/note_import.h"
 #include "sections/ui/notes_ids.h"
 #include "sections/ui/print_text.h"
 #include "shell/common/string_ids.h"
@@ -12,8 +13,6 @@
 #include "store/engine/database_paths.h"
 
 namespace {
-
-constexpr int kTextLimit = 29999;
 
 bool RefuseEmptyText(HWND owner, HWND textBox) {
   if (GetWindowTextLengthA(textBox) > 0) return false;
@@ -68,26 +67,17 @@ void ExportNoteText(HWND owner, HWND textBox) {
 bool ImportNoteText(HWND owner, HWND textBox) {
   char path[MAX_PATH] = "";
   if (!ChooseTextFileToOpen(owner, path)) return false;
-  FILE* file = std::fopen(path, "rb");
-  if (!file) {
-    ShowInfoById(owner, IDS_FILE_OPEN_ERROR);
-    return false;
+  std::string text;
+  switch (ReadNoteImportFile(path, &text)) {
+    case NoteImportResult::kCannotRead:
+      ShowInfoById(owner, IDS_FILE_OPEN_ERROR);
+      return false;
+    case NoteImportResult::kTooBig:
+      ShowInfoById(owner, IDS_FILE_TOO_BIG);
+      return false;
+    case NoteImportResult::kRead:
+      break;
   }
-  std::fseek(file, 0, SEEK_END);
-  const long size = std::ftell(file);
-  std::fseek(file, 0, SEEK_SET);
-  if (size < 0 || size + 1 >= kTextLimit) {
-    std::fclose(file);
-    ShowInfoById(owner, IDS_FILE_TOO_BIG);
-    return false;
-  }
-  std::vector<char> text(static_cast<std::size_t>(size) + 1, '\0');
-  const std::size_t got = std::fread(text.data(), 1, static_cast<std::size_t>(size), file);
-  std::fclose(file);
-  if (got != static_cast<std::size_t>(size)) {
-    ShowInfoById(owner, IDS_FILE_OPEN_ERROR);
-    return false;
-  }
-  SetWindowTextA(textBox, text.data());
+  SetWindowTextA(textBox, text.c_str());
   return true;
 }

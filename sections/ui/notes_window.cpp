@@ -22,16 +22,19 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/file_dialog.h"
 #include "shell/common/ui/glow_button.h"
+#include "shell/common/ui/icon_bar.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/date_picker.h"
+#include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/search/ui/search_dialog.h"
 #include "shell/sidebar/sidebar_pages.h"
 #include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/database_paths.h"
@@ -543,7 +546,18 @@ bool FolderClick(int x, int y, bool doubleClick) {
 
 // ---- list
 
-void ListClick(int x, int y, bool doubleClick) {
+// Whether the point (the window's client coordinates) lies in a child's rectangle grown by
+// margin pixels.
+bool InChildRect(int id, POINT point, int margin) {
+  RECT rect;
+  if (!GetWindowRect(Item(id), &rect)) return false;
+  MapWindowPoints(nullptr, g_view.window, reinterpret_cast<POINT*>(&rect), 2);
+  InflateRect(&rect, margin, margin);
+  return PtInRect(&rect, point) != 0;
+}
+
+// forMenu: the context menu's selection, which starts no drag.
+void ListClick(int x, int y, bool doubleClick, bool forMenu = false) {
   NoteResultView& view = TheNoteResultView();
   NoteRecord note;
   // The whole list is repainted below, so the selection needs no painter of its own.
@@ -552,16 +566,45 @@ void ListClick(int x, int y, bool doubleClick) {
   if (hit == kNoteHitNothing) {
     POINT point = {x, y};
     RECT band = {0, 0, g_view.list.right, 45};
+    if (doubleClick &&
+        (InChildRect(IDC_NOTE_TITLE, point, 0) || InChildRect(IDC_NOTE_TEXT, point, 5))) {
+      PostMessageA(g_view.window, WM_COMMAND, IDC_NOTE_EDIT_TEXT, 0);
+      return;
+    }
     if (doubleClick || PtInRect(&g_view.list, point) || PtInRect(&band, point)) {
       view.ClearNoteSelection();
       RepaintList();
       ShowNewNoteState();
+      if (doubleClick) PostMessageA(g_view.window, WM_COMMAND, IDC_NOTE_NEW, 0);
     }
     return;
   }
   RepaintList();
   ShowNoteInEditor(note);
-  if (!doubleClick && hit == kNoteHitRow) BeginRecordDrag(g_view.window, kSectionNotes + 1);
+  if (doubleClick) PostMessageA(g_view.window, WM_COMMAND, IDC_NOTE_EDIT_TEXT, 0);
+  if (!doubleClick && !forMenu && hit == kNoteHitRow && !Shell().linking) {
+    BeginRecordDrag(g_view.window, kSectionNotes + 1);
+  }
+}
+
+// The context menu: on a folder that folder becomes the current one and only the folder entries
+// are offered; elsewhere the note under the point is selected (or none).
+void ShowContextMenu(HWND window, int x, int y) {
+  EndRecordDrag(-1, -1);
+  const int folder = HitFolderAt(PaneRect(), kNoteFolderCount, x, y);
+  const bool onFolder = folder >= 0;
+  if (onFolder) {
+    if (folder != GetCurrentNoteFolder()) SetCurrentNoteFolder(window, nullptr, folder);
+    RepaintFolders();
+  } else {
+    ListClick(x, y, false, true);
+  }
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  NoteRecord note;
+  const bool selected = SelectedNote(&note) == 1;
+  ShowNoteMenu(window, selected ? kSelectionItem : kSelectionNone,
+               selected && note.linkField != -1 ? 1 : 0, onFolder);
+  EndRecordDrag(-1, -1);
 }
 
 void OnKey(WPARAM key) {
@@ -624,6 +667,12 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_EDIT_DELETE:
     case IDM_KEY_DELETE:
       PostMessageA(window, WM_COMMAND, IDC_NOTE_DELETE, 0);
+      return 0;
+    case IDM_EDIT_SLOT(3):  // Search
+      PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
+      return 0;
+    case IDM_SEARCH_KEY:
+      ShowSearchDialog(window, kSectionNotes);
       return 0;
     case IDM_EDIT_SLOT(11):  // Edit Folder
       PostMessageA(window, WM_COMMAND, IDC_NOTE_EDIT_FOLDER, 0);
@@ -769,6 +818,12 @@ LRESULT CALLBACK NotesWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       if (wParam == kStartTimer) {
         StartTimer();
       } else {
+        // The tool bar's Edit and Delete follow whether a note is selected.
+        if (GetActiveSection() == kSectionNotes) {
+          NoteRecord note;
+          EnableRecordButtons(Shell().toolBar,
+                              SelectedNote(&note) == 1 ? kIconBarEnabled : kIconBarDisabled);
+        }
         StepGlowButton(GetGlowButton(kSectionNotes));
       }
       return 0;
@@ -790,6 +845,10 @@ LRESULT CALLBACK NotesWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       if (!FolderClick(x, y, doubleClick)) ListClick(x, y, doubleClick);
       return 0;
     }
+    case WM_RBUTTONUP:
+      ShowContextMenu(window, static_cast<short>(LOWORD(lParam)),
+                      static_cast<short>(HIWORD(lParam)));
+      return 0;
     case WM_MOUSEWHEEL: {
       // The wheel goes by the sign of its delta: away from the user scrolls up.
       NoteResultView& view = TheNoteResultView();

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "sections/todo_categories.h"
 #include "sections/ui/todo_dialogs.h"
@@ -188,4 +189,14 @@ void FillTodoCategoryList(HWND control, int kind, bool reset) {
   for (const std::string& name : ListTodoCategories()) {
     SendMessageA(control, add, 0, reinterpret_cast<LPARAM>(name.c_str()));
   }
+}
+
+void LoadTodoCategoryTexts() {
+  std::vector<std::string> names;
+  for (int i = 0; i < kTodoDefaultCategoryCount; ++i) {
+    char text[64] = {};
+    LoadStringA(GetModuleHandleA(nullptr), IDS_TODO_DEFAULT_CATEGORY_FIRST + i, text, sizeof text);
+    names.emplace_back(text);
+  }
+  SetTodoDefaultCategoryNames(names);
 }

@@ -13,3 +13,6 @@ INT_PTR EditTodoCategories(HWND owner, char* name);
 // Adds the stored category names to a list box (kind 1) or combo box (any other kind), emptied
 // first when reset is set.
 void FillTodoCategoryList(HWND control, int kind, bool reset);
+// Hands the default category names of the program's texts to the category list, so that a new
+// list starts with them.
+void LoadTodoCategoryTexts();

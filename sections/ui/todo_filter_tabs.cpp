@@ -1,5 +1,6 @@
 // The To Do window's filters: the six tabs, the side bar's filter commands, the caption strip's
 // text and the panel with "Customize this view".
+#include <cstdio>
 #include <cstring>
 
 #include "sections/ui/todo_entry_points.h"
@@ -7,6 +8,7 @@
 #include "sections/ui/todo_view_state.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
+#include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
@@ -21,11 +23,20 @@ namespace {
 struct TabInfo {
   int id;
   const char* caption;
+  int picture;  // the number in the tab's picture names
 };
 // Top to bottom, as the layout places them.
-constexpr TabInfo kTabs[6] = {{IDC_TODO_TAB_ALL, "All"},           {IDC_TODO_TAB_STATUS, "Status"},
-                              {IDC_TODO_TAB_PRIORITY, "Priority"}, {IDC_TODO_TAB_DATE, "Date"},
-                              {IDC_TODO_TAB_CATEGORY, "Category"}, {IDC_TODO_TAB_CUSTOM, "Custom"}};
+constexpr TabInfo kTabs[6] = {
+    {IDC_TODO_TAB_ALL, "All", 1},           {IDC_TODO_TAB_STATUS, "Status", 2},
+    {IDC_TODO_TAB_PRIORITY, "Priority", 4}, {IDC_TODO_TAB_DATE, "Date", 3},
+    {IDC_TODO_TAB_CATEGORY, "Category", 5}, {IDC_TODO_TAB_CUSTOM, "Custom", 6}};
+
+int TabPicture(int id) {
+  for (const TabInfo& tab : kTabs) {
+    if (tab.id == id) return tab.picture;
+  }
+  return 1;
+}
 
 struct SavedFilter {
   int month = 1, year = 2003;
@@ -87,30 +98,33 @@ void MoveTodoFilterTabs() {
   }
 }
 
-// A tab is a flat card in the section's colour while its filter is the current one, else a
-// raised grey one.
+// A tab is its picture (the pressed one while held down) with its caption centred in white;
+// the tab of the current filter carries a white square at its top-left corner. Without its
+// picture a tab is a plain raised button face.
 void DrawTodoFilterTab(const DRAWITEMSTRUCT& item) {
-  const int current = GetTodoFilterTab(TheTodoStore().Filter().kind);
-  const bool chosen = static_cast<int>(item.CtlID) == current;
+  const bool chosen =
+      static_cast<int>(item.CtlID) == GetTodoFilterTab(TheTodoStore().Filter().kind);
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   RECT rect = item.rcItem;
   HDC dc = item.hDC;
-  if (chosen) {
-    HBRUSH face = CreateSolidBrush(RGB(212, 71, 4));
-    FillRect(dc, &rect, face);
-    DeleteObject(face);
-    DrawEdge(dc, &rect, EDGE_SUNKEN, BF_RECT);
-  } else {
+  char name[32];
+  std::snprintf(name, sizeof name, pressed ? IDR_TODO_TAB_PRESSED_FORMAT : IDR_TODO_TAB_FORMAT,
+                TabPicture(static_cast<int>(item.CtlID)));
+  const bool drawn = DrawDibResource(dc, rect.left, rect.top, "DIBITMAP", name);
+  if (!drawn) {
     FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &rect, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
   }
+  if (chosen) {
+    RECT mark = {rect.left, rect.top, rect.left + 8, rect.top + 8};
+    FillRect(dc, &mark, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  }
   char caption[32] = {};
   GetWindowTextA(item.hwndItem, caption, sizeof caption);
-  HGDIOBJ oldFont = SelectObject(dc, chosen ? Shell().fonts.sans11Bold : Shell().fonts.sans11);
+  HGDIOBJ oldFont = SelectObject(dc, Shell().fonts.sans11);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, chosen ? RGB(255, 255, 255) : RGB(0, 0, 0));
-  rect.left += 12;
-  DrawTextA(dc, caption, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  SetTextColor(dc, drawn ? RGB(255, 255, 255) : RGB(0, 0, 0));
+  DrawTextA(dc, caption, -1, &rect, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   SelectObject(dc, oldFont);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
+#include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/date_picker.h"
@@ -361,6 +362,21 @@ void MoveTodoPane() {
   Place(v.categoryButton, l.categoryButton);
 }
 
+// A date button's picture in the system's button colours: its light grey becomes the button
+// face (lightened while raised), white the highlight and grey the shadow. False when the
+// picture cannot be had.
+bool DrawTodoDateButton(HDC dc, int x, int y, const char* name, bool pressed) {
+  HBITMAP picture = LoadBitmapA(GetModuleHandleA(nullptr), name);
+  if (!picture) return false;
+  const ColorValue face = GetSysColor(COLOR_BTNFACE);
+  ReplaceBitmapColor(picture, MakeColor(255, 255, 255), GetSysColor(COLOR_BTNHIGHLIGHT));
+  ReplaceBitmapColor(picture, MakeColor(128, 128, 128), GetSysColor(COLOR_BTNSHADOW));
+  ReplaceBitmapColor(picture, MakeColor(192, 192, 192), pressed ? face : LightenColor(face, 10));
+  DrawBitmap(dc, picture, x, y);
+  DeleteObject(picture);
+  return true;
+}
+
 void PaintTodoPaneDates(HDC dc) {
   const TodoViewState& v = TodoView();
   const int x0 = v.layout.paneX, w = v.layout.width;
@@ -373,15 +389,29 @@ void PaintTodoPaneDates(HDC dc) {
     const char* label;
     const DateRecord& date;
     bool pressed;
+    const char* picture;
   };
-  const DateBox boxes[2] = {{x0, x0 + half - 4, "Start", v.start, v.startPressed},
-                            {x0 + half, w - 6, "Due", v.due, v.duePressed}};
+  const DateBox boxes[2] = {
+      {x0, x0 + half - 4, "Start", v.start, v.startPressed,
+       v.startPressed ? IDB_TODO_START_BUTTON_PRESSED : IDB_TODO_START_BUTTON},
+      {x0 + half, w - 6, "Due", v.due, v.duePressed,
+       v.duePressed ? IDB_TODO_DUE_BUTTON_PRESSED : IDB_TODO_DUE_BUTTON}};
   for (const DateBox& box : boxes) {
     RECT button = {box.left, 75, box.right, 92};
-    FillRect(dc, &button, GetSysColorBrush(COLOR_BTNFACE));
-    DrawEdge(dc, &button, box.pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, button.left, button.top, button.right, button.bottom);
+    const bool drawn = DrawTodoDateButton(dc, box.left, 75, box.picture, box.pressed);
+    RestoreDC(dc, saved);
+    if (!drawn) {
+      FillRect(dc, &button, GetSysColorBrush(COLOR_BTNFACE));
+      DrawEdge(dc, &button, box.pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    }
+    // The label stands beside the picture's calendar page.
+    RECT label = button;
+    label.left += 20 + (box.pressed ? 1 : 0);
+    label.top += box.pressed ? 1 : 0;
     SetTextColor(dc, RGB(0, 0, 0));
-    DrawTextA(dc, box.label, -1, &button, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawTextA(dc, box.label, -1, &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     RECT field = {box.left, 93, box.right, 110};
     FillRect(dc, &field, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     HBRUSH shadow = GetSysColorBrush(COLOR_BTNSHADOW);

@@ -27,6 +27,18 @@
 #define IDR_TODO_BALL_END "IDR_TODO_END"
 #define IDR_TODO_CAPTION "TODO_PAL.BMP"
 #define IDB_TODO_COMPLETED_TICK 8039
+// The filter tabs' pictures: "_todo%d.bmp", "_todo%d_b.bmp" while pressed (1 All, 2 Status,
+// 3 Date, 4 Priority, 5 Category, 6 Custom).
+#define IDR_TODO_TAB_FORMAT "_todo%d.bmp"
+#define IDR_TODO_TAB_PRESSED_FORMAT "_todo%d_b.bmp"
+// The date buttons above the start and due dates, raised and pressed.
+#define IDB_TODO_START_BUTTON "bmp_SDATE_A1"
+#define IDB_TODO_START_BUTTON_PRESSED "bmp_SDATE_A2"
+#define IDB_TODO_DUE_BUTTON "bmp_SDATE_B1"
+#define IDB_TODO_DUE_BUTTON_PRESSED "bmp_SDATE_B2"
+
+// The 25 default category names, in slot order.
+#define IDS_TODO_DEFAULT_CATEGORY_FIRST 6150
 
 // The Custom View dialog.
 #define IDD_TODO_CUSTOM_VIEW 4066

@@ -10,14 +10,18 @@
 #include "shell/common/ui/control_resources.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/glow_button.h"
+#include "shell/common/ui/icon_bar.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/frame/frame_string_ids.h"
+#include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/search/ui/search_dialog.h"
+#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/todo_global.h"
 
@@ -43,6 +47,7 @@ void SyncScrollBar() {
 void OnCreate(HWND window) {
   TodoViewState& v = TodoView();
   v.window = window;
+  LoadTodoCategoryTexts();
   v.priorityGrid.InitNumberGrid(window, "Priority", kBallEnableBitmapName, "bmp_BallDisable", 1, 9);
   v.priorityGrid.SelectNumberGridCell(1, 0);
   CreateTodoPane(window);
@@ -131,6 +136,11 @@ int ClickTodoList(HWND window, int x, int y, bool forMenu) {
   if (result == kTodoHitNothing) {
     ResetTodoPane();
     return 0;
+  }
+  // A row pressed (not its link corner) can be dragged to the side bar: a calendar day, the
+  // recycle basket.
+  if (!forMenu && result != kTodoHitLinkCorner && !Shell().linking) {
+    BeginRecordDrag(window, kSectionTodo);
   }
   LoadTodoItemIntoPane(hit);
   if (!forMenu && result == kTodoHitLinkCorner) {
@@ -221,6 +231,12 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_EDIT_SLOT(5):
       ShowModuleOptions(Shell().frame, kSectionTodo);
       return 0;
+    case IDM_EDIT_SLOT(3):
+      PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
+      return 0;
+    case IDM_SEARCH_KEY:
+      ShowSearchDialog(window, kSectionTodo);
+      return 0;
     case IDM_EDIT_SLOT(0):
     case IDM_EDIT_SLOT(1):
     case IDM_TODO_KEY_ENTER:
@@ -278,7 +294,14 @@ LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       if (wParam == VK_DOWN || wParam == VK_UP) StepSelection(wParam == VK_DOWN);
       return 0;
     case WM_TIMER:
-      if (wParam == kGlowTimerId) StepGlowButton(v.glow);
+      if (wParam == kGlowTimerId) {
+        // The tool bar's Edit and Delete follow whether an item is in the pane.
+        if (GetActiveSection() == kSectionTodo) {
+          EnableRecordButtons(Shell().toolBar,
+                              IsTodoItemLoaded() ? kIconBarEnabled : kIconBarDisabled);
+        }
+        StepGlowButton(v.glow);
+      }
       return 0;
     case WM_MOUSEMOVE: {
       char className[8] = {};
@@ -316,10 +339,13 @@ LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       }
       return 0;
     case WM_LBUTTONDBLCLK:
+      EndRecordDrag(-1, -1);
       if (IsTodoItemLoaded() && !Shell().linking) ShowTaskDialog(Shell().mdiClient);
+      EndRecordDrag(-1, -1);
       return 0;
     case WM_RBUTTONDOWN:
       ShowContextMenu(window, x, y);
+      EndRecordDrag(-1, -1);
       return 0;
     case WM_MOUSEWHEEL: {
       POINT point = {x, y};

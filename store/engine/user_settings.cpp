@@ -408,6 +408,13 @@ int ReadPreviewPaneState() {
 void WritePreviewPaneState(int state) {
   WriteInt("PrevSecState", "state", state);
 }
+int ReadTimeSlotLength() {
+  return ReadInt("TimeSLot", "slot", 5);
+}
+void WriteTimeSlotLength(int minutes) {
+  WriteInt("TimeSLot", "slot", minutes);
+}
+
 int ReadFoldInOut() {
   return ReadIntInRange("FoldInOut", "fold", 0, 0, 1);
 }

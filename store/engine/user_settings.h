@@ -122,6 +122,11 @@ void WriteCalendarView(int view);
 // [PrevSecState] state: the calendar's preview pane, 1 expanded (the default), else collapsed.
 int ReadPreviewPaneState();
 void WritePreviewPaneState(int state);
+// [TimeSLot] slot: minutes per row of the calendar's time-slot panel, 5 when missing. The text
+// is read as a whole number; the caller decides what an unusual length means.
+int ReadTimeSlotLength();
+void WriteTimeSlotLength(int minutes);
+
 // [FoldInOut] fold: 1 when the calendar's slot panel is folded out over its list; default 0.
 int ReadFoldInOut();
 void WriteFoldInOut(int fold);

@@ -202,6 +202,16 @@ def slider_ball():
     return p
 
 
+def fold_arrow(pointing_right):
+    """5 x 9: the time-slot panel's Fold button, columns of 9, 7, 5, 3 and 1 white pixels from
+    the wide side, on magenta."""
+    p = Picture(5, 9, MAGENTA)
+    for column in range(5):
+        x = column if pointing_right else 4 - column
+        p.rect(x, column, x, 8 - column, WHITE)
+    return p
+
+
 def main():
     for kind in ("day", "week", "month"):
         view_button(kind, False).save("%s1.bmp" % kind)
@@ -213,6 +223,8 @@ def main():
         indicator(kind, True).save("ind_%s2.bmp" % kind)
     slider_tab().save("kugla_t.bmp")
     slider_ball().save("kugla_k.bmp")
+    fold_arrow(True).save("fold_out.bmp")
+    fold_arrow(False).save("fold_in.bmp")
 
 
 if __name__ == "__main__":

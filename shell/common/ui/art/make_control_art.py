@@ -125,8 +125,8 @@ def write_cursor(path):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     tests = os.path.join(here, "..", "..", "tests", "ui", "art")
-    write_bmp(os.path.join(here, "scroll_up.bmp"), triangle(9, 7, True))
-    write_bmp(os.path.join(here, "scroll_down.bmp"), triangle(9, 7, False))
+    write_bmp(os.path.join(here, "scroll_up.bmp"), triangle(7, 4, True))
+    write_bmp(os.path.join(here, "scroll_down.bmp"), triangle(7, 4, False))
     write_bmp(os.path.join(here, "scroll_grip.bmp"), grip(9, 9))
     write_bmp(os.path.join(here, "ball_enable.bmp"), ball(26, 22))
     write_cursor(os.path.join(here, "help.cur"))

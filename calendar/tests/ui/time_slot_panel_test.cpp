@@ -1,0 +1,156 @@
+// The day view's time-slot panel in the test process, on a database of its own shown on
+// 15 April 2003: boxes follow the day's appointments and the selection both ways, the menu
+// changes the slot length, and the GDI frame read back from a bitmap.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "calendar/appointment_list_view.h"
+#include "calendar/tests/ui/calendar_host.h"
+#include "calendar/ui/calendar_state.h"
+#include "calendar/ui/time_slot_panel.h"
+#include "calendar/ui/time_track_column.h"
+#include "calendar/ui/time_track_gdi.h"
+#include "store/database/database.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/today.h"
+#include "store/engine/user_settings.h"
+#include "store/engine/view_dates.h"
+#include "store/sections/appointment_day_list.h"
+#include "testsupport/test_folder.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+ClockTime At(int hour24, int minute) {
+  return ClockTime{static_cast<std::int8_t>(hour24 % 12), static_cast<std::int8_t>(minute),
+                   static_cast<std::int8_t>(hour24 < 12 ? 1 : 2)};
+}
+
+class TimeSlotPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AllocResultLists();
+    SetFixedToday(15, 4, 2003);
+    SetDatabaseFolder(folder_.path());
+    ASSERT_EQ(OpenAllData(), 1);
+    SetUserSettingsFile(folder_.File("user.mli"));
+    SetViewDatesTo(2003, 4, 15);
+    frame_ = CreateCalendarHost();
+  }
+  void TearDown() override {
+    if (calendar_) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, (WPARAM)calendar_, 0);
+    DestroyWindow(frame_);
+    Shell().mdiClient = nullptr;
+    ResetDataStateForTests();
+    FreeResultLists();
+  }
+  std::int32_t Add(ClockTime start, ClockTime end, const char* text) {
+    CalendarDayList& list = CalendarRecordSet();
+    EXPECT_EQ(list.SetDate(2003, 4, 15), 1);
+    AppointmentItem item = MakeEmptyItem(0);
+    item.start = start;
+    item.end = end;
+    std::snprintf(item.text, sizeof item.text, "%s", text);
+    EXPECT_EQ(list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1), 1);
+    return item.uniqueId;
+  }
+  void Open() {
+    calendar_ = OpenCalendarWindow();
+    ASSERT_NE(calendar_, nullptr);
+    PumpMessagesFor(400);  // past the panel's start-up timer
+    ASSERT_NE(SlotPanel().column, nullptr);
+  }
+  // The column drawn into a bitmap of its size; the caller reads pixels from dc_.
+  void RenderIntoBitmap() {
+    RECT client;
+    GetClientRect(SlotPanel().column, &client);
+    width_ = client.right;
+    HDC screen = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen);
+    bitmap_ = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(nullptr, screen);
+    old_ = SelectObject(dc_, bitmap_);
+    ASSERT_GE(RenderTimeTrackGdi(dc_), 0);
+  }
+  void FreeBitmap() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  COLORREF Pixel(int x, int y) const { return GetPixel(dc_, x, y); }
+
+  TestFolder folder_{"calendar slot panel"};
+  HWND frame_ = nullptr;
+  HWND calendar_ = nullptr;
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  int width_ = 0;
+};
+
+TEST_F(TimeSlotPanelTest, BoxesFollowTheDayAndTheSelectionBothWays) {
+  Add(At(9, 0), At(10, 0), "Review");
+  const std::int32_t lunch = Add(At(12, 30), At(13, 30), "Lunch");
+  Open();
+  TimeSlotPanelState& panel = SlotPanel();
+  ASSERT_EQ(panel.table.items().size(), 2u);
+  EXPECT_EQ(panel.table.rows().size(), 121u);
+
+  // The day view selects the lunch: its box is marked.
+  ShowCalendarDate(15, 4, 2003, lunch, 2, 1);
+  PumpMessagesFor(50);
+  EXPECT_EQ(panel.table.SelectedItemId(), lunch);
+
+  // A press on the first box selects it in the day view.
+  const SlotItem& review = panel.table.items()[0];
+  const int y = review.top - panel.table.scrollOffset() + 5;
+  SendMessageA(panel.column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, y));
+  SendMessageA(panel.column, WM_LBUTTONUP, 0, MAKELPARAM(60, y));
+  PumpMessagesFor(50);
+  AppointmentItem selected{};
+  ASSERT_EQ(CalendarListView().GetSelectedItem(&selected), 1);
+  EXPECT_STREQ(selected.text, "Review");
+  EXPECT_EQ(panel.table.SelectedItemId(), selected.uniqueId);
+
+  // A new appointment of the day appears as a box at once.
+  Add(At(15, 0), At(15, 30), "Call");
+  PumpMessagesFor(50);
+  EXPECT_EQ(panel.table.items().size(), 3u);
+}
+
+TEST_F(TimeSlotPanelTest, TheMenusFifteenMinutesSetsRowsAndSetting) {
+  Open();
+  SendMessageA(SlotPanel().panel, WM_COMMAND, 1001, 0);
+  EXPECT_EQ(SlotPanel().table.slotLength(), 15);
+  EXPECT_EQ(SlotPanel().table.rows().size(), 41u);
+  EXPECT_EQ(SlotPanel().table.firstRow(), 0);
+  EXPECT_EQ(ReadTimeSlotLength(), 15);
+  char text[32] = {};
+  GetWindowTextA(SlotPanel().slotButton, text, sizeof text);
+  EXPECT_STREQ(text, "Settings");
+  SendMessageA(SlotPanel().panel, WM_COMMAND, 104, 0);
+  EXPECT_EQ(ReadCalendarColors(), 1);
+  EXPECT_EQ(SlotPanel().theme, 1);
+}
+
+TEST_F(TimeSlotPanelTest, GdiFrameMarksOverlapsOnlyAndDrawsTheSelectedBoxLast) {
+  Add(At(8, 0), At(8, 30), "A");
+  const std::int32_t b = Add(At(8, 15), At(8, 45), "B");  // overlaps A from 8:15 to 8:30
+  Add(At(8, 45), At(9, 0), "C");                          // touches B
+  Open();
+  SelectSlotItem(b, false);
+  RenderIntoBitmap();
+  const int theme = SlotPanel().theme;
+  const COLORREF mark = TimeTrackGdiColor(theme, 21);
+  EXPECT_EQ(Pixel(5, 3 * 15 + 5), mark) << "8:15..8:30 is shared";
+  EXPECT_NE(Pixel(5, 1 * 15), mark) << "8:05 is A's alone";
+  EXPECT_NE(Pixel(5, 9 * 15 + 3), mark) << "B and C only touch";
+  EXPECT_EQ(Pixel(60, 4 * 15), TimeTrackGdiColor(theme, 13)) << "B lies over A";
+  FreeBitmap();
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+#include "calendar/ui/time_slot_panel.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "calendar/ui/calendar_ids.h"
+#include "calendar/ui/day_view.h"
+#include "calendar/ui/time_track_column.h"
+#include "shell/common/command_ids.h"
+#include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/control_resources.h"
+#include "shell/frame/opengl_setting.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/user_settings.h"
+#include "store/engine/working_day.h"
+#include "store/sections/appointment_day_list.h"
+
+namespace {
+
+constexpr char kPanelClass[] = "TimeSlot";
+constexpr int kSlotButtonId = 100;
+constexpr int kColumnId = 101;
+constexpr int kFoldButtonId = 102;
+constexpr int kHolidaysCommand = 109;
+constexpr int kOptionsCommand = 108;
+constexpr int kFirstThemeCommand = 103;    // 103..105: "Colors &1".."Colors &3"
+constexpr int kFirstLengthCommand = 1000;  // 1000..1002: 5, 15 and 30 minutes
+constexpr int kSlotLengths[] = {5, 15, 30};
+constexpr UINT_PTR kStartTimer = 100;
+constexpr UINT kStartDelayMs = 200;
+constexpr int kButtonHeight = 18;
+constexpr COLORREF kPanelGrey = RGB(120, 120, 120);
+
+// Rows and boxes for the day a list holds.
+void PlaceDay(CalendarDayList& list) {
+  TimeSlotPanelState& state = SlotPanel();
+  if (state.reloadHold) return;
+  state.shown = {list.Day(), list.Month(), list.Year()};
+  state.table.BuildSlotTable();
+  std::vector<AppointmentItem> items;
+  AppointmentItem item;
+  for (int i = 0; list.GetItemAt(&item, i) == 1; ++i) items.push_back(item);
+  state.table.PlaceItems(items);
+  UpdateSlotScrollBar();
+  if (state.column) UpdateWindow(state.column);
+}
+
+// The day view's list tells the panel whenever its day or its items change.
+class DayListWatcher : public DayListObserver {
+ public:
+  void DayListChanged(CalendarDayList& list, DayListChange, int) override { PlaceDay(list); }
+};
+DayListWatcher g_watcher;
+
+HWND Child(int id) {
+  return GetDlgItem(SlotPanel().panel, id);
+}
+
+// A white glyph on magenta, recoloured onto the panel's grey.
+void DrawGlyph(HDC dc, int id, int x, int y) {
+  HBITMAP glyph = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
+  if (!glyph) return;
+  ReplaceBitmapColor(glyph, MakeColor(255, 0, 255), kPanelGrey);
+  DrawBitmap(dc, glyph, x, y);
+  DeleteObject(glyph);
+}
+
+void FillGrey(HDC dc, const RECT& rect) {
+  HBRUSH grey = CreateSolidBrush(kPanelGrey);
+  FillRect(dc, &rect, grey);
+  DeleteObject(grey);
+}
+
+void FaceLine(HDC dc, int x, int top, int bottom) {
+  HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
+  HGDIOBJ old = SelectObject(dc, pen);
+  MoveToEx(dc, x, top, nullptr);
+  LineTo(dc, x, bottom);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+void DrawSlotButton(const DRAWITEMSTRUCT& item) {
+  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+  const int shift = pressed ? 1 : 0;
+  HDC dc = item.hDC;
+  RECT rect = item.rcItem;
+  FillGrey(dc, rect);
+  const int middle = (rect.top + rect.bottom) / 2;
+  DrawGlyph(dc, IDB_SCROLL_DOWN_GLYPH, rect.left + 4 + shift, middle - 2 + shift);
+  char text[32] = {};
+  GetWindowTextA(item.hwndItem, text, sizeof text);
+  RECT textRect = {rect.left + 10 + shift, rect.top + shift, rect.right, rect.bottom + shift};
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(255, 255, 255));
+  DrawTextA(dc, text, -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  if (ReadFoldSetting() == 1) FaceLine(dc, rect.right - 2, rect.top, rect.bottom);
+}
+
+void DrawFoldButton(const DRAWITEMSTRUCT& item) {
+  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+  const int shift = pressed ? 2 : 0;
+  HDC dc = item.hDC;
+  const RECT& rect = item.rcItem;
+  FillGrey(dc, rect);
+  FaceLine(dc, rect.left, rect.top, rect.bottom);
+  const int glyph = ReadFoldSetting() == 1 ? IDB_SLOT_FOLD_IN : IDB_SLOT_FOLD_OUT;
+  DrawGlyph(dc, glyph, (rect.left + rect.right - 5) / 2 + shift,
+            (rect.top + rect.bottom - 9) / 2 + shift);
+}
+
+void ShowSettingsMenu(HWND panel) {
+  const int length = SlotPanel().table.slotLength();
+  const int theme = ReadCalendarColors();
+  HMENU menu = CreatePopupMenu();
+  const char* lengthTexts[] = {"&Time slots 5 mins.", "T&ime slots 15 mins.",
+                               "Ti&me slots 30 mins."};
+  for (int i = 0; i < 3; ++i) {
+    AppendMenuA(menu, MF_STRING | (length == kSlotLengths[i] ? MF_CHECKED : 0),
+                kFirstLengthCommand + i, lengthTexts[i]);
+  }
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  const char* themeTexts[] = {"Colors &1", "Colors &2", "Colors &3"};
+  for (int i = 0; i < 3; ++i) {
+    AppendMenuA(menu, MF_STRING | (theme == i ? MF_CHECKED : 0), kFirstThemeCommand + i,
+                themeTexts[i]);
+  }
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING, kOptionsCommand, "Calendar &Options...");
+  if (IsOpenGlUsed()) {
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, kFoldButtonId, ReadFoldSetting() == 1 ? "&Fold In" : "&Fold Out");
+  }
+  RECT button;
+  GetWindowRect(Child(kSlotButtonId), &button);
+  TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, button.left, button.bottom, 0, panel,
+                 nullptr);
+  DestroyMenu(menu);
+}
+
+void OnCommand(HWND panel, int id) {
+  TimeSlotPanelState& state = SlotPanel();
+  if (id >= kFirstLengthCommand && id < kFirstLengthCommand + 3) {
+    state.table.SetSlotLength(kSlotLengths[id - kFirstLengthCommand]);
+    state.table.SetFirstRow(0);
+    WriteTimeSlotSetting();
+    LoadSlotPanelDay(state.shown.day, state.shown.month, state.shown.year);
+    return;
+  }
+  if (id >= kFirstThemeCommand && id < kFirstThemeCommand + 3) {
+    WriteCalendarColors(id - kFirstThemeCommand);
+    SetTimeTrackTheme(id - kFirstThemeCommand, true);
+    return;
+  }
+  switch (id) {
+    case kSlotButtonId:
+      ShowSettingsMenu(panel);
+      break;
+    case kOptionsCommand:
+      ShowModuleOptions(Shell().frame, kSectionCalendar);
+      break;
+    case kFoldButtonId:
+      WriteFoldSetting(ReadFoldSetting() == 1 ? 0 : 1);
+      break;
+    case kHolidaysCommand:
+      PostMessageA(Shell().frame, WM_COMMAND, IDM_HOLIDAYS, 0);
+      break;
+  }
+}
+
+void OnCreate(HWND panel) {
+  TimeSlotPanelState& state = SlotPanel();
+  state.panel = panel;
+  SetTimeTrackTheme(ReadCalendarColors(), false);
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  CreateTimeTrackList(panel, kColumnId, TimeTrackProc);
+  state.slotButton =
+      CreateWindowA("BUTTON", "Time slot", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, panel,
+                    reinterpret_cast<HMENU>(kSlotButtonId), instance, nullptr);
+  SendMessageA(state.slotButton, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().fonts.small9Bold),
+               FALSE);
+  if (IsOpenGlUsed()) {
+    state.foldButton =
+        CreateWindowA("BUTTON", "Fold", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, panel,
+                      reinterpret_cast<HMENU>(kFoldButtonId), instance, nullptr);
+    SendMessageA(state.foldButton, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().fonts.small9),
+                 FALSE);
+  }
+  WriteTimeSlotSetting();
+  LoadPanelWorkingHours(false);
+  LoadSlotPanelDay(state.shown.day, state.shown.month, state.shown.year);
+  SetTimer(panel, kStartTimer, kStartDelayMs, nullptr);
+  CalendarRecordSet().AddObserver(&g_watcher);
+}
+
+void OnSize(HWND panel) {
+  TimeSlotPanelState& state = SlotPanel();
+  RECT r;
+  GetClientRect(panel, &r);
+  if (state.foldButton) {
+    const int width = ReadFoldSetting() == 1 ? r.left + 100 : r.right - r.left - 20;
+    MoveWindow(state.slotButton, r.left, r.top, width, kButtonHeight, TRUE);
+    MoveWindow(state.foldButton, r.right - 20, r.top, 20, kButtonHeight, TRUE);
+  } else {
+    MoveWindow(state.slotButton, r.left, r.top, r.right - r.left, kButtonHeight, TRUE);
+  }
+  InvalidateRect(state.slotButton, nullptr, FALSE);
+  if (!state.column) return;
+  ShowWindow(state.column, SW_HIDE);
+  ReselectSlotItem(false);
+  MoveWindow(state.column, r.left, r.top + kButtonHeight, r.right - r.left,
+             r.bottom - r.top - kButtonHeight, FALSE);
+  RenderTimeTrack(nullptr);
+  ShowWindow(state.column, SW_SHOW);
+}
+
+LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      OnCreate(panel);
+      return 0;
+    case WM_DESTROY:
+      CalendarRecordSet().RemoveObserver(&g_watcher);
+      SlotPanel() = TimeSlotPanelState{};
+      return 0;
+    case WM_SIZE:
+      OnSize(panel);
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(panel, &paint);
+      RECT client;
+      GetClientRect(panel, &client);
+      FillGrey(dc, client);
+      EndPaint(panel, &paint);
+      return 0;
+    }
+    case WM_TIMER:
+      if (wParam == kStartTimer) {
+        KillTimer(panel, kStartTimer);
+        SlotPanel().renderHold = false;
+        RenderTimeTrack(nullptr);
+        if (SlotPanel().column) {
+          InvalidateRect(SlotPanel().column, nullptr, FALSE);
+          UpdateWindow(SlotPanel().column);
+        }
+      }
+      return 0;
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item.CtlID == kSlotButtonId) DrawSlotButton(item);
+      if (item.CtlID == kFoldButtonId) DrawFoldButton(item);
+      return TRUE;
+    }
+    case WM_COMMAND:
+      OnCommand(panel, LOWORD(wParam));
+      return 0;
+  }
+  return DefWindowProcA(panel, message, wParam, lParam);
+}
+
+}  // namespace
+
+TimeSlotPanelState& SlotPanel() {
+  static TimeSlotPanelState state;
+  return state;
+}
+
+HWND CreateTimeSlotPanel(HWND parent, int id, int day, int month, int year) {
+  TimeSlotPanelState& state = SlotPanel();
+  state.table.SetSlotLength(ReadTimeSlotLength());
+  state.shown = {day, month, year};
+  WNDCLASSA windowClass = {};
+  windowClass.style = CS_SAVEBITS;
+  windowClass.lpfnWndProc = PanelProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kPanelClass;
+  RegisterClassA(&windowClass);  // already registered by an earlier calendar window: fine
+  return CreateWindowA(kPanelClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, parent,
+                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
+                       nullptr);
+}
+
+void LoadPanelWorkingHours(bool reload) {
+  TimeSlotPanelState& state = SlotPanel();
+  state.table.SetWorkingHours(ReadCalendarOptions());
+  if (reload) LoadSlotPanelDay(state.shown.day, state.shown.month, state.shown.year);
+}
+
+void LoadSlotPanelDay(int day, int month, int year) {
+  if (SlotPanel().reloadHold) return;
+  CalendarDayList list;
+  list.Init(year, month, day);
+  PlaceDay(list);
+}
+
+void SelectSlotItem(std::int32_t uniqueId, bool redraw) {
+  TimeSlotPanelState& state = SlotPanel();
+  if (state.selectHold) return;
+  const int before = state.table.firstRow();
+  state.table.SelectItem(uniqueId, VisibleSlotRows(), state.driving);
+  if (state.table.firstRow() != before) SetSlotScrollPos();
+  if (redraw) RenderTimeTrack(nullptr);
+}
+
+void ReselectSlotItem(bool redraw) {
+  const std::int32_t id = SlotPanel().table.SelectedItemId();
+  if (id != -1) {
+    SelectSlotItem(id, redraw);
+  } else if (redraw) {
+    RenderTimeTrack(nullptr);
+  }
+}
+
+int GetSelectedSlotTimes(std::int8_t* startHour, std::int8_t* startMinute, std::int8_t* startFlag,
+                         std::int8_t* endHour, std::int8_t* endMinute, std::int8_t* endFlag) {
+  TimeSlotPanelState& state = SlotPanel();
+  state.table.SetWorkingHours(ReadCalendarOptions());
+  SlotRow start{}, end{};
+  if (!state.table.SelectedSpanTimes(&start, &end)) return 0;
+  *startHour = start.hour;
+  *startMinute = start.minute;
+  *startFlag = start.flag;
+  *endHour = end.hour;
+  *endMinute = end.minute;
+  *endFlag = end.flag;
+  return 1;
+}
+
+int NewAppointmentFromSlots() {
+  // The dialog's preset times come with its full set of arguments; until then it opens on its
+  // own defaults.
+  TimeSlotPanelState& state = SlotPanel();
+  state.driving = true;
+  ShowAppointmentDialog(Shell().mdiClient);
+  state.driving = false;
+  return 1;
+}
+
+void WriteTimeSlotSetting() {
+  TimeSlotPanelState& state = SlotPanel();
+  WriteTimeSlotLength(state.table.slotLength());
+  if (state.slotButton) SetWindowTextA(state.slotButton, "Settings");
+}
+
+void BeginPanelUpdate() {
+  TimeSlotPanelState& state = SlotPanel();
+  state.driving = state.reloadHold = state.selectHold = true;
+}
+
+void EndPanelUpdate() {
+  TimeSlotPanelState& state = SlotPanel();
+  state.driving = state.reloadHold = state.selectHold = false;
+}
+
+void SetSlotScrollPos() {
+  TimeSlotPanelState& state = SlotPanel();
+  if (!state.column) return;
+  SetScrollPos(state.column, SB_VERT, state.table.firstRow(), TRUE);
+}
+
+int VisibleSlotRows() {
+  TimeSlotPanelState& state = SlotPanel();
+  if (!state.column) return 0;
+  RECT client;
+  GetClientRect(state.column, &client);
+  return client.bottom / state.table.rowHeight();
+}
+
+void UpdateSlotScrollBar() {
+  TimeSlotPanelState& state = SlotPanel();
+  if (!state.column) return;
+  SCROLLINFO info = {sizeof info, SIF_ALL | SIF_DISABLENOSCROLL};
+  info.nMin = 0;
+  info.nMax = state.table.ScrollRangeEnd(VisibleSlotRows());
+  info.nPage = kSlotScrollPage;
+  info.nPos = state.table.firstRow();
+  SetScrollInfo(state.column, SB_VERT, &info, TRUE);
+  InvalidateRect(state.column, nullptr, FALSE);
+}
