@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "shell/common/dib_file.h"
-#include "shell/common/ui/resource_lookup.h"
 
 namespace {
 
@@ -57,11 +56,13 @@ const BITMAPINFO* InfoOf(const std::vector<std::uint8_t>& bytes, const DibLayout
 }  // namespace
 
 bool ReadResourceBytes(const char* type, const char* name, std::vector<std::uint8_t>* bytes) {
-  DWORD size = 0;
-  const void* data = FindResourceBytes(type, name, &size);
+  HMODULE module = GetModuleHandleA(nullptr);
+  HRSRC found = FindResourceA(module, name, type);
+  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  const void* data = loaded ? LockResource(loaded) : nullptr;
   if (!data) return false;
   const auto* begin = static_cast<const std::uint8_t*>(data);
-  bytes->assign(begin, begin + size);
+  bytes->assign(begin, begin + SizeofResource(module, found));
   return true;
 }
 

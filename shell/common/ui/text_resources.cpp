@@ -4,8 +4,6 @@
 #include <new>
 #include <vector>
 
-#include "shell/common/ui/resource_lookup.h"
-
 char* LoadText(char* buffer, int id, int capacity) {
   if (capacity <= 0) return buffer;
   buffer[0] = '\0';
@@ -20,9 +18,13 @@ std::string LoadTextString(int id, int capacity) {
 }
 
 char* LoadTextResource(const char* type, const char* name) {
-  DWORD size = 0;
-  const void* bytes = FindResourceBytes(type, name, &size);
+  HMODULE module = GetModuleHandleA(nullptr);
+  HRSRC found = FindResourceA(module, name, type);
+  if (!found) return nullptr;
+  HGLOBAL loaded = LoadResource(module, found);
+  const void* bytes = loaded ? LockResource(loaded) : nullptr;
   if (!bytes) return nullptr;
+  DWORD size = SizeofResource(module, found);
   char* text = new (std::nothrow) char[size + 1]();
   if (text) std::memcpy(text, bytes, size);
   return text;
