@@ -70,7 +70,7 @@ TEST_F(LinkingModeTest, LabelsNameTheItemBySection) {
   for (const Case& c : cases) EXPECT_EQ(LabelOf(c.section, c.position), c.text) << c.section;
 
   const std::string& label = FormatLinkEndText(kFirstEndLabel, kSectionNotes, 7, 8, 1234);
-  EXPECT_EQ(label.substr(0, kLinkLabelKeyWidth).find_last_not_of(' '), 10u);  // "130 7 8 1234"
+  EXPECT_EQ(label.substr(0, kLinkLabelKeyWidth).find_last_not_of(' '), 11u);  // "130 7 8 1234"
   LinkLabelKey key;
   ASSERT_TRUE(ParseLinkLabelKey(label, &key));
   EXPECT_EQ(key.section, kSectionNotes);
