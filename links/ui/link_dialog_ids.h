@@ -7,3 +7,9 @@
 #define IDC_LINK_BROWSE 102
 #define IDC_LINK_PROJECT 103
 #define IDC_LINK_PATH_LABEL 200
+
+// The Linking window "dlg_LinkPlay": its project box, and its pictures (the box animation's
+// frames 1..20 and "BMP_PLINK1".."BMP_PLINK7").
+#define IDC_LINKING_PROJECT 200
+#define IDB_LINKING_FRAME_FIRST 1
+#define IDB_LINKING_FRAME_COUNT 20

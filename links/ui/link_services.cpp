@@ -12,6 +12,7 @@
 #include "links/link_operations.h"
 #include "links/record_clipboard.h"
 #include "links/recycle_bin.h"
+#include "links/ui/linking_window.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
@@ -157,6 +158,7 @@ bool PutTextOnClipboard(const std::string& form) {
 
 void InstallLinkServices() {
   SetLinkViewHooks({TellLinkCountChanged, nullptr});
+  InstallLinkingWindow();
   SetBinRestoreHooks({TellRestored});
   SetItemTextFormat({WeekdayDate, ShortDate, TimeText, PlannerKeyName});
 }

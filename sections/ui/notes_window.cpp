@@ -581,6 +581,10 @@ void ListClick(int x, int y, bool doubleClick, bool forMenu = false) {
   }
   RepaintList();
   ShowNoteInEditor(note);
+  if (!forMenu && !doubleClick && Shell().linking) {
+    LinkItemClicked(kSectionNotes, note.id, note.recordPosition);
+    return;
+  }
   if (doubleClick) PostMessageA(g_view.window, WM_COMMAND, IDC_NOTE_EDIT_TEXT, 0);
   if (!doubleClick && !forMenu && hit == kNoteHitRow && !Shell().linking) {
     BeginRecordDrag(g_view.window, kSectionNotes + 1);

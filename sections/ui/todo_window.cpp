@@ -143,6 +143,7 @@ int ClickTodoList(HWND window, int x, int y, bool forMenu) {
     BeginRecordDrag(window, kSectionTodo);
   }
   LoadTodoItemIntoPane(hit);
+  if (!forMenu && Shell().linking) LinkItemClicked(kSectionTodo, hit.id, hit.recordPosition);
   if (!forMenu && result == kTodoHitLinkCorner) {
     SetCursor(v.arrow);
     // The links dialog comes with the link manager; until then the corner only selects.

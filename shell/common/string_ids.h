@@ -62,6 +62,12 @@
 // The link table's and the recycle bin's messages.
 #define IDS_LINK_INSERT_FAILED 1016  // a link record could not be stored
 #define IDS_LINK_KEY_EXISTS 1017     // a link record's key was refused
+#define IDS_LINK_TO_ITSELF 1019      // "An element cannot be linked to itself!"
+#define IDS_LINK_EXISTS 1020         // "This link already exists !"
+#define IDS_LINK_ACHIEVED 2047       // "Link has been achieved !"
+#define IDS_LINK_CHOOSE_FIRST 2048   // "Choose the first link element"
+#define IDS_LINK_CHOOSE_SECOND 2049  // "Choose the second link element"
+#define IDS_LINK_EXIT 2050           // "&Exit"
 #define IDS_BIN_EMPTY 2192           // "   Bin is empty !          "
 #define IDS_BIN_NO_FOLDER 2193       // "Notes Folder does not exist. Can't undo."
 #define IDS_BIN_NO_GROUP 2194        // "Address Book Type does not exist !"

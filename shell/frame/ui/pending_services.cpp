@@ -123,8 +123,6 @@ void ShowNewLinkDialog(HWND, int) {}
 void RefreshPreviewLists(int) {}
 void RefreshPlannerMarks() {}
 
-void ShowLinkingWindow() {}
-
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
   SetTodoRowHeight(todoRow);
   SetNoteRowHeight(noteRow);

@@ -143,8 +143,10 @@ void RefreshPreviewLists(int kind);
 void RefreshExpensesView();
 void RefreshPlannerMarks();
 
-// Links.
+// Links (links/ui): the Linking window, and a click on an item of a section window while
+// linking (the first click takes the first end, the second stores the link).
 void ShowLinkingWindow();
+void LinkItemClicked(int section, std::int32_t id, std::int32_t position);
 
 // The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
