@@ -196,6 +196,47 @@ int MoveLinksInTable(int, std::int32_t id, std::int32_t newPosition) {
   return 1;
 }
 
+namespace {
+
+// The record number of the record from one end to the other in the project, or -1.
+std::int32_t FindLink(RecordTable& table, std::int32_t from, std::int32_t to,
+                      std::int32_t project) {
+  SelectedIndex index(table, kLinkIndexEndA);
+  if (!index.ok()) return -1;
+  LinkRecord link{};
+  link.a.id = from;
+  if (table.Find(&link, kFindNextGreater) != 0) return -1;
+  while (link.a.id == from) {
+    if (link.b.id == to && link.project == project) return link.recordNumber;
+    if (table.Next() == -1 || table.ReadCurrent(&link) != 0) break;
+  }
+  return -1;
+}
+
+bool DeleteByNumber(RecordTable& table, std::int32_t number, LinkRecord* removed) {
+  SelectedIndex index(table, kLinkIndexRecordNumber);
+  *removed = LinkRecord{};
+  removed->recordNumber = number;
+  return index.ok() && table.Delete(removed) == 0;
+}
+
+}  // namespace
+
+int BreakLink(const LinkEnd& item, const LinkEnd& other, std::int32_t project) {
+  RecordTable& table = TheLinkTable();
+  const std::int32_t fromOther = FindLink(table, other.id, item.id, project);
+  const std::int32_t fromItem = FindLink(table, item.id, other.id, project);
+  if (fromOther < 0 || fromItem < 0) return -1;
+  LinkRecord removed{};
+  if (!DeleteByNumber(table, fromOther, &removed)) return -1;
+  AdjustLinkCount(removed, kLinkEndA, -1);
+  if (!DeleteByNumber(table, fromItem, &removed)) return -1;
+  AdjustLinkCount(removed, kLinkEndA, -1);
+  DeleteLinkItemAt(other);
+  RefreshLinkMap();
+  return 1;
+}
+
 int DeleteProjectLinks(LinkProjectStore* store, std::int32_t project) {
   if (store) {
     LinkProjectRecord record{};

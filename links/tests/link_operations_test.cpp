@@ -163,6 +163,29 @@ TEST_F(LinkOperationsTest, AFailedInsertLeavesNoHalfLink) {
   EXPECT_TRUE(sawFailure);
 }
 
+TEST_F(LinkOperationsTest, BreakingALinkNeedsBothDirections) {
+  NoteRecord a = AddNote("A", "a");
+  NoteRecord b = AddNote("B", "b");
+  ASSERT_EQ(StoreLinkPair(EndOf(a), EndOf(b), 0), 1);
+  ASSERT_EQ(StoreLinkPair(EndOf(a), EndOf(b), 1), 1);
+  EXPECT_EQ(BreakLink(EndOf(a), EndOf(b), 2), -1);  // no such link in project 2
+  EXPECT_EQ(LinkRecords().size(), 4u);
+  // One direction missing: nothing is deleted.
+  RecordTable& table = TheLinkTable();
+  ASSERT_EQ(table.SelectIndex(kLinkIndexRecordNumber), 0);
+  LinkRecord mirror{};
+  mirror.recordNumber = 2;
+  ASSERT_EQ(table.Delete(&mirror), 0);
+  table.DeselectIndex();
+  EXPECT_EQ(BreakLink(EndOf(a), EndOf(b), +mirror.project), -1);
+  EXPECT_EQ(LinkRecords().size(), 3u);
+
+  ASSERT_EQ(BreakLink(EndOf(b), EndOf(a), 1), 1);
+  EXPECT_EQ(LinkRecords().size(), 1u);
+  EXPECT_EQ(+StoredNote(a).linkField, 0);
+  EXPECT_EQ(+StoredNote(b).linkField, 0);
+}
+
 TEST_F(LinkOperationsTest, ALabelIsTheStartOfTheItemText) {
   const std::string longText(600, 'w');
   NoteRecord shortNote = AddNote("S", "Call the printer");
