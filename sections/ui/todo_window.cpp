@@ -144,9 +144,9 @@ int ClickTodoList(HWND window, int x, int y, bool forMenu) {
   }
   LoadTodoItemIntoPane(hit);
   if (!forMenu && Shell().linking) LinkItemClicked(kSectionTodo, hit.id, hit.recordPosition);
-  if (!forMenu && result == kTodoHitLinkCorner) {
+  if (!forMenu && result == kTodoHitLinkCorner && !Shell().linking) {
     SetCursor(v.arrow);
-    // The links dialog comes with the link manager; until then the corner only selects.
+    ShowItemLinksDialog(window, kSectionTodo, hit.id, hit.recordPosition);
   }
   return result;
 }

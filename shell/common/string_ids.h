@@ -64,6 +64,8 @@
 #define IDS_LINK_KEY_EXISTS 1017     // a link record's key was refused
 #define IDS_LINK_TO_ITSELF 1019      // "An element cannot be linked to itself!"
 #define IDS_LINK_EXISTS 1020         // "This link already exists !"
+#define IDS_LINK_DELETE_FAILED 1022  // "Error while deleting."
+#define IDS_BREAK_LINK_ASK 1138      // "Are you sure you want to delete this ?"
 #define IDS_LINK_ACHIEVED 2047       // "Link has been achieved !"
 #define IDS_LINK_CHOOSE_FIRST 2048   // "Choose the first link element"
 #define IDS_LINK_CHOOSE_SECOND 2049  // "Choose the second link element"

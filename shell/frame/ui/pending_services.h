@@ -147,6 +147,9 @@ void RefreshPlannerMarks();
 // linking (the first click takes the first end, the second stores the link).
 void ShowLinkingWindow();
 void LinkItemClicked(int section, std::int32_t id, std::int32_t position);
+// The "Links" dialog of one item: its links in a project, go to, break, edit a link item.
+void ShowItemLinksDialog(HWND parent, int section, std::int32_t id, std::int32_t position);
+void GoToNoteAt(std::int32_t recordPosition, int switchTo);
 
 // The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
