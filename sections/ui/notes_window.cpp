@@ -675,6 +675,13 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_EDIT_SLOT(3):  // Search
       PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
       return 0;
+    case IDM_EDIT_SLOT(4): {  // Links
+      NoteRecord note;
+      if (TheNoteResultView().GetSelectedNote(&note) == 1 && note.linkField != -1) {
+        ShowItemLinksDialog(window, kSectionNotes, note.id, note.recordPosition);
+      }
+      return 0;
+    }
     case IDM_SEARCH_KEY:
       ShowSearchDialog(window, kSectionNotes);
       return 0;

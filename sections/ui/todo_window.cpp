@@ -235,6 +235,12 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_EDIT_SLOT(3):
       PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
       return 0;
+    case IDM_EDIT_SLOT(4):  // Links
+      if (IsTodoItemLoaded() && TodoView().current.linkField != -1) {
+        ShowItemLinksDialog(window, kSectionTodo, TodoView().current.id,
+                            TodoView().current.recordPosition);
+      }
+      return 0;
     case IDM_SEARCH_KEY:
       ShowSearchDialog(window, kSectionTodo);
       return 0;
