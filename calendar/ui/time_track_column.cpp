@@ -3,12 +3,17 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "calendar/time_track_mouse.h"
 #include "calendar/ui/calendar_window.h"
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_track_gdi.h"
+#include "shell/common/ui/control_resources.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/sidebar/ui/sidebar.h"
+#include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
 
 // The column is drawn with GDI: the OpenGL renderer is not part of the program yet, so the
@@ -78,40 +83,261 @@ void OnVerticalScroll(HWND window, WPARAM wParam) {
   }
 }
 
-int BoxUnder(HWND window, int x, int y) {
+constexpr UINT_PTR kMouseTimer = 100;
+constexpr UINT kMouseTimerMs = 50;
+constexpr DWORD kGlideFrameMs = 20;
+
+enum class MouseMode { kNone, kRange, kDrag };
+
+struct ColumnMouse {
+  MouseMode mode = MouseMode::kNone;
+  SlotRangeSelection range;
+  SlotBoxDrag drag;
+  POINT press = {};
+  bool moved = false;
+};
+ColumnMouse g_mouse;
+
+RECT Client(HWND window) {
   RECT client;
   GetClientRect(window, &client);
-  return SlotPanel().table.BoxAt(x, y, client.right, ReadFoldSetting() == 1);
+  return client;
 }
 
-// A press on a box selects it and shows it in the day view; one beside the boxes drops the
-// day view's selection. The right button then opens the calendar's menu. (Spans of rows and
-// box drags are the column's mouse work still to come.)
-void OnPress(HWND window, int x, int y, bool menu) {
+bool Folded() {
+  return ReadFoldSetting() == 1;
+}
+
+SlotHit HitAt(HWND window, int x, int y) {
+  return HitTestSlotItem(SlotPanel().table, x, y, Client(window).right, Folded());
+}
+
+POINT CursorInColumn(HWND window) {
+  POINT point;
+  GetCursorPos(&point);
+  ScreenToClient(window, &point);
+  return point;
+}
+
+bool InsideColumn(HWND window, POINT point) {
+  const RECT client = Client(window);
+  return PtInRect(&client, point) != 0;
+}
+
+// Shows the box's appointment in the day view without the day view driving the panel back.
+void ShowBoxInDayView(const SlotItem& box) {
+  BeginPanelUpdate();
+  ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year, box.item.uniqueId, 2,
+                   1);
+  EndPanelUpdate();
+}
+
+void ResetDayViewFromColumn() {
+  BeginPanelUpdate();
+  ResetCalendarPane();
+  EndPanelUpdate();
+}
+
+void EndMouse(HWND window) {
+  KillTimer(window, kMouseTimer);
+  if (GetCapture() == window) ReleaseCapture();
+  SlotPanel().buttonHeld = false;
+  g_mouse.mode = MouseMode::kNone;
+}
+
+void OnLeftDown(HWND window, int x, int y) {
   TimeSlotPanelState& panel = SlotPanel();
   SlotRect add{};
-  if (!menu && GetNewAppointmentButtonRect(&add) && x >= add.left && x < add.right &&
-      y >= add.top && y < add.bottom) {
+  if (GetNewAppointmentButtonRect(&add) && x >= add.left && x < add.right && y >= add.top &&
+      y < add.bottom) {
     NewAppointmentFromSlots();
     SetFocus(window);
     return;
   }
-  const int box = BoxUnder(window, x, y);
-  SetSlotSelectionRect(nullptr);
-  BeginPanelUpdate();
-  if (box < 0) {
+  const RECT client = Client(window);
+  const SlotHit hit = HitAt(window, x, y);
+  g_mouse.press = {x, y};
+  g_mouse.moved = false;
+  panel.buttonHeld = true;
+  if (hit.box < 0) {
     panel.table.SelectItem(-1, VisibleSlotRows(), true);
-    ResetCalendarPane();
+    g_mouse.mode = MouseMode::kRange;
+    g_mouse.range.Begin(panel.table, y, client.right, client.bottom, false, 0);
+    RenderTimeTrack(nullptr);
+    SetTimer(window, kMouseTimer, kMouseTimerMs, nullptr);
+    ResetDayViewFromColumn();
+    SetCapture(window);
   } else {
-    const SlotItem& hit = panel.table.items()[static_cast<std::size_t>(box)];
-    panel.table.SelectItem(hit.item.uniqueId, VisibleSlotRows(), true);
-    ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year, hit.item.uniqueId, 2,
-                     1);
+    const SlotItem box = panel.table.items()[static_cast<std::size_t>(hit.box)];
+    panel.table.SelectItem(box.item.uniqueId, VisibleSlotRows(), true);
+    g_mouse.mode = MouseMode::kDrag;
+    g_mouse.drag.Begin(panel.table, hit.box, hit.part, y);
+    SetCapture(window);
+    SetSlotSelectionRect(nullptr);
+    SetTimer(window, kMouseTimer, kMouseTimerMs, nullptr);
+    ShowBoxInDayView(box);
+    // The click may be an end of a link being made, or the box's link mark.
+    if (LinkCalendarSelection() || hit.linkMark) {
+      g_mouse.drag.Restore(panel.table);
+      EndMouse(window);
+      RenderTimeTrack(nullptr);
+      if (hit.linkMark) ShowCalendarSelectionLinks();
+    }
   }
-  EndPanelUpdate();
-  RenderTimeTrack(nullptr);
+  InvalidateRect(window, nullptr, FALSE);
   SetFocus(window);
-  if (menu) ShowCalendarItemMenu(box < 0 ? 0 : 1);
+}
+
+void OnMove(HWND window, int x, int y) {
+  if (!SlotPanel().buttonHeld) return;
+  if (x != g_mouse.press.x || y != g_mouse.press.y) g_mouse.moved = true;
+  const RECT client = Client(window);
+  if (g_mouse.mode == MouseMode::kRange) {
+    g_mouse.range.Track(SlotPanel().table, y, g_mouse.press.y, client.right, client.bottom);
+    SetCursor(Shell().fonts.handCursor);
+  } else if (g_mouse.mode == MouseMode::kDrag && InsideColumn(window, {x, y})) {
+    g_mouse.drag.Track(SlotPanel().table, y);
+  }
+  RenderTimeTrack(nullptr);
+}
+
+// Timer 100 while a button is held: scrolls towards a pointer above or below the column.
+void OnMouseTimer(HWND window) {
+  TimeSlotPanelState& panel = SlotPanel();
+  const POINT point = CursorInColumn(window);
+  const RECT client = Client(window);
+  const bool below = point.y >= client.bottom, above = point.y < 0;
+  if (g_mouse.mode == MouseMode::kRange) {
+    if (g_mouse.range.AutoScroll(panel.table, below, above, VisibleSlotRows())) {
+      SetSlotScrollPos();
+      g_mouse.range.Track(panel.table, point.y, g_mouse.press.y, client.right, client.bottom);
+      RenderTimeTrack(nullptr);
+    }
+  } else if (g_mouse.mode == MouseMode::kDrag && !InsideColumn(window, point)) {
+    const bool body = g_mouse.drag.part() == kSlotPartBody;
+    if (body) g_mouse.drag.Restore(panel.table);
+    if (point.x >= 0 && point.x < client.right &&
+        g_mouse.range.AutoScroll(panel.table, below, above, VisibleSlotRows())) {
+      SetSlotScrollPos();
+      if (body) panel.table.items()[static_cast<std::size_t>(g_mouse.drag.box())].visible = 0;
+    }
+    if (body) SetCursor(LoadCursorA(GetModuleHandleA(nullptr), IDR_CAPTURE_CURSOR));
+    RenderTimeTrack(nullptr);
+  }
+}
+
+// The box's moving edges glide to where they snap: a step of 2 pixels that grows while frames
+// take longer than 20 ms.
+void Glide(int top, int bottom) {
+  SlotItem& box = SlotPanel().table.items()[static_cast<std::size_t>(g_mouse.drag.box())];
+  const int distance = std::max(std::abs(top - box.top), std::abs(bottom - box.bottom));
+  int step = 2;
+  for (int frame = 0; frame < distance; ++frame) {
+    const int remainingTop = top - box.top, remainingBottom = bottom - box.bottom;
+    if (std::abs(remainingTop) < step && std::abs(remainingBottom) < step) break;
+    const DWORD start = GetTickCount();
+    if (std::abs(remainingTop) >= step) box.top += remainingTop > 0 ? step : -step;
+    if (std::abs(remainingBottom) >= step) box.bottom += remainingBottom > 0 ? step : -step;
+    RenderTimeTrack(nullptr);
+    const DWORD spent = GetTickCount() - start;
+    if (spent < kGlideFrameMs) {
+      Sleep(kGlideFrameMs - spent);
+    } else {
+      ++step;
+    }
+  }
+  box.top = top;
+  box.bottom = bottom;
+}
+
+// A box let go outside the column: on a day of the side bar's month it moves there, on the
+// recycle basket it is deleted without a question.
+void DropOutside() {
+  int day = 0, month = 0, year = 0;
+  if (GetMiniCalendarDayAtCursor(&day, &month, &year) == 1) {
+    if (day == CalendarDate.day) return;
+    const int sound = ReadSound();
+    WriteSound(0);
+    MoveAppointmentToDate(day, CalendarDate.month, CalendarDate.year);
+    WriteSound(sound);
+  } else if (IsCursorOverBasket()) {
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    DeleteSelectedQuietly();
+  }
+}
+
+void DragSlotItem(HWND window, int x, int y) {
+  TimeSlotPanelState& panel = SlotPanel();
+  const SlotBoxDrag& drag = g_mouse.drag;
+  if (!InsideColumn(window, {x, y})) {
+    drag.Restore(panel.table);
+    RenderTimeTrack(nullptr);
+    DropOutside();
+    return;
+  }
+  // A press and release without a move changes nothing, also for a box off the rows' grid.
+  if (!g_mouse.moved) {
+    drag.Restore(panel.table);
+    RenderTimeTrack(nullptr);
+    return;
+  }
+  int top = 0, bottom = 0;
+  drag.Snap(panel.table, y, &top, &bottom);
+  Glide(top, bottom);
+  ClockTime start{}, end{};
+  const AppointmentItem& before = drag.original().item;
+  if (!SlotBoxTimes(panel.table, top, bottom, &start, &end) ||
+      (start == before.start && end == before.end)) {
+    drag.Restore(panel.table);
+    RenderTimeTrack(nullptr);
+    return;
+  }
+  const int sound = ReadSound();
+  WriteSound(0);
+  panel.renderHold = true;
+  panel.driving = true;
+  ApplySlotTimes(start.hour, start.minute, start.flag, end.hour, end.minute, end.flag);
+  panel.driving = false;
+  panel.renderHold = false;
+  WriteSound(sound);
+  RenderTimeTrack(nullptr);
+}
+
+void OnLeftUp(HWND window, int x, int y) {
+  if (!SlotPanel().buttonHeld) return;
+  const MouseMode mode = g_mouse.mode;
+  EndMouse(window);
+  if (mode == MouseMode::kRange) {
+    RenderTimeTrack(nullptr);
+  } else if (mode == MouseMode::kDrag) {
+    DragSlotItem(window, x, y);
+  }
+}
+
+// The right button: beside the boxes a span of the default duration and the calendar's menu;
+// on a box, that box selected and the menu for its appointment.
+void OnRightUp(HWND window, int x, int y) {
+  TimeSlotPanelState& panel = SlotPanel();
+  const SlotHit hit = HitAt(window, x, y);
+  const RECT client = Client(window);
+  if (hit.box < 0) {
+    panel.table.SelectItem(-1, VisibleSlotRows(), true);
+    g_mouse.range.Begin(panel.table, y, client.right, client.bottom, true, ReadDefaultDuration());
+    RenderTimeTrack(nullptr);
+    ResetDayViewFromColumn();
+    ShowCalendarItemMenu(0);
+  } else {
+    const SlotItem box = panel.table.items()[static_cast<std::size_t>(hit.box)];
+    panel.table.SelectItem(box.item.uniqueId, VisibleSlotRows(), true);
+    SetSlotSelectionRect(nullptr);
+    RenderTimeTrack(nullptr);
+    ShowBoxInDayView(box);
+    ShowCalendarItemMenu(1);
+  }
+}
+
+void ChooseCursor() {
+  SetCursor(Shell().fonts.handCursor ? Shell().fonts.handCursor : LoadCursorA(nullptr, IDC_ARROW));
 }
 
 }  // namespace
@@ -140,11 +366,13 @@ LRESULT CALLBACK TimeTrackProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       return 1;  // the frame covers the whole client area
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT && !panel.buttonHeld) {
-        SetCursor(Shell().fonts.handCursor ? Shell().fonts.handCursor
-                                           : LoadCursorA(nullptr, IDC_ARROW));
+        ChooseCursor();
         return TRUE;
       }
       break;
+    case WM_TIMER:
+      if (wParam == kMouseTimer) OnMouseTimer(window);
+      return 0;
     case WM_VSCROLL:
       OnVerticalScroll(window, wParam);
       return 0;
@@ -158,13 +386,19 @@ LRESULT CALLBACK TimeTrackProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       return 0;
     }
     case WM_LBUTTONDOWN:
-      OnPress(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), false);
+      OnLeftDown(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMove(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      OnLeftUp(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return 0;
     case WM_RBUTTONUP:
-      OnPress(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), true);
+      OnRightUp(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return 0;
     case WM_LBUTTONDBLCLK:
-      if (BoxUnder(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)) < 0) {
+      if (HitAt(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)).box < 0) {
         NewAppointmentFromSlots();
       } else {
         EditCalendarSelection();

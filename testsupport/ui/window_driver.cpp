@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,9 +39,19 @@ bool TestProcess::Start(const std::string& exePath, const std::vector<std::strin
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info = {};
-  if (!CreateProcessA(exePath.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup, &info))
-    return false;
+  // Under a busy Wine a start right after the program's previous run ended now and then fails
+  // while that run's image is still being let go: a few tries, with the reason told at the end.
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessA(exePath.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup, &info))
+      break;
+    const DWORD error = GetLastError();
+    if (attempt == 5) {
+      std::fprintf(stderr, "CreateProcess(%s) failed: error %lu\n", exePath.c_str(), error);
+      return false;
+    }
+    Sleep(200 * attempt);
+  }
   CloseHandle(info.hThread);
   process_ = info.hProcess;
   id_ = info.dwProcessId;

@@ -11,6 +11,7 @@
 #include "calendar/tests/ui/calendar_host.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/time_slot_panel.h"
+#include "calendar/ui/time_span_slider.h"
 #include "calendar/ui/time_track_column.h"
 #include "calendar/ui/time_track_gdi.h"
 #include "store/database/database.h"
@@ -120,6 +121,41 @@ TEST_F(TimeSlotPanelTest, BoxesFollowTheDayAndTheSelectionBothWays) {
   Add(At(15, 0), At(15, 30), "Call");
   PumpMessagesFor(50);
   EXPECT_EQ(panel.table.items().size(), 3u);
+}
+
+// The day view's Apply stores what the drop hands it (its pane shows the new span).
+TEST_F(TimeSlotPanelTest, ABoxDraggedTwoRowsDownHandsTheDayViewTenMinutesLater) {
+  Add(At(9, 0), At(9, 30), "Review");
+  Open();
+  TimeSlotPanelState& panel = SlotPanel();
+  HWND column = panel.column;
+  const int y = panel.table.items()[0].top - panel.table.scrollOffset() + 12;
+  SendMessageA(column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, y));
+  SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 15));
+  SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 30));
+  SendMessageA(column, WM_LBUTTONUP, 0, MAKELPARAM(60, y + 30));
+  PumpMessagesFor(100);
+  std::int8_t sh, sm, sf, eh, em, ef;
+  Calendar().slider->GetTimes(&sh, &sm, &sf, &eh, &em, &ef);
+  EXPECT_EQ((ClockTime{sh, sm, sf}), At(9, 10));
+  EXPECT_EQ((ClockTime{eh, em, ef}), At(9, 40));
+}
+
+TEST_F(TimeSlotPanelTest, APressAndReleaseWithoutMovingChangesNothingOffTheGrid) {
+  WriteTimeSlotLength(15);
+  Add(At(8, 5), At(8, 50), "Off the grid");
+  Open();
+  TimeSlotPanelState& panel = SlotPanel();
+  ASSERT_EQ(panel.table.slotLength(), 15);
+  const int y = panel.table.items()[0].top - panel.table.scrollOffset() + 20;
+  SendMessageA(panel.column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, y));
+  SendMessageA(panel.column, WM_LBUTTONUP, 0, MAKELPARAM(60, y));
+  PumpMessagesFor(100);
+  std::int8_t sh, sm, sf, eh, em, ef;
+  Calendar().slider->GetTimes(&sh, &sm, &sf, &eh, &em, &ef);
+  EXPECT_EQ((ClockTime{sh, sm, sf}), At(8, 5)) << "not snapped to 8:00";
+  EXPECT_EQ((ClockTime{eh, em, ef}), At(8, 50));
+  EXPECT_FALSE(IsWindowEnabled(Calendar().saveButton)) << "nothing handed to the day view";
 }
 
 TEST_F(TimeSlotPanelTest, TheMenusFifteenMinutesSetsRowsAndSetting) {

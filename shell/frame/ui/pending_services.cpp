@@ -38,8 +38,6 @@ void SetAlarmTimer() {
 }
 void CheckAlarms() {}
 
-void ReleaseOpenGl() {}
-
 void StartGlobeAnimation() {
   if (HWND globe = GetSectionWindowSlot(kSectionGlobe)) {
     SendMessageA(globe, WM_COMMAND, IDM_GLOBE_ANIMATION, 1);

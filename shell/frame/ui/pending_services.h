@@ -68,7 +68,6 @@ void StartAlarmTimer();
 void StopAlarmTimer();
 void SetAlarmTimer();
 void CheckAlarms();
-void ReleaseOpenGl();
 
 // Globe.
 void StartGlobeAnimation();

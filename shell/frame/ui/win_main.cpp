@@ -16,6 +16,7 @@
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/frame_window.h"
 #include "shell/frame/ui/message_loop.h"
+#include "shell/frame/ui/opengl_binding.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
