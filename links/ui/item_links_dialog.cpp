@@ -25,7 +25,6 @@
 namespace {
 
 constexpr char kItemLinksDialog[] = "dlg_Link";
-constexpr int kComboTextLimit = 80;
 
 struct ItemLinksState {
   LinkEnd item{};
@@ -54,16 +53,8 @@ bool SelectedKey(HWND dialog, LinkLabelKey* key) {
 }
 
 void ReadProject(HWND dialog) {
-  HWND combo = GetDlgItem(dialog, IDC_ITEM_LINKS_PROJECT);
-  int index = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
-  char entry[kComboTextLimit] = {};
-  if (index >= 0 && SendMessageA(combo, CB_GETLBTEXTLEN, index, 0) < kComboTextLimit) {
-    SendMessageA(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(entry));
-  }
-  LinkProjectRecord project{};
-  std::int32_t position = 0;
-  ParseLinkProjectText(entry, &project, &position);
-  g_state.project = project.id;
+  int index = 0;
+  g_state.project = ReadChosenLinkProject(GetDlgItem(dialog, IDC_ITEM_LINKS_PROJECT), &index);
 }
 
 void RememberProject(HWND dialog) {

@@ -75,3 +75,15 @@ void DrawLinkProjectItem(const LinkProjectStore& store, const DRAWITEMSTRUCT* dr
             &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   SelectObject(draw->hDC, old);
 }
+
+std::int32_t ReadChosenLinkProject(HWND combo, int* index) {
+  *index = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+  char entry[kEntryCapacity] = {};
+  if (*index >= 0 && SendMessageA(combo, CB_GETLBTEXTLEN, *index, 0) < kEntryCapacity) {
+    SendMessageA(combo, CB_GETLBTEXT, *index, reinterpret_cast<LPARAM>(entry));
+  }
+  LinkProjectRecord project{};
+  std::int32_t position = 0;
+  ParseLinkProjectText(entry, &project, &position);
+  return project.id;
+}

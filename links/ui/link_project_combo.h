@@ -11,3 +11,5 @@
 int FillLinkProjectCombo(LinkProjectStore* store, HWND combo);
 void MeasureLinkProjectItem(HWND combo, MEASUREITEMSTRUCT* measure);
 void DrawLinkProjectItem(const LinkProjectStore& store, const DRAWITEMSTRUCT* draw);
+// The project id of the combo's selected entry (0 when none parses); its index in *index.
+std::int32_t ReadChosenLinkProject(HWND combo, int* index);

@@ -30,7 +30,6 @@ constexpr WPARAM kCommandFirstTaken = 12;
 constexpr int kAchievedPictures = 7;
 constexpr int kAchievedCloseStep = 35;
 constexpr COLORREF kPictureGrey = RGB(192, 192, 192);
-constexpr int kComboTextLimit = 80;
 
 enum WindowState { kAwaitFirst = 0, kAwaitSecond = 1, kAchieved = 3 };
 
@@ -169,16 +168,8 @@ bool StartTimer(HWND window, UINT_PTR id, UINT period) {
 }
 
 void ReadChosenProject(HWND window) {
-  HWND combo = GetDlgItem(window, IDC_LINKING_PROJECT);
-  int index = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
-  char entry[kComboTextLimit] = {};
-  if (index >= 0 && SendMessageA(combo, CB_GETLBTEXTLEN, index, 0) < kComboTextLimit) {
-    SendMessageA(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(entry));
-  }
-  LinkProjectRecord project{};
-  std::int32_t position = 0;
-  ParseLinkProjectText(entry, &project, &position);
-  SetLinkingProject(project.id);
+  int index = 0;
+  SetLinkingProject(ReadChosenLinkProject(GetDlgItem(window, IDC_LINKING_PROJECT), &index));
 }
 
 // The top right of the frame, below the tool bar.

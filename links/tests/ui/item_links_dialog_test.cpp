@@ -7,6 +7,7 @@
 
 #include "links/link_operations.h"
 #include "links/link_table.h"
+#include "links/tests/ui/links_ui_fixture.h"
 #include "links/ui/link_dialog_ids.h"
 #include "platform/fatal.h"
 #include "shell/common/tests/ui/test_parent.h"
@@ -27,16 +28,11 @@
 
 namespace {
 
-class ItemLinksDialogTest : public ::testing::Test {
+class ItemLinksDialogTest : public LinksUiTest {
  protected:
+  ItemLinksDialogTest() : LinksUiTest("item_links_ui") {}
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
-    Shell().instance = GetModuleHandleA(nullptr);
-    Shell().frame = parent_.window();
+    LinksUiTest::SetUp();
     a_ = AddNote("Book list", "Middlemarch, The Shipping News");
     b_ = AddNote("Groceries", "milk, bread, apples");
     item_.kind = kLinkItemFile;
@@ -46,33 +42,13 @@ class ItemLinksDialogTest : public ::testing::Test {
     ASSERT_EQ(StoreLinkPair(End(a_), End(b_), 0), 1);
     ASSERT_EQ(StoreLinkPair(End(a_), {item_.uniqueId, kSectionLinkItem, itemPosition_}, 0), 1);
   }
-  void TearDown() override {
-    Shell().frame = nullptr;
-    ResetDataStateForTests();
-    FreeResultLists();
-    SetFatalExitHook(previousHook_);
-  }
   static LinkEnd End(const NoteRecord& note) {
     return {note.id, kSectionNotes, note.recordPosition};
-  }
-  NoteRecord AddNote(const char* title, const char* text) {
-    NoteRecord note{};
-    CopyFixedText(note.title, title);
-    note.linkField = -1;
-    note.day = 14, note.month = 4, note.year = 2003;
-    EXPECT_EQ(TheNoteStore().InsertNote(&note, text,
-                                        static_cast<std::int32_t>(std::strlen(text)) + 1, 0, false),
-              1);
-    return note;
   }
   static std::int32_t LinkField(const NoteRecord& note) {
     NoteRecord stored{};
     ReadItemRecord(&stored, note.recordPosition, sizeof stored);
     return stored.linkField;
-  }
-  static void Click(HWND dialog, int id) {
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
   }
   static int Count(HWND dialog) {
     return static_cast<int>(SendDlgItemMessageA(dialog, IDC_ITEM_LINKS_LIST, LB_GETCOUNT, 0, 0));
@@ -83,9 +59,6 @@ class ItemLinksDialogTest : public ::testing::Test {
   }
   static bool Shown(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != 0; }
 
-  TestFolder folder_{"item_links_ui"};
-  TestParent parent_{0, 0, 800, 600};
-  FatalExitHook previousHook_ = nullptr;
   NoteRecord a_{};
   NoteRecord b_{};
   LinkItemRecord item_{};

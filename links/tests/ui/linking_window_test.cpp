@@ -9,6 +9,7 @@
 
 #include "links/link_table.h"
 #include "links/linking_mode.h"
+#include "links/tests/ui/links_ui_fixture.h"
 #include "links/ui/linking_window.h"
 #include "platform/fatal.h"
 #include "shell/common/tests/ui/test_parent.h"
@@ -27,41 +28,18 @@
 
 namespace {
 
-class LinkingWindowTest : public ::testing::Test {
+class LinkingWindowTest : public LinksUiTest {
  protected:
+  LinkingWindowTest() : LinksUiTest("linking_ui") {}
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
-    Shell().instance = GetModuleHandleA(nullptr);
-    Shell().frame = parent_.window();
-    font_ =
-        CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
-    Shell().fonts.sans11 = font_;
+    LinksUiTest::SetUp();
     InstallLinkServices();
     a_ = AddNote("Book list", "Middlemarch, The Shipping News");
     b_ = AddNote("Groceries", "milk, bread, apples");
   }
   void TearDown() override {
     if (HWND window = Shell().modeless[kLinkPlayDialog]) DestroyWindow(window);
-    Shell().fonts.sans11 = nullptr;
-    DeleteObject(font_);
-    Shell().frame = nullptr;
-    ResetDataStateForTests();
-    FreeResultLists();
-    SetFatalExitHook(previousHook_);
-  }
-  NoteRecord AddNote(const char* title, const char* text) {
-    NoteRecord note{};
-    CopyFixedText(note.title, title);
-    note.linkField = -1;
-    note.day = 14, note.month = 4, note.year = 2003;
-    EXPECT_EQ(TheNoteStore().InsertNote(&note, text,
-                                        static_cast<std::int32_t>(std::strlen(text)) + 1, 0, false),
-              1);
-    return note;
+    LinksUiTest::TearDown();
   }
   // What the frame's command 250 does.
   void StartLinking() {
@@ -81,14 +59,10 @@ class LinkingWindowTest : public ::testing::Test {
     table.DeselectIndex();
     return count;
   }
-  static void Click(const NoteRecord& note) {
+  static void ClickRow(const NoteRecord& note) {
     LinkItemClicked(kSectionNotes, note.id, note.recordPosition);
   }
 
-  TestFolder folder_{"linking_ui"};
-  TestParent parent_{0, 0, 800, 600};
-  FatalExitHook previousHook_ = nullptr;
-  HFONT font_ = nullptr;
   NoteRecord a_{};
   NoteRecord b_{};
 };
@@ -101,13 +75,13 @@ TEST_F(LinkingWindowTest, TwoClicksStoreTheLinkAndTheWindowClosesByItself) {
   PumpMessagesFor(200);
   SaveDialogShot(Window(), "linking_first_end");
 
-  Click(a_);
+  ClickRow(a_);
   EXPECT_EQ(GetLinkingState(), kLinkingSecondEnd);
   EXPECT_EQ(GetLinkingWindowState(), 1);
   PumpMessagesFor(200);
   SaveDialogShot(Window(), "linking_between_clicks");
 
-  Click(b_);
+  ClickRow(b_);
   EXPECT_EQ(GetLinkingState(), kLinkingOff);
   EXPECT_EQ(LinkCount(), 2);
   PumpMessagesFor(600);
@@ -121,14 +95,14 @@ TEST_F(LinkingWindowTest, TwoClicksStoreTheLinkAndTheWindowClosesByItself) {
 
 TEST_F(LinkingWindowTest, ItselfIsRefusedAndCancelLeavesNoLink) {
   StartLinking();
-  Click(a_);
+  ClickRow(a_);
   std::string told;
   {
     ModalDialogDriver notice([&](HWND box) {
       told = DescribeDialog(box);
       PressDialogButton(box, IDOK);
     });
-    Click(a_);
+    ClickRow(a_);
   }
   EXPECT_NE(told.find("cannot be linked to itself"), std::string::npos) << told;
   EXPECT_EQ(Window(), nullptr);
@@ -136,7 +110,7 @@ TEST_F(LinkingWindowTest, ItselfIsRefusedAndCancelLeavesNoLink) {
   EXPECT_EQ(LinkCount(), 0);
 
   StartLinking();
-  Click(a_);
+  ClickRow(a_);
   SendMessageA(Window(), WM_COMMAND, IDCANCEL, 0);
   EXPECT_EQ(Window(), nullptr);
   EXPECT_EQ(GetLinkingState(), kLinkingOff);

@@ -8,6 +8,7 @@
 
 #include "links/bin_format.h"
 #include "links/recycle_bin.h"
+#include "links/tests/ui/links_ui_fixture.h"
 #include "links/ui/bin_dialog_ids.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
@@ -75,30 +76,14 @@ std::string Joined(const std::vector<std::string>& records) {
   return bytes;
 }
 
-class RecycleBinDialogTest : public ::testing::Test {
+class RecycleBinDialogTest : public LinksUiTest {
  protected:
+  RecycleBinDialogTest() : LinksUiTest("bin_ui") {}
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
-    Shell().instance = GetModuleHandleA(nullptr);
-    Shell().frame = parent_.window();
-    font_ =
-        CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
-    Shell().fonts.sans11 = font_;
+    LinksUiTest::SetUp();
     records_ = PreparedRecords();
     ASSERT_TRUE(WriteWholeFile(GetBinFilePath(), Joined(records_)));
     LoadBinCapacity();
-  }
-  void TearDown() override {
-    Shell().fonts.sans11 = nullptr;
-    DeleteObject(font_);
-    Shell().frame = nullptr;
-    ResetDataStateForTests();
-    FreeResultLists();
-    SetFatalExitHook(previousHook_);
   }
   static HWND List(HWND dialog) { return GetDlgItem(dialog, IDC_BIN_LIST); }
   static int Count(HWND dialog) {
@@ -113,11 +98,6 @@ class RecycleBinDialogTest : public ::testing::Test {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_BIN_LIST, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(List(dialog)));
   }
-  // A click whose effects are there when it returns (a dialog it opens runs inside).
-  static void Click(HWND dialog, int id) {
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-  }
   int Run(std::function<void(HWND)> handler) {
     ModalDialogDriver driver(std::move(handler));
     int result = ShowRecycleBinDialog(parent_.window());
@@ -125,10 +105,6 @@ class RecycleBinDialogTest : public ::testing::Test {
     return result;
   }
 
-  TestFolder folder_{"bin_ui"};
-  TestParent parent_{0, 0, 700, 500};
-  FatalExitHook previousHook_ = nullptr;
-  HFONT font_ = nullptr;
   std::vector<std::string> records_;
 };
 
