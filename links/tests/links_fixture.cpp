@@ -4,33 +4,10 @@
 #include <vector>
 
 #include "address/address_records.h"
-#include "platform/fatal.h"
-#include "store/database/database.h"
-#include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/item_access.h"
-#include "store/engine/result_tables.h"
-#include "store/engine/today.h"
 #include "store/sections/note_global.h"
 #include "store/sections/todo_global.h"
-
-namespace {
-FatalExitHook g_previousHook = nullptr;
-}
-
-void LinksDatabaseTest::SetUp() {
-  g_previousHook = SetFatalExitHook(FatalExitThrows);
-  AllocResultLists();
-  SetFixedToday(15, 4, 2003);
-  SetDatabaseFolder(folder_.path());
-  ASSERT_EQ(OpenAllData(), 1);
-}
-
-void LinksDatabaseTest::TearDown() {
-  ResetDataStateForTests();
-  FreeResultLists();
-  SetFatalExitHook(g_previousHook);
-}
 
 NoteRecord LinksDatabaseTest::AddNote(const char* title, const char* text) {
   NoteRecord note{};

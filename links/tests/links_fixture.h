@@ -1,5 +1,5 @@
-// A database open in a temporary folder on a fixed today (15 April 2003), with helpers that
-// store the linkable items the link and bin tests work on.
+// The shared database fixture with helpers that store the linkable items the link and bin
+// tests work on.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,14 +11,12 @@
 #include "address/address_record.h"
 #include "links/link_table.h"
 #include "store/sections/note_record.h"
+#include "store/sections/tests/database_fixture.h"
 #include "store/sections/todo_record.h"
-#include "testsupport/test_folder.h"
 
-class LinksDatabaseTest : public ::testing::Test {
+class LinksDatabaseTest : public DatabaseTest {
  protected:
-  explicit LinksDatabaseTest(const std::string& name) : folder_(name) {}
-  void SetUp() override;
-  void TearDown() override;
+  explicit LinksDatabaseTest(const std::string& name) : DatabaseTest(name) {}
 
   // A new note in folder 0 (its id and position in the record).
   NoteRecord AddNote(const char* title, const char* text);
@@ -30,8 +28,6 @@ class LinksDatabaseTest : public ::testing::Test {
   std::int32_t ContactLinkField(const AddressRecord& contact);
   // The records of the link table in record-number order.
   std::vector<LinkRecord> LinkRecords();
-
-  TestFolder folder_;
 };
 
 inline LinkEnd EndOf(const NoteRecord& note) {

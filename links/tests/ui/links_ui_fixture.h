@@ -1,5 +1,5 @@
-// A database open in a temporary folder on 15 April 2003 under a test frame window with the
-// shell's list font, for the windows and dialogs of the links and the recycle bin.
+// The shared database fixture under a test frame window with the shell's list font, for the windows
+// and dialogs of the links and the recycle bin.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,26 +8,17 @@
 #include <cstring>
 #include <string>
 
-#include "platform/fatal.h"
 #include "shell/common/tests/ui/test_parent.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/database/database.h"
-#include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/result_tables.h"
-#include "store/engine/today.h"
 #include "store/sections/note_global.h"
-#include "testsupport/test_folder.h"
+#include "store/sections/tests/database_fixture.h"
 
-class LinksUiTest : public ::testing::Test {
+class LinksUiTest : public DatabaseTest {
  protected:
-  explicit LinksUiTest(const std::string& name) : folder_(name) {}
+  explicit LinksUiTest(const std::string& name) : DatabaseTest(name) {}
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
+    DatabaseTest::SetUp();
     Shell().instance = GetModuleHandleA(nullptr);
     Shell().frame = parent_.window();
     font_ =
@@ -38,9 +29,7 @@ class LinksUiTest : public ::testing::Test {
     Shell().fonts.sans11 = nullptr;
     DeleteObject(font_);
     Shell().frame = nullptr;
-    ResetDataStateForTests();
-    FreeResultLists();
-    SetFatalExitHook(previousHook_);
+    DatabaseTest::TearDown();
   }
   NoteRecord AddNote(const char* title, const char* text) {
     NoteRecord note{};
@@ -58,8 +47,6 @@ class LinksUiTest : public ::testing::Test {
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
   }
 
-  TestFolder folder_;
   TestParent parent_{0, 0, 800, 600};
-  FatalExitHook previousHook_ = nullptr;
   HFONT font_ = nullptr;
 };
