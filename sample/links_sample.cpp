@@ -62,6 +62,22 @@ bool FindTodo(const std::string& field, TodoItem* found) {
   return false;
 }
 
+// The appointment (by its date and start time) or to-do item (by "to-do: " and the start of its
+// text) that the field names.
+bool FindItem(const std::string& field, LinkEnd* end) {
+  AppointmentItem appointment;
+  TodoItem todo;
+  if (FindAppointment(field, &appointment)) {
+    *end = LinkEnd{appointment.uniqueId, kSectionCalendar, appointment.recordPosition};
+    return true;
+  }
+  if (FindTodo(field, &todo)) {
+    *end = LinkEnd{todo.id, kSectionTodo, todo.recordPosition};
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool AddLinksSample(const SampleSection& section, std::string* error) {
@@ -72,24 +88,23 @@ bool AddLinksSample(const SampleSection& section, std::string* error) {
     };
     if (line.fields.size() != 5)
       return fail("a link item needs item | kind | project | description | path");
-    AppointmentItem appointment;
-    TodoItem todo;
     LinkEnd from{};
-    if (FindAppointment(line.fields[0], &appointment)) {
-      from = LinkEnd{appointment.uniqueId, kSectionCalendar, appointment.recordPosition};
-    } else if (FindTodo(line.fields[0], &todo)) {
-      from = LinkEnd{todo.id, kSectionTodo, todo.recordPosition};
-    } else {
+    if (!FindItem(line.fields[0], &from))
       return fail("no appointment of [Calendar] starts then, no to-do item of [ToDo] so");
-    }
-    LinkItemRecord item{};
-    item.kind = KindOf(line.fields[1]);
-    if (item.kind < 0) return fail("not a kind of link item");
     int project = -1;
     char tail;
     if (std::sscanf(line.fields[2].c_str(), "%d%c", &project, &tail) != 1 || project < 0 ||
         project > 1)
       return fail("the project is 0 (Daily Project) or 1 (Business Project)");
+    if (line.fields[1] == "record") {
+      LinkEnd to{};
+      if (!FindItem(line.fields[4], &to)) return fail("the second item is not in the sample");
+      if (StoreLinkPair(from, to, project) != 1) return fail("the link cannot be stored");
+      continue;
+    }
+    LinkItemRecord item{};
+    item.kind = KindOf(line.fields[1]);
+    if (item.kind < 0) return fail("not a kind of link item");
     if (line.fields[3].empty() || line.fields[3].size() >= sizeof item.description)
       return fail("a description of 1 to 499 characters");
     if (line.fields[4].size() >= sizeof item.path) return fail("a path of at most 259 characters");
