@@ -117,7 +117,6 @@ void ShowPlannerDialog(HWND) {}
 void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
-void ShowNewLinkDialog(HWND, int) {}
 void RefreshPreviewLists(int) {}
 void RefreshPlannerMarks() {}
 
