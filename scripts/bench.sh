@@ -12,3 +12,4 @@ for program in build/bench/bench/bench_*; do
 done
 scripts/bench-startup.sh
 scripts/bench-day-view.sh
+scripts/bench-cell-views.sh

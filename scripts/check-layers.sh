@@ -44,8 +44,8 @@ shell/search/ui        platform store/engine store/records store/sections sectio
 shell/help             platform store/engine shell/common
 shell/help/ui          platform store/engine shell/common shell/common/ui shell/help
 shell/frame/ui         platform store/engine store/records store/sections store/sections/ui store/database address calendar shell/common shell/common/ui shell/frame shell/search shell/search/ui shell/help shell/help/ui
-shell/home             platform store/engine shell/common
-shell/home/ui          platform store/engine store/records store/sections store/database shell/common shell/common/ui shell/frame shell/frame/ui shell/home shell/search shell/search/ui shell/help shell/help/ui
+shell/home             platform store/engine store/records store/sections sections calendar shell/common
+shell/home/ui          platform store/engine store/records store/sections store/database sections calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/home shell/search shell/search/ui shell/help shell/help/ui
 calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 address/ui             platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui
 sections/ui            platform store/engine store/records store/sections store/database sections shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
@@ -56,7 +56,7 @@ tools/maintenance      platform store/engine store/records store/sections store/
 tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui shell/frame tools/maintenance
 standins               platform
 sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
-bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common tools/maintenance shell/search shell/help
+bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common tools/maintenance shell/search shell/help shell/home
 EOF
 
 git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |

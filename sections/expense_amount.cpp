@@ -17,9 +17,10 @@ std::string WithoutSign(const std::string& text) {
   std::size_t first = 0;
   bool negative = false;
   while (first < text.size() && !IsDigit(text[first])) negative |= text[first++] == '-';
-  std::string digits = text.substr(first);
-  if (negative && !digits.empty()) digits.insert(digits.begin(), '-');
-  return digits;
+  // Two appends: GCC 12 -O3 warns falsely (-Wrestrict) on a literal + string here.
+  std::string result(negative && first < text.size() ? 1 : 0, '-');
+  result.append(text, first, std::string::npos);
+  return result;
 }
 
 // Digits, point and at most two decimals of "%f" of the value: cut, not rounded.

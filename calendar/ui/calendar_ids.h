@@ -28,6 +28,26 @@
 #define IDM_CAL_PREVIEW_PANE 60
 #define IDM_CAL_RELOAD 400
 #define IDM_CAL_WEEK_RELOAD 7  // the week and month views' reload (their own command set)
+// The week and month views' own commands and buttons.
+#define IDC_VIEW_NEXT 93  // ">": the next month or week
+#define IDC_VIEW_PREV 94  // "<"
+#define IDM_VIEW_SETTINGS 95
+#define IDM_VIEW_SUGGESTIONS 403
+#define IDM_VIEW_LINKS_OF_ITEM 13284  // the selected item's links (its link marker)
+#define VIEW_DROP_ON_BASKET 8         // lParam of Delete: the item was dropped on the basket
+
+// The markers of the views' item lines: the day holds more than its cell shows; the item has
+// links.
+#define IDB_CELL_MORE_MARKER 8048
+#define IDB_CELL_LINK_MARKER 8049
+
+// The "Settings" dialog of the week and month views.
+#define IDD_VIEW_SETTINGS 4022
+#define IDC_WEEK_BACKGROUND 100
+#define IDC_WEEK_FONT_SIZE_1 101  // .. 103
+#define IDC_MONTH_BACKGROUND 200
+#define IDC_MONTH_FONT_SIZE_1 201  // .. 203
+
 // lParam of command 6 that resets the pane without repainting the clock.
 #define CAL_RESET_KEEP_CLOCK (-256)
 

@@ -43,8 +43,6 @@ struct CalendarState {
   TimeSpanSlider* slider = nullptr;
   CalendarButtonBar* buttonBar = nullptr;
   CustomScrollBar scrollBar = {};
-  HWND weekControls = nullptr;  // the week and month views' stand-in panels
-  HWND monthControls = nullptr;
 
   DayViewLayout layout = {};
   HCURSOR arrowCursor = nullptr;

@@ -10,6 +10,7 @@
 #include "calendar/ui/calendar_button_bar.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
+#include "calendar/ui/cell_views.h"
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_span_slider.h"
 #include "shell/common/command_ids.h"
@@ -64,8 +65,8 @@ void ToSideBarAndFrame(int command, LPARAM lParam) {
 void ShowDayView(HWND window) {
   CalendarState& c = Calendar();
   c.currentView = kDayView;
-  if (c.weekControls) ShowWindow(c.weekControls, SW_HIDE);
-  if (c.monthControls) ShowWindow(c.monthControls, SW_HIDE);
+  HideWeekButtons();
+  HideMonthButtons();
   ShowDayViewControls();
   LayOutDayViewWindows(window);
   if (!IsIconic(window)) SetDayListViewHeight();
@@ -80,10 +81,15 @@ void ShowWeekOrMonthView(HWND window, int view) {
   ShowPreviewPane(false);
   c.currentView = view;
   HideDayViewControls();
-  HWND shown = view == kWeekView ? c.weekControls : c.monthControls;
-  HWND hidden = view == kWeekView ? c.monthControls : c.weekControls;
-  if (hidden) ShowWindow(hidden, SW_HIDE);
-  if (shown) ShowWindow(shown, SW_SHOW);
+  if (view == kWeekView) {
+    HideMonthButtons();
+    ShowWeekButtons();
+  } else {
+    HideWeekButtons();
+    ShowMonthButtons();
+  }
+  if (c.buttonBar)
+    c.buttonBar->SelectButtonBarItem(view == kWeekView ? IDM_CAL_WEEK_VIEW : IDM_CAL_MONTH_VIEW);
   SendMessageA(window, WM_COMMAND, IDM_CAL_WEEK_RELOAD, 0);
   InvalidateRect(window, nullptr, TRUE);
 }
@@ -122,6 +128,7 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
       case IDM_CAL_PREVIEW_PANE:
         c.previewPaneState = c.previewPaneState == 1 ? 0 : 1;
+        SetPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
         LayOutDayViewWindows(window);
         SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
         SetDayListViewHeight();
@@ -137,8 +144,9 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
         }
     }
   }
-  if (c.currentView == kDayView) return DayViewProc(window, message, wParam, lParam);
-  return PlaceholderViewProc(window, message, wParam, lParam);
+  if (c.currentView == kWeekView) return WeekViewProc(window, message, wParam, lParam);
+  if (c.currentView == kMonthView) return MonthViewProc(window, message, wParam, lParam);
+  return DayViewProc(window, message, wParam, lParam);
 }
 
 void ShowDayViewControls() {
@@ -211,7 +219,15 @@ void RefreshCalendarView() {
 
 void UpdateCalendarMenu(int position) {
   CalendarState& c = Calendar();
-  if (position != 1 || c.currentView != kDayView) return;
+  if (position != 1) return;
+  if (c.currentView == kWeekView) {
+    UpdateWeekViewMenu();
+    return;
+  }
+  if (c.currentView == kMonthView) {
+    UpdateMonthViewMenu();
+    return;
+  }
   UpdateMenuStates(kSectionCalendar, c.selected.recordPosition != -1 ? 1 : 0,
                    c.selected.linkField != -1 ? 1 : 0, 0);
 }

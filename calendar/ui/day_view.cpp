@@ -15,6 +15,7 @@
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
+#include "calendar/ui/cell_views.h"
 #include "calendar/ui/time_span_slider.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
@@ -87,15 +88,14 @@ void CreatePane(HWND window) {
         MakeChild(window, "BUTTON", "", WS_VISIBLE | BS_OWNERDRAW, kIndicatorIds[i]);
   c.timeButton =
       MakeChild(window, "BUTTON", LoadText(IDS_TIME_BUTTON).c_str(), WS_VISIBLE, IDC_CAL_TIME);
-  // The week and month views are not built: each is a blank panel over the client area.
-  c.weekControls = MakeChild(window, "STATIC", "", SS_WHITERECT, 0);
-  c.monthControls = MakeChild(window, "STATIC", "", SS_WHITERECT, 0);
-  // The preview pane is not built: a sunken panel holds its place.
-  c.previewPane = MakeChild(window, "STATIC", "", WS_VISIBLE | SS_SUNKEN | SS_GRAYRECT, 0);
-  RefreshPreviewLists(-1);
+  CreateWeekButtons(window);
+  CreateMonthButtons(window);
+  InitPreviewTabs();
+  c.previewPane = CreatePreviewPane(window);
   c.slotPanel = CreateTimeSlotPanel(window, IDC_CAL_SLOT_PANEL, CalendarDate.day,
                                     CalendarDate.month, CalendarDate.year);
   c.previewPaneState = ReadPreviewPaneState();
+  SetPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
   CreateCustomScrollBar(&c.scrollBar, IDC_CAL_LIST_SCROLL, window, kScrollColors[0],
                         kScrollColors[1], kScrollColors[2], kScrollColors[3], kScrollColors[4],
                         kScrollColors[5], kScrollColors[6]);
@@ -148,6 +148,7 @@ void OnDestroy(HWND window) {
   delete c.buttonBar;
   c.buttonBar = nullptr;
   WritePreviewPaneState(c.previewPaneState);
+  DeletePreviewBrushes();
   StopGlowButton(GetGlowButton(kSectionCalendar));
   WriteCalendarView(c.currentView);
   (void)window;
@@ -362,10 +363,6 @@ void LayOutDayViewWindows(HWND window) {
   Place(c.slotPanel, layout.slotPanel);
   Place(c.scrollBar.window, layout.scrollBar);
   if (c.buttonBar) c.buttonBar->Place(layout.client.left, layout.client.top, 0);
-  ViewRect whole = layout.client;
-  whole.top = 34;
-  Place(c.weekControls, whole);
-  Place(c.monthControls, whole);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -600,21 +597,6 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       return HandleCalendarCommand(window, wParam, lParam);
-  }
-  return DefMDIChildProcA(window, message, wParam, lParam);
-}
-
-LRESULT PlaceholderViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SETFOCUS:
-    case WM_CLOSE:
-    case WM_DESTROY:
-      return DayViewProc(window, message, wParam, lParam);
-    case WM_SIZE:
-      LayOutDayViewWindows(window);
-      break;
-    case WM_COMMAND:
-      return 0;  // the week and month views' own commands: not built
   }
   return DefMDIChildProcA(window, message, wParam, lParam);
 }

@@ -7,8 +7,6 @@
 #include "calendar/day_view_layout.h"
 
 LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// The week and month views until they are built: a blank panel.
-LRESULT PlaceholderViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Hit test at (x, y) in the list (none: the stored list area), link step, fills the pane; y
 // kRefillPane refills it from the current selection. 1 selected, 0 none.

@@ -10,20 +10,32 @@
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_track_gdi.h"
+#include "calendar/ui/time_track_opengl.h"
 #include "shell/common/ui/control_resources.h"
+#include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
 
-// The column is drawn with GDI: the OpenGL renderer is not part of the program yet, so the
-// column takes the GDI back end whatever the OpenGL setting says.
 HWND CreateTimeTrackList(HWND parent, int id, WNDPROC proc) {
-  return CreateTimeTrackListGdi(parent, id, proc);
+  if (!IsOpenGlUsed()) return CreateTimeTrackListGdi(parent, id, proc);
+  WNDCLASSA windowClass = {};
+  // The OpenGL set-up keeps the window's device context for the window's life: its own one.
+  windowClass.style = CS_SAVEBITS | CS_DBLCLKS | CS_OWNDC;
+  windowClass.lpfnWndProc = proc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  windowClass.lpszClassName = "TimeTrackLstbox";
+  RegisterClassA(&windowClass);  // already registered by an earlier calendar window: fine
+  return CreateWindowExA(WS_EX_LEFTSCROLLBAR, "TimeTrackLstbox", "",
+                         WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0,
+                         0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         GetModuleHandleA(nullptr), nullptr);
 }
 
 int RenderTimeTrack(HDC dc) {
-  return RenderTimeTrackGdi(dc);
+  return IsTimeTrackOpenGlActive() ? RenderTimeTrackOpenGl() : RenderTimeTrackGdi(dc);
 }
 
 void SetTimeTrackTheme(int theme, bool redraw) {
@@ -347,7 +359,11 @@ LRESULT CALLBACK TimeTrackProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   switch (message) {
     case WM_CREATE:
       panel.column = window;
-      SetTimeTrackWindow(window);
+      // A failed OpenGL set-up hands the column to the GDI back end itself.
+      if (!IsOpenGlUsed() || !InitTimeTrackOpenGl(window)) SetTimeTrackWindow(window);
+      return 0;
+    case WM_DESTROY:
+      CloseTimeTrackOpenGl();
       return 0;
     case WM_SIZE:
       panel.table.SetFirstRow(0);

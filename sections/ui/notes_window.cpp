@@ -18,6 +18,7 @@
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/custom_scroll_bar.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/file_dialog.h"
@@ -41,6 +42,7 @@
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/item_access.h"
+#include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
@@ -65,7 +67,12 @@ struct NotesView {
   NoteGroupMarker marker;
   int dragFolder = -1;  // the folder under a dragged note
   bool startScroll = false;
+  CustomScrollBar scrollBar = {};
 };
+
+// The list's scroll bar (COLORREF values: dark outline, light face, blue glyph ...).
+constexpr ColorValue kScrollColors[7] = {3289650,  15856113, 13998483, 16777215,
+                                         13355979, 11366763, 16777215};
 NotesView g_view;
 
 HWND Item(int id) {
@@ -148,6 +155,12 @@ void ShowNoteInEditor(const NoteRecord& note) {
 
 void RepaintList() {
   InvalidateRect(g_view.window, &g_view.list, FALSE);
+  // The scroll bar follows the list's length and top row.
+  if (g_view.scrollBar.window) {
+    const ResultList& list = NotesResultList();
+    SetScrollBarRange(&g_view.scrollBar, list.count > 0 ? list.count - 1 : 0, false);
+    SetScrollBarPosition(&g_view.scrollBar, list.top, true);
+  }
 }
 
 void RepaintFolders() {
@@ -360,7 +373,7 @@ void Layout(HWND window) {
   MoveWindow(Item(IDC_NOTE_SORT), l.left - 1, l.top - 25, l.right - l.left + 1, 1000, TRUE);
   MoveWindow(Item(IDC_NOTE_COLOUR), t.right - 120, t.top - 26, 55, 144, TRUE);
   MoveWindow(Item(IDC_NOTE_DATE), t.right - 60, t.top - 26, 67, 18, TRUE);
-  MoveWindow(Item(IDC_NOTE_SCROLL), l.right - 21, l.top, 21, l.bottom - l.top - 1, TRUE);
+  MoveWindow(g_view.scrollBar.window, l.right - 21, l.top, 21, l.bottom - l.top - 1, TRUE);
   const int x0 = t.left - 5, y = t.bottom + 7;
   const int w = (t.right - x0 + 8) / 4 - 3;
   const int buttons[] = {IDC_NOTE_PRINT, IDC_NOTE_IMPORT, IDC_NOTE_EXPORT, IDC_NOTE_APPLY};
@@ -405,7 +418,9 @@ void CreateControls(HWND window) {
                           WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
                           IDC_NOTE_TEXT, g_view.notesFont);
   SendMessageA(text, EM_LIMITTEXT, kTextLimit, 0);
-  MakeControl(window, "SCROLLBAR", "", WS_VISIBLE | SBS_VERT, IDC_NOTE_SCROLL, f.sans11);
+  CreateCustomScrollBar(&g_view.scrollBar, IDC_NOTE_SCROLL, window, kScrollColors[0],
+                        kScrollColors[1], kScrollColors[2], kScrollColors[3], kScrollColors[4],
+                        kScrollColors[5], kScrollColors[6]);
 }
 
 // ---- saving, deleting, moving
@@ -710,6 +725,10 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_NOTES_LETTER_FILTER:
       TheNoteResultView().SelectNoteByLetter(static_cast<char>(lParam & 0xFF));
       GoToSelectedAfterIndex();
+      return 0;
+    case IDC_NOTE_SCROLL:
+      NotesResultList().top = static_cast<std::int32_t>(lParam);
+      RepaintList();
       return 0;
     case IDC_NOTE_DELETE:
       return DeleteSelected(lParam);

@@ -106,6 +106,8 @@
 #define IDS_FIRST_MESSAGE 1161
 #define IDS_MESSAGE_SAVED 1162
 #define IDS_MESSAGES_REJECTED 1164
+// The calendar's week and month views: suggestions go only into the day view.
+#define IDS_SUGGESTIONS_DAY_VIEW_ONLY 1167
 // "Su" .. "Sa": IDS_WEEKDAY_SHORT + weekday (0 = Sunday).
 #define IDS_WEEKDAY_SHORT 2030
 // The default-view list's section names, "Calendar" .. "Globe".
@@ -122,6 +124,7 @@
 
 // Calendar names and the side bar's texts.
 #define IDS_MONTH_NAME_FIRST 2010       // "January" .. "December" (2010..2021)
+#define IDS_WEEKDAY_NAME_FIRST 2022     // "Sunday" .. "Saturday" (2022..2028)
 #define IDS_TODAY_BUTTON 2070           // "Tod&ay"
 #define IDS_MONTH_SHORT_BASE 2100       // + month: "Jan" .. "Dec" (2101..2112)
 #define IDS_WEEKDAY_INITIAL_FIRST 2178  // "S", "M", "T", "W", "T", "F", "S" (2178..2184)

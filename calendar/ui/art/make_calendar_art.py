@@ -8,7 +8,11 @@ here after a change and commit the pictures with it.
 - row_*.bmp: the 12 x 12 icons of the day list's rows (all-day, repeat, alarm, call);
 - ind_*1.bmp / ind_*2.bmp: the side pane's indicator buttons (72 x 20), off and on;
 - kugla_t.bmp (46 x 19, the time-span slider's tab) and kugla_k.bmp (29 x 26, its red ball);
-  magenta marks what takes the track's colour.
+  magenta marks what takes the track's colour;
+- cal_pal2.bmp: the title strip of the week and month views, stretched over the strip;
+- cal_next.bmp, cal_prev.bmp: their ">" and "<" buttons (20 x 22); black turns grey when pressed;
+- cell_more.bmp (9 x 9, a plus in a box: a day holds more than its cell shows) and
+  cell_link.bmp (9 x 9, a chain link on light grey, which takes the line's colour).
 The hand cursor over a row's link symbol ("CUR_HANDLE") is the shell's (make_control_art.py)."""
 import math
 import os
@@ -202,6 +206,51 @@ def slider_ball():
     return p
 
 
+def title_strip():
+    """A pale lilac shading to pale yellow, left to right, lighter in the middle row."""
+    width, height = 256, 24
+    p = Picture(width, height, WHITE)
+    left, right = (214, 200, 230), (250, 244, 196)
+    for x in range(width):
+        t = x / (width - 1)
+        base = [a + (b - a) * t for a, b in zip(left, right)]
+        for y in range(height):
+            v = 1.0 - 0.12 * abs(y - height / 2) / (height / 2)
+            p.pixels[y][x] = tuple(min(255, round(c * v + 18 * (1 - v))) for c in base)
+    return p
+
+
+def step_button(forward):
+    """20 x 22: a raised grey button with a black arrow head pointing right or left."""
+    p = Picture(20, 22, GREY)
+    p.bevel(sunk=False)
+    for i in range(6):
+        x = 7 + i if forward else 12 - i
+        p.line(x, 5 + i, x, 16 - i, BLACK)
+    return p
+
+
+def more_marker():
+    """9 x 9: a plus in a black box on white."""
+    p = Picture(9, 9, WHITE)
+    p.frame(0, 0, 8, 8, BLACK)
+    p.line(2, 4, 6, 4, BLACK)
+    p.line(4, 2, 4, 6, BLACK)
+    return p
+
+
+def link_marker():
+    """9 x 9: two linked rings on light grey (the colour the line gives it)."""
+    p = Picture(9, 9, GREY)
+    for ring in ((0, 3, 4, 8), (4, 0, 8, 5)):
+        left, top, right, bottom = ring
+        p.frame(left + 1, top, right - 1, bottom, BLUE)
+        p.frame(left, top + 1, right, bottom - 1, BLUE)
+        p.rect(left + 1, top + 1, right - 1, bottom - 1, GREY)
+    p.line(3, 5, 5, 3, BLUE)
+    return p
+
+
 def fold_arrow(pointing_right):
     """5 x 9: the time-slot panel's Fold button, columns of 9, 7, 5, 3 and 1 white pixels from
     the wide side, on magenta."""
@@ -223,6 +272,11 @@ def main():
         indicator(kind, True).save("ind_%s2.bmp" % kind)
     slider_tab().save("kugla_t.bmp")
     slider_ball().save("kugla_k.bmp")
+    title_strip().save("cal_pal2.bmp")
+    step_button(True).save("cal_next.bmp")
+    step_button(False).save("cal_prev.bmp")
+    more_marker().save("cell_more.bmp")
+    link_marker().save("cell_link.bmp")
     fold_arrow(True).save("fold_out.bmp")
     fold_arrow(False).save("fold_in.bmp")
 

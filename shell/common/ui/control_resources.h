@@ -40,3 +40,6 @@ constexpr const char kDibResourceType[] = "DIBITMAP";
 // The hand over the side bar's days and Today button, and the cursor of a record drag.
 #define IDR_HAND_CURSOR "CUR_HANDLE"
 #define IDR_CAPTURE_CURSOR "CUR_CAPTURE"
+// A copying drag (Ctrl held) and the calendar views' cursor over an item that can be dragged.
+#define IDR_CAPTURE_COPY_CURSOR "CUR_CAPTURE_COPY"
+#define IDC_MOVE_ITEM_CURSOR 1006

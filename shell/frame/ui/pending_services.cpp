@@ -117,8 +117,22 @@ void ShowPlannerDialog(HWND) {}
 void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
-void RefreshPreviewLists(int) {}
 void RefreshPlannerMarks() {}
+
+int ShowAppointmentDialog(HWND, const AppointmentRecord*, const char*, std::int32_t,
+                          const ClockTime*, const ClockTime*) {
+  return 0;
+}
+void SetAppointmentDialogStay(bool) {}
+int ShowTaskDialog(HWND, const TodoRecord*, const char*, std::int32_t) {
+  return 0;
+}
+int ShowPlannerDialog(HWND, const PlannerProjectRecord*, const char*, const int*, int) {
+  return 0;
+}
+int ShowAnniversaryDialog(HWND, const AnniversaryRecord*, const char*, std::int32_t, int, int) {
+  return 0;
+}
 
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
   SetTodoRowHeight(todoRow);

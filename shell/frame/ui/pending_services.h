@@ -142,6 +142,38 @@ void RefreshPreviewLists(int kind);
 void RefreshExpensesView();
 void RefreshPlannerMarks();
 
+// The item editors on a stored item (its record, text and record position) or on a new one
+// (nulls and -1); 1 when the user confirmed and the item was stored. The appointment editor's
+// stay flag keeps the calendar where it is after the save (cleared on every way out); the
+// planner editor takes eight preset values (dates and row, -1 none) or null for none.
+struct AppointmentRecord;
+struct ClockTime;
+struct TodoRecord;
+struct PlannerProjectRecord;
+struct AnniversaryRecord;
+struct ExpenseRecord;
+int ShowAppointmentDialog(HWND owner, const AppointmentRecord* record, const char* text,
+                          std::int32_t position, const ClockTime* start, const ClockTime* end);
+void SetAppointmentDialogStay(bool stay);
+int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::int32_t position);
+int ShowPlannerDialog(HWND owner, const PlannerProjectRecord* record, const char* text,
+                      const int* presets, int flag);
+int ShowAnniversaryDialog(HWND owner, const AnniversaryRecord* record, const char* text,
+                          std::int32_t position, int day, int month);
+// The "Expense" dialog on a record (sections/ui/expense_dialog.cpp); true after OK.
+bool EditExpense(HWND parent, ExpenseRecord* record, bool editing);
+// The calendar's preview pane (shell/home/ui/preview_pane.cpp): the day view makes it with its
+// tab colours and brushes and frees those when it goes; the enlarged flag picks the button's
+// pictures.
+int InitPreviewTabs();
+HWND CreatePreviewPane(HWND parent);
+int DeletePreviewBrushes();
+void SetPreviewEnlarged(bool enlarged);
+// Code that changes appointments raises the flag around its work: the preview lists then skip
+// the one refresh request it causes.
+void RaisePreviewSkip();
+void LowerPreviewSkip();
+
 // Links (links/ui): the Linking window, and a click on an item of a section window while
 // linking (the first click takes the first end, the second stores the link).
 void ShowLinkingWindow();

@@ -26,5 +26,22 @@
 #define IDS_HOME_LINK_SUPPORT 3091
 #define IDS_HOME_LINK_PUBLISHER 3092
 #define IDS_HOME_LINK_DEVELOPER 3093
+#define IDS_HOME_ALL_DAY_EVENT 3094
+#define IDS_HOME_HOLIDAY 3095
+#define IDS_PREVIEW_TODO 3096
+#define IDS_PREVIEW_ANNIVERSARY 3097
+#define IDS_PREVIEW_PLANNER 3098
+#define IDS_PREVIEW_EXPENSES 3099
 #define IDS_HOME_BOTTOM_BAR 3168    // "Other PIMs are used. Orvane is loved."
 #define IDS_HOME_STYLE_NUMBER 3169  // "Style %d"
+
+// The anniversary icons of the Home page's rows (the anniversary view's list pictures), as
+// HomeAnniversaryIconResource (shell/home/home_day_rows.h) numbers them: icon 1007 -> 3000 ...
+// icon 1001 -> 3006. The other pictures (art/make_day_list_art.py) go by their names.
+#define IDR_ANNIVERSARY_ICON_1007 3000
+#define IDR_ANNIVERSARY_ICON_1006 3001
+#define IDR_ANNIVERSARY_ICON_1005 3002
+#define IDR_ANNIVERSARY_ICON_1004 3003
+#define IDR_ANNIVERSARY_ICON_1003 3004
+#define IDR_ANNIVERSARY_ICON_1002 3005
+#define IDR_ANNIVERSARY_ICON_1001 3006

@@ -56,5 +56,9 @@ void ApplyHomeStyle(int fontSize, int newRecordAction, int styleIndex, bool upda
 // The pane's fonts for the page's font size (remade by ApplyHomeStyle).
 void MakeHomeFonts();
 void DeleteHomeFonts();
+// The width of a one-line text in the font.
+int HomeTextWidth(HDC dc, HFONT font, const std::string& text);
+// The hover frame of a hot place of the page (pressed: the mouse button is down on it).
+void DrawHomeHoverFrame(HDC dc, const HomeRect& r, bool pressed, bool darkWhenPressed);
 // Element geometry, hot targets and box rows from the pane's client rectangle.
 void LayOutHomePage();

@@ -48,14 +48,6 @@ HFONT SmallFont() {
                               : static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
 }
 
-int TextWidth(HDC dc, HFONT font, const std::string& text) {
-  HGDIOBJ old = SelectObject(dc, font);
-  SIZE size = {};
-  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  return size.cx;
-}
-
 void Invalidate(const std::vector<HomeRect>& changed) {
   HWND pane = Home().pane;
   for (const HomeRect& r : changed) {
@@ -81,18 +73,8 @@ void FillRectColour(HDC dc, const HomeRect& r, ColorValue colour) {
   DeleteObject(brush);
 }
 
-// The hover frame: the pattern while the mouse is up; a plain frame while the button is down,
-// black on the titles, arrows and rows, white on the links and day buttons.
 void DrawHoverFrame(HDC dc, const HomeRect& r, bool darkWhenPressed) {
-  RECT inclusive = {r.left, r.top, r.right - 1, r.bottom - 1};
-  if (!Home().targets.pressed()) {
-    DrawPatternFrame(dc, inclusive, kDefaultColor);
-    return;
-  }
-  RECT rect = ToRect(r);
-  HBRUSH brush = CreateSolidBrush(darkWhenPressed ? RGB(0, 0, 0) : kWhite);
-  FrameRect(dc, &rect, brush);
-  DeleteObject(brush);
+  DrawHomeHoverFrame(dc, r, Home().targets.pressed(), darkWhenPressed);
 }
 
 void PaintBorder(HDC dc, const RECT& client) {
@@ -147,7 +129,7 @@ void PaintHeaderLinks(HDC dc) {
   std::string texts[kHeaderLinkCount];
   for (int i = 0; i < kHeaderLinkCount; ++i) {
     texts[i] = LoadTextString(kHeaderLinkIds[i], 64);
-    widths[i] = TextWidth(dc, SmallFont(), texts[i]);
+    widths[i] = HomeTextWidth(dc, SmallFont(), texts[i]);
   }
   auto places = LayOutHeaderLinks(widths);
   HGDIOBJ old = SelectObject(dc, SmallFont());
@@ -225,25 +207,27 @@ void Paint(HWND pane) {
   EndPaint(pane, &paint);
 }
 
-void SetPaneCursor(int x, int y) {
+void SetPaneCursor(bool onRow, int x, int y) {
   HomePage& home = Home();
-  home.cursor = home.targets.EntryAt(x, y) >= 0 ? home.hand : home.arrow;
+  home.cursor = onRow || home.targets.EntryAt(x, y) >= 0 ? home.hand : home.arrow;
   SetCursor(home.cursor);
 }
 
 void OnMouseMove(HWND pane, int x, int y) {
   if (GetFocus() != pane) SetFocus(pane);
   HomePage& home = Home();
-  if (home.targets.pressed()) return;
+  if (home.targets.pressed() || HomeLists().pressedList >= 0) return;
   std::vector<HomeRect> changed;
   home.targets.Track(x, y, &changed);
   Invalidate(changed);
-  SetPaneCursor(x, y);
+  bool onRow = home.targets.EntryAt(x, y) < 0 && TrackHomeRow(x, y);
+  if (!onRow) TrackHomeRow(-1, -1);
+  SetPaneCursor(onRow, x, y);
 }
 
 void OnButtonDown(HWND pane, int x, int y) {
   std::vector<HomeRect> changed;
-  if (Home().targets.Press(x, y, &changed)) SetCapture(pane);
+  if (Home().targets.Press(x, y, &changed) || PressHomeRow(x, y)) SetCapture(pane);
   Invalidate(changed);
 }
 
@@ -251,15 +235,19 @@ void OnButtonUp(HWND pane, int x, int y) {
   std::vector<HomeRect> changed;
   int command = Home().targets.Release(x, y, &changed);
   Invalidate(changed);
+  int rowCommand = ReleaseHomeRow(x, y);
+  if (!command) command = rowCommand;
   if (GetCapture() == pane) ReleaseCapture();
-  SetPaneCursor(x, y);
+  SetPaneCursor(rowCommand != 0, x, y);
   if (command) PostMessageA(pane, WM_COMMAND, static_cast<WPARAM>(command), 0);
 }
 
 void OnHoverTimer(HWND pane) {
   POINT point;
   GetCursorPos(&point);
-  if (WindowFromPoint(point) == pane || Home().targets.HotEntry() < 0) return;
+  if (WindowFromPoint(point) == pane) return;
+  if (HomeLists().pressedList < 0) ClearHomeRowHover();
+  if (Home().targets.HotEntry() < 0) return;
   std::vector<HomeRect> changed;
   Home().targets.ClearHot(&changed);
   Invalidate(changed);
@@ -295,6 +283,7 @@ void JumpFromToday(HWND pane, int days) {
 
 void OnCommand(HWND pane, int command) {
   HomePage& home = Home();
+  if (IsHomeRowCommand(command)) return OpenHomeRow(command);
   int entry = command - kHomeFirstCommand;
   if (entry >= kHotFirstLink && entry < kHotFirstLink + kHeaderLinkCount) {
     OpenHomeLink(entry - kHotFirstLink);
@@ -411,6 +400,28 @@ LRESULT CALLBACK HomePaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
+// The hover frame: the pattern while the mouse is up; a plain frame while the button is down,
+// black on the titles, arrows and rows, white on the links and day buttons.
+void DrawHomeHoverFrame(HDC dc, const HomeRect& r, bool pressed, bool darkWhenPressed) {
+  RECT inclusive = {r.left, r.top, r.right - 1, r.bottom - 1};
+  if (!pressed) {
+    DrawPatternFrame(dc, inclusive, kDefaultColor);
+    return;
+  }
+  RECT rect = ToRect(r);
+  HBRUSH brush = CreateSolidBrush(darkWhenPressed ? RGB(0, 0, 0) : kWhite);
+  FrameRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
+
+int HomeTextWidth(HDC dc, HFONT font, const std::string& text) {
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE size = {};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  return size.cx;
+}
+
 void MakeHomeFonts() {
   HomePage& home = Home();
   DeleteHomeFonts();
@@ -443,9 +454,9 @@ void LayOutHomePage() {
   int lineHeight = GetLineHeight(dc, home.titleFont);
   for (const auto& box : kBoxTitles) {
     std::string title = LoadTextString(box.titleId, 64);
-    home.targets.SetRect(
-        box.target, BoxTitleTarget(home.elements[box.element], TextWidth(dc, home.titleFont, title),
-                                   lineHeight));
+    home.targets.SetRect(box.target,
+                         BoxTitleTarget(home.elements[box.element],
+                                        HomeTextWidth(dc, home.titleFont, title), lineHeight));
   }
   ReleaseDC(home.pane, dc);
   LayOutHomeRows();

@@ -139,3 +139,8 @@ int GetMiniCalendarDayAtCursor(int* day, int* month, int* year) {
   *year = CalendarDate.year;
   return 1;
 }
+
+void GetMiniCalendarMonth(int* year, int* month) {
+  *year = Sidebar().shownYear;
+  *month = Sidebar().shownMonth;
+}

@@ -17,6 +17,8 @@ void RepaintMiniCalendar();
 // The day of the month calendar under the mouse cursor with the month and year of
 // CalendarDate; 1 when the cursor is on a day, else 0.
 int GetMiniCalendarDayAtCursor(int* day, int* month, int* year);
+// The month and year the month calendar shows (it may show another month than CalendarDate's).
+void GetMiniCalendarMonth(int* year, int* month);
 int IsCursorOverBasket();
 void SelectPlannerYear(int year);
 void GetSidebarMonthYear(int* year, int* month);

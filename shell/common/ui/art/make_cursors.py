@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the program's own cursors: the hand over the side bar's days and Today button
-("CUR_HANDLE") and the cursor of a record drag ("CUR_CAPTURE"). All cursors live in one resource
+("CUR_HANDLE"), the cursor of a record drag ("CUR_CAPTURE") and of a copying drag
+("CUR_CAPTURE_COPY", the same with a plus), and the calendar views' cursor over an item that can
+be dragged (1006, four arrows). All cursors live in one resource
 script (controls.rc): the resource compiler numbers the cursor images of each script from 1, so
 cursors of two scripts would clash when the program is linked. Run it here after a change and
 commit what it writes with it."""
@@ -60,6 +62,53 @@ CAPTURE = """
         ###
 """
 
+# The plus that the copying drag adds beside the arrow.
+CAPTURE_COPY_PLUS = """
+###
+#.#
+#.####
+#....#
+####.#
+   #.#
+   ###
+"""
+MOVE = """
+          #
+         #.#
+        #...#
+       #.....#
+      ####.####
+         #.#
+    #    #.#    #
+   ##    #.#    ##
+  #.######.######.#
+ #.................#
+  #.######.######.#
+   ##    #.#    ##
+    #    #.#    #
+         #.#
+      ####.####
+       #.....#
+        #...#
+         #.#
+          #
+"""
+
+
+def overlay(art, extra, left, top):
+    rows = [list(line) for line in art.strip('\n').split('\n')]
+    for y, line in enumerate(extra.strip('\n').split('\n')):
+        while len(rows) <= top + y:
+            rows.append([])
+        row = rows[top + y]
+        for x, c in enumerate(line):
+            if c == ' ':
+                continue
+            while len(row) <= left + x:
+                row.append(' ')
+            row[left + x] = c
+    return '\n'.join(''.join(r) for r in rows)
+
 
 def write_cursor(name, art, hot_x, hot_y):
     rows = art.strip('\n').split('\n')
@@ -90,3 +139,5 @@ def write_cursor(name, art, hot_x, hot_y):
 if __name__ == '__main__':
     write_cursor('hand', HAND, 6, 1)
     write_cursor('capture', CAPTURE, 4, 12)
+    write_cursor('capture_copy', overlay(CAPTURE, CAPTURE_COPY_PLUS, 12, 14), 4, 12)
+    write_cursor('move', MOVE, 10, 9)

@@ -17,6 +17,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "shell/home/home_dates.h"
 #include "shell/home/home_styles.h"
+#include "shell/home/tests/ui/home_test_frame.h"
 #include "shell/home/ui/home_ids.h"
 #include "shell/home/ui/home_page.h"
 #include "shell/home/ui/home_style_combo.h"
@@ -59,34 +60,18 @@ class HomePageTest : public ::testing::Test {
     ASSERT_TRUE(CreateFolder(StylesFolder()));
     SetFixedToday(15, 4, 2004);
     HomeDate = {15, 4, 2004};
+    frame_ = MakeHomeTestFrame("HomeTestFrame", Recorder::FrameProc, 840);
+    ASSERT_TRUE(frame_);
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    Shell().instance = instance;
     WNDCLASSA wc = {};
     wc.hInstance = instance;
-    wc.lpfnWndProc = Recorder::FrameProc;
-    wc.lpszClassName = "HomeTestFrame";
-    RegisterClassA(&wc);
     wc.lpfnWndProc = Recorder::SideBarProc;
     wc.lpszClassName = "HomeTestSideBar";
     RegisterClassA(&wc);
-    const SectionDescriptor* home = FindSection(kSectionHome);
-    ASSERT_NE(home, nullptr);
-    wc.style = home->classStyle;
-    wc.lpfnWndProc = home->windowProc;
-    wc.lpszClassName = home->windowClass;
-    RegisterClassA(&wc);
-
-    frame_ = CreateWindowA("HomeTestFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                           1000, 740, nullptr, nullptr, instance, nullptr);
-    CLIENTCREATESTRUCT client = {nullptr, 1};
-    Shell().frame = frame_;
-    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                                      0, 840, 700, frame_, nullptr, instance, &client);
     Shell().sideBar = CreateWindowA("HomeTestSideBar", "", WS_CHILD | WS_VISIBLE, 840, 0, 150, 700,
                                     frame_, nullptr, instance, nullptr);
     styleBox_ = CreateWindowA("COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 5, 5, 130,
                               200, Shell().sideBar, nullptr, instance, nullptr);
-    ShowWindow(frame_, SW_SHOW);
   }
   void TearDown() override {
     DestroyWindow(frame_);

@@ -1,0 +1,322 @@
+// The calendar's week and month views in the test process, on a database of its own shown on
+// 15 April 2003: dragging, double clicks, keys, month and week steps and the "Settings" dialog.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "calendar/tests/ui/calendar_host.h"
+#include "calendar/ui/calendar_ids.h"
+#include "calendar/ui/calendar_state.h"
+#include "calendar/ui/calendar_window.h"
+#include "calendar/ui/cell_view_paint.h"
+#include "calendar/ui/cell_views.h"
+#include "calendar/ui/view_look.h"
+#include "shell/common/command_ids.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/shell_state.h"
+#include "shell/sidebar/mini_calendar.h"
+#include "shell/sidebar/ui/sidebar_state.h"
+#include "store/database/database.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/today.h"
+#include "store/engine/user_settings.h"
+#include "store/engine/view_dates.h"
+#include "store/sections/appointment_day_list.h"
+#include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+class CellViewsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AllocResultLists();
+    SetFixedToday(15, 4, 2003);
+    SetDatabaseFolder(folder_.path());
+    ASSERT_EQ(OpenAllData(), 1);
+    SetUserSettingsFile(folder_.File("user.mli"));
+    SetViewDatesTo(2003, 4, 15);
+    frame_ = CreateCalendarHost();
+  }
+  void TearDown() override {
+    if (calendar_) {
+      SendMessageA(calendar_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+      SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(calendar_), 0);
+    }
+    DestroyWindow(frame_);
+    Shell().mdiClient = nullptr;
+    ResetDataStateForTests();
+    FreeResultLists();
+  }
+  void Add(int day, int hour, const char* text, std::uint8_t recurrence = kRecurNone,
+           std::int32_t allDay = kTimedAppointment, int month = 4, std::int32_t links = -1) {
+    CalendarDayList& list = CalendarRecordSet();
+    ASSERT_EQ(list.SetDate(2003, month, day), 1);
+    AppointmentItem item = MakeEmptyItem(0);
+    item.start = {static_cast<std::int8_t>(hour % 12), 0,
+                  static_cast<std::int8_t>(hour < 12 ? 1 : 2)};
+    item.end = {static_cast<std::int8_t>((hour + 1) % 12), 0,
+                static_cast<std::int8_t>(hour + 1 < 12 ? 1 : 2)};
+    item.allDayKind = allDay;
+    item.rule.kind = recurrence;
+    item.linkField = links;
+    std::snprintf(item.text, sizeof item.text, "%s", text);
+    ASSERT_EQ(list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1), 1);
+  }
+  void Open(int view, int day = 15, int month = 4) {
+    SetModuleDate(150, day, month, 2003);
+    calendar_ = OpenCalendarWindow();
+    ASSERT_NE(calendar_, nullptr);
+    PumpMessagesFor(200);
+    SendMessageA(calendar_, WM_COMMAND, view, 0);
+    PumpMessagesFor(100);
+  }
+  // The middle of a cell's item line, or of its day strip.
+  static POINT LinePoint(const DayCellSet& cells, int cell, int slot) {
+    const ViewRect& r = cells.Cell(cell).slots[slot].rect;
+    return {(r.left + r.right) / 2 - 10, (r.top + r.bottom) / 2};
+  }
+  static POINT StripPoint(const DayCellSet& cells, int cell) {
+    const ViewRect& r = cells.Cell(cell).rect;
+    return {(r.left + r.right) / 2, r.top + cells.DayStripHeight() / 2};
+  }
+  void Send(UINT message, WPARAM flags, POINT at) {
+    SendMessageA(calendar_, message, flags, MAKELPARAM(at.x, at.y));
+  }
+  // The screen catches up with the window before the picture is taken.
+  void Shot(const char* name) {
+    RedrawWindow(calendar_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpMessagesFor(300);
+    SaveWindowShot(calendar_, name);
+  }
+  void Key(WPARAM key) { SendMessageA(calendar_, WM_KEYDOWN, key, 0); }
+  int Count(int day) {
+    CalendarRecordSet().SetDate(2003, 4, day);
+    return CalendarRecordSet().Count();
+  }
+
+  TestFolder folder_{"calendar cell views"};
+  HWND frame_ = nullptr;
+  HWND calendar_ = nullptr;
+};
+
+TEST_F(CellViewsTest, DraggingAnItemToAnotherDayMovesIt) {
+  Add(15, 9, "Dentist");
+  Add(15, 11, "Weekly review", kRecurDaily);
+  Open(IDM_CAL_MONTH_VIEW);
+  const DayCellSet& cells = MonthViewCells();
+  ASSERT_EQ(cells.CellCount(), 30);
+  ASSERT_EQ(cells.Cell(14).count, 2);
+  POINT from = LinePoint(cells, 14, 0);
+  POINT to = StripPoint(cells, 16);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, from);
+  AppointmentItem selected;
+  ASSERT_EQ(GetMonthViewSelection(&selected), 1);
+  EXPECT_STREQ(selected.text, "Dentist");
+  Send(WM_MOUSEMOVE, MK_LBUTTON, to);
+  Send(WM_LBUTTONUP, 0, to);
+  PumpMessagesFor(50);
+  EXPECT_EQ(Count(15), 1);
+  EXPECT_EQ(Count(17), 1);
+  EXPECT_EQ(cells.Cell(16).count, 1) << "the view shows the moved item";
+  ASSERT_EQ(GetMonthViewSelection(&selected), 1);
+  EXPECT_STREQ(selected.text, "Dentist");
+  EXPECT_EQ(CalendarDate.day, 17) << "the target day is announced";
+
+  // A press and release without a move drops nothing.
+  POINT again = LinePoint(cells, 16, 0);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, again);
+  Send(WM_LBUTTONUP, 0, StripPoint(cells, 20));
+  EXPECT_EQ(Count(17), 1);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The side bar shows May while the view shows April: the item lands on the day of May.
+TEST_F(CellViewsTest, ADropOnTheSideBarsMonthLandsOnTheMonthItShows) {
+  WNDCLASSA barClass = {};
+  barClass.lpfnWndProc = SideBarWndProc;
+  barClass.hInstance = GetModuleHandleA(nullptr);
+  barClass.lpszClassName = "SpeedClass";
+  RegisterClassA(&barClass);
+  HWND bar = CreateWindowA("SpeedClass", "", WS_CHILD | WS_VISIBLE, 1000, 0, 117, 480, frame_,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
+  Shell().sideBar = bar;
+  SendMessageA(bar, WM_COMMAND, IDM_SIDE_BAR_SWITCH, 150);
+  Add(15, 9, "Dentist");
+  Open(IDM_CAL_MONTH_VIEW);
+  const DayCellSet& cells = MonthViewCells();
+  POINT from = LinePoint(cells, 14, 0);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, from);
+  PumpMessagesFor(50);  // the side bar follows the selected day
+  Sidebar().shownMonth = 5;
+  HWND month = SidebarControlWindow(kMiniCalendar);
+  RECT client;
+  GetClientRect(month, &client);
+  MiniCalendarLayout layout = LayOutMiniCalendar(client.right, client.bottom, 2003, 5);
+  POINT at = {layout.cells[20].left + 3, layout.cells[20].top + 3};
+  ClientToScreen(month, &at);
+  SetCursorPos(at.x, at.y);
+  Send(WM_MOUSEMOVE, MK_LBUTTON, from);
+  Send(WM_LBUTTONUP, 0, from);
+  Shell().sideBar = nullptr;
+  DestroyWindow(bar);
+  CalendarRecordSet().SetDate(2003, 5, 20);
+  EXPECT_EQ(CalendarRecordSet().Count(), 1);
+  EXPECT_EQ(Count(15), 0);
+  EXPECT_EQ(Count(20), 0) << "not the 20th of the month the view showed";
+  EXPECT_EQ(MonthViewCells().Cell(0).month, 5) << "the view follows the item to May";
+}
+
+TEST_F(CellViewsTest, DoubleClickOnADayStripOpensTheDayViewOnThatDay) {
+  Open(IDM_CAL_WEEK_VIEW);
+  const DayCellSet& cells = WeekViewCells();
+  ASSERT_EQ(cells.CellCount(), 7);
+  EXPECT_EQ(cells.Cell(0).day, 14) << "the week of Monday 14 April";
+  POINT strip = StripPoint(cells, 5);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, strip);
+  Send(WM_LBUTTONUP, 0, strip);
+  Send(WM_LBUTTONDBLCLK, MK_LBUTTON, strip);
+  PumpMessagesFor(100);
+  EXPECT_TRUE(IsCalendarDayView());
+  EXPECT_EQ(CalendarDate.day, 19);
+}
+
+TEST_F(CellViewsTest, TitlesOfAMonthAndOfWeeksAcrossMonths) {
+  CellView month(CellViewKind::kMonth);
+  month.shown = {15, 4, 2003};
+  EXPECT_EQ(ViewTitle(month), "April 2003");
+  CellView week(CellViewKind::kWeek);
+  week.weekStart = {28, 4, 2003};
+  std::string title = ViewTitle(week);
+  EXPECT_NE(title.find("28"), std::string::npos) << title;
+  EXPECT_NE(title.find("April"), std::string::npos) << title;
+  EXPECT_NE(title.find("May"), std::string::npos) << title;
+  week.weekStart = {31, 12, 2035};
+  EXPECT_EQ(ViewTitle(week), "") << "the last week of 2035 has no title";
+}
+
+TEST_F(CellViewsTest, WeekKeysStayInsideTheWeek) {
+  Open(IDM_CAL_WEEK_VIEW, 20);  // Sunday
+  Key(VK_RIGHT);
+  EXPECT_EQ(CalendarDate.day, 20);
+  Key(VK_UP);
+  EXPECT_EQ(CalendarDate.day, 16);
+  Key(VK_LEFT);
+  Key(VK_LEFT);
+  Key(VK_LEFT);
+  EXPECT_EQ(CalendarDate.day, 14);
+  Key(VK_LEFT);
+  EXPECT_EQ(CalendarDate.day, 14) << "Monday stays";
+  Key(VK_DOWN);
+  EXPECT_EQ(CalendarDate.day, 18);
+  Key(VK_DOWN);
+  EXPECT_EQ(CalendarDate.day, 20) << "Friday goes to Sunday";
+  EXPECT_EQ(CalendarRecordSet().Day(), 20) << "the store's list follows the selection";
+
+  SendMessageA(calendar_, WM_COMMAND, IDC_VIEW_NEXT, 0);
+  EXPECT_EQ(CalendarDate.day, 21) << "the next week with its Monday selected";
+  EXPECT_EQ(WeekViewCells().FindSelectedCell(), 0);
+}
+
+TEST_F(CellViewsTest, MonthStepsKeepTheDayInsideTheMonthAndTabWalksTheItems) {
+  Open(IDM_CAL_MONTH_VIEW, 31, 1);
+  SendMessageA(calendar_, WM_COMMAND, IDC_VIEW_NEXT, 0);
+  EXPECT_EQ(CalendarDate.month, 2);
+  EXPECT_EQ(CalendarDate.day, 28);
+  EXPECT_EQ(MonthViewCells().CellCount(), 28);
+  SendMessageA(calendar_, WM_COMMAND, IDC_VIEW_PREV, 0);
+  SendMessageA(calendar_, WM_COMMAND, IDC_VIEW_PREV, 0);
+  EXPECT_EQ(CalendarDate.month, 12);
+  EXPECT_EQ(CalendarDate.year, 2002);
+
+  Add(2, 9, "First", kRecurNone, kTimedAppointment, 1);
+  SetModuleDate(150, 1, 1, 2003);
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_RELOAD, 0);
+  Key(VK_TAB);  // day 1 is empty: day 2
+  EXPECT_EQ(CalendarDate.day, 2);
+  EXPECT_EQ(GetMonthViewSelection(nullptr), 0);
+  Key(VK_TAB);
+  AppointmentItem item;
+  ASSERT_EQ(GetMonthViewSelection(&item), 1);
+  EXPECT_STREQ(item.text, "First");
+  Key(VK_RIGHT);
+  EXPECT_EQ(CalendarDate.day, 3);
+  EXPECT_EQ(GetMonthViewSelection(nullptr), 0) << "an arrow key leaves no item selected";
+}
+
+TEST_F(CellViewsTest, SettingsFromTheMonthViewKeepTheWeeksKeys) {
+  WriteWeekViewLook(0, 7);
+  WriteMonthViewLook(1, 2);
+  Open(IDM_CAL_MONTH_VIEW);
+  bool weekGreyed = false, noWeekRadio = false;
+  ModalDialogDriver driver([&](HWND dialog) {
+    weekGreyed = !IsWindowEnabled(GetDlgItem(dialog, IDC_WEEK_BACKGROUND)) &&
+                 !IsWindowEnabled(GetDlgItem(dialog, IDC_WEEK_FONT_SIZE_1 + 2));
+    noWeekRadio = true;
+    for (int i = 0; i < 3; ++i)
+      if (IsDlgButtonChecked(dialog, IDC_WEEK_FONT_SIZE_1 + i)) noWeekRadio = false;
+    SendDlgItemMessageA(dialog, IDC_MONTH_BACKGROUND, BM_CLICK, 0, 0);
+    SendDlgItemMessageA(dialog, IDC_MONTH_FONT_SIZE_1 + 2, BM_CLICK, 0, 0);
+    PressDialogButton(dialog, IDOK);
+  });
+  SendMessageA(calendar_, WM_COMMAND, IDM_VIEW_SETTINGS, 0);
+  EXPECT_TRUE(driver.handled());
+  EXPECT_TRUE(weekGreyed);
+  EXPECT_TRUE(noWeekRadio) << "a stored size of 7 sets no radio button";
+  int back = -1, size = -1;
+  ReadMonthViewLook(&back, &size);
+  EXPECT_EQ(back, 0);
+  EXPECT_EQ(size, 3);
+  ReadWeekViewLook(&back, &size);
+  EXPECT_EQ(back, 0);
+  EXPECT_EQ(size, 7) << "the week's keys are left alone";
+  EXPECT_EQ(MonthViewCells().FontSize(), 3) << "the view reloaded with the new look";
+
+  // Both groups from the options (mode 0): OK without a size writes 0, the largest font.
+  ModalDialogDriver both([](HWND dialog) { PressDialogButton(dialog, IDOK); });
+  EXPECT_EQ(ShowViewSettings(calendar_, kSettingsBoth), 1);
+  ReadWeekViewLook(&back, &size);
+  EXPECT_EQ(size, 0);
+  EXPECT_EQ(ReadViewLook(CellViewKind::kWeek).fontSize, 0);
+}
+
+// Pictures of both views on a filled April 2003, with the background on and off (saved when
+// ORVANE_SHOT_DIR names a folder).
+TEST_F(CellViewsTest, ScreenshotsOfAprilAndItsThirdWeek) {
+  Add(14, 8, "Weekly planning", kRecurWeekly);
+  Add(14, 10, "Call the supplier about the price list");
+  Add(15, 9, "Dentist");
+  Add(15, 12, "Lunch with Ann");
+  Add(15, 0, "Tax day", kRecurNone, kAllDayEvent);
+  Add(17, 14, "Project review with the price list", kRecurNone, kTimedAppointment, 4, 1);
+  Add(18, 0, "Good Friday", kRecurNone, 2);
+  for (int i = 0; i < 12; ++i) Add(22, 7 + i % 12, "Trade fair meeting");
+  WriteMonthViewLook(1, 2);
+  WriteWeekViewLook(1, 2);
+  Open(IDM_CAL_MONTH_VIEW);
+  POINT dentist = LinePoint(MonthViewCells(), 14, 1);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, dentist);
+  Send(WM_LBUTTONUP, 0, dentist);
+  Shot("month_april_2003");
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
+  Shot("week_14_april_2003");
+  WriteMonthViewLook(0, 1);
+  WriteWeekViewLook(0, 3);
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_MONTH_VIEW, 0);
+  Shot("month_april_2003_plain");
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
+  Shot("week_14_april_2003_plain");
+  ModalDialogDriver settings([](HWND dialog) {
+    SaveWindowShot(dialog, "view_settings");
+    PressDialogButton(dialog, IDCANCEL);
+  });
+  EXPECT_EQ(ShowViewSettings(calendar_, kSettingsWeek), 0);
+  EXPECT_TRUE(WeekViewCells().ShowsOverflow(6) || WeekViewCells().Cell(6).count == 0);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "calendar/ui/cell_view_paint.h"
+
+#include <cstdio>
+
+#include "calendar/ui/item_lines.h"
+#include "calendar/view_grids.h"
+#include "shell/common/regional_format.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/drawing.h"
+#include "shell/common/ui/fonts.h"
+#include "shell/common/ui/window_helpers.h"
+#include "store/engine/date_texts.h"
+#include "store/engine/today.h"
+
+namespace {
+
+constexpr COLORREF kTodayColor = RGB(200, 50, 200);
+constexpr COLORREF kDayColor = RGB(0, 0, 255);
+constexpr COLORREF kSundayColor = RGB(255, 0, 0);
+constexpr COLORREF kGridOn = RGB(203, 198, 206);
+constexpr COLORREF kGridOff = RGB(210, 210, 210);
+constexpr int kHeaderFontHeight = -11;
+
+ViewRect ClientArea(HWND window) {
+  RECT client;
+  GetClientRectMin(window, &client);
+  return {client.left, client.top, client.right, client.bottom};
+}
+
+RECT ToRect(const ViewRect& r) {
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+int HeaderLineHeight(HDC dc) {
+  HFONT font = CreateSansSerifFont(FW_NORMAL, kHeaderFontHeight, 0, FALSE);
+  int height = GetLineHeight(dc, font);
+  DeleteObject(font);
+  return height;
+}
+
+bool IsToday(const DateRecord& date) {
+  int year = 0, month = 0, day = 0;
+  GetToday(&year, &month, &day);
+  return date.day == day && date.month == month && date.year == year;
+}
+
+std::string LoadText(int id) {
+  char text[64] = {};
+  LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), text, sizeof text);
+  return text;
+}
+
+void DrawLabel(HDC dc, const std::string& text, RECT rect, UINT format, COLORREF color) {
+  SetTextColor(dc, color);
+  DrawTextA(dc, text.c_str(), -1, &rect, format | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void DrawMonthGrid(HDC dc, const CellView& v, const MonthGrid& g) {
+  HPEN pen = CreatePen(PS_SOLID, 1, v.look.background ? kGridOn : kGridOff);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  for (int x = g.grid.left; g.columnWidth > 0 && x <= g.grid.right; x += g.columnWidth)
+    DrawLine(dc, x, g.grid.top, x, g.grid.bottom);
+  for (int y = g.grid.top; g.rowHeight > 0 && y <= g.grid.bottom; y += g.rowHeight)
+    DrawLine(dc, g.grid.left, y, g.grid.right, y);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+
+  SetBkMode(dc, TRANSPARENT);
+  HFONT header = CreateSansSerifFont(FW_NORMAL, kHeaderFontHeight, 0, FALSE);
+  HGDIOBJ oldFont = SelectObject(dc, header);
+  for (int i = 0; i < 7; ++i) {
+    RECT r = {g.grid.left + i * g.columnWidth, g.grid.top - g.headerHeight,
+              g.grid.left + (i + 1) * g.columnWidth, g.grid.top};
+    DrawLabel(dc, LoadText(IDS_WEEKDAY_NAME_FIRST + i), r, DT_CENTER | DT_VCENTER,
+              i == 0 ? kSundayColor : RGB(0, 0, 0));
+  }
+  SelectObject(dc, v.itemFont);
+  DeleteObject(header);
+  for (int c = 0; c < v.cells.CellCount(); ++c) {
+    const DayCell& cell = v.cells.Cell(c);
+    COLORREF color = IsToday(cell.Date())     ? kTodayColor
+                     : v.look.background != 0 ? kDayColor
+                                              : RGB(0, 0, 0);
+    char number[8];
+    std::snprintf(number, sizeof number, "%d", cell.day);
+    DrawLabel(dc, number, ToRect(cell.rect), DT_RIGHT | DT_TOP, color);
+  }
+  SelectObject(dc, oldFont);
+}
+
+void DrawWeekGrid(HDC dc, const CellView& v, const WeekGrid& g) {
+  SetBkMode(dc, TRANSPARENT);
+  HGDIOBJ oldFont = SelectObject(dc, v.itemFont);
+  int h = GetLineHeight(dc, v.itemFont) + 2;
+  HPEN pen = CreatePen(PS_SOLID, 1, kGridOn);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  for (int i = 0; i < v.cells.CellCount(); ++i) {
+    const DayCell& cell = v.cells.Cell(i);
+    int weekday = GetWeekday(cell.year, cell.month, cell.day, nullptr);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %d", LoadText(IDS_WEEKDAY_NAME_FIRST + weekday).c_str(),
+                  cell.day);
+    COLORREF color = weekday == 0 ? kSundayColor : IsToday(cell.Date()) ? kTodayColor : kDayColor;
+    DrawLabel(dc, text, ToRect(WeekDayHeaderRect(g, i, h)), DT_RIGHT | DT_VCENTER, color);
+    ViewRect outline = WeekCellOutline(g, i);
+    Rectangle(dc, outline.left, outline.top, outline.right, outline.bottom);
+  }
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+  SelectObject(dc, oldFont);
+}
+
+// The calendar window does not clip its children: the view's buttons and the view button bar
+// are left out of what it paints.
+void ExcludeVisibleChildren(HWND window, HDC dc) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+  }
+}
+
+}  // namespace
+
+void LayOutCells(CellView& v) {
+  if (!v.window) return;
+  HDC dc = GetDC(v.window);
+  ViewRect client = ClientArea(v.window);
+  int textHeight = GetLineHeight(dc, v.itemFont);
+  if (v.kind == CellViewKind::kMonth) {
+    MonthGrid g = LayoutMonthGrid(client, HeaderLineHeight(dc), v.shown.year, v.shown.month);
+    for (int c = 0; c < v.cells.CellCount(); ++c) {
+      v.cells.Cell(c).rect = MonthCellRect(g, v.cells.Cell(c).day);
+      v.cells.LayoutCellItems(c, textHeight);
+    }
+  } else {
+    WeekGrid g = LayoutWeekGrid(client);
+    for (int c = 0; c < v.cells.CellCount(); ++c) {
+      v.cells.Cell(c).rect = WeekCellRect(g, c);
+      v.cells.LayoutCellItems(c, textHeight);
+    }
+  }
+  ReleaseDC(v.window, dc);
+}
+
+std::string ViewTitle(const CellView& v) {
+  char text[128] = {};
+  if (v.kind == CellViewKind::kMonth) {
+    char month[16] = {};
+    GetMonthName(v.shown.month, month);
+    std::snprintf(text, sizeof text, "%s %d", month, v.shown.year);
+    return text;
+  }
+  DateRecord last;
+  if (!WeekLastDay(v.weekStart, &last)) return "";
+  char first[16] = {}, second[16] = {};
+  GetMonthName(v.weekStart.month, first);
+  GetMonthName(last.month, second);
+  FormatDateRange(text, sizeof text, v.weekStart.day, first, v.weekStart.year, last.day, second,
+                  last.year);
+  return text;
+}
+
+void PaintCellView(CellView& v) {
+  PAINTSTRUCT paint;
+  HDC windowDc = BeginPaint(v.window, &paint);
+  RECT client;
+  GetClientRect(v.window, &client);
+  // Drawn off screen first: the background, grid and lines would flicker in turn.
+  HDC dc = CreateCompatibleDC(windowDc);
+  HBITMAP canvas = CreateCompatibleBitmap(windowDc, client.right, client.bottom);
+  HGDIOBJ oldCanvas = SelectObject(dc, canvas);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  RECT r = client;
+  r.top += 35;
+  r.left += 3;
+  bool month = v.kind == CellViewKind::kMonth;
+  DrawViewBackground(dc, r, month ? kMonthViewColors : kWeekViewColors, v.look.background);
+  ViewRect area = ClientArea(v.window);
+  if (month) {
+    DrawMonthGrid(dc, v, LayoutMonthGrid(area, HeaderLineHeight(dc), v.shown.year, v.shown.month));
+  } else {
+    DrawWeekGrid(dc, v, LayoutWeekGrid(area));
+  }
+  DrawCellItems(dc, v.cells, v.itemFont);
+  RECT strip = {r.left, r.bottom - 5, r.right, r.bottom};
+  FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNFACE));
+  DrawTitleStrip(v.window, dc, ViewTitle(v).c_str());
+  RECT frame = {r.left, r.top, r.right - 1, r.bottom - 5};
+  DrawSunkenFrame(dc, frame, RGB(0, 0, 0), RGB(0, 0, 0));
+  ExcludeVisibleChildren(v.window, windowDc);
+  BitBlt(windowDc, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+  SelectObject(dc, oldCanvas);
+  DeleteObject(canvas);
+  DeleteDC(dc);
+  EndPaint(v.window, &paint);
+}

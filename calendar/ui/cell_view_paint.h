@@ -1,0 +1,35 @@
+// What the week and month views keep, and their layout and painting (cell_view_paint.cpp);
+// internal to the calendar's views.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "calendar/day_cells.h"
+#include "calendar/ui/view_look.h"
+
+struct CellView {
+  explicit CellView(CellViewKind viewKind)
+      : kind(viewKind),
+        cells(viewKind == CellViewKind::kMonth ? kMonthCellParams : kWeekCellParams) {}
+
+  CellViewKind kind;
+  HWND window = nullptr;
+  DateRecord shown = {1, 1, 2003};      // the month view: the month shown and its selected day
+  DateRecord weekStart = {6, 1, 2003};  // the week view: the Monday of the week shown
+  DayCellSet cells;
+  int dragging = 0;
+  HCURSOR currentCursor = nullptr;
+  HCURSOR cursors[5] = {};  // arrow, move, drag, copying drag, pointing hand
+  CalendarViewLook look = {1, 2};
+  HFONT itemFont = nullptr;
+  HWND next = nullptr;  // ">"
+  HWND prev = nullptr;  // "<"
+};
+
+// The cells' rectangles and item lines for the window's client area.
+void LayOutCells(CellView& v);
+// The title strip's text: "April 2003", or the week's range (none for the last week of 2035).
+std::string ViewTitle(const CellView& v);
+void PaintCellView(CellView& v);

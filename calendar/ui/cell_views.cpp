@@ -1,0 +1,658 @@
+// The week and month views share one implementation: a CellView holds what each keeps (its
+// cells, look, cursors, buttons and the day it shows), and the few places where they differ
+// ask its kind.
+#include "calendar/ui/cell_views.h"
+
+#include <windowsx.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar/ui/calendar_button_bar.h"
+#include "calendar/ui/calendar_ids.h"
+#include "calendar/ui/calendar_state.h"
+#include "calendar/ui/calendar_window.h"
+#include "calendar/ui/cell_view_paint.h"
+#include "calendar/ui/day_view.h"
+#include "calendar/ui/view_look.h"
+#include "calendar/view_grids.h"
+#include "shell/common/command_ids.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/control_resources.h"
+#include "shell/common/ui/message_box.h"
+#include "shell/common/ui/window_helpers.h"
+#include "shell/frame/ui/main_tool_bar.h"
+#include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "shell/frame/ui/startup_window.h"
+#include "shell/sidebar/ui/sidebar.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/view_dates.h"
+#include "store/sections/appointment_day_list.h"
+
+namespace {
+
+constexpr int kLongestEditableText = 2024;
+constexpr int kButtonWidth = 20;
+constexpr int kButtonHeight = 22;
+constexpr int kRecordButtonsOn = 0;
+constexpr int kRecordButtonsOff = 3;
+
+enum CursorKind { kArrow, kMove, kCapture, kCaptureCopy, kPointingHand, kCursorCount };
+
+CellView& TheMonthView() {
+  static CellView view(CellViewKind::kMonth);
+  return view;
+}
+CellView& TheWeekView() {
+  static CellView view(CellViewKind::kWeek);
+  return view;
+}
+
+HINSTANCE Instance() {
+  return Shell().instance ? Shell().instance : GetModuleHandleA(nullptr);
+}
+
+void SetRecordButtons(bool itemSelected) {
+  EnableRecordButtons(Shell().toolBar, itemSelected ? kRecordButtonsOn : kRecordButtonsOff);
+}
+
+void SetButtonsFromSelection(const CellView& v) {
+  SetRecordButtons(v.cells.GetSelectedSlot(nullptr) == 1);
+}
+
+// Sets CalendarDate, shows the date in the side bar and moves CalendarRecordSet to it, so that
+// a paste or a dropped copy lands on the selected day.
+void AnnounceDate(const DateRecord& date) {
+  SetModuleDate(kSectionCalendar, date.day, date.month, date.year);
+  if (Shell().sideBar) PostMessageA(Shell().sideBar, WM_COMMAND, IDM_CAL_RELOAD, 0);
+  CalendarRecordSet().SetDate(date.year, date.month, date.day);
+}
+
+// The week view keeps no date of its own: its selected day is CalendarDate.
+DateRecord SelectedDate(const CellView& v) {
+  return v.kind == CellViewKind::kMonth ? v.shown : CalendarDate;
+}
+void SetSelectedDate(CellView& v, const DateRecord& date) {
+  if (v.kind == CellViewKind::kMonth) {
+    v.shown = date;
+  } else {
+    SetModuleDate(kSectionCalendar, date.day, date.month, date.year);
+  }
+}
+
+void RepaintCell(CellView& v, const DateRecord& date) {
+  int c = v.cells.FindCell(date);
+  if (c < 0 || !v.window) return;
+  const ViewRect& r = v.cells.Cell(c).rect;
+  RECT grown = {r.left - 5, r.top - 5, r.right + 5, r.bottom + 5};
+  InvalidateRect(v.window, &grown, FALSE);
+  UpdateWindow(v.window);
+}
+
+void LoadCursors(CellView& v) {
+  if (v.cursors[kArrow]) return;
+  v.cursors[kArrow] = LoadCursorA(nullptr, IDC_ARROW);
+  v.cursors[kMove] = LoadCursorA(Instance(), MAKEINTRESOURCEA(IDC_MOVE_ITEM_CURSOR));
+  v.cursors[kCapture] = LoadCursorA(Instance(), IDR_CAPTURE_CURSOR);
+  v.cursors[kCaptureCopy] = LoadCursorA(Instance(), IDR_CAPTURE_COPY_CURSOR);
+  v.cursors[kPointingHand] = LoadCursorA(Instance(), IDR_HAND_CURSOR);
+  for (HCURSOR& cursor : v.cursors)
+    if (!cursor) cursor = v.cursors[kArrow];
+}
+
+void SetCurrentCursor(CellView& v, CursorKind kind) {
+  LoadCursors(v);
+  v.currentCursor = v.cursors[kind];
+  SetCursor(v.currentCursor);
+}
+
+bool IsDragCursor(const CellView& v) {
+  return v.currentCursor &&
+         (v.currentCursor == v.cursors[kCapture] || v.currentCursor == v.cursors[kCaptureCopy]);
+}
+
+// Reads the look, fills the cells from the first shown day, lays them out and clears every
+// selection flag.
+void LoadView(CellView& v) {
+  v.look = ReadViewLook(v.kind);
+  if (v.itemFont) DeleteObject(v.itemFont);
+  v.itemFont = CreateItemFont(v.look);
+  v.cells.SetFont(v.look.fontSize, IsSmallItemFont(v.look));
+  ShowWaitCursor();
+  int count = 0;
+  if (v.kind == CellViewKind::kMonth) {
+    while (count < kMonthCellCount &&
+           v.cells.LoadDayCell(count, v.shown.year, v.shown.month, count + 1) == 1)
+      ++count;
+  } else {
+    DateRecord day = v.weekStart;
+    while (count < kWeekCellCount && v.cells.LoadDayCell(count, day.year, day.month, day.day)) {
+      ++count;
+      if (NextDay(&day.year, &day.month, &day.day) < 0) break;
+    }
+  }
+  v.cells.SetCellCount(count);
+  RestoreCursor();
+  if (v.window) LayOutCells(v);
+  v.cells.ClearItemSelection();
+  v.cells.ClearCellSelection();
+}
+
+void PlaceButtons(CellView& v, const RECT& client) {
+  CalendarState& c = Calendar();
+  if (c.buttonBar) c.buttonBar->Place(client.left, client.top, 0);
+  if (v.next)
+    MoveWindow(v.next, client.right - 26, client.top + 5, kButtonWidth, kButtonHeight, TRUE);
+  if (v.prev)
+    MoveWindow(v.prev, client.right - 50, client.top + 5, kButtonWidth, kButtonHeight, TRUE);
+  InvalidateRect(v.window, nullptr, v.kind == CellViewKind::kMonth);
+}
+
+void PlaceButtons(CellView& v) {
+  RECT client;
+  GetClientRectMin(v.window, &client);
+  PlaceButtons(v, client);
+}
+
+// Commands 7 and 400: the view to CalendarDate.
+void ShowCalendarDateInView(CellView& v, bool switching) {
+  if (v.kind == CellViewKind::kMonth) {
+    v.shown = CalendarDate;
+  } else {
+    v.weekStart = WeekStartOf(CalendarDate);
+  }
+  if (switching || v.kind == CellViewKind::kWeek) PlaceButtons(v);
+  LoadView(v);
+  v.cells.SelectCell(SelectedDate(v));
+  if (switching || v.kind == CellViewKind::kWeek) SetCurrentCursor(v, kArrow);
+  InvalidateRect(v.window, nullptr, FALSE);
+  SetFocus(v.window);
+  SetButtonsFromSelection(v);
+}
+
+void ReloadShownView(CellView& v) {
+  LoadView(v);
+  v.cells.SelectCell(SelectedDate(v));
+  SetRecordButtons(false);
+  InvalidateRect(v.window, nullptr, FALSE);
+}
+
+void StepMonthOrWeek(CellView& v, bool forward) {
+  if (v.kind == CellViewKind::kMonth) {
+    DateRecord d = v.shown;
+    int moved = forward ? NextMonthClamped(&d.year, &d.month, &d.day)
+                        : PrevMonthClamped(&d.year, &d.month, &d.day);
+    if (moved < 0) {
+      MessageBeep(0);
+      return;
+    }
+    v.shown = d;
+  } else {
+    // A week that would leave the calendar's range of days does not move.
+    DateRecord d = v.weekStart;
+    for (int i = 0; i < 7; ++i) {
+      if ((forward ? NextDay(&d.year, &d.month, &d.day) : PrevDay(&d.year, &d.month, &d.day)) < 0) {
+        MessageBeep(0);
+        return;
+      }
+    }
+    v.weekStart = d;
+    SetModuleDate(kSectionCalendar, d.day, d.month, d.year);
+  }
+  LoadView(v);
+  DateRecord selected = SelectedDate(v);
+  v.cells.SelectCell(selected);
+  std::string title = ViewTitle(v);
+  DrawTitleStrip(v.window, nullptr, title.c_str());
+  RECT client;
+  GetClientRect(v.window, &client);
+  client.bottom -= 33;
+  if (v.kind == CellViewKind::kMonth) InflateRect(&client, -1, -2);
+  InvalidateRect(v.window, &client, FALSE);
+  AnnounceDate(selected);
+  SetFocus(v.window);
+}
+
+// The day under the pointer of the side bar's month calendar: the day number in the month and
+// year the side bar shows. A date that does not exist is no target.
+bool SidebarDropTarget(DateRecord* target) {
+  int day = 0, month = 0, year = 0;
+  if (!GetMiniCalendarDayAtCursor(&day, &month, &year)) return false;
+  GetMiniCalendarMonth(&year, &month);
+  if (!IsValidDate(day, month, year)) return false;
+  *target = {day, month, year};
+  return true;
+}
+
+// After a move or a copy to a day the view does not show, it moves to that day's month or week.
+void ShowTargetPeriod(CellView& v, const DateRecord& target) {
+  if (v.kind == CellViewKind::kMonth) {
+    v.shown = target;
+  } else {
+    SetModuleDate(kSectionCalendar, target.day, target.month, target.year);
+    if (v.cells.FindCell(target) < 0) v.weekStart = WeekStartOf(target);
+  }
+  LoadView(v);
+}
+
+void CopyToDay(CellView& v, const DateRecord& target) {
+  if (SendMessageA(v.window, WM_COMMAND, IDM_COPY, 0) != 1) return;
+  ShowTargetPeriod(v, target);
+  v.cells.SelectCell(target);
+  CalendarRecordSet().SetDate(target.year, target.month, target.day);
+  SendMessageA(v.window, WM_COMMAND, IDM_PASTE, 0);
+  AnnounceDate(target);
+}
+
+void MoveToDay(CellView& v, const DateRecord& from, const DateRecord& target,
+               const AppointmentItem& item) {
+  if (MoveAppointmentBetweenDays(target.day, target.month, target.year, from.day, from.month,
+                                 from.year, item) != 1)
+    return;
+  ShowTargetPeriod(v, target);
+  v.cells.SelectCell(target);
+  v.cells.SelectItemById(item.uniqueId);
+  SetButtonsFromSelection(v);
+  AnnounceDate(target);
+}
+
+void OnDrop(CellView& v, int x, int y, bool copy) {
+  SetCurrentCursor(v, kArrow);
+  DateRecord target = {};
+  bool found = SidebarDropTarget(&target);
+  if (!found) {
+    int c = v.cells.HitTestCell(x, y);
+    if (c >= 0) {
+      target = v.cells.Cell(c).Date();
+      found = true;
+    } else if (IsCursorOverBasket()) {
+      PostMessageA(v.window, WM_COMMAND, IDM_EDIT_DELETE, VIEW_DROP_ON_BASKET);
+    }
+  }
+  ItemSlot slot;
+  DateRecord from = SelectedDate(v);
+  bool sameDay =
+      found && target.day == from.day && target.month == from.month && target.year == from.year;
+  if (found && !sameDay && v.cells.GetSelectedSlot(&slot) == 1) {
+    if (copy) {
+      CopyToDay(v, target);
+    } else {
+      MoveToDay(v, from, target, slot.item);
+    }
+  }
+  InvalidateRect(v.window, nullptr, FALSE);
+}
+
+// Selects the clicked day and the item under the point (when there is one): the item's id.
+std::int32_t SelectAt(CellView& v, int c, int x, int y, ItemSlot* slot) {
+  v.cells.ClearItemSelection();
+  DateRecord date = v.cells.Cell(c).Date();
+  std::int32_t id = v.cells.HitTestItem(x, y, slot);
+  if (id != -1) v.cells.SelectItemInCell(id, date);
+  SetRecordButtons(id != -1);
+  DateRecord old = SelectedDate(v);
+  v.cells.ClearCellSelection();
+  RepaintCell(v, old);
+  SetSelectedDate(v, date);
+  v.cells.SelectCell(date);
+  RepaintCell(v, date);
+  AnnounceDate(date);
+  return id;
+}
+
+void OnLeftButtonDown(CellView& v, int x, int y) {
+  int c = v.cells.HitTestCell(x, y);
+  if (c < 0) return;
+  ItemSlot slot;
+  if (SelectAt(v, c, x, y, &slot) == -1) return;
+  if (DayCellSet::HitLinkMarker(slot, x, y)) {
+    PostMessageA(v.window, WM_COMMAND, IDM_VIEW_LINKS_OF_ITEM, 0);
+    return;
+  }
+  // The link step (choosing the items to link) comes with the record links' Linking window.
+  v.dragging = 1;
+  SetCapture(v.window);
+}
+
+void OnRightButtonDown(CellView& v, int x, int y) {
+  int c = v.cells.HitTestCell(x, y);
+  if (c < 0) {
+    ShowAppointmentMenu(v.window, kSelectionNone, 0);
+    return;
+  }
+  ItemSlot slot;
+  bool onItem = SelectAt(v, c, x, y, &slot) != -1;
+  ShowAppointmentMenu(v.window, onItem ? kSelectionItem : kSelectionNone,
+                      onItem && slot.item.linkField != -1 ? 1 : 0);
+  SetCurrentCursor(v, kArrow);
+}
+
+void OnMouseMove(CellView& v, int x, int y, WPARAM flags) {
+  if (v.kind == CellViewKind::kWeek && GetFocus() != v.window) SetFocus(v.window);
+  if (v.dragging) {
+    SetCurrentCursor(v, (flags & MK_CONTROL) ? kCaptureCopy : kCapture);
+    return;
+  }
+  ItemSlot slot;
+  if (v.cells.HitTestItem(x, y, &slot) == -1) {
+    SetCurrentCursor(v, kArrow);
+  } else {
+    SetCurrentCursor(v, DayCellSet::HitLinkMarker(slot, x, y) ? kPointingHand : kMove);
+  }
+}
+
+void OnDoubleClick(CellView& v, int x, int y) {
+  ItemSlot slot;
+  std::int32_t id = v.cells.HitTestItem(x, y, &slot);
+  if (id != -1) {
+    if (EditViewItem(slot) != 1) return;
+    LoadView(v);
+    int c = v.cells.SelectItemById(id);
+    if (c >= 0) {
+      SetSelectedDate(v, v.cells.Cell(c).Date());
+      SetRecordButtons(true);
+    } else {
+      v.cells.SelectCell(SelectedDate(v));
+      SetRecordButtons(false);
+    }
+    AnnounceDate(SelectedDate(v));
+    InvalidateRect(v.window, nullptr, FALSE);
+    SetCurrentCursor(v, kArrow);
+    return;
+  }
+  int strip = v.cells.HitTestDayStrip(x, y);
+  if (strip >= 0) {
+    DateRecord date = v.cells.Cell(strip).Date();
+    SetModuleDate(kSectionCalendar, date.day, date.month, date.year);
+    PostMessageA(v.window, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+    return;
+  }
+  if (v.cells.HitTestCell(x, y) >= 0) PostMessageA(v.window, WM_COMMAND, IDM_EDIT_NEW, 0);
+}
+
+void MoveSelectedDay(CellView& v, ViewKey key) {
+  DateRecord old = SelectedDate(v);
+  DateRecord next = old;
+  if (v.kind == CellViewKind::kMonth) {
+    next.day = MonthKeyTarget(old.day, GetDaysInMonth(old.year, old.month), key);
+  } else {
+    int c = v.cells.FindCell(old);
+    if (c < 0) return;
+    next = v.cells.Cell(WeekKeyTarget(c, v.cells.CellCount(), key)).Date();
+  }
+  if (next.day == old.day && next.month == old.month && next.year == old.year) return;
+  v.cells.ClearItemSelection();
+  SetSelectedDate(v, next);
+  v.cells.SelectCell(next);
+  RepaintCell(v, next);
+  RepaintCell(v, old);
+  AnnounceDate(next);
+  SetRecordButtons(false);
+}
+
+void StepItem(CellView& v, bool forward) {
+  if (v.cells.CellCount() == 0) return;
+  CellStep step = forward ? v.cells.SelectNextItem() : v.cells.SelectPreviousItem();
+  DateRecord from = v.cells.Cell(step.fromCell).Date();
+  DateRecord to = v.cells.Cell(step.toCell).Date();
+  if (step.toCell != step.fromCell || v.kind == CellViewKind::kWeek) {
+    SetSelectedDate(v, to);
+    AnnounceDate(to);
+  }
+  RepaintCell(v, to);
+  RepaintCell(v, from);
+  SetRecordButtons(step.itemSelected);
+}
+
+void OnKeyDown(CellView& v, WPARAM key) {
+  switch (key) {
+    case VK_CONTROL:
+      if (v.dragging) SetCurrentCursor(v, kCaptureCopy);
+      break;
+    case VK_LEFT:
+      MoveSelectedDay(v, ViewKey::kLeft);
+      break;
+    case VK_RIGHT:
+      MoveSelectedDay(v, ViewKey::kRight);
+      break;
+    case VK_UP:
+      MoveSelectedDay(v, ViewKey::kUp);
+      break;
+    case VK_DOWN:
+      MoveSelectedDay(v, ViewKey::kDown);
+      break;
+    case VK_TAB:
+      StepItem(v, GetKeyState(VK_SHIFT) >= 0);
+      break;
+  }
+}
+
+// The edit commands of the views that the appointment dialog serves; the other shared edit
+// commands (delete, the clipboard, notes, links) come with the views' command handler.
+LRESULT HandleViewCommand(CellView& v, int command) {
+  switch (command) {
+    case IDM_EDIT_NEW:
+    case IDM_NEW_APPOINTMENT:  // the frame's new appointment, while a view is shown
+    case IDM_KEY_NEW_APPOINTMENT:
+      if (Shell().linking) {
+        ShowInfoById(v.window, IDS_LINKING_REFUSES_DATA);
+        return 0;
+      }
+      ShowAppointmentDialog(Shell().mdiClient);
+      return 0;
+    case IDM_EDIT_EDIT: {
+      ItemSlot slot;
+      if (v.cells.GetSelectedSlot(&slot) != 1) return 0;
+      std::int32_t id = slot.item.uniqueId;
+      if (EditViewItem(slot) != 1) return 0;
+      LoadView(v);
+      if (v.cells.SelectItemById(id) < 0) v.cells.SelectCell(SelectedDate(v));
+      SetButtonsFromSelection(v);
+      InvalidateRect(v.window, nullptr, FALSE);
+      return 0;
+    }
+  }
+  return 0;
+}
+
+LRESULT OnCommand(CellView& v, WPARAM wParam, LPARAM lParam) {
+  (void)lParam;
+  int command = LOWORD(wParam);
+  switch (command) {
+    case IDM_CAL_WEEK_RELOAD:
+      LoadCursors(v);
+      ShowCalendarDateInView(v, true);
+      return 0;
+    case IDM_CAL_RELOAD:
+      ShowCalendarDateInView(v, false);
+      return 0;
+    case IDC_VIEW_NEXT:
+    case IDC_VIEW_PREV:
+      StepMonthOrWeek(v, command == IDC_VIEW_NEXT);
+      return 0;
+    case IDM_VIEW_SETTINGS:
+      ShowViewSettings(v.window, v.kind == CellViewKind::kMonth ? kSettingsMonth : kSettingsWeek);
+      return 0;
+    case IDM_HELP_KEY:
+      return 0;
+    case IDM_VIEW_SUGGESTIONS:
+      ShowInfoById(v.window, IDS_SUGGESTIONS_DAY_VIEW_ONLY);
+      return 0;
+    case IDM_VIEW_UPDATE:
+      ReloadShownView(v);
+      return 0;
+  }
+  return HandleViewCommand(v, command);
+}
+
+LRESULT CellViewProc(CellView& v, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  v.window = window;
+  // The day view's procedure handles these for the calendar window (and the section's share).
+  if (message == WM_DESTROY || message == WM_SETFOCUS || message == WM_CLOSE)
+    return DayViewProc(window, message, wParam, lParam);
+  LRESULT shared = 0;
+  if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionCalendar, &shared))
+    return shared;
+  int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  switch (message) {
+    case WM_SIZE:
+      if (wParam == SIZE_MINIMIZED) return 0;
+      if (v.kind == CellViewKind::kMonth) PlaceButtons(v);
+      LayOutCells(v);
+      if (v.kind == CellViewKind::kWeek) PlaceButtons(v);
+      return 0;
+    case WM_PAINT:
+      PaintCellView(v);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_DRAWITEM:
+      DrawViewButton(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == window) {
+        if (GetFocus() != window && GetActiveWindow() == GetAncestor(window, GA_ROOT))
+          SetFocus(window);
+        SetCursor(v.currentCursor ? v.currentCursor : LoadCursorA(nullptr, IDC_ARROW));
+        return TRUE;
+      }
+      break;
+    case WM_LBUTTONDOWN:
+      OnLeftButtonDown(v, x, y);
+      return 0;
+    case WM_LBUTTONUP:
+      if (v.dragging && IsDragCursor(v)) OnDrop(v, x, y, (wParam & MK_CONTROL) != 0);
+      if (v.dragging) ReleaseCapture();
+      v.dragging = 0;
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      OnDoubleClick(v, x, y);
+      return 0;
+    case WM_RBUTTONDOWN:
+      OnRightButtonDown(v, x, y);
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(v, x, y, wParam);
+      return 0;
+    case WM_KEYDOWN:
+      OnKeyDown(v, wParam);
+      return 0;
+    case WM_KEYUP:
+      if (wParam == VK_CONTROL && v.dragging) SetCurrentCursor(v, kCapture);
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTALLKEYS;
+    case WM_COMMAND:
+      return OnCommand(v, wParam, lParam);
+  }
+  return DefMDIChildProcA(window, message, wParam, lParam);
+}
+
+HWND CreateViewButton(HWND calendar, const char* text, int id) {
+  HWND button = CreateWindowExA(
+      0, "BUTTON", text, WS_CHILD | BS_OWNERDRAW, 0, 0, kButtonWidth, kButtonHeight, calendar,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
+  if (button && Shell().fonts.small9Bold)
+    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().fonts.small9Bold), FALSE);
+  return button;
+}
+
+void CreateButtons(CellView& v, HWND calendar) {
+  v.window = calendar;
+  v.next = CreateViewButton(calendar, ">", IDC_VIEW_NEXT);
+  v.prev = CreateViewButton(calendar, "<", IDC_VIEW_PREV);
+}
+
+void ShowButtons(CellView& v, bool show) {
+  for (HWND button : {v.next, v.prev})
+    if (button) ShowWindow(button, show ? SW_SHOW : SW_HIDE);
+}
+
+void ReloadIfShown(CellView& v, int view) {
+  CalendarState& c = Calendar();
+  if (c.currentView != view || !c.window) return;
+  v.window = c.window;
+  ReloadShownView(v);
+}
+
+void UpdateMenu(const CellView& v) {
+  ItemSlot slot;
+  bool selected = v.cells.GetSelectedSlot(&slot) == 1;
+  UpdateMenuStates(kSectionCalendar, selected ? 1 : 0,
+                   selected && slot.item.linkField != -1 ? 1 : 0, 0);
+}
+
+int GetSelection(const CellView& v, AppointmentItem* item) {
+  ItemSlot slot;
+  if (v.cells.GetSelectedSlot(&slot) != 1) return 0;
+  if (item) *item = slot.item;
+  return 1;
+}
+
+}  // namespace
+
+LRESULT MonthViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CellViewProc(TheMonthView(), window, message, wParam, lParam);
+}
+LRESULT WeekViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CellViewProc(TheWeekView(), window, message, wParam, lParam);
+}
+
+void CreateMonthButtons(HWND calendar) {
+  CreateButtons(TheMonthView(), calendar);
+}
+void ShowMonthButtons() {
+  ShowButtons(TheMonthView(), true);
+}
+void HideMonthButtons() {
+  ShowButtons(TheMonthView(), false);
+}
+void CreateWeekButtons(HWND calendar) {
+  CreateButtons(TheWeekView(), calendar);
+}
+void ShowWeekButtons() {
+  ShowButtons(TheWeekView(), true);
+}
+void HideWeekButtons() {
+  ShowButtons(TheWeekView(), false);
+}
+
+void ReloadMonthView() {
+  ReloadIfShown(TheMonthView(), kMonthView);
+}
+void ReloadWeekView() {
+  ReloadIfShown(TheWeekView(), kWeekView);
+}
+void UpdateMonthViewMenu() {
+  UpdateMenu(TheMonthView());
+}
+void UpdateWeekViewMenu() {
+  UpdateMenu(TheWeekView());
+}
+int GetMonthViewSelection(AppointmentItem* item) {
+  return GetSelection(TheMonthView(), item);
+}
+int GetWeekViewSelection(AppointmentItem* item) {
+  return GetSelection(TheWeekView(), item);
+}
+const DayCellSet& MonthViewCells() {
+  return TheMonthView().cells;
+}
+const DayCellSet& WeekViewCells() {
+  return TheWeekView().cells;
+}
+
+int EditViewItem(const ItemSlot& slot) {
+  AppointmentRecord record;
+  PackAppointment(slot.item, &record);
+  std::int32_t length = CalendarRecordSet().GetTextLength(slot.item);
+  if (length < 0 || length > kLongestEditableText) return 0;
+  std::vector<char> text(kLongestEditableText, '\0');
+  if (CalendarRecordSet().ReadText(slot.item, text.data(), length) != 1) return 0;
+  // The appointment dialog's stand-in takes no record and confirms nothing yet.
+  ShowAppointmentDialog(Shell().mdiClient);
+  return 0;
+}

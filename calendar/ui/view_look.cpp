@@ -1,0 +1,167 @@
+#include "calendar/ui/view_look.h"
+
+#include "calendar/ui/calendar_ids.h"
+#include "calendar/ui/cell_views.h"
+#include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/control_resources.h"
+#include "shell/common/ui/drawing.h"
+#include "shell/common/ui/fonts.h"
+#include "shell/common/ui/window_helpers.h"
+#include "store/engine/user_settings.h"
+
+namespace {
+
+constexpr int kButtonBarWidth = 305;
+constexpr COLORREF kPressedGrey = RGB(190, 190, 190);
+
+void FillShape(HDC dc, COLORREF color, bool ellipse, const POINT* corners, const RECT& box) {
+  HBRUSH brush = CreateSolidBrush(color);
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+  if (ellipse) {
+    Ellipse(dc, box.left, box.top, box.right, box.bottom);
+  } else {
+    Polygon(dc, corners, 3);
+  }
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(brush);
+}
+
+void ReadGroup(HWND dialog, int first, const CalendarViewLook& look) {
+  CheckDlgButton(dialog, first - 1, look.background == 1 ? BST_CHECKED : BST_UNCHECKED);
+  if (look.fontSize >= 1 && look.fontSize <= 3)
+    CheckDlgButton(dialog, first - 1 + look.fontSize, BST_CHECKED);
+}
+
+CalendarViewLook GroupLook(HWND dialog, int first) {
+  CalendarViewLook look = {IsDlgButtonChecked(dialog, first - 1) == BST_CHECKED ? 1 : 0, 0};
+  for (int i = 0; i < 3 && look.fontSize == 0; ++i)
+    if (IsDlgButtonChecked(dialog, first + i) == BST_CHECKED) look.fontSize = i + 1;
+  return look;
+}
+
+void EnableGroup(HWND dialog, int first, bool enable) {
+  for (int id = first - 1; id <= first + 2; ++id) EnableWindow(GetDlgItem(dialog, id), enable);
+}
+
+INT_PTR CALLBACK SettingsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      int mode = static_cast<int>(lParam);
+      SetWindowLongPtrA(dialog, DWLP_USER, mode);
+      if (mode == kSettingsWeek) EnableGroup(dialog, IDC_MONTH_FONT_SIZE_1, false);
+      if (mode == kSettingsMonth) EnableGroup(dialog, IDC_WEEK_FONT_SIZE_1, false);
+      ReadGroup(dialog, IDC_MONTH_FONT_SIZE_1, ReadViewLook(CellViewKind::kMonth));
+      ReadGroup(dialog, IDC_WEEK_FONT_SIZE_1, ReadViewLook(CellViewKind::kWeek));
+      return TRUE;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        int mode = static_cast<int>(GetWindowLongPtrA(dialog, DWLP_USER));
+        if (mode != kSettingsWeek) {
+          CalendarViewLook month = GroupLook(dialog, IDC_MONTH_FONT_SIZE_1);
+          WriteMonthViewLook(month.background, month.fontSize);
+        }
+        if (mode != kSettingsMonth) {
+          CalendarViewLook week = GroupLook(dialog, IDC_WEEK_FONT_SIZE_1);
+          WriteWeekViewLook(week.background, week.fontSize);
+        }
+        EndDialog(dialog, 1);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, 0);
+        return TRUE;
+      }
+      break;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+CalendarViewLook ReadViewLook(CellViewKind kind) {
+  CalendarViewLook look = {1, 2};
+  if (kind == CellViewKind::kMonth) {
+    ReadMonthViewLook(&look.background, &look.fontSize);
+  } else {
+    ReadWeekViewLook(&look.background, &look.fontSize);
+  }
+  return look;
+}
+
+bool IsSmallItemFont(const CalendarViewLook& look) {
+  return look.fontSize == 1;
+}
+
+HFONT CreateItemFont(const CalendarViewLook& look) {
+  if (IsSmallItemFont(look)) return CreateSmallFont(FW_NORMAL, FALSE);
+  return CreateSansSerifFont(FW_NORMAL, look.fontSize == 2 ? -11 : -14, 0, FALSE);
+}
+
+void DrawViewBackground(HDC dc, const RECT& rect, const ViewColors& colors, int background) {
+  if (background == 0) {
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    return;
+  }
+  HBRUSH fill = CreateSolidBrush(colors.fill);
+  FillRect(dc, &rect, fill);
+  DeleteObject(fill);
+  const int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
+  POINT triangle[3] = {{l, t},
+                       {static_cast<int>(r / 2.2), t},
+                       {static_cast<int>(r / 2.2) / 2, static_cast<int>(b / 1.2)}};
+  FillShape(dc, colors.triangle, false, triangle, {});
+  FillShape(dc, colors.firstEllipse, true, nullptr, {r - r / 3, t + 20, r + r / 3, b + 20});
+  int a = static_cast<int>(r / 2.5);
+  FillShape(dc, colors.secondEllipse, true, nullptr, {r - a, b / 2, r + a, b + b / 2});
+}
+
+void DrawTitleStrip(HWND window, HDC dc, const char* text) {
+  HDC own = dc ? nullptr : GetDC(window);
+  HDC target = dc ? dc : own;
+  RECT client;
+  GetClientRectMin(window, &client);
+  RECT r = {kButtonBarWidth, client.top + 4, client.right - 2, client.top + 27};
+  HBITMAP picture = LoadDibResource(target, kDibResourceType, "cal_pal2.bmp");
+  if (picture) {
+    StretchBitmap(target, picture, r);
+    DeleteObject(picture);
+  }
+  DrawSunkenFrame(target, r, RGB(0, 0, 0), RGB(0, 0, 0));
+  if (text && text[0]) {
+    HFONT font = CreateSansSerifFont(FW_BOLD, -11, 0, FALSE);
+    HGDIOBJ oldFont = SelectObject(target, font);
+    int oldMode = SetBkMode(target, TRANSPARENT);
+    COLORREF oldColor = SetTextColor(target, RGB(0, 0, 0));
+    RECT textRect = r;
+    textRect.top += 2;
+    DrawTextA(target, text, -1, &textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SetTextColor(target, oldColor);
+    SetBkMode(target, oldMode);
+    SelectObject(target, oldFont);
+    DeleteObject(font);
+  }
+  if (own) ReleaseDC(window, own);
+}
+
+void DrawViewButton(const DRAWITEMSTRUCT& item) {
+  const char* name = item.CtlID == IDC_VIEW_NEXT ? "cal_next.bmp" : "cal_prev.bmp";
+  bool pressed = (item.itemState & ODS_SELECTED) != 0;
+  if (!(item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) return;
+  HBITMAP picture = LoadDibResource(item.hDC, kDibResourceType, name);
+  if (!picture) return;
+  if (pressed) ReplaceBitmapColor(picture, RGB(0, 0, 0), kPressedGrey);
+  DrawBitmap(item.hDC, picture, item.rcItem.left, item.rcItem.top);
+  DeleteObject(picture);
+}
+
+int ShowViewSettings(HWND owner, int mode) {
+  INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_VIEW_SETTINGS),
+                                   owner, SettingsProc, mode);
+  if (result != 1) return 0;
+  ReloadWeekView();
+  ReloadMonthView();
+  return 1;
+}
