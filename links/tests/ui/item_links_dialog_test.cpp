@@ -45,11 +45,6 @@ class ItemLinksDialogTest : public LinksUiTest {
   static LinkEnd End(const NoteRecord& note) {
     return {note.id, kSectionNotes, note.recordPosition};
   }
-  static std::int32_t LinkField(const NoteRecord& note) {
-    NoteRecord stored{};
-    ReadItemRecord(&stored, note.recordPosition, sizeof stored);
-    return stored.linkField;
-  }
   static int Count(HWND dialog) {
     return static_cast<int>(SendDlgItemMessageA(dialog, IDC_ITEM_LINKS_LIST, LB_GETCOUNT, 0, 0));
   }

@@ -37,28 +37,12 @@ class LinkingWindowTest : public LinksUiTest {
     a_ = AddNote("Book list", "Middlemarch, The Shipping News");
     b_ = AddNote("Groceries", "milk, bread, apples");
   }
-  void TearDown() override {
-    if (HWND window = Shell().modeless[kLinkPlayDialog]) DestroyWindow(window);
-    LinksUiTest::TearDown();
-  }
   // What the frame's command 250 does.
   void StartLinking() {
     Shell().linking = true;
     ShowLinkingWindow();
   }
   static HWND Window() { return Shell().modeless[kLinkPlayDialog]; }
-  static int LinkCount() {
-    RecordTable& table = TheLinkTable();
-    table.SelectIndex(kLinkIndexRecordNumber);
-    int count = 0;
-    LinkRecord link;
-    if (table.First(&link) == 0) {
-      do ++count;
-      while (table.Next() != -1);
-    }
-    table.DeselectIndex();
-    return count;
-  }
   static void ClickRow(const NoteRecord& note) {
     LinkItemClicked(kSectionNotes, note.id, note.recordPosition);
   }

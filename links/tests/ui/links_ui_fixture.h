@@ -1,4 +1,5 @@
-// The shared database fixture under a test frame window with the shell's list font, for the windows
+// The shared database fixture under a test frame window with the shell's list font (a Linking
+// window left open is closed at the end), for the windows
 // and dialogs of the links and the recycle bin.
 #pragma once
 
@@ -8,9 +9,11 @@
 #include <cstring>
 #include <string>
 
+#include "links/link_table.h"
 #include "shell/common/tests/ui/test_parent.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
+#include "store/engine/item_access.h"
 #include "store/sections/note_global.h"
 #include "store/sections/tests/database_fixture.h"
 
@@ -26,6 +29,7 @@ class LinksUiTest : public DatabaseTest {
     Shell().fonts.sans11 = font_;
   }
   void TearDown() override {
+    if (HWND window = Shell().modeless[kLinkPlayDialog]) DestroyWindow(window);
     Shell().fonts.sans11 = nullptr;
     DeleteObject(font_);
     Shell().frame = nullptr;
@@ -40,6 +44,24 @@ class LinksUiTest : public DatabaseTest {
                                         static_cast<std::int32_t>(std::strlen(text)) + 1, 0, false),
               1);
     return note;
+  }
+  // The records of the link table.
+  static int LinkCount() {
+    RecordTable& table = TheLinkTable();
+    table.SelectIndex(kLinkIndexRecordNumber);
+    int count = 0;
+    LinkRecord link;
+    if (table.First(&link) == 0) {
+      do ++count;
+      while (table.Next() != -1);
+    }
+    table.DeselectIndex();
+    return count;
+  }
+  static std::int32_t LinkField(const NoteRecord& note) {
+    NoteRecord stored{};
+    ReadItemRecord(&stored, note.recordPosition, sizeof stored);
+    return stored.linkField;
   }
   // A click whose effects are there when it returns (a dialog it opens runs inside).
   static void Click(HWND dialog, int id) {

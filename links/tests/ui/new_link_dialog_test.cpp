@@ -22,27 +22,6 @@ class NewLinkDialogTest : public LinksUiTest {
     a_ = AddNote("Book list", "Middlemarch");
     b_ = AddNote("Bookshop hours", "9 to 6");
   }
-  void TearDown() override {
-    if (HWND window = Shell().modeless[kLinkPlayDialog]) DestroyWindow(window);
-    LinksUiTest::TearDown();
-  }
-  static int LinkCount() {
-    RecordTable& table = TheLinkTable();
-    table.SelectIndex(kLinkIndexRecordNumber);
-    int count = 0;
-    LinkRecord link;
-    if (table.First(&link) == 0) {
-      do ++count;
-      while (table.Next() != -1);
-    }
-    table.DeselectIndex();
-    return count;
-  }
-  static std::int32_t LinkField(const NoteRecord& note) {
-    NoteRecord stored{};
-    ReadItemRecord(&stored, note.recordPosition, sizeof stored);
-    return stored.linkField;
-  }
   static void Select(HWND dialog, int list, int index) {
     SendDlgItemMessageA(dialog, list, LB_SETCURSEL, index, 0);
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), 0);
