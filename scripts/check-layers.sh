@@ -33,7 +33,7 @@ address                platform store/engine store/records
 links                  platform store/engine store/records store/sections address sections
 sections               platform store/engine store/records
 calendar               platform store/engine store/records store/sections
-exchange               platform store/engine store/records store/sections address links sections calendar
+exchange               platform store/engine store/records store/sections address links sections calendar shell/common
 connectors             platform store/records
 store/database         platform store/engine store/records store/sections address links sections calendar
 shell/common           platform
@@ -48,7 +48,8 @@ shell/home             platform store/engine store/records store/sections sectio
 shell/home/ui          platform store/engine store/records store/sections store/database sections calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/home shell/search shell/search/ui shell/help shell/help/ui
 calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 address/ui             platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui
-sections/ui            platform store/engine store/records store/sections store/database sections shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
+sections/ui            platform store/engine store/records store/sections store/database sections exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
+exchange/ui            platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui sections/ui
 links/ui               platform store/engine store/records store/sections store/database address calendar sections links shell/common shell/common/ui shell/frame shell/frame/ui
 shell/sidebar          platform store/engine shell/common shell/frame
 shell/sidebar/ui       platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/home/ui shell/sidebar
@@ -56,7 +57,7 @@ tools/maintenance      platform store/engine store/records store/sections store/
 tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui shell/frame tools/maintenance
 standins               platform
 sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
-bench                  platform store/engine store/records store/sections store/database address links sections calendar shell/common tools/maintenance shell/search shell/help shell/home
+bench                  platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common tools/maintenance shell/search shell/help shell/home
 EOF
 
 git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |

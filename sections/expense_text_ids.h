@@ -15,7 +15,9 @@
 #define IDS_EXPENSE_PICK_CURRENCY_FIRST 1365  // ..1369
 #define IDS_EXPENSE_TYPE_FIRST 1371           // ..1385: the fifteen default types
 #define IDS_EXPENSE_DELETE_QUESTION 1172
-#define IDS_EXPENSES_PARTLY_LOADED 1173
+#define IDS_EXPENSES_PARTLY_LOADED 1174
+// Block 1168..1183 comes from expenses.rc: the address report's field limit lives there too.
+#define IDS_REPORT_FIELD_LIMIT 1173  // "Maximum number of Fields in Report is limited to %d."
 
 // The labels of the type-dependent fields (2500..2513).
 #define IDS_EXPENSE_LABEL_ORIGIN 2500

@@ -11,6 +11,36 @@
 #define IDD_EXPENSES_OPTIONS 3040
 #define IDD_NEW_EXPENSE_TYPE 3041
 
+#define IDD_EXPENSE_REPORT 3042
+#define IDD_EXPENSE_TOTALS 3043
+#define IDD_EXPENSES_OF_TYPE 3044
+
+// "Total & type" (3043) and the list of one type's expenses (3044).
+#define IDC_TOTALS_LIST 100
+#define IDC_TOTALS_ALL 101
+#define IDC_TOTALS_SUM 102
+#define IDC_TOTALS_FROM 103
+#define IDC_TOTALS_FROM_TEXT 104
+#define IDC_TOTALS_TO 105
+#define IDC_TOTALS_TO_TEXT 106
+#define IDC_TOTALS_TYPES 107
+#define IDC_OF_TYPE_LIST 100
+#define IDC_OF_TYPE_SUM 101
+#define IDC_OF_TYPE_GO_TO 102
+#define kExpenseChosenInList 100  // "Total & type" ends so after a "&Go To"
+
+// "Expense Report" (3042).
+#define IDC_EXPREP_FROM 101
+#define IDC_EXPREP_FROM_TEXT 102
+#define IDC_EXPREP_TO 103
+#define IDC_EXPREP_TO_TEXT 104
+#define IDC_EXPREP_ALL 105
+#define IDC_EXPREP_TYPES 106
+#define IDC_EXPREP_TODAY 107
+#define IDC_EXPREP_MONTH 108
+#define IDC_EXPREP_YEAR 109
+#define IDC_EXPREP_MAKE 110
+
 // "Expense" (3037).
 #define IDC_EXPENSE_TYPE 100
 #define IDC_EXPENSE_DATE_BUTTON 101

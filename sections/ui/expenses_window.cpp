@@ -5,6 +5,7 @@
 #include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_dialog.h"
+#include "sections/ui/expense_reports.h"
 #include "sections/ui/expense_texts.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/command_ids.h"
@@ -212,7 +213,9 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       ShowSearchDialog(window, kSectionExpenses);
       return 0;
     case IDM_VIEW_DATE_CHANGED:
-      // The side bar's report and totals buttons come with the expense reports.
+      // The side bar's report and totals buttons.
+      if (lParam == IDM_EXPENSES_TOTALS_REPORT) ShowExpenseReport(window, nullptr);
+      if (lParam == IDM_EXPENSES_TOTALS) ShowExpenseTotals(window);
       return 0;
     case IDM_KEY_UP:
       ScrollExpensePane(kScrollLineUp);

@@ -126,6 +126,7 @@
 #define IDS_MONTH_NAME_FIRST 2010       // "January" .. "December" (2010..2021)
 #define IDS_WEEKDAY_NAME_FIRST 2022     // "Sunday" .. "Saturday" (2022..2028)
 #define IDS_TODAY_BUTTON 2070           // "Tod&ay"
+#define IDS_REPORT_KIND_ADDRESS 2096    // "Address Book", in the Reports view's kind list
 #define IDS_MONTH_SHORT_BASE 2100       // + month: "Jan" .. "Dec" (2101..2112)
 #define IDS_WEEKDAY_INITIAL_FIRST 2178  // "S", "M", "T", "W", "T", "F", "S" (2178..2184)
 

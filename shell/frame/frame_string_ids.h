@@ -27,6 +27,10 @@
 #define IDS_TITLE_ADDRESS 2149
 #define IDS_TITLE_NOTES 2150
 #define IDS_TITLE_REPORTS 2151
+// The Reports view's print box and address report (exchange/ui): block 2144..2159 is this table's.
+#define IDS_REPORT_PAGE 2152            // "Page  %d     "
+#define IDS_REPORT_TOP_OF_LIST 2153     // "top of list"
+#define IDS_REPORT_BOTTOM_OF_LIST 2154  // "bottom of list"
 #define IDS_TITLE_HOME 2318
 // The anniversary kinds 1001..1007: "Public\nHoliday" .. "Birthdays" (2300..2306).
 #define IDS_ANNIVERSARY_KIND_FIRST 2300

@@ -13,14 +13,14 @@ ReportHeader MakeSearchHeader(int section, const std::string& text) {
   header.toYear = 2035;
   header.toMonth = 12;
   header.toDay = 31;
-  std::snprintf(header.searchText, sizeof header.searchText, "%s", text.c_str());
+  std::snprintf(header.findText, sizeof header.findText, "%s", text.c_str());
   if (section == kSectionCalendar) {
     const std::int32_t choices[4] = {1, 1, 1, kReportColumnNotChosen};
-    std::memcpy(header.columnChoices, choices, sizeof choices);
+    std::memcpy(header.columnChoice, choices, sizeof choices);
   } else if (section == kSectionTodo) {
     const std::int32_t choices[4] = {kReportColumnNotChosen, 1, 1, kReportColumnNotChosen};
-    std::memcpy(header.columnChoices, choices, sizeof choices);
-    for (int p = 0; p < 10; ++p) header.priorities[p] = static_cast<std::uint8_t>(p + 1);
+    std::memcpy(header.columnChoice, choices, sizeof choices);
+    for (int p = 0; p < 10; ++p) header.selection[p] = static_cast<std::uint8_t>(p + 1);
   }
   return header;
 }

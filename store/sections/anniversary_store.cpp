@@ -266,9 +266,9 @@ int WriteAnniversaryReport(const char* fileName, ReportHeader* header, const Reg
   int year = header->fromYear, month = 1, day = 1;
   GetToday(&year, &month, &day);
   header->fromYear = year;
-  std::string search(FixedTextView(header->searchText));
+  std::string search(FixedTextView(header->findText));
   LowerAscii(&search);
-  CopyFixedText(header->searchText, search.c_str());
+  CopyFixedText(header->findText, search.c_str());
 
   ReportLineCallback lineMode = GetReportLineCallback();
   FileHandle file = kNoFile;

@@ -35,7 +35,7 @@ constexpr ColumnInfo kColumns[] = {{"ID", 3}, {"Date", 11}, {"From", 6}, {"To", 
 constexpr ColumnInfo kTextColumn{"Contents", 0};
 
 bool Chosen(const ReportHeader& header, Column column) {
-  return header.columnChoices[column] != kReportColumnNotChosen;
+  return header.columnChoice[column] != kReportColumnNotChosen;
 }
 
 std::string TimeCell(const ClockTime& time, const RegionalTexts& texts) {
@@ -110,8 +110,8 @@ RowResult WriteRow(FileHandle file, const ReportHeader& header, int day, int mon
                    const RegionalTexts& texts) {
   ReportLineCallback lineCallback = GetReportLineCallback();
   std::string body(text, static_cast<std::size_t>(std::max(length, 0)));
-  if (header.searchText[0] != '\0') {
-    std::string search(FixedTextView(header.searchText));
+  if (header.findText[0] != '\0') {
+    std::string search(FixedTextView(header.findText));
     bool inNote = lineCallback && GetReportSearchNotes() &&
                   AppointmentNoteContains(record.stamp, search.c_str());
     if (!ContainsIgnoringCase(body, search) && !inNote) return RowResult::kFiltered;
@@ -152,10 +152,10 @@ int WriteReport(const char* fileName, ReportHeader* header, const RegionalTexts&
   SetColumn(header, textColumn, kTextColumn);
   header->columnCount = static_cast<std::uint8_t>(columns + 1);
   header->rowCount = 0;
-  std::string search = LowerCased(FixedTextView(header->searchText));
-  std::memset(header->searchText, 0, sizeof header->searchText);
-  std::memcpy(header->searchText, search.data(),
-              std::min(search.size(), sizeof header->searchText - 1));
+  std::string search = LowerCased(FixedTextView(header->findText));
+  std::memset(header->findText, 0, sizeof header->findText);
+  std::memcpy(header->findText, search.data(),
+              std::min(search.size(), sizeof header->findText - 1));
 
   if (GetDayIndex(header->toYear, header->toMonth, header->toDay) < 0 ||
       GetDayIndex(header->fromYear, header->fromMonth, header->fromDay) < 0)

@@ -31,7 +31,7 @@ constexpr ColumnInfo kColumns[] = {
 constexpr ColumnInfo kTextColumn{"Contents", 0};
 
 bool Chosen(const ReportHeader& header, Column column) {
-  return header.columnChoices[column] != kReportColumnNotChosen;
+  return header.columnChoice[column] != kReportColumnNotChosen;
 }
 
 void SetColumn(ReportHeader* header, int index, const ColumnInfo& column) {
@@ -62,13 +62,13 @@ std::string Cells(const ReportHeader& header, const TodoItem& item, bool withId,
 }
 
 bool PriorityAllowed(const ReportHeader& header, const TodoItem& item) {
-  return std::any_of(std::begin(header.priorities), std::end(header.priorities),
+  return std::any_of(std::begin(header.selection), std::end(header.selection),
                      [&](std::uint8_t p) { return p == static_cast<std::uint8_t>(item.priority); });
 }
 
 bool Matches(const ReportHeader& header, const TodoItem& item, const std::string& text,
              bool lineMode) {
-  std::string search(FixedTextView(header.searchText));
+  std::string search(FixedTextView(header.findText));
   if (search.empty()) return true;
   std::string lowered = text;
   LowerAscii(&lowered);
@@ -109,9 +109,9 @@ int WriteTodoReport(TodoStore& store, const char* fileName, ReportHeader* header
   SetColumn(header, textColumn, kTextColumn);
   header->columnCount = static_cast<std::uint8_t>(textColumn + 1);
   header->rowCount = 0;
-  std::string search(FixedTextView(header->searchText));
+  std::string search(FixedTextView(header->findText));
   LowerAscii(&search);
-  CopyFixedText(header->searchText, search.c_str());
+  CopyFixedText(header->findText, search.c_str());
 
   ReportLineCallback lineMode = GetReportLineCallback();
   FileHandle file = kNoFile;

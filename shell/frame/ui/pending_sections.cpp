@@ -123,23 +123,6 @@ extern const SectionDescriptor kAddressSection = {
     .initMenuPopup = UpdateWithNothingSelected<kSectionAddressBook>,
     .takeFrameCommand = AddressTakesCommand,
 };
-extern const SectionDescriptor kReportsSection = {
-    .code = kSectionReports,
-    .viewMenuText = "&Reports",
-    .windowClass = "ReportClass",
-    .classStyle = kRedraw,
-    .windowProc = PlainSectionWndProc<kSectionReports>,
-    .acceleratorTable = "ACC_REPORTS",
-    .windowTitleId = IDS_TITLE_REPORTS,
-    .captionTitleId = IDS_CAPTION_REPORTS,
-    .red = 128,
-    .green = 64,
-    .blue = 0,
-    .captionPicture = "pal_9.bmp",
-    .fillMenu = FillReportsMenu,
-    .updateMenuStates = UpdateUndoMenuState,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionReports>,
-};
 extern const SectionDescriptor kLinksSection = {
     .code = kSectionLinks,
     .viewMenuText = "&Links",

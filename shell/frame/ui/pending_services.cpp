@@ -2,13 +2,19 @@
 // its caller's contract in the plainest form: nothing to show, nothing pending, no data.
 #include "shell/frame/ui/pending_services.h"
 
+#include <cstring>
+#include <string>
+
+#include "address/address_groups.h"
 #include "platform/file_io.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/text_utils.h"
 #include "shell/common/ui/big_icon_bar.h"
 #include "shell/common/ui/frame_queries.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
+#include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/note_result_list.h"
 #include "store/sections/todo_result_list.h"
@@ -96,6 +102,34 @@ void RunMailClientImport(HWND) {}
 void ShowModuleOptions(HWND, int) {}
 void ShowGroupsAndFieldsDialog(HWND, int) {}
 void RefreshAddressView() {}
+// The address report lists no record yet: only its header, with the chosen fields' captions of
+// the group named by the title.
+int ExportAddressFile(const char* path, ReportHeader* header) {
+  header->kind = kReportAddressBook;
+  header->rowCount = 0;
+  header->columnCount = 0;
+  std::memset(header->columnTitles, 0, sizeof header->columnTitles);
+  std::memset(header->columnWidths, 0, sizeof header->columnWidths);
+  AddressGroup group = {};
+  for (int i = 0; i < kAddressGroupCount; ++i) {
+    if (GetAddressGroup(i, &group) != 1) break;
+    if (group.kind != 1 && group.kind != 2) continue;
+    if (FixedTextView(group.name) != FixedTextView(header->title)) continue;
+    for (int field : header->columnChoice) {
+      if (field < 0 || field >= kGroupFieldCount) continue;
+      char caption[64] = "";
+      ExpandTypeMarkerNoGeneral(std::string(FixedTextView(group.slots[field].name)).c_str(),
+                                caption, sizeof caption);
+      CopyFixedText(header->columnTitles[header->columnCount++], caption);
+    }
+    break;
+  }
+  FileHandle file = CreateNewFile(path);
+  if (file == kNoFile) return -1;
+  bool ok = WriteFileBytes(file, header, sizeof *header) == sizeof *header;
+  CloseFile(file);
+  return ok ? 1 : -1;
+}
 void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shell/common/ui/event_sounds.h"
+#include "store/records/report_header.h"
 
 // Recycle bin and record clipboard (links/ and links/ui).
 int GetBinItemCount();
@@ -107,6 +108,9 @@ void RunMailClientImport(HWND owner);
 void ShowModuleOptions(HWND owner, int code);
 void ShowGroupsAndFieldsDialog(HWND owner, int mode);
 void RefreshAddressView();
+// The address report of the group named by the header's title into a report file; 1, or -1
+// when the file cannot be written.
+int ExportAddressFile(const char* path, ReportHeader* header);
 void ShowNumberOfUsersDialog();
 int ShowHolidaysDialog(HWND owner);
 void RefreshCalendarView();  // calendar/ui/calendar_window.cpp

@@ -128,7 +128,7 @@ TEST_F(AnniversaryTest, ReportAndHitLines) {
   Add(9, 3, "Wedding anniversary");
   ReportHeader header{};
   header.fromMonth = 3, header.toMonth = 3;
-  std::snprintf(header.searchText, sizeof header.searchText, "BIRTH");
+  std::snprintf(header.findText, sizeof header.findText, "BIRTH");
   std::string path = folder_.File("anniv.rpt");
   EXPECT_EQ(WriteAnniversaryReport(path.c_str(), &header, kTestTexts), 1);
   EXPECT_EQ(ReadWholeFile(path).substr(sizeof header), "05/03\tAnna's birthday\r\n");

@@ -34,7 +34,7 @@ class AppointmentReportTest : public CalendarTest {
     header_.fromMonth = header_.toMonth = 4;
     header_.fromDay = 14;
     header_.toDay = 16;
-    for (int c = 0; c < 4; ++c) header_.columnChoices[c] = 1;
+    for (int c = 0; c < 4; ++c) header_.columnChoice[c] = 1;
     g_lines.clear();
   }
   void TearDown() override {
@@ -77,12 +77,12 @@ TEST_F(AppointmentReportTest, TheReportListsTheRangeInChosenColumns) {
 }
 
 TEST_F(AppointmentReportTest, OnlyChosenColumnsAndMatchingTextsAreWritten) {
-  header_.columnChoices[0] = header_.columnChoices[3] = -1;
-  std::strcpy(header_.searchText, "LUNCH");
+  header_.columnChoice[0] = header_.columnChoice[3] = -1;
+  std::strcpy(header_.findText, "LUNCH");
   ASSERT_EQ(CalendarStore::WriteReport(Path().c_str(), &header_, kTexts), 1);
   EXPECT_EQ(Body(), "16/04/2003\t12:30\tLunch\r\n");
   ReportHeader stored = StoredHeader();
-  EXPECT_STREQ(stored.searchText, "lunch");
+  EXPECT_STREQ(stored.findText, "lunch");
   EXPECT_EQ(+stored.columnCount, 3);
   EXPECT_STREQ(stored.columnTitles[1], "From");
   EXPECT_STREQ(stored.columnTitles[2], "Contents");
@@ -91,7 +91,7 @@ TEST_F(AppointmentReportTest, OnlyChosenColumnsAndMatchingTextsAreWritten) {
 
 TEST_F(AppointmentReportTest, InLineModeRowsGoToTheSearchAsSingleLines) {
   SetReportLineCallback(CollectLine);
-  std::strcpy(header_.searchText, "bob");
+  std::strcpy(header_.findText, "bob");
   ASSERT_EQ(CalendarStore::WriteReport(Path().c_str(), &header_, kTexts), 1);
   EXPECT_EQ(FileExists(Path()), -1) << "no file in line mode";
   ASSERT_EQ(g_lines.size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(AppointmentReportTest, InLineModeRowsGoToTheSearchAsSingleLines) {
             std::to_string(call_.uniqueId) + " 14/04/2003 09:00 09:30 Call Bob  about the lease");
 
   g_lines.clear();
-  std::strcpy(header_.searchText, "keys");
+  std::strcpy(header_.findText, "keys");
   SetReportSearchNotes(true);
   SetAppointmentNoteHooks({nullptr, [&](int, std::uint32_t, std::uint32_t, const char* text) {
                              EXPECT_STREQ(text, "keys");

@@ -41,9 +41,9 @@ class TodoExchangeTest : public TodoTest {
   ReportHeader Header(std::vector<int> chosen) {
     ReportHeader header{};
     header.fromYear = 2003, header.fromMonth = 4, header.toYear = 2003, header.toMonth = 4;
-    for (int c = 0; c < 4; ++c) header.columnChoices[c] = kReportColumnNotChosen;
-    for (int c : chosen) header.columnChoices[c] = 1;
-    for (int p = 0; p < 10; ++p) header.priorities[p] = static_cast<std::uint8_t>(p + 1);
+    for (int c = 0; c < 4; ++c) header.columnChoice[c] = kReportColumnNotChosen;
+    for (int c : chosen) header.columnChoice[c] = 1;
+    for (int p = 0; p < 10; ++p) header.selection[p] = static_cast<std::uint8_t>(p + 1);
     return header;
   }
   std::string Report(ReportHeader* header) {
@@ -97,8 +97,8 @@ TEST_F(TodoExchangeTest, ReportRowsAndWidths) {
   EXPECT_EQ(+header.columnWidths[2], 1024);
 
   header = Header({0});
-  header.priorities[2] = 0;  // priority 3 left out
-  std::snprintf(header.searchText, sizeof header.searchText, "PAY");
+  header.selection[2] = 0;  // priority 3 left out
+  std::snprintf(header.findText, sizeof header.findText, "PAY");
   EXPECT_EQ(Report(&header), "Completed  \tPay the bill\r\n");
 }
 
@@ -110,7 +110,7 @@ TEST_F(TodoExchangeTest, HitLinesStartWithTheId) {
                   stored.stamp.recordIdHigh, "Bring the Brightline samples");
   SetReportLineCallback(CollectLine);
   ReportHeader header = Header({1, 2});
-  std::snprintf(header.searchText, sizeof header.searchText, "brightline");
+  std::snprintf(header.findText, sizeof header.findText, "brightline");
   store_.ReloadTodoList();
   EXPECT_EQ(WriteTodoReport(store_, nullptr, &header, kTestTexts), 1);
   EXPECT_TRUE(g_lines.empty()) << "notes are searched only with Search Notes on";
