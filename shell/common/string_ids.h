@@ -70,6 +70,9 @@
 #define IDS_LINK_CHOOSE_FIRST 2048   // "Choose the first link element"
 #define IDS_LINK_CHOOSE_SECOND 2049  // "Choose the second link element"
 #define IDS_LINK_EXIT 2050           // "&Exit"
+#define IDS_DELETE_PROJECT_ASK 2206   // deleting a project deletes its links
+#define IDS_DEFAULT_PROJECT_FIXED 2207  // "Daily Project is set by default ..."
+#define IDS_PROJECTS_FULL 2208       // "The maximum number of link projects has been exceeded !"
 #define IDS_BIN_EMPTY 2192           // "   Bin is empty !          "
 #define IDS_BIN_NO_FOLDER 2193       // "Notes Folder does not exist. Can't undo."
 #define IDS_BIN_NO_GROUP 2194        // "Address Book Type does not exist !"

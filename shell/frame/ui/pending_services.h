@@ -185,6 +185,9 @@ void LinkItemClicked(int section, std::int32_t id, std::int32_t position);
 // The "Links" dialog of one item: its links in a project, go to, break, edit a link item.
 void ShowItemLinksDialog(HWND parent, int section, std::int32_t id, std::int32_t position);
 void GoToNoteAt(std::int32_t recordPosition, int switchTo);
+// The "Link Project" dialog (the Links window's Projects button): IDOK when a project was added,
+// changed or deleted, else 0.
+int ShowLinkProjectDialog(HWND parent, int index);
 
 // The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
