@@ -43,9 +43,10 @@ shell/search           platform store/engine store/records shell/common
 shell/search/ui        platform store/engine store/records store/sections sections shell/common shell/common/ui shell/frame shell/search
 shell/help             platform store/engine shell/common
 shell/help/ui          platform store/engine shell/common shell/common/ui shell/help
-shell/frame/ui         platform store/engine store/records store/sections store/sections/ui store/database address calendar shell/common shell/common/ui shell/frame shell/search shell/search/ui shell/help shell/help/ui
+shell/frame/ui         platform store/engine store/records store/sections store/sections/ui store/database address calendar calendar/dialogs/ui shell/common shell/common/ui shell/frame shell/search shell/search/ui shell/help shell/help/ui
 shell/home             platform store/engine store/records store/sections sections calendar shell/common
 shell/home/ui          platform store/engine store/records store/sections store/database sections calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/home shell/search shell/search/ui shell/help shell/help/ui
+calendar/dialogs/ui    platform store/engine store/records store/sections store/sections/ui store/database calendar calendar/ui shell/common shell/common/ui shell/frame shell/frame/ui
 calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 address/ui             platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui
 sections/ui            platform store/engine store/records store/sections store/database sections exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui

@@ -471,8 +471,14 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
 int EditSelectedAppointment(HWND window, int x, int y, bool skipHitTest) {
   CalendarState& c = Calendar();
   if (!skipHitTest && SelectDayViewItem(window, nullptr, x, y, 0) != 1) return 0;
-  if (CalendarRecordSet().GetTextLength(c.selected) >= kLongestEditableText) return 0;
-  ShowAppointmentDialog(Shell().mdiClient);
+  std::int32_t length = CalendarRecordSet().GetTextLength(c.selected);
+  if (length < 0 || length >= kLongestEditableText) return 0;
+  std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
+  if (CalendarRecordSet().ReadText(c.selected, text.data(), length) != 1) return 0;
+  AppointmentRecord record;
+  CalendarRecordSet().PackItem(&record, c.selected);
+  ShowAppointmentDialog(Shell().mdiClient, &record, text.data(), c.selected.recordPosition, nullptr,
+                        nullptr, nullptr, nullptr, nullptr, nullptr);
   return 1;
 }
 

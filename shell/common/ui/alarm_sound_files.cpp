@@ -29,6 +29,13 @@ int ReadAlarmSound(std::string* path, int kind) {
   return 1;
 }
 
+int WriteAlarmSound(const char* path, int kind) {
+  if (GetUserSettingsFile().empty()) return 1;
+  std::string value = path ? std::string(path).substr(0, kSoundPathCapacity - 1) : std::string();
+  WriteProfileText(GetUserSettingsFile(), "AlarmSound", std::to_string(kind), value);
+  return 1;
+}
+
 bool EventSoundFile(int kind, std::string* path) {
   path->clear();
   if (kind < kFirstAlarmSoundKind || kind > kLastAlarmSoundKind) return false;

@@ -8,14 +8,18 @@
 #include "address/address_groups.h"
 #include "platform/file_io.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/big_icon_bar.h"
 #include "shell/common/ui/frame_queries.h"
+#include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/frame/users_file.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/alarm_catchup.h"
 #include "store/sections/note_result_list.h"
 #include "store/sections/todo_result_list.h"
 
@@ -37,12 +41,17 @@ void StartAlarmTimer() {
   SetAlarmTimer();
 }
 void StopAlarmTimer() {
+  // The check point of the alarms: the next run catches up from here.
+  if (!GetDatabaseName().empty()) WriteLastAlarmCheck(GetUsersIniPath(), GetDatabaseName());
   if (Shell().frame) KillTimer(Shell().frame, kAlarmTimerId);
 }
 void SetAlarmTimer() {
-  if (Shell().frame) SetTimer(Shell().frame, kAlarmTimerId, kAlarmPeriodMs, nullptr);
+  if (!Shell().frame) return;
+  // Without the timer no alarm rings: the user may try again for as long as they like.
+  while (!SetTimer(Shell().frame, kAlarmTimerId, kAlarmPeriodMs, nullptr)) {
+    if (!AskYesNoById(Shell().frame, IDS_TIMER_FAILED)) break;
+  }
 }
-void CheckAlarms() {}
 
 void StartGlobeAnimation() {
   if (HWND globe = GetSectionWindowSlot(kSectionGlobe)) {
@@ -91,6 +100,9 @@ void ShowPocketPcSetup() {}
 void ShowPocketPcSyncSettings() {}
 void ShowUserDatabasesDialog(HWND, int) {}
 void StartPocketPcSync() {}
+HWND GetSyncConsoleWindow() {
+  return nullptr;
+}
 
 void ImportInboxFiles(int) {}
 void RunPrintCommand(HWND) {}
@@ -145,7 +157,6 @@ int ShowPhoneCallDialog(HWND, int) {
 void ShowCallNotesDialog(HWND, int) {}
 void ShowInternetBook(HWND) {}
 
-void ShowAppointmentDialog(HWND) {}
 void ShowTaskDialog(HWND) {}
 void ShowPlannerDialog(HWND) {}
 void EditAddressRecord(HWND) {}
@@ -153,11 +164,6 @@ void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
 void RefreshPlannerMarks() {}
 
-int ShowAppointmentDialog(HWND, const AppointmentRecord*, const char*, std::int32_t,
-                          const ClockTime*, const ClockTime*) {
-  return 0;
-}
-void SetAppointmentDialogStay(bool) {}
 int ShowTaskDialog(HWND, const TodoRecord*, const char*, std::int32_t) {
   return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "shell/common/ui/event_sounds.h"
 #include "store/records/report_header.h"
+#include "store/sections/appointment_record.h"
 
 // Recycle bin and record clipboard (links/ and links/ui).
 int GetBinItemCount();
@@ -69,6 +70,8 @@ void StartAlarmTimer();
 void StopAlarmTimer();
 void SetAlarmTimer();
 void CheckAlarms();
+// Makes the time-clash dialog the calendar store's answer to clashes (calendar/dialogs/ui).
+void InstallTimeClashDialog(HWND owner);
 
 // Globe.
 void StartGlobeAnimation();
@@ -95,6 +98,8 @@ void ShowPocketPcSetup();
 void ShowPocketPcSyncSettings();
 void ShowUserDatabasesDialog(HWND owner, int deviceKind);
 void StartPocketPcSync();
+// The handheld sync console window; null while it is not open.
+HWND GetSyncConsoleWindow();
 
 // Data exchange.
 void ImportInboxFiles(int force);
@@ -133,6 +138,13 @@ int ShowRecycleBinDialog(HWND owner);
 
 // New items.
 void ShowAppointmentDialog(HWND mdiClient);
+// The appointment dialog on a stored appointment (record, text, record position) or, with no
+// record, on a new one with optional preset times; 1 when confirmed (calendar/dialogs/ui).
+int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const char* text,
+                          std::int32_t position, const std::int8_t* startHour,
+                          const std::int8_t* startMinute, const std::int8_t* startFlag,
+                          const std::int8_t* endHour, const std::int8_t* endMinute,
+                          const std::int8_t* endFlag);
 void ShowTaskDialog(HWND mdiClient);
 void ShowPlannerDialog(HWND mdiClient);
 void EditAddressRecord(HWND mdiClient);

@@ -207,7 +207,10 @@ TEST_F(HomeDayListsTest, ANewAppointmentFromHomeLeavesTheCalendarDateAndThePrevi
   SetModuleDate(kSectionCalendar, 20, 4, 2003);
   RaisePreviewSkip();
   LowerPreviewSkip();
-  EditHomeAppointment(nullptr);  // the editor's stand-in stores nothing
+  // The appointment dialog opens on the Home date; cancelled, it stores nothing.
+  ModalDialogDriver cancel([](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
+  EditHomeAppointment(nullptr);
+  EXPECT_TRUE(cancel.handled());
   EXPECT_TRUE(IsSameDate(CalendarDate, {20, 4, 2003}));
   EXPECT_EQ(CalendarRecordSet().Day(), 20);
   EXPECT_FALSE(IsPreviewSkipRaised()) << "lowered at the end of the run";

@@ -1,0 +1,47 @@
+// Shared pieces of the item dialogs' gui tests: a database of the test's own on 15 April 2003,
+// dialog texts and screenshots.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "calendar/dialogs/tests/dialog_database_fixture.h"
+#include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
+
+using ItemDialogTest = DialogDatabaseTest;
+
+inline std::string ItemText(HWND dialog, int id) {
+  char text[512] = {};
+  GetDlgItemTextA(dialog, id, text, sizeof text);
+  return text;
+}
+
+inline bool Enabled(HWND dialog, int id) {
+  return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
+}
+
+// Sends the command as the control would (the handler runs before this returns).
+inline void Notify(HWND dialog, int id, int code) {
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, code),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+// Clicks a button and answers the message box it shows with OK; true when one came.
+inline bool ClickExpectingMessage(HWND dialog, int id) {
+  bool shown = false;
+  ModalDialogDriver box([&](HWND message) {
+    shown = true;
+    PressDialogButton(message, IDOK);
+  });
+  Notify(dialog, id, BN_CLICKED);
+  return shown;
+}
+
+inline void Shot(HWND window, const char* name) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PumpMessagesFor(150);
+  SaveWindowShot(window, name);
+}

@@ -1,0 +1,39 @@
+// Small services of the sections' new/edit dialogs: the item's pending attached note, the date
+// text of a date button, the working day's time lists and the percentage fields. Only the
+// pending note (calendar/dialogs/pending_item_note.h) lives beyond one call.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+// The percentage fields: "% Complete" of the To Do dialog (3112) and the Planner dialog (3032).
+constexpr int kTodoPercentControl = 102;
+constexpr int kPlannerPercentControl = 105;
+
+// The "&Notes" button: edits the item's attached note in the editor "Notes"; the editor's
+// result (non-zero for OK), 0 when no buffer could be had. SaveItemNote stores it later.
+int EditItemNote(HWND owner, std::uint32_t idLow, std::int32_t idHigh);
+
+// Sets the control's text to the date in the user's short form.
+void SetDateText(HWND dialog, int control, int year, int month, int day);
+
+// Fills the drop-down list with the working day's times ("08:00 am" .. "06:00 pm"); empty when
+// the working day's end is not after its start.
+void FillWorkingTimeList(HWND dialog, int control);
+// Selects the entry of the time (either spelling of noon); the first entry when none matches.
+void SelectTimeInList(HWND dialog, int control, int hour, int minute, int flag);
+// Adds the time's entry in its place when the list lacks it (a stored time outside the working
+// day), so that it can be shown and kept.
+void AddTimeToList(HWND dialog, int control, int hour, int minute, int flag);
+// The selected entry's time (noon as hour 0 PM); false, with the outputs left alone, when no
+// entry is selected.
+bool ReadTimeListSelection(HWND dialog, int control, std::int8_t* hour, std::int8_t* minute,
+                           std::int8_t* flag);
+
+// Command 4321 of the dialogs: the help file "orvane.hlp" at the keyword of string-table text id.
+void OpenDialogHelp(HWND dialog, int keywordId);
+
+// The field's percentage (0..100) and its display ("40%").
+int ReadPercentField(HWND dialog, int control);
+void ShowPercentField(HWND dialog, int control, int value);
