@@ -100,10 +100,10 @@ std::string DisplayText(int section, std::int32_t position) {
 
 }  // namespace
 
-int GetLinkingState() {
+int GetLinkingStep() {
   return g_state;
 }
-void SetLinkingState(int state) {
+void SetLinkingStep(int state) {
   g_state = state;
 }
 

@@ -12,8 +12,8 @@ constexpr int kLinkingOff = 0;
 constexpr int kLinkingFirstEnd = 1;   // waiting for the first end
 constexpr int kLinkingSecondEnd = 2;  // first end taken, waiting for the second
 
-int GetLinkingState();
-void SetLinkingState(int state);
+int GetLinkingStep();
+void SetLinkingStep(int state);
 
 // The project box index last chosen in a project box (-1 at start, taken as 0).
 int GetLastLinkProjectIndex();

@@ -214,3 +214,9 @@ int PutIntoRecycleBin(HWND owner, std::int32_t position, int code) {
   if (result != 1) ShowInfoById(owner, IDS_BIN_WRITE_FAILED);
   return result;
 }
+
+std::string GetClipboardItemText() {
+  int length = 0;
+  const char* text = GetClipboardItemText(&length);
+  return text ? text : "";
+}

@@ -224,7 +224,6 @@ void OnDestroy(HWND window) {
   g_window.projects.reset();
   Shell().modeless[kLinkPlayDialog] = nullptr;
   SetLinkingState(kLinkingOff);
-  Shell().linking = false;
 }
 
 void OnLinkStored(HWND window) {
@@ -330,6 +329,18 @@ void DrawLinkEndLabel(HDC dc, const RECT& rect, const std::string& label, COLORR
   DrawTextA(dc, lines.c_str(), -1, &text, DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
+// The program-wide state: the frame's linking flag follows it, so that the sections refuse
+// data changes while a link is being made.
+int GetLinkingState() {
+  if (!Shell().linking) return kLinkingOff;
+  return GetLinkingStep() == kLinkingSecondEnd ? kLinkingSecondEnd : kLinkingFirstEnd;
+}
+
+void SetLinkingState(int state) {
+  Shell().linking = state != kLinkingOff;
+  SetLinkingStep(state);
+}
+
 int GetLinkingWindowState() {
   return Window() ? g_window.state : -1;
 }
@@ -344,7 +355,7 @@ void ShowLinkingWindow() {
     return;
   }
   BlankLinkLabels();
-  if (Shell().linking && GetLinkingState() == kLinkingOff) SetLinkingState(kLinkingFirstEnd);
+  if (Shell().linking && GetLinkingStep() == kLinkingOff) SetLinkingState(kLinkingFirstEnd);
   HWND window =
       CreateDialogParamA(Shell().instance, kLinkingDialog, Shell().frame, LinkingWindowProc, 0);
   if (window) ShowWindow(window, SW_SHOWNOACTIVATE);
@@ -357,7 +368,6 @@ void LinkItemClicked(int section, std::int32_t id, std::int32_t position) {
   } else if (GetLinkingState() == kLinkingSecondEnd) {
     CompleteLink(section, id, position);
     SetLinkingState(kLinkingOff);
-    Shell().linking = false;
   }
 }
 

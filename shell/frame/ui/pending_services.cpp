@@ -6,6 +6,7 @@
 #include <string>
 
 #include "address/address_groups.h"
+#include "calendar/planner_options.h"
 #include "platform/file_io.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
@@ -18,6 +19,7 @@
 #include "shell/frame/users_file.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
+#include "store/engine/option_file.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/alarm_catchup.h"
 #include "store/sections/note_result_list.h"
@@ -28,14 +30,6 @@ namespace {
 constexpr UINT kAlarmPeriodMs = 5000;
 
 }  // namespace
-
-PlannerMenuOptions ReadPlannerMenuOptions() {
-  return {};
-}
-// The planner's own default colour, without a picture (its scheme pictures come with it).
-PlannerPalette GetPlannerPalette() {
-  return {RGB(19, 163, 19), kPaletteTextWhite, ""};
-}
 
 void StartAlarmTimer() {
   SetAlarmTimer();
@@ -147,10 +141,6 @@ int ShowHolidaysDialog(HWND) {
   return 0;
 }
 void ShowPictureWindow(int) {}
-// Opens the planner on its own; the year is the planner's to show.
-void GoToPlannerProject(int, int, int, int switchToPlanner) {
-  if (switchToPlanner && Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionPlanner, 0);
-}
 int ShowPhoneCallDialog(HWND, int) {
   return 0;
 }
@@ -162,7 +152,6 @@ void ShowPlannerDialog(HWND) {}
 void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
-void RefreshPlannerMarks() {}
 
 int ShowTaskDialog(HWND, const TodoRecord*, const char*, std::int32_t) {
   return 0;
@@ -172,6 +161,31 @@ int ShowPlannerDialog(HWND, const PlannerProjectRecord*, const char*, const int*
 }
 int ShowAnniversaryDialog(HWND, const AnniversaryRecord*, const char*, std::int32_t, int, int) {
   return 0;
+}
+
+int ChoosePlannerKey(HWND, int*) {
+  return 0;
+}
+void EditPlannerKey(HWND, int) {}
+// The planner's options are written through at once and read back.
+void SetPlannerOptions(const PlannerOptions& options, int) {
+  OptionFile file;
+  file.Open(MakeDatabasePath(kPlannerOptionFile.name), kPlannerOptionFile);
+  PlannerOptions copy = options;
+  const bool written = file.WriteHeader(&copy) == 1;
+  file.Close();  // the file is opened without sharing
+  if (written) LoadPlannerOptions();
+}
+void SetPlannerCompleteLines(int value, int save) {
+  PlannerOptions options;
+  GetPlannerOptions(&options);
+  options.showCompleteLines = value;
+  SetPlannerOptions(options, save);
+}
+int IsPlannerKeyShown() {
+  PlannerOptions options;
+  GetPlannerOptions(&options);
+  return options.showKey != 0 ? 1 : 0;
 }
 
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {

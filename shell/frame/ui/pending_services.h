@@ -54,7 +54,7 @@ struct PlannerMenuOptions {
     return count;
   }
 };
-PlannerMenuOptions ReadPlannerMenuOptions();
+PlannerMenuOptions ReadPlannerMenuOptions();  // sections/ui
 // The caption strip's colour, text colour and picture of the planner's colour scheme.
 constexpr COLORREF kPaletteTextWhite = static_cast<COLORREF>(-1);
 struct PlannerPalette {
@@ -127,9 +127,9 @@ void ShowHomeOptions(HWND owner);
 void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath);
 // Shows (1) or hides (0) the address book's picture window.
 void ShowPictureWindow(int show);
-// Opens the planner on a year (switchToPlanner 1: the Planner section first) and selects the
-// project of that id (-1: none).
-void GoToPlannerProject(int projectId, int year, int select, int switchToPlanner);
+// Shows a year in the planner (open 1: the Planner section first) and selects the project of
+// that id (-1: none); reload 1 loads the year even when it is shown (sections/ui).
+void GoToPlannerProject(int projectId, int year, int reload, int open);
 int ShowPhoneCallDialog(HWND owner, int mode);
 void ShowCallNotesDialog(HWND owner, int mode);
 void ShowInternetBook(HWND owner);
@@ -156,6 +156,7 @@ void ShowNewLinkDialog(HWND owner, int mode);
 int EditNewExpense(HWND owner);
 void RefreshPreviewLists(int kind);
 void RefreshExpensesView();
+// Reloads the planner's day marks after a change of data (sections/ui).
 void RefreshPlannerMarks();
 
 // The item editors on a stored item (its record, text and record position) or on a new one
@@ -200,6 +201,22 @@ void GoToNoteAt(std::int32_t recordPosition, int switchTo);
 // The "Link Project" dialog (the Links window's Projects button): IDOK when a project was added,
 // changed or deleted, else 0.
 int ShowLinkProjectDialog(HWND parent, int index);
+// The linking run's step: 0 none, 1 waiting for the first end, 2 for the second.
+int GetLinkingState();
+void SetLinkingState(int state);
+void BeginLink(int section, std::int32_t id, std::int32_t position);
+// 1 when the link was stored; the refusal or failure otherwise (links/linking_mode.h).
+int CompleteLink(int section, std::int32_t id, std::int32_t position);
+// The text of the record on the record clipboard (empty when it holds none).
+std::string GetClipboardItemText();
+
+// The planner's keys and the accessors of its options that the dialogs own.
+struct PlannerOptions;
+int ChoosePlannerKey(HWND owner, int* key);
+void EditPlannerKey(HWND owner, int key);
+void SetPlannerOptions(const PlannerOptions& options, int save);
+void SetPlannerCompleteLines(int value, int save);
+int IsPlannerKeyShown();
 
 // The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
