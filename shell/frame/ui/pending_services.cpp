@@ -106,8 +106,6 @@ void RunExportWizard(HWND, HINSTANCE) {}
 void RunMailClientImport(HWND) {}
 
 void ShowModuleOptions(HWND, int) {}
-void ShowGroupsAndFieldsDialog(HWND, int) {}
-void RefreshAddressView() {}
 // The address report lists no record yet: only its header, with the chosen fields' captions of
 // the group named by the title.
 int ExportAddressFile(const char* path, ReportHeader* header) {
@@ -140,7 +138,6 @@ void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
-void ShowPictureWindow(int) {}
 int ShowPhoneCallDialog(HWND, int) {
   return 0;
 }
