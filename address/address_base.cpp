@@ -162,6 +162,10 @@ void SetAddressGroupFilter(std::uint8_t filter) {
   g_addressBase.groupFilter = filter;
 }
 
+std::uint8_t GetAddressGroupFilter() {
+  return g_addressBase.groupFilter;
+}
+
 void SetAddressSortIndex(std::uint8_t index) {
   // A sort index without an index would leave the address book empty: Name instead.
   g_addressBase.sortIndex = GetSortField(index) != 0 ? index : kAddressNameIndex;

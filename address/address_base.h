@@ -46,6 +46,7 @@ int GetAddressPageSize();
 void StoreAddressPageSize(int n);
 
 void SetAddressGroupFilter(std::uint8_t filter);
+std::uint8_t GetAddressGroupFilter();
 // A sort index outside 2..11 is taken as 2 (Name).
 void SetAddressSortIndex(std::uint8_t index);
 

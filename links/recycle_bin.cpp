@@ -1,21 +1,132 @@
 #include "links/recycle_bin.h"
 
+#include <algorithm>
 #include <climits>
 
+#include "address/address_groups.h"
+#include "address/address_records.h"
+#include "links/bin_format.h"
+#include "platform/file_io.h"
 #include "platform/profile.h"
+#include "sections/expense_store.h"
+#include "sections/note_folders.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/fixed_text.h"
+#include "store/engine/item_access.h"
+#include "store/engine/replace_file.h"
+#include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
+#include "store/sections/attached_note_store.h"
 
 namespace {
 
 constexpr char kSettingsSection[] = "Undo";
 constexpr char kCapacityKey[] = "nm";
 constexpr int kMissing = INT_MIN;
+constexpr int kNoCount = -1;
 
 int g_capacity = kDefaultBinCapacity;
+int g_count = kNoCount;
+
+// The whole file; false when it exists and cannot be read.
+bool ReadBinFile(std::string* bytes) {
+  bytes->clear();
+  const std::string path = GetBinFilePath();
+  if (!NameExists(path)) return true;
+  FileHandle file = OpenExistingFile(path, kAccessReadWrite, kShareNone);
+  if (file == kNoFile) return false;
+  std::int32_t length = GetFileLength(file);
+  bool ok = length >= 0;
+  if (ok && length > 0) {
+    bytes->resize(static_cast<std::size_t>(length));
+    ok = ReadFileBytes(file, bytes->data(), length) == length;
+  }
+  CloseFile(file);
+  return ok;
+}
+
+// The readable records of the bytes, from an offset on.
+std::vector<BinRecord> SplitBinRecords(const std::string& bytes, std::int32_t from = 0) {
+  std::vector<BinRecord> records;
+  std::int32_t start = from;
+  for (;;) {
+    std::int32_t end = FindBinRecordEnd(bytes, start);
+    if (end < 0) break;
+    if (end - start <= kLongestBinRecord) {
+      records.push_back({start, bytes.substr(start, end - start)});
+    }
+    start = end;
+  }
+  return records;
+}
+
+// Replaces the file by the records (the file goes when there are none) and counts them anew.
+bool WriteBinFile(const std::vector<BinRecord>& records) {
+  std::string bytes;
+  for (const BinRecord& record : records) bytes += record.bytes;
+  const std::string path = GetBinFilePath();
+  bool ok = bytes.empty()
+                ? (!NameExists(path) || DeleteFileByName(path))
+                : ReplaceFileContents(path, bytes.data(), static_cast<std::int32_t>(bytes.size()));
+  g_count = ok ? static_cast<int>(records.size()) : kNoCount;
+  return ok;
+}
+
+std::string ChainText(std::int32_t position, std::int32_t fixedSize, bool* ok) {
+  std::int32_t length = ReadItemTextLength(position);
+  if (length < 1 || length > kLongestBinText) {
+    *ok = false;
+    return {};
+  }
+  std::string text(static_cast<std::size_t>(length), '\0');
+  if (ReadItemText(position, fixedSize, text.data(), length) < 0 || text[length - 1] != '\0') {
+    *ok = false;
+  }
+  text.resize(static_cast<std::size_t>(length - 1));
+  return text;
+}
+
+std::string AttachedNoteOf(const SyncStamp& stamp) {
+  std::string note;
+  if (!GetAttachedNote(static_cast<std::uint32_t>(stamp.recordIdLow), stamp.recordIdHigh, &note)) {
+    return {};
+  }
+  return note;
+}
+
+template <typename Record>
+bool ReadFixed(std::int32_t position, Record* record) {
+  return ReadItemRecord(record, position, sizeof *record) == sizeof *record;
+}
+
+bool BuildNote(std::int32_t position, std::string* out) {
+  NoteRecord note{};
+  if (!ReadFixed(position, &note)) return false;
+  bool ok = true;
+  std::string text = ChainText(position, sizeof note, &ok);
+  NoteFolder folder{};
+  if (GetNoteFolder(note.folder, &folder) != 1 || folder.used != 1) return false;
+  std::string name(FixedTextView(folder.name, sizeof folder.name));
+  return ok && WriteBinNote(note, name, text, out);
+}
+
+bool BuildAddress(std::int32_t number, std::string* out) {
+  AddressRecord contact{};
+  if (ReadAddressRecord(&contact, number) != 0) return false;
+  if (contact.group < 1 || contact.group > kAddressGroupCount) return false;
+  AddressGroup group{};
+  if (GetAddressGroup(contact.group - 1, &group) != 1) return false;
+  int named = 0;
+  while (named < kGroupFieldCount && group.slots[named].name[0] != '\0') ++named;
+  if (named < 3) return false;
+  std::string name(FixedTextView(group.name, sizeof group.name));
+  return WriteBinAddress(contact, name, named, AttachedNoteOf(contact.stamp), out);
+}
 
 }  // namespace
 
 int LoadBinCapacity() {
+  g_count = kNoCount;
   const std::string& settings = GetUserSettingsFile();
   int stored = settings.empty()
                    ? kMissing
@@ -31,4 +142,120 @@ int LoadBinCapacity() {
 
 int GetBinCapacity() {
   return g_capacity;
+}
+
+int SetBinCapacity(int capacity) {
+  g_capacity = std::clamp(capacity, 1, kLargestBinCapacity);
+  const std::string& settings = GetUserSettingsFile();
+  if (!settings.empty()) WriteProfileInt(settings, kSettingsSection, kCapacityKey, g_capacity);
+  int count = GetBinItemCount();
+  if (count <= g_capacity) return 0;
+  TrimRecycleBin(count - g_capacity);
+  g_count = CountBinRecords();
+  return 1;
+}
+
+std::string GetBinFilePath() {
+  return MakeDatabasePath(kBinFileName);
+}
+
+bool ReadBinRecords(std::vector<BinRecord>* records) {
+  std::string bytes;
+  if (!ReadBinFile(&bytes)) return false;
+  *records = SplitBinRecords(bytes);
+  return true;
+}
+
+bool ReadBinRecordAt(std::int32_t offset, BinRecord* record) {
+  std::string bytes;
+  if (offset < 0 || !ReadBinFile(&bytes) || offset >= static_cast<std::int32_t>(bytes.size())) {
+    return false;
+  }
+  std::int32_t end = FindBinRecordEnd(bytes, offset);
+  if (end < 0 || end - offset > kLongestBinRecord) return false;
+  *record = {offset, bytes.substr(offset, end - offset)};
+  return true;
+}
+
+int CountBinRecords() {
+  std::vector<BinRecord> records;
+  return ReadBinRecords(&records) ? static_cast<int>(records.size()) : 0;
+}
+
+int GetBinItemCount() {
+  if (g_count == kNoCount) g_count = CountBinRecords();
+  return g_count;
+}
+
+int TrimRecycleBin(int n) {
+  if (GetBinItemCount() < g_capacity) return 1;
+  std::vector<BinRecord> records;
+  if (!ReadBinRecords(&records)) return -1;
+  std::size_t drop = n < 0 ? 1 : static_cast<std::size_t>(n);
+  if (n < 0 && records.empty()) return -1;
+  records.erase(records.begin(), records.begin() + std::min(drop, records.size()));
+  return WriteBinFile(records) ? 1 : -1;
+}
+
+int RewriteRecycleBin(const std::vector<std::int32_t>& removedOffsets) {
+  std::vector<BinRecord> records;
+  if (!ReadBinRecords(&records)) return -1;
+  std::erase_if(records, [&](const BinRecord& record) {
+    return std::find(removedOffsets.begin(), removedOffsets.end(), record.offset) !=
+           removedOffsets.end();
+  });
+  return WriteBinFile(records) ? 1 : -1;
+}
+
+bool BuildBinRecord(std::int32_t position, int section, std::string* out) {
+  bool ok = true;
+  switch (section) {
+    case kSectionNotes:
+      return BuildNote(position, out);
+    case kSectionCalendar: {
+      AppointmentRecord record{};
+      if (!ReadFixed(position, &record)) return false;
+      std::string text = ChainText(position, sizeof record, &ok);
+      return ok && WriteBinAppointment(record, text, AttachedNoteOf(record.stamp), out);
+    }
+    case kSectionTodo: {
+      TodoRecord record{};
+      if (!ReadFixed(position, &record)) return false;
+      std::string text = ChainText(position, sizeof record, &ok);
+      return ok && WriteBinTodo(record, text, AttachedNoteOf(record.stamp), out);
+    }
+    case kSectionAnniversary: {
+      AnniversaryRecord record{};
+      if (!ReadFixed(position, &record)) return false;
+      std::string text = ChainText(position, sizeof record, &ok);
+      return ok && WriteBinAnniversary(record, text, out);
+    }
+    case kSectionPlanner: {
+      PlannerProjectRecord record{};
+      if (!ReadFixed(position, &record)) return false;
+      std::string text = ChainText(position, sizeof record, &ok);
+      return ok && WriteBinPlannerProject(record, text, out);
+    }
+    case kSectionAddressBook:
+      return BuildAddress(position, out);
+    case kSectionExpenses: {
+      ExpenseStore* store = TheExpenseStore();
+      ExpenseRecord record{};
+      return store && store->ReadExpenseAt(&record, position) == 1 && WriteBinExpense(record, out);
+    }
+    default:
+      return false;
+  }
+}
+
+int MoveToRecycleBin(std::int32_t position, int section) {
+  BinRecord fresh;
+  if (!BuildBinRecord(position, section, &fresh.bytes)) return -1;
+  std::vector<BinRecord> records;
+  if (!ReadBinRecords(&records)) return -1;
+  // A full bin drops its oldest records first.
+  std::size_t keep = static_cast<std::size_t>(std::max(g_capacity - 1, 0));
+  if (records.size() > keep) records.erase(records.begin(), records.end() - keep);
+  records.push_back(std::move(fresh));
+  return WriteBinFile(records) ? 1 : -1;
 }

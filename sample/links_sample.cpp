@@ -4,11 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "links/link_moves.h"
-#include "links/link_table.h"
+#include "links/link_operations.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/item_file.h"
-#include "store/engine/positioned_io.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/link_item_store.h"
@@ -65,14 +62,20 @@ bool FindTodo(const std::string& field, TodoItem* found) {
   return false;
 }
 
-// One more link end on the item: the link field (-1 without links) at that offset of its fixed
-// part goes up by one.
-bool RaiseLinkField(std::int32_t position, std::size_t fieldOffset) {
-  std::int32_t at = position + 8 + static_cast<std::int32_t>(fieldOffset);
-  std::int32_t field = 0;
-  if (positioned_io::ReadAt(ItemFileHandle(), at, &field, sizeof field) != 1) return false;
-  ++field;
-  return positioned_io::WriteAt(ItemFileHandle(), at, &field, sizeof field) == 1;
+// The appointment (by its date and start time) or to-do item (by "to-do: " and the start of its
+// text) that the field names.
+bool FindItem(const std::string& field, LinkEnd* end) {
+  AppointmentItem appointment;
+  TodoItem todo;
+  if (FindAppointment(field, &appointment)) {
+    *end = LinkEnd{appointment.uniqueId, kSectionCalendar, appointment.recordPosition};
+    return true;
+  }
+  if (FindTodo(field, &todo)) {
+    *end = LinkEnd{todo.id, kSectionTodo, todo.recordPosition};
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -85,27 +88,23 @@ bool AddLinksSample(const SampleSection& section, std::string* error) {
     };
     if (line.fields.size() != 5)
       return fail("a link item needs item | kind | project | description | path");
-    AppointmentItem appointment;
-    TodoItem todo;
     LinkEnd from{};
-    std::size_t fieldOffset = 0;
-    if (FindAppointment(line.fields[0], &appointment)) {
-      from = LinkEnd{appointment.uniqueId, kSectionCalendar, appointment.recordPosition};
-      fieldOffset = offsetof(AppointmentRecord, linkField);
-    } else if (FindTodo(line.fields[0], &todo)) {
-      from = LinkEnd{todo.id, kSectionTodo, todo.recordPosition};
-      fieldOffset = offsetof(TodoRecord, linkField);
-    } else {
+    if (!FindItem(line.fields[0], &from))
       return fail("no appointment of [Calendar] starts then, no to-do item of [ToDo] so");
-    }
-    LinkItemRecord item{};
-    item.kind = KindOf(line.fields[1]);
-    if (item.kind < 0) return fail("not a kind of link item");
     int project = -1;
     char tail;
     if (std::sscanf(line.fields[2].c_str(), "%d%c", &project, &tail) != 1 || project < 0 ||
         project > 1)
       return fail("the project is 0 (Daily Project) or 1 (Business Project)");
+    if (line.fields[1] == "record") {
+      LinkEnd to{};
+      if (!FindItem(line.fields[4], &to)) return fail("the second item is not in the sample");
+      if (StoreLinkPair(from, to, project) != 1) return fail("the link cannot be stored");
+      continue;
+    }
+    LinkItemRecord item{};
+    item.kind = KindOf(line.fields[1]);
+    if (item.kind < 0) return fail("not a kind of link item");
     if (line.fields[3].empty() || line.fields[3].size() >= sizeof item.description)
       return fail("a description of 1 to 499 characters");
     if (line.fields[4].size() >= sizeof item.path) return fail("a path of at most 259 characters");
@@ -115,8 +114,7 @@ bool AddLinksSample(const SampleSection& section, std::string* error) {
     if (TheLinkItemStore().InsertLinkItem(&item, &position) != 1)
       return fail("the link item cannot be stored");
     LinkEnd to{item.uniqueId, kSectionLinkItem, position};
-    if (StoreLinkBothWays(from, to, project) != 1 || !RaiseLinkField(from.position, fieldOffset))
-      return fail("the link cannot be stored");
+    if (StoreLinkPair(from, to, project) != 1) return fail("the link cannot be stored");
   }
   return true;
 }

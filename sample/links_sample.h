@@ -1,4 +1,5 @@
-// The link items of the sample database, each linked with an appointment or a to-do item.
+// The links of the sample database: link items, each linked with an appointment or a to-do
+// item, and links between two such items.
 #pragma once
 
 #include <string>
@@ -6,7 +7,7 @@
 #include "sample/sample_description.h"
 
 // Stores the link items of the [Links] section and links each with its appointment (found by
-// its date and start time) or to-do item (by the start of its text), raising that item's link
-// field; false with a message naming
-// the line that cannot be read or stored.
+// its date and start time) or to-do item (by the start of its text); a line of kind "record"
+// links the item with the one its path field names. False with a message naming the line that
+// cannot be read or stored.
 bool AddLinksSample(const SampleSection& section, std::string* error);

@@ -30,7 +30,7 @@ store/engine           platform
 store/records          platform store/engine
 store/sections         platform store/engine store/records
 address                platform store/engine store/records
-links                  platform store/engine store/records
+links                  platform store/engine store/records store/sections address sections
 sections               platform store/engine store/records store/sections
 calendar               platform store/engine store/records store/sections
 exchange               platform store/engine store/records store/sections address links sections calendar shell/common
@@ -51,7 +51,7 @@ calendar/ui            platform store/engine store/records store/sections store/
 address/ui             platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 sections/ui            platform store/engine store/records store/sections store/database sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 exchange/ui            platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui sections/ui
-links/ui               platform store/engine store/records store/sections store/database links shell/common shell/common/ui shell/frame shell/frame/ui
+links/ui               platform store/engine store/records store/sections store/database address calendar sections links shell/common shell/common/ui shell/frame shell/frame/ui
 shell/sidebar          platform store/engine shell/common shell/frame
 shell/sidebar/ui       platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/home/ui shell/sidebar
 tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame

@@ -6,10 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "links/link_moves.h"
-#include "links/link_table.h"
+#include "links/link_operations.h"
+#include "links/linking_mode.h"
 #include "links/ui/link_item_dialog.h"
 #include "links/ui/link_items.h"
+#include "links/ui/linking_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/frame_queries.h"
@@ -28,29 +29,23 @@ std::map<int, SelectedRecordQuery>& SelectionQueries() {
   return queries;
 }
 
-// The plain linking run: the project and the first end are remembered, the second end
-// stores the link with it in both directions.
-struct PlainRun {
-  std::int32_t project = 0;
-  LinkEnd first{-1, 0, -1};
-};
-PlainRun g_run;
 LinkingRunHooks g_hooks;
 
 void RunBeginInProject(std::int32_t project, int comboIndex) {
   if (g_hooks.beginInProject) return g_hooks.beginInProject(project, comboIndex);
-  g_run.project = project;
+  BeginLinkingInProject(project, comboIndex);
 }
 void RunBeginLink(int section, std::int32_t id, std::int32_t position) {
   if (g_hooks.beginLink) return g_hooks.beginLink(section, id, position);
-  g_run.first = LinkEnd{id, section, position};
+  BeginLink(section, id, position);
 }
 void RunCompleteLink(int section, std::int32_t id, std::int32_t position) {
   if (g_hooks.completeLink) return g_hooks.completeLink(section, id, position);
-  StoreLinkBothWays(g_run.first, LinkEnd{id, section, position}, g_run.project);
+  CompleteLink(section, id, position);
 }
 void RunEndInProject() {
-  if (g_hooks.endInProject) g_hooks.endInProject();
+  if (g_hooks.endInProject) return g_hooks.endInProject();
+  EndLinkingInProject();
 }
 
 // The sections whose selected record a link item can be linked with.

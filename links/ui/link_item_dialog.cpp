@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kComboTextLimit = 80;  // the combo's text is read with at most 79 characters
 constexpr int kStretchBelowPath = 10;
 
 struct LinkDialogState {
@@ -81,16 +80,9 @@ void OnOk(HWND dialog, LinkDialogState* state) {
   GetDlgItemTextA(dialog, IDC_LINK_PATH, path, sizeof path);
   CopyFixedText(state->item->description, description);
   CopyFixedText(state->item->path, state->item->kind == kLinkItemComment ? "" : path);
-  HWND combo = GetDlgItem(dialog, IDC_LINK_PROJECT);
-  char entry[kComboTextLimit] = {};
-  int index = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
-  if (index >= 0 && SendMessageA(combo, CB_GETLBTEXTLEN, index, 0) < kComboTextLimit) {
-    SendMessageA(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(entry));
-  }
-  LinkProjectRecord project{};
-  std::int32_t position = 0;
-  ParseLinkProjectText(entry, &project, &position);
-  g_chosen = ChosenLinkProject{project.id, index < 0 ? 0 : index};
+  int index = 0;
+  std::int32_t project = ReadChosenLinkProject(GetDlgItem(dialog, IDC_LINK_PROJECT), &index);
+  g_chosen = ChosenLinkProject{project, index < 0 ? 0 : index};
   state->projects.reset();
   EndDialog(dialog, 1);
 }

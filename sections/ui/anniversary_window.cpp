@@ -210,6 +210,7 @@ int Delete(LPARAM lParam) {
     MessageBeep(MB_ICONHAND);
     return 0;
   }
+  PutIntoRecycleBin(g_view.window, g_view.item.position, kSectionAnniversary);
   FillLists();
   NewItemState();
   PlayEventSound(2);

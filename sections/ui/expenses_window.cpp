@@ -119,7 +119,7 @@ int DeleteCurrentExpense(HWND window, LPARAM lParam) {
   const bool dropped = lParam == IDM_EXPENSE_DELETE;  // onto the side bar's basket
   if (!dropped && !AskYesNoById(window, IDS_EXPENSE_DELETE_QUESTION)) return 0;
   Store()->DeleteExpense(record.id);
-  MoveToRecycleBin(record.position, kSectionExpenses);
+  PutIntoRecycleBin(window, record.position, kSectionExpenses);
   PlayEventSound(2);
   if (dropped) AnimateBasketDrop();
   RefreshExpensesView();
@@ -142,7 +142,7 @@ void CutExpense(HWND window) {
 void PasteExpense() {
   ExpenseRecord record{};
   if (!Store() || !CanPasteInto(kSectionExpenses) ||
-      !PasteClipboardAs(kSectionExpenses, &record, sizeof record)) {
+      !PasteClipboardAs(kSectionExpenses, &record)) {
     MessageBeep(0);
     return;
   }

@@ -30,6 +30,7 @@
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
@@ -485,6 +486,8 @@ int DeleteSelected(LPARAM lParam) {
     MessageBeep(MB_ICONHAND);
     return 0;
   }
+  // The removed note's bytes stay where they were until the next write to the item file.
+  PutIntoRecycleBin(g_view.window, note.recordPosition, kSectionNotes);
   view.SelectNoteByIndex(RowArea(), index + 1);
   view.ClearNoteSelection();
   if (note.linkField != -1) RemoveItemLinks(kSectionNotes, note.id, note.recordPosition);
@@ -593,6 +596,10 @@ void ListClick(int x, int y, bool doubleClick, bool forMenu = false) {
   }
   RepaintList();
   ShowNoteInEditor(note);
+  if (!forMenu && !doubleClick && Shell().linking) {
+    LinkItemClicked(kSectionNotes, note.id, note.recordPosition);
+    return;
+  }
   if (doubleClick) PostMessageA(g_view.window, WM_COMMAND, IDC_NOTE_EDIT_TEXT, 0);
   if (!doubleClick && !forMenu && hit == kNoteHitRow && !Shell().linking) {
     BeginRecordDrag(g_view.window, kSectionNotes + 1);
@@ -683,6 +690,13 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_EDIT_SLOT(3):  // Search
       PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
       return 0;
+    case IDM_EDIT_SLOT(4): {  // Links
+      NoteRecord note;
+      if (TheNoteResultView().GetSelectedNote(&note) == 1 && note.linkField != -1) {
+        ShowItemLinksDialog(window, kSectionNotes, note.id, note.recordPosition);
+      }
+      return 0;
+    }
     case IDM_SEARCH_KEY:
       ShowSearchDialog(window, kSectionNotes);
       return 0;

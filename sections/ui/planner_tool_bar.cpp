@@ -101,7 +101,7 @@ void CopyProject(bool cut) {
 void PasteProject() {
   PlannerProjectRecord record{};
   if (!CanPasteInto(kSectionPlanner) ||
-      !PasteClipboardAs(kSectionPlanner, &record, sizeof record)) {
+      !PasteClipboardAs(kSectionPlanner, &record)) {
     MessageBeep(0);
     return;
   }

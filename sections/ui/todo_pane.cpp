@@ -245,7 +245,8 @@ int Delete(HWND window, LPARAM lParam) {
   TodoResultView& rows = TheTodoResultView();
   const int index = rows.SelectedIndex();
   const TodoItem item = v.current;
-  // The recycle bin comes with the links and clipboard; the item is deleted without a copy.
+  // Into the bin first: the delete's log entry drops the attached note that the bin keeps.
+  PutIntoRecycleBin(window, item.recordPosition, kSectionTodo);
   if (TheTodoStore().DeleteTodoRecord(item, true) != 1) {
     ShowInfoById(window, IDS_CANNOT_WRITE_FILE);
     return 0;

@@ -143,9 +143,10 @@ int ClickTodoList(HWND window, int x, int y, bool forMenu) {
     BeginRecordDrag(window, kSectionTodo);
   }
   LoadTodoItemIntoPane(hit);
-  if (!forMenu && result == kTodoHitLinkCorner) {
+  if (!forMenu && Shell().linking) LinkItemClicked(kSectionTodo, hit.id, hit.recordPosition);
+  if (!forMenu && result == kTodoHitLinkCorner && !Shell().linking) {
     SetCursor(v.arrow);
-    // The links dialog comes with the link manager; until then the corner only selects.
+    ShowItemLinksDialog(window, kSectionTodo, hit.id, hit.recordPosition);
   }
   return result;
 }
@@ -233,6 +234,12 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       return 0;
     case IDM_EDIT_SLOT(3):
       PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
+      return 0;
+    case IDM_EDIT_SLOT(4):  // Links
+      if (IsTodoItemLoaded() && TodoView().current.linkField != -1) {
+        ShowItemLinksDialog(window, kSectionTodo, TodoView().current.id,
+                            TodoView().current.recordPosition);
+      }
       return 0;
     case IDM_SEARCH_KEY:
       ShowSearchDialog(window, kSectionTodo);

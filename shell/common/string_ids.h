@@ -59,6 +59,27 @@
 #define IDS_NOTHING_FOUND 2187        // "No matching data has been found!"
 #define IDS_FRAGMENTED 2191           // "File is fragmented. Would you like to compact it?"
 #define IDS_REPAIR_TOOL_MISSING 2199  // "%s" the repair tool, "%s" the folder it was looked for in
+// The link table's and the recycle bin's messages.
+#define IDS_LINK_INSERT_FAILED 1016  // a link record could not be stored
+#define IDS_LINK_KEY_EXISTS 1017     // a link record's key was refused
+#define IDS_LINK_TO_ITSELF 1019      // "An element cannot be linked to itself!"
+#define IDS_LINK_EXISTS 1020         // "This link already exists !"
+#define IDS_LINK_DELETE_FAILED 1022  // "Error while deleting."
+#define IDS_BREAK_LINK_ASK 1138      // "Are you sure you want to delete this ?"
+#define IDS_LINK_ACHIEVED 2047       // "Link has been achieved !"
+#define IDS_LINK_CHOOSE_FIRST 2048   // "Choose the first link element"
+#define IDS_LINK_CHOOSE_SECOND 2049  // "Choose the second link element"
+#define IDS_LINK_EXIT 2050           // "&Exit"
+#define IDS_DELETE_PROJECT_ASK 2206   // deleting a project deletes its links
+#define IDS_DEFAULT_PROJECT_FIXED 2207  // "Daily Project is set by default ..."
+#define IDS_PROJECTS_FULL 2208       // "The maximum number of link projects has been exceeded !"
+#define IDS_BIN_EMPTY 2192           // "   Bin is empty !          "
+#define IDS_BIN_NO_FOLDER 2193       // "Notes Folder does not exist. Can't undo."
+#define IDS_BIN_NO_GROUP 2194        // "Address Book Type does not exist !"
+#define IDS_BIN_CAPACITY_RANGE 2195  // "... between 1 and %d."
+#define IDS_BIN_DELETE_ASK 2196      // "Are you sure you want to delete this ?"
+#define IDS_BIN_WRITE_FAILED 2197    // a deleted item that could not be put into the bin
+#define IDS_BIN_RESTORE_FAILED 2198  // an entry that could not be restored stays in the bin
 #define IDS_AM 2213
 #define IDS_PM 2214
 #define IDS_CALL_PREFIX 2215  // "[ Call ] - ", the start of appointments made from a phone call
@@ -201,6 +222,10 @@
 #define IDS_LINK_PATH_URL 40614     // the path label of a URL item
 #define IDS_LINK_URL_START 40615    // "http://"
 #define IDS_CANNOT_OPEN_LINK 40616  // "Cannot open file: %s"
+// The record clipboard's refusals (links/ui/links.rc).
+#define IDS_CLIPBOARD_CANNOT_OPEN 40624   // "Cannot open the Clipboard"
+#define IDS_CLIPBOARD_CANNOT_EMPTY 40625  // "Cannot empty the Clipboard"
+#define IDS_CLIPBOARD_CANNOT_SET 40626    // "Unable to set Clipboard data"
 // Texts of the frame and the side bar that share a block of 16 with the texts above: a block
 // must come from one resource script, or the linker keeps one script's half only.
 #define IDS_CLOSE_BEFORE_SESSION_END 1088  // "Close Orvane before ending Windows session."

@@ -12,7 +12,7 @@
 #include "calendar/appointment_list_view.h"
 #include "calendar/planner_options.h"
 #include "calendar/suggestion_lists.h"
-#include "links/link_moves.h"
+#include "links/link_operations.h"
 #include "links/link_table.h"
 #include "links/recycle_bin.h"
 #include "sections/expense_store.h"
@@ -31,6 +31,7 @@
 #include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/attached_note_store.h"
+#include "store/sections/calendar_item_services.h"
 #include "store/sections/holiday_files.h"
 #include "store/sections/item_link_hooks.h"
 #include "store/sections/link_item_store.h"
@@ -113,6 +114,32 @@ int OpenPlannerOptions(const DataFilePaths& p) {
   return 1;
 }
 
+// The section stores, the calendar's item services and the address table reach the link
+// table through their hooks while it is open.
+void InstallLinkHooks() {
+  auto remove = [](int section, std::int32_t id, std::int32_t position) {
+    RemoveLinksInTable(section, id, position);
+  };
+  auto move = [](int section, std::int32_t id, std::int32_t position) {
+    MoveLinksInTable(section, id, position);
+  };
+  SetItemLinkHooks({remove, move});
+  SetCalendarLinkHooks({remove, move});
+  AddressTableHooks address = GetAddressTableHooks();
+  address.removeLinks = [](std::int32_t id, std::int32_t recordNumber) {
+    RemoveLinksInTable(kSectionAddressBook, id, recordNumber);
+  };
+  SetAddressTableHooks(address);
+}
+
+void RemoveLinkHooks() {
+  SetItemLinkHooks({});
+  SetCalendarLinkHooks({});
+  AddressTableHooks address = GetAddressTableHooks();
+  address.removeLinks = nullptr;
+  SetAddressTableHooks(address);
+}
+
 constexpr DataPart kDataParts[] = {
     {"item file", [](const DataFilePaths&) { return OpenItemFile(GetDatabaseFolder()); },
      [] { CloseItemFile(); }, 0},
@@ -126,27 +153,21 @@ constexpr DataPart kDataParts[] = {
     {"anniversary store", [](const DataFilePaths&) { return OpenAnniversaryStore(); }, nullptr, 0},
     {"planner projects", [](const DataFilePaths&) { return OpenPlannerProjects(); }, nullptr, 0},
     // The other stores on the item file follow here.
-    {"link items",
-     [](const DataFilePaths&) {
-       ItemLinkHooks hooks = SetItemLinkHooks({});
-       hooks.moveLinks = [](int section, std::int32_t id, std::int32_t position) {
-         MoveLinksInTable(section, id, position);
-       };
-       SetItemLinkHooks(hooks);
-       return TheLinkItemStore().OpenLinkItemStore();
-     },
-     [] {
-       ItemLinkHooks hooks = SetItemLinkHooks({});
-       hooks.moveLinks = nullptr;
-       SetItemLinkHooks(hooks);
-     },
-     0},
+    {"link items", [](const DataFilePaths&) { return TheLinkItemStore().OpenLinkItemStore(); },
+     nullptr, 0},
     {"unique ids", [](const DataFilePaths& p) { return OpenUniqueIds(p.uniqueIds); }, nullptr, 0},
     {"link table",
      [](const DataFilePaths& p) {
-       return OpenLinkTable(p.linkTable, p.linkIndexes[0], p.linkIndexes[1], p.linkIndexes[2]);
+       if (OpenLinkTable(p.linkTable, p.linkIndexes[0], p.linkIndexes[1], p.linkIndexes[2]) != 1)
+         return -1;
+       InstallLinkHooks();
+       return 1;
      },
-     [] { CloseLinkTable(); }, IDS_ERROR_OPENING_DATABASE},
+     [] {
+       RemoveLinkHooks();
+       CloseLinkTable();
+     },
+     IDS_ERROR_OPENING_DATABASE},
     {"calendar options", OpenCalendarOptions, nullptr, 0},
     {"to-do options",
      [](const DataFilePaths& p) {

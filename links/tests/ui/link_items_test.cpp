@@ -56,6 +56,12 @@ void ShowMenuAndClose() {
   KillTimer(nullptr, timer);
 }
 
+// A link made by a command goes through the Linking window, which closes by itself about two
+// seconds later; the tests close it at once so that no driver takes it for their dialog.
+void CloseLinkingWindow() {
+  if (HWND window = Shell().modeless[kLinkPlayDialog]) DestroyWindow(window);
+}
+
 int g_activeSection = kSectionCalendar;
 int ActiveSection() {
   return g_activeSection;
@@ -73,6 +79,7 @@ class LinkItemsTest : public ::testing::Test {
     SetActiveSectionQuery(ActiveSection);
   }
   void TearDown() override {
+    CloseLinkingWindow();
     SetSelectedRecordQuery(kSectionCalendar, nullptr);
     SetActiveSectionQuery(nullptr);
     Shell().frame = nullptr;
@@ -191,6 +198,7 @@ TEST_F(LinkItemsTest, ACommandLinksTheNewItemWithTheSelectedRecordOrBeepsWithout
   {
     ModalDialogDriver driver(describe);
     CreateLinkFromCommand(IDM_LINK_URL);
+    CloseLinkingWindow();
   }
   EXPECT_TRUE(Links().empty());  // nothing selected: nothing stored
 
@@ -198,6 +206,7 @@ TEST_F(LinkItemsTest, ACommandLinksTheNewItemWithTheSelectedRecordOrBeepsWithout
   {
     ModalDialogDriver driver(describe);
     CreateLinkFromCommand(IDM_LINK_URL);
+    CloseLinkingWindow();
   }
   std::vector<LinkRecord> links = Links();
   ASSERT_EQ(links.size(), 2u);  // both directions
@@ -218,6 +227,7 @@ TEST_F(LinkItemsTest, ACommandLinksTheNewItemWithTheSelectedRecordOrBeepsWithout
   {
     ModalDialogDriver driver(describe);
     CreateLinkFromCommand(IDM_LINK_COMMENT);
+    CloseLinkingWindow();
   }
   EXPECT_EQ(Links().size(), 2u);
 }

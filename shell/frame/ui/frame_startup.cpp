@@ -193,6 +193,7 @@ void RunFrameCreationSteps(HWND frame) {
   CheckFragmentation(frame);
   bool createFlag = CheckLastExit(frame);
   InstallAddressTableHooks();
+  InstallLinkServices();
   InstallTimeClashDialog(frame);
   OpenAllData();
   if (createFlag && CreateCleanExitFlag() != 1) ExitWithErrorId(IDS_CANNOT_CREATE_BACKUP_FILE);

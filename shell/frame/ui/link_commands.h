@@ -32,6 +32,6 @@ struct LinkingRunHooks {
   std::function<void(int section, std::int32_t id, std::int32_t position)> completeLink;
   std::function<void()> endInProject;
 };
-// Replaces the run (null members keep the plain run that stores the link in the link table);
+// Replaces the run (null members keep linking mode's own steps, links/linking_mode.h);
 // answers the previous hooks.
 LinkingRunHooks SetLinkingRunHooks(LinkingRunHooks hooks);

@@ -31,24 +31,6 @@ constexpr UINT kAlarmPeriodMs = 5000;
 
 }  // namespace
 
-int GetBinItemCount() {
-  return 0;
-}
-bool CanPasteInto(int) {
-  return false;
-}
-int MoveToRecycleBin(std::int32_t, int) {
-  return 0;
-}
-void CopyRecordToClipboard(int, const void*, int, const char*) {}
-bool PasteClipboardAs(int, void*, int) {
-  return false;
-}
-int ShowBinOptionsDialog(HWND) {
-  return 0;
-}
-void SetBinCapacity(int) {}
-
 void StartAlarmTimer() {
   SetAlarmTimer();
 }
@@ -155,14 +137,12 @@ int ShowPhoneCallDialog(HWND, int) {
 }
 void ShowCallNotesDialog(HWND, int) {}
 void ShowInternetBook(HWND) {}
-void ShowRecycleBinDialog(HWND) {}
 
 void ShowTaskDialog(HWND) {}
 void ShowPlannerDialog(HWND) {}
 void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
-void ShowNewLinkDialog(HWND, int) {}
 
 int ShowTaskDialog(HWND, const TodoRecord*, const char*, std::int32_t) {
   return 0;
@@ -172,40 +152,6 @@ int ShowPlannerDialog(HWND, const PlannerProjectRecord*, const char*, const int*
 }
 int ShowAnniversaryDialog(HWND, const AnniversaryRecord*, const char*, std::int32_t, int, int) {
   return 0;
-}
-
-void ShowLinkingWindow() {}
-// Two small chain links in place of the link manager's picture.
-void DrawLinkIcon(HDC dc, int x, int y, std::int32_t linkField) {
-  if (linkField == -1) return;
-  HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 160));
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Ellipse(dc, x, y + 3, x + 8, y + 9);
-  Ellipse(dc, x + 5, y + 3, x + 13, y + 9);
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  DeleteObject(pen);
-}
-
-// Until the linking run exists the program knows only whether a link is being made; the
-// planner's second step is remembered here.
-namespace {
-int g_linkingStep = 0;
-}  // namespace
-int GetLinkingState() {
-  if (!Shell().linking) return 0;
-  return g_linkingStep == 2 ? 2 : 1;
-}
-void SetLinkingState(int state) {
-  Shell().linking = state != 0;
-  g_linkingStep = state;
-}
-void BeginLink(int, std::int32_t, std::int32_t) {}
-void CompleteLink(int, std::int32_t, std::int32_t) {}
-void ShowItemLinksDialog(HWND, int, std::int32_t, std::int32_t) {}
-std::string GetClipboardItemText() {
-  return {};
 }
 
 int ChoosePlannerKey(HWND, int*) {

@@ -12,18 +12,36 @@
 #include "store/records/report_header.h"
 #include "store/sections/appointment_record.h"
 
-// Recycle bin and record clipboard.
+// Recycle bin and record clipboard (links/ and links/ui).
 int GetBinItemCount();
 bool CanPasteInto(int code);
 // The record at a byte position of the section's file goes into the bin; 1 when it did.
 int MoveToRecycleBin(std::int32_t position, int code);
-// The record clipboard: a section's record (bytes) with its text form.
+// The same for a section's delete: a failure is told to the user (over owner).
+int PutIntoRecycleBin(HWND owner, std::int32_t position, int code);
+// The record clipboard: a section's record (bytes) with its text, without an attached note.
 void CopyRecordToClipboard(int code, const void* record, int size, const char* text);
-// The clipboard's record as one of the section's; false when it holds none it accepts.
-bool PasteClipboardAs(int code, void* record, int size);
+// The clipboard's record as a whole record of the section; 0 when it holds none it accepts.
+int PasteClipboardAs(int target, void* out);
 // The bin options dialog: the chosen capacity (1 to 50), 0 when cancelled.
 int ShowBinOptionsDialog(HWND owner);
-void SetBinCapacity(int capacity);
+// 1 when records were dropped to fit the capacity.
+int SetBinCapacity(int capacity);
+// Installs the views' entry points below into the links', the clipboard's and the bin's hooks.
+void InstallLinkServices();
+// Draws the link mark at (x, y) when the link field is not -1.
+void DrawLinkIcon(HDC dc, int x, int y, std::int32_t linkField);
+
+// Entry points of the section windows that the links and the bin tell (sections/ui,
+// calendar/ui).
+struct NoteRecord;
+struct TodoItem;
+struct AppointmentRecord;
+void RefreshNoteLinkMark(const NoteRecord& note);
+void ReloadNotesView();
+void UpdateTodoItemLinks(const TodoItem& item);
+void GoToTodoItem(std::int32_t id, int mode, int reload);
+void RefreshCalendarDay(int year, int month, int day, const AppointmentRecord* record);
 
 // Planner options that the planner menus show.
 struct PlannerMenuOptions {
@@ -119,7 +137,7 @@ int ShowPhoneCallDialog(HWND owner, int mode);
 void ShowCallNotesDialog(HWND owner, int mode);
 void ShowInternetBook(HWND owner);
 void ShowExpensesOptionsDialog(HWND owner);
-void ShowRecycleBinDialog(HWND owner);
+int ShowRecycleBinDialog(HWND owner);
 
 // New items.
 void ShowAppointmentDialog(HWND mdiClient);
@@ -176,17 +194,22 @@ void SetPreviewEnlarged(bool enlarged);
 void RaisePreviewSkip();
 void LowerPreviewSkip();
 
-// Links.
+// Links (links/ui): the Linking window, and a click on an item of a section window while
+// linking (the first click takes the first end, the second stores the link).
 void ShowLinkingWindow();
-// The link mark of an item whose link field is not -1.
-void DrawLinkIcon(HDC dc, int x, int y, std::int32_t linkField);
+void LinkItemClicked(int section, std::int32_t id, std::int32_t position);
+// The "Links" dialog of one item: its links in a project, go to, break, edit a link item.
+void ShowItemLinksDialog(HWND parent, int section, std::int32_t id, std::int32_t position);
+void GoToNoteAt(std::int32_t recordPosition, int switchTo);
+// The "Link Project" dialog (the Links window's Projects button): IDOK when a project was added,
+// changed or deleted, else 0.
+int ShowLinkProjectDialog(HWND parent, int index);
 // The linking run's step: 0 none, 1 waiting for the first end, 2 for the second.
 int GetLinkingState();
 void SetLinkingState(int state);
 void BeginLink(int section, std::int32_t id, std::int32_t position);
-void CompleteLink(int section, std::int32_t id, std::int32_t position);
-// The links of one item.
-void ShowItemLinksDialog(HWND owner, int section, std::int32_t id, std::int32_t position);
+// 1 when the link was stored; the refusal or failure otherwise (links/linking_mode.h).
+int CompleteLink(int section, std::int32_t id, std::int32_t position);
 // The text of the record on the record clipboard (empty when it holds none).
 std::string GetClipboardItemText();
 

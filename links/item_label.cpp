@@ -1,0 +1,16 @@
+#include "links/item_label.h"
+
+#include <algorithm>
+
+#include "store/engine/item_access.h"
+
+int ReadItemLabel(char* buffer, std::int32_t position, std::int32_t fixedSize) {
+  buffer[0] = '\0';
+  std::int32_t length = std::min(ReadItemTextLength(position), kItemLabelSize);
+  if (length < 1) return -1;
+  if (ReadItemText(position, fixedSize, buffer, length - 1) < 0) {
+    buffer[0] = '\0';
+    return -1;
+  }
+  return 1;
+}

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "address/address_records.h"
+#include "links/bin_format.h"
+#include "links/bin_restore.h"
+#include "links/recycle_bin.h"
+#include "links/tests/links_fixture.h"
+#include "platform/fault_injection.h"
+#include "platform/file_io.h"
+#include "sections/expense_store.h"
+#include "store/engine/fixed_text.h"
+#include "store/engine/section_codes.h"
+#include "store/sections/attached_note_store.h"
+#include "store/sections/note_global.h"
+#include "store/sections/todo_global.h"
+
+namespace {
+
+class RecycleBinTest : public LinksDatabaseTest {
+ protected:
+  RecycleBinTest() : LinksDatabaseTest("bin") {}
+  void TearDown() override {
+    SetBinRestoreHooks({});
+    LinksDatabaseTest::TearDown();
+  }
+  // Deletes a note the way the notes section does: removed first, then into the bin.
+  int DeleteNoteIntoBin(const NoteRecord& note) {
+    EXPECT_EQ(TheNoteStore().DeleteNote(note, false), 1);
+    return MoveToRecycleBin(note.recordPosition, kSectionNotes);
+  }
+  // The texts of the bin's records, oldest first.
+  std::vector<std::string> BinTexts() {
+    std::vector<std::string> texts;
+    std::vector<BinRecord> records;
+    EXPECT_TRUE(ReadBinRecords(&records));
+    for (const BinRecord& record : records) {
+      NoteRecord note{};
+      BinRecordTexts parsed;
+      EXPECT_EQ(ParseBinNote(record.bytes, &note, &parsed), 1);
+      texts.emplace_back(parsed.text);
+    }
+    return texts;
+  }
+  void FillBin(int count) {
+    for (int i = 0; i < count; ++i) {
+      std::string text = "note " + std::to_string(i);
+      ASSERT_EQ(DeleteNoteIntoBin(AddNote("N", text.c_str())), 1);
+    }
+  }
+};
+
+TEST_F(RecycleBinTest, ADeletedNoteComesBackAsANewNote) {
+  NoteRecord note = AddNote("Groceries", "milk, \"fresh\",\r\nbread");
+  ASSERT_EQ(DeleteNoteIntoBin(note), 1);
+  EXPECT_EQ(GetBinItemCount(), 1);
+  EXPECT_EQ(ReadWholeFile(GetBinFilePath()),
+            "\"N\",\"Private\",\"Groceries\",\"14-04-2003\",\"0\","
+            "\"milk, \"fresh\" \r\nbread\",\"-1\"\r");
+
+  std::vector<BinRecord> records;
+  ASSERT_TRUE(ReadBinRecords(&records));
+  ASSERT_EQ(records.size(), 1u);
+  std::int32_t restoredId = -1;
+  SetBinRestoreHooks({[&](int section, std::int32_t id, int, int, int) {
+    if (section == kSectionNotes) restoredId = id;
+  }});
+  ASSERT_EQ(RestoreBinRecord(records[0].bytes), 1);
+  EXPECT_NE(restoredId, -1);
+  TheNoteStore().SelectNoteFolder(0);
+  NoteRecord back{};
+  ASSERT_EQ(TheNoteStore().GetNoteAt(&back, 0), 1);
+  EXPECT_EQ(+back.id, restoredId);
+  EXPECT_EQ(+back.linkField, -1);
+  EXPECT_STREQ(back.title, "Groceries");
+  EXPECT_NE(+back.stamp.recordIdLow, +note.stamp.recordIdLow);
+}
+
+TEST_F(RecycleBinTest, ToDoContactAndExpenseRoundTripWithTheirNotes) {
+  TodoItem todo = AddTodo("Order the brochures", 5, 40);
+  ASSERT_EQ(AddAttachedNote(kSectionTodo, static_cast<std::uint32_t>(todo.stamp.recordIdLow),
+                            todo.stamp.recordIdHigh, "200 copies"),
+            1);
+  ASSERT_EQ(MoveToRecycleBin(todo.recordPosition, kSectionTodo), 1);
+  ASSERT_EQ(TheTodoStore().DeleteTodoRecord(todo, false), 1);
+
+  AddressRecord contact = AddContact("Mills");
+  ASSERT_EQ(MoveToRecycleBin(contact.recordNumber, kSectionAddressBook), 1);
+
+  ExpenseRecord expense{};
+  expense.used = 1;
+  expense.day = 9, expense.month = 4, expense.year = 2003;
+  CopyFixedText(expense.amount, "12.50");
+  CopyFixedText(expense.typeName, "Meals");
+  ExpenseStore& expenses = *TheExpenseStore();
+  ASSERT_EQ(expenses.AddExpense(expense), 1);
+  ExpenseRecord stored{};
+  ASSERT_EQ(expenses.GetCurrentExpense(&stored), 1);
+  ASSERT_EQ(MoveToRecycleBin(stored.position, kSectionExpenses), 1);
+
+  std::vector<BinRecord> records;
+  ASSERT_TRUE(ReadBinRecords(&records));
+  ASSERT_EQ(records.size(), 3u);
+  for (const BinRecord& record : records) EXPECT_EQ(RestoreBinRecord(record.bytes), 1);
+
+  TheTodoStore().SetTodoFilterAll(false);
+  TheTodoStore().ReloadTodoList();
+  TodoItem back = MakeEmptyTodoItem();
+  ASSERT_EQ(TheTodoStore().GetTodoItemAt(&back, 0), 1);
+  EXPECT_STREQ(back.text, "Order the brochures");
+  EXPECT_NE(+back.id, +todo.id);
+  EXPECT_EQ(+back.percentComplete, 40);
+  std::string note;
+  ASSERT_TRUE(GetAttachedNote(static_cast<std::uint32_t>(back.stamp.recordIdLow),
+                              back.stamp.recordIdHigh, &note));
+  EXPECT_EQ(note, "200 copies");
+  EXPECT_EQ(expenses.GetExpenseCount(), 2);
+}
+
+TEST_F(RecycleBinTest, AFullBinDropsItsOldestRecords) {
+  ASSERT_EQ(SetBinCapacity(5), 0);
+  FillBin(6);
+  EXPECT_EQ(GetBinItemCount(), 5);
+  EXPECT_EQ(CountBinRecords(), 5);
+  EXPECT_EQ(BinTexts().front(), "note 1");
+
+  ASSERT_EQ(SetBinCapacity(20), 0);
+  FillBin(7);
+  ASSERT_EQ(GetBinItemCount(), 12);
+  EXPECT_EQ(SetBinCapacity(5), 1);
+  EXPECT_EQ(GetBinItemCount(), 5);
+  EXPECT_EQ(BinTexts().front(), "note 2");
+}
+
+TEST_F(RecycleBinTest, AnUnreadableRecordIsPassedOver) {
+  const std::string first = "\"G\",\"05-07-1996\",\"1007\",\"first\"\r";
+  const std::string huge = "\"G\",\"05-07-1996\",\"1007\",\"" + std::string(33000, 'x') + "\"\r";
+  const std::string last = "\"G\",\"06-07-1996\",\"1001\",\"last\"\r";
+  ASSERT_TRUE(WriteWholeFile(GetBinFilePath(), first + huge + last + "\"G\",\"cut"));
+  LoadBinCapacity();
+  EXPECT_EQ(GetBinItemCount(), 2);
+  BinRecord record;
+  EXPECT_FALSE(ReadBinRecordAt(static_cast<std::int32_t>(first.size()), &record));
+  ASSERT_TRUE(ReadBinRecordAt(static_cast<std::int32_t>(first.size() + huge.size()), &record));
+  EXPECT_EQ(record.bytes, last);
+
+  // A rewrite keeps every readable record but the removed ones, unknown kinds too.
+  const std::string unknown = "\"X\",\"-1\"\r";
+  ASSERT_TRUE(WriteWholeFile(GetBinFilePath(), first + unknown + last));
+  ASSERT_EQ(RewriteRecycleBin({0}), 1);
+  EXPECT_EQ(ReadWholeFile(GetBinFilePath()), unknown + last);
+  EXPECT_EQ(GetBinItemCount(), 2);
+  ASSERT_EQ(RewriteRecycleBin({0, static_cast<std::int32_t>(unknown.size())}), 1);
+  EXPECT_FALSE(NameExists(GetBinFilePath()));
+  EXPECT_EQ(GetBinItemCount(), 0);
+}
+
+TEST_F(RecycleBinTest, AFailedWriteLosesNoRecord) {
+  FillBin(6);
+  SetBinCapacity(6);  // full: a trim has work to do
+  const std::string before = ReadWholeFile(GetBinFilePath());
+  std::vector<BinRecord> records;
+  ASSERT_TRUE(ReadBinRecords(&records));
+  const std::vector<std::int32_t> removed = {records[1].offset, records[4].offset};
+  struct Step {
+    const char* name;
+    int (*run)(const std::vector<std::int32_t>&);
+  };
+  const Step steps[] = {
+      {"trim", [](const std::vector<std::int32_t>&) { return TrimRecycleBin(2); }},
+      {"rewrite",
+       [](const std::vector<std::int32_t>& offsets) { return RewriteRecycleBin(offsets); }},
+  };
+  for (const Step& step : steps) {
+    bool fired = true;
+    for (int nth = 1; fired && nth < 40; ++nth) {
+      ASSERT_TRUE(WriteWholeFile(GetBinFilePath(), before));
+      LoadBinCapacity();
+      ArmFileFault(nth, FaultMode::FailOperation);
+      int result = step.run(removed);
+      fired = FileFaultFired();
+      DisarmFileFault();
+      std::string after = ReadWholeFile(GetBinFilePath());
+      if (result != 1) {
+        EXPECT_EQ(after, before) << step.name << " " << nth;
+      }
+      std::vector<BinRecord> now;
+      ASSERT_TRUE(ReadBinRecords(&now));
+      EXPECT_EQ(CountBinRecords(), static_cast<int>(now.size()));
+      EXPECT_TRUE(after == before || now.size() == 4u) << step.name << " " << nth;
+    }
+  }
+}
+
+}  // namespace
