@@ -128,7 +128,6 @@ void RunImportWizard(HWND, HINSTANCE, int) {}
 void RunExportWizard(HWND, HINSTANCE) {}
 void RunMailClientImport(HWND) {}
 
-void ShowModuleOptions(HWND, int) {}
 void ShowGroupsAndFieldsDialog(HWND, int) {}
 void RefreshAddressView() {}
 // The address report lists no record yet: only its header, with the chosen fields' captions of
@@ -175,23 +174,9 @@ void ShowCallNotesDialog(HWND, int) {}
 void ShowInternetBook(HWND) {}
 void ShowRecycleBinDialog(HWND) {}
 
-void ShowTaskDialog(HWND) {}
-void ShowPlannerDialog(HWND) {}
 void EditAddressRecord(HWND) {}
-void ShowNoteDialog(HWND) {}
-void ShowAnniversaryDialog(HWND) {}
 void ShowNewLinkDialog(HWND, int) {}
 void RefreshPlannerMarks() {}
-
-int ShowTaskDialog(HWND, const TodoRecord*, const char*, std::int32_t) {
-  return 0;
-}
-int ShowPlannerDialog(HWND, const PlannerProjectRecord*, const char*, const int*, int) {
-  return 0;
-}
-int ShowAnniversaryDialog(HWND, const AnniversaryRecord*, const char*, std::int32_t, int, int) {
-  return 0;
-}
 
 void ShowLinkingWindow() {}
 
