@@ -350,7 +350,7 @@ int ShowModuleOptions(HWND owner, int section) {
   if (section == kSectionPlanner) {
     // Written and shown again whatever the result: the key dialogs change the options too.
     SavePlannerOptions();
-    RefreshPlannerMarks();
+    LoadPlannerYear(-1, 1, 1, 1);
   }
   return result;
 }
