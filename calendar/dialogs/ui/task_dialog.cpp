@@ -49,15 +49,9 @@ TaskCall* CallOf(HWND dialog) {
   return reinterpret_cast<TaskCall*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
-std::uint32_t StampLow(const SyncStamp& stamp) {
-  std::uint32_t low;
-  std::memcpy(&low, &stamp, sizeof low);
-  return low;
-}
-std::int32_t StampHigh(const SyncStamp& stamp) {
-  std::int32_t high;
-  std::memcpy(&high, reinterpret_cast<const char*>(&stamp) + 4, sizeof high);
-  return high;
+// The attached note's key: the two halves of the item's sync record id.
+int EditNote(HWND dialog, const SyncStamp& stamp) {
+  return EditItemNote(dialog, static_cast<std::uint32_t>(stamp.recordIdLow), stamp.recordIdHigh);
 }
 
 void ShowCompletion(HWND dialog, bool shown, int year, int month, int day) {
@@ -219,7 +213,7 @@ bool SaveTask(HWND dialog) {
     }
   }
   r.id = item.id;
-  SaveItemNote(kSectionTodo, StampLow(r.stamp), StampHigh(r.stamp));
+  SaveItemNote(kSectionTodo, static_cast<std::uint32_t>(r.stamp.recordIdLow), r.stamp.recordIdHigh);
   return true;
 }
 
@@ -257,11 +251,9 @@ INT_PTR CALLBACK TaskDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         case IDC_TODO_ITEM_SUGGESTIONS:
           OnSuggestions(dialog);
           return TRUE;
-        case IDC_TODO_ITEM_NOTES: {
-          const SyncStamp& stamp = CallOf(dialog)->record.stamp;
-          EditItemNote(dialog, StampLow(stamp), StampHigh(stamp));
+        case IDC_TODO_ITEM_NOTES:
+          EditNote(dialog, CallOf(dialog)->record.stamp);
           return TRUE;
-        }
         case IDOK:
           if (IsWindowEnabled(GetDlgItem(dialog, IDOK)) && SaveTask(dialog)) EndDialog(dialog, 1);
           return TRUE;
