@@ -87,6 +87,10 @@ void GetPlannerOptions(PlannerOptions* options) {
   *options = g_options;
 }
 
+void SetPlannerOptions(const PlannerOptions& options) {
+  g_options = options;
+}
+
 std::uint32_t GetPlannerKeyColor(int key) {
   return IsKey(key) ? g_options.keyColors[key - 1] : kRed;
 }

@@ -43,6 +43,7 @@ int LoadPlannerOptions();
 // Writes the copy back as the header. 1, or -1.
 int SavePlannerOptions();
 void GetPlannerOptions(PlannerOptions* options);
+void SetPlannerOptions(const PlannerOptions& options);
 
 // Key 1..18; red for any other key.
 std::uint32_t GetPlannerKeyColor(int key);

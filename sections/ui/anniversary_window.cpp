@@ -379,7 +379,15 @@ void OpenAnniversaryDialog() {
     ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
     return;
   }
-  ShowAnniversaryDialog(Shell().mdiClient);
+  if (!ItemLoaded()) {
+    ShowAnniversaryDialog(Shell().mdiClient, nullptr, nullptr, -1, g_view.day, g_view.month);
+    return;
+  }
+  const AnniversaryRecord record = g_view.item;
+  const std::int32_t length = ReadAnniversaryTextLength(record);
+  std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+  if (length > 0) ReadAnniversaryText(record, text.data(), length);
+  ShowAnniversaryDialog(Shell().mdiClient, &record, text.data(), record.position, -1, -1);
 }
 
 void ShowContextMenu(bool onEntry) {

@@ -22,6 +22,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "shell/search/ui/search_dialog.h"
 #include "shell/sidebar/ui/sidebar.h"
+#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/todo_global.h"
 
@@ -196,6 +197,22 @@ void StepSelection(bool down) {
   }
 }
 
+// The to-do dialog on the selected item, read whole from the store.
+void EditSelectedTodo() {
+  TodoItem item{};
+  if (TheTodoResultView().GetSelectedTodoItem(&item) != 1 || item.recordPosition < 0) {
+    MessageBeep(0);
+    return;
+  }
+  TodoRecord record;
+  if (ReadItemRecord(&record, item.recordPosition, sizeof record) != sizeof record) return;
+  TodoStore& store = TheTodoStore();
+  const std::int32_t length = store.ReadTodoTextLength(item);
+  std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+  if (length > 0) store.ReadTodoText(item, text.data(), length);
+  ShowTaskDialog(Shell().mdiClient, &record, text.c_str(), item.recordPosition);
+}
+
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   const int command = LOWORD(wParam);
   if (HandleTodoPaneCommand(window, command, HIWORD(wParam), lParam)) return 0;
@@ -245,14 +262,11 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       ShowSearchDialog(window, kSectionTodo);
       return 0;
     case IDM_EDIT_SLOT(0):
+      ShowTaskDialog(Shell().mdiClient);
+      return 0;
     case IDM_EDIT_SLOT(1):
     case IDM_TODO_KEY_ENTER:
-      // The to-do dialog comes with the item dialogs; the pane edits in place until then.
-      if (Shell().linking) {
-        MessageBeep(0);
-      } else {
-        ShowTaskDialog(Shell().mdiClient);
-      }
+      EditSelectedTodo();
       return 0;
   }
   return 1;
@@ -347,7 +361,7 @@ LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_LBUTTONDBLCLK:
       EndRecordDrag(-1, -1);
-      if (IsTodoItemLoaded() && !Shell().linking) ShowTaskDialog(Shell().mdiClient);
+      if (IsTodoItemLoaded() && !Shell().linking) EditSelectedTodo();
       EndRecordDrag(-1, -1);
       return 0;
     case WM_RBUTTONDOWN:

@@ -236,3 +236,7 @@
 // both show a text of it.
 #define IDS_PRINT_NOTE_EXPLAINED 4163
 #define IDS_CAL_HOLIDAY_TO_EVENT 4168
+#define IDS_RESTART_FOR_OPTION \
+  4165  // "In order to apply the selected option, you must restart ..."
+// The to-do options' question; its block of 1168..1183 is the expenses script's.
+#define IDS_DELETE_COMPLETED_TODOS 1177

@@ -3,6 +3,8 @@
 #include "platform/profile.h"
 #include "shell/frame/users_file.h"
 
+int UseOpenGlTimeSlot = 0;
+
 namespace {
 int g_using = -1;  // -1 until read
 }

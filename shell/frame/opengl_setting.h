@@ -6,3 +6,6 @@
 int IsOpenGlUsed();
 // Writes the value to the users file and keeps it for the rest of the run.
 void SetOpenGlUsing(int value);
+// The choice of the calendar options for the next run, written back at exit; set from the
+// setting when the frame starts.
+extern int UseOpenGlTimeSlot;

@@ -41,6 +41,13 @@ CalendarOptions ReadCalendarOptions() {
   return options;
 }
 
+int WriteCalendarOptions(const CalendarOptions& options) {
+  if (g_calendarOptionsPath.empty()) return -1;
+  OptionFile file;
+  file.Open(g_calendarOptionsPath, kCalendarOptionFile);
+  return file.WriteHeader(&options);
+}
+
 void SetCalendarOptionsFile(const std::string& path) {
   g_calendarOptionsPath = path;
 }

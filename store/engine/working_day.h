@@ -12,6 +12,8 @@
 void SetCalendarOptionsFile(const std::string& path);
 // The working day of that file (created with the default when missing).
 CalendarOptions ReadCalendarOptions();
+// Writes the working day to that file's header; 1, or -1 (also while no file is set).
+int WriteCalendarOptions(const CalendarOptions& options);
 
 // Fits a proposed start into the working day and sets the end: the start minute is rounded
 // down to ten, a start after the last five minutes of the working day becomes those, a start

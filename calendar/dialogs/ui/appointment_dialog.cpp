@@ -260,6 +260,12 @@ void OnSuggestions(HWND dialog) {
     SetDlgItemTextA(dialog, IDC_APPT_TEXT, text);
     EnableWindow(GetDlgItem(dialog, IDOK), TRUE);
   }
+  if (CalendarOptionsChanged()) {
+    // The picker's options changed the working day: the time lists follow it.
+    FillWorkingTimeList(dialog, IDC_APPT_START);
+    FillWorkingTimeList(dialog, IDC_APPT_END);
+    ShowTimes(dialog, CallOf(dialog)->record);
+  }
   FollowCallPrefix(dialog);
 }
 

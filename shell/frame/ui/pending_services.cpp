@@ -99,7 +99,6 @@ HWND GetSyncConsoleWindow() {
 }
 
 
-void ShowModuleOptions(HWND, int) {}
 // The address report lists no record yet: only its header, with the chosen fields' captions of
 // the group named by the title.
 int ExportAddressFile(const char* path, ReportHeader* header) {
@@ -138,21 +137,7 @@ int ShowPhoneCallDialog(HWND, int) {
 void ShowCallNotesDialog(HWND, int) {}
 void ShowInternetBook(HWND) {}
 
-void ShowTaskDialog(HWND) {}
-void ShowPlannerDialog(HWND) {}
 void EditAddressRecord(HWND) {}
-void ShowNoteDialog(HWND) {}
-void ShowAnniversaryDialog(HWND) {}
-
-int ShowTaskDialog(HWND, const TodoRecord*, const char*, std::int32_t) {
-  return 0;
-}
-int ShowPlannerDialog(HWND, const PlannerProjectRecord*, const char*, const int*, int) {
-  return 0;
-}
-int ShowAnniversaryDialog(HWND, const AnniversaryRecord*, const char*, std::int32_t, int, int) {
-  return 0;
-}
 
 int ChoosePlannerKey(HWND, int*) {
   return 0;

@@ -110,7 +110,11 @@ void RunExportWizard(HWND owner, HINSTANCE instance);
 void RunMailClientImport(HWND owner);
 
 // Options and the other dialogs of the frame's commands.
-void ShowModuleOptions(HWND owner, int code);
+// The options dialog of the calendar (150), the to-do list (151) or the planner (153)
+// (calendar/dialogs/ui): 1 after OK, 0 after Cancel, -1 without a dialog for another section.
+int ShowModuleOptions(HWND owner, int code);
+// 1 when the last Calendar Options dialog changed a working-hour list (even if cancelled).
+int CalendarOptionsChanged();
 // The address book's groups and fields (address/ui): the record index (0..5) of the group chosen
 // with "Done", else -1; presetGroup (or null) names the group shown first.
 int ShowGroupsAndFieldsDialog(HWND owner, const char* presetGroup);
@@ -176,10 +180,36 @@ int ShowAppointmentDialog(HWND owner, const AppointmentRecord* record, const cha
                           std::int32_t position, const ClockTime* start, const ClockTime* end);
 void SetAppointmentDialogStay(bool stay);
 int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::int32_t position);
+// The planner editor's presets: the edited project's record position, the start and end dates
+// and the row of a new one (each -1 when not given).
+constexpr int kPlannerPresetPosition = 0;
+constexpr int kPlannerPresetStartDay = 1;  // day, month, year
+constexpr int kPlannerPresetEndDay = 4;    // day, month, year
+constexpr int kPlannerPresetEndYear = 6;
+constexpr int kPlannerPresetRow = 7;
+constexpr int kPlannerPresetCount = 8;
 int ShowPlannerDialog(HWND owner, const PlannerProjectRecord* record, const char* text,
                       const int* presets, int flag);
 int ShowAnniversaryDialog(HWND owner, const AnniversaryRecord* record, const char* text,
                           std::int32_t position, int day, int month);
+// The note editor (calendar/dialogs/ui) on a stored note and its text, or on a new one (nulls);
+// the last value is not used. 1 when the note was stored.
+struct NoteRecord;
+int ShowNoteDialog(HWND owner, const NoteRecord* record, const char* text, int unused);
+// 1 while the to-do dialog's suggestion picker is open.
+int TodoDialogOpen();
+// What the item dialogs ask of the section windows (sections/ui defines them; each does nothing
+// while its window does not exist).
+void GoToTodoItem(std::int32_t id, int mode, int reload);
+void RefreshTodoView();
+void LoadTodoViewOptions(int repaint);
+INT_PTR EditTodoCategories(HWND owner, char* name);
+void FillTodoCategoryList(HWND control, int kind, bool reset);
+void SelectNote(const NoteRecord& note, int mode);
+COLORREF GetNoteColor(int index);
+void GoToAnniversary(const AnniversaryRecord& record, int mode, bool reloadQuarter);
+// The planner reloads its year (-1: the one it shows) (sections/ui/planner_window.cpp).
+void LoadPlannerYear(int year, int redraw, int dropCache, int withMarks);
 // The "Expense" dialog on a record (sections/ui/expense_dialog.cpp); true after OK.
 bool EditExpense(HWND parent, ExpenseRecord* record, bool editing);
 // The calendar's preview pane (shell/home/ui/preview_pane.cpp): the day view makes it with its

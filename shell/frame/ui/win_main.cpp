@@ -52,10 +52,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   LoadAcceleratorTables(instance);
   shell.mainMenu = LoadMenuA(instance, "menu_main");
   if (!CreateFrameWindow(showCommand)) return 0;
-  int openGl = IsOpenGlUsed();
+  UseOpenGlTimeSlot = IsOpenGlUsed();
   int exitCode = RunMessageLoop();
   if (shell.mainMenu) DestroyMenu(shell.mainMenu);
   ReleaseOpenGl();
-  SetOpenGlUsing(openGl);
+  SetOpenGlUsing(UseOpenGlTimeSlot);
   return exitCode;
 }

@@ -92,7 +92,8 @@ void EditHomePlannerProject(const PlannerProjectOfDay* row) {
     PlannerProjectRecord record;
     if (ReadItemRecord(&record, row->position, sizeof record) != sizeof record) return;
     std::string text = ReadStoredText(row->position, kPlannerFixedSize);
-    stored = ShowPlannerDialog(Shell().mdiClient, &record, text.c_str(), nullptr, 1);
+    const int presets[kPlannerPresetCount] = {row->position, -1, -1, -1, -1, -1, -1, -1};
+    stored = ShowPlannerDialog(Shell().mdiClient, &record, text.c_str(), presets, 1);
   } else {
     stored = ShowPlannerDialog(Shell().mdiClient, nullptr, nullptr, nullptr, 1);
   }

@@ -151,7 +151,8 @@ void OpenEntry(int listId, const std::string& entry) {
       PlannerProjectRecord record;
       if (ReadItemRecord(&record, key, sizeof record) != sizeof record) return;
       std::string text = StoredText(key, kPlannerFixedSize);
-      ShowPlannerDialog(owner, &record, text.c_str(), nullptr, 1);
+      const int presets[kPlannerPresetCount] = {static_cast<int>(key), -1, -1, -1, -1, -1, -1, -1};
+      ShowPlannerDialog(owner, &record, text.c_str(), presets, 1);
       return;
     }
     case kPreviewAnniversaryList: {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,9 +200,18 @@ TEST_F(HomePageTest, SelectSectionCountsForOneNewRecord) {
   OpenHome();
   HWND pane = Home().pane;
   int dialogs = 0;
+  std::string editor;
   {
+    std::optional<ModalDialogDriver> editorDriver;
     ModalDialogDriver driver([&](HWND dialog) {
       ++dialogs;
+      // The choice opens the to-do editor next, which is cancelled.
+      editorDriver.emplace([&](HWND opened) {
+        char caption[32] = "";
+        GetWindowTextA(opened, caption, sizeof caption);
+        editor = caption;
+        PressDialogButton(opened, IDCANCEL);
+      });
       SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_SELECT_TODO, BN_CLICKED),
                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_SELECT_TODO)));
     });
@@ -210,6 +220,7 @@ TEST_F(HomePageTest, SelectSectionCountsForOneNewRecord) {
   }
   // The choice made one new to-do without asking again, and the page asks next time.
   EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(editor, "To Do");
   EXPECT_EQ(Home().settings.newRecordAction, kNewBySelectSection);
   {
     ModalDialogDriver driver([&](HWND dialog) {
