@@ -56,3 +56,18 @@
 // them: a block of sixteen texts lives in one script).
 #define IDS_CAL_WEEKLY 2320
 #define IDS_CAL_MONTHLY 2321
+
+// The pane's store and delete: their questions and messages (the block 40960..40975 is this
+// script's; the texts numbered 1174, 2425, 2430 and 7144 elsewhere share other scripts'
+// blocks).
+#define IDD_DELETE_RECURRING \
+  40960  // "dlg_DelRecurrAsk" "Delete Recurring", numbered like
+         // the change question (named ones hide one another)
+#define IDC_DELETE_ALL 101
+#define IDC_DELETE_FUTURE 102
+#define IDC_DELETE_PAST 103
+#define IDC_CAL_DIALOG_HELP 4321
+#define IDS_CAL_DELETE_QUESTION 40961        // "Are you sure you want to delete this ..."
+#define IDS_CAL_ALARM_PASSED 40962           // "An alarm cannot be set for this item ..."
+#define IDS_CAL_NO_OCCURRENCE 40963          // "There is no occurrence within ..."
+#define IDS_CAL_HELP_DELETE_RECURRING 40964  // "Delete Recurring"

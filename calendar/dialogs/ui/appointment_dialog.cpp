@@ -263,7 +263,9 @@ void OnSuggestions(HWND dialog) {
   FollowCallPrefix(dialog);
 }
 
-AppointmentSaveQuestions Questions(HWND dialog) {
+}  // namespace
+
+AppointmentSaveQuestions AppointmentSaveQuestionsFor(HWND dialog) {
   AppointmentSaveQuestions questions;
   questions.confirmLinksRemoved = [dialog] { return AskYesNoById(dialog, IDS_SINGLE_LINKS_GO); };
   questions.confirmSeriesReplaced = [dialog] { return AskYesNoById(dialog, IDS_SERIES_LINKS_GO); };
@@ -274,6 +276,8 @@ AppointmentSaveQuestions Questions(HWND dialog) {
   };
   return questions;
 }
+
+namespace {
 
 // OK: true when the dialog may close.
 bool SaveAppointmentDialog(HWND dialog) {
@@ -302,7 +306,8 @@ bool SaveAppointmentDialog(HWND dialog) {
   save.text = text;
   save.calendarDate = CalendarDate;
   EnableWindow(dialog, FALSE);
-  SaveOutcome outcome = SaveAppointment(CalendarRecordSet(), &save, Questions(dialog));
+  SaveOutcome outcome =
+      SaveAppointment(CalendarRecordSet(), &save, AppointmentSaveQuestionsFor(dialog));
   EnableWindow(dialog, TRUE);
   switch (outcome) {
     case SaveOutcome::kStored:

@@ -21,6 +21,8 @@ int MoveToRecycleBin(std::int32_t position, int code);
 void CopyRecordToClipboard(int code, const void* record, int size, const char* text);
 // The clipboard's record as one of the section's; false when it holds none it accepts.
 bool PasteClipboardAs(int code, void* record, int size);
+// The text form of the clipboard's record.
+std::string GetClipboardItemText();
 // The bin options dialog: the chosen capacity (1 to 50), 0 when cancelled.
 int ShowBinOptionsDialog(HWND owner);
 void SetBinCapacity(int capacity);
@@ -153,6 +155,10 @@ struct ExpenseRecord;
 int ShowAppointmentDialog(HWND owner, const AppointmentRecord* record, const char* text,
                           std::int32_t position, const ClockTime* start, const ClockTime* end);
 void SetAppointmentDialogStay(bool stay);
+// The appointment dialog's questions while a save goes on (calendar/dialogs/ui), for the day
+// view's pane, which stores the same way.
+struct AppointmentSaveQuestions;
+AppointmentSaveQuestions AppointmentSaveQuestionsFor(HWND owner);
 int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::int32_t position);
 int ShowPlannerDialog(HWND owner, const PlannerProjectRecord* record, const char* text,
                       const int* presets, int flag);
