@@ -31,7 +31,7 @@ store/records          platform store/engine
 store/sections         platform store/engine store/records
 address                platform store/engine store/records
 links                  platform store/engine store/records
-sections               platform store/engine store/records
+sections               platform store/engine store/records store/sections
 calendar               platform store/engine store/records store/sections
 exchange               platform store/engine store/records store/sections address links sections calendar shell/common
 connectors             platform store/records
@@ -49,7 +49,7 @@ shell/home/ui          platform store/engine store/records store/sections store/
 calendar/dialogs/ui    platform store/engine store/records store/sections store/sections/ui store/database calendar calendar/ui shell/common shell/common/ui shell/frame shell/frame/ui
 calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 address/ui             platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui
-sections/ui            platform store/engine store/records store/sections store/database sections exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
+sections/ui            platform store/engine store/records store/sections store/database sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 exchange/ui            platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui sections/ui
 links/ui               platform store/engine store/records store/sections store/database links shell/common shell/common/ui shell/frame shell/frame/ui
 shell/sidebar          platform store/engine shell/common shell/frame

@@ -331,11 +331,15 @@ int GetSelectedSlotTimes(std::int8_t* startHour, std::int8_t* startMinute, std::
 }
 
 int NewAppointmentFromSlots() {
-  // The dialog's preset times come with its full set of arguments; until then it opens on its
-  // own defaults.
   TimeSlotPanelState& state = SlotPanel();
+  std::int8_t sh = 0, sm = 0, sf = 0, eh = 0, em = 0, ef = 0;
+  const bool span = GetSelectedSlotTimes(&sh, &sm, &sf, &eh, &em, &ef) == 1;
   state.driving = true;
-  ShowAppointmentDialog(Shell().mdiClient);
+  if (span) {
+    ShowAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, &sh, &sm, &sf, &eh, &em, &ef);
+  } else {
+    ShowAppointmentDialog(Shell().mdiClient);
+  }
   state.driving = false;
   return 1;
 }

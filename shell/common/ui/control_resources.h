@@ -40,6 +40,11 @@ constexpr const char kDibResourceType[] = "DIBITMAP";
 // The hand over the side bar's days and Today button, and the cursor of a record drag.
 #define IDR_HAND_CURSOR "CUR_HANDLE"
 #define IDR_CAPTURE_CURSOR "CUR_CAPTURE"
+// The year planner's cursors over a bar's body, over its ends (and while days are chosen) and
+// over its "Add" button.
+#define IDC_PLANNER_CURSOR_MOVE 1002
+#define IDC_PLANNER_CURSOR_END 1004
+#define IDC_PLANNER_CURSOR_ADD 1005
 // A copying drag (Ctrl held) and the calendar views' cursor over an item that can be dragged.
 #define IDR_CAPTURE_COPY_CURSOR "CUR_CAPTURE_COPY"
 #define IDC_MOVE_ITEM_CURSOR 1006

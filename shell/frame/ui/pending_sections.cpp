@@ -88,23 +88,6 @@ void GlobeTimeChanged(HWND window) {
 
 }  // namespace
 
-extern const SectionDescriptor kPlannerSection = {
-    .code = kSectionPlanner,
-    .viewMenuText = "&Planner",
-    .windowClass = "PlannerClass",
-    .classStyle = CS_SAVEBITS | CS_DBLCLKS,
-    .windowProc = PlainSectionWndProc<kSectionPlanner>,
-    .acceleratorTable = "ACC_PLANNER",
-    .windowTitleId = IDS_TITLE_PLANNER,
-    .captionTitleId = IDS_CAPTION_PLANNER,
-    .red = 19,
-    .green = 163,
-    .blue = 19,
-    .captionPicture = "",
-    .fillMenu = FillPlannerMenu,
-    .updateMenuStates = UpdatePlannerMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionPlanner>,
-};
 extern const SectionDescriptor kAddressSection = {
     .code = kSectionAddressBook,
     .viewMenuText = "Address &Book",

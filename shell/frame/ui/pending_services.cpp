@@ -6,6 +6,7 @@
 #include <string>
 
 #include "address/address_groups.h"
+#include "calendar/planner_options.h"
 #include "platform/file_io.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
@@ -18,6 +19,7 @@
 #include "shell/frame/users_file.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
+#include "store/engine/option_file.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/alarm_catchup.h"
 #include "store/sections/note_result_list.h"
@@ -49,13 +51,6 @@ int ShowBinOptionsDialog(HWND) {
   return 0;
 }
 void SetBinCapacity(int) {}
-PlannerMenuOptions ReadPlannerMenuOptions() {
-  return {};
-}
-// The planner's own default colour, without a picture (its scheme pictures come with it).
-PlannerPalette GetPlannerPalette() {
-  return {RGB(19, 163, 19), kPaletteTextWhite, ""};
-}
 
 void StartAlarmTimer() {
   SetAlarmTimer();
@@ -167,10 +162,6 @@ int ShowHolidaysDialog(HWND) {
   return 0;
 }
 void ShowPictureWindow(int) {}
-// Opens the planner on its own; the year is the planner's to show.
-void GoToPlannerProject(int, int, int, int switchToPlanner) {
-  if (switchToPlanner && Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionPlanner, 0);
-}
 int ShowPhoneCallDialog(HWND, int) {
   return 0;
 }
@@ -184,7 +175,6 @@ void EditAddressRecord(HWND) {}
 void ShowNoteDialog(HWND) {}
 void ShowAnniversaryDialog(HWND) {}
 void ShowNewLinkDialog(HWND, int) {}
-void RefreshPlannerMarks() {}
 
 int ShowTaskDialog(HWND, const TodoRecord*, const char*, std::int32_t) {
   return 0;
@@ -197,6 +187,51 @@ int ShowAnniversaryDialog(HWND, const AnniversaryRecord*, const char*, std::int3
 }
 
 void ShowLinkingWindow() {}
+
+// Until the linking run exists the program knows only whether a link is being made; the
+// planner's second step is remembered here.
+namespace {
+int g_linkingStep = 0;
+}  // namespace
+int GetLinkingState() {
+  if (!Shell().linking) return 0;
+  return g_linkingStep == 2 ? 2 : 1;
+}
+void SetLinkingState(int state) {
+  Shell().linking = state != 0;
+  g_linkingStep = state;
+}
+void BeginLink(int, std::int32_t, std::int32_t) {}
+void CompleteLink(int, std::int32_t, std::int32_t) {}
+void ShowItemLinksDialog(HWND, int, std::int32_t, std::int32_t) {}
+std::string GetClipboardItemText() {
+  return {};
+}
+
+int ChoosePlannerKey(HWND, int*) {
+  return 0;
+}
+void EditPlannerKey(HWND, int) {}
+// The planner's options are written through at once and read back.
+void SetPlannerOptions(const PlannerOptions& options, int) {
+  OptionFile file;
+  file.Open(MakeDatabasePath(kPlannerOptionFile.name), kPlannerOptionFile);
+  PlannerOptions copy = options;
+  const bool written = file.WriteHeader(&copy) == 1;
+  file.Close();  // the file is opened without sharing
+  if (written) LoadPlannerOptions();
+}
+void SetPlannerCompleteLines(int value, int save) {
+  PlannerOptions options;
+  GetPlannerOptions(&options);
+  options.showCompleteLines = value;
+  SetPlannerOptions(options, save);
+}
+int IsPlannerKeyShown() {
+  PlannerOptions options;
+  GetPlannerOptions(&options);
+  return options.showKey != 0 ? 1 : 0;
+}
 
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
   SetTodoRowHeight(todoRow);

@@ -38,7 +38,7 @@ struct PlannerMenuOptions {
     return count;
   }
 };
-PlannerMenuOptions ReadPlannerMenuOptions();
+PlannerMenuOptions ReadPlannerMenuOptions();  // sections/ui
 // The caption strip's colour, text colour and picture of the planner's colour scheme.
 constexpr COLORREF kPaletteTextWhite = static_cast<COLORREF>(-1);
 struct PlannerPalette {
@@ -111,9 +111,9 @@ void ShowHomeOptions(HWND owner);
 void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath);
 // Shows (1) or hides (0) the address book's picture window.
 void ShowPictureWindow(int show);
-// Opens the planner on a year (switchToPlanner 1: the Planner section first) and selects the
-// project of that id (-1: none).
-void GoToPlannerProject(int projectId, int year, int select, int switchToPlanner);
+// Shows a year in the planner (open 1: the Planner section first) and selects the project of
+// that id (-1: none); reload 1 loads the year even when it is shown (sections/ui).
+void GoToPlannerProject(int projectId, int year, int reload, int open);
 int ShowPhoneCallDialog(HWND owner, int mode);
 void ShowCallNotesDialog(HWND owner, int mode);
 void ShowInternetBook(HWND owner);
@@ -140,6 +140,7 @@ void ShowNewLinkDialog(HWND owner, int mode);
 int EditNewExpense(HWND owner);
 void RefreshPreviewLists(int kind);
 void RefreshExpensesView();
+// Reloads the planner's day marks after a change of data (sections/ui).
 void RefreshPlannerMarks();
 
 // The item editors on a stored item (its record, text and record position) or on a new one
@@ -180,6 +181,23 @@ void LowerPreviewSkip();
 
 // Links.
 void ShowLinkingWindow();
+// The linking run's step: 0 none, 1 waiting for the first end, 2 for the second.
+int GetLinkingState();
+void SetLinkingState(int state);
+void BeginLink(int section, std::int32_t id, std::int32_t position);
+void CompleteLink(int section, std::int32_t id, std::int32_t position);
+// The links of one item.
+void ShowItemLinksDialog(HWND owner, int section, std::int32_t id, std::int32_t position);
+// The text of the record on the record clipboard (empty when it holds none).
+std::string GetClipboardItemText();
+
+// The planner's keys and the accessors of its options that the dialogs own.
+struct PlannerOptions;
+int ChoosePlannerKey(HWND owner, int* key);
+void EditPlannerKey(HWND owner, int key);
+void SetPlannerOptions(const PlannerOptions& options, int save);
+void SetPlannerCompleteLines(int value, int save);
+int IsPlannerKeyShown();
 
 // The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);

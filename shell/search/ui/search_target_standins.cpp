@@ -1,4 +1,2 @@
 // Stand-ins for the searches and views that are not built yet (see search_targets.h).
 #include "shell/search/ui/search_targets.h"
-
-void GoToPlannerProjectAt(std::int32_t, int) {}

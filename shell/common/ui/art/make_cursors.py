@@ -2,7 +2,8 @@
 """Writes the program's own cursors: the hand over the side bar's days and Today button
 ("CUR_HANDLE"), the cursor of a record drag ("CUR_CAPTURE") and of a copying drag
 ("CUR_CAPTURE_COPY", the same with a plus), and the calendar views' cursor over an item that can
-be dragged (1006, four arrows). All cursors live in one resource
+be dragged (1006, four arrows), and the year planner's over a bar's body, its ends and its "Add"
+button (1002, 1004, 1005). All cursors live in one resource
 script (controls.rc): the resource compiler numbers the cursor images of each script from 1, so
 cursors of two scripts would clash when the program is linked. Run it here after a change and
 commit what it writes with it."""
@@ -60,6 +61,58 @@ CAPTURE = """
    #   #..#
         #..#
         ###
+"""
+
+# The year planner's: moving a bar (a four-way arrow), stretching its end (a two-way arrow) and
+# adding a project over the chosen days (an arrow with a plus).
+PLANNER_MOVE = """
+       #
+      #.#
+     #...#
+    #.....#
+   ####.####
+ ##   #.#   ##
+#.#   #.#   #.#
+#..####.####..#
+#.............#
+#..####.####..#
+#.#   #.#   #.#
+ ##   #.#   ##
+   ####.####
+    #.....#
+     #...#
+      #.#
+       #
+"""
+PLANNER_END = """
+    ##      ##
+   #.#      #.#
+  #..########..#
+ #..............#
+  #..########..#
+   #.#      #.#
+    ##      ##
+"""
+PLANNER_ADD = """
+#
+##
+#.#
+#..#
+#...#
+#....#
+#.....#
+#......#
+#.......#
+#........#
+#.....#####
+#.##..#
+##  #..#   ###
+#   #..#   #.#
+     #..# ##.##
+     ###  #...#
+          ##.##
+           #.#
+           ###
 """
 
 # The plus that the copying drag adds beside the arrow.
@@ -139,5 +192,8 @@ def write_cursor(name, art, hot_x, hot_y):
 if __name__ == '__main__':
     write_cursor('hand', HAND, 6, 1)
     write_cursor('capture', CAPTURE, 4, 12)
+    write_cursor('planner_move', PLANNER_MOVE, 7, 8)
+    write_cursor('planner_end', PLANNER_END, 8, 3)
+    write_cursor('planner_add', PLANNER_ADD, 0, 0)
     write_cursor('capture_copy', overlay(CAPTURE, CAPTURE_COPY_PLUS, 12, 14), 4, 12)
     write_cursor('move', MOVE, 10, 9)

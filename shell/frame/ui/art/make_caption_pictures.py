@@ -2,8 +2,9 @@
 """Draws the caption-strip pictures pal_N.bmp (160 x 32, 24 bits per pixel) of the sections:
 the section's colour on the left, where the title stands, shading to a lighter tint on the
 right, with a few thin light bands. The strip stretches a picture across the whole frame, so
-the motif is horizontal only. (pal_4.bmp belongs to the planner's colour schemes and is not
-made here.) Run it again after a change and commit the .bmp files with it."""
+the motif is horizontal only. pal_4, pal_12 and pal_14 are the planner's Orange, Green and Blue
+colour schemes (its None scheme takes pal_3). Run it again after a change and commit the .bmp
+files with it."""
 import random
 import sys
 
@@ -23,6 +24,9 @@ COLOURS = {
     8: (100, 100, 100),  # Links
     9: (128, 64, 0),     # Reports
     10: (107, 140, 25),  # Globe
+    4: (220, 96, 13),    # Planner, Orange
+    12: (165, 175, 55),  # Planner, Green
+    14: (70, 80, 132),   # Planner, Blue
 }
 
 

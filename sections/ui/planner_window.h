@@ -1,0 +1,24 @@
+// "PlannerClass": the Planner section, the projects of one year on a year grid. Beside the
+// entry points in pending_services.h (RefreshPlannerMarks, GoToPlannerProject,
+// GetPlannerPalette) it offers these.
+#pragma once
+
+#include <cstdint>
+
+#include "store/sections/planner_store.h"
+
+// Redraws the grid at once (after a planner key changed). Nothing while the section is closed.
+void RepaintPlanner();
+// Loads the year (-1: the shown one) with or without the day marks; redraw paints it anew,
+// dropCache first throws the grid's cached background away.
+void LoadPlannerYear(int year, int redraw, int dropCache, int withMarks);
+// Loads PlannerYear (after imports and restores).
+void ReloadPlannerYear();
+// State 1: the edit popup follows the selection and its links.
+void UpdatePlannerMenu(int state);
+// 1 with a copy of the selected entry; 0 when none is selected.
+int GetSelectedPlannerProject(PlannerProjectBar* out);
+// 1 when the selected project was deleted (ask: with the question first).
+int DeleteSelectedPlannerProject(int ask);
+// The grid ignores the mouse for 300 ms (after a dialog closed over it).
+void PausePlannerTips();
