@@ -7,22 +7,21 @@
 #include <string>
 
 #include "calendar/appointment_list_view.h"
+#include "calendar/ui/appointment_clipboard.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/day_view_store.h"
+#include "calendar/ui/pane_indicators.h"
 #include "calendar/ui/time_span_slider.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
-#include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/sync_stamp.h"
 #include "store/engine/view_dates.h"
-#include "store/sections/appointment_day_list.h"
 
 namespace {
 
@@ -54,28 +53,9 @@ void StartFromHourList(HWND window) {
   MarkPaneChanged();
 }
 
-// Texts longer than this are not put on the record clipboard.
-constexpr std::int32_t kClipboardTextLimit = 2024;
-
 bool RefusedWhileLinking(HWND window) {
   if (!Shell().linking) return false;
   ShowInfoById(window, IDS_NO_DATA_WHILE_LINKING);
-  return true;
-}
-
-// The selected appointment as a record with its stored text; false when it has none or the
-// text is too long for the clipboard.
-bool SelectedForClipboard(AppointmentRecord* record, std::string* text) {
-  CalendarState& c = Calendar();
-  if (c.newItemMode != 0) return false;
-  CalendarDayList& list = CalendarRecordSet();
-  std::int32_t length = list.GetTextLength(c.selected);
-  if (length < 0 || length > kClipboardTextLimit) return false;
-  text->assign(static_cast<std::size_t>(length) + 1, '\0');
-  if (list.ReadText(c.selected, text->data(), length) != 1) return false;
-  text->resize(std::char_traits<char>::length(text->c_str()));
-  PackAppointmentOnDate(c.selected, CalendarDate.day, CalendarDate.month, CalendarDate.year,
-                        record);
   return true;
 }
 
@@ -83,52 +63,34 @@ bool SelectedForClipboard(AppointmentRecord* record, std::string* text) {
 // cancelled) has taken it away.
 void CutSelected(HWND window) {
   if (RefusedWhileLinking(window)) return;
+  CalendarState& c = Calendar();
+  if (c.newItemMode != 0) return;
   AppointmentRecord record{};
   std::string text;
-  if (!SelectedForClipboard(&record, &text)) return;
+  if (!ReadForClipboard(c.selected, CalendarDate, &record, &text)) return;
   if (SendMessageA(window, WM_COMMAND, IDC_CAL_DELETE, -1) == 0) return;
   CopyRecordToClipboard(kSectionCalendar, &record, sizeof record, text.c_str());
 }
 
 void CopySelected() {
-  if (!IsWindowEnabled(Calendar().deleteButton)) {
+  CalendarState& c = Calendar();
+  if (!IsWindowEnabled(c.deleteButton) || c.newItemMode != 0) {
     MessageBeep(0);
     return;
   }
-  AppointmentRecord record{};
-  std::string text;
-  if (SelectedForClipboard(&record, &text))
-    CopyRecordToClipboard(kSectionCalendar, &record, sizeof record, text.c_str());
+  CopyAppointmentToClipboard(c.selected, CalendarDate);
 }
 
-// Paste: the clipboard's appointment as a new single one on the shown day.
-void PasteAppointment(HWND window) {
-  AppointmentRecord record{};
-  if (!CanPasteInto(kSectionCalendar) ||
-      !PasteClipboardAs(kSectionCalendar, &record, sizeof record)) {
+void PasteSelected(HWND window) {
+  if (!CanPasteInto(kSectionCalendar)) {
     MessageBeep(0);
     return;
   }
   if (RefusedWhileLinking(window)) return;
-  std::string text = GetClipboardItemText().substr(0, 1023);
-  AppointmentItem item;
-  UnpackAppointment(record, &item);
-  item.seriesId = kNoSeries;
-  item.rule = kNoRecurrence;
-  item.linkField = kNoLinks;
-  item.uniqueId = -1;
-  item.recordPosition = kNoRecordPosition;
-  InitSyncStamp(&item.stamp);
-  if (item.allDayKind > kAllDayEvent) item.allDayKind = kAllDayEvent;
-  CalendarDayList& list = CalendarRecordSet();
   const DateRecord date = CalendarDate;
-  if (list.SetDate(date.year, date.month, date.day) != 1 ||
-      list.AddItem(&item, text.c_str(), static_cast<std::int32_t>(text.size()) + 1) != 1) {
-    MessageBeep(0);
-    return;
-  }
-  ShowCalendarDate(date.day, date.month, date.year, item.uniqueId, 2, 1);
-  PlayEventSound(1);
+  std::int32_t id = PasteAppointmentOnDate(date);
+  if (id < 0) return;
+  ShowCalendarDate(date.day, date.month, date.year, id, 2, 1);
   RefreshPlannerMarks();
 }
 
@@ -148,19 +110,17 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       if (notification == LBN_SELCHANGE) StartFromHourList(window);
       return 0;
     case IDC_CAL_TEXT:
-      if (notification == EN_CHANGE && GetFocus() == c.textBox) MarkPaneChanged();
-      return 0;
+      if (notification == EN_CHANGE && GetFocus() == c.textBox) {
+        EnableWindow(c.saveButton, GetWindowTextLengthA(c.textBox) > 0);
+        FollowCallPrefix();
+      }
+      return 1;
     case IDC_CAL_REPEAT:
     case IDC_CAL_ALARM:
     case IDC_CAL_ALL_DAY:
     case IDC_CAL_CALL:
-      for (int i = 0; i < kIndicatorCount; ++i) {
-        if (kIndicatorIds[i] != command) continue;
-        c.indicators[i] = c.indicators[i] ? 0 : 1;
-        InvalidateRect(c.indicatorButtons[i], nullptr, FALSE);
-      }
-      MarkPaneChanged();
-      return 0;
+      ToggleIndicator(window, command);
+      return 1;
     case IDC_CAL_LIST_SCROLL:
       CalendarListView().SetFirstVisibleRow(static_cast<int>(lParam));
       RepaintDayList(window);
@@ -186,7 +146,7 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       CopySelected();
       return 0;
     case IDM_PASTE:
-      PasteAppointment(window);
+      PasteSelected(window);
       return 0;
     case IDM_KEY_ENTER:
       if (c.newItemMode == 1) {

@@ -71,3 +71,12 @@
 #define IDS_CAL_ALARM_PASSED 40962           // "An alarm cannot be set for this item ..."
 #define IDS_CAL_NO_OCCURRENCE 40963          // "There is no occurrence within ..."
 #define IDS_CAL_HELP_DELETE_RECURRING 40964  // "Delete Recurring"
+#define IDS_CAL_HELP_ALARM 40965             // "Alarm"
+#define IDS_CAL_ALARM_KIND_FIRST 40966       // "No sound", "Alarm1" .. "Alarm5": 40966..40971
+
+// "dlg_Alarm", the pane's alarm settings (numbered, as the other questions).
+#define IDD_PANE_ALARM 40976
+#define IDC_PANE_ALARM_KIND 281
+#define IDC_PANE_ALARM_LEAD 282
+#define IDC_PANE_ALARM_PLAY 283
+#define IDC_PANE_ALARM_SOUNDS 125

@@ -91,7 +91,8 @@ std::int32_t StoredIdOnShownDay(const AppointmentRecord& stored) {
   if (stored.rule.kind == kRecurNone) return stored.uniqueId;
   AppointmentRecord found{};
   const DateRecord& d = CalendarDate;
-  if (FindInDayBySeries(CalendarRecordSet(), d.day, d.month, d.year, stored.seriesId, &found) < 0)
+  if (CalendarStore::FindInDayBySeries(CalendarRecordSet(), d.day, d.month, d.year, stored.seriesId,
+                                       &found) < 0)
     return -1;
   return found.uniqueId;
 }
@@ -171,19 +172,9 @@ LRESULT SaveDayViewPane(HWND window) {
   return 1;
 }
 
-LRESULT DeleteDayViewSelection(HWND window, LPARAM deleteMode) {
-  CalendarState& c = Calendar();
-  if (RefusedWhileLinking(window)) return 0;
-  if (!IsWindowEnabled(c.deleteButton) || c.newItemMode != 0) {
-    MessageBeep(0);
-    return 0;
-  }
-  if (deleteMode != VIEW_DROP_ON_BASKET && !AskYesNoById(window, IDS_CAL_DELETE_QUESTION)) return 0;
-  const AppointmentItem item = c.selected;
-  const DateRecord date = CalendarDate;
+int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateRecord& date) {
   CalendarDayList& list = CalendarRecordSet();
   if (list.SetDate(date.year, date.month, date.day) != 1) return 0;
-
   int mode = kRemoveAllOccurrences;
   DateRecord from{}, to{};
   if (item.rule.kind != kRecurNone) {
@@ -191,7 +182,7 @@ LRESULT DeleteDayViewSelection(HWND window, LPARAM deleteMode) {
     from = DateRecord{rule.firstDay, rule.firstMonth, rule.firstYear};
     to = DateRecord{rule.lastDay, rule.lastMonth, rule.lastYear};
     bool ok = true;
-    switch (AskRecurrenceDelete(window)) {
+    switch (AskRecurrenceDelete(owner)) {
       case IDC_DELETE_ALL:
         break;
       case IDC_DELETE_FUTURE:
@@ -207,16 +198,11 @@ LRESULT DeleteDayViewSelection(HWND window, LPARAM deleteMode) {
       default:
         ok = false;
     }
-    if (!ok) {
-      SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
-      RepaintAfterChange(window);
-      return 0;
-    }
+    if (!ok) return 0;
   }
-  // Future and past deletes keep the selected occurrence: nothing goes to the bin. Everything
-  // else is put in the bin before its record is released.
-  const bool removesSelected = mode == kRemoveAllOccurrences;
-  if (removesSelected) {
+  // Future and past deletes keep the selected occurrence: nothing goes to the bin. Otherwise
+  // the record goes to the bin before it is released, while its bytes are still its own.
+  if (mode == kRemoveAllOccurrences) {
     MoveToRecycleBin(item.recordPosition, kSectionCalendar);
     LogDeletedSyncRecord(kSectionCalendar, item.stamp);
   }
@@ -230,15 +216,25 @@ LRESULT DeleteDayViewSelection(HWND window, LPARAM deleteMode) {
     removed = RemoveOccurrences(list, item, from, to, mode) == 1;
   }
   LowerPreviewSkip();
-  if (!removed) {
+  if (!removed) return 0;
+  PlayEventSound(kDeletedSound);
+  return 1;
+}
+
+LRESULT DeleteDayViewSelection(HWND window, LPARAM deleteMode) {
+  CalendarState& c = Calendar();
+  if (RefusedWhileLinking(window)) return 0;
+  if (!IsWindowEnabled(c.deleteButton) || c.newItemMode != 0) {
     MessageBeep(0);
     return 0;
   }
-  PlayEventSound(kDeletedSound);
-  // The view reloads the day; the row after the deleted one is brought into view.
-  SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
+  if (deleteMode != VIEW_DROP_ON_BASKET && !AskYesNoById(window, IDS_CAL_DELETE_QUESTION)) return 0;
+  const DateRecord date = CalendarDate;
+  const int deleted = DeleteAppointmentOnDate(window, c.selected, date);
+  if (deleted) SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
   SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
   RepaintAfterChange(window);
+  if (!deleted) return 0;
   RefreshPlannerMarks();
   LoadSlotPanelDay(date.day, date.month, date.year);
   return 1;

@@ -129,6 +129,48 @@ TEST_F(DayViewTest, ClicksAndArrowKeysSelectRowsAndFillThePane) {
   EXPECT_EQ(LOWORD(posted.wParam), 13280);
 }
 
+// Apply stores the pane: a new appointment with an empty span ends 5 minutes after its
+// start; the stored one selected and changed keeps its id; the basket deletes it unasked.
+TEST_F(DayViewTest, ApplyStoresNewAndChangedAppointmentsAndTheBasketDeletes) {
+  Open();
+  CalendarState& c = Calendar();
+  c.slider->SetTimes(2, 0, 2, 2, 0, 2, 0);  // 14:00 to 14:00
+  SetWindowTextA(c.textBox, "Dentist\r\nat two");
+  EnableWindow(c.saveButton, TRUE);
+  SendMessageA(calendar_, WM_COMMAND, IDC_CAL_SAVE, 0);
+  PumpMessagesFor(50);
+  CalendarDayList& list = CalendarRecordSet();
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  AppointmentItem stored{}, other{};
+  ASSERT_EQ(list.GetFirstItem(&stored), 1);
+  EXPECT_EQ(stored.start, At(14, 0));
+  EXPECT_EQ(stored.end, At(14, 5));
+  char text[32] = {};
+  ASSERT_EQ(list.ReadText(stored, text, sizeof text - 1), 1);
+  EXPECT_STREQ(text, "Dentistat two");
+  EXPECT_EQ(c.newItemMode, 0) << "the stored appointment is selected";
+  EXPECT_EQ(c.selected.uniqueId, stored.uniqueId);
+
+  c.slider->SetTimes(3, 0, 2, 4, 0, 2, 0);
+  EnableWindow(c.saveButton, TRUE);
+  SendMessageA(calendar_, WM_COMMAND, IDC_CAL_SAVE, 0);
+  PumpMessagesFor(50);
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  AppointmentItem changed{};
+  ASSERT_EQ(list.GetFirstItem(&changed), 1);
+  EXPECT_NE(list.GetItemAt(&other, 1), 1);
+  EXPECT_EQ(changed.uniqueId, stored.uniqueId);
+  EXPECT_EQ(changed.start, At(15, 0));
+  EXPECT_EQ(changed.end, At(16, 0));
+
+  EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
+  PumpMessagesFor(50);
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  EXPECT_NE(list.GetFirstItem(&other), 1);
+  EXPECT_EQ(c.newItemMode, 1);
+  EXPECT_FALSE(IsWindowEnabled(c.deleteButton));
+}
+
 TEST_F(DayViewTest, AnyReleaseEndsASliderDrag) {
   Open();
   TimeSpanSlider* slider = Calendar().slider;

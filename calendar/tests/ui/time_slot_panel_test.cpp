@@ -141,6 +141,34 @@ TEST_F(TimeSlotPanelTest, ABoxDraggedTwoRowsDownHandsTheDayViewTenMinutesLater) 
   EXPECT_EQ((ClockTime{eh, em, ef}), At(9, 40));
 }
 
+// The drop's times are stored over the appointment: same id and text, one appointment.
+TEST_F(TimeSlotPanelTest, ABoxDroppedTwoRowsDownStoresItsNewTimes) {
+  const std::int32_t id = Add(At(9, 0), At(9, 30), "Review");
+  Open();
+  TimeSlotPanelState& panel = SlotPanel();
+  HWND column = panel.column;
+  const int y = panel.table.items()[0].top - panel.table.scrollOffset() + 12;
+  SendMessageA(column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, y));
+  SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 15));
+  SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 30));
+  SendMessageA(column, WM_LBUTTONUP, 0, MAKELPARAM(60, y + 30));
+  PumpMessagesFor(100);
+  ASSERT_EQ(panel.table.items().size(), 1u);
+  EXPECT_EQ(panel.table.SelectedItemId(), id) << "the box stays selected";
+  EXPECT_EQ(Calendar().selected.uniqueId, id);
+  CalendarDayList& list = CalendarRecordSet();
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  AppointmentItem stored{}, other{};
+  ASSERT_EQ(list.GetFirstItem(&stored), 1);
+  EXPECT_NE(list.GetItemAt(&other, 1), 1) << "the old appointment is gone";
+  EXPECT_EQ(stored.uniqueId, id);
+  EXPECT_EQ(stored.start, At(9, 10));
+  EXPECT_EQ(stored.end, At(9, 40));
+  char text[32] = {};
+  ASSERT_EQ(list.ReadText(stored, text, sizeof text - 1), 1);
+  EXPECT_STREQ(text, "Review");
+}
+
 TEST_F(TimeSlotPanelTest, APressAndReleaseWithoutMovingChangesNothingOffTheGrid) {
   WriteTimeSlotLength(15);
   Add(At(8, 5), At(8, 50), "Off the grid");

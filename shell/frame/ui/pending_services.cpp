@@ -44,9 +44,6 @@ void CopyRecordToClipboard(int, const void*, int, const char*) {}
 bool PasteClipboardAs(int, void*, int) {
   return false;
 }
-std::string GetClipboardItemText() {
-  return std::string();
-}
 int ShowBinOptionsDialog(HWND) {
   return 0;
 }

@@ -21,8 +21,6 @@ int MoveToRecycleBin(std::int32_t position, int code);
 void CopyRecordToClipboard(int code, const void* record, int size, const char* text);
 // The clipboard's record as one of the section's; false when it holds none it accepts.
 bool PasteClipboardAs(int code, void* record, int size);
-// The text form of the clipboard's record.
-std::string GetClipboardItemText();
 // The bin options dialog: the chosen capacity (1 to 50), 0 when cancelled.
 int ShowBinOptionsDialog(HWND owner);
 void SetBinCapacity(int capacity);
@@ -160,6 +158,11 @@ void SetAppointmentDialogStay(bool stay);
 // view's pane, which stores the same way.
 struct AppointmentSaveQuestions;
 AppointmentSaveQuestions AppointmentSaveQuestionsFor(HWND owner);
+// The recurrence dialog and the alarm sounds dialog (calendar/dialogs/ui), for the day view's
+// pane.
+int ShowRecurrenceDialog(HWND owner, bool newRule, AppointmentRecord* record, int day, int month,
+                         int year, bool fromEditor);
+int ShowAlarmSoundsDialog(HWND owner);
 int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::int32_t position);
 int ShowPlannerDialog(HWND owner, const PlannerProjectRecord* record, const char* text,
                       const int* presets, int flag);
