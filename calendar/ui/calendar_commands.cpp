@@ -13,6 +13,7 @@
 #include "calendar/ui/calendar_window.h"
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/day_view_store.h"
+#include "calendar/ui/item_commands.h"
 #include "calendar/ui/pane_indicators.h"
 #include "calendar/ui/time_span_slider.h"
 #include "shell/common/command_ids.h"
@@ -99,6 +100,7 @@ void PasteSelected(HWND window) {
 LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   CalendarState& c = Calendar();
   int command = LOWORD(wParam), notification = HIWORD(wParam);
+  if (HandleItemCommand(window, command, c.newItemMode == 0 ? &c.selected : nullptr)) return 0;
   switch (command) {
     case IDC_CAL_RESET:
       ResetDayViewPane(window, lParam != CAL_RESET_KEEP_CLOCK);

@@ -16,6 +16,7 @@
 #include "calendar/ui/cell_view_paint.h"
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/day_view_store.h"
+#include "calendar/ui/item_commands.h"
 #include "calendar/ui/view_look.h"
 #include "calendar/view_grids.h"
 #include "shell/common/command_ids.h"
@@ -510,6 +511,9 @@ void CancelViewPress(CellView& v) {
 
 // The shared edit commands on the view's selected item, and the calendar's keys.
 LRESULT HandleViewCommand(CellView& v, int command) {
+  ItemSlot selected;
+  const bool hasSelection = v.cells.GetSelectedSlot(&selected) == 1;
+  if (HandleItemCommand(v.window, command, hasSelection ? &selected.item : nullptr)) return 0;
   switch (command) {
     case IDM_EDIT_NEW:
     case IDM_NEW_APPOINTMENT:  // the frame's new appointment, while a view is shown

@@ -163,6 +163,8 @@ AppointmentSaveQuestions AppointmentSaveQuestionsFor(HWND owner);
 int ShowRecurrenceDialog(HWND owner, bool newRule, AppointmentRecord* record, int day, int month,
                          int year, bool fromEditor);
 int ShowAlarmSoundsDialog(HWND owner);
+// The attached note's editor (calendar/dialogs/ui), for the calendar's views.
+int EditItemNote(HWND owner, std::uint32_t idLow, std::int32_t idHigh);
 int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::int32_t position);
 int ShowPlannerDialog(HWND owner, const PlannerProjectRecord* record, const char* text,
                       const int* presets, int flag);
