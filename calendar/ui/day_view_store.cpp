@@ -188,12 +188,12 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
       case IDC_DELETE_FUTURE:
         mode = kRemoveFutureOccurrences;
         from = date;
-        ok = NextDay(&from.year, &from.month, &from.day) == 1;
+        ok = NextDay(&from.year, &from.month, &from.day) >= 0;
         break;
       case IDC_DELETE_PAST:
         mode = kRemovePastOccurrences;
         to = date;
-        ok = PrevDay(&to.year, &to.month, &to.day) == 1;
+        ok = PrevDay(&to.year, &to.month, &to.day) >= 0;
         break;
       default:
         ok = false;

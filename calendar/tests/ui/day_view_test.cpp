@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calendar/appointment_list_view.h"
+#include "calendar/dialogs/recurrence_edit.h"
 #include "calendar/tests/ui/calendar_host.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
@@ -21,6 +22,7 @@
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/recurrence_series.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -169,6 +171,46 @@ TEST_F(DayViewTest, ApplyStoresNewAndChangedAppointmentsAndTheBasketDeletes) {
   EXPECT_NE(list.GetFirstItem(&other), 1);
   EXPECT_EQ(c.newItemMode, 1);
   EXPECT_FALSE(IsWindowEnabled(c.deleteButton));
+}
+
+// A series dropped on the basket skips the first question but asks which occurrences go:
+// Cancel keeps every one, "Future Occurrences" keeps the shown one and those before it.
+TEST_F(DayViewTest, TheBasketAsksWhichOccurrencesOfASeriesToDelete) {
+  CalendarDayList& list = CalendarRecordSet();
+  AppointmentItem series = MakeEmptyItem(0);
+  series.start = At(9, 0);
+  series.end = At(9, 30);
+  series.rule = NewRecurrenceRule(1, 4, 2003);
+  series.rule.lastDay = 29;
+  series.rule.dayMask = 1 << 1;  // Tuesdays: the 1st, 8th, 15th, 22nd and 29th
+  ASSERT_EQ(ExpandRecurrence(list, &series, "Standup", 8), 1);
+  auto StoredOn = [&](int day) {
+    AppointmentItem item{};
+    return list.SetDate(2003, 4, day) == 1 && list.GetFirstItem(&item) == 1;
+  };
+  Open();
+  CalendarState& c = Calendar();
+  Click(WM_LBUTTONDOWN, RowPoint(0));
+  ASSERT_EQ(c.newItemMode, 0);
+  ASSERT_NE(c.selected.rule.kind, kRecurNone);
+  {
+    ModalDialogDriver cancel([](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
+    EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 0);
+    EXPECT_TRUE(cancel.handled());
+  }
+  for (int day : {1, 8, 15, 22, 29}) EXPECT_TRUE(StoredOn(day)) << day;
+
+  ShowCalendarDate(15, 4, 2003, -1, 2, 1);
+  Click(WM_LBUTTONDOWN, RowPoint(0));
+  ASSERT_EQ(c.newItemMode, 0);
+  ModalDialogDriver future([](HWND dialog) {
+    CheckRadioButton(dialog, IDC_DELETE_ALL, IDC_DELETE_PAST, IDC_DELETE_FUTURE);
+    PressDialogButton(dialog, IDOK);
+  });
+  EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
+  EXPECT_TRUE(future.handled());
+  for (int day : {1, 8, 15}) EXPECT_TRUE(StoredOn(day)) << day;
+  for (int day : {22, 29}) EXPECT_FALSE(StoredOn(day)) << day;
 }
 
 TEST_F(DayViewTest, AnyReleaseEndsASliderDrag) {
