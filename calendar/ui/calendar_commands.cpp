@@ -15,6 +15,7 @@
 #include "calendar/ui/day_view_store.h"
 #include "calendar/ui/item_commands.h"
 #include "calendar/ui/pane_indicators.h"
+#include "calendar/ui/time_presentation_dialog.h"
 #include "calendar/ui/time_span_slider.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
@@ -122,6 +123,9 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_CAL_ALL_DAY:
     case IDC_CAL_CALL:
       ToggleIndicator(window, command);
+      return 1;
+    case IDC_CAL_TIME:
+      ShowTimePresentation(window);
       return 1;
     case IDC_CAL_LIST_SCROLL:
       CalendarListView().SetFirstVisibleRow(static_cast<int>(lParam));

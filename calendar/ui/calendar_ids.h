@@ -80,3 +80,12 @@
 #define IDC_PANE_ALARM_LEAD 282
 #define IDC_PANE_ALARM_PLAY 283
 #define IDC_PANE_ALARM_SOUNDS 125
+
+// "DLG_PREGLED", "Graphical Presentation of Time " (numbered, as the other dialogs here).
+#define IDD_TIME_PRESENTATION 40977
+#define IDC_PRESENT_DATE 279
+#define IDC_PRESENT_STEPS 500
+#define IDC_PRESENT_FROM 501
+#define IDC_PRESENT_TO 502
+#define IDC_PRESENT_PICK_DATE 1002
+#define IDC_PRESENT_EXPLAINED 2125
