@@ -382,10 +382,15 @@ INT_PTR CALLBACK AppointmentDialogProc(HWND dialog, UINT message, WPARAM wParam,
   }
 }
 
+// Set while a dragged box changes a series: the change has been made on screen, so the question
+// offers no way back.
+int g_recurrenceChangeNoCancel = 0;
+
 INT_PTR CALLBACK RecurrenceChangeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       CheckRadioButton(dialog, IDC_CHANGE_THIS_ONE, IDC_CHANGE_PAST, IDC_CHANGE_THIS_ONE);
+      if (g_recurrenceChangeNoCancel) EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
@@ -401,7 +406,11 @@ INT_PTR CALLBACK RecurrenceChangeProc(HWND dialog, UINT message, WPARAM wParam, 
           }
           return TRUE;
         case IDCANCEL:
-          EndDialog(dialog, 0);
+          if (g_recurrenceChangeNoCancel) {
+            MessageBeep(0);
+          } else {
+            EndDialog(dialog, 0);
+          }
           return TRUE;
         case IDC_DIALOG_HELP:
           OpenDialogHelp(dialog, IDS_HELP_CHANGE_RECURRING);
@@ -508,7 +517,13 @@ std::int32_t LastSavedAppointmentId() {
 }
 
 int AskRecurrenceChange(HWND owner) {
-  return static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr),
-                                          MAKEINTRESOURCEA(IDD_RECURRENCE_CHANGE), owner,
-                                          RecurrenceChangeProc, 0));
+  const int answer = static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr),
+                                                      MAKEINTRESOURCEA(IDD_RECURRENCE_CHANGE),
+                                                      owner, RecurrenceChangeProc, 0));
+  g_recurrenceChangeNoCancel = 0;
+  return answer;
+}
+
+void SetRecurrenceChangeNoCancel(int noCancel) {
+  g_recurrenceChangeNoCancel = noCancel;
 }

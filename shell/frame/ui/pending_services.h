@@ -158,6 +158,8 @@ void SetAppointmentDialogStay(bool stay);
 // view's pane, which stores the same way.
 struct AppointmentSaveQuestions;
 AppointmentSaveQuestions AppointmentSaveQuestionsFor(HWND owner);
+// While set, the next "which occurrences" question of a save has no Cancel (a dragged box).
+void SetRecurrenceChangeNoCancel(int noCancel);
 // The recurrence dialog and the alarm sounds dialog (calendar/dialogs/ui), for the day view's
 // pane.
 int ShowRecurrenceDialog(HWND owner, bool newRule, AppointmentRecord* record, int day, int month,
