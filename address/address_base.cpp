@@ -1,6 +1,8 @@
 #include "address/address_base.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -55,49 +57,51 @@ int AddIndexes(RecordTable& table, const std::string (&indexFiles)[kAddressIndex
   return 0;
 }
 
-// Unique ids by record number, taken from the keys of index 1, so that no record is read.
-std::vector<std::int32_t> IdsByRecordNumber(RecordTable& table) {
-  std::vector<std::int32_t> ids;
-  AddressRecord record;
-  if (table.SelectIndex(kAddressIdIndex) != 0 || table.First(&record) != 0) return ids;
-  do {
-    std::int32_t id = kNoUniqueId;
-    std::size_t number = static_cast<std::size_t>(table.CurrentRecordNumber());
-    if (table.ReadCurrentKey(&id) != 0) break;
-    if (number >= ids.size()) ids.resize(number + 1, kNoUniqueId);
-    ids[number] = id;
-  } while (table.Next() != -1);
-  return ids;
+// What the address list needs of a contact: its unique id and group, by record number. Read
+// from the record (those five bytes only) the first time a list meets the record, then kept
+// while the table is open; the stores of this folder tell every change through
+// NoteAddressStored, so that rebuilding a list reads nothing but the sort index.
+struct ContactTag {
+  std::int32_t id = kNoUniqueId;
+  std::uint8_t group = 0;  // 0: not read yet
+};
+std::vector<ContactTag> g_tags;
+
+constexpr int kTagOffset = offsetof(AddressRecord, uniqueId);
+constexpr int kTagLength = offsetof(AddressRecord, linkField) - kTagOffset;
+
+const ContactTag& TagOf(std::int32_t number) {
+  static const ContactTag kUnknown;
+  if (number < 1) return kUnknown;
+  std::size_t slot = static_cast<std::size_t>(number);
+  if (slot >= g_tags.size()) g_tags.resize(slot + 1);
+  ContactTag& tag = g_tags[slot];
+  if (tag.group != 0) return tag;
+  std::uint8_t bytes[kTagLength];
+  if (g_addressBase.table.ReadRecordPart(number, kTagOffset, bytes, kTagLength) != 0) {
+    return kUnknown;
+  }
+  std::memcpy(&tag.id, bytes, sizeof tag.id);
+  tag.group = bytes[offsetof(AddressRecord, group) - kTagOffset];
+  if (tag.group == 0) tag.group = kAllAddressGroups;  // no group: listed under "All" only
+  return tag;
 }
 
-// Every contact, in the order of the sort index: the record numbers come from the sort
-// index and the unique ids from index 1. A record whose id index 1 does not know is read.
-std::int32_t ListEveryContact(ResultList& list) {
+// The contacts of the filtered group (every contact with filter 50) in the order of the sort
+// index, from the index's record numbers and the tags: no record is read once the tags are.
+std::int32_t ListContacts(ResultList& list) {
   RecordTable& table = g_addressBase.table;
-  if (list.capacity == 0) return 0;
-  std::vector<std::int32_t> ids = IdsByRecordNumber(table);
+  std::uint8_t filter = g_addressBase.groupFilter;
   AddressRecord record;
   std::int32_t count = 0;
-  if (table.SelectIndex(g_addressBase.sortIndex) != 0 || table.First(&record) != 0) return 0;
+  if (list.capacity == 0 || table.First(&record) != 0) return 0;
   do {
     std::int32_t number = table.CurrentRecordNumber();
-    std::size_t slot = static_cast<std::size_t>(number);
-    std::int32_t id = slot < ids.size() ? ids[slot] : kNoUniqueId;
-    if (id == kNoUniqueId && table.ReadRecordAt(&record, number) == 0) id = record.uniqueId;
-    list.entries[count++] = {id, number, 0};
+    const ContactTag& tag = TagOf(number);
+    if (tag.group == 0) continue;
+    if (filter == kAllAddressGroups || tag.group == filter)
+      list.entries[count++] = {tag.id, number, 0};
   } while (count < list.capacity && table.Next() != -1);
-  return count;
-}
-
-// The contacts of the filtered group, read record by record.
-std::int32_t ListGroup(ResultList& list) {
-  AddressRecord record{};
-  std::int32_t count = 0;
-  if (list.capacity == 0) return 0;
-  for (int found = FindFirstInGroup(&record); found == 1; found = NextInGroup(&record)) {
-    list.entries[count++] = {record.uniqueId, g_addressBase.table.CurrentRecordNumber(), 0};
-    if (count == list.capacity) break;
-  }
   return count;
 }
 
@@ -125,6 +129,7 @@ int OpenAddressBase(const std::string& dataFile,
   g_addressBase.groupFilter = kAllAddressGroups;
   g_addressBase.sortIndex = kAddressNameIndex;
   g_listBuilt = false;
+  g_tags.clear();
   return 1;
 }
 
@@ -139,6 +144,7 @@ int ReopenAddressBase() {
 void CloseAddressBase() {
   g_addressBase.table.Close();
   g_listBuilt = false;
+  g_tags.clear();
   StoreAddressPageSize(g_cardsPerPage);
 }
 
@@ -165,8 +171,7 @@ int ReloadAddressList() {
   RecordTable& table = g_addressBase.table;
   if (table.SelectIndex(g_addressBase.sortIndex) != 0) return 0;
   ResultList& list = AddressResultList();
-  std::int32_t count =
-      g_addressBase.groupFilter == kAllAddressGroups ? ListEveryContact(list) : ListGroup(list);
+  std::int32_t count = ListContacts(list);
   table.DeselectIndex();
   list.count = count;
   list.top = 0;
@@ -179,6 +184,13 @@ int ReloadAddressList() {
 const ResultList& GetAddressList() {
   if (!g_listBuilt && g_addressBase.table.IsOpen()) ReloadAddressList();
   return AddressResultList();
+}
+
+void NoteAddressStored(const AddressRecord& record) {
+  if (record.recordNumber < 1) return;
+  std::size_t slot = static_cast<std::size_t>(record.recordNumber);
+  if (slot >= g_tags.size()) g_tags.resize(slot + 1);
+  g_tags[slot] = {record.uniqueId, record.group != 0 ? record.group : kAllAddressGroups};
 }
 
 int GetSortField(int sortIndex) {

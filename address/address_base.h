@@ -56,6 +56,11 @@ int ReloadAddressList();
 // The address list, built first when it has not been since the table was opened.
 const ResultList& GetAddressList();
 
+// Every write of a contact in this folder tells the address list's memory of the contact's
+// unique id and group (read from the record the first time a list meets it) with this, so
+// that rebuilding a list reads only the sort index.
+void NoteAddressStored(const AddressRecord& record);
+
 // The key field of a sort index 2..11; 0 for any other.
 int GetSortField(int sortIndex);
 

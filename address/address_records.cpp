@@ -43,7 +43,10 @@ int StoreNewAddress(AddressRecord* record, std::uint8_t group) {
     table.WriteRecordAt(record, record->recordNumber);
   }
   table.DeselectIndex();
-  if (stored == 0) return 1;
+  if (stored == 0) {
+    NoteAddressStored(*record);
+    return 1;
+  }
   if (stored == kDuplicateKey) {
     Tell(kStringInsertDuplicate);
   } else {
@@ -61,7 +64,9 @@ int ReadAddressRecord(AddressRecord* record, std::int32_t n) {
 
 int WriteAddressRecord(const AddressRecord& record) {
   if (record.recordNumber < 1) return -1;
-  return Table().WriteRecordAt(&record, record.recordNumber);
+  if (Table().WriteRecordAt(&record, record.recordNumber) != 0) return -1;
+  NoteAddressStored(record);
+  return 0;
 }
 
 std::int32_t TellAddressData() {
@@ -129,6 +134,7 @@ int UpdateSelectedAddress(AddressRecord* newRecord) {
     Tell(changed == kDuplicateKey ? kStringUpdateDuplicate : kStringUpdateFailed);
     return -1;
   }
+  NoteAddressStored(*newRecord);
   ReloadAddressList();
   return SelectAddressInList(*newRecord);
 }

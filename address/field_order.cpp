@@ -10,12 +10,22 @@ namespace {
 std::int32_t g_order[kFieldOrderGroups][kFieldOrderSlots];
 std::string g_path;
 
-void SetDefaultOrder() {
-  for (auto& group : g_order) {
-    for (int slot = 0; slot < kFieldOrderSlots; ++slot) {
-      group[slot] = slot < kFirstUserField ? 0 : slot - kFirstUserField;
-    }
+bool IsGroup(int group) {
+  return group >= 0 && group < kFieldOrderGroups;
+}
+
+bool IsUserSlot(int slot) {
+  return slot >= kFirstUserField && slot < kFieldOrderSlots;
+}
+
+void SetDefaultGroupOrder(std::int32_t (&group)[kFieldOrderSlots]) {
+  for (int slot = 0; slot < kFieldOrderSlots; ++slot) {
+    group[slot] = slot < kFirstUserField ? 0 : slot - kFirstUserField;
   }
+}
+
+void SetDefaultOrder() {
+  for (auto& group : g_order) SetDefaultGroupOrder(group);
 }
 
 bool WriteOrder(FileHandle file) {
@@ -57,4 +67,37 @@ int SaveFieldOrder() {
   bool written = WriteOrder(file);
   CloseFile(file);
   return written ? 1 : 0;
+}
+
+int FindFieldAtPosition(int group, int p) {
+  if (!IsGroup(group) || !IsUserSlot(p)) return -1;
+  for (int slot = kFirstUserField; slot < kFieldOrderSlots; ++slot) {
+    if (g_order[group][slot] + kFirstUserField == p) return slot;
+  }
+  return -1;
+}
+
+void ResetFieldOrder(int group) {
+  if (IsGroup(group)) SetDefaultGroupOrder(g_order[group]);
+  SaveFieldOrder();
+}
+
+int ResetFieldOrderChecked(int group) {
+  if (!IsGroup(group)) return 0;
+  ResetFieldOrder(group);
+  return 1;
+}
+
+int SetFieldDefaultPosition(int group, int slot) {
+  return SetFieldPosition(group, slot, slot - kFirstUserField);
+}
+
+int SetFieldPosition(int group, int slot, int position) {
+  if (!IsGroup(group) || !IsUserSlot(slot) || position < 0 ||
+      position >= kFieldOrderSlots - kFirstUserField) {
+    return 0;
+  }
+  g_order[group][slot] = position;
+  SaveFieldOrder();
+  return 1;
 }

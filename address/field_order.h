@@ -18,3 +18,17 @@ constexpr std::int32_t kFieldOrderFileSize = kFieldOrderGroups * kFieldOrderSlot
 int LoadFieldOrder(const std::string& path);
 // Writes the table back when the file can be opened. 1, or 0 when it was not written.
 int SaveFieldOrder();
+
+// The user field slot (24..39) shown at display position p, given as 24 + position (24..39):
+// the lowest slot whose entry + 24 is p. -1 for a group outside 0..5, a p outside 24..39 or
+// no such slot.
+int FindFieldAtPosition(int group, int p);
+// Group g (0..5) back to the default order; the file is written in any case.
+void ResetFieldOrder(int group);
+// 1 after ResetFieldOrder for a group 0..5, else 0 and nothing changes.
+int ResetFieldOrderChecked(int group);
+// Slot s (24..39) of group g (0..5) back to its default position, written at once; 1, else 0.
+int SetFieldDefaultPosition(int group, int slot);
+// Gives slot s (24..39) of group g (0..5) the display position (0..15), written at once; 1,
+// else 0.
+int SetFieldPosition(int group, int slot, int position);

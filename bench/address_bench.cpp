@@ -1,7 +1,9 @@
 // The address book at 20,000 and 100,000 contacts in four groups: storing a contact through
 // InsertAddress (which also rebuilds the address list of all groups), building the list of one
-// group in the order of each of the ten sort indexes, and finding and selecting a contact by
-// name. Prints the time of one operation of each kind.
+// group in the order of each of the ten sort indexes, a tab switch (the list of a group rebuilt
+// and the records of its first page read, as the window paints them; budget 100 ms) and the
+// first group list after the table was opened, and finding and selecting a contact by name.
+// Prints the time of one operation of each kind.
 //
 // The contacts are first stored straight through the record table (what InsertAddress does
 // before its list rebuild), so that the timed inserts run at the full size. Safe flush is off.
@@ -66,7 +68,6 @@ AddressRecord MakeContact(std::mt19937& random, int i) {
 
 struct Book {
   std::string folder;
-  std::vector<std::string> names;
 };
 std::map<int, Book> g_books;
 std::map<std::string, double> g_perOperation;  // label -> microseconds
@@ -97,7 +98,6 @@ void OpenBook(int size) {
     record.linkField = -1;
     record.recordNumber = table.PeekNextRecordNumber();
     if (table.Insert(&record, kDuplicateKey) != 0) std::exit(1);
-    book.names.emplace_back(record.fields[1]);
   }
   table.DeselectIndex();
   ReloadAddressList();
@@ -133,6 +133,8 @@ void ListGroup(benchmark::State& state) {
   int size = static_cast<int>(state.range(0));
   int sortIndex = static_cast<int>(state.range(1));
   OpenBook(size);
+  SetAddressGroupFilter(kGroupListed);
+  ReloadAddressList();  // every contact's group is met once after the open (timed by TabSwitch)
   for (auto _ : state) {
     SetAddressGroupFilter(kGroupListed);
     SetAddressSortIndex(static_cast<std::uint8_t>(sortIndex));
@@ -148,10 +150,53 @@ void ListGroup(benchmark::State& state) {
   ReloadAddressList();
 }
 
+// What painting the first page reads: its records.
+void ReadFirstPage() {
+  const ResultList& list = GetAddressList();
+  AddressRecord record;
+  for (int k = 0; k < GetAddressPageSize() && k < list.count; ++k) {
+    ReadAddressRecord(&record, list.entries[k].position);
+    benchmark::DoNotOptimize(record);
+  }
+}
+
+void TabSwitch(benchmark::State& state) {
+  int size = static_cast<int>(state.range(0));
+  OpenBook(size);
+  SetAddressSortIndex(kAddressNameIndex);
+  // Reopened: the first list of a group meets every contact once.
+  CloseAddressBase();
+  const DataFilePaths& paths = GetDataFilePaths();
+  OpenAddressBase(paths.addressTable, paths.addressIndexes);
+  SetAddressGroupFilter(kGroupListed);
+  auto first = std::chrono::steady_clock::now();
+  ReloadAddressList();
+  Remember(state, std::to_string(size) + " first group list after open", Since(first), 1);
+  const std::uint8_t tabs[] = {1, 2, 3, 4, kAllAddressGroups};
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    for (std::uint8_t tab : tabs) {
+      SetAddressGroupFilter(tab);
+      ReloadAddressList();
+      ReadFirstPage();
+    }
+    Remember(state, std::to_string(size) + " tab switch", Since(start), std::size(tabs));
+  }
+  SetAddressGroupFilter(kAllAddressGroups);
+  ReloadAddressList();
+}
+
 void FindByName(benchmark::State& state) {
   int size = static_cast<int>(state.range(0));
   OpenBook(size);
-  const std::vector<std::string>& names = g_books[size].names;
+  // The address list holds at most 50,000 contacts: look for the names it holds.
+  const ResultList& list = GetAddressList();
+  std::vector<std::string> names;
+  AddressRecord record;
+  for (int row = 0; row < list.count; row += 7) {
+    if (ReadAddressRecord(&record, list.entries[row].position) == 0)
+      names.emplace_back(record.fields[1]);
+  }
   std::mt19937 random(11);
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
@@ -194,6 +239,7 @@ int main(int argc, char** argv) {
       configure(
           benchmark::RegisterBenchmark("Address/ListGroup", ListGroup)->Args({size, sortIndex}));
     }
+    configure(benchmark::RegisterBenchmark("Address/TabSwitch", TabSwitch)->Arg(size));
     configure(benchmark::RegisterBenchmark("Address/Insert", Insert)->Arg(size));
   }
   benchmark::Initialize(&argc, argv);

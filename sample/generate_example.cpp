@@ -8,6 +8,7 @@
 
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "sample/address_sample.h"
 #include "sample/anniversary_sample.h"
 #include "sample/calendar_sample.h"
 #include "sample/expenses_sample.h"
@@ -46,6 +47,8 @@ bool AddSection(const SampleSection& section, std::string* error) {
   if (section.name == "Messages") return AddMessagesSample(section, error);
   if (section.name == "Links") return AddLinksSample(section, error);
   if (section.name == "Expenses") return AddExpensesSample(section, error);
+  if (section.name == "Addresses") return AddAddressSample(section, error);
+  if (section.name == "AddressFieldOrder") return AddAddressFieldOrderSample(section, error);
   *error = "no store takes the section [" + section.name + "]";
   return false;
 }

@@ -13,3 +13,4 @@ done
 scripts/bench-startup.sh
 scripts/bench-day-view.sh
 scripts/bench-cell-views.sh
+scripts/bench-address-view.sh

@@ -116,6 +116,10 @@ RECT Client(HWND window) {
   return client;
 }
 
+HCURSOR ColumnCursor(int id) {
+  return LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
+}
+
 bool Folded() {
   return ReadFoldSetting() == 1;
 }
@@ -206,7 +210,7 @@ void OnMove(HWND window, int x, int y) {
   const RECT client = Client(window);
   if (g_mouse.mode == MouseMode::kRange) {
     g_mouse.range.Track(SlotPanel().table, y, g_mouse.press.y, client.right, client.bottom);
-    SetCursor(Shell().fonts.handCursor);
+    SetCursor(ColumnCursor(IDC_SLOT_EDGE_CURSOR));
   } else if (g_mouse.mode == MouseMode::kDrag && InsideColumn(window, {x, y})) {
     g_mouse.drag.Track(SlotPanel().table, y);
   }
@@ -348,8 +352,23 @@ void OnRightUp(HWND window, int x, int y) {
   }
 }
 
-void ChooseCursor() {
-  SetCursor(Shell().fonts.handCursor ? Shell().fonts.handCursor : LoadCursorA(nullptr, IDC_ARROW));
+// "Add": 1005; a box's body 1002, its edges 1003; elsewhere (and on a link mark) the hand.
+void ChooseCursor(HWND window) {
+  const POINT point = CursorInColumn(window);
+  SlotRect add{};
+  HCURSOR cursor = nullptr;
+  if (GetNewAppointmentButtonRect(&add) && point.x >= add.left && point.x < add.right &&
+      point.y >= add.top && point.y < add.bottom) {
+    cursor = ColumnCursor(IDC_PLANNER_CURSOR_ADD);
+  } else {
+    const SlotHit hit = HitAt(window, point.x, point.y);
+    if (hit.box >= 0 && !hit.linkMark) {
+      cursor =
+          ColumnCursor(hit.part == kSlotPartBody ? IDC_PLANNER_CURSOR_MOVE : IDC_SLOT_EDGE_CURSOR);
+    }
+  }
+  if (!cursor) cursor = Shell().fonts.handCursor;
+  SetCursor(cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW));
 }
 
 }  // namespace
@@ -382,7 +401,7 @@ LRESULT CALLBACK TimeTrackProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       return 1;  // the frame covers the whole client area
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT && !panel.buttonHeld) {
-        ChooseCursor();
+        ChooseCursor(window);
         return TRUE;
       }
       break;

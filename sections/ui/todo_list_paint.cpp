@@ -10,6 +10,7 @@
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
+#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/today.h"
@@ -51,18 +52,6 @@ void DrawBall(HDC dc, int left, int top, const TodoItem& item, COLORREF ball) {
   SelectObject(dc, oldFont);
 }
 
-void DrawLinkMark(HDC dc, int x, int y) {
-  // Two small chain links; the link manager's own icon takes their place when it is built.
-  HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 160));
-  HGDIOBJ old = SelectObject(dc, pen);
-  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Ellipse(dc, x, y + 3, x + 8, y + 9);
-  Ellipse(dc, x + 5, y + 3, x + 13, y + 9);
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, old);
-  DeleteObject(pen);
-}
-
 void DrawRow(HDC dc, const RowRect& rect, const TodoItem& item) {
   if (item.recordPosition == kTodoPlaceholderPosition) return;
   const ShellFonts& fonts = Shell().fonts;
@@ -72,7 +61,7 @@ void DrawRow(HDC dc, const RowRect& rect, const TodoItem& item) {
   const TodoRowColors colors = GetTodoRowColors(state);
   const bool completed = state == TodoRowState::kCompleted;
   DrawBall(dc, rect.left, rect.top, item, ToColor(colors.ball));
-  if (item.linkField != -1) DrawLinkMark(dc, rect.right - 14, rect.top + 1);
+  DrawLinkIcon(dc, rect.right - 14, rect.top + 1, item.linkField);
 
   char text[kTodoItemTextSize];
   std::memcpy(text, item.text, sizeof text);

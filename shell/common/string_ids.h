@@ -108,9 +108,20 @@
 #define IDS_MONTH_NAME_FIRST 2010       // "January" .. "December" (2010..2021)
 #define IDS_WEEKDAY_NAME_FIRST 2022     // "Sunday" .. "Saturday" (2022..2028)
 #define IDS_TODAY_BUTTON 2070           // "Tod&ay"
+#define IDS_ADDRESS_TAB_ALL 2077        // the address book's first group tab
 #define IDS_REPORT_KIND_ADDRESS 2096    // "Address Book", in the Reports view's kind list
 #define IDS_MONTH_SHORT_BASE 2100       // + month: "Jan" .. "Dec" (2101..2112)
 #define IDS_WEEKDAY_INITIAL_FIRST 2178  // "S", "M", "T", "W", "T", "F", "S" (2178..2184)
+// The address book's picture window.
+#define IDS_PICTURE_NONE 2044             // "There is no picture corresponding to ..."
+#define IDS_PICTURE_HINT 2045             // "Click on an Address Book item in order to see ..."
+#define IDS_PICTURE_OPEN_ERROR 2046       // "Error in opening a file."
+#define IDS_PICTURE_REMOVE_QUESTION 1134  // "Do you wish to remove this attachment ?"
+// The address book's groups and fields dialog.
+#define IDS_GROUP_EXISTS 1011
+#define IDS_NO_MORE_GROUPS 1012
+#define IDS_NO_MORE_FIELDS 1013
+#define IDS_FIELD_EXISTS 1014
 
 // The tool bar's button labels ("New" .. "Help") and tooltips.
 #define IDS_TOOL_LABEL_NEW 1387

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "store/engine/positioned_io.h"
 #include "store/engine/table_file.h"
 
 int ForceIndexRebuild = 0;
@@ -346,6 +347,15 @@ int RecordTable::WriteRecordAt(const void* record, std::int32_t number) {
 int RecordTable::ReadAtOffset(void* record, std::int32_t offset) {
   if (!IsOpen() || offset < 0 || SeekFile(data_, offset, kSeekStart) < 0) return -1;
   return ReadFileBytes(data_, record, recordSize_) == recordSize_ ? 0 : -1;
+}
+
+int RecordTable::ReadRecordPart(std::int32_t number, int offset, void* bytes, int length) {
+  if (!IsOpen() || number < 1 || number >= nextNewRecord_ || offset < 0 || length < 0 ||
+      offset + length > recordSize_) {
+    return -1;
+  }
+  std::int32_t position = (number - 1) * recordSize_ + offset;
+  return positioned_io::ReadAt(data_, position, bytes, length) == 1 ? 0 : -1;
 }
 
 std::int32_t RecordTable::TellData() {

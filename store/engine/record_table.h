@@ -82,6 +82,9 @@ class RecordTable {
   int ReadRecordAt(void* record, std::int32_t number);
   // -1 when fewer than a record's bytes follow offset.
   int ReadAtOffset(void* record, std::int32_t offset);
+  // Copies length bytes at offset inside record number, so that a walk that needs one field
+  // of every record reads no more than that field. 0, or -1.
+  int ReadRecordPart(std::int32_t number, int offset, void* bytes, int length);
   std::int32_t TellData();
   int SeekData(std::int32_t position);  // 1 or -1
   std::int32_t TellIndex();

@@ -112,6 +112,8 @@ TEST_F(PlannerWindowTest, DaysChosenWithTheMouseShowAddAndTheTipNamesTheEarlierD
   EXPECT_EQ(range.end.day, 5);
   EXPECT_EQ(range.band, 3);
   EXPECT_GT(Planner().model.addButton.Width(), 0);
+  // The tips may be paused for a moment after the range; a busy machine is slow to end it.
+  for (int i = 0; i < 100 && !Planner().hover; ++i) PumpMessagesFor(20);
   Mouse(WM_MOUSEMOVE, At(9, 4, 2));
   EXPECT_EQ(Planner().tipText, "Wednesday, April, 9, 2003 ( 0% ) - Meeting");
   SaveWindowShot(frame_, "planner_range_and_tip");

@@ -45,6 +45,9 @@ constexpr const char kDibResourceType[] = "DIBITMAP";
 #define IDC_PLANNER_CURSOR_MOVE 1002
 #define IDC_PLANNER_CURSOR_END 1004
 #define IDC_PLANNER_CURSOR_ADD 1005
+// The calendar's time-track column: over a box's top or bottom edge and while rows are chosen
+// (its body takes 1002, its "Add" button 1005).
+#define IDC_SLOT_EDGE_CURSOR 1003
 // A copying drag (Ctrl held) and the calendar views' cursor over an item that can be dragged.
 #define IDR_CAPTURE_COPY_CURSOR "CUR_CAPTURE_COPY"
 #define IDC_MOVE_ITEM_CURSOR 1006

@@ -16,6 +16,9 @@ namespace {
 using DatabaseAdminTest = ProgramFolderTest;
 
 TEST_F(DatabaseAdminTest, HostileNamesAreRefused) {
+  // "..\\x" would land beside the program folder, in the shared temporary folder, where
+  // another program may have made an "x" of its own.
+  const bool outsideBefore = FolderExists(JoinPath(GetTempFolder(), "x"));
   const char* refused[] = {"..\\x",       "a\\b",   "a/b",       "C:x",  "CON", "con.txt",
                            "Lpt1",        "..",     ".",         "x.",   " x",  "x ",
                            "a*b",         "a?b",    "a|b",       "a\"b", "a<b", "help",
@@ -29,7 +32,9 @@ TEST_F(DatabaseAdminTest, HostileNamesAreRefused) {
   EXPECT_EQ(CreateDatabase("", "", "").messageId, IDS_NAME_TOO_SHORT);
   EXPECT_EQ(CreateDatabase("..\\x", "", "").messageId, IDS_NAME_NOT_USABLE);
   EXPECT_EQ(CountDatabases(), 0);
-  EXPECT_FALSE(FolderExists(JoinPath(GetTempFolder(), "x"))) << "nothing made outside";
+  if (!outsideBefore) {
+    EXPECT_FALSE(FolderExists(JoinPath(GetTempFolder(), "x"))) << "nothing made outside";
+  }
 
   for (const char* name : {"Example", "My Data", "Ann's 2004", "console", "COM10", "a.b"})
     EXPECT_TRUE(IsUsableDatabaseName(name, programFolder_)) << name;

@@ -4,6 +4,7 @@
 
 #include "address/address_table_hooks.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -31,11 +32,9 @@ void ShowAddressMessage(int stringId) {
   ShowInfoById(Shell().frame, stringId);
 }
 
-// The address window is reset to all groups in Name order; until it has contents of its own,
-// repainting it is all there is to do.
+// The address window is reset to all groups in Name order.
 void RefreshAddressWindow() {
-  if (HWND window = GetSectionWindowSlot(kSectionAddressBook))
-    InvalidateRect(window, nullptr, TRUE);
+  RefreshAddressView();
 }
 
 void LogDeletedAddress(const SyncStamp& stamp) {

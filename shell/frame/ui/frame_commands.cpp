@@ -165,7 +165,7 @@ bool HandleDialogCommand(HWND frame, int command) {
       ShowModuleOptions(frame, kSectionPlanner);
       return true;
     case IDM_ADDRESS_GROUPS_AND_FIELDS:
-      ShowGroupsAndFieldsDialog(frame, 0);
+      ShowGroupsAndFieldsDialog(frame, nullptr);
       RefreshAddressView();
       return true;
     case IDM_GENERAL_OPTIONS:

@@ -66,13 +66,6 @@ void UpdateWithNothingSelected(int) {
   UpdateMenuStates(kCode, kSelectionNone, 0, 0);
 }
 
-// The address book takes the phone call command while it is active.
-bool AddressTakesCommand(HWND window, WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) != IDM_PHONE_CALL) return false;
-  SendMessageA(window, WM_COMMAND, wParam, lParam);
-  return true;
-}
-
 // The globe turns while it is the opened section and the frame is active.
 void GlobeFrameActivated(bool active) {
   if (active) {
@@ -88,24 +81,6 @@ void GlobeTimeChanged(HWND window) {
 
 }  // namespace
 
-extern const SectionDescriptor kAddressSection = {
-    .code = kSectionAddressBook,
-    .viewMenuText = "Address &Book",
-    .windowClass = "AdressClass",
-    .classStyle = kRedraw | CS_DBLCLKS,
-    .windowProc = PlainSectionWndProc<kSectionAddressBook>,
-    .acceleratorTable = "ACC_ADRESS",
-    .windowTitleId = IDS_TITLE_ADDRESS,
-    .captionTitleId = IDS_CAPTION_ADDRESS_BOOK,
-    .red = 69,
-    .green = 76,
-    .blue = 147,
-    .captionPicture = "pal_3.bmp",
-    .fillMenu = FillAddressMenu,
-    .updateMenuStates = UpdateAddressMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionAddressBook>,
-    .takeFrameCommand = AddressTakesCommand,
-};
 extern const SectionDescriptor kLinksSection = {
     .code = kSectionLinks,
     .viewMenuText = "&Links",

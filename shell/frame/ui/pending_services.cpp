@@ -124,8 +124,6 @@ void RunExportWizard(HWND, HINSTANCE) {}
 void RunMailClientImport(HWND) {}
 
 void ShowModuleOptions(HWND, int) {}
-void ShowGroupsAndFieldsDialog(HWND, int) {}
-void RefreshAddressView() {}
 // The address report lists no record yet: only its header, with the chosen fields' captions of
 // the group named by the title.
 int ExportAddressFile(const char* path, ReportHeader* header) {
@@ -158,7 +156,6 @@ void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
-void ShowPictureWindow(int) {}
 int ShowPhoneCallDialog(HWND, int) {
   return 0;
 }
@@ -184,6 +181,18 @@ int ShowAnniversaryDialog(HWND, const AnniversaryRecord*, const char*, std::int3
 }
 
 void ShowLinkingWindow() {}
+// Two small chain links in place of the link manager's picture.
+void DrawLinkIcon(HDC dc, int x, int y, std::int32_t linkField) {
+  if (linkField == -1) return;
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 160));
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Ellipse(dc, x, y + 3, x + 8, y + 9);
+  Ellipse(dc, x + 5, y + 3, x + 13, y + 9);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+}
 
 // Until the linking run exists the program knows only whether a link is being made; the
 // planner's second step is remembered here.

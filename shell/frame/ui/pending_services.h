@@ -93,7 +93,10 @@ void RunMailClientImport(HWND owner);
 
 // Options and the other dialogs of the frame's commands.
 void ShowModuleOptions(HWND owner, int code);
-void ShowGroupsAndFieldsDialog(HWND owner, int mode);
+// The address book's groups and fields (address/ui): the record index (0..5) of the group chosen
+// with "Done", else -1; presetGroup (or null) names the group shown first.
+int ShowGroupsAndFieldsDialog(HWND owner, const char* presetGroup);
+// Resets the address window to all groups in Name order (address/ui).
 void RefreshAddressView();
 // The address report of the group named by the header's title into a report file; 1, or -1
 // when the file cannot be written.
@@ -107,7 +110,7 @@ void RefreshCalendarView();  // calendar/ui/calendar_window.cpp
 void RefreshHomeView(int section);
 void ShowHomeOptions(HWND owner);
 void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath);
-// Shows (1) or hides (0) the address book's picture window.
+// Shows (1) or hides (0) the address book's picture window (address/ui/picture_window.cpp).
 void ShowPictureWindow(int show);
 // Shows a year in the planner (open 1: the Planner section first) and selects the project of
 // that id (-1: none); reload 1 loads the year even when it is shown (sections/ui).
@@ -188,6 +191,8 @@ void LowerPreviewSkip();
 
 // Links.
 void ShowLinkingWindow();
+// The link mark of an item whose link field is not -1.
+void DrawLinkIcon(HDC dc, int x, int y, std::int32_t linkField);
 // The linking run's step: 0 none, 1 waiting for the first end, 2 for the second.
 int GetLinkingState();
 void SetLinkingState(int state);

@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-// Address book: the quick search by a letter or digit, and a new number of cards per page
-// (3 to 15; GetAddressPageSize of address_base.h reads it).
+// Address book (address/ui): the quick search by a letter or digit, and a new number of cards
+// per page (3 to 15; GetAddressPageSize of address_base.h reads it).
 void FindAddressByLetter(char character);
 void SetAddressCardsPerPage(int count);
 // The name of the contact selected in the address window; -1 when none is selected.

@@ -147,6 +147,19 @@ MOVE = """
           #
 """
 
+# The black two-headed vertical arrow beside the hand over a time box's edge (1003).
+VERTICAL_ARROW = """
+  #
+ ###
+#####
+  #
+  #
+  #
+#####
+ ###
+  #
+"""
+
 
 def overlay(art, extra, left, top):
     rows = [list(line) for line in art.strip('\n').split('\n')]
@@ -197,3 +210,4 @@ if __name__ == '__main__':
     write_cursor('planner_add', PLANNER_ADD, 0, 0)
     write_cursor('capture_copy', overlay(CAPTURE, CAPTURE_COPY_PLUS, 12, 14), 4, 12)
     write_cursor('move', MOVE, 10, 9)
+    write_cursor('slot_edge', overlay(HAND, VERTICAL_ARROW, 17, 10), 6, 1)

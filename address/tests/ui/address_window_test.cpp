@@ -1,0 +1,541 @@
+// The Address Book window inside the test process: a plain MDI frame over a database of its own
+// in a temporary folder, holding contacts in three groups.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "address/address_base.h"
+#include "address/address_delete.h"
+#include "address/address_list.h"
+#include "address/address_records.h"
+#include "address/field_order.h"
+#include "address/ui/address_parts.h"
+#include "address/ui/address_view_state.h"
+#include "address/ui/address_window.h"
+#include "address/ui/address_window_ids.h"
+#include "address/ui/fields_order_dialog.h"
+#include "address/ui/picture_window.h"
+#include "platform/file_io.h"
+#include "platform/profile.h"
+#include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "shell/sidebar/ui/sidebar_neighbours.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/fixed_text.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/user_settings.h"
+#include "store/sections/tests/database_fixture.h"
+#include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+LRESULT CALLBACK HostFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
+  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
+}
+
+HFONT Font(const char* face, int height, int weight) {
+  return CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, face);
+}
+
+struct Person {
+  std::uint8_t group;  // 1 Friends, 2 Business, 3 Customers
+  const char* title;
+  const char* name;
+  const char* company;
+  const char* phone;
+};
+// Fourteen contacts, nine of them in "Business".
+const Person kPeople[] = {
+    {2, "", "Adams, Ruth", "Brightline Paper", "01632 960 501"},
+    {2, "", "Baker, John", "Harbor Freight", "01632 960 502"},
+    {1, "", "Carter, Claire", "", "01632 960 503"},
+    {2, "Dr.", "Patel, Anita", "Riverside Dental", "01632 960 504"},
+    {2, "", "Evans, Sarah", "Northgate Print", "01632 960 505"},
+    {3, "", "Fisher, Paul", "Fisher Books", "01632 960 506"},
+    {2, "", "Green, Maria", "Brightline Paper", "01632 960 507"},
+    {1, "", "Henderson, Tom", "", "01632 960 508"},
+    {2, "", "Irving, Ann", "Orvane Print", "01632 960 509"},
+    {2, "", "Jones, Dave", "Jones & Co", "01632 960 510"},
+    {3, "Ms.", "King, Laura", "King Stationers", "01632 960 511"},
+    {2, "", "Lewis, Mark", "Lewis Media", ""},
+    {1, "", "Miller, Dave", "Brightline Paper", "01632 960 513"},
+    {2, "", "Nolan, Kate", "", "01632 960 514"},
+};
+
+class AddressWindowTest : public DatabaseTest {
+ protected:
+  AddressWindowTest() : DatabaseTest("address window") {}
+  void SetUp() override {
+    DatabaseTest::SetUp();
+    SetUserSettingsFile(GetDataFilePaths().userSettings);
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    Shell().instance = instance;
+    ShellFonts& fonts = Shell().fonts;
+    fonts.sans11 = Font("MS Sans Serif", -11, FW_NORMAL);
+    fonts.sans11Bold = Font("MS Sans Serif", -11, FW_BOLD);
+    fonts.small9 = Font("Small Fonts", -9, FW_NORMAL);
+    fonts.small9Bold = Font("Small Fonts", -9, FW_BOLD);
+    fonts.sans14Bold = Font("MS Sans Serif", -14, FW_BOLD);
+    WNDCLASSA wc = {};
+    wc.hInstance = instance;
+    wc.lpfnWndProc = HostFrameProc;
+    wc.lpszClassName = "AddressHostFrame";
+    RegisterClassA(&wc);
+    const SectionDescriptor* section = FindSection(kSectionAddressBook);
+    ASSERT_NE(section, nullptr);
+    wc.style = section->classStyle;
+    wc.lpfnWndProc = section->windowProc;
+    wc.lpszClassName = section->windowClass;
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    RegisterClassA(&wc);
+    frame_ = CreateWindowA("AddressHostFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
+                           0, 1000, 700, nullptr, nullptr, instance, nullptr);
+    CLIENTCREATESTRUCT client = {};
+    Shell().frame = frame_;
+    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
+                                      0, 980, 660, frame_, nullptr, instance, &client);
+    ShowWindow(frame_, SW_SHOW);
+    for (const Person& p : kPeople) Add(p);
+  }
+  void TearDown() override {
+    if (window_)
+      SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window_), 0);
+    DestroyWindow(frame_);
+    Shell().frame = Shell().mdiClient = nullptr;
+    SetCurrentSection(-1);
+    for (HFONT font : {Shell().fonts.sans11, Shell().fonts.sans11Bold, Shell().fonts.small9,
+                       Shell().fonts.small9Bold, Shell().fonts.sans14Bold})
+      DeleteObject(font);
+    Shell().fonts = {};
+    DatabaseTest::TearDown();
+  }
+  void Add(const Person& p) {
+    AddressRecord record{};
+    CopyFixedText(record.fields[0], p.title);
+    CopyFixedText(record.fields[1], p.name);
+    CopyFixedText(record.fields[13], p.company);
+    CopyFixedText(record.fields[8], p.phone);
+    ASSERT_EQ(InsertAddressIntoGroup(&record, p.group), 1);
+  }
+  void Open() {
+    MDICREATESTRUCTA create = {};
+    create.szClass = "AdressClass";
+    create.szTitle = "Address Book";
+    create.hOwner = GetModuleHandleA(nullptr);
+    create.cx = 960;
+    create.cy = 640;
+    window_ = reinterpret_cast<HWND>(
+        SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    ASSERT_NE(window_, nullptr);
+    PumpMessagesFor(200);
+  }
+  void Close() {
+    SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window_), 0);
+    window_ = nullptr;
+  }
+  // The centre of card k of the page.
+  POINT Card(int k) {
+    const CardRect& list = AddressView().layout.cardList;
+    const int height = (list.bottom - list.top) / GetAddressPageSize();
+    return {(list.left + list.right) / 2, list.top + k * height + height / 2};
+  }
+  void Click(POINT at) {
+    SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  }
+  POINT Tab(int tab) {
+    int visible[kGroupTabCount];
+    GetVisibleTabs(visible);
+    CardRect r = GroupTabHitRect(visible, tab, AddressView().layout.right);
+    return {(r.left + r.right) / 2, 10};
+  }
+  std::string SearchText() {
+    char text[100] = {};
+    GetWindowTextA(AddressView().searchBox, text, sizeof text);
+    return text;
+  }
+  std::vector<int> ListedGroups() {
+    std::vector<int> groups;
+    const ResultList& list = AddressResultList();
+    for (int row = 0; row < list.count; ++row) {
+      AddressRecord record;
+      ReadAddressRecord(&record, list.entries[row].position);
+      groups.push_back(record.group);
+    }
+    return groups;
+  }
+  // The command that the window posted to itself, or 0.
+  int PostedCommand() {
+    MSG message;
+    if (!PeekMessageA(&message, window_, WM_COMMAND, WM_COMMAND, PM_REMOVE)) return 0;
+    return LOWORD(message.wParam);
+  }
+  void Shot(const char* name) {
+    RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpMessagesFor(150);
+    SaveWindowShot(frame_, name);
+  }
+
+  HWND frame_ = nullptr;
+  HWND window_ = nullptr;
+};
+
+TEST_F(AddressWindowTest, TabSwitchShowsOnlyThatGroupAndClearsTheSelection) {
+  Open();
+  EXPECT_EQ(AddressResultList().count, 14);
+  Shot("address_all");
+  Click(Card(1));
+  const AddressViewState& v = AddressView();
+  ASSERT_EQ(v.recordSelected, 1);
+  EXPECT_STREQ(v.current.fields[1], "Baker, John");
+  EXPECT_EQ(SearchText(), "Baker, John");
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, IDC_ADDRESS_DELETE)));
+
+  Click(Tab(2));  // "Business"
+  EXPECT_EQ(v.currentTab, 2);
+  EXPECT_EQ(v.recordSelected, 0);
+  EXPECT_EQ(AddressResultList().selected, -1);
+  EXPECT_EQ(ListedGroups(), std::vector<int>(9, 2));
+  EXPECT_EQ(SearchText(), "Baker, John") << "the search box stays as it was";
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window_, IDC_ADDRESS_DELETE)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window_, IDC_ADDRESS_EDIT)));
+  Click(Card(2));
+  EXPECT_STREQ(v.current.fields[1], "Evans, Sarah");
+  Shot("address_business");
+}
+
+TEST_F(AddressWindowTest, WheelMovesOneCardAndDownFromTheSixthCardMovesThePageByOne) {
+  Open();
+  const ResultList& list = AddressResultList();
+  POINT inList = Card(2);
+  ClientToScreen(window_, &inList);
+  const LPARAM at = MAKELPARAM(inList.x, inList.y);
+  SendMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), at);
+  EXPECT_EQ(list.top, 1);
+  SendMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), at);
+  EXPECT_EQ(list.top, 2);
+  SendMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), at);
+  EXPECT_EQ(list.top, 1);
+  SendMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), at);
+  SendMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), at);
+  EXPECT_EQ(list.top, 0) << "the first card stays the first";
+
+  ASSERT_EQ(GetAddressPageSize(), 6);
+  Click(Card(5));
+  ASSERT_EQ(list.selected, 5);
+  SendMessageA(window_, WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(list.selected, 6);
+  EXPECT_EQ(list.top, 1);
+  EXPECT_STREQ(AddressView().current.fields[1], "Henderson, Tom");
+  SendMessageA(window_, WM_KEYDOWN, VK_UP, 0);
+  SendMessageA(window_, WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(list.selected, 4);
+  EXPECT_EQ(list.top, 1);
+}
+
+TEST_F(AddressWindowTest, DoubleClickOnATabAsksForGroupsAndOffTheCardsForANewRecord) {
+  Open();
+  while (PostedCommand() != 0) {
+  }
+  POINT tab = Tab(1);
+  SendMessageA(window_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(tab.x, tab.y));
+  EXPECT_EQ(PostedCommand(), IDC_ADDRESS_GROUPS);
+  const AddressWindowLayout& l = AddressView().layout;
+  SendMessageA(window_, WM_LBUTTONDBLCLK, MK_LBUTTON,
+               MAKELPARAM(l.detailPane.left + 50, l.detailPane.top + 50));
+  EXPECT_EQ(PostedCommand(), IDC_ADDRESS_NEW);
+  Click(Card(0));
+  POINT card = Card(0);
+  SendMessageA(window_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(card.x, card.y));
+  EXPECT_EQ(PostedCommand(), IDC_ADDRESS_EDIT);
+}
+
+TEST_F(AddressWindowTest, SplitterStopsAtItsLimitsAndANewSizeRestoresTheDefault) {
+  Open();
+  AddressViewState& v = AddressView();
+  const int defaultSplit = v.layout.split;
+  RECT frame;
+  GetWindowRect(window_, &frame);
+  POINT origin = {0, 0};
+  ClientToScreen(window_, &origin);
+  const int x = v.layout.splitter.left + 40;
+  SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, defaultSplit + 2));
+  ASSERT_EQ(v.dragging, 1);
+  SendMessageA(window_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, -6));  // above the window
+  SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(x, -6));
+  EXPECT_EQ(v.layout.split, frame.top + 150 - origin.y);
+  RECT pane;
+  GetWindowRect(v.pane, &pane);
+  EXPECT_EQ(pane.bottom - pane.top, v.layout.split - 43);
+
+  SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, v.layout.split + 2));
+  SendMessageA(window_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, 5000));
+  SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(x, 5000));
+  EXPECT_EQ(v.layout.split, frame.bottom - 50 - origin.y);
+
+  SetWindowPos(window_, nullptr, 0, 0, 900, 600, SWP_NOMOVE | SWP_NOZORDER);
+  PumpMessagesFor(100);
+  RECT client;
+  GetClientRect(window_, &client);
+  EXPECT_EQ(v.layout.split, DefaultAddressSplit(client.bottom));
+}
+
+TEST_F(AddressWindowTest, SortOutsideItsRangeOpensByNameAndIsWrittenBackAsName) {
+  const std::string& settings = GetDataFilePaths().userSettings;
+  WriteProfileInt(settings, "Address", "Sort", 42);
+  Open();
+  EXPECT_EQ(GetAddressSortIndex(), 2);
+  EXPECT_EQ(GetSortSelection(), 2);
+  EXPECT_EQ(AddressResultList().count, 14) << "the book is not empty";
+  Close();
+  EXPECT_EQ(ReadProfileInt(settings, "Address", "Sort", 0), 2);
+
+  WriteProfileInt(settings, "Address", "Sort", 7);
+  Open();
+  EXPECT_EQ(GetSortSelection(), 7);
+  Click(Card(0));
+  EXPECT_STREQ(AddressView().current.fields[13], "") << "no company first";
+  EXPECT_EQ(SearchText(), "");
+  Click(Card(3));
+  EXPECT_EQ(SearchText(), "Brightline Paper");
+  Shot("address_by_company");
+}
+
+TEST_F(AddressWindowTest, CardsPerPageAndTheSelectionKeptAcrossABulkChange) {
+  Open();
+  SetAddressCardsPerPage(20);
+  EXPECT_EQ(GetAddressPageSize(), 6);
+  EXPECT_EQ(ReadProfileInt(GetDataFilePaths().userSettings, "Address", "NmInBuffer", 0), 6);
+  SetAddressCardsPerPage(4);
+  EXPECT_EQ(GetAddressPageSize(), 4);
+
+  Click(Tab(2));
+  SelectSortEntry(7);
+  SendMessageA(window_, WM_COMMAND, MAKEWPARAM(IDC_ADDRESS_SORT, CBN_SELCHANGE), 0);
+  Click(Card(1));
+  const AddressRecord chosen = AddressView().current;
+  SaveAddressSelection();
+  SelectGroupTab(window_, 2, -1);  // a rebuild that drops the selection
+  EXPECT_EQ(AddressView().recordSelected, 0);
+  EXPECT_EQ(RestoreAddressSelection(0), 1);
+  EXPECT_EQ(AddressView().currentTab, 2);
+  EXPECT_EQ(AddressView().current.uniqueId, chosen.uniqueId);
+  EXPECT_EQ(AddressView().recordSelected, 1);
+  std::int32_t number = 0, id = 0;
+  EXPECT_EQ(GetSelectedAddressIds(&number, &id), 1);
+  EXPECT_EQ(id, chosen.uniqueId);
+
+  // The saved contact is deleted meanwhile: the view goes back to "All" by Name.
+  ASSERT_EQ(DeleteSelectedAddress(), kAddressDeleted);
+  EXPECT_EQ(RestoreAddressSelection(0), 1);
+  EXPECT_EQ(AddressView().currentTab, 0);
+  EXPECT_EQ(AddressView().recordSelected, 0);
+  EXPECT_EQ(GetAddressSortIndex(), 2);
+  EXPECT_EQ(GetSortSelection(), 2);
+  EXPECT_EQ(AddressResultList().count, 13);
+  EXPECT_EQ(GetSelectedAddressIds(&number, &id), -1);
+}
+
+TEST(AddressDetailLinkTest, WebAndMailUnderAnyLabelPhoneOnlyUnderAPhoneLabel) {
+  struct Case {
+    const char* label;
+    const char* value;
+    bool link;
+  } cases[] = {{" Web", "www.brightline.example", true},
+               {" Company", "see http://brightline.example/prices", true},
+               {" E-mail", "dave.miller@brightline.example", true},
+               {" City", "ask dave@brightline.example", true},
+               {" Phone", "01632 960 512", true},
+               {" Mobile", "07700 900 512", true},
+               {"Business Phone 2", "555 12", true},
+               {" Fax", "01632 960 513", false},
+               {" Phone", "555 1", false},
+               {" Street Address", "22 Quay Street 12345", false},
+               {" Name", "Patel, Anita", false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(DetailValueIsLink(c.label, c.value), c.link) << c.label << ": " << c.value;
+  }
+}
+
+TEST_F(AddressWindowTest, DetailPaneScrollsColourSwitchesAndANewSelectionStartsAtTheTop) {
+  Open();
+  Shot("address_labels");
+  AddressRecord patel{};
+  ASSERT_EQ(ReadAddressRecord(&patel, AddressResultList().entries[13].position), 0);
+  CopyFixedText(patel.fields[2], "Riverside Dental Practice\r\n22 Quay Street");
+  CopyFixedText(patel.fields[19], "reception@riversidedental.example");
+  CopyFixedText(patel.fields[23], "www.riversidedental.example");
+  ASSERT_EQ(WriteAddressRecord(patel), 0);
+  ASSERT_EQ(ShowAddressInView(patel, 0), 1);
+  EXPECT_STREQ(AddressView().current.fields[1], "Patel, Anita");
+  PumpMessagesFor(100);
+  Shot("address_detail_color");
+
+  HWND pane = AddressView().pane;
+  int low = 0, high = 0;
+  GetScrollRange(pane, SB_VERT, &low, &high);
+  ASSERT_GT(high, 10) << "the card is longer than the pane";
+  ScrollDetailPane(SB_PAGEDOWN, 0);
+  EXPECT_EQ(GetDetailScroll(), 5);
+  ScrollDetailPane(SB_LINEUP, 0);
+  EXPECT_EQ(GetDetailScroll(), 4);
+  ScrollDetailPane(SB_THUMBPOSITION, 1000);
+  EXPECT_EQ(GetDetailScroll(), high);
+  ScrollDetailPane(SB_ENDSCROLL, 0);
+  EXPECT_EQ(GetDetailScroll(), high);
+  Click(Card(0));
+  EXPECT_EQ(GetDetailScroll(), 0);
+
+  char text[32];
+  HWND color = GetDlgItem(window_, IDC_ADDRESS_COLOR);
+  GetWindowTextA(color, text, sizeof text);
+  EXPECT_STREQ(text, "Color off");
+  SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_COLOR, 0);
+  GetWindowTextA(color, text, sizeof text);
+  EXPECT_STREQ(text, "Color on");
+  EXPECT_EQ(ReadAddressBackground(), 0);
+  EXPECT_EQ(AddressView().colorOn, 0);
+  ASSERT_EQ(ShowAddressInView(patel, 0), 1);
+  Shot("address_detail_plain");
+  SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_COLOR, 0);
+  GetWindowTextA(color, text, sizeof text);
+  EXPECT_STREQ(text, "Color off");
+  EXPECT_EQ(ReadAddressBackground(), 1);
+}
+
+TEST_F(AddressWindowTest, ASamplePortraitIsReadFromTheDatabaseFolderAndRemovedAgain) {
+  // The sample portrait named with another folder is looked up in this database's folder.
+  ASSERT_TRUE(CopyFileByName(JoinPath(JoinPath(TestProgramFolder(), "Example"), "vork3.bmp"),
+                             JoinPath(folder_.path(), "vork3.bmp")));
+  Open();
+  Click(Card(1));
+  ASSERT_EQ(AddressView().recordSelected, 1);
+  SetAddressPicture("C:\\Pictures\\vork3.bmp", 1);
+  AddressRecord stored;
+  ASSERT_EQ(ReadAddressRecord(&stored, AddressView().current.recordNumber), 0);
+  EXPECT_STREQ(stored.picture, "C:\\Pictures\\vork3.bmp");
+  UpdateWindow(AddressView().pane);
+  Shot("address_detail_picture");
+  // The card's photo mark lies below its header, 3 to 12 pixels in from its left edge.
+  const CardRect& list = AddressView().layout.cardList;
+  const int cardTop = list.top + (list.bottom - list.top) / GetAddressPageSize();
+  EXPECT_EQ(HitAddressCardMarks(window_, list.left + 6, cardTop + 20), kCardHitPictureMark);
+  SetAddressPicture(nullptr, 2);
+  ASSERT_EQ(ReadAddressRecord(&stored, AddressView().current.recordNumber), 0);
+  EXPECT_STREQ(stored.picture, "");
+}
+
+TEST_F(AddressWindowTest, PictureWindowShowsTheContactsPictureAndRemovesIt) {
+  ASSERT_TRUE(CopyFileByName(JoinPath(JoinPath(TestProgramFolder(), "Example"), "vork3.bmp"),
+                             JoinPath(folder_.path(), "vork3.bmp")));
+  Open();
+  SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_PHOTO, 0);  // no contact: the hint
+  ASSERT_TRUE(IsPictureWindowOpen());
+  HWND picture = Shell().modeless[kPictureDialog];
+  ASSERT_NE(picture, nullptr);
+  ShowAddressPicture(window_);
+  EXPECT_EQ(Shell().modeless[kPictureDialog], picture) << "opened twice, one window";
+  EXPECT_TRUE(IsWindow(picture));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_CHOOSE)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_REMOVE)));
+
+  Click(Card(1));
+  SetAddressPicture("D:\\Elsewhere\\vork3.bmp", 1);
+  UpdatePictureCaption();
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_REMOVE)));
+  PumpMessagesFor(100);
+  RedrawWindow(picture, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  SaveWindowShot(picture,
+                 "address_picture_window");  // a popup: the X display shows it, the shot may not
+  EXPECT_EQ(ShowPictureFile("C:\\nowhere\\missing.bmp", nullptr), -1);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_CHOOSE)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_REMOVE)));
+  AddressRecord stored;
+  ASSERT_EQ(ReadAddressRecord(&stored, AddressView().current.recordNumber), 0);
+  EXPECT_STREQ(stored.picture, "D:\\Elsewhere\\vork3.bmp") << "a failed load changes nothing";
+
+  UpdatePictureCaption();
+  ModalDialogDriver yes([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDYES, 0); });
+  SendMessageA(picture, WM_COMMAND, IDC_PICTURE_REMOVE, 0);
+  EXPECT_TRUE(yes.handled());
+  ASSERT_EQ(ReadAddressRecord(&stored, AddressView().current.recordNumber), 0);
+  EXPECT_STREQ(stored.picture, "");
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_CHOOSE)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_REMOVE)));
+
+  SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_PHOTO, 0);  // shown: the button closes it
+  EXPECT_FALSE(IsPictureWindowOpen());
+}
+
+TEST_F(AddressWindowTest, FieldsOrderDialogMovesAFieldUpAndCancelDropsTheMoves) {
+  auto moveThirdToTop = [](HWND dialog) {
+    HWND list = GetDlgItem(dialog, IDC_FIELDS_ORDER_LIST);
+    SendMessageA(list, LB_SETCURSEL, 2, 0);
+    SendMessageA(dialog, WM_COMMAND, IDC_FIELDS_ORDER_UP, 0);
+    SendMessageA(dialog, WM_COMMAND, IDC_FIELDS_ORDER_UP, 0);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_FIELDS_ORDER_UP))) << "first entry";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_FIELDS_ORDER_DOWN)));
+  };
+  {
+    ModalDialogDriver cancel([&](HWND dialog) {
+      moveThirdToTop(dialog);
+      PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(ShowFieldsOrderDialog(frame_, 1), 0);
+  }
+  EXPECT_EQ(FindFieldAtPosition(1, 24), 24);
+  {
+    ModalDialogDriver ok([&](HWND dialog) {
+      moveThirdToTop(dialog);
+      RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      SaveWindowShot(dialog, "address_fields_order");
+      PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(ShowFieldsOrderDialog(frame_, 1), 1);
+  }
+  EXPECT_EQ(FindFieldAtPosition(1, 24), 26);
+  EXPECT_EQ(FindFieldAtPosition(1, 25), 24);
+  {
+    ModalDialogDriver reset([](HWND dialog) {
+      SendMessageA(dialog, WM_COMMAND, IDC_FIELDS_ORDER_RESET, 0);
+      PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(ShowFieldsOrderDialog(frame_, 1), 0);
+  }
+  EXPECT_EQ(FindFieldAtPosition(1, 24), 24) << "Reset is stored even when cancelled";
+  EXPECT_EQ(ShowFieldsOrderDialog(frame_, 6), 0);
+}
+
+TEST_F(AddressWindowTest, GroupsAndFieldsDialogOpensOnTheWindowsGroupAndDoneSelectsIt) {
+  Open();
+  Click(Tab(3));  // "Customers"
+  int shown = -1;
+  {
+    ModalDialogDriver done([&](HWND dialog) {
+      HWND combo = GetDlgItem(dialog, IDC_GROUPS_LIST);
+      EXPECT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), 4);
+      shown = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+      EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_GROUP_FIELDS, LB_GETCOUNT, 0, 0), 6);
+      EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_EDIT_FIELD)));
+      SendMessageA(combo, CB_SETCURSEL, 1, 0);  // "Business"
+      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_GROUPS_LIST, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(combo));
+      RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      SaveWindowShot(dialog, "address_groups_fields");
+      PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_GROUPS, 0);
+    EXPECT_TRUE(done.handled());
+  }
+  EXPECT_EQ(shown, 2) << "the window's group first";
+  EXPECT_EQ(AddressView().currentTab, 2) << "Done selects the chosen group's tab";
+  EXPECT_EQ(ListedGroups(), std::vector<int>(9, 2));
+}
+
+}  // namespace

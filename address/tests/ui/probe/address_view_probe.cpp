@@ -1,0 +1,192 @@
+// Times the Address Book window on 100,000 contacts in four groups: a tab switch (the group's
+// list rebuilt and its first page painted; target 100 ms) and storing one contact (the list
+// rebuilt with it; target 20 ms). Prints the median of the runs in milliseconds
+// (scripts/bench-address-view.sh runs it under Wine). The contacts are made once in the folder
+// given as the first argument and kept there for later runs.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "address/address_base.h"
+#include "address/address_records.h"
+#include "address/ui/address_window.h"
+#include "platform/file_io.h"
+#include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/database/database.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/fixed_text.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/safe_flush_setting.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/today.h"
+#include "store/engine/unique_ids.h"
+
+namespace {
+
+constexpr int kContacts = 100000;
+constexpr int kInserts = 20;
+
+AddressRecord MakeContact(std::mt19937& random, int i) {
+  static const char* const kParts[] = {"an", "ber", "co", "dra", "el",  "fin", "gor", "ha",
+                                       "is", "jo",  "ka", "lu",  "mar", "ne",  "o",   "pe"};
+  auto word = [&random](int parts) {
+    std::string text;
+    for (int p = 0; p < parts; ++p) text += kParts[random() % 16];
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+  };
+  AddressRecord record{};
+  CopyFixedText(record.fields[1], (word(3) + ", " + word(2) + " " + std::to_string(i)).c_str());
+  CopyFixedText(record.fields[3], (word(2) + "ton").c_str());
+  CopyFixedText(record.fields[8], ("555 " + std::to_string(random() % 10000)).c_str());
+  CopyFixedText(record.fields[13], (word(2) + " Ltd").c_str());
+  record.group = static_cast<std::uint8_t>(1 + random() % 4);
+  record.linkField = -1;
+  return record;
+}
+
+bool FillBook() {
+  RecordTable& table = TheAddressBase().table;
+  if (table.PeekNextRecordNumber() > kContacts) return true;  // made by an earlier run
+  std::mt19937 random(1);
+  table.SelectIndex(kAddressIdIndex);
+  for (int i = 0; i < kContacts; ++i) {
+    AddressRecord record = MakeContact(random, i);
+    record.uniqueId = AllocateUniqueId();
+    record.recordNumber = table.PeekNextRecordNumber();
+    if (table.Insert(&record, 100) != 0) return false;
+  }
+  table.DeselectIndex();
+  return true;
+}
+
+LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
+}
+
+HWND OpenAddressWindow() {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  Shell().instance = instance;
+  ShellFonts& fonts = Shell().fonts;
+  fonts.sans11 = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+  fonts.sans11Bold = CreateFontA(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+  fonts.small9 = CreateFontA(-9, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Small Fonts");
+  fonts.small9Bold = CreateFontA(-9, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Small Fonts");
+  WNDCLASSA wc = {};
+  wc.hInstance = instance;
+  wc.lpfnWndProc = FrameProc;
+  wc.lpszClassName = "ProbeFrame";
+  RegisterClassA(&wc);
+  const SectionDescriptor* section = FindSection(kSectionAddressBook);
+  wc.style = section->classStyle;
+  wc.lpfnWndProc = section->windowProc;
+  wc.lpszClassName = section->windowClass;
+  wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  RegisterClassA(&wc);
+  HWND frame = CreateWindowA("ProbeFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
+                             1000, 700, nullptr, nullptr, instance, nullptr);
+  CLIENTCREATESTRUCT client = {};
+  Shell().frame = frame;
+  Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                                    980, 660, frame, nullptr, instance, &client);
+  ShowWindow(frame, SW_SHOW);
+  MDICREATESTRUCTA create = {};
+  create.szClass = section->windowClass;
+  create.szTitle = "Address Book";
+  create.hOwner = instance;
+  create.cx = 960;
+  create.cy = 640;
+  return reinterpret_cast<HWND>(
+      SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+}
+
+double Milliseconds(const LARGE_INTEGER& start, const LARGE_INTEGER& end) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+         static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::printf("usage: address_view_probe FOLDER [RUNS]\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+  CreateFolder(folder);
+  AllocResultLists();
+  SetFixedToday(15, 4, 2003);
+  SetDatabaseFolder(folder);
+  SetSafeFlush(0);
+  if (OpenAllData() != 1 || !FillBook()) {
+    std::printf("cannot prepare the address book\n");
+    return 1;
+  }
+  HWND window = OpenAddressWindow();
+  if (!window) {
+    std::printf("cannot open the address window\n");
+    return 1;
+  }
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+
+  LARGE_INTEGER start, end;
+  QueryPerformanceCounter(&start);
+  SelectGroupTab(window, 2, -1);  // the first group list reads every contact's group once
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  QueryPerformanceCounter(&end);
+  const double first = Milliseconds(start, end);
+  std::vector<double> switches;
+  for (int i = 0; i < runs; ++i) {
+    QueryPerformanceCounter(&start);
+    SelectGroupTab(window, i % 5, -1);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    QueryPerformanceCounter(&end);
+    switches.push_back(Milliseconds(start, end));
+  }
+  std::vector<double> rebuilds;
+  for (int i = 0; i < runs; ++i) {
+    QueryPerformanceCounter(&start);
+    ReloadAddressList();
+    QueryPerformanceCounter(&end);
+    rebuilds.push_back(Milliseconds(start, end));
+  }
+  std::vector<double> inserts;
+  std::mt19937 random(7);
+  for (int i = 0; i < kInserts; ++i) {
+    AddressRecord record = MakeContact(random, kContacts + i);
+    QueryPerformanceCounter(&start);
+    InsertAddress(&record, 0);
+    QueryPerformanceCounter(&end);
+    inserts.push_back(Milliseconds(start, end));
+  }
+  const int count = GetAddressList().count;
+  const double tab = Median(switches), insert = Median(inserts);
+  std::printf("first group list after opening %d contacts: %.1f ms\n", kContacts, first);
+  std::printf(
+      "tab switch (list rebuilt, first page painted): median %.2f ms over %d runs "
+      "(target 100 ms): %s\n",
+      tab, runs, tab < 100.0 ? "ok" : "SLOW");
+  std::printf("list rebuilt alone: median %.2f ms\n", Median(rebuilds));
+  std::printf(
+      "one contact stored (list of %d rebuilt): median %.2f ms over %d (target 20 ms): %s\n", count,
+      insert, kInserts, insert < 20.0 ? "ok" : "SLOW");
+  DestroyWindow(Shell().frame);
+  CloseAllData();
+  FreeResultLists();
+  return 0;
+}

@@ -1,0 +1,50 @@
+// What the parts of the address window (tabs, cards, panes, buttons) use of each other.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "address/address_list.h"
+#include "address/address_record.h"
+
+// Group tabs: painted in their palettes; a click on a tab that is not selected selects it
+// (1 for any hit on a tab).
+void PaintGroupTabs(HDC dc);
+int HitGroupTab(HWND window, int x, int y);
+
+// "adr_pal%d.bmp" (or the pressed "adr_pal%db.bmp") of palette 1..7 stretched over the rectangle.
+void DrawAddressPalette(HDC dc, const RECT& rect, int palette, bool pressed);
+// The owner-drawn strip buttons (Photo, Color, Groups & Fields) in the strip's palette.
+void DrawAddressButton(HWND window, int id, const DRAWITEMSTRUCT* draw);
+// Draws the window's owner-drawn buttons; false for an item that is none of them.
+bool DrawAddressOwnerItem(HWND window, const DRAWITEMSTRUCT* draw);
+
+// Paints the card list now and brings the custom scroll bar in line with the page.
+void RepaintAddressCards(HWND window);
+// The part of a card under the point (kCardHit...), without changing the selection.
+int HitAddressCardMarks(HWND window, int x, int y);
+// The card selection frame: state 1 drawn, 2 taken off (framed in white). The context is a DC.
+void DrawAddressCardHighlight(void* dc, const CardRect& card, const AddressRecord& record,
+                              int state, int mode);
+
+// The detail pane ("MetaProcClass") and the contact history pane, children of the window.
+HWND CreateAddressPane(HWND window);
+HWND CreateHistoryPane(HWND window);
+void FocusAddressPane();
+void RepaintAddressPane();
+// Whether the detail card draws a value as a link: an e-mail or web address under any label, a
+// phone number of five digits or more under a label that names a telephone.
+bool DetailValueIsLink(const std::string& label, const std::string& value);
+// The picture file of a record; a name holding a sample picture ("vork1.bmp" .. "vork6.bmp")
+// is that file of the database folder.
+std::string AddressPicturePath(const AddressRecord& record);
+// The detail pane's scroll position in lines.
+int GetDetailScroll();
+
+// What the detail pane asks of the contact history (its pane and its contact actions): the
+// history of a contact (unique id -1: of the current tab's group), the pane's colouring, and the
+// Send E-mail (0), Go to Web (1) and Phone Call (2) dialogs for a field of a record.
+void ShowAddressHistory();
+void SetHistoryColorMode(int colorOn);
+void ShowContactAction(HWND window, int action, const AddressRecord& record, int field);

@@ -1,0 +1,14 @@
+#!/bin/bash
+# The Address Book window under Wine on 100,000 contacts: a tab switch (list rebuilt, first page
+# painted; target 100 ms) and one contact stored (target 20 ms), medians. The contacts are made
+# once in build/win/bench-address and kept for later runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ -f build/win/CMakeCache.txt ] || cmake --preset win >/dev/null
+cmake --build build/win -j4 --target address_view_probe >/dev/null
+scripts/wine-prefix.sh build/win
+source scripts/wine-env.sh build/win
+export DISPLAY="$(scripts/xvfb-ensure.sh build/win)"
+scripts/wine-server.sh build/win >/dev/null 2>&1 || true
+echo "== Address Book window, 100,000 contacts"
+wine build/win/tests/address_view_probe.exe "$(winepath -w build/win/bench-address)" "${1:-20}" | cat
