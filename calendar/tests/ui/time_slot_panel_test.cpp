@@ -67,6 +67,17 @@ class TimeSlotPanelTest : public ::testing::Test {
     PumpMessagesFor(400);  // past the panel's start-up timer
     ASSERT_NE(SlotPanel().column, nullptr);
   }
+  // Presses the first box and drops it two 5-minute rows lower.
+  void DragFirstBoxTwoRowsDown() {
+    TimeSlotPanelState& panel = SlotPanel();
+    HWND column = panel.column;
+    const int y = panel.table.items()[0].top - panel.table.scrollOffset() + 12;
+    SendMessageA(column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, y));
+    SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 15));
+    SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 30));
+    SendMessageA(column, WM_LBUTTONUP, 0, MAKELPARAM(60, y + 30));
+    PumpMessagesFor(100);
+  }
   // The column drawn into a bitmap of its size; the caller reads pixels from dc_.
   void RenderIntoBitmap() {
     RECT client;
@@ -129,14 +140,7 @@ TEST_F(TimeSlotPanelTest, BoxesFollowTheDayAndTheSelectionBothWays) {
 TEST_F(TimeSlotPanelTest, ABoxDraggedTwoRowsDownHandsTheDayViewTenMinutesLater) {
   Add(At(9, 0), At(9, 30), "Review");
   Open();
-  TimeSlotPanelState& panel = SlotPanel();
-  HWND column = panel.column;
-  const int y = panel.table.items()[0].top - panel.table.scrollOffset() + 12;
-  SendMessageA(column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, y));
-  SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 15));
-  SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 30));
-  SendMessageA(column, WM_LBUTTONUP, 0, MAKELPARAM(60, y + 30));
-  PumpMessagesFor(100);
+  DragFirstBoxTwoRowsDown();
   std::int8_t sh, sm, sf, eh, em, ef;
   Calendar().slider->GetTimes(&sh, &sm, &sf, &eh, &em, &ef);
   EXPECT_EQ((ClockTime{sh, sm, sf}), At(9, 10));
@@ -148,13 +152,7 @@ TEST_F(TimeSlotPanelTest, ABoxDroppedTwoRowsDownStoresItsNewTimes) {
   const std::int32_t id = Add(At(9, 0), At(9, 30), "Review");
   Open();
   TimeSlotPanelState& panel = SlotPanel();
-  HWND column = panel.column;
-  const int y = panel.table.items()[0].top - panel.table.scrollOffset() + 12;
-  SendMessageA(column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, y));
-  SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 15));
-  SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 30));
-  SendMessageA(column, WM_LBUTTONUP, 0, MAKELPARAM(60, y + 30));
-  PumpMessagesFor(100);
+  DragFirstBoxTwoRowsDown();
   ASSERT_EQ(panel.table.items().size(), 1u);
   EXPECT_EQ(panel.table.SelectedItemId(), id) << "the box stays selected";
   EXPECT_EQ(Calendar().selected.uniqueId, id);
@@ -183,19 +181,12 @@ TEST_F(TimeSlotPanelTest, ADroppedOccurrenceAsksWithoutCancelAndChangesJustThatO
   series.rule.dayMask = 1 << 1;  // Tuesdays: the 8th, 15th and 22nd
   ASSERT_EQ(ExpandRecurrence(list, &series, "Standup", 8), 1);
   Open();
-  TimeSlotPanelState& panel = SlotPanel();
-  HWND column = panel.column;
-  const int y = panel.table.items()[0].top - panel.table.scrollOffset() + 12;
   bool cancelOffered = true;
   ModalDialogDriver question([&](HWND dialog) {
     cancelOffered = IsWindowEnabled(GetDlgItem(dialog, IDCANCEL)) != FALSE;
     PressDialogButton(dialog, IDOK);
   });
-  SendMessageA(column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, y));
-  SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 15));
-  SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 30));
-  SendMessageA(column, WM_LBUTTONUP, 0, MAKELPARAM(60, y + 30));
-  PumpMessagesFor(100);
+  DragFirstBoxTwoRowsDown();
   EXPECT_TRUE(question.handled());
   EXPECT_FALSE(cancelOffered);
   auto StartOn = [&](int day) {
