@@ -22,6 +22,7 @@
 #define IDS_REPORT_FIELD_KEPT 1080    // "The first and second Fields cannot be removed."
 #define IDS_REPORT_KEYS_MISSING 1081  // "Enter text at which you want search to start and end!"
 #define IDS_REPORT_KEYS_SWAPPED 1082  // "Text at which ... need to switch positions."
+#define IDS_NOTE_TITLE_EXISTS 1087    // "This Text Title already exists !" (an inbox's note)
 #define IDS_REPORT_CAPTION 2084       // "Report: %s - %ld lines"
 #define IDS_REPORT_ADDRESS_ALL 2085   // "Address Book [%s]"
 #define IDS_REPORT_ADDRESS_RANGE 2086  // "Address Book [%s From %s To %s]"

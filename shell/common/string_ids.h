@@ -77,6 +77,14 @@
 #define IDS_FILTER_WORD_TEMPLATE 6115
 #define IDS_FILTER_WORD_PERFECT_TEMPLATE 6116
 #define IDS_FILTER_MAIL_TEMPLATE 6117
+// Export, print and web publishing (exchange/ui) in the blocks of this table.
+#define IDS_RECORDS_EXPORTED 6004  // "%d records exported."
+#define IDS_RECORDS_IMPORTED 6006  // "%d records imported."
+// Block 3056..3071, shown by the export and import wizards and the appointment dialog.
+#define IDS_EXPORT_FILE_EXISTS 3060    // "%s\nThis file already exists.\n\nReplace existing file ?"
+#define IDS_IMPORT_CANNOT_READ 3062    // "The file you selected cannot be imported as text. ..."
+#define IDS_EXPORT_BAD_FILE_NAME 3063  // "The filename or path you selected is not valid. ..."
+#define IDS_END_BEFORE_START 3064  // "Starting time should be an earlier time than the end one."
 
 // The frame's own windows: general options, date picker, messages between users.
 #define IDS_SPEED_OUT_OF_RANGE 1049

@@ -1,10 +1,13 @@
 #include "store/sections/export_fields.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace {
+
+int g_dateOrder = kExportMonthFirst;
 
 struct FieldName {
   int id;
@@ -75,11 +78,23 @@ int IsExportFieldChosen(const ExchangeOptions& options, int stringId) {
 
 int AppendExportField(std::string* line, const ExchangeOptions& options, std::string_view value,
                       bool delimiter) {
-  if (line->size() + value.size() + 3 > static_cast<std::size_t>(kExportLineSize)) return -1;
   bool qualified = options.qualifier != kNoQualifier;
-  if (qualified) line->push_back(options.qualifier);
-  line->append(value);
-  if (qualified) line->push_back(options.qualifier);
+  std::size_t doubled =
+      qualified
+          ? static_cast<std::size_t>(std::count(value.begin(), value.end(), options.qualifier))
+          : 0;
+  if (line->size() + value.size() + doubled + 3 > static_cast<std::size_t>(kExportLineSize))
+    return -1;
+  if (qualified) {
+    line->push_back(options.qualifier);
+    for (char c : value) {
+      if (c == options.qualifier) line->push_back(c);
+      line->push_back(c);
+    }
+    line->push_back(options.qualifier);
+  } else {
+    line->append(value);
+  }
   if (delimiter) line->push_back(options.delimiter);
   return 1;
 }
@@ -90,15 +105,38 @@ int AppendLineEnd(std::string* line) {
   return 1;
 }
 
+bool WriteExportText(FileHandle file, const std::string& text) {
+  auto size = static_cast<std::int32_t>(text.size());
+  return WriteFileBytes(file, text.data(), size) == size;
+}
+
 int EndExportLine(std::string* line) {
   if (line->size() <= 1) return -1;
   line->pop_back();
   return AppendLineEnd(line);
 }
 
+void SetExportDateOrder(int order) {
+  g_dateOrder = order == kExportDayFirst ? kExportDayFirst : kExportMonthFirst;
+}
+
+int GetExportDateOrder() {
+  return g_dateOrder;
+}
+
 std::string FormatExportDate(int day, int month, int year) {
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%d/%d/%d", month, day, year);
+  if (g_dateOrder == kExportDayFirst)
+    std::snprintf(buffer, sizeof buffer, "%d/%d/%d", day, month, year);
+  else
+    std::snprintf(buffer, sizeof buffer, "%d/%d/%d", month, day, year);
+  return buffer;
+}
+
+std::string FormatExportTime(int hour, int minute, int flag) {
+  if (hour == 0 && flag == 2) hour = 12;
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d%s", hour, minute, flag == 1 ? "am" : "pm");
   return buffer;
 }
 

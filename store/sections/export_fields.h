@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_io.h"
 #include "store/records/exchange_options.h"
 
 // String ids of the field names.
@@ -28,16 +29,42 @@ const char* ExportFieldName(int stringId);
 
 // 1 when the field's name is among the options' chosen names (100 characters compared).
 int IsExportFieldChosen(const ExchangeOptions& options, int stringId);
-// Appends qualifier, value, qualifier and, when asked, the delimiter. -1 (line unchanged) when
+// Appends qualifier, value, qualifier and, when asked, the delimiter; a qualifier inside the
+// value is written twice, as every reader of delimited text expects. -1 (line unchanged) when
 // the line would pass 42000 bytes with 3 to spare; 1.
 int AppendExportField(std::string* line, const ExchangeOptions& options, std::string_view value,
                       bool delimiter = true);
 // Appends CR LF; -1 when the line would pass 42000 bytes.
 int AppendLineEnd(std::string* line);
+// Writes a built line (or any text) whole; false on a short write.
+bool WriteExportText(FileHandle file, const std::string& text);
 // Cuts the last delimiter and appends CR LF; -1 for a line without a field or too long.
 int EndExportLine(std::string* line);
-// "%d/%d/%d" of month, day and year.
+// The order of the numbers in exported dates. Files that are read back by the text import are
+// written in the user's regional order (the one the import reads); print data for the report
+// program is always month first, the default.
+constexpr int kExportMonthFirst = 1;
+constexpr int kExportDayFirst = 2;
+void SetExportDateOrder(int order);
+int GetExportDateOrder();
+// Sets the order for the life of the scope and restores the previous one.
+class ExportDateOrderScope {
+ public:
+  explicit ExportDateOrderScope(int order) : previous_(GetExportDateOrder()) {
+    SetExportDateOrder(order);
+  }
+  ~ExportDateOrderScope() { SetExportDateOrder(previous_); }
+  ExportDateOrderScope(const ExportDateOrderScope&) = delete;
+  ExportDateOrderScope& operator=(const ExportDateOrderScope&) = delete;
+
+ private:
+  int previous_;
+};
+// "%d/%d/%d": month/day/year, or day/month/year in the day-first order.
 std::string FormatExportDate(int day, int month, int year);
+// "09:05am": hour and minute with two digits, "am" for the flag 1, else "pm"; hour 0 with the PM
+// flag is written as 12.
+std::string FormatExportTime(int hour, int minute, int flag);
 // Every CR among the first length bytes becomes a blank.
 void ReplaceCarriageReturns(char* text, std::int32_t length);
 void ReplaceCarriageReturns(std::string* text);

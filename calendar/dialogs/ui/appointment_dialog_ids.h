@@ -32,7 +32,6 @@
 #define IDS_HELP_CHANGE_RECURRING 7143  // "Change Recurring Appointment"
 
 // Texts.
-#define IDS_END_BEFORE_START 3064  // "Starting time should be an earlier time than the end one"
 // Texts whose given numbers share a 16-id block with another script's (1175, 1176 with the
 // expenses', 2132..2137 with the shell's): numbered in this script's own block.
 #define IDS_SERIES_LINKS_GO 40705   // "All the links (if any) concerning this appointment ..."

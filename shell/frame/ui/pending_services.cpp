@@ -116,12 +116,6 @@ HWND GetSyncConsoleWindow() {
   return nullptr;
 }
 
-void ImportInboxFiles(int) {}
-void RunPrintCommand(HWND) {}
-void RunWebPublishWizard(HWND, HINSTANCE) {}
-void RunImportWizard(HWND, HINSTANCE, int) {}
-void RunExportWizard(HWND, HINSTANCE) {}
-void RunMailClientImport(HWND) {}
 
 void ShowModuleOptions(HWND, int) {}
 // The address report lists no record yet: only its header, with the chosen fields' captions of

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/center_window.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/frame_resource_ids.h"
@@ -17,16 +18,6 @@ constexpr int kSplashHeight = 266;
 
 char g_splashStatus[2025] = {};
 HCURSOR g_savedCursor = nullptr;
-
-void CenterOnScreen(HWND window) {
-  RECT rect;
-  GetWindowRect(window, &rect);
-  int width = rect.right - rect.left;
-  int height = rect.bottom - rect.top;
-  int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 void PaintSplash(HWND window) {
   PAINTSTRUCT paint;

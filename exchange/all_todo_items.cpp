@@ -1,0 +1,15 @@
+#include "exchange/all_todo_items.h"
+
+namespace {
+constexpr int kTodoWalkCapacity = 10000;
+}  // namespace
+
+int WithAllTodoItems(const std::function<int(TodoStore&)>& walk, int fail) {
+  TodoStore store;
+  if (store.OpenTodoStore(false, false, kTodoWalkCapacity) != 1) return fail;
+  store.SetTodoFilterAll(false);
+  store.ReloadTodoList();
+  int result = walk(store);
+  store.CloseTodoStore();
+  return result;
+}

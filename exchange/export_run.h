@@ -1,0 +1,25 @@
+// The export driver: the fields the wizard offers for a section and the writing of the chosen
+// section's file, and the address book's export of one group.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/records/exchange_options.h"
+
+// The field names of a section in column order; for the address book the labels of the group
+// named in the options (slot order, up to the first empty one).
+std::vector<std::string> ExportFieldsOf(const ExchangeOptions& options);
+
+// Writes the options' section into the options' file with dates in the given order
+// (kExportMonthFirst or kExportDayFirst); the number of records written.
+int ExportSection(ExchangeOptions* options, int dateOrder);
+
+// The export column name of an address label: the built-in labels become the standard column
+// names that the import knows ("(H) Street Address" is "Home Street"); any other stays.
+std::string MapLegacyAddressLabel(const std::string& label);
+
+// Writes the contacts of the group named in the options in name order, the chosen labels in
+// slot order (their column names on the field-name line); the number written, 0 when the group
+// is unknown or the file cannot be made. The address table's filter and order are restored.
+int ExportAddressGroupFile(const ExchangeOptions& options);

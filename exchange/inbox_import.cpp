@@ -1,0 +1,252 @@
+#include "exchange/inbox_import.h"
+
+#include <cstring>
+#include <vector>
+
+#include "address/address_groups.h"
+#include "address/address_queries.h"
+#include "address/address_records.h"
+#include "platform/file_io.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/dates.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
+#include "store/engine/today.h"
+#include "store/sections/anniversary_store.h"
+#include "store/sections/appointment_store.h"
+#include "store/sections/note_exchange.h"
+#include "store/sections/note_record.h"
+#include "store/sections/planner_store.h"
+#include "store/sections/recurrence_series.h"
+#include "store/sections/todo_exchange.h"
+#include "store/sections/todo_record.h"
+
+namespace {
+
+struct InboxKind {
+  const char* file;
+  int section;
+  std::int32_t fixedSize;
+};
+constexpr InboxKind kInboxes[] = {
+    {"Calendar.ext", kSectionCalendar, sizeof(AppointmentRecord)},
+    {"ToDo.ext", kSectionTodo, sizeof(TodoRecord)},
+    {"Notes.ext", kSectionNotes, sizeof(NoteRecord)},
+    {"Anniver.ext", kSectionAnniversary, sizeof(AnniversaryRecord)},
+    {"Planner.ext", kSectionPlanner, sizeof(PlannerProjectRecord)},
+    {"Address.ext", kSectionAddressBook, sizeof(AddressRecord)},
+};
+
+const InboxKind* KindOf(int section) {
+  for (const InboxKind& kind : kInboxes)
+    if (kind.section == section) return &kind;
+  return nullptr;
+}
+
+bool ValidDate(std::int32_t day, std::int32_t month, std::int32_t year) {
+  return GetDayIndex(year, month, day) >= 0;
+}
+
+bool ValidTime(const ClockTime& time) {
+  return time.hour >= 0 && time.hour <= 11 && time.minute >= 0 && time.minute <= 59 &&
+         (time.flag == 1 || time.flag == 2);
+}
+
+template <typename Record>
+Record FixedPart(const std::vector<char>& block) {
+  Record record;
+  std::memcpy(&record, block.data(), sizeof record);
+  return record;
+}
+
+std::int32_t Int32At(const std::vector<char>& block, std::int32_t offset) {
+  std::int32_t value;
+  std::memcpy(&value, block.data() + offset, sizeof value);
+  return value;
+}
+
+// One record's section step: 1 stored, 0 dropped.
+int StoreCalendar(const std::vector<char>& block, const std::string& text) {
+  auto record = FixedPart<AppointmentRecord>(block);
+  if (!ValidDate(record.day, record.month, record.year) || !ValidTime(record.start) ||
+      !ValidTime(record.end))
+    return 0;
+  std::uint8_t alarm = record.alarmKind;
+  if (!(alarm == kNoAlarm || alarm == 0 || (alarm >= 3 && alarm <= 7))) record.alarmKind = kNoAlarm;
+  if (record.alarmLead > 59) record.alarmLead = 0;
+  record.uniqueId = -1;
+  record.seriesId = kNoSeries;
+  record.linkField = kNoLinks;
+  InitSyncStamp(&record.stamp);
+  auto length = static_cast<std::int32_t>(text.size()) + 1;
+  CalendarDayList list;
+  if (list.Init(record.year, record.month, record.day) < 0) return 0;
+  int stored = 0;
+  if (record.rule.kind == kRecurNone) {
+    record.rule = kNoRecurrence;
+    stored = CalendarStore::IsNewItem(list, record, text.c_str(), length) == 1 &&
+             CalendarStore::AddStored(list, record, text.c_str(), length) == 1;
+  } else if (ValidDate(record.rule.firstDay, record.rule.firstMonth, record.rule.firstYear) &&
+             ValidDate(record.rule.lastDay, record.rule.lastMonth, record.rule.lastYear)) {
+    AppointmentItem item;
+    UnpackAppointment(record, &item);
+    item.uniqueId = -1;
+    item.seriesId = -1;
+    item.linkField = kNoLinks;
+    item.recordPosition = -1;
+    stored = ExpandRecurrence(list, &item, text.c_str(), length) == 1;
+  }
+  list.FreeBuffer();
+  return stored;
+}
+
+int StoreTodo(const std::vector<char>& block, const std::string& text) {
+  auto record = FixedPart<TodoRecord>(block);
+  if (record.priority < 1 || record.priority > 9 || record.percentComplete > kTodoComplete ||
+      !ValidDate(record.startDay, record.startMonth, record.startYear) ||
+      !ValidDate(record.endDay, record.endMonth, record.endYear))
+    return 0;
+  record.id = -1;
+  record.linkField = -1;
+  record.category[sizeof record.category - 1] = '\0';
+  InitSyncStamp(&record.stamp);
+  auto length = static_cast<std::int32_t>(text.size()) + 1;
+  return FindTodoDuplicate(record, text.c_str(), length) == 1 &&
+         AddImportedTodo(record, text.c_str(), length) == 1;
+}
+
+int StoreNote(const std::vector<char>& block, const std::string& text, const InboxHooks& hooks) {
+  auto note = FixedPart<NoteRecord>(block);
+  if (note.folder > 9 || note.colour < kNoteYellow || note.colour > kNoteWhite) return 0;
+  if (note.day != 0 && !ValidDate(note.day, note.month, note.year)) return 0;
+  note.id = -1;
+  note.linkField = -1;
+  note.recordPosition = -1;
+  note.title[kNoteTitleLength] = '\0';
+  InitSyncStamp(&note.stamp);
+  auto length = static_cast<std::int32_t>(text.size()) + 1;
+  if (FindNoteDuplicate(note, text.c_str(), length) != 1) {
+    if (hooks.duplicateNote) hooks.duplicateNote();
+    return 0;
+  }
+  return AddImportedNote(&note, text.c_str(), length) == 1;
+}
+
+int StoreAnniversary(const std::vector<char>& block, const std::string& text) {
+  auto record = FixedPart<AnniversaryRecord>(block);
+  if (record.month < 1 || record.month > 12 || record.day < 1 ||
+      record.day > GetDaysInMonth(2000, record.month) || record.icon < kFirstAnniversaryIcon ||
+      record.icon > kLastAnniversaryIcon)
+    return 0;
+  record.position = -1;
+  auto length = static_cast<std::int32_t>(text.size()) + 1;
+  return FindAnniversaryDuplicate(record, text.c_str(), length) == 1 &&
+         AddImportedAnniversary(&record, text.c_str(), length) == 1;
+}
+
+int StorePlanner(const std::vector<char>& block, const std::string& text) {
+  auto record = FixedPart<PlannerProjectRecord>(block);
+  if (record.key < 1 || record.key > 18 || record.row < 1 || record.row > 3 ||
+      record.percentComplete < 0 || record.percentComplete > 100 ||
+      !ValidDate(record.startDay, record.startMonth, record.startYear) ||
+      !ValidDate(record.endDay, record.endMonth, record.endYear))
+    return 0;
+  record.id = -1;
+  record.linkField = -1;
+  auto length = static_cast<std::int32_t>(text.size()) + 1;
+  return FindPlannerDuplicate(record, text.c_str(), length) == 1 &&
+         AddImportedPlannerProject(&record, text.c_str(), length) == 1;
+}
+
+int StoreAddress(const std::vector<char>& block, std::int32_t fixedSize) {
+  auto record = FixedPart<AddressRecord>(block);
+  std::int32_t compared = Int32At(block, fixedSize + 54);
+  std::int32_t groupNumber = Int32At(block, fixedSize + 58);
+  AddressGroup group;
+  if (groupNumber < 1 || groupNumber > kAddressGroupCount ||
+      GetAddressGroup(groupNumber - 1, &group) != 1 || group.id == -1)
+    return 0;
+  compared = compared < 1 ? 1 : compared > kAddressFieldCount ? kAddressFieldCount : compared;
+  record.recordNumber = 0;
+  record.uniqueId = -1;
+  record.linkField = -1;
+  record.group = static_cast<std::uint8_t>(groupNumber);
+  record.picture[kAddressPictureSize - 1] = '\0';
+  for (auto& field : record.fields) field[kAddressFieldSize - 1] = '\0';
+  InitSyncStamp(&record.stamp);
+  if (IsAddressUnique(record, static_cast<std::uint8_t>(groupNumber), compared) != 1) return 0;
+  return InsertAddressIntoGroup(&record, static_cast<std::uint8_t>(groupNumber)) == 1;
+}
+
+}  // namespace
+
+int GetInboxRecordSize(int section) {
+  const InboxKind* kind = KindOf(section);
+  return kind ? kind->fixedSize + kInboxHead : 0;
+}
+
+int ImportInboxFile(const std::string& path, int section, const InboxHooks& hooks) {
+  const InboxKind* kind = KindOf(section);
+  if (!kind) return 0;
+  // Taken over by a new name: a writer's next append makes a new inbox file.
+  std::string claimed = path + ".import";
+  if (!RenameFileByName(path, claimed)) return 0;
+  FileHandle file = OpenExistingFile(claimed, kAccessRead, 0);
+  if (file == kNoFile) return 0;
+  std::int32_t size = GetFileLength(file);
+  std::int32_t blockSize = GetInboxRecordSize(section);
+  std::vector<char> block(static_cast<std::size_t>(blockSize));
+  std::int32_t position = 0;
+  int stored = 0;
+  while (position < size) {
+    if (SeekFile(file, position, 0) != position ||
+        ReadFileBytes(file, block.data(), blockSize) != blockSize)
+      break;
+    std::int32_t length = Int32At(block, kind->fixedSize + kInboxReserved);
+    if (length < 1 || length > kInboxMaxText) break;
+    std::vector<char> text(static_cast<std::size_t>(length));
+    if (ReadFileBytes(file, text.data(), length) != length || text.back() != '\0') break;
+    position += blockSize + length;
+    std::string value(text.data());
+    switch (section) {
+      case kSectionCalendar:
+        stored += StoreCalendar(block, value);
+        break;
+      case kSectionTodo:
+        stored += StoreTodo(block, value);
+        break;
+      case kSectionNotes:
+        stored += StoreNote(block, value, hooks);
+        break;
+      case kSectionAnniversary:
+        stored += StoreAnniversary(block, value);
+        break;
+      case kSectionPlanner:
+        stored += StorePlanner(block, value);
+        break;
+      case kSectionAddressBook:
+        stored += StoreAddress(block, kind->fixedSize);
+        break;
+    }
+  }
+  if (position < size) {  // what could not be read stays beside the inbox
+    std::vector<char> rest(static_cast<std::size_t>(size - position));
+    FileHandle restFile = CreateNewFile(path + ".rest");
+    if (restFile != kNoFile && SeekFile(file, position, 0) == position &&
+        ReadFileBytes(file, rest.data(), size - position) == size - position)
+      WriteFileBytes(restFile, rest.data(), size - position);
+    if (restFile != kNoFile) CloseFile(restFile);
+  }
+  CloseFile(file);
+  DeleteFileByName(claimed);
+  if (stored > 0 && hooks.refresh) hooks.refresh(section);
+  return 1;
+}
+
+int ImportInboxFolder(const InboxHooks& hooks) {
+  for (const InboxKind& kind : kInboxes) {
+    std::string path = MakeDatabasePath(kind.file);
+    if (FileExists(path) == 1) ImportInboxFile(path, kind.section, hooks);
+  }
+  return 1;
+}

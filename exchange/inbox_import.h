@@ -1,0 +1,35 @@
+// The quick-entry inboxes: files of the database folder to which small quick-entry programs
+// append new items of one section ("Calendar.ext", "ToDo.ext", "Notes.ext", "Anniver.ext",
+// "Planner.ext", "Address.ext"), each a run of blocks (the item's fixed part, 50 reserved bytes,
+// the int32 text length L, 200 bytes, then L bytes of text ending with NUL). The main program
+// takes a file over, reads it through, stores what is sound and new, and deletes it.
+//
+// The records come from outside the database: ids, record positions and link counts are never
+// taken over, dates, times, priorities, icons, rows and counts are checked, and a record that
+// fails is dropped.
+#pragma once
+
+#include <functional>
+#include <string>
+
+constexpr std::int32_t kInboxReserved = 50;
+constexpr std::int32_t kInboxHead = 254;  // the bytes between the fixed part and the text
+constexpr std::int32_t kInboxMaxText = 32000;
+
+// What the import tells its windows: a duplicate note (message 1087) and the sections whose
+// views are to be refreshed.
+struct InboxHooks {
+  std::function<void()> duplicateNote;
+  std::function<void(int section)> refresh;
+};
+
+// S + 254 for the section's fixed part of S bytes; 0 for any other section.
+int GetInboxRecordSize(int section);
+// Takes the file over (renamed first, so that a later append starts a new file), stores its
+// records and deletes it; a rest that cannot be read is kept beside it as NAME.rest. 1 when the
+// file was taken and read, 0 when it could not be taken (left in place) or the section is
+// unknown.
+int ImportInboxFile(const std::string& path, int section, const InboxHooks& hooks);
+// Imports every inbox file of the database folder that no writer holds open, in the order
+// above; 1.
+int ImportInboxFolder(const InboxHooks& hooks);

@@ -1,0 +1,51 @@
+// Writing the print data of one print section into a file for the report program: the section
+// writers with the print settings of the options, and the address book's print data of a range
+// of contacts.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "address/address_groups.h"
+#include "address/address_record.h"
+#include "store/records/exchange_options.h"
+
+// Sets the options for print data of the section (code, file, NUL, no qualifier, field-name
+// line, the section's print field list) and writes it: 150 the calendar, 151 every to-do item,
+// 152 the anniversaries, 153 the planner (its year). The number of records, or -1 when the file
+// could not be written or does not read back as sound print data.
+int WriteSectionPrintData(ExchangeOptions* options, int section, const std::string& path);
+
+// Which contacts an address print takes.
+enum AddressRange { kCurrentRecord = 0, kAllRecords = 1, kKeyRange = 2 };
+struct AddressPrintChoice {
+  AddressRange range = kAllRecords;
+  std::string fromKey, toKey;  // kKeyRange: from the first key, to keys beginning with the last
+  int sortIndex = 2;           // 2..11
+};
+// The contacts of the group (named in the options) for the choice, at most 10000, in the sort
+// order; the current record alone for kCurrentRecord (none when nothing is selected). The address
+// table's group filter and sort index are restored afterwards.
+std::vector<AddressRecord> CollectAddressesForPrint(const ExchangeOptions& options,
+                                                    const AddressPrintChoice& choice);
+// The address book's print data of the contacts: the group's labels spelled out and the picture
+// column "#vork#" as the names, the version-3 head, the field-name line and a line per contact
+// (CR and LF made blanks, the picture's path last, empty when the file is missing). The number
+// of contacts, or -1 when the group is unknown, the file cannot be written or reads back wrong.
+int WriteAddressPrintData(ExchangeOptions* options, const std::vector<AddressRecord>& records,
+                          const std::string& path);
+
+// The address table's group filter: 1..6 for the one group it has open, 50 for all groups.
+int GetCurrentAddressGroup();
+// The address table's sort index, 2..11 (2, Name, while none is set).
+int GetAddressTableSortIndex();
+// Walks the contacts of a group in the order of a sort index (2..11), from the first whose key
+// is not less than fromKey (empty: from the first), until visit answers false. The address
+// table's group filter, sort index and current index are as before afterwards.
+void WalkAddressGroup(const AddressGroup& group, int sortIndex, const std::string& fromKey,
+                      const std::function<bool(const AddressRecord&)>& visit);
+// The print group of the dialog: the open group's name, or the first used group's.
+std::string PrintGroupName(int groupFilter);
+// The group of that name (first used group for an empty name); false when none is.
+bool FindAddressGroupByName(const std::string& name, AddressGroup* group);

@@ -1,0 +1,154 @@
+// Reading delimited text for the import: the reader's table of lines, and a calendar export that
+// imports back to the same appointments under both date orders.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "exchange/calendar_export.h"
+#include "exchange/import_reader.h"
+#include "exchange/tests/exchange_fixture.h"
+#include "exchange/text_import.h"
+#include "store/sections/export_fields.h"
+#include "store/sections/import_texts.h"
+
+namespace {
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+}
+
+struct Read {
+  int result;
+  std::vector<std::string> fields;
+};
+
+Read ReadLine(ExchangeOptions* options, std::int32_t* position) {
+  ImportRecord record{};
+  std::vector<char> line;
+  Read read{ReadImportRecord(&record, &line, options, position), {}};
+  if (read.result > 0)
+    for (int i = 0; i < record.fieldCount; ++i)
+      read.fields.emplace_back(line.data() + record.fields[i].offset, record.fields[i].length);
+  return read;
+}
+
+}  // namespace
+
+class ImportReaderTest : public ExchangeTest {};
+
+TEST_F(ImportReaderTest, LinesAndFieldsTable) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    char qualifier;
+    std::vector<Read> lines;
+  };
+  const std::string longLine = std::string(42001, 'x') + "\r\n";
+  const Case cases[] = {
+      {"a quoted field holds the delimiter", "a,\"b,c\",d\r\n", '"', {{10, {"a", "b,c", "d"}}}},
+      {"a doubled quote reads as one", "\"x\"\"y\",\"\"\"\"\r\n", '"', {{10, {"x\"y", "\""}}}},
+      {"an empty last field with the qualifier",
+       "a,,\r\nb,c\r\n",
+       '"',
+       {{1, {"a", ""}}, {10, {"b", "c"}}}},
+      {"an empty last field without one", "a,,\r\n", 'N', {{10, {"a", "", ""}}}},
+      {"a later line with more fields is skipped",
+       "a,b,c\r\n1,2,3,4,5\r\nx\r\n",
+       '"',
+       {{1, {"a", "b", "c"}}, {11, {}}, {10, {"x", "", ""}}}},
+      {"bare LF stays inside one line, CR LF added at the end",
+       "a\nb,c",
+       '"',
+       {{10, {"a\nb", "c"}}}},
+      {"a quoted field holds a line end", "\"one\r\ntwo\",3\r\n", '"', {{10, {"one\r\ntwo", "3"}}}},
+      {"a line longer than the window", longLine, '"', {{kImportNoLineEnd, {}}}},
+      {"an unclosed quote at the end", "a,\"b\r\n", '"', {{kImportNoLineEnd, {}}}},
+  };
+  for (const Case& c : cases) {
+    ExchangeOptions options = Options(kSectionCalendar, {}, "in.csv");
+    options.qualifier = c.qualifier;
+    WriteFile(options.file, c.bytes);
+    std::int32_t position = 0;
+    for (const Read& expected : c.lines) {
+      Read read = ReadLine(&options, &position);
+      EXPECT_EQ(read.result, expected.result) << c.what;
+      if (!expected.fields.empty()) {
+        EXPECT_EQ(read.fields, expected.fields) << c.what;
+      }
+    }
+  }
+  ExchangeOptions missing = Options(kSectionCalendar, {}, "missing.csv");
+  std::int32_t position = 0;
+  EXPECT_EQ(ReadLine(&missing, &position).result, kImportCannotRead);
+}
+
+TEST_F(ImportReaderTest, HeaderOnlyFileImportsNothing) {
+  ExchangeOptions options = Options(kSectionCalendar, {}, "header.csv");
+  WriteFile(options.file, "Date,Start Time\r\n");
+  ImportRecord map{};
+  map.fields[0].target = kCalendarTargetDate;
+  map.fields[1].target = kCalendarTargetStart;
+  map.fieldCount = 2;
+  EXPECT_EQ(ImportTextFile(&options, map, kDateOrderMonthFirst, kClockTwelveHours), 0);
+}
+
+// The export's own file comes back as the same appointments, in either regional date order.
+TEST_F(ImportReaderTest, ExportImportsBackUnderBothDateOrders) {
+  const std::string texts[] = {"Lunch, with \"Ann\"", "\"quoted\"", "plain"};
+  for (int order : {kDateOrderMonthFirst, kDateOrderDayFirst}) {
+    int hour = 9;
+    for (const std::string& text : texts) AddAppointment(5, 4, 2003, hour++, 30, text, 3, 0, 17, 0);
+    ExchangeOptions options = Options(kSectionCalendar,
+                                      {"Date", "Start Time", "End Time", "Alarm Info",
+                                       "Alarm Lead-time", "All day event", "Description"},
+                                      "round.csv");
+    options.fromDay = options.toDay = 5;
+    {
+      ExportDateOrderScope dates(order == kDateOrderDayFirst ? kExportDayFirst : kExportMonthFirst);
+      ASSERT_EQ(ExportCalendarFile(options), 3);
+    }
+    // Take the appointments out again, remembering them.
+    std::vector<std::pair<AppointmentRecord, std::string>> before;
+    AppointmentReader reader;
+    std::vector<char> text(1024);
+    reader.WalkDay(GetDayIndex(2003, 4, 5), text.data(), 1000,
+                   [&](const AppointmentRecord& record, std::int32_t, const char* stored) {
+                     before.emplace_back(record, stored);
+                     return true;
+                   });
+    for (const auto& [record, stored] : before)
+      ASSERT_EQ(reader.RemoveFromDaySlot(GetDayIndex(2003, 4, 5), DayField::Calendar, &record), 1);
+
+    ImportRecord map{};
+    for (int i = 0; i < 7; ++i) map.fields[i].target = i + 1;
+    map.fieldCount = 7;
+    EXPECT_EQ(ImportTextFile(&options, map, order, kClockTwelveHours), 3) << order;
+    std::vector<std::pair<AppointmentRecord, std::string>> after;
+    reader.WalkDay(GetDayIndex(2003, 4, 5), text.data(), 1000,
+                   [&](const AppointmentRecord& record, std::int32_t, const char* stored) {
+                     after.emplace_back(record, stored);
+                     return true;
+                   });
+    ASSERT_EQ(after.size(), before.size()) << order;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      EXPECT_EQ(after[i].second, before[i].second);
+      EXPECT_EQ(after[i].first.start.hour, before[i].first.start.hour);
+      EXPECT_EQ(after[i].first.start.minute, before[i].first.start.minute);
+      EXPECT_EQ(after[i].first.start.flag, before[i].first.start.flag);
+      EXPECT_EQ(after[i].first.end.hour, before[i].first.end.hour);
+      EXPECT_EQ(after[i].first.end.flag, before[i].first.end.flag);
+      EXPECT_EQ(+after[i].first.alarmKind, +before[i].first.alarmKind);
+      EXPECT_EQ(+after[i].first.alarmLead, +before[i].first.alarmLead);
+      EXPECT_EQ(+after[i].first.day, 5);
+      EXPECT_EQ(+after[i].first.month, 4);
+    }
+    // Importing the same file again adds nothing: each line is a duplicate.
+    EXPECT_EQ(ImportTextFile(&options, map, order, kClockTwelveHours), 0);
+    for (const auto& [record, stored] : after)
+      ASSERT_EQ(reader.RemoveFromDaySlot(GetDayIndex(2003, 4, 5), DayField::Calendar, &record), 1);
+  }
+}

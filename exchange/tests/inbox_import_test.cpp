@@ -1,0 +1,141 @@
+// The quick-entry inboxes: files of blocks taken over, read through, checked, stored once and
+// deleted.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "address/address_base.h"
+#include "address/address_groups.h"
+#include "exchange/inbox_import.h"
+#include "exchange/tests/exchange_fixture.h"
+#include "platform/file_io.h"
+#include "store/engine/database_paths.h"
+
+namespace {
+
+template <typename Record>
+std::string Block(const Record& record, const std::string& text, std::int32_t count = 0,
+                  std::int32_t group = 0, std::int32_t length = -1) {
+  std::string block(sizeof record + kInboxHead, '\0');
+  std::memcpy(block.data(), &record, sizeof record);
+  std::int32_t l = length < 0 ? static_cast<std::int32_t>(text.size()) + 1 : length;
+  std::memcpy(block.data() + sizeof record + kInboxReserved, &l, 4);
+  std::memcpy(block.data() + sizeof record + 54, &count, 4);
+  std::memcpy(block.data() + sizeof record + 58, &group, 4);
+  return block + text + std::string(1, '\0');
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+}
+
+}  // namespace
+
+class InboxTest : public ExchangeTest {
+ protected:
+  int CountRefreshes(int section) {
+    int count = 0;
+    for (int s : refreshed_) count += s == section ? 1 : 0;
+    return count;
+  }
+  InboxHooks Hooks() {
+    return {[this] { ++duplicateNotes_; }, [this](int section) { refreshed_.push_back(section); }};
+  }
+  std::vector<int> refreshed_;
+  int duplicateNotes_ = 0;
+};
+
+TEST_F(InboxTest, AnniversariesOnceAndTheFileGone) {
+  AnniversaryRecord ann{1234, 4, 22, 1003};
+  AnniversaryRecord bad{-1, 2, 30, 1001};  // no 30 February
+  std::string path = MakeDatabasePath("Anniver.ext");
+  Write(path, Block(ann, "Wedding day") + Block(ann, "Wedding day") + Block(bad, "never"));
+  EXPECT_EQ(ImportInboxFolder(Hooks()), 1);
+  EXPECT_FALSE(NameExists(path));
+  AnniversaryOfDay entries[8];
+  EXPECT_EQ(ListAnniversariesOfDay(22, 4, entries, 8), 1);
+  EXPECT_LT(ListAnniversariesOfDay(30, 2, entries, 8), 1);
+  EXPECT_EQ(CountRefreshes(kSectionAnniversary), 1);
+}
+
+TEST_F(InboxTest, DamagedRestIsKeptBesideIt) {
+  PlannerProjectRecord project{};
+  project.id = 77, project.key = 2, project.row = 2, project.percentComplete = 10;
+  project.startDay = 1, project.startMonth = 5, project.startYear = 2003;
+  project.endDay = 9, project.endMonth = 5, project.endYear = 2003;
+  project.linkField = 5;  // foreign: the stored project has no links
+  std::string path = MakeDatabasePath("Planner.ext");
+  std::string broken = Block(project, "second", 0, 0, 0);
+  Write(path, Block(project, "Garden") + broken);
+  EXPECT_EQ(ImportInboxFile(path, kSectionPlanner, Hooks()), 1);
+  EXPECT_FALSE(NameExists(path));
+  EXPECT_EQ(ReadWholeFile(path + ".rest"), broken);
+  int found = 0;
+  SearchPlannerProjects(
+      const_cast<char*>(std::string("garden").c_str()), 2003, 1, 1, 2003, 12, 31,
+      [&](const char*) { ++found; }, RegionalTexts{});
+  EXPECT_EQ(found, 1);
+}
+
+TEST_F(InboxTest, WeeklyAppointmentBecomesItsOccurrences) {
+  AppointmentRecord record{};
+  record.start = Clock(10, 0);
+  record.end = Clock(11, 0);
+  record.alarmKind = 255;
+  record.day = 7, record.month = 4, record.year = 2003;
+  record.uniqueId = 4242;
+  record.linkField = 3;
+  record.rule = {kRecurWeekly, 1, 1, 1, 4, 2003, 30, 4, 2003, 1, 0};  // Mondays of April
+  std::string path = MakeDatabasePath("Calendar.ext");
+  Write(path, Block(record, "Team meeting"));
+  ASSERT_EQ(ImportInboxFile(path, kSectionCalendar, Hooks()), 1);
+  std::vector<int> days;
+  std::vector<char> text(100);
+  AppointmentReader reader;
+  for (int day = 1; day <= 30; ++day)
+    reader.WalkDay(GetDayIndex(2003, 4, day), text.data(), 99,
+                   [&](const AppointmentRecord& stored, std::int32_t, const char*) {
+                     days.push_back(day);
+                     EXPECT_NE(+stored.uniqueId, 4242);
+                     EXPECT_EQ(+stored.linkField, -1);
+                     return true;
+                   });
+  EXPECT_EQ(days, (std::vector<int>{7, 14, 21, 28}));
+}
+
+TEST_F(InboxTest, AddressGroupAndCountAreChecked) {
+  AddressGroup group;
+  int used = -1;
+  for (int i = 0; i < kAddressGroupCount && used < 0; ++i)
+    if (GetAddressGroup(i, &group) == 1 && group.id != -1) used = i + 1;
+  ASSERT_GT(used, 0);
+  AddressRecord record{};
+  std::snprintf(record.fields[1], kAddressFieldSize, "%s", "Inbox Person");
+  std::string path = MakeDatabasePath("Address.ext");
+  // Group 7 does not exist; a count of 999 is taken as 40; the second copy is a duplicate.
+  Write(path,
+        Block(record, "x", 2, 7) + Block(record, "x", 999, used) + Block(record, "x", 2, used));
+  ASSERT_EQ(ImportInboxFile(path, kSectionAddressBook, Hooks()), 1);
+  int contacts = 0;
+  SetAddressGroupFilter(kAllAddressGroups);
+  AddressRecord read;
+  TheAddressBase().table.SelectIndex(kAddressNameIndex);
+  for (int f = FirstInGroup(&read); f == 1; f = NextInGroup(&read))
+    contacts += std::string(read.fields[1]) == "Inbox Person" ? 1 : 0;
+  TheAddressBase().table.DeselectIndex();
+  EXPECT_EQ(contacts, 1);
+}
+
+TEST_F(InboxTest, UnknownSectionIsLeftAlone) {
+  std::string path = MakeDatabasePath("Other.ext");
+  Write(path, "data");
+  EXPECT_EQ(ImportInboxFile(path, 999, Hooks()), 0);
+  EXPECT_TRUE(NameExists(path));
+  EXPECT_EQ(GetInboxRecordSize(kSectionAddressBook), 3630);
+  EXPECT_EQ(GetInboxRecordSize(kSectionCalendar), 350);
+}

@@ -1,0 +1,351 @@
+// The print dialog, the export wizard and the web publishing wizard run from a calendar window
+// over a database in a temporary folder, with a stand-in report program that records its
+// command line (the test tools' fake_tool.exe copied as "folimo.exe").
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "exchange/all_todo_items.h"
+#include "exchange/tests/print_data_checker.h"
+#include "exchange/ui/exchange_ids.h"
+#include "exchange/ui/exchange_ui.h"
+#include "platform/file_io.h"
+#include "platform/system.h"
+#include "sections/tests/ui/section_window_fixture.h"
+#include "shell/common/regional_format.h"
+#include "shell/frame/ui/pending_services.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/dates.h"
+#include "store/engine/item_file.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/user_settings.h"
+#include "store/sections/appointment_day_walk.h"
+#include "store/sections/note_exchange.h"
+#include "store/sections/todo_global.h"
+#include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class ExchangeWindowsTest : public SectionWindowTest {
+ protected:
+  ExchangeWindowsTest() : SectionWindowTest("exchange-ui", kSectionCalendar) {}
+  void SetUp() override {
+    SectionWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    program_ = folder_.File("program");
+    CreateFolder(program_);
+    ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), "fake_tool.exe"),
+                               JoinPath(program_, "folimo.exe")));
+    SetProgramFolder(program_);
+  }
+  void TearDown() override {
+    SetProgramFolder("");
+    SectionWindowTest::TearDown();
+  }
+  void AddAppointment(int day, int hour, const std::string& text) {
+    AppointmentRecord record{};
+    record.start = {static_cast<std::int8_t>(hour % 12), 0,
+                    static_cast<std::int8_t>(hour < 12 ? 1 : 2)};
+    record.end = record.start;
+    record.uniqueId = 7000 + day * 24 + hour;
+    record.alarmKind = 255;
+    record.day = day, record.month = 4, record.year = 2003;
+    record.seriesId = -1;
+    record.rule.kind = 255;
+    record.linkField = -1;
+    AppointmentReader writer;
+    ASSERT_EQ(writer.InsertIntoDaySlot(GetDayIndex(2003, 4, day), DayField::Calendar, &record,
+                                       text.c_str(), static_cast<std::int32_t>(text.size()) + 1,
+                                       kChainAllowEqual),
+              1);
+  }
+  // The arguments the stand-in report program was started with, once it wrote them (its record
+  // is the count, then one argument a line).
+  std::vector<std::string> ReportProgramArguments() {
+    std::string file = JoinPath(program_, "folimo.exe.args");
+    for (int i = 0; i < 100 && !NameExists(file); ++i) PumpMessagesFor(100);
+    std::vector<std::string> lines = Lines(ReadAll(file));
+    if (lines.empty()) return lines;
+    EXPECT_EQ(lines.front(), std::to_string(lines.size() - 1));
+    return std::vector<std::string>(lines.begin() + 1, lines.end());
+  }
+  std::string ReportProgramCommandLine() {
+    return ReadAll(JoinPath(program_, "folimo.exe.cmdline"));
+  }
+  std::string program_;
+};
+
+TEST_F(ExchangeWindowsTest, PrintFromTheCalendarHandsOverBothFiles) {
+  AddAppointment(15, 9, "Dentist");
+  AddAppointment(16, 14, "Call \"Ann\"\r\nabout the party");
+  OpenWindow();
+  bool checked = false;
+  ModalDialogDriver driver([&](HWND dialog) {
+    SaveWindowShot(dialog, "print_dialog");
+    checked = IsDlgButtonChecked(dialog, IDC_PRINT_CALENDAR) == BST_CHECKED &&
+              IsDlgButtonChecked(dialog, IDC_PRINT_DAY) == BST_CHECKED &&
+              IsWindowVisible(GetDlgItem(dialog, IDC_PRINT_FROM)) &&
+              !IsWindowVisible(GetDlgItem(dialog, IDC_PRINT_SORT));
+    CheckRadioButton(dialog, IDC_PRINT_DAY, IDC_PRINT_WEEK, IDC_PRINT_MONTH);
+    PressDialogButton(dialog, IDC_PRINT_MONTH);
+    PressDialogButton(dialog, IDOK);
+  });
+  RunPrintCommand(frame_);
+  EXPECT_TRUE(checked);
+  std::vector<std::string> arguments = ReportProgramArguments();
+  ASSERT_EQ(arguments.size(), 2u);
+  // Short paths without quotes, calendar first: the report program reads them split at blanks.
+  EXPECT_EQ(ReportProgramCommandLine(), arguments[0] + " " + arguments[1]);
+  PrintDataContents calendar, todo;
+  EXPECT_EQ(ReadPrintData(ReadAll(arguments[0]), &calendar), kPrintDataRead) << calendar.reason;
+  EXPECT_EQ(calendar.name, "Calendar");
+  ASSERT_EQ(calendar.records.size(), 2u);
+  EXPECT_EQ(calendar.records[1][6], "Call \"Ann\" ");
+  EXPECT_EQ(calendar.timeInterval, 3);
+  EXPECT_EQ(ReadPrintData(ReadAll(arguments[1]), &todo), kPrintDataEmptyBody) << todo.reason;
+  EXPECT_EQ(todo.name, "ToDo");
+  for (const std::string& file : arguments) DeleteFileByName(file);
+}
+
+TEST_F(ExchangeWindowsTest, EmptyTemplatesStartTheProgramWithoutFiles) {
+  OpenWindow();
+  ModalDialogDriver driver([&](HWND dialog) {
+    CheckDlgButton(dialog, IDC_PRINT_EMPTY, BST_CHECKED);
+    PressDialogButton(dialog, IDC_PRINT_EMPTY);
+    PumpMessagesFor(100);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_PRINT_CALENDAR)));
+    PressDialogButton(dialog, IDOK);
+  });
+  RunPrintCommand(frame_);
+  EXPECT_TRUE(ReportProgramArguments().empty());
+  EXPECT_TRUE(NameExists(JoinPath(program_, "folimo.exe.args")));
+  EXPECT_EQ(ReportProgramCommandLine(), "");
+}
+
+TEST_F(ExchangeWindowsTest, AddressBookLayoutOffersTheGroups) {
+  OpenWindow();
+  ModalDialogDriver driver([&](HWND dialog) {
+    CheckRadioButton(dialog, IDC_PRINT_CALENDAR, IDC_PRINT_ADDRESS, IDC_PRINT_ADDRESS);
+    PressDialogButton(dialog, IDC_PRINT_ADDRESS);
+    PumpMessagesFor(200);
+    SaveWindowShot(dialog, "print_dialog_address");
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, IDC_PRINT_SORT)));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_PRINT_FROM)));
+    EXPECT_GT(SendDlgItemMessageA(dialog, IDC_PRINT_GROUP, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_PRINT_SORT, CB_GETCURSEL, 0, 0), 0);  // Name
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_PRINT_CURRENT)));           // none selected
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_PRINT_FROM_KEY)));
+    PressDialogButton(dialog, IDCANCEL);
+  });
+  RunPrintCommand(frame_);
+  EXPECT_FALSE(NameExists(JoinPath(program_, "folimo.exe.args")));
+}
+
+TEST_F(ExchangeWindowsTest, MissingReportProgramIsToldAndLeavesNoFile) {
+  DeleteFileByName(JoinPath(program_, "folimo.exe"));
+  OpenWindow();
+  std::string told;
+  std::unique_ptr<ModalDialogDriver> notice;
+  ModalDialogDriver driver([&](HWND dialog) {
+    EnableWindow(dialog, FALSE);  // the next driver answers the notice, not this dialog
+    notice = std::make_unique<ModalDialogDriver>([&](HWND box) {
+      told = DescribeDialog(box);
+      PressDialogButton(box, IDOK);
+    });
+    PressDialogButton(dialog, IDOK);
+  });
+  RunPrintCommand(frame_);
+  EXPECT_NE(told.find("could not be started"), std::string::npos) << told;
+}
+
+// Presses a wizard button and waits for the sheet to act on it.
+void Press(HWND sheet, int button) {
+  PropSheet_PressButton(sheet, button);
+  PumpMessagesFor(300);
+}
+HWND Page(HWND sheet) {
+  return PropSheet_GetCurrentPageHwnd(sheet);
+}
+
+TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
+  AddAppointment(15, 9, "Dentist, at 9");
+  OpenWindow();
+  std::string file = folder_.File("calendar.csv");
+  std::string told;
+  std::unique_ptr<ModalDialogDriver> count;
+  ModalDialogDriver driver([&](HWND sheet) {
+    PumpMessagesFor(300);
+    SaveWindowShot(sheet, "export_1_section");
+    EXPECT_EQ(IsDlgButtonChecked(Page(sheet), IDC_EXPORT_CALENDAR), BST_CHECKED);
+    Press(sheet, PSBTN_NEXT);
+    SaveWindowShot(sheet, "export_2_range");
+    Press(sheet, PSBTN_NEXT);
+    SaveWindowShot(sheet, "export_3_delimiter");
+    Press(sheet, PSBTN_NEXT);
+    SaveWindowShot(sheet, "export_4_header");
+    Press(sheet, PSBTN_NEXT);
+    HWND fields = Page(sheet);
+    SendDlgItemMessageA(fields, IDC_FIELDS_EXPORT, LB_SETCURSEL, 0, 0);  // "Date" back
+    PressDialogButton(fields, IDC_FIELDS_REMOVE);
+    PumpMessagesFor(200);
+    SaveWindowShot(sheet, "export_5_fields");
+    Press(sheet, PSBTN_NEXT);
+    SetDlgItemTextA(Page(sheet), IDC_FILE_NAME, file.c_str());
+    PumpMessagesFor(200);
+    SaveWindowShot(sheet, "export_6_file");
+    EnableWindow(sheet, FALSE);  // the next driver answers the count, not the wizard
+    count = std::make_unique<ModalDialogDriver>([&](HWND box) {  // the count, after the wizard
+      told = DescribeDialog(box);
+      PressDialogButton(box, IDOK);
+    });
+    PropSheet_PressButton(sheet, PSBTN_FINISH);
+  });
+  RunExportWizard(frame_, GetModuleHandleA(nullptr));
+  PumpMessagesFor(300);
+  EXPECT_NE(told.find("1 records exported."), std::string::npos) << told;
+  EXPECT_EQ(
+      ReadAll(file),
+      "\"Start Time\",\"End Time\",\"Alarm Info\",\"Alarm Lead-time\",\"All day "
+      "event\",\"Description\"\r\n\"09:00am\",\"09:00am\",\"\",\"\",\"\",\"Dentist, at 9\"\r\n");
+}
+
+TEST_F(ExchangeWindowsTest, WebWizardPublishesTheDays) {
+  AddAppointment(15, 9, "<script>alert(1)</script>");
+  OpenWindow();
+  ModalDialogDriver driver([&](HWND sheet) {
+    PumpMessagesFor(300);
+    SaveWindowShot(sheet, "web_1_section");
+    Press(sheet, PSBTN_NEXT);
+    SaveWindowShot(sheet, "web_2_range");
+    Press(sheet, PSBTN_NEXT);
+    SetDlgItemTextA(Page(sheet), IDC_WEB_FOLDER, folder_.File("Web").c_str());
+    SaveWindowShot(sheet, "web_3_summary");
+    Press(sheet, PSBTN_FINISH);
+  });
+  RunWebPublishWizard(Shell().mdiClient, GetModuleHandleA(nullptr));
+  // Today to a week later: eight pages.
+  for (int n = 0; n < 8; ++n)
+    EXPECT_TRUE(NameExists(folder_.File("Web/" + std::to_string(n) + "OrvaneCal.html"))) << n;
+  EXPECT_FALSE(NameExists(folder_.File("Web/8OrvaneCal.html")));
+  std::string first = ReadAll(folder_.File("Web/0OrvaneCal.html"));
+  EXPECT_NE(first.find("&lt;script&gt;"), std::string::npos);
+  EXPECT_EQ(first.find("<script>"), std::string::npos);
+}
+
+TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
+  OpenWindow();
+  std::string file = folder_.File("todo.csv");
+  {
+    std::ofstream out(file, std::ios::binary);
+    // Dates in the regional order the import reads (another test may have changed it).
+    bool monthFirst = GetDateOrder() == kMonthFirst;
+    out << "Start Date,End Date,Description\r\n"
+        << (monthFirst ? "4/20/2003,4/22/2003" : "20/4/2003,22/4/2003")
+        << ",\"Buy paint, white\"\r\n";
+  }
+  std::string told;
+  std::unique_ptr<ModalDialogDriver> count;
+  ModalDialogDriver driver([&](HWND sheet) {
+    PumpMessagesFor(300);
+    HWND page = Page(sheet);
+    CheckRadioButton(page, IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS, IDC_EXPORT_TODO);
+    SaveWindowShot(sheet, "import_1_section");
+    Press(sheet, PSBTN_NEXT);
+    SetDlgItemTextA(Page(sheet), IDC_FILE_NAME, file.c_str());
+    SaveWindowShot(sheet, "import_2_file");
+    Press(sheet, PSBTN_NEXT);
+    PumpMessagesFor(300);
+    SaveWindowShot(sheet, "import_3_first_line");
+    Press(sheet, PSBTN_NEXT);
+    PumpMessagesFor(200);
+    SaveWindowShot(sheet, "import_4_separator");
+    Press(sheet, PSBTN_NEXT);
+    HWND map = Page(sheet);
+    // Column 3 goes to "Description" instead of the third target.
+    SendDlgItemMessageA(map, IDC_MAP_FIELDS, LB_SETCURSEL, 2, 0);
+    HWND targets = GetDlgItem(map, IDC_MAP_TARGETS);
+    LRESULT description = SendMessageA(targets, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>("Description"));
+    SendMessageA(targets, CB_SETCURSEL, description, 0);
+    SendMessageA(map, WM_COMMAND, MAKEWPARAM(IDC_MAP_TARGETS, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(targets));
+    PumpMessagesFor(200);
+    SaveWindowShot(sheet, "import_5_map");
+    EnableWindow(sheet, FALSE);  // the next driver answers the count, not the wizard
+    count = std::make_unique<ModalDialogDriver>([&](HWND box) {
+      told = DescribeDialog(box);
+      PressDialogButton(box, IDOK);
+    });
+    PropSheet_PressButton(sheet, PSBTN_FINISH);
+  });
+  RunImportWizard(frame_, GetModuleHandleA(nullptr), 0);
+  PumpMessagesFor(300);
+  EXPECT_NE(told.find("1 records imported."), std::string::npos) << told;
+  int found = WithAllTodoItems(
+      [](TodoStore& store) {
+        int matches = 0;
+        TodoItem item;
+        for (int i = 0; store.GetTodoItemAt(&item, i) == 1; ++i)
+          matches += std::string(item.text) == "Buy paint, white" && item.startDay == 20 &&
+                             item.endDay == 22
+                         ? 1
+                         : 0;
+        return matches;
+      },
+      -1);
+  EXPECT_EQ(found, 1);
+}
+
+TEST_F(ExchangeWindowsTest, MailClientNotesComeThroughTheLibrary) {
+  OpenWindow();
+  ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), "quillet_stand_in.dll"),
+                             JoinPath(program_, "Quillet.dll")));
+  {
+    std::ofstream out(JoinPath(program_, "quillet_items.txt"));
+    out << "4|Paint colours for the hall\n4|Paint colours for the hall\n4|Garden plan\n";
+  }
+  ModalDialogDriver driver([&](HWND dialog) {
+    for (int box : {IDC_MAIL_CONTACTS, IDC_MAIL_CALENDAR, IDC_MAIL_TASKS}) {
+      CheckDlgButton(dialog, box, BST_UNCHECKED);
+      PressDialogButton(dialog, box);
+    }
+    PumpMessagesFor(200);
+    SaveWindowShot(dialog, "mail_import");
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_MAIL_GROUP)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_MAIL_FOLDER)));
+    PressDialogButton(dialog, IDOK);
+  });
+  RunMailClientImport(frame_);
+  EXPECT_TRUE(driver.handled());
+  int found = 0;
+  char search[] = "paint";
+  SearchNotes(search, [&](const char*) { ++found; });
+  EXPECT_EQ(found, 1);  // the second copy is a duplicate
+}
+
+}  // namespace

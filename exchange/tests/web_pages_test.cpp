@@ -1,0 +1,143 @@
+// Web pages: the page set of a day range and its links, the HTML of heads and entries, and
+// stored texts that stay text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exchange/calendar_export.h"
+#include "exchange/tests/exchange_fixture.h"
+#include "exchange/web_pages.h"
+#include "platform/file_io.h"
+
+class WebPagesTest : public ExchangeTest {
+ protected:
+  ExchangeOptions WebOptions(int fromDay, int toDay, const char* heading) {
+    ExchangeOptions options = Options(kWebCalendar, {});
+    options.fromDay = fromDay, options.toDay = toDay;
+    SetWebHeading(&options, heading);
+    std::snprintf(options.file, sizeof options.file, "%s", folder_.File("Web").c_str());
+    return options;
+  }
+  std::string Page(int n) {
+    return ReadWholeFile(folder_.File("Web/" + WebPageFileName(kWebCalendar, n)));
+  }
+};
+
+TEST_F(WebPagesTest, OneDayIsPageZeroWithBothArrowsDisabled) {
+  ExchangeOptions options = WebOptions(15, 15, "");
+  WebPageWriter writer(kWebCalendar);
+  EXPECT_EQ(WriteCalendarWebPages(options, writer), 1);
+  std::string page = Page(0);
+  EXPECT_NE(page.find("<FONT SIZE=+5> </FONT></FONT></B>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<IMG SRC=\"prev_d.jpg\" HEIGHT=26 WIDTH=27>&nbsp;<IMG SRC=\"next_d.jpg\" "
+                      "HEIGHT=27 WIDTH=27>\r\n"),
+            std::string::npos);
+  EXPECT_EQ(page.find("<A HREF"), std::string::npos);
+  EXPECT_NE(page.find("<HR ALIGN=LEFT WIDTH=\"95%\">\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<FONT SIZE=+3>15</FONT></B> <FONT SIZE=+1>Tuesday, April, 2003</FONT>"),
+            std::string::npos);
+  EXPECT_EQ(page.substr(page.size() - 9), "</HTML>\r\n");
+  EXPECT_FALSE(FileExists(folder_.File("Web/1OrvaneCal.html")) == 1);
+}
+
+TEST_F(WebPagesTest, ThreeDaysLinkEachToItsNeighbours) {
+  AddAppointment(15, 4, 2003, 9, 0, "Dentist");
+  ExchangeOptions options = WebOptions(14, 16, "My days");
+  WebPageWriter writer(kWebCalendar);
+  ASSERT_EQ(WriteCalendarWebPages(options, writer), 1);
+  EXPECT_EQ(Page(0).find("HREF=\"0OrvaneCal"), std::string::npos);
+  EXPECT_NE(Page(0).find(
+                "<IMG SRC=\"prev_d.JPG\" HEIGHT=26 WIDTH=27>&nbsp\r\n<A HREF=\"1OrvaneCal.html\">"
+                "<IMG SRC=\"next_e.JPG\""),
+            std::string::npos);
+  EXPECT_NE(Page(1).find("<A HREF=\"0OrvaneCal.html\"><IMG SRC=\"prev_e.jpg\""), std::string::npos);
+  EXPECT_NE(Page(1).find("<A HREF=\"2OrvaneCal.html\"><IMG SRC=\"next_e.jpg\""), std::string::npos);
+  EXPECT_NE(Page(1).find("&nbsp;&nbsp;&nbsp; Dentist<BR>"), std::string::npos);
+  EXPECT_NE(Page(2).find("<A HREF=\"1OrvaneCal.html\"><IMG SRC=\"prev_e.JPG\""), std::string::npos);
+  EXPECT_NE(Page(2).find("<IMG SRC=\"next_d.JPG\" HEIGHT=27 WIDTH=27>"), std::string::npos);
+  EXPECT_NE(Page(0).find("<FONT SIZE=+5>My days</FONT>"), std::string::npos);
+}
+
+TEST_F(WebPagesTest, MissingParentFolderMakesNoPage) {
+  ExchangeOptions options = WebOptions(15, 15, "x");
+  std::snprintf(options.file, sizeof options.file, "%s", folder_.File("no/such/Web").c_str());
+  WebPageWriter writer(kWebCalendar);
+  EXPECT_EQ(WriteCalendarWebPages(options, writer), -1);
+  EXPECT_TRUE(writer.FolderMissing());
+}
+
+TEST(WebPageHtml, StoredTextsStayText) {
+  AppointmentRecord appointment{};
+  appointment.start = {9, 0, 1};
+  appointment.end = {10, 0, 1};
+  EXPECT_EQ(CalendarWebEntry(appointment, "<script>alert('x')</script> & \"q\"").find("<script"),
+            std::string::npos);
+  EXPECT_NE(CalendarWebEntry(appointment, "<b>").find("&lt;b&gt;"), std::string::npos);
+
+  ExchangeOptions options;
+  SetWebHeading(&options, "<img src=x onerror=alert(1)>");
+  std::string head = WebPageHead(options, kWebCalendar, 2003, 4, 15, 0, true);
+  EXPECT_EQ(head.find("<img src=x"), std::string::npos);
+
+  AddressGroup group{};
+  const char* labels[] = {"(G) Title", "(G) Name", "(H) Web", "(H) E-mail", "(W) Web"};
+  for (int i = 0; i < 5; ++i) std::snprintf(group.slots[i].name, kGroupNameSize, "%s", labels[i]);
+  AddressRecord record{};
+  std::snprintf(record.fields[1], kAddressFieldSize, "%s", "Ann <b>");
+  std::snprintf(record.fields[2], kAddressFieldSize, "%s", "javascript:alert(1)");
+  std::snprintf(record.fields[3], kAddressFieldSize, "%s", "ann@example.org");
+  std::snprintf(record.fields[4], kAddressFieldSize, "%s", "www.example.org/\"x");
+  std::string entry = AddressWebEntry(record, group);
+  EXPECT_EQ(entry.find("HREF=\"javascript"), std::string::npos);
+  EXPECT_NE(entry.find("<B>Home Web: </B> javascript:alert(1)<BR>"), std::string::npos);
+  EXPECT_NE(entry.find("<A HREF=\"mailto:ann@example.org\">ann@example.org</A>"),
+            std::string::npos);
+  EXPECT_NE(entry.find("<A HREF=\"http://www.example.org/&quot;x\">"), std::string::npos);
+  EXPECT_NE(entry.find("<B>Ann &lt;b&gt; </B>"), std::string::npos);
+
+  EXPECT_TRUE(IsSafeWebLink("HTTPS://example.org"));
+  EXPECT_FALSE(IsSafeWebLink("javascript:alert(1)"));
+  EXPECT_FALSE(IsSafeWebLink("http://"));
+}
+
+TEST(WebPageHtml, AddressHeadHasTheLetterBar) {
+  ExchangeOptions options;
+  SetWebHeading(&options, "Friends");
+  SetWebGroupName(&options, "Private");
+  LetterIndex letters{};
+  letters.entries[1] = {1, 'B', 0};
+  std::string head = AddressPageHead(options, 0, true, letters);
+  EXPECT_NE(head.find("<FONT SIZE=+5>Friends  </FONT></FONT></B>\r\n"
+                      "<FONT SIZE=+2>(Private)</FONT></FONT></B>\r\n"),
+            std::string::npos);
+  EXPECT_NE(
+      head.find("<IMG SRC=\"a_d.gif\" WIDTH=15 HEIGHT=24>&nbsp;<A HREF=0OrvaneAdr.html>"
+                "<IMG SRC=b_e.gif BORDER=0 WIDTH=15 HEIGHT=24></A>&nbsp;<IMG SRC=\"c_d.gif\""),
+      std::string::npos);
+  EXPECT_NE(head.find("<IMG SRC=\"prev_d.JPG\" HEIGHT=26 WIDTH=27>&nbsp;<IMG SRC=\"next_d.JPG\""),
+            std::string::npos);
+  EXPECT_EQ(WebPictureNames(kWebAddressBook).size(), 57u);
+  EXPECT_EQ(WebPictureNames(kWebTodo).size(), 15u);
+}
+
+TEST(WebPageHtml, TodoAndPlannerEntries) {
+  TodoRecord todo{};
+  todo.priority = 3;
+  todo.startYear = todo.endYear = 2003;
+  todo.startMonth = todo.endMonth = 4;
+  todo.startDay = 1, todo.endDay = 2;
+  EXPECT_NE(TodoWebEntry(todo, "Call")
+                .find("<IMG SRC=\"todo_3.jpg\" HEIGHT=26 WIDTH=26 "
+                      "ALIGN=ABSBOTTOM>"),
+            std::string::npos);
+  todo.percentComplete = 100;
+  std::string done = TodoWebEntry(todo, "Call");
+  EXPECT_NE(done.find("todo_10.jpg"), std::string::npos);
+  EXPECT_NE(done.find("<BR><STRIKE>Call<BR><BR></STRIKE>"), std::string::npos);
+  PlannerProjectRecord project{};
+  project.percentComplete = 40;
+  std::string entry = PlannerWebEntry(project, "Garden");
+  EXPECT_NE(entry.find("<TD BGCOLOR=\"#C0C0C0\">&nbsp;</TD><TD></TD></TR></TABLE>"),
+            std::string::npos);
+  EXPECT_NE(entry.find("<BR>Complete 40%</B>\r\n<BR>Garden<BR><BR><BR>"), std::string::npos);
+}

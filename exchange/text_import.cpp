@@ -1,0 +1,146 @@
+#include "exchange/text_import.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "exchange/import_reader.h"
+#include "platform/file_io.h"
+#include "store/engine/dates.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
+#include "store/engine/today.h"
+#include "store/sections/anniversary_store.h"
+#include "store/sections/appointment_store.h"
+#include "store/sections/import_texts.h"
+#include "store/sections/note_exchange.h"
+#include "store/sections/planner_store.h"
+#include "store/sections/todo_exchange.h"
+
+namespace {
+
+constexpr std::size_t kImportedTextChars = 1022;
+constexpr int kMaxLead = 59;
+
+bool IsAlarmKind(long value) {
+  auto kind = static_cast<std::uint8_t>(value);
+  return kind == 0xFF || kind == 0 || (kind >= 3 && kind <= 7);
+}
+
+// Builds the appointment; false when a required value is missing or bad.
+bool ParseCalendarImportRecord(const ImportRecord& record, const char* line,
+                               std::int32_t lineLength, int dateOrder, int clock,
+                               AppointmentRecord* appointment, std::string* text) {
+  std::memset(appointment, 0, sizeof *appointment);
+  InitSyncStamp(&appointment->stamp);
+  appointment->seriesId = kNoSeries;
+  appointment->rule = kNoRecurrence;
+  appointment->linkField = kNoLinks;
+  std::string field;
+  int day = 0, month = 0, year = 0;
+  if (!JoinMappedField(record, line, lineLength, kCalendarTargetDate, &field) ||
+      ParseDateText(&day, &month, &year, field.c_str(), dateOrder) != 1)
+    return false;
+  appointment->day = day, appointment->month = month, appointment->year = year;
+  int hour = 0, minute = 0, flag = 0;
+  if (!JoinMappedField(record, line, lineLength, kCalendarTargetStart, &field) ||
+      ParseTimeText(&hour, &minute, &flag, field.c_str(), clock) != 1)
+    return false;
+  appointment->start = {static_cast<std::int8_t>(hour), static_cast<std::int8_t>(minute),
+                        static_cast<std::int8_t>(flag)};
+  appointment->end = appointment->start;
+  if (JoinMappedField(record, line, lineLength, kCalendarTargetEnd, &field) &&
+      ParseTimeText(&hour, &minute, &flag, field.c_str(), clock) == 1) {
+    ClockTime end = {static_cast<std::int8_t>(hour), static_cast<std::int8_t>(minute),
+                     static_cast<std::int8_t>(flag)};
+    if (StartSlot(end) >= StartSlot(appointment->start)) appointment->end = end;
+  }
+  appointment->alarmKind = kNoAlarm;
+  if (JoinMappedField(record, line, lineLength, kCalendarTargetAlarm, &field) && !field.empty() &&
+      IsAlarmKind(std::strtol(field.c_str(), nullptr, 10)))
+    appointment->alarmKind = static_cast<std::uint8_t>(std::strtol(field.c_str(), nullptr, 10));
+  if (appointment->alarmKind != kNoAlarm &&
+      JoinMappedField(record, line, lineLength, kCalendarTargetLead, &field) && !field.empty()) {
+    long lead = std::strtol(field.c_str(), nullptr, 10);
+    if (lead >= 0 && lead <= kMaxLead) appointment->alarmLead = static_cast<std::uint8_t>(lead);
+  }
+  if (JoinMappedField(record, line, lineLength, kCalendarTargetAllDay, &field) && !field.empty())
+    appointment->allDayKind = static_cast<std::int32_t>(std::strtol(field.c_str(), nullptr, 10));
+  bool described = JoinMappedField(record, line, lineLength, kCalendarTargetText, &field);
+  if (described && !field.empty())
+    text->assign(field, 0, kImportedTextChars);
+  else
+    text->assign(1, ' ');
+  return true;
+}
+
+}  // namespace
+
+int ImportCalendarRecord(CalendarDayList& list, const ImportRecord& record, const char* line,
+                         std::int32_t lineLength, int dateOrder, int clock) {
+  AppointmentRecord appointment;
+  std::string text;
+  if (!ParseCalendarImportRecord(record, line, lineLength, dateOrder, clock, &appointment, &text))
+    return 0;
+  auto length = static_cast<std::int32_t>(text.size()) + 1;
+  return CalendarStore::IsNewItem(list, appointment, text.c_str(), length) == 1 &&
+         CalendarStore::AddStored(list, appointment, text.c_str(), length) == 1;
+}
+
+int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOrder, int clock,
+                   const ImportProgress& progress) {
+  ImportRecord record = map;
+  std::vector<char> line;
+  std::int32_t position = 0;
+  // Held open, and not shared, for the whole run.
+  FileHandle file = OpenExistingFile(options->file, kAccessRead, 0);
+  if (file == kNoFile) return 0;
+  if (options->headerFlag != 0) {
+    int result = ReadImportRecord(&record, &line, options, &position, file);
+    if (result <= 0 || result == kImportLastLine) {
+      CloseFile(file);
+      return 0;
+    }
+  }
+  // One day list for the run: the calendar's lines are stored through it.
+  CalendarDayList calendar;
+  if (options->section == kSectionCalendar) {
+    int year = 0, month = 0, day = 0;
+    if (GetToday(&year, &month, &day) != 1 || calendar.Init(year, month, day) < 0) {
+      CloseFile(file);
+      return 0;
+    }
+  }
+  auto importLine = [&]() {
+    const char* data = line.data();
+    auto length = static_cast<std::int32_t>(line.size());
+    switch (options->section) {
+      case kSectionCalendar:
+        return ImportCalendarRecord(calendar, record, data, length, dateOrder, clock);
+      case kSectionNotes:
+        return ImportNoteRecord(*options, record, data, length, dateOrder);
+      case kSectionTodo:
+        return ImportTodoRecord(record, data, length, dateOrder);
+      case kSectionAnniversary:
+        return ImportAnniversaryRecord(record, data, length, dateOrder);
+      case kSectionPlanner:
+        return ImportPlannerRecord(record, data, length, dateOrder);
+      default:
+        return 0;  // the address book's importer comes with its own exchange
+    }
+  };
+  int previousFlush = SetSafeFlush(0);
+  int successes = 0;
+  for (int lineNumber = 1;; ++lineNumber) {
+    int result = ReadImportRecord(&record, &line, options, &position, file);
+    if (result <= 0) break;
+    if (result != kImportTooManyFields && importLine() != 0) ++successes;
+    if (progress) progress(lineNumber, successes);
+    if (result == kImportLastLine) break;
+  }
+  SetSafeFlush(previousFlush);
+  CloseFile(file);
+  calendar.FreeBuffer();
+  return successes;
+}
