@@ -1,19 +1,29 @@
-// The day view's commands that reach HandleCalendarCommand: for now the pane's own controls
-// (reset, the span slider, the hour list, the text box, the indicators) and the list's scroll
-// bar. Storing, deleting, the clipboard and the edit menu's commands come with the pane's
-// commands; until then they do nothing.
+// The day view's commands that reach HandleCalendarCommand: the pane's own controls (reset,
+// save, delete, the span slider, the hour list, the text box, the indicators), the list's
+// scroll bar, the Edit menu, the record clipboard and the calendar's keys.
 #include <windowsx.h>
 
 #include <cstdio>
+#include <string>
 
 #include "calendar/appointment_list_view.h"
+#include "calendar/ui/appointment_clipboard.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
+#include "calendar/ui/calendar_window.h"
 #include "calendar/ui/day_view.h"
+#include "calendar/ui/day_view_store.h"
+#include "calendar/ui/item_commands.h"
+#include "calendar/ui/pane_indicators.h"
+#include "calendar/ui/time_presentation_dialog.h"
 #include "calendar/ui/time_span_slider.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/view_dates.h"
 
 namespace {
 
@@ -45,11 +55,53 @@ void StartFromHourList(HWND window) {
   MarkPaneChanged();
 }
 
+bool RefusedWhileLinking(HWND window) {
+  if (!Shell().linking) return false;
+  ShowInfoById(window, IDS_NO_DATA_WHILE_LINKING);
+  return true;
+}
+
+// Cut: the record goes on the clipboard only once the delete (which may be declined or
+// cancelled) has taken it away.
+void CutSelected(HWND window) {
+  if (RefusedWhileLinking(window)) return;
+  CalendarState& c = Calendar();
+  if (c.newItemMode != 0) return;
+  AppointmentRecord record{};
+  std::string text;
+  if (!ReadForClipboard(c.selected, CalendarDate, &record, &text)) return;
+  if (SendMessageA(window, WM_COMMAND, IDC_CAL_DELETE, -1) == 0) return;
+  CopyRecordToClipboard(kSectionCalendar, &record, sizeof record, text.c_str());
+}
+
+void CopySelected() {
+  CalendarState& c = Calendar();
+  if (!IsWindowEnabled(c.deleteButton) || c.newItemMode != 0) {
+    MessageBeep(0);
+    return;
+  }
+  CopyAppointmentToClipboard(c.selected, CalendarDate);
+}
+
+void PasteSelected(HWND window) {
+  if (!CanPasteInto(kSectionCalendar)) {
+    MessageBeep(0);
+    return;
+  }
+  if (RefusedWhileLinking(window)) return;
+  const DateRecord date = CalendarDate;
+  std::int32_t id = PasteAppointmentOnDate(date);
+  if (id < 0) return;
+  ShowCalendarDate(date.day, date.month, date.year, id, 2, 1);
+  RefreshPlannerMarks();
+}
+
 }  // namespace
 
 LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   CalendarState& c = Calendar();
   int command = LOWORD(wParam), notification = HIWORD(wParam);
+  if (HandleItemCommand(window, command, c.newItemMode == 0 ? &c.selected : nullptr)) return 0;
   switch (command) {
     case IDC_CAL_RESET:
       ResetDayViewPane(window, lParam != CAL_RESET_KEEP_CLOCK);
@@ -61,26 +113,69 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       if (notification == LBN_SELCHANGE) StartFromHourList(window);
       return 0;
     case IDC_CAL_TEXT:
-      if (notification == EN_CHANGE && GetFocus() == c.textBox) MarkPaneChanged();
-      return 0;
+      if (notification == EN_CHANGE && GetFocus() == c.textBox) {
+        EnableWindow(c.saveButton, GetWindowTextLengthA(c.textBox) > 0);
+        FollowCallPrefix();
+      }
+      return 1;
     case IDC_CAL_REPEAT:
     case IDC_CAL_ALARM:
     case IDC_CAL_ALL_DAY:
     case IDC_CAL_CALL:
-      for (int i = 0; i < kIndicatorCount; ++i) {
-        if (kIndicatorIds[i] != command) continue;
-        c.indicators[i] = c.indicators[i] ? 0 : 1;
-        InvalidateRect(c.indicatorButtons[i], nullptr, FALSE);
-      }
-      MarkPaneChanged();
-      return 0;
+      ToggleIndicator(window, command);
+      return 1;
+    case IDC_CAL_TIME:
+      ShowTimePresentation(window);
+      return 1;
     case IDC_CAL_LIST_SCROLL:
       CalendarListView().SetFirstVisibleRow(static_cast<int>(lParam));
       RepaintDayList(window);
       return 0;
+    case IDC_CAL_SAVE:
+      return SaveDayViewPane(window);
+    case IDC_CAL_DELETE:
+      return DeleteDayViewSelection(window, lParam);
     case IDM_EDIT_NEW:
-      ShowAppointmentDialog(Shell().mdiClient);
+      if (!RefusedWhileLinking(window)) ShowAppointmentDialog(Shell().mdiClient);
+      return 0;
+    case IDM_EDIT_EDIT:
+      if (!RefusedWhileLinking(window)) EditSelectedAppointment(window, 0, 0, true);
+      return 0;
+    case IDM_EDIT_DELETE:
+    case IDM_KEY_DELETE:
+      PostMessageA(window, WM_COMMAND, IDC_CAL_DELETE, -1);
+      return 0;
+    case IDM_CUT:
+      CutSelected(window);
+      return 0;
+    case IDM_COPY:
+      CopySelected();
+      return 0;
+    case IDM_PASTE:
+      PasteSelected(window);
+      return 0;
+    case IDM_KEY_ENTER:
+      if (c.newItemMode == 1) {
+        MessageBeep(0);
+      } else {
+        PostMessageA(window, WM_COMMAND, IDM_EDIT_EDIT, -1);
+      }
+      return 0;
+    case IDM_UNDO_DELETE:
+      PostMessageA(Shell().frame, WM_COMMAND, IDM_RECYCLE_BIN, 0);
+      return 0;
+    case IDM_KEY_COPY:
+      PostMessageA(window, WM_COMMAND, IDM_COPY, 0);
+      return 0;
+    case IDM_KEY_PASTE:
+      PostMessageA(window, WM_COMMAND, IDM_PASTE, 0);
+      return 0;
+    case IDM_KEY_CUT:
+      PostMessageA(window, WM_COMMAND, IDM_CUT, 0);
+      return 0;
+    case IDM_KEY_ESCAPE:
+      if (!GetCapture()) PostMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
       return 0;
   }
-  return 0;
+  return 1;
 }

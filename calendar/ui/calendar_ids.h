@@ -56,3 +56,36 @@
 // them: a block of sixteen texts lives in one script).
 #define IDS_CAL_WEEKLY 2320
 #define IDS_CAL_MONTHLY 2321
+
+// The pane's store and delete: their questions and messages (the block 40960..40975 is this
+// script's; the texts numbered 1174, 2425, 2430 and 7144 elsewhere share other scripts'
+// blocks).
+#define IDD_DELETE_RECURRING \
+  40960  // "dlg_DelRecurrAsk" "Delete Recurring", numbered like
+         // the change question (named ones hide one another)
+#define IDC_DELETE_ALL 101
+#define IDC_DELETE_FUTURE 102
+#define IDC_DELETE_PAST 103
+#define IDC_CAL_DIALOG_HELP 4321
+#define IDS_CAL_DELETE_QUESTION 40961        // "Are you sure you want to delete this ..."
+#define IDS_CAL_ALARM_PASSED 40962           // "An alarm cannot be set for this item ..."
+#define IDS_CAL_NO_OCCURRENCE 40963          // "There is no occurrence within ..."
+#define IDS_CAL_HELP_DELETE_RECURRING 40964  // "Delete Recurring"
+#define IDS_CAL_HELP_ALARM 40965             // "Alarm"
+#define IDS_CAL_ALARM_KIND_FIRST 40966       // "No sound", "Alarm1" .. "Alarm5": 40966..40971
+
+// "dlg_Alarm", the pane's alarm settings (numbered, as the other questions).
+#define IDD_PANE_ALARM 40976
+#define IDC_PANE_ALARM_KIND 281
+#define IDC_PANE_ALARM_LEAD 282
+#define IDC_PANE_ALARM_PLAY 283
+#define IDC_PANE_ALARM_SOUNDS 125
+
+// "DLG_PREGLED", "Graphical Presentation of Time " (numbered, as the other dialogs here).
+#define IDD_TIME_PRESENTATION 40977
+#define IDC_PRESENT_DATE 279
+#define IDC_PRESENT_STEPS 500
+#define IDC_PRESENT_FROM 501
+#define IDC_PRESENT_TO 502
+#define IDC_PRESENT_PICK_DATE 1002
+#define IDC_PRESENT_EXPLAINED 2125

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "calendar/ui/appointment_clipboard.h"
 #include "calendar/ui/calendar_button_bar.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
 #include "calendar/ui/cell_view_paint.h"
 #include "calendar/ui/day_view.h"
+#include "calendar/ui/day_view_store.h"
+#include "calendar/ui/item_commands.h"
 #include "calendar/ui/view_look.h"
 #include "calendar/view_grids.h"
 #include "shell/common/command_ids.h"
@@ -430,17 +433,92 @@ void OnKeyDown(CellView& v, WPARAM key) {
   }
 }
 
-// The edit commands of the views that the appointment dialog serves; the other shared edit
-// commands (delete, the clipboard, notes, links) come with the views' command handler.
+bool RefusedWhileLinking(const CellView& v) {
+  if (!Shell().linking) return false;
+  ShowInfoById(v.window, IDS_LINKING_REFUSES_DATA);
+  return true;
+}
+
+// Reloads the view and selects the item with the id, or the view's day when it is gone.
+void ReloadAndSelect(CellView& v, std::int32_t id) {
+  LoadView(v);
+  int c = id >= 0 ? v.cells.SelectItemById(id) : -1;
+  if (c >= 0) {
+    SetSelectedDate(v, v.cells.Cell(c).Date());
+  } else {
+    v.cells.SelectCell(SelectedDate(v));
+  }
+  SetButtonsFromSelection(v);
+  AnnounceDate(SelectedDate(v));
+  InvalidateRect(v.window, nullptr, FALSE);
+  RefreshPlannerMarks();
+}
+
+// Delete (also of an item dropped on the basket): 1 when something was deleted.
+LRESULT DeleteViewItem(CellView& v) {
+  ItemSlot slot;
+  if (v.cells.GetSelectedSlot(&slot) != 1) {
+    MessageBeep(0);
+    return 0;
+  }
+  if (RefusedWhileLinking(v)) return 0;
+  if (!AskYesNoById(v.window, IDS_CAL_DELETE_QUESTION)) return 0;
+  const int deleted = DeleteAppointmentOnDate(v.window, slot.item, SelectedDate(v));
+  LoadView(v);
+  v.cells.SelectCell(SelectedDate(v));
+  SetRecordButtons(false);
+  CalendarRecordSet().SetDate(SelectedDate(v).year, SelectedDate(v).month, SelectedDate(v).day);
+  InvalidateRect(v.window, nullptr, FALSE);
+  RefreshPlannerMarks();
+  return deleted;
+}
+
+// Copy (allowed while linking) and Cut, which copies only what its delete took away.
+LRESULT CopyViewItem(CellView& v, bool cut) {
+  ItemSlot slot;
+  if (v.cells.GetSelectedSlot(&slot) != 1) {
+    MessageBeep(0);
+    return 0;
+  }
+  if (cut && RefusedWhileLinking(v)) return 0;
+  AppointmentRecord record{};
+  std::string text;
+  if (!ReadForClipboard(slot.item, SelectedDate(v), &record, &text)) return 0;
+  if (cut && SendMessageA(v.window, WM_COMMAND, IDM_EDIT_DELETE, 0) != 1) return 0;
+  CopyRecordToClipboard(kSectionCalendar, &record, sizeof record, text.c_str());
+  return cut ? 0 : 1;
+}
+
+void PasteViewItem(CellView& v) {
+  if (!CanPasteInto(kSectionCalendar)) {
+    MessageBeep(0);
+    return;
+  }
+  if (RefusedWhileLinking(v)) return;
+  std::int32_t id = PasteAppointmentOnDate(SelectedDate(v));
+  if (id >= 0) ReloadAndSelect(v, id);
+  SetCurrentCursor(v, kArrow);
+}
+
+// Escape: a drag or a press in progress is given up.
+void CancelViewPress(CellView& v) {
+  ReleaseCapture();
+  v.dragging = 0;
+  SetCurrentCursor(v, kArrow);
+  SetRecordButtons(false);
+  InvalidateRect(v.window, nullptr, FALSE);
+}
+
+// The shared edit commands on the view's selected item, and the calendar's keys.
 LRESULT HandleViewCommand(CellView& v, int command) {
+  ItemSlot selected;
+  const bool hasSelection = v.cells.GetSelectedSlot(&selected) == 1;
+  if (HandleItemCommand(v.window, command, hasSelection ? &selected.item : nullptr)) return 0;
   switch (command) {
     case IDM_EDIT_NEW:
     case IDM_NEW_APPOINTMENT:  // the frame's new appointment, while a view is shown
     case IDM_KEY_NEW_APPOINTMENT:
-      if (Shell().linking) {
-        ShowInfoById(v.window, IDS_LINKING_REFUSES_DATA);
-        return 0;
-      }
+      if (RefusedWhileLinking(v)) return 0;
       ShowAppointmentDialog(Shell().mdiClient);
       return 0;
     case IDM_EDIT_EDIT: {
@@ -454,12 +532,46 @@ LRESULT HandleViewCommand(CellView& v, int command) {
       InvalidateRect(v.window, nullptr, FALSE);
       return 0;
     }
+    case IDM_EDIT_DELETE:
+      return DeleteViewItem(v);
+    case IDM_CUT:
+    case IDM_COPY:
+      return CopyViewItem(v, command == IDM_CUT);
+    case IDM_PASTE:
+      PasteViewItem(v);
+      return 0;
+    case IDM_KEY_PAGE_DOWN:
+    case IDM_KEY_PAGE_UP:
+      PostMessageA(v.window, WM_COMMAND,
+                   command == IDM_KEY_PAGE_DOWN ? IDC_VIEW_NEXT : IDC_VIEW_PREV, 0);
+      return 0;
+    case IDM_KEY_DELETE:
+    case IDM_KEY_ENTER:
+    case IDM_KEY_COPY:
+    case IDM_KEY_PASTE:
+    case IDM_KEY_CUT: {
+      static constexpr int kKeys[][2] = {{IDM_KEY_DELETE, IDM_EDIT_DELETE},
+                                         {IDM_KEY_ENTER, IDM_EDIT_EDIT},
+                                         {IDM_KEY_COPY, IDM_COPY},
+                                         {IDM_KEY_PASTE, IDM_PASTE},
+                                         {IDM_KEY_CUT, IDM_CUT}};
+      for (const auto& key : kKeys) {
+        if (key[0] == command) PostMessageA(v.window, WM_COMMAND, key[1], 0);
+      }
+      return 0;
+    }
+    case IDM_UNDO_DELETE:
+      PostMessageA(Shell().frame, WM_COMMAND, IDM_RECYCLE_BIN, 0);
+      return 0;
+    case IDM_KEY_ESCAPE:
+      CancelViewPress(v);
+      return 0;
   }
   return 0;
 }
 
 LRESULT OnCommand(CellView& v, WPARAM wParam, LPARAM lParam) {
-  (void)lParam;
+  (void)lParam;  // the basket's drop asks the same question as the Delete key
   int command = LOWORD(wParam);
   switch (command) {
     case IDM_CAL_WEEK_RELOAD:

@@ -269,7 +269,9 @@ void OnSuggestions(HWND dialog) {
   FollowCallPrefix(dialog);
 }
 
-AppointmentSaveQuestions Questions(HWND dialog) {
+}  // namespace
+
+AppointmentSaveQuestions AppointmentSaveQuestionsFor(HWND dialog) {
   AppointmentSaveQuestions questions;
   questions.confirmLinksRemoved = [dialog] { return AskYesNoById(dialog, IDS_SINGLE_LINKS_GO); };
   questions.confirmSeriesReplaced = [dialog] { return AskYesNoById(dialog, IDS_SERIES_LINKS_GO); };
@@ -280,6 +282,8 @@ AppointmentSaveQuestions Questions(HWND dialog) {
   };
   return questions;
 }
+
+namespace {
 
 // OK: true when the dialog may close.
 bool SaveAppointmentDialog(HWND dialog) {
@@ -308,7 +312,8 @@ bool SaveAppointmentDialog(HWND dialog) {
   save.text = text;
   save.calendarDate = CalendarDate;
   EnableWindow(dialog, FALSE);
-  SaveOutcome outcome = SaveAppointment(CalendarRecordSet(), &save, Questions(dialog));
+  SaveOutcome outcome =
+      SaveAppointment(CalendarRecordSet(), &save, AppointmentSaveQuestionsFor(dialog));
   EnableWindow(dialog, TRUE);
   switch (outcome) {
     case SaveOutcome::kStored:
@@ -383,10 +388,15 @@ INT_PTR CALLBACK AppointmentDialogProc(HWND dialog, UINT message, WPARAM wParam,
   }
 }
 
+// Set while a dragged box changes a series: the change has been made on screen, so the question
+// offers no way back.
+int g_recurrenceChangeNoCancel = 0;
+
 INT_PTR CALLBACK RecurrenceChangeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       CheckRadioButton(dialog, IDC_CHANGE_THIS_ONE, IDC_CHANGE_PAST, IDC_CHANGE_THIS_ONE);
+      if (g_recurrenceChangeNoCancel) EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
@@ -402,7 +412,11 @@ INT_PTR CALLBACK RecurrenceChangeProc(HWND dialog, UINT message, WPARAM wParam, 
           }
           return TRUE;
         case IDCANCEL:
-          EndDialog(dialog, 0);
+          if (g_recurrenceChangeNoCancel) {
+            MessageBeep(0);
+          } else {
+            EndDialog(dialog, 0);
+          }
           return TRUE;
         case IDC_DIALOG_HELP:
           OpenDialogHelp(dialog, IDS_HELP_CHANGE_RECURRING);
@@ -509,7 +523,13 @@ std::int32_t LastSavedAppointmentId() {
 }
 
 int AskRecurrenceChange(HWND owner) {
-  return static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr),
-                                          MAKEINTRESOURCEA(IDD_RECURRENCE_CHANGE), owner,
-                                          RecurrenceChangeProc, 0));
+  const int answer = static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr),
+                                                      MAKEINTRESOURCEA(IDD_RECURRENCE_CHANGE),
+                                                      owner, RecurrenceChangeProc, 0));
+  g_recurrenceChangeNoCancel = 0;
+  return answer;
+}
+
+void SetRecurrenceChangeNoCancel(int noCancel) {
+  g_recurrenceChangeNoCancel = noCancel;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calendar/appointment_list_view.h"
+#include "calendar/dialogs/recurrence_edit.h"
 #include "calendar/tests/ui/calendar_host.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
@@ -21,6 +22,7 @@
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/recurrence_series.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -127,6 +129,88 @@ TEST_F(DayViewTest, ClicksAndArrowKeysSelectRowsAndFillThePane) {
   MSG posted;
   ASSERT_TRUE(PeekMessageA(&posted, calendar_, WM_COMMAND, WM_COMMAND, PM_REMOVE));
   EXPECT_EQ(LOWORD(posted.wParam), 13280);
+}
+
+// Apply stores the pane: a new appointment with an empty span ends 5 minutes after its
+// start; the stored one selected and changed keeps its id; the basket deletes it unasked.
+TEST_F(DayViewTest, ApplyStoresNewAndChangedAppointmentsAndTheBasketDeletes) {
+  Open();
+  CalendarState& c = Calendar();
+  c.slider->SetTimes(2, 0, 2, 2, 0, 2, 0);  // 14:00 to 14:00
+  SetWindowTextA(c.textBox, "Dentist\r\nat two");
+  EnableWindow(c.saveButton, TRUE);
+  SendMessageA(calendar_, WM_COMMAND, IDC_CAL_SAVE, 0);
+  PumpMessagesFor(50);
+  CalendarDayList& list = CalendarRecordSet();
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  AppointmentItem stored{}, other{};
+  ASSERT_EQ(list.GetFirstItem(&stored), 1);
+  EXPECT_EQ(stored.start, At(14, 0));
+  EXPECT_EQ(stored.end, At(14, 5));
+  char text[32] = {};
+  ASSERT_EQ(list.ReadText(stored, text, sizeof text - 1), 1);
+  EXPECT_STREQ(text, "Dentistat two");
+  EXPECT_EQ(c.newItemMode, 0) << "the stored appointment is selected";
+  EXPECT_EQ(c.selected.uniqueId, stored.uniqueId);
+
+  c.slider->SetTimes(3, 0, 2, 4, 0, 2, 0);
+  EnableWindow(c.saveButton, TRUE);
+  SendMessageA(calendar_, WM_COMMAND, IDC_CAL_SAVE, 0);
+  PumpMessagesFor(50);
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  AppointmentItem changed{};
+  ASSERT_EQ(list.GetFirstItem(&changed), 1);
+  EXPECT_NE(list.GetItemAt(&other, 1), 1);
+  EXPECT_EQ(changed.uniqueId, stored.uniqueId);
+  EXPECT_EQ(changed.start, At(15, 0));
+  EXPECT_EQ(changed.end, At(16, 0));
+
+  EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
+  PumpMessagesFor(50);
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  EXPECT_NE(list.GetFirstItem(&other), 1);
+  EXPECT_EQ(c.newItemMode, 1);
+  EXPECT_FALSE(IsWindowEnabled(c.deleteButton));
+}
+
+// A series dropped on the basket skips the first question but asks which occurrences go:
+// Cancel keeps every one, "Future Occurrences" keeps the shown one and those before it.
+TEST_F(DayViewTest, TheBasketAsksWhichOccurrencesOfASeriesToDelete) {
+  CalendarDayList& list = CalendarRecordSet();
+  AppointmentItem series = MakeEmptyItem(0);
+  series.start = At(9, 0);
+  series.end = At(9, 30);
+  series.rule = NewRecurrenceRule(1, 4, 2003);
+  series.rule.lastDay = 29;
+  series.rule.dayMask = 1 << 1;  // Tuesdays: the 1st, 8th, 15th, 22nd and 29th
+  ASSERT_EQ(ExpandRecurrence(list, &series, "Standup", 8), 1);
+  auto StoredOn = [&](int day) {
+    AppointmentItem item{};
+    return list.SetDate(2003, 4, day) == 1 && list.GetFirstItem(&item) == 1;
+  };
+  Open();
+  CalendarState& c = Calendar();
+  Click(WM_LBUTTONDOWN, RowPoint(0));
+  ASSERT_EQ(c.newItemMode, 0);
+  ASSERT_NE(c.selected.rule.kind, kRecurNone);
+  {
+    ModalDialogDriver cancel([](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
+    EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 0);
+    EXPECT_TRUE(cancel.handled());
+  }
+  for (int day : {1, 8, 15, 22, 29}) EXPECT_TRUE(StoredOn(day)) << day;
+
+  ShowCalendarDate(15, 4, 2003, -1, 2, 1);
+  Click(WM_LBUTTONDOWN, RowPoint(0));
+  ASSERT_EQ(c.newItemMode, 0);
+  ModalDialogDriver future([](HWND dialog) {
+    CheckRadioButton(dialog, IDC_DELETE_ALL, IDC_DELETE_PAST, IDC_DELETE_FUTURE);
+    PressDialogButton(dialog, IDOK);
+  });
+  EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
+  EXPECT_TRUE(future.handled());
+  for (int day : {1, 8, 15}) EXPECT_TRUE(StoredOn(day)) << day;
+  for (int day : {22, 29}) EXPECT_FALSE(StoredOn(day)) << day;
 }
 
 TEST_F(DayViewTest, AnyReleaseEndsASliderDrag) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "calendar/appointment_list_view.h"
+#include "calendar/dialogs/recurrence_edit.h"
 #include "calendar/tests/ui/calendar_host.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/time_slot_panel.h"
@@ -21,6 +22,7 @@
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/recurrence_series.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -64,6 +66,17 @@ class TimeSlotPanelTest : public ::testing::Test {
     ASSERT_NE(calendar_, nullptr);
     PumpMessagesFor(400);  // past the panel's start-up timer
     ASSERT_NE(SlotPanel().column, nullptr);
+  }
+  // Presses the first box and drops it two 5-minute rows lower.
+  void DragFirstBoxTwoRowsDown() {
+    TimeSlotPanelState& panel = SlotPanel();
+    HWND column = panel.column;
+    const int y = panel.table.items()[0].top - panel.table.scrollOffset() + 12;
+    SendMessageA(column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, y));
+    SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 15));
+    SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 30));
+    SendMessageA(column, WM_LBUTTONUP, 0, MAKELPARAM(60, y + 30));
+    PumpMessagesFor(100);
   }
   // The column drawn into a bitmap of its size; the caller reads pixels from dc_.
   void RenderIntoBitmap() {
@@ -127,18 +140,64 @@ TEST_F(TimeSlotPanelTest, BoxesFollowTheDayAndTheSelectionBothWays) {
 TEST_F(TimeSlotPanelTest, ABoxDraggedTwoRowsDownHandsTheDayViewTenMinutesLater) {
   Add(At(9, 0), At(9, 30), "Review");
   Open();
-  TimeSlotPanelState& panel = SlotPanel();
-  HWND column = panel.column;
-  const int y = panel.table.items()[0].top - panel.table.scrollOffset() + 12;
-  SendMessageA(column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, y));
-  SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 15));
-  SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 30));
-  SendMessageA(column, WM_LBUTTONUP, 0, MAKELPARAM(60, y + 30));
-  PumpMessagesFor(100);
+  DragFirstBoxTwoRowsDown();
   std::int8_t sh, sm, sf, eh, em, ef;
   Calendar().slider->GetTimes(&sh, &sm, &sf, &eh, &em, &ef);
   EXPECT_EQ((ClockTime{sh, sm, sf}), At(9, 10));
   EXPECT_EQ((ClockTime{eh, em, ef}), At(9, 40));
+}
+
+// The drop's times are stored over the appointment: same id and text, one appointment.
+TEST_F(TimeSlotPanelTest, ABoxDroppedTwoRowsDownStoresItsNewTimes) {
+  const std::int32_t id = Add(At(9, 0), At(9, 30), "Review");
+  Open();
+  TimeSlotPanelState& panel = SlotPanel();
+  DragFirstBoxTwoRowsDown();
+  ASSERT_EQ(panel.table.items().size(), 1u);
+  EXPECT_EQ(panel.table.SelectedItemId(), id) << "the box stays selected";
+  EXPECT_EQ(Calendar().selected.uniqueId, id);
+  CalendarDayList& list = CalendarRecordSet();
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  AppointmentItem stored{}, other{};
+  ASSERT_EQ(list.GetFirstItem(&stored), 1);
+  EXPECT_NE(list.GetItemAt(&other, 1), 1) << "the old appointment is gone";
+  EXPECT_EQ(stored.uniqueId, id);
+  EXPECT_EQ(stored.start, At(9, 10));
+  EXPECT_EQ(stored.end, At(9, 40));
+  char text[32] = {};
+  ASSERT_EQ(list.ReadText(stored, text, sizeof text - 1), 1);
+  EXPECT_STREQ(text, "Review");
+}
+
+// An occurrence dragged asks which occurrences change, without a Cancel: "Just this one"
+// moves the shown day's occurrence only.
+TEST_F(TimeSlotPanelTest, ADroppedOccurrenceAsksWithoutCancelAndChangesJustThatOne) {
+  CalendarDayList& list = CalendarRecordSet();
+  AppointmentItem series = MakeEmptyItem(0);
+  series.start = At(9, 0);
+  series.end = At(9, 30);
+  series.rule = NewRecurrenceRule(8, 4, 2003);
+  series.rule.lastDay = 22;
+  series.rule.dayMask = 1 << 1;  // Tuesdays: the 8th, 15th and 22nd
+  ASSERT_EQ(ExpandRecurrence(list, &series, "Standup", 8), 1);
+  Open();
+  bool cancelOffered = true;
+  ModalDialogDriver question([&](HWND dialog) {
+    cancelOffered = IsWindowEnabled(GetDlgItem(dialog, IDCANCEL)) != FALSE;
+    PressDialogButton(dialog, IDOK);
+  });
+  DragFirstBoxTwoRowsDown();
+  EXPECT_TRUE(question.handled());
+  EXPECT_FALSE(cancelOffered);
+  auto StartOn = [&](int day) {
+    AppointmentItem item{};
+    EXPECT_EQ(list.SetDate(2003, 4, day), 1);
+    EXPECT_EQ(list.GetFirstItem(&item), 1);
+    return item.start;
+  };
+  EXPECT_EQ(StartOn(15), At(9, 10));
+  EXPECT_EQ(StartOn(8), At(9, 0));
+  EXPECT_EQ(StartOn(22), At(9, 0));
 }
 
 TEST_F(TimeSlotPanelTest, APressAndReleaseWithoutMovingChangesNothingOffTheGrid) {

@@ -179,6 +179,19 @@ struct ExpenseRecord;
 int ShowAppointmentDialog(HWND owner, const AppointmentRecord* record, const char* text,
                           std::int32_t position, const ClockTime* start, const ClockTime* end);
 void SetAppointmentDialogStay(bool stay);
+// The appointment dialog's questions while a save goes on (calendar/dialogs/ui), for the day
+// view's pane, which stores the same way.
+struct AppointmentSaveQuestions;
+AppointmentSaveQuestions AppointmentSaveQuestionsFor(HWND owner);
+// While set, the next "which occurrences" question of a save has no Cancel (a dragged box).
+void SetRecurrenceChangeNoCancel(int noCancel);
+// The recurrence dialog and the alarm sounds dialog (calendar/dialogs/ui), for the day view's
+// pane.
+int ShowRecurrenceDialog(HWND owner, bool newRule, AppointmentRecord* record, int day, int month,
+                         int year, bool fromEditor);
+int ShowAlarmSoundsDialog(HWND owner);
+// The attached note's editor (calendar/dialogs/ui), for the calendar's views.
+int EditItemNote(HWND owner, std::uint32_t idLow, std::int32_t idHigh);
 int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::int32_t position);
 // The planner editor's presets: the edited project's record position, the start and end dates
 // and the row of a new one (each -1 when not given).

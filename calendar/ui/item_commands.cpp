@@ -1,0 +1,53 @@
+#include "calendar/ui/item_commands.h"
+
+#include <cstdint>
+
+#include "calendar/dialogs/pending_item_note.h"
+#include "shell/common/command_ids.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/message_box.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/engine/section_codes.h"
+
+namespace {
+
+constexpr int kSearchCommand = IDM_EDIT_SLOT(3);
+constexpr int kLinksCommand = IDM_EDIT_SLOT(4);
+constexpr int kOptionsCommand = IDM_EDIT_SLOT(5);
+constexpr int kHolidaysCommand = IDM_EDIT_SLOT(6);
+
+void EditNote(HWND window, const AppointmentItem& item) {
+  const std::uint32_t low = static_cast<std::uint32_t>(item.stamp.recordIdLow);
+  const std::int32_t high = item.stamp.recordIdHigh;
+  EditItemNote(window, low, high);
+  SaveItemNote(kSectionCalendar, low, high);
+}
+
+}  // namespace
+
+bool HandleItemCommand(HWND window, int command, const AppointmentItem* selected) {
+  switch (command) {
+    case kSearchCommand:
+      PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
+      return true;
+    case kLinksCommand:
+      if (selected && selected->linkField != kNoLinks)
+        ShowItemLinksDialog(window, kSectionCalendar, selected->uniqueId, selected->recordPosition);
+      return true;
+    case kOptionsCommand:
+      ShowModuleOptions(Shell().frame, kSectionCalendar);
+      return true;
+    case kHolidaysCommand:
+      PostMessageA(Shell().frame, WM_COMMAND, IDM_HOLIDAYS, 0);
+      return true;
+    case IDM_ATTACHED_NOTES:
+      if (Shell().linking) {
+        ShowInfoById(window, IDS_NO_DATA_WHILE_LINKING);
+      } else if (selected) {
+        EditNote(window, *selected);
+      }
+      return true;
+  }
+  return false;
+}
