@@ -37,8 +37,7 @@ bool CopyAppointmentToClipboard(const AppointmentItem& item, const DateRecord& d
 
 std::int32_t PasteAppointmentOnDate(const DateRecord& date) {
   AppointmentRecord record{};
-  if (!CanPasteInto(kSectionCalendar) ||
-      !PasteClipboardAs(kSectionCalendar, &record, sizeof record)) {
+  if (!CanPasteInto(kSectionCalendar) || !PasteClipboardAs(kSectionCalendar, &record)) {
     MessageBeep(0);
     return -1;
   }
