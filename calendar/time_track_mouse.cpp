@@ -26,28 +26,16 @@ int SlotBoxRight(int clientWidth, bool folded) {
 }
 
 SlotHit HitTestSlotItem(const TimeSlotTable& table, int x, int y, int clientWidth, bool folded) {
-  const int left = SlotBoxLeft(folded), right = SlotBoxRight(clientWidth, folded);
-  const int offset = table.scrollOffset();
-  const std::vector<SlotItem>& items = table.items();
-  const int count = static_cast<int>(items.size());
+  const int right = SlotBoxRight(clientWidth, folded);
   SlotHit hit;
-  int top = 0, bottom = 0;
-  for (int i = 0; i < count && hit.box < 0; ++i) {
-    const SlotItem& box = items[static_cast<std::size_t>(i)];
-    if (box.selected != 1 || box.visible != 1) continue;
-    top = box.top - offset - 1;
-    bottom = box.bottom - offset + 2;
-    if (Inside(x, y, left, top, right + 1, bottom)) hit.box = i;
-  }
-  for (int i = count - 1; i >= 0 && hit.box < 0; --i) {
-    const SlotItem& box = items[static_cast<std::size_t>(i)];
-    if (box.visible != 1) continue;
-    top = box.top - offset;
-    bottom = box.bottom - offset + 1;
-    if (Inside(x, y, left, top, right + 1, bottom)) hit.box = i;
-  }
+  hit.box = table.BoxAt(x, y, clientWidth, folded);
   if (hit.box < 0) return hit;
-  const SlotItem& box = items[static_cast<std::size_t>(hit.box)];
+  const SlotItem& box = table.items()[static_cast<std::size_t>(hit.box)];
+  // The rectangle the point was found in: the selected box's is a pixel taller above and two
+  // below, any other one pixel below.
+  const bool selected = box.selected == 1;
+  const int top = box.top - table.scrollOffset() - (selected ? 1 : 0);
+  const int bottom = box.bottom - table.scrollOffset() + (selected ? 2 : 1);
   const int edge = box.bottom - box.top < 3 * kEdge ? kShortEdge : kEdge;
   if (bottom - y <= edge) {
     hit.part = kSlotPartBottom;

@@ -124,6 +124,12 @@ bool Folded() {
   return ReadFoldSetting() == 1;
 }
 
+bool OnAddButton(int x, int y) {
+  SlotRect add{};
+  return GetNewAppointmentButtonRect(&add) && x >= add.left && x < add.right && y >= add.top &&
+         y < add.bottom;
+}
+
 SlotHit HitAt(HWND window, int x, int y) {
   return HitTestSlotItem(SlotPanel().table, x, y, Client(window).right, Folded());
 }
@@ -163,9 +169,7 @@ void EndMouse(HWND window) {
 
 void OnLeftDown(HWND window, int x, int y) {
   TimeSlotPanelState& panel = SlotPanel();
-  SlotRect add{};
-  if (GetNewAppointmentButtonRect(&add) && x >= add.left && x < add.right && y >= add.top &&
-      y < add.bottom) {
+  if (OnAddButton(x, y)) {
     NewAppointmentFromSlots();
     SetFocus(window);
     return;
@@ -355,10 +359,8 @@ void OnRightUp(HWND window, int x, int y) {
 // "Add": 1005; a box's body 1002, its edges 1003; elsewhere (and on a link mark) the hand.
 void ChooseCursor(HWND window) {
   const POINT point = CursorInColumn(window);
-  SlotRect add{};
   HCURSOR cursor = nullptr;
-  if (GetNewAppointmentButtonRect(&add) && point.x >= add.left && point.x < add.right &&
-      point.y >= add.top && point.y < add.bottom) {
+  if (OnAddButton(point.x, point.y)) {
     cursor = ColumnCursor(IDC_PLANNER_CURSOR_ADD);
   } else {
     const SlotHit hit = HitAt(window, point.x, point.y);

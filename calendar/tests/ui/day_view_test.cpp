@@ -9,7 +9,7 @@
 
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/recurrence_edit.h"
-#include "calendar/tests/ui/calendar_host.h"
+#include "calendar/tests/ui/calendar_test_fixture.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
@@ -28,29 +28,9 @@
 
 namespace {
 
-ClockTime At(int hour24, int minute) {
-  return ClockTime{static_cast<std::int8_t>(hour24 % 12), static_cast<std::int8_t>(minute),
-                   static_cast<std::int8_t>(hour24 < 12 ? 1 : 2)};
-}
-
-class DayViewTest : public ::testing::Test {
+class DayViewTest : public CalendarWindowTest {
  protected:
-  void SetUp() override {
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
-    SetUserSettingsFile(folder_.File("user.mli"));
-    SetViewDatesTo(2003, 4, 15);
-    frame_ = CreateCalendarHost();
-  }
-  void TearDown() override {
-    if (calendar_) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, (WPARAM)calendar_, 0);
-    DestroyWindow(frame_);
-    Shell().mdiClient = nullptr;
-    ResetDataStateForTests();
-    FreeResultLists();
-  }
+  DayViewTest() : CalendarWindowTest("calendar day view") {}
   void Add(int hour, int minute, const char* text) {
     CalendarDayList& list = CalendarRecordSet();
     ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
@@ -87,10 +67,6 @@ class DayViewTest : public ::testing::Test {
     GetWindowTextA(Calendar().textBox, text, sizeof text);
     return text;
   }
-
-  TestFolder folder_{"calendar day view"};
-  HWND frame_ = nullptr;
-  HWND calendar_ = nullptr;
 };
 
 TEST_F(DayViewTest, ClicksAndArrowKeysSelectRowsAndFillThePane) {

@@ -9,7 +9,7 @@
 
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/recurrence_edit.h"
-#include "calendar/tests/ui/calendar_host.h"
+#include "calendar/tests/ui/calendar_test_fixture.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
@@ -28,29 +28,9 @@
 
 namespace {
 
-ClockTime At(int hour24, int minute) {
-  return ClockTime{static_cast<std::int8_t>(hour24 % 12), static_cast<std::int8_t>(minute),
-                   static_cast<std::int8_t>(hour24 < 12 ? 1 : 2)};
-}
-
-class TimeSlotPanelTest : public ::testing::Test {
+class TimeSlotPanelTest : public CalendarWindowTest {
  protected:
-  void SetUp() override {
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
-    SetUserSettingsFile(folder_.File("user.mli"));
-    SetViewDatesTo(2003, 4, 15);
-    frame_ = CreateCalendarHost();
-  }
-  void TearDown() override {
-    if (calendar_) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, (WPARAM)calendar_, 0);
-    DestroyWindow(frame_);
-    Shell().mdiClient = nullptr;
-    ResetDataStateForTests();
-    FreeResultLists();
-  }
+  TimeSlotPanelTest() : CalendarWindowTest("calendar slot panel") {}
   std::int32_t Add(ClockTime start, ClockTime end, const char* text) {
     CalendarDayList& list = CalendarRecordSet();
     EXPECT_EQ(list.SetDate(2003, 4, 15), 1);
@@ -97,9 +77,6 @@ class TimeSlotPanelTest : public ::testing::Test {
   }
   COLORREF Pixel(int x, int y) const { return GetPixel(dc_, x, y); }
 
-  TestFolder folder_{"calendar slot panel"};
-  HWND frame_ = nullptr;
-  HWND calendar_ = nullptr;
   HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ old_ = nullptr;
