@@ -29,10 +29,10 @@ class NotesWindowTest : public SectionWindowTest {
  protected:
   NotesWindowTest() : SectionWindowTest("notes window", kSectionNotes) {}
   NoteRecord AddNote(const char* title, const char* text, int colour, int month, int day,
-                     int year = 2003, int folder = 0) {
+                     int year = 2003, int folder = 0, std::int32_t linkField = -1) {
     NoteRecord note{};
     std::strncpy(note.title, title, sizeof note.title - 1);
-    note.linkField = -1;
+    note.linkField = linkField;
     note.colour = static_cast<std::int8_t>(colour);
     note.year = year;
     note.month = month;
@@ -224,6 +224,32 @@ TEST_F(NotesWindowTest, CutCopiesOnlyAConfirmedDeleteAndPasteMakesANewNoteInTheF
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(Find(pasted.id).id, -1);
   EXPECT_EQ(GetClipboardItemText(), "Pages 4 and 9 need new photos");
+}
+
+TEST_F(NotesWindowTest, TheHandShowsOverTheLinkMarkOfALinkedNoteOnly) {
+  // A link field of 1: one stored link end.
+  AddNote("Brightline Paper", "Prices for the spring catalogue", 0, 4, 2, 2003, 0, 1);
+  AddNote("Cover ideas", "Sky blue with the new logo", 1, 4, 3);
+  HWND window = OpenNotes();
+  ASSERT_TRUE(window);
+  HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
+  HCURSOR savedHand = Shell().fonts.handCursor;
+  Shell().fonts.handCursor = hand;
+  SaveWindowShot(frame_, "notes_link_mark");
+  // Rows start 10 pixels into the list; the mark is the row's top-right 15 x 15 corner.
+  RECT client;
+  GetClientRect(window, &client);
+  const int markX = 150 + static_cast<int>(client.right / 2.7) - 31 - 5;
+  auto cursorAt = [&](int x, int y) {
+    SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  EXPECT_EQ(cursorAt(markX, 64), hand) << "the first row is the linked note";
+  EXPECT_NE(cursorAt(200, 70), hand) << "elsewhere on the row";
+  EXPECT_NE(cursorAt(markX, 64 + 28), hand) << "the mark corner of a note without links";
+  Shell().fonts.handCursor = savedHand;
 }
 
 TEST_F(NotesWindowTest, DeletingOneNoteFillsTheBinButDeletingAllTextsLeavesItAsItWas) {

@@ -23,6 +23,7 @@
 #include "store/sections/attached_note_store.h"
 #include "store/sections/todo_global.h"
 #include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {
@@ -237,6 +238,7 @@ TEST_F(TodoWindowTest, TheSuggestionPickerFillsTheTextBoxAndCancelKeepsTheTypedT
   EXPECT_EQ(choose(IDCANCEL), "Send quote") << "each selection shows at once";
   EXPECT_EQ(PaneText(), "Call the printer");
   choose(IDOK);
+  SaveWindowShot(frame_, "todo_suggestion_chosen");
   EXPECT_EQ(PaneText(), "Send quote");
   EXPECT_TRUE(IsWindowEnabled(TodoView().apply));
 }
