@@ -238,6 +238,7 @@ TEST_F(TodoWindowTest, TheSuggestionPickerFillsTheTextBoxAndCancelKeepsTheTypedT
   EXPECT_EQ(choose(IDCANCEL), "Send quote") << "each selection shows at once";
   EXPECT_EQ(PaneText(), "Call the printer");
   choose(IDOK);
+  PumpMessagesFor(100);
   SaveWindowShot(frame_, "todo_suggestion_chosen");
   EXPECT_EQ(PaneText(), "Send quote");
   EXPECT_TRUE(IsWindowEnabled(TodoView().apply));
