@@ -87,6 +87,19 @@ bool ItemLoaded() {
   return g_view.item.month != -1;
 }
 
+bool RefusedWhileLinking() {
+  if (!Shell().linking) return false;
+  ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
+  return true;
+}
+
+// The loaded anniversary's stored text; a beep and false when none is loaded or it is unreadable.
+bool ReadLoadedText(std::string* text) {
+  if (ItemLoaded() && ReadAnniversaryStoredText(g_view.item, text)) return true;
+  MessageBeep(0);
+  return false;
+}
+
 // The quarter area in three bands of a third of its height, one per month; -1 outside them.
 int MonthBandAt(POINT point) {
   const RECT& a = g_view.area;
@@ -205,10 +218,7 @@ std::string PaneText() {
 }
 
 void Apply() {
-  if (Shell().linking) {
-    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-    return;
-  }
+  if (RefusedWhileLinking()) return;
   if (!IsWindowEnabled(Item(IDC_ANNIVERSARY_APPLY))) {
     MessageBeep(0);
     return;
@@ -233,10 +243,7 @@ void Apply() {
 }
 
 int Delete(LPARAM lParam) {
-  if (Shell().linking) {
-    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-    return 0;
-  }
+  if (RefusedWhileLinking()) return 0;
   if (!ItemLoaded()) {
     MessageBeep(0);
     return 0;
@@ -259,33 +266,19 @@ int Delete(LPARAM lParam) {
 
 // Cut copies only an anniversary whose delete was confirmed.
 void Cut() {
-  if (Shell().linking) {
-    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-    return;
-  }
+  if (RefusedWhileLinking()) return;
   const AnniversaryRecord record = g_view.item;
   std::string text;
-  if (!ItemLoaded() || !ReadAnniversaryStoredText(record, &text)) {
-    MessageBeep(0);
-    return;
-  }
-  if (Delete(-1) == 1) CopyAnniversaryToClipboard(record, text);
+  if (ReadLoadedText(&text) && Delete(-1) == 1) CopyAnniversaryToClipboard(record, text);
 }
 
 void Copy() {
   std::string text;
-  if (!ItemLoaded() || !ReadAnniversaryStoredText(g_view.item, &text)) {
-    MessageBeep(0);
-    return;
-  }
-  CopyAnniversaryToClipboard(g_view.item, text);
+  if (ReadLoadedText(&text)) CopyAnniversaryToClipboard(g_view.item, text);
 }
 
 void Paste() {
-  if (Shell().linking) {
-    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-    return;
-  }
+  if (RefusedWhileLinking()) return;
   AnniversaryRecord stored{};
   if (PasteAnniversaryIntoMonth(MonthForNewItem(), ShownYear(), &stored) != 1) {
     MessageBeep(0);
@@ -300,11 +293,9 @@ void Paste() {
 // The calendar's appointment dialog on the loaded anniversary's day and text.
 void CreateAppointment() {
   std::string text;
-  if (!ItemLoaded() || !ReadAnniversaryStoredText(g_view.item, &text)) {
-    MessageBeep(0);
-    return;
+  if (ReadLoadedText(&text)) {
+    NewAppointmentForAnniversary(text.c_str(), g_view.item.day, g_view.item.month);
   }
-  NewAppointmentForAnniversary(text.c_str(), g_view.item.day, g_view.item.month);
 }
 
 void PickPaneDate() {
@@ -463,10 +454,7 @@ int EntryAt(HWND list, POINT point) {
 
 // The dialog of a new anniversary in the month, on today's day; refused while linking.
 void OpenNewAnniversaryDialog(int month) {
-  if (Shell().linking) {
-    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-    return;
-  }
+  if (RefusedWhileLinking()) return;
   int year, today, day;
   GetToday(&year, &today, &day);
   ShowAnniversaryDialog(Shell().mdiClient, nullptr, nullptr, -1, day, month);
@@ -474,17 +462,12 @@ void OpenNewAnniversaryDialog(int month) {
 
 // The dialog on the loaded anniversary; a beep without one, refused while linking.
 void OpenAnniversaryDialog() {
-  if (Shell().linking) {
-    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-    return;
-  }
+  if (RefusedWhileLinking()) return;
   const AnniversaryRecord record = g_view.item;
   std::string text;
-  if (!ItemLoaded() || !ReadAnniversaryStoredText(record, &text)) {
-    MessageBeep(0);
-    return;
+  if (ReadLoadedText(&text)) {
+    ShowAnniversaryDialog(Shell().mdiClient, &record, text.c_str(), record.position, -1, -1);
   }
-  ShowAnniversaryDialog(Shell().mdiClient, &record, text.c_str(), record.position, -1, -1);
 }
 
 void ShowContextMenu(bool onEntry) {
@@ -615,6 +598,7 @@ void OnDestroy() {
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam), code = HIWORD(wParam);
+  if (RepostEditKey(window, id)) return 0;
   if (id >= IDC_ANNIVERSARY_LIST_FIRST && id < IDC_ANNIVERSARY_LIST_FIRST + 3) {
     if (code == LBN_SELCHANGE) LoadEntry(id - IDC_ANNIVERSARY_LIST_FIRST);
     return 0;
@@ -651,18 +635,6 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       } else {
         MessageBeep(0);
       }
-      return 0;
-    case IDM_UNDO_DELETE:
-      PostMessageA(Shell().frame, WM_COMMAND, IDM_RECYCLE_BIN, 0);
-      return 0;
-    case IDM_KEY_COPY:
-      PostMessageA(window, WM_COMMAND, IDM_COPY, 0);
-      return 0;
-    case IDM_KEY_PASTE:
-      PostMessageA(window, WM_COMMAND, IDM_PASTE, 0);
-      return 0;
-    case IDM_KEY_CUT:
-      PostMessageA(window, WM_COMMAND, IDM_CUT, 0);
       return 0;
     case IDM_CUT:
       Cut();
@@ -800,10 +772,7 @@ void GoToAnniversaryAt(std::int32_t recordPosition, int mode, int) {
 
 void DropAnniversaryOnMonth(int kind) {
   if (kind != 2 || !g_view.window || !ItemLoaded()) return;
-  if (Shell().linking) {
-    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-    return;
-  }
+  if (RefusedWhileLinking()) return;
   POINT point;
   GetCursorPos(&point);
   ScreenToClient(g_view.window, &point);

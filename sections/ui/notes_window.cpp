@@ -692,7 +692,7 @@ void StartTimer() {
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam), code = HIWORD(wParam);
-  if (HandleNoteClipboardCommand(window, id)) return 0;
+  if (HandleNoteClipboardCommand(window, id) || RepostEditKey(window, id)) return 0;
   switch (id) {
     case IDM_EDIT_NEW:
       if (!RefusedWhileLinking()) PostMessageA(window, WM_COMMAND, IDC_NOTE_NEW, 0);
@@ -742,18 +742,6 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       return 0;
     case IDM_EDIT_SLOT(12):  // Delete all texts
       PostMessageA(window, WM_COMMAND, IDC_NOTE_DELETE_FOLDER, 0);
-      return 0;
-    case IDM_KEY_CUT:
-      PostMessageA(window, WM_COMMAND, IDM_CUT, 0);
-      return 0;
-    case IDM_KEY_COPY:
-      PostMessageA(window, WM_COMMAND, IDM_COPY, 0);
-      return 0;
-    case IDM_KEY_PASTE:
-      PostMessageA(window, WM_COMMAND, IDM_PASTE, 0);
-      return 0;
-    case IDM_UNDO_DELETE:
-      PostMessageA(Shell().frame, WM_COMMAND, IDM_RECYCLE_BIN, 0);
       return 0;
     case IDM_NOTES_MONTH_FILTER:
       TheNoteResultView().SelectNoteByDate(LOWORD(lParam), HIWORD(lParam));

@@ -216,20 +216,8 @@ void EditSelectedTodo() {
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   const int command = LOWORD(wParam);
   if (HandleTodoPaneCommand(window, command, HIWORD(wParam), lParam)) return 0;
-  if (HandleTodoClipboardCommand(window, command)) return 0;
+  if (HandleTodoClipboardCommand(window, command) || RepostEditKey(window, command)) return 0;
   switch (command) {
-    case IDM_KEY_COPY:
-      PostMessageA(window, WM_COMMAND, IDM_COPY, 0);
-      return 0;
-    case IDM_KEY_PASTE:
-      PostMessageA(window, WM_COMMAND, IDM_PASTE, 0);
-      return 0;
-    case IDM_KEY_CUT:
-      PostMessageA(window, WM_COMMAND, IDM_CUT, 0);
-      return 0;
-    case IDM_UNDO_DELETE:
-      PostMessageA(Shell().frame, WM_COMMAND, IDM_RECYCLE_BIN, 0);
-      return 0;
     case IDM_FRAME_CUT_COPY:
       CopyEditText(TodoView().text);
       return 0;
