@@ -35,6 +35,7 @@ namespace {
 constexpr int kShowSelection = 2;
 constexpr int kDeletedSound = 2;
 constexpr int kStoredSound = 1;
+constexpr int kCloseLid = 2;
 
 bool RefusedWhileLinking(HWND window) {
   if (!Shell().linking) return false;
@@ -172,7 +173,8 @@ LRESULT SaveDayViewPane(HWND window) {
   return 1;
 }
 
-int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateRecord& date) {
+int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateRecord& date,
+                            bool fromBasket) {
   CalendarDayList& list = CalendarRecordSet();
   if (list.SetDate(date.year, date.month, date.day) != 1) return 0;
   int mode = kRemoveAllOccurrences;
@@ -198,7 +200,10 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
       default:
         ok = false;
     }
-    if (!ok) return 0;
+    if (!ok) {
+      AnimateBasketLid(kCloseLid);
+      return 0;
+    }
   }
   // Future and past deletes keep the selected occurrence: nothing goes to the bin. Otherwise
   // the record goes to the bin before it is released, while its bytes are still its own.
@@ -218,6 +223,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
   LowerPreviewSkip();
   if (!removed) return 0;
   PlayEventSound(kDeletedSound);
+  if (fromBasket) AnimateBasketDrop();
   return 1;
 }
 
@@ -230,7 +236,8 @@ LRESULT DeleteDayViewSelection(HWND window, LPARAM deleteMode) {
   }
   if (deleteMode != VIEW_DROP_ON_BASKET && !AskYesNoById(window, IDS_CAL_DELETE_QUESTION)) return 0;
   const DateRecord date = CalendarDate;
-  const int deleted = DeleteAppointmentOnDate(window, c.selected, date);
+  const int deleted =
+      DeleteAppointmentOnDate(window, c.selected, date, deleteMode == VIEW_DROP_ON_BASKET);
   if (deleted) SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
   SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
   RepaintAfterChange(window);

@@ -98,7 +98,6 @@ HWND GetSyncConsoleWindow() {
   return nullptr;
 }
 
-
 // The address report lists no record yet: only its header, with the chosen fields' captions of
 // the group named by the title.
 int ExportAddressFile(const char* path, ReportHeader* header) {
@@ -128,9 +127,6 @@ int ExportAddressFile(const char* path, ReportHeader* header) {
   return ok ? 1 : -1;
 }
 void ShowNumberOfUsersDialog() {}
-int ShowHolidaysDialog(HWND) {
-  return 0;
-}
 int ShowPhoneCallDialog(HWND, int) {
   return 0;
 }

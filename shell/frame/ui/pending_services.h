@@ -21,6 +21,9 @@ int MoveToRecycleBin(std::int32_t position, int code);
 int PutIntoRecycleBin(HWND owner, std::int32_t position, int code);
 // The record clipboard: a section's record (bytes) with its text, without an attached note.
 void CopyRecordToClipboard(int code, const void* record, int size, const char* text);
+// The same with the item's attached note taken along (text length with its NUL); 1 when stored.
+int CopyItemToClipboard(int section, const void* fixed, int fixedSize, const char* text,
+                        int textLength);
 // The clipboard's record as a whole record of the section; 0 when it holds none it accepts.
 int PasteClipboardAs(int target, void* out);
 // The bin options dialog: the chosen capacity (1 to 50), 0 when cancelled.
@@ -179,6 +182,10 @@ struct ExpenseRecord;
 int ShowAppointmentDialog(HWND owner, const AppointmentRecord* record, const char* text,
                           std::int32_t position, const ClockTime* start, const ClockTime* end);
 void SetAppointmentDialogStay(bool stay);
+// The day view's suggestion picker, filling the pane's text box as the user picks; 1 on OK.
+int ChooseDayViewSuggestion(HWND owner);
+// The unique id of the appointment the last confirmed appointment dialog saved.
+std::int32_t LastSavedAppointmentId();
 // The appointment dialog's questions while a save goes on (calendar/dialogs/ui), for the day
 // view's pane, which stores the same way.
 struct AppointmentSaveQuestions;
@@ -255,6 +262,8 @@ void BeginLink(int section, std::int32_t id, std::int32_t position);
 int CompleteLink(int section, std::int32_t id, std::int32_t position);
 // The text of the record on the record clipboard (empty when it holds none).
 std::string GetClipboardItemText();
+// The attached note that came along with the clipboard's record, or null (links/).
+const char* GetClipboardAttachedNote();
 
 // The planner's keys and the accessors of its options that the dialogs own.
 struct PlannerOptions;
