@@ -280,6 +280,32 @@ TEST_F(DayViewTest, CutSpecialCopiesWithTheNoteAndPasteStoresItAgain) {
   EXPECT_STREQ(note.c_str(), "Bring the red pen");
 }
 
+// The suggestion command puts each picked text straight into the pane, which can then store it.
+TEST_F(DayViewTest, TheSuggestionCommandFillsThePanesTextBox) {
+  Open();
+  std::string picked;
+  std::string paneWhilePicking;
+  ModalDialogDriver driver([&](HWND dialog) {
+    HWND list = FindWindowExA(dialog, nullptr, "ListBox", nullptr);
+    ASSERT_GT(SendMessageA(list, LB_GETCOUNT, 0, 0), 0) << "a new database has suggestions";
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    char text[256] = {};
+    SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    picked = text;
+    paneWhilePicking = PaneText();
+    PressDialogButton(dialog, IDOK);
+  });
+  SendMessageA(calendar_, WM_COMMAND, IDM_VIEW_SUGGESTIONS, 0);
+  PumpMessagesFor(50);
+  ASSERT_FALSE(picked.empty());
+  EXPECT_EQ(paneWhilePicking, picked) << "live: each pick shows at once";
+  EXPECT_EQ(PaneText(), picked);
+  EXPECT_TRUE(IsWindowEnabled(Calendar().saveButton));
+  EXPECT_EQ(GetFocus(), Calendar().textBox);
+}
+
 TEST_F(DayViewTest, WeekViewAndBackRestoresThePaneAndTheViewSurvivesARestart) {
   Add(9, 0, "Planning");
   Open();
