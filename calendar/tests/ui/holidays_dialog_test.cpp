@@ -11,14 +11,11 @@
 
 #include "calendar/holiday_rules.h"
 #include "calendar/holiday_tables.h"
+#include "calendar/tests/ui/calendar_test_fixture.h"
 #include "calendar/ui/calendar_ids.h"
-#include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
-#include "store/engine/result_tables.h"
-#include "store/engine/today.h"
 #include "store/sections/holiday_appointments.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
@@ -36,14 +33,11 @@ constexpr char kTable[] =
     "country 7 | Iceland\ndate 01-07 | Day 7\n"
     "country 8 | A country whose name is far too long for the list\ndate 01-08 | Day 8\n";
 
-class HolidaysDialogTest : public ::testing::Test {
+class HolidaysDialogTest : public CalendarWindowTest {
  protected:
+  HolidaysDialogTest() : CalendarWindowTest("holiday database") {}
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
+    CalendarWindowTest::SetUp();
     HolidayTable table;
     std::string error;
     ASSERT_TRUE(ParseHolidayTable(kTable, &table, &error)) << error;
@@ -55,9 +49,7 @@ class HolidaysDialogTest : public ::testing::Test {
   void TearDown() override {
     SetHolidayProgressWatch(nullptr);
     SetProgramFolder("");
-    ResetDataStateForTests();
-    FreeResultLists();
-    SetFatalExitHook(previousHook_);
+    CalendarWindowTest::TearDown();
   }
   static void Shot(HWND window, const char* name) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -97,9 +89,7 @@ class HolidaysDialogTest : public ::testing::Test {
     return CalendarStore::HasHoliday(GetDayIndex(2004, 1, country), country) == 1;
   }
 
-  TestFolder folder_{"holiday_database"};
   TestFolder program_{"holiday_program"};
-  FatalExitHook previousHook_ = nullptr;
 };
 
 TEST_F(HolidaysDialogTest, MarksFlipOnClicksAndSpaceOnlyAndOkAppliesAtMostFive) {
