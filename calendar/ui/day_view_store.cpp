@@ -1,5 +1,6 @@
 #include "calendar/ui/day_view_store.h"
 
+#include <algorithm>
 #include <string>
 
 #include "calendar/appointment_list_view.h"
@@ -96,6 +97,19 @@ std::int32_t StoredIdOnShownDay(const AppointmentRecord& stored) {
                                        &found) < 0)
     return -1;
   return found.uniqueId;
+}
+
+// The rows around a deleted one stay in view: the row that took its place is shown (and not
+// selected).
+void ShowRowAfterDeleted(int deletedRow) {
+  CalendarDayList& list = CalendarRecordSet();
+  const int remaining = list.Count();
+  if (deletedRow < 0 || remaining <= 1) return;
+  AppointmentItem next{};
+  if (list.GetItemAt(&next, std::min(deletedRow, remaining - 1)) != 1) return;
+  AppointmentListView& view = CalendarListView();
+  if (view.SelectById(next.uniqueId) == 1) view.ClearSelection();
+  SyncListScrollBar();
 }
 
 void RepaintAfterChange(HWND window) {
@@ -236,9 +250,13 @@ LRESULT DeleteDayViewSelection(HWND window, LPARAM deleteMode) {
   }
   if (deleteMode != VIEW_DROP_ON_BASKET && !AskYesNoById(window, IDS_CAL_DELETE_QUESTION)) return 0;
   const DateRecord date = CalendarDate;
+  const int row = CalendarListView().SelectedIndex();
   const int deleted =
       DeleteAppointmentOnDate(window, c.selected, date, deleteMode == VIEW_DROP_ON_BASKET);
-  if (deleted) SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
+  if (deleted) {
+    SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
+    ShowRowAfterDeleted(row);
+  }
   SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
   RepaintAfterChange(window);
   if (!deleted) return 0;

@@ -240,6 +240,27 @@ TEST_F(DayViewTest, TheWheelScrollsTheListWithItsScrollBar) {
   EXPECT_EQ(view.FirstVisibleRow(), 0);
 }
 
+// After a delete far down the list the rows around it stay in view, none selected.
+TEST_F(DayViewTest, ADeleteKeepsTheFollowingRowInView) {
+  for (int i = 0; i < 40; ++i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Item %d", i);
+    Add(6 + i / 4, (i % 4) * 15, text);
+  }
+  Open();
+  CalendarDayList& list = CalendarRecordSet();
+  AppointmentItem item{};
+  ASSERT_EQ(list.GetItemAt(&item, 30), 1);
+  ShowCalendarDate(15, 4, 2003, item.uniqueId, 2, 1);
+  EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
+  PumpMessagesFor(50);
+  AppointmentListView& view = CalendarListView();
+  EXPECT_GT(view.FirstVisibleRow(), 0);
+  EXPECT_LE(view.FirstVisibleRow(), 30);
+  EXPECT_GT(view.FirstVisibleRow() + view.RowsPerPage(), 30);
+  EXPECT_EQ(view.GetSelectedItem(&item), 0);
+}
+
 // Cut Special copies the appointment with its attached note before the delete asks, so a
 // declined delete leaves both the appointment and the copy; a paste on another day brings the
 // note along.
