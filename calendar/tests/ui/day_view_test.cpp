@@ -45,6 +45,14 @@ class DayViewTest : public CalendarWindowTest {
     std::snprintf(item.text, sizeof item.text, "%s", text);
     ASSERT_EQ(list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1), 1);
   }
+  // Items "Item 0", "Item 1", ... every quarter of an hour from 6:00.
+  void AddQuarterHourItems(int count) {
+    for (int i = 0; i < count; ++i) {
+      char text[32];
+      std::snprintf(text, sizeof text, "Item %d", i);
+      Add(6 + i / 4, (i % 4) * 15, text);
+    }
+  }
   void Open() {
     calendar_ = OpenCalendarWindow();
     ASSERT_NE(calendar_, nullptr);
@@ -216,11 +224,7 @@ TEST_F(DayViewTest, AnyReleaseEndsASliderDrag) {
 }
 
 TEST_F(DayViewTest, TheWheelScrollsTheListWithItsScrollBar) {
-  for (int i = 0; i < 40; ++i) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Item %d", i);
-    Add(6 + i / 4, (i % 4) * 15, text);
-  }
+  AddQuarterHourItems(40);
   Open();
   AppointmentListView& view = CalendarListView();
   ASSERT_LT(view.RowsPerPage(), 40);
@@ -242,11 +246,7 @@ TEST_F(DayViewTest, TheWheelScrollsTheListWithItsScrollBar) {
 
 // After a delete far down the list the rows around it stay in view, none selected.
 TEST_F(DayViewTest, ADeleteKeepsTheFollowingRowInView) {
-  for (int i = 0; i < 40; ++i) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Item %d", i);
-    Add(6 + i / 4, (i % 4) * 15, text);
-  }
+  AddQuarterHourItems(40);
   Open();
   CalendarDayList& list = CalendarRecordSet();
   AppointmentItem item{};
