@@ -82,6 +82,7 @@ void ShowPocketPcSyncBusy() {}
 int IsMailMergeSending() {
   return 0;
 }
+void RunMailMergeWizard(HWND) {}
 int IsMapiSessionOpen() {
   return 0;
 }
@@ -97,7 +98,6 @@ void StartPocketPcSync() {}
 HWND GetSyncConsoleWindow() {
   return nullptr;
 }
-
 
 // The address report lists no record yet: only its header, with the chosen fields' captions of
 // the group named by the title.
@@ -131,13 +131,11 @@ void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
-int ShowPhoneCallDialog(HWND, int) {
+int ShowPhoneCallDialog(HWND, const char*) {
   return 0;
 }
-void ShowCallNotesDialog(HWND, int) {}
+void ShowCallNotesDialog(HWND, const char*) {}
 void ShowInternetBook(HWND) {}
-
-void EditAddressRecord(HWND) {}
 
 int ChoosePlannerKey(HWND, int*) {
   return 0;
