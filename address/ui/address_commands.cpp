@@ -42,6 +42,29 @@ constexpr int kActionMail = 0;
 constexpr int kActionWeb = 1;
 constexpr int kActionCall = 2;
 
+// Keys of "ACC_ADRESS" that the history pane takes while its list has the focus, and what they
+// are in the window otherwise; menu items that stand for one of the window's own commands.
+struct CommandPair {
+  int command;
+  int history;  // 0: the history pane takes no part
+  int posted;
+  LPARAM lParam;
+};
+constexpr CommandPair kPassedOn[] = {
+    {IDM_KEY_DELETE, kHistoryDelete, IDC_ADDRESS_DELETE, kNotFromBasket},
+    {IDM_KEY_ENTER, kHistoryEdit, IDC_ADDRESS_EDIT, 0},
+    {IDM_KEY_COPY, kHistoryCopy, IDM_COPY, 0},
+    {IDM_KEY_PASTE, kHistoryPaste, IDM_PASTE, 0},
+    {IDM_KEY_CUT, kHistoryCut, IDM_CUT, 0},
+    {IDM_KEY_NEW_ADDRESS_RECORD, kHistoryNew, IDC_ADDRESS_NEW, 0},
+    {IDM_EDIT_SLOT(0), 0, IDC_ADDRESS_NEW, 0},                  // New Address record
+    {IDM_EDIT_SLOT(1), 0, IDC_ADDRESS_EDIT, 0},                 // Edit Address record
+    {IDM_EDIT_SLOT(2), 0, IDC_ADDRESS_DELETE, kNotFromBasket},  // Delete Address record
+    {IDM_EDIT_SLOT(6), 0, IDC_ADDRESS_PHOTO, 0},                // Attach Photo
+    {IDM_EDIT_SLOT(7), 0, IDM_SEARCH_KEY, 0},                   // Search
+    {IDM_EDIT_SLOT(8), 0, IDC_ADDRESS_GROUPS, 0},               // Groups and Fields
+};
+
 void Post(HWND window, int command, LPARAM lParam = 0) {
   PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(command), lParam);
 }
@@ -52,13 +75,18 @@ bool HistoryListFocused() {
   return history && focus && (focus == history || IsChild(history, focus));
 }
 
-// A key that the history pane takes while its list has the focus, else the window's command.
-void RouteKey(HWND window, int historyCommand, int command, LPARAM lParam = 0) {
-  if (HistoryListFocused()) {
-    Post(AddressView().history, historyCommand);
-  } else {
-    Post(window, command, lParam);
+// A command passed on: to the history pane while its list has the focus, else to the window.
+bool PassOn(HWND window, int command) {
+  for (const CommandPair& pair : kPassedOn) {
+    if (pair.command != command) continue;
+    if (pair.history != 0 && HistoryListFocused()) {
+      Post(AddressView().history, pair.history);
+    } else {
+      Post(window, pair.posted, pair.lParam);
+    }
+    return true;
   }
+  return false;
 }
 
 bool LinkingBusy() {
@@ -134,6 +162,7 @@ void EditSelectedNote(HWND window) {
 LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   AddressViewState& v = AddressView();
   const int command = LOWORD(wParam);
+  if (PassOn(window, command)) return 1;
   switch (command) {
     case IDC_ADDRESS_SEARCH_BOX:
       if (HIWORD(wParam) == EN_UPDATE) SearchBoxUpdated(window);
@@ -199,41 +228,14 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_ATTACHED_NOTES:
       EditSelectedNote(window);
       return 1;
-    case IDM_KEY_DELETE:
-      RouteKey(window, kHistoryDelete, IDC_ADDRESS_DELETE, kNotFromBasket);
-      return 1;
-    case IDM_KEY_ENTER:
-      RouteKey(window, kHistoryEdit, IDC_ADDRESS_EDIT);
-      return 1;
     case IDM_UNDO_DELETE:
       if (Shell().frame) Post(Shell().frame, IDM_RECYCLE_BIN);
-      return 1;
-    case IDM_KEY_COPY:
-      RouteKey(window, kHistoryCopy, IDM_COPY);
-      return 1;
-    case IDM_KEY_PASTE:
-      RouteKey(window, kHistoryPaste, IDM_PASTE);
       return 1;
     case IDM_KEY_ESCAPE:
       ClickAddressCard(window, -1, -1, -1);
       return 1;
-    case IDM_KEY_CUT:
-      RouteKey(window, kHistoryCut, IDM_CUT);
-      return 1;
-    case IDM_KEY_NEW_ADDRESS_RECORD:
-      RouteKey(window, kHistoryNew, IDC_ADDRESS_NEW);
-      return 1;
     case IDM_MAIL_MERGE:
       return RunAddressMailMerge(window);
-    case IDM_EDIT_SLOT(0):  // New Address record
-      Post(window, IDC_ADDRESS_NEW);
-      return 1;
-    case IDM_EDIT_SLOT(1):  // Edit Address record
-      Post(window, IDC_ADDRESS_EDIT);
-      return 1;
-    case IDM_EDIT_SLOT(2):  // Delete Address record
-      Post(window, IDC_ADDRESS_DELETE, kNotFromBasket);
-      return 1;
     case IDM_EDIT_SLOT(3):  // Phone Call
       ShowContactAction(window, kActionCall, v.current, -1);
       return 1;
@@ -242,15 +244,6 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       return 1;
     case IDM_EDIT_SLOT(5):  // Go to Web
       ShowContactAction(window, kActionWeb, v.current, -1);
-      return 1;
-    case IDM_EDIT_SLOT(6):  // Attach Photo
-      Post(window, IDC_ADDRESS_PHOTO);
-      return 1;
-    case IDM_EDIT_SLOT(7):  // Search
-      Post(window, IDM_SEARCH_KEY);
-      return 1;
-    case IDM_EDIT_SLOT(8):  // Groups and Fields
-      Post(window, IDC_ADDRESS_GROUPS);
       return 1;
     case IDM_EDIT_SLOT(9):  // Links
       ShowItemLinksDialog(window, kSectionAddressBook, v.current.uniqueId, v.current.recordNumber);

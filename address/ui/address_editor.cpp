@@ -60,6 +60,17 @@ constexpr PageControls kUserControls = {IDC_EDITOR_USER_LABEL, IDC_EDITOR_USER_E
                                         IDC_EDITOR_USER_COUNT};
 constexpr PageControls kAllPages[] = {kHomeControls, kWorkControls, kUserControls};
 
+// Calls visit(control, field) for the edits of the fields that every group has (0..23).
+template <typename Visit>
+void ForEachFixedEdit(Visit visit) {
+  visit(IDC_EDITOR_TITLE, 0);
+  visit(IDC_EDITOR_NAME, 1);
+  for (int k = 0; k < IDC_EDITOR_HOME_COUNT; ++k)
+    visit(IDC_EDITOR_HOME_EDIT + k, kHomeFirstField + k);
+  for (int k = 0; k < IDC_EDITOR_WORK_COUNT; ++k)
+    visit(IDC_EDITOR_WORK_EDIT + k, kWorkFirstField + k);
+}
+
 void ShowNow(HWND control) {
   ShowWindow(control, SW_SHOW);
   UpdateWindow(control);
@@ -162,12 +173,7 @@ void FillEditorFields(HWND dialog) {
   // The group of a contact does not change here.
   EnableWindow(GetDlgItem(dialog, IDC_EDITOR_GROUP), FALSE);
   const AddressRecord& r = g_editor.working;
-  SetFieldText(dialog, IDC_EDITOR_TITLE, r.fields[0]);
-  SetFieldText(dialog, IDC_EDITOR_NAME, r.fields[1]);
-  for (int k = 0; k < IDC_EDITOR_HOME_COUNT; ++k)
-    SetFieldText(dialog, IDC_EDITOR_HOME_EDIT + k, r.fields[kHomeFirstField + k]);
-  for (int k = 0; k < IDC_EDITOR_WORK_COUNT; ++k)
-    SetFieldText(dialog, IDC_EDITOR_WORK_EDIT + k, r.fields[kWorkFirstField + k]);
+  ForEachFixedEdit([&](int control, int field) { SetFieldText(dialog, control, r.fields[field]); });
   for (int pair = 0; pair < IDC_EDITOR_USER_COUNT; ++pair) {
     const int field = UserFieldAtPair(r.group - 1, pair);
     if (field >= 0) SetFieldText(dialog, IDC_EDITOR_USER_EDIT + pair, r.fields[field]);
@@ -198,12 +204,8 @@ bool ReadEditorFields(HWND dialog) {
   if (named < 0) return false;
   AddressRecord& result = g_editor.result;
   std::memset(result.fields, 0, sizeof result.fields);
-  ReadField(dialog, IDC_EDITOR_TITLE, result.fields[0]);
-  ReadField(dialog, IDC_EDITOR_NAME, result.fields[1]);
-  for (int k = 0; k < IDC_EDITOR_HOME_COUNT; ++k)
-    ReadField(dialog, IDC_EDITOR_HOME_EDIT + k, result.fields[kHomeFirstField + k]);
-  for (int k = 0; k < IDC_EDITOR_WORK_COUNT; ++k)
-    ReadField(dialog, IDC_EDITOR_WORK_EDIT + k, result.fields[kWorkFirstField + k]);
+  ForEachFixedEdit(
+      [&](int control, int field) { ReadField(dialog, control, result.fields[field]); });
   for (int pair = 0; pair < ReadableUserPairs(named); ++pair) {
     const int field = UserFieldAtPair(index, pair);
     if (field >= 0) ReadField(dialog, IDC_EDITOR_USER_EDIT + pair, result.fields[field]);

@@ -285,6 +285,35 @@ TEST_F(AddressCommandsTest, PasteGoesIntoTheContactsGroupUnderAllAndIntoTheTabsG
   EXPECT_EQ(AddressResultList().count, 16);
 }
 
+TEST_F(AddressCommandsTest, MenuItemsAndKeysPassOnToTheWindowsOwnCommands) {
+  const struct {
+    int command;
+    int posted;
+  } cases[] = {{IDM_EDIT_SLOT(0), IDC_ADDRESS_NEW},
+               {IDM_EDIT_SLOT(1), IDC_ADDRESS_EDIT},
+               {IDM_EDIT_SLOT(2), IDC_ADDRESS_DELETE},
+               {IDM_EDIT_SLOT(6), IDC_ADDRESS_PHOTO},
+               {IDM_EDIT_SLOT(7), IDM_SEARCH_KEY},
+               {IDM_EDIT_SLOT(8), IDC_ADDRESS_GROUPS},
+               {IDM_KEY_DELETE, IDC_ADDRESS_DELETE},
+               {IDM_KEY_ENTER, IDC_ADDRESS_EDIT},
+               {IDM_KEY_COPY, IDM_COPY},
+               {IDM_KEY_PASTE, IDM_PASTE},
+               {IDM_KEY_CUT, IDM_CUT},
+               {IDM_KEY_NEW_ADDRESS_RECORD, IDC_ADDRESS_NEW}};
+  for (const auto& c : cases) {
+    while (PostedCommand() != 0) {
+    }
+    EXPECT_EQ(Command(c.command), 1);
+    EXPECT_EQ(PostedCommand(), c.posted) << c.command;
+  }
+  Command(IDM_UNDO_DELETE);
+  MSG message;
+  ASSERT_TRUE(PeekMessageA(&message, frame_, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+  EXPECT_EQ(LOWORD(message.wParam), IDM_RECYCLE_BIN);
+  EXPECT_EQ(Command(4242), 1) << "an unknown command";
+}
+
 TEST_F(AddressCommandsTest, ACallDialsTheFirstPhoneFieldAndNotTheName) {
   AddressRecord record{};
   record.group = 2;
