@@ -217,12 +217,20 @@ void QuickSearch(benchmark::State& state) {
   SetAddressGroupFilter(kAllAddressGroups);
   SetAddressSortIndex(kAddressNameIndex);
   ReloadAddressList();
+  // What a user types: the first letters of names that the list holds.
+  const ResultList& list = GetAddressList();
+  std::vector<std::string> typed;
+  AddressRecord record;
+  for (int row = 0; row < list.count; row += 101) {
+    if (ReadAddressRecord(&record, list.entries[row].position) == 0)
+      typed.emplace_back(record.fields[1], 2 + row % 3);
+  }
   std::mt19937 random(13);
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kTimedFinds; ++i) {
-      const std::string typed = std::string(kSyllables[random() % 25]).substr(0, 2);
-      if (FindAndSelectAddress(typed.c_str(), nullptr) != 1) continue;  // past the last name
+      if (FindAndSelectAddress(typed[random() % typed.size()].c_str(), nullptr) != 1)
+        state.SkipWithError("not found");
       AddressRecord card;
       GetSelectedAddress(&card);
       benchmark::DoNotOptimize(card);

@@ -59,12 +59,12 @@ TEST(AddressEditorFieldsTest, EditedFieldsReplaceTheNamedOnesAndTheRestStays) {
   EXPECT_EQ(Field(stored, 29), std::string(79, 'x'));
   EXPECT_EQ(Field(stored, 30), "");
   EXPECT_EQ(Field(stored, 35), "") << "fields past the group's are emptied";
-  EXPECT_EQ(stored.recordNumber, 7);
-  EXPECT_EQ(stored.uniqueId, 41);
-  EXPECT_EQ(stored.group, 2);
-  EXPECT_EQ(stored.linkField, 3);
+  EXPECT_EQ(+stored.recordNumber, 7);
+  EXPECT_EQ(+stored.uniqueId, 41);
+  EXPECT_EQ(+stored.group, 2);
+  EXPECT_EQ(+stored.linkField, 3);
   EXPECT_STREQ(stored.picture, "face.bmp");
-  EXPECT_EQ(stored.stamp.recordIdLow, 99);
+  EXPECT_EQ(+stored.stamp.recordIdLow, 99);
 }
 
 using AddressEditorOrderTest = AddressBookTest;

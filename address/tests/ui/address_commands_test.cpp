@@ -259,9 +259,9 @@ TEST_F(AddressCommandsTest, PasteGoesIntoTheContactsGroupUnderAllAndIntoTheTabsG
   const AddressRecord pasted = AddressView().current;
   EXPECT_EQ(AddressView().recordSelected, 1);
   EXPECT_STREQ(pasted.fields[1], "Evans, Sarah");
-  EXPECT_EQ(pasted.group, 2);
-  EXPECT_NE(pasted.uniqueId, evans.uniqueId);
-  EXPECT_NE(pasted.stamp.recordIdLow, evans.stamp.recordIdLow) << "a new stamp";
+  EXPECT_EQ(+pasted.group, 2);
+  EXPECT_NE(+pasted.uniqueId, +evans.uniqueId);
+  EXPECT_NE(+pasted.stamp.recordIdLow, +evans.stamp.recordIdLow) << "a new stamp";
   std::string note;
   ASSERT_TRUE(GetAttachedNote(static_cast<std::uint32_t>(pasted.stamp.recordIdLow),
                               pasted.stamp.recordIdHigh, &note));
@@ -271,7 +271,7 @@ TEST_F(AddressCommandsTest, PasteGoesIntoTheContactsGroupUnderAllAndIntoTheTabsG
   Click(Tab(3));  // "Customers"
   Command(IDM_PASTE);
   EXPECT_EQ(AddressView().currentTab, 3);
-  EXPECT_EQ(AddressView().current.group, 3);
+  EXPECT_EQ(+AddressView().current.group, 3);
   EXPECT_EQ(ListedNames(),
             (std::vector<std::string>{"Evans, Sarah", "Fisher, Paul", "King, Laura"}));
 

@@ -135,13 +135,13 @@ TEST_F(AddressEditorTest, NewFromABusinessTabIsStoredThereWithItsNoteAndShownSel
   EXPECT_STREQ(v.current.fields[1], "Quinn, Rosa");
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, IDC_ADDRESS_DELETE)));
   const AddressRecord stored = Stored();
-  EXPECT_EQ(stored.group, 2);
+  EXPECT_EQ(+stored.group, 2);
   EXPECT_STREQ(stored.fields[2], "4 Dock Road\r\nFlat 2");
   EXPECT_STREQ(stored.fields[13], "Quinn Cartons");
   EXPECT_STREQ(stored.fields[24], "Packaging");
   EXPECT_STREQ(stored.picture, "");
-  EXPECT_EQ(stored.linkField, -1);
-  EXPECT_EQ(stored.stamp.created, 1);
+  EXPECT_EQ(+stored.linkField, -1);
+  EXPECT_EQ(+stored.stamp.created, 1);
   EXPECT_NE(stored.stamp.recordIdLow | stored.stamp.recordIdHigh, 0);
   EXPECT_EQ(StoredNote(stored), "Met at the paper fair");
   Shot("address_new_contact");
@@ -184,7 +184,7 @@ TEST_F(AddressEditorTest, UserPairsFollowTheGroupAndOnlyTheNamedPositionsAreRead
   Command(IDC_ADDRESS_NEW);
   ASSERT_TRUE(editor.handled());
   const AddressRecord stored = Stored();
-  EXPECT_EQ(stored.group, 3);
+  EXPECT_EQ(+stored.group, 3);
   EXPECT_STREQ(stored.fields[19], "orders@north.example");
   EXPECT_STREQ(stored.fields[28], "555 0101");
   EXPECT_STREQ(stored.fields[29], "");
@@ -218,8 +218,8 @@ TEST_F(AddressEditorTest, EditShowsLineBreaksAsBlanksExceptInStreetsAndKeepsTheG
   EXPECT_STREQ(stored.fields[2], "1 Quay\r\nFlat 4");
   EXPECT_STREQ(stored.fields[3], "Port  Town");
   EXPECT_STREQ(stored.fields[24], "Sales");
-  EXPECT_EQ(stored.uniqueId, fisher.uniqueId);
-  EXPECT_EQ(stored.group, 3);
+  EXPECT_EQ(+stored.uniqueId, +fisher.uniqueId);
+  EXPECT_EQ(+stored.group, 3);
   EXPECT_EQ(StoredNote(stored), "Owes us a call");
   EXPECT_EQ(SearchText(), longName) << "the key of the Name order";
 }

@@ -181,7 +181,8 @@ int main(int argc, char** argv) {
   // Quick searches for two letters typed into the search box, in the "All" list by Name.
   SelectGroupTab(window, 0, -1);
   std::vector<double> searches;
-  static const char* const kStarts[] = {"Ber", "Dra", "Ha", "Jo", "Mar", "Pe", "Co", "Lu"};
+  // The list holds the first 50,000 names: starts in its first half.
+  static const char* const kStarts[] = {"Ber", "Dra", "Ha", "An", "Fin", "El", "Co", "Gor"};
   for (int i = 0; i < runs; ++i) {
     SetWindowTextA(AddressView().searchBox, kStarts[i % 8]);
     QueryPerformanceCounter(&start);
