@@ -126,9 +126,6 @@ int ExportAddressFile(const char* path, ReportHeader* header) {
   return ok ? 1 : -1;
 }
 void ShowNumberOfUsersDialog() {}
-int ShowHolidaysDialog(HWND) {
-  return 0;
-}
 int ShowPhoneCallDialog(HWND, const char*) {
   return 0;
 }
