@@ -1,5 +1,5 @@
-// The Address Book window inside the test process: a plain MDI frame over a database of its own
-// in a temporary folder, holding contacts in three groups.
+// The Address Book window: tabs, cards, sort, splitter, detail pane, picture window and the
+// groups and fields dialogs (the window over its test database: address_window_fixture.h).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,6 +11,7 @@
 #include "address/address_list.h"
 #include "address/address_records.h"
 #include "address/field_order.h"
+#include "address/tests/ui/address_window_fixture.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
@@ -33,158 +34,6 @@
 #include "testsupport/ui/window_driver.h"
 
 namespace {
-
-LRESULT CALLBACK HostFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
-  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-}
-
-HFONT Font(const char* face, int height, int weight) {
-  return CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, face);
-}
-
-struct Person {
-  std::uint8_t group;  // 1 Friends, 2 Business, 3 Customers
-  const char* title;
-  const char* name;
-  const char* company;
-  const char* phone;
-};
-// Fourteen contacts, nine of them in "Business".
-const Person kPeople[] = {
-    {2, "", "Adams, Ruth", "Brightline Paper", "01632 960 501"},
-    {2, "", "Baker, John", "Harbor Freight", "01632 960 502"},
-    {1, "", "Carter, Claire", "", "01632 960 503"},
-    {2, "Dr.", "Patel, Anita", "Riverside Dental", "01632 960 504"},
-    {2, "", "Evans, Sarah", "Northgate Print", "01632 960 505"},
-    {3, "", "Fisher, Paul", "Fisher Books", "01632 960 506"},
-    {2, "", "Green, Maria", "Brightline Paper", "01632 960 507"},
-    {1, "", "Henderson, Tom", "", "01632 960 508"},
-    {2, "", "Irving, Ann", "Orvane Print", "01632 960 509"},
-    {2, "", "Jones, Dave", "Jones & Co", "01632 960 510"},
-    {3, "Ms.", "King, Laura", "King Stationers", "01632 960 511"},
-    {2, "", "Lewis, Mark", "Lewis Media", ""},
-    {1, "", "Miller, Dave", "Brightline Paper", "01632 960 513"},
-    {2, "", "Nolan, Kate", "", "01632 960 514"},
-};
-
-class AddressWindowTest : public DatabaseTest {
- protected:
-  AddressWindowTest() : DatabaseTest("address window") {}
-  void SetUp() override {
-    DatabaseTest::SetUp();
-    SetUserSettingsFile(GetDataFilePaths().userSettings);
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    Shell().instance = instance;
-    ShellFonts& fonts = Shell().fonts;
-    fonts.sans11 = Font("MS Sans Serif", -11, FW_NORMAL);
-    fonts.sans11Bold = Font("MS Sans Serif", -11, FW_BOLD);
-    fonts.small9 = Font("Small Fonts", -9, FW_NORMAL);
-    fonts.small9Bold = Font("Small Fonts", -9, FW_BOLD);
-    fonts.sans14Bold = Font("MS Sans Serif", -14, FW_BOLD);
-    WNDCLASSA wc = {};
-    wc.hInstance = instance;
-    wc.lpfnWndProc = HostFrameProc;
-    wc.lpszClassName = "AddressHostFrame";
-    RegisterClassA(&wc);
-    const SectionDescriptor* section = FindSection(kSectionAddressBook);
-    ASSERT_NE(section, nullptr);
-    wc.style = section->classStyle;
-    wc.lpfnWndProc = section->windowProc;
-    wc.lpszClassName = section->windowClass;
-    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    RegisterClassA(&wc);
-    frame_ = CreateWindowA("AddressHostFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
-                           0, 1000, 700, nullptr, nullptr, instance, nullptr);
-    CLIENTCREATESTRUCT client = {};
-    Shell().frame = frame_;
-    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                                      0, 980, 660, frame_, nullptr, instance, &client);
-    ShowWindow(frame_, SW_SHOW);
-    for (const Person& p : kPeople) Add(p);
-  }
-  void TearDown() override {
-    if (window_)
-      SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window_), 0);
-    DestroyWindow(frame_);
-    Shell().frame = Shell().mdiClient = nullptr;
-    SetCurrentSection(-1);
-    for (HFONT font : {Shell().fonts.sans11, Shell().fonts.sans11Bold, Shell().fonts.small9,
-                       Shell().fonts.small9Bold, Shell().fonts.sans14Bold})
-      DeleteObject(font);
-    Shell().fonts = {};
-    DatabaseTest::TearDown();
-  }
-  void Add(const Person& p) {
-    AddressRecord record{};
-    CopyFixedText(record.fields[0], p.title);
-    CopyFixedText(record.fields[1], p.name);
-    CopyFixedText(record.fields[13], p.company);
-    CopyFixedText(record.fields[8], p.phone);
-    ASSERT_EQ(InsertAddressIntoGroup(&record, p.group), 1);
-  }
-  void Open() {
-    MDICREATESTRUCTA create = {};
-    create.szClass = "AdressClass";
-    create.szTitle = "Address Book";
-    create.hOwner = GetModuleHandleA(nullptr);
-    create.cx = 960;
-    create.cy = 640;
-    window_ = reinterpret_cast<HWND>(
-        SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
-    ASSERT_NE(window_, nullptr);
-    PumpMessagesFor(200);
-  }
-  void Close() {
-    SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window_), 0);
-    window_ = nullptr;
-  }
-  // The centre of card k of the page.
-  POINT Card(int k) {
-    const CardRect& list = AddressView().layout.cardList;
-    const int height = (list.bottom - list.top) / GetAddressPageSize();
-    return {(list.left + list.right) / 2, list.top + k * height + height / 2};
-  }
-  void Click(POINT at) {
-    SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-  }
-  POINT Tab(int tab) {
-    int visible[kGroupTabCount];
-    GetVisibleTabs(visible);
-    CardRect r = GroupTabHitRect(visible, tab, AddressView().layout.right);
-    return {(r.left + r.right) / 2, 10};
-  }
-  std::string SearchText() {
-    char text[100] = {};
-    GetWindowTextA(AddressView().searchBox, text, sizeof text);
-    return text;
-  }
-  std::vector<int> ListedGroups() {
-    std::vector<int> groups;
-    const ResultList& list = AddressResultList();
-    for (int row = 0; row < list.count; ++row) {
-      AddressRecord record;
-      ReadAddressRecord(&record, list.entries[row].position);
-      groups.push_back(record.group);
-    }
-    return groups;
-  }
-  // The command that the window posted to itself, or 0.
-  int PostedCommand() {
-    MSG message;
-    if (!PeekMessageA(&message, window_, WM_COMMAND, WM_COMMAND, PM_REMOVE)) return 0;
-    return LOWORD(message.wParam);
-  }
-  void Shot(const char* name) {
-    RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpMessagesFor(150);
-    SaveWindowShot(frame_, name);
-  }
-
-  HWND frame_ = nullptr;
-  HWND window_ = nullptr;
-};
 
 TEST_F(AddressWindowTest, TabSwitchShowsOnlyThatGroupAndClearsTheSelection) {
   Open();

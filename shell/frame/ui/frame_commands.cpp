@@ -9,8 +9,8 @@
 #include "shell/frame/ui/about_box.h"
 #include "shell/frame/ui/frame_window.h"
 #include "shell/frame/ui/general_options_dialog.h"
-#include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/link_commands.h"
+#include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
@@ -95,7 +95,7 @@ bool HandleNewItemCommand(HWND frame, int command) {
       return true;
     case IDM_NEW_ADDRESS:
     case IDM_KEY_NEW_ADDRESS:
-      EditAddressRecord(client);
+      EditAddressRecord(client, nullptr, 0, nullptr);
       return true;
     case IDM_NEW_NOTE:
     case IDM_KEY_NEW_NOTE:
@@ -299,7 +299,7 @@ void HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam) {
     return;
   }
   if (command == IDM_PHONE_CALL) {
-    if (ShowPhoneCallDialog(frame, 0) == 1) ShowCallNotesDialog(frame, 0);
+    if (ShowPhoneCallDialog(frame, nullptr) == IDOK) ShowCallNotesDialog(frame, nullptr);
     return;
   }
   if (HandleProgramCommand(frame, command) || HandleDialogCommand(frame, command) ||

@@ -80,6 +80,7 @@ void ShowPocketPcSyncBusy() {}
 int IsMailMergeSending() {
   return 0;
 }
+void RunMailMergeWizard(HWND) {}
 int IsMapiSessionOpen() {
   return 0;
 }
@@ -125,13 +126,11 @@ int ExportAddressFile(const char* path, ReportHeader* header) {
   return ok ? 1 : -1;
 }
 void ShowNumberOfUsersDialog() {}
-int ShowPhoneCallDialog(HWND, int) {
+int ShowPhoneCallDialog(HWND, const char*) {
   return 0;
 }
-void ShowCallNotesDialog(HWND, int) {}
+void ShowCallNotesDialog(HWND, const char*) {}
 void ShowInternetBook(HWND) {}
-
-void EditAddressRecord(HWND) {}
 
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
   SetTodoRowHeight(todoRow);

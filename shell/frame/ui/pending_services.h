@@ -98,6 +98,8 @@ LRESULT HandleSyncMessage(WPARAM wParam, LPARAM lParam);
 int IsPocketPcSyncRunning();
 void ShowPocketPcSyncBusy();
 int IsMailMergeSending();
+// The mail merge wizard over the address book (exchange/ui).
+void RunMailMergeWizard(HWND owner);
 // Non-zero while the mail merge holds a Simple MAPI session open.
 int IsMapiSessionOpen();
 int CheckDeviceBinding(int deviceKind);
@@ -146,8 +148,10 @@ void ShowPictureWindow(int show);
 // Shows a year in the planner (open 1: the Planner section first) and selects the project of
 // that id (-1: none); reload 1 loads the year even when it is shown (sections/ui).
 void GoToPlannerProject(int projectId, int year, int reload, int open);
-int ShowPhoneCallDialog(HWND owner, int mode);
-void ShowCallNotesDialog(HWND owner, int mode);
+// "Phone Call" with the number preset (or none): IDOK when a number was taken; then "Call -
+// Notes" with the called party's name (or none).
+int ShowPhoneCallDialog(HWND owner, const char* presetNumber);
+void ShowCallNotesDialog(HWND owner, const char* contactName);
 void ShowInternetBook(HWND owner);
 void ShowExpensesOptionsDialog(HWND owner);
 int ShowRecycleBinDialog(HWND owner);
@@ -163,7 +167,10 @@ int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const ch
                           const std::int8_t* endFlag);
 void ShowTaskDialog(HWND mdiClient);
 void ShowPlannerDialog(HWND mdiClient);
-void EditAddressRecord(HWND mdiClient);
+// The contact editor (address/ui): mode 1 edits a copy of the record, mode 0 enters a new contact
+// (preset in the group named, or none); 1 when confirmed, the record then receiving the result.
+struct AddressRecord;
+int EditAddressRecord(HWND owner, AddressRecord* record, int mode, const char* groupName);
 void ShowNoteDialog(HWND mdiClient);
 void ShowAnniversaryDialog(HWND mdiClient);
 void ShowNewLinkDialog(HWND owner, int mode);
