@@ -20,18 +20,6 @@ std::string Fixed(const char* field, std::size_t size) {
   return std::string(FixedTextView(field, size));
 }
 
-// The first 499 characters of the item's text.
-std::string Label(std::int32_t position, std::int32_t fixedSize) {
-  char label[kItemLabelSize];
-  ReadItemLabel(label, position, fixedSize);
-  return label;
-}
-
-template <typename Record>
-bool ReadFixed(std::int32_t position, Record* record) {
-  return ReadItemRecord(record, position, sizeof *record) == sizeof *record;
-}
-
 MapBoxText LinkItemText(const LinkItemRecord& item) {
   std::string path = Fixed(item.path, sizeof item.path);
   std::string first;
@@ -51,19 +39,19 @@ MapBoxText LinkMapBoxText(int section, std::int32_t position) {
   switch (section) {
     case kSectionCalendar: {
       AppointmentRecord r{};
-      if (!ReadFixed(position, &r)) return {};
-      return {FormatShortDateText(r.day, r.month, r.year), Label(position, sizeof r)};
+      if (!ReadItemFixedPart(position, &r)) return {};
+      return {FormatShortDateText(r.day, r.month, r.year), ItemLabelText(position, sizeof r)};
     }
     case kSectionTodo: {
       TodoRecord r{};
-      if (!ReadFixed(position, &r)) return {};
+      if (!ReadItemFixedPart(position, &r)) return {};
       return {FormatShortDateText(r.startDay, r.startMonth, r.startYear),
-              Label(position, sizeof r)};
+              ItemLabelText(position, sizeof r)};
     }
     case kSectionPlanner: {
       PlannerProjectRecord r{};
-      if (!ReadFixed(position, &r)) return {};
-      std::string text = Label(position, sizeof r);
+      if (!ReadItemFixedPart(position, &r)) return {};
+      std::string text = ItemLabelText(position, sizeof r);
       std::string key = PlannerKeyNameText(r.key);
       return {FormatShortDateText(r.startDay, r.startMonth, r.startYear),
               text.empty() ? key : key + ", " + text};
@@ -75,12 +63,12 @@ MapBoxText LinkMapBoxText(int section, std::int32_t position) {
     }
     case kSectionNotes: {
       NoteRecord r{};
-      if (!ReadFixed(position, &r)) return {};
-      return {Fixed(r.title, sizeof r.title), Label(position, sizeof r)};
+      if (!ReadItemFixedPart(position, &r)) return {};
+      return {Fixed(r.title, sizeof r.title), ItemLabelText(position, sizeof r)};
     }
     case kSectionLinkItem: {
       LinkItemRecord item{};
-      if (!ReadFixed(position, &item)) return {};
+      if (!ReadItemFixedPart(position, &item)) return {};
       return LinkItemText(item);
     }
     default:
