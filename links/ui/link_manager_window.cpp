@@ -325,10 +325,11 @@ void UpdateLinksMenuOnPopup(int) {
   UpdateLinksMenu(1);
 }
 
-// The Edit popup: everything greyed in delete mode; else Edit Link only for a link item.
-void SetLinksMenuStates(const EditMenu& m, int selection, int, int deleting) {
+// The Edit popup: everything greyed in delete mode (deleting 1); else Edit Link only while the
+// selected box is a link item (linkItem 1).
+void SetLinksMenuStates(const EditMenu& m, int, int linkItem, int deleting) {
   for (int slot : {0, 1, 2, 3, 4}) SetMenuEntryEnabled(m.menu, IDM_EDIT_SLOT(slot), !deleting);
-  SetMenuEntryEnabled(m.menu, IDM_EDIT_SLOT(5), !deleting && selection == kSelectionItem);
+  SetMenuEntryEnabled(m.menu, IDM_EDIT_SLOT(5), !deleting && linkItem == 1);
   SetMenuEntryEnabled(m.menu, IDM_UNDO_DELETE, !deleting && GetBinItemCount() > 0);
 }
 
@@ -413,8 +414,8 @@ int RefreshLinkMap() {
 
 void UpdateLinksMenu(int flag) {
   if (flag != 1) return;
-  UpdateMenuStates(kSectionLinks,
-                   IsLinkItemSelectedInMap(g_manager.map) ? kSelectionItem : kSelectionNone, 0,
+  const bool linkItem = IsLinkItemSelectedInMap(g_manager.map);
+  UpdateMenuStates(kSectionLinks, linkItem ? kSelectionItem : kSelectionNone, linkItem ? 1 : 0,
                    g_manager.deleting ? 1 : 0);
 }
 
