@@ -242,6 +242,14 @@
 #define IDS_RESET_KEY_COLORS 4162
 #define IDS_RESET_KEY_COLOR 4164
 #define IDS_CAL_HOLIDAY_TO_EVENT 4168
+// The Links window: its search bar's ends, its deletions and the explanation of its delete mode
+// (4166 and 4167 in the block above, 2209..2212 in the block of the link projects' texts).
+#define IDS_SEARCH_LINK_NO_NEXT 2209   // "Cannot find any more!" (Next)
+#define IDS_SEARCH_LINK_NO_PREV 2210   // "Cannot find any more!" (Prev)
+#define IDS_DELETE_ALL_LINKS_ASK 2211  // every link of the shown project
+#define IDS_DELETE_ONE_LINK_ASK 2212   // the link clicked in the map's delete mode
+#define IDS_DELETE_LINK_HELP 4166
+#define IDS_DELETE_LINK_HELP_END 4167
 #define IDS_RESTART_FOR_OPTION \
   4165  // "In order to apply the selected option, you must restart ..."
 // The to-do options' question; its block of 1168..1183 is the expenses script's.
