@@ -163,7 +163,7 @@ TEST_F(AddressWritersTest, RangeCollectsUpToTheLastKeyAndAtMost10000) {
   EXPECT_EQ(+entries[0].marker, -1);
   EXPECT_EQ(FieldOf(*entries[0].record, 1), "Baker");
   EXPECT_EQ(FieldOf(*entries[1].record, 1), "Miller");
-  EXPECT_EQ(entries[1].recordNumber, entries[1].record->recordNumber);
+  EXPECT_EQ(+entries[1].recordNumber, entries[1].record->recordNumber);
   entries.clear();
   CollectAddressRange(GroupName(1), 99, "", "", &entries);
   EXPECT_TRUE(entries.empty());
@@ -225,12 +225,12 @@ TEST_F(AddressWritersTest, WebPagesWithTheLetterIndex) {
   EXPECT_EQ(BuildAddressLetterIndex(WebOptions(GroupName(1)), &letters), 3);
   EXPECT_EQ(+letters.entries[0].present, 1);
   EXPECT_EQ(+letters.entries[1].page, 1);
-  EXPECT_EQ(letters.entries[26].letter, '[');
+  EXPECT_EQ(+letters.entries[26].letter, '[');
   EXPECT_EQ(+letters.entries[2].page, -1);
   RecordingSink sink;
   EXPECT_EQ(PublishAddressPages(WebOptions(GroupName(1)), sink), 2);
   ExpectTableAsBefore();
-  EXPECT_EQ(sink.attempts_, 4);  // the last page twice
+  EXPECT_EQ(+sink.attempts_, 4);  // the last page twice
   EXPECT_EQ(sink.pages_[0], "page 0 [A0B1] Adams");
   EXPECT_EQ(sink.pages_[2], "page 2 last [A0B1] Brown");
   EXPECT_EQ(PublishAddressPages(WebOptions(GroupName(2)), sink), -1);
