@@ -6,6 +6,7 @@
 
 #include "address/address_base.h"
 #include "address/address_records.h"
+#include "address/store/address_text_export.h"
 #include "exchange/export_run.h"
 #include "exchange/print_data.h"
 #include "exchange/tests/exchange_fixture.h"

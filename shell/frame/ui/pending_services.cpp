@@ -98,35 +98,6 @@ HWND GetSyncConsoleWindow() {
   return nullptr;
 }
 
-
-// The address report lists no record yet: only its header, with the chosen fields' captions of
-// the group named by the title.
-int ExportAddressFile(const char* path, ReportHeader* header) {
-  header->kind = kReportAddressBook;
-  header->rowCount = 0;
-  header->columnCount = 0;
-  std::memset(header->columnTitles, 0, sizeof header->columnTitles);
-  std::memset(header->columnWidths, 0, sizeof header->columnWidths);
-  AddressGroup group = {};
-  for (int i = 0; i < kAddressGroupCount; ++i) {
-    if (GetAddressGroup(i, &group) != 1) break;
-    if (group.kind != 1 && group.kind != 2) continue;
-    if (FixedTextView(group.name) != FixedTextView(header->title)) continue;
-    for (int field : header->columnChoice) {
-      if (field < 0 || field >= kGroupFieldCount) continue;
-      char caption[64] = "";
-      ExpandTypeMarkerNoGeneral(std::string(FixedTextView(group.slots[field].name)).c_str(),
-                                caption, sizeof caption);
-      CopyFixedText(header->columnTitles[header->columnCount++], caption);
-    }
-    break;
-  }
-  FileHandle file = CreateNewFile(path);
-  if (file == kNoFile) return -1;
-  bool ok = WriteFileBytes(file, header, sizeof *header) == sizeof *header;
-  CloseFile(file);
-  return ok ? 1 : -1;
-}
 void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;

@@ -120,9 +120,6 @@ int CalendarOptionsChanged();
 int ShowGroupsAndFieldsDialog(HWND owner, const char* presetGroup);
 // Resets the address window to all groups in Name order (address/ui).
 void RefreshAddressView();
-// The address report of the group named by the header's title into a report file; 1, or -1
-// when the file cannot be written.
-int ExportAddressFile(const char* path, ReportHeader* header);
 void ShowNumberOfUsersDialog();
 int ShowHolidaysDialog(HWND owner);
 void RefreshCalendarView();  // calendar/ui/calendar_window.cpp
