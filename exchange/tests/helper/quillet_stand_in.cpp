@@ -1,7 +1,8 @@
 // Stands in for the connector library "Quillet.dll" in tests: hands out the items listed in
 // "quillet_items.txt" beside it, one a line as "kind|text" (1 contacts, 2 calendar, 3 tasks,
 // 4 notes; the text becomes the subject or the note's body, a contact's "first last|company";
-// the dates are 16 April 2003), for the kind that SetItemType chose. SetItemType answers 0 when the file lists no item of that kind.
+// the dates are 16 April 2003), for the kind that SetItemType chose. SetItemType answers 0 when the
+// file lists no item of that kind.
 #include <windows.h>
 
 #include <cstdio>
