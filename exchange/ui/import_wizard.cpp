@@ -123,6 +123,13 @@ bool TakeFileName(HWND page) {
   return true;
 }
 
+// "Browse..." of pages 3010 and 4061.
+INT_PTR OnBrowse(HWND page, WPARAM wParam) {
+  if (LOWORD(wParam) != IDC_FILE_BROWSE) return FALSE;
+  BrowseForFileName(page, false);
+  return TRUE;
+}
+
 // Page 4061: how to get the file from another address book, the group and the file.
 INT_PTR AddressFilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -133,11 +140,7 @@ INT_PTR AddressFilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
       SendDlgItemMessageA(page, IDC_IMPORT_GROUP, CB_SETCURSEL, 0, 0);
       return TRUE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDC_FILE_BROWSE) {
-        BrowseForFileName(page, false);
-        return TRUE;
-      }
-      return FALSE;
+      return OnBrowse(page, wParam);
     case WM_NOTIFY:
       switch (reinterpret_cast<NMHDR*>(lParam)->code) {
         case PSN_SETACTIVE:
@@ -168,11 +171,7 @@ INT_PTR FilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
       InitFileNameEdit(page, kImportFileKey);
       return TRUE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDC_FILE_BROWSE) {
-        BrowseForFileName(page, false);
-        return TRUE;
-      }
-      return FALSE;
+      return OnBrowse(page, wParam);
     case WM_NOTIFY:
       switch (reinterpret_cast<NMHDR*>(lParam)->code) {
         case PSN_SETACTIVE:
