@@ -349,6 +349,7 @@ TEST_F(ExchangeWindowsTest, AddressBookImportWizardMapsTheColumnsByTheirNames) {
                               reinterpret_cast<LPARAM>("Business")),
                  0);
     SetDlgItemTextA(page, IDC_FILE_NAME, file.c_str());
+    PumpMessagesFor(100);
     SaveWindowShot(sheet, "address_import_1_file");
     Press(sheet, PSBTN_NEXT);
     PumpMessagesFor(300);
