@@ -412,4 +412,39 @@ TEST_F(ExchangeWindowsTest, MailClientNotesComeThroughTheLibrary) {
   EXPECT_EQ(found, 1);  // the second copy is a duplicate
 }
 
+TEST_F(ExchangeWindowsTest, MailClientContactsGoIntoTheChosenGroup) {
+  OpenWindow();
+  ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), "quillet_stand_in.dll"),
+                             JoinPath(program_, "Quillet.dll")));
+  {
+    std::ofstream out(JoinPath(program_, "quillet_items.txt"));
+    out << "1|Ann Lee|Acme\n1|Ann Lee|Acme\n1|Bob Stone|\n";
+  }
+  std::string group;
+  ModalDialogDriver driver([&](HWND dialog) {
+    for (int box : {IDC_MAIL_CALENDAR, IDC_MAIL_TASKS, IDC_MAIL_NOTES}) {
+      CheckDlgButton(dialog, box, BST_UNCHECKED);
+      PressDialogButton(dialog, box);
+    }
+    char text[64] = {};
+    GetDlgItemTextA(dialog, IDC_MAIL_GROUP, text, sizeof text);
+    group = text;
+    PressDialogButton(dialog, IDOK);
+  });
+  RunMailClientImport(frame_);
+  EXPECT_TRUE(driver.handled());
+  AddressGroup chosen{};
+  int filter = FindUsedAddressGroup(group, &chosen);
+  ASSERT_NE(filter, 0) << group;
+  EXPECT_STREQ(chosen.slots[24].name, "Department");
+  AddressRecord record{};
+  AddressWalkScope walk;
+  ASSERT_TRUE(walk.Choose(static_cast<std::uint8_t>(filter), kAddressNameIndex));
+  std::vector<std::string> names;
+  for (int found = FindFirstInGroup(&record); found == 1; found = NextInGroup(&record))
+    if (std::string(record.fields[1]) == "Ann Lee" || std::string(record.fields[1]) == "Bob Stone")
+      names.push_back(std::string(record.fields[1]) + "/" + record.fields[13]);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann Lee/Acme", "Bob Stone/"}));
+}
+
 }  // namespace
