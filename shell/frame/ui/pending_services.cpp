@@ -97,9 +97,6 @@ HWND GetSyncConsoleWindow() {
 }
 
 void ShowNumberOfUsersDialog() {}
-int ShowHolidaysDialog(HWND) {
-  return 0;
-}
 int ShowPhoneCallDialog(HWND, int) {
   return 0;
 }

@@ -185,6 +185,10 @@ struct ExpenseRecord;
 int ShowAppointmentDialog(HWND owner, const AppointmentRecord* record, const char* text,
                           std::int32_t position, const ClockTime* start, const ClockTime* end);
 void SetAppointmentDialogStay(bool stay);
+// The day view's suggestion picker, filling the pane's text box as the user picks; 1 on OK.
+int ChooseDayViewSuggestion(HWND owner);
+// The unique id of the appointment the last confirmed appointment dialog saved.
+std::int32_t LastSavedAppointmentId();
 // The appointment dialog's questions while a save goes on (calendar/dialogs/ui), for the day
 // view's pane, which stores the same way.
 struct AppointmentSaveQuestions;
