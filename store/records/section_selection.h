@@ -23,5 +23,11 @@ struct SectionSelection {
   DateRecord from{};
   DateRecord to{};
   std::string searchText;
+  // The address book's filter: one group (oneGroup 1, by its name) or all; match mode 1..4 on
+  // the field of that slot name (empty: on every field of the group).
+  std::int32_t oneGroup = 0;
+  std::string groupName;
+  std::int32_t matchMode = 0;
+  std::string fieldName;
   std::vector<SelectionItem> items;  // the count is items.size()
 };
