@@ -23,6 +23,9 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_SEARCH_KEY:  // F3: the search of every section's records
       ShowSearchDialog(window, kSectionAddressBook);
       return 0;
+    case IDM_MAIL_MERGE:
+      RunMailMergeWizard(window);
+      return 0;
     case IDC_ADDRESS_SORT: {
       if (HIWORD(wParam) != CBN_SELCHANGE) return 0;
       HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
