@@ -1,5 +1,4 @@
 // Windows backend of the user's secrets: the data protection API, bound to the user.
-#include <dpapi.h>
 #include <windows.h>
 
 #include "platform/user_secret.h"

@@ -7,13 +7,13 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "address/address_list.h"
 #include "address/address_records.h"
-#include "address/ui/address_window_ids.h"
 #include "exchange/mail_merge_run.h"
 #include "exchange/mail_merge_settings.h"
 #include "exchange/print_data.h"
@@ -147,7 +147,7 @@ TEST_F(MailMergeWizardTest, EmailThroughInternetMailShowsEveryPageAndFinishes) {
   int result = Run([&](HWND sheet) {
     HWND page = Page(sheet);
     EXPECT_FALSE(Enabled(page, IDC_MM_CURRENT_RECORD)) << "no contact selected";
-    EXPECT_EQ(IsDlgButtonChecked(page, IDC_MM_ALL_RECORDS), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(page, IDC_MM_ALL_RECORDS), static_cast<UINT>(BST_CHECKED));
     Choose(page, IDC_MM_CREATE_LOOKUP);
     Press(sheet, PSBTN_NEXT);
     ASSERT_EQ(PageId(sheet), IDD_MM_LOOKUP);
@@ -290,7 +290,7 @@ TEST_F(MailMergeWizardTest, TheCurrentRecordChoiceListsTheSelectedContact) {
   Run([&](HWND sheet) {
     HWND page = Page(sheet);
     EXPECT_TRUE(Enabled(page, IDC_MM_CURRENT_RECORD));
-    EXPECT_EQ(IsDlgButtonChecked(page, IDC_MM_CURRENT_RECORD), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(page, IDC_MM_CURRENT_RECORD), static_cast<UINT>(BST_CHECKED));
     Press(sheet, PSBTN_NEXT);
     Press(sheet, PSBTN_NEXT);
     Choose(Page(sheet), IDC_MM_BY_EMAIL);
@@ -316,7 +316,7 @@ TEST_F(MailMergeWizardTest, NoSelectedContactTurnsAStoredCurrentRecordIntoALooku
   Run([&](HWND sheet) {
     HWND page = Page(sheet);
     EXPECT_FALSE(Enabled(page, IDC_MM_CURRENT_RECORD));
-    EXPECT_EQ(IsDlgButtonChecked(page, IDC_MM_CREATE_LOOKUP), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(page, IDC_MM_CREATE_LOOKUP), static_cast<UINT>(BST_CHECKED));
     Press(sheet, PSBTN_NEXT);
     EXPECT_EQ(PageId(sheet), IDD_MM_LOOKUP);
     Press(sheet, PSBTN_CANCEL);
