@@ -134,6 +134,12 @@ class MailMergeWizardTest : public SectionWindowTest {
         30000);
     return RunMailMergeWizard(frame_);
   }
+  void StoreRecordsChoice(int choice) {
+    MailMergeSettings stored;
+    LoadMailMergeSettings(&stored, GetUserSettingsFile(), GetUsersIniPath());
+    stored.recordsChoice = choice;
+    ASSERT_TRUE(SaveMailMergeSettings(stored, GetUserSettingsFile(), GetUsersIniPath()));
+  }
   // Waits for page 8's list (built 100 ms after the page shows).
   void WaitForRecipients(HWND sheet) {
     PumpMessagesFor(400);
@@ -277,16 +283,13 @@ TEST_F(MailMergeWizardTest, TheMergeKindDecidesWhichPagesShow) {
     EXPECT_EQ(Text(summary, IDC_MM_SYSTEM_TEMPLATE), "Default.frm");
     Press(sheet, PSBTN_CANCEL);
   });
-  EXPECT_EQ(ReadProfileInt(GetUserSettingsFile(), "MailMarge", "mg._4_MM_Case", 0), 0)
+  EXPECT_EQ(ReadProfileInt(GetUserSettingsFile(), "MailMarge", "mg._4_Text_Sys", 0), 17)
       << "Cancel saves nothing";
 }
 
 TEST_F(MailMergeWizardTest, TheCurrentRecordChoiceListsTheSelectedContact) {
   ASSERT_EQ(SelectAddressInList(records_[3]), 1);
-  MailMergeSettings stored;
-  LoadMailMergeSettings(&stored, GetUserSettingsFile(), GetUsersIniPath());
-  stored.recordsChoice = kMergeCurrentRecord;
-  ASSERT_TRUE(SaveMailMergeSettings(stored, GetUserSettingsFile(), GetUsersIniPath()));
+  StoreRecordsChoice(kMergeCurrentRecord);
   Run([&](HWND sheet) {
     HWND page = Page(sheet);
     EXPECT_TRUE(Enabled(page, IDC_MM_CURRENT_RECORD));
@@ -309,10 +312,7 @@ TEST_F(MailMergeWizardTest, TheCurrentRecordChoiceListsTheSelectedContact) {
 }
 
 TEST_F(MailMergeWizardTest, NoSelectedContactTurnsAStoredCurrentRecordIntoALookup) {
-  MailMergeSettings stored;
-  LoadMailMergeSettings(&stored, GetUserSettingsFile(), GetUsersIniPath());
-  stored.recordsChoice = kMergeCurrentRecord;
-  ASSERT_TRUE(SaveMailMergeSettings(stored, GetUserSettingsFile(), GetUsersIniPath()));
+  StoreRecordsChoice(kMergeCurrentRecord);
   Run([&](HWND sheet) {
     HWND page = Page(sheet);
     EXPECT_FALSE(Enabled(page, IDC_MM_CURRENT_RECORD));
