@@ -7,6 +7,7 @@
 #include "address/address_group_fields.h"
 #include "address/address_groups.h"
 #include "address/address_records.h"
+#include "links/linking_mode.h"
 #include "platform/file_io.h"
 #include "shell/common/text_utils.h"
 #include "store/engine/database_paths.h"
@@ -269,11 +270,6 @@ std::string GetTemplateFolder() {
 
 std::string GetMergeDataFilePath() {
   return JoinPath(GetTemplateFolder(), kMergeDataFileName);
-}
-
-std::string FileNameOfPath(const std::string& path) {
-  std::size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 void FixWordTemplatePath(MailMergeSettings* settings) {

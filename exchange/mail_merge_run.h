@@ -10,6 +10,7 @@
 #include "address/address_record.h"
 #include "exchange/mail_merge_settings.h"
 #include "exchange/section_selection.h"
+#include "links/linking_mode.h"  // FileNameOfPath
 
 // ---- Lookup fields ----
 // One entry of the lookup page's field list: the label as its group stores it and the form
@@ -93,8 +94,6 @@ int WriteEmptyMergeDataFile(const MailMergeSettings& settings, const AddressReco
                             bool headerOnly, std::string* path);
 // Finish's test for letters: the data file can be made and removed.
 bool CanMakeMergeDataFile();
-// The file name and extension of a path.
-std::string FileNameOfPath(const std::string& path);
 
 // ---- The run ----
 struct MailMergeRecipient {

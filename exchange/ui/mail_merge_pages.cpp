@@ -26,6 +26,7 @@
 namespace {
 
 constexpr UINT_PTR kBuildListTimer = 1;
+constexpr int kFinishButton = 0x3025;  // the sheet's Finish button
 constexpr UINT kBuildListDelay = 100;
 constexpr int kMarkMargin = 35;
 constexpr int kLineHeight = 20;
@@ -331,14 +332,20 @@ std::vector<AddressSelectionItem>* Items() {
   return MailMergeRecipients() ? &MailMergeRecipients()->Addresses() : nullptr;
 }
 
+// Wine leaves an enabled Finish button enabled under PSWIZB_DISABLEDFINISH: the button itself
+// is greyed as well.
+void ShowFinish(HWND page, bool enabled) {
+  SetWizardButtons(page, PSWIZB_BACK | (enabled ? PSWIZB_FINISH : PSWIZB_DISABLEDFINISH));
+  EnableWindow(GetDlgItem(GetParent(page), kFinishButton), enabled ? TRUE : FALSE);
+}
+
 void RefreshSummary(HWND page) {
   std::vector<AddressSelectionItem> none;
   std::vector<AddressSelectionItem>& items = Items() ? *Items() : none;
   RecipientCounts counts = CountRecipients(items);
   EnableWindow(GetDlgItem(page, IDC_MM_DESELECT_ALL), counts.selected > 0);
   EnableWindow(GetDlgItem(page, IDC_MM_SELECT_ALL), counts.selected < counts.total);
-  SetWizardButtons(page,
-                   PSWIZB_BACK | (counts.selected > 0 ? PSWIZB_FINISH : PSWIZB_DISABLEDFINISH));
+  ShowFinish(page, counts.selected > 0);
   SetDlgItemTextA(page, IDC_MM_COUNTS, RecipientCountsLine(counts, Email()).c_str());
   InvalidateRect(GetDlgItem(page, IDC_MM_RECIPIENTS), nullptr, TRUE);
 }
@@ -516,7 +523,7 @@ INT_PTR CALLBACK SummaryPage(HWND page, UINT message, WPARAM wParam, LPARAM lPar
       if (Settings().historyDescription[0])
         SetDlgItemTextA(page, IDC_MM_HISTORY_DETAILS, Settings().historyDescription);
       RefreshHistoryBoxes(page);
-      SetWizardButtons(page, PSWIZB_BACK | PSWIZB_DISABLEDFINISH);
+      ShowFinish(page, false);
       SendDlgItemMessageA(page, IDC_MM_RECIPIENTS, LB_RESETCONTENT, 0, 0);
       SetTimer(page, kBuildListTimer, kBuildListDelay, nullptr);
       AcceptPageChange(page);

@@ -70,6 +70,13 @@ bool Enabled(HWND page, int id) {
   return IsWindowEnabled(GetDlgItem(page, id)) != FALSE;
 }
 
+// A click on a page's button as the page sees it; a check box is ticked first.
+void Click(HWND page, int id, bool tick = false) {
+  if (tick) CheckDlgButton(page, id, BST_CHECKED);
+  SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+}
+
 void Choose(HWND page, int radio) {
   CheckRadioButton(page, radio, radio, radio);
   PressDialogButton(page, radio);
@@ -185,7 +192,7 @@ TEST_F(MailMergeWizardTest, EmailThroughInternetMailShowsEveryPageAndFinishes) {
     page = Page(sheet);
     EXPECT_EQ(Text(page, IDC_MM_SMTP), "smtp.meadow.example");
     EXPECT_FALSE(Enabled(page, IDC_MM_POP3));
-    PressDialogButton(page, IDC_MM_AUTHENTICATION);
+    Click(page, IDC_MM_AUTHENTICATION, true);
     EXPECT_TRUE(Enabled(page, IDC_MM_POP3));
     SetDlgItemTextA(page, IDC_MM_POP3, "pop.meadow.example");
     SetDlgItemTextA(page, IDC_MM_USER, "mary");
@@ -209,12 +216,14 @@ TEST_F(MailMergeWizardTest, EmailThroughInternetMailShowsEveryPageAndFinishes) {
     EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 6) << "every name holds an a";
     EXPECT_EQ(Text(page, IDC_MM_COUNTS), " 4 for sending, 0 deselected, 2 unavailable e-mail");
     EXPECT_EQ(Text(page, IDC_MM_SYSTEM_PROGRAM), "Internet Mail");
-    PressDialogButton(page, IDC_MM_DESELECT_ALL);
+    Click(page, IDC_MM_DESELECT_ALL);
     EXPECT_FALSE(Enabled(page, IDC_MM_DESELECT_ALL));
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(sheet, 0x3025))) << "Finish needs a recipient";
-    PressDialogButton(page, IDC_MM_SELECT_ALL);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(sheet, 0x3025)))
+        << "Finish needs a recipient" << IsWindowVisible(GetDlgItem(sheet, 0x3025))
+        << IsWindowVisible(GetDlgItem(sheet, 0x3024)) << IsWindowEnabled(GetDlgItem(sheet, 0x3024));
+    Click(page, IDC_MM_SELECT_ALL);
     EXPECT_EQ(Text(page, IDC_MM_COUNTS), " 4 for sending, 0 deselected, 2 unavailable e-mail");
-    PressDialogButton(page, IDC_MM_CREATE_HISTORY);
+    Click(page, IDC_MM_CREATE_HISTORY, true);
     {
       std::string told;
       ModalDialogDriver box([&](HWND b) {
@@ -378,7 +387,7 @@ TEST_F(MailMergeWizardTest, EveryPageOverTheExampleDatabase) {
     SelectEntry(page, IDC_MM_MAIL_SYSTEM, 0);
     Press(sheet, PSBTN_NEXT);
     page = Page(sheet);
-    PressDialogButton(page, IDC_MM_AUTHENTICATION);
+    Click(page, IDC_MM_AUTHENTICATION, true);
     SetDlgItemTextA(page, IDC_MM_POP3, "pop.meadow.example");
     SetDlgItemTextA(page, IDC_MM_USER, "mary");
     SetDlgItemTextA(page, IDC_MM_PASSWORD, "Pass-word-1");
