@@ -70,6 +70,13 @@ bool Enabled(HWND page, int id) {
   return IsWindowEnabled(GetDlgItem(page, id)) != FALSE;
 }
 
+// A screenshot once the sheet has painted what the test changed.
+void Shot(HWND sheet, const char* name) {
+  RedrawWindow(sheet, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpMessagesFor(150);
+  SaveWindowShot(sheet, name);
+}
+
 // A click on a page's button as the page sees it; a check box is ticked first.
 void Click(HWND page, int id, bool tick = false) {
   if (tick) CheckDlgButton(page, id, BST_CHECKED);
@@ -363,24 +370,24 @@ TEST_F(MailMergeWizardTest, EveryPageOverTheExampleDatabase) {
   int shown = 0;
   Run([&](HWND sheet) {
     HWND page = Page(sheet);
-    SaveWindowShot(sheet, "mail_merge_1_records");
+    Shot(sheet, "mail_merge_1_records");
     Choose(page, IDC_MM_CREATE_LOOKUP);
     Press(sheet, PSBTN_NEXT);
     page = Page(sheet);
     Choose(page, IDC_MM_ONE_FIELD);
     SelectEntry(page, IDC_MM_LOOKUP_FIELD, 3);
     SetDlgItemTextA(page, IDC_MM_SEARCH_TEXT, "Bristol");
-    SaveWindowShot(sheet, "mail_merge_2_lookup");
+    Shot(sheet, "mail_merge_2_lookup");
     Press(sheet, PSBTN_NEXT);
-    SaveWindowShot(sheet, "mail_merge_3_sender");
+    Shot(sheet, "mail_merge_3_sender");
     Press(sheet, PSBTN_NEXT);
     page = Page(sheet);
     Choose(page, IDC_MM_BY_EMAIL);
     SelectEntry(page, IDC_MM_MAIL_SYSTEM, 1);
-    SaveWindowShot(sheet, "mail_merge_4_send_by_mapi");
+    Shot(sheet, "mail_merge_4_send_by_mapi");
     Choose(page, IDC_MM_BY_PROCESSOR);
     Press(sheet, PSBTN_NEXT);
-    SaveWindowShot(sheet, "mail_merge_6_template");
+    Shot(sheet, "mail_merge_6_template");
     Press(sheet, PSBTN_BACK);
     page = Page(sheet);
     Choose(page, IDC_MM_BY_EMAIL);
@@ -391,19 +398,19 @@ TEST_F(MailMergeWizardTest, EveryPageOverTheExampleDatabase) {
     SetDlgItemTextA(page, IDC_MM_POP3, "pop.meadow.example");
     SetDlgItemTextA(page, IDC_MM_USER, "mary");
     SetDlgItemTextA(page, IDC_MM_PASSWORD, "Pass-word-1");
-    SaveWindowShot(sheet, "mail_merge_5_server");
+    Shot(sheet, "mail_merge_5_server");
     Press(sheet, PSBTN_NEXT);
     page = Page(sheet);
     SetDlgItemTextA(page, IDC_MM_SUBJECT, "Spring price list");
     SendDlgItemMessageA(page, IDC_MM_ATTACHMENTS, LB_ADDSTRING, 0,
                         reinterpret_cast<LPARAM>("C:\\Prices\\spring2003.pdf"));
-    SaveWindowShot(sheet, "mail_merge_7_message");
+    Shot(sheet, "mail_merge_7_message");
     Press(sheet, PSBTN_NEXT);
     WaitForRecipients(sheet);
     page = Page(sheet);
     shown = static_cast<int>(SendDlgItemMessageA(page, IDC_MM_RECIPIENTS, LB_GETCOUNT, 0, 0));
     SendDlgItemMessageA(page, IDC_MM_RECIPIENTS, LB_SETCURSEL, 1, 0);
-    SaveWindowShot(sheet, "mail_merge_8_summary");
+    Shot(sheet, "mail_merge_8_summary");
     Press(sheet, PSBTN_CANCEL);
   });
   EXPECT_GT(shown, 2) << "Example has contacts in Bristol";
