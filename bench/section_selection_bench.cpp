@@ -27,9 +27,16 @@ class SelectionDatabase {
     for (int i = 0; i < 20000; ++i) {
       AddressRecord record{};
       InitSyncStamp(&record.stamp);
-      std::string name = "Contact " + std::to_string(random() % 100000) + " " + std::to_string(i);
+      // Built in steps: one expression of literal + to_string trips a false -Wrestrict.
+      std::string name = "Contact ";
+      name += std::to_string(random() % 100000);
+      name += ' ';
+      name += std::to_string(i);
+      std::string mail = "c";
+      mail += std::to_string(i);
+      mail += "@mail.example";
       CopyFixedText(record.fields[1], name.c_str());
-      CopyFixedText(record.fields[19], ("c" + std::to_string(i) + "@mail.example").c_str());
+      CopyFixedText(record.fields[19], mail.c_str());
       record.group = static_cast<std::uint8_t>(1 + random() % 4);
       record.uniqueId = AllocateUniqueId();
       record.linkField = -1;
