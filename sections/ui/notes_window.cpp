@@ -101,7 +101,7 @@ void SetEditorColours(COLORREF paper, COLORREF shade) {
 }
 
 COLORREF FolderShade() {
-  return DarkenColor(GetCurrentNoteFolderColour(), 40);
+  return GetCurrentNoteFolderShade();
 }
 
 void SetEditorDate(int year, int month, int day) {
@@ -273,7 +273,7 @@ void PaintFolderPane(HDC dc) {
     SelectObject(dc, shadow);
     DeleteObject(fill);
     SelectObject(dc, marked ? Shell().fonts.small9Bold : Shell().fonts.small9);
-    SetTextColor(dc, marked ? RGB(0, 0, 0) : LightenColor(GetNoteFolderColor(folder.colour), 60));
+    SetTextColor(dc, marked ? RGB(0, 0, 0) : GetNoteFolderLightColor(folder.colour));
     RECT name = {shape.nameRect.left, shape.nameRect.top, shape.nameRect.right,
                  shape.nameRect.bottom};
     DrawTextA(dc, folder.name, -1, &name,
@@ -915,16 +915,6 @@ int ShowNote(const NoteRecord& note, bool reload) {
 }
 
 }  // namespace
-
-COLORREF GetNoteColor(int index) {
-  static const COLORREF kColors[] = {RGB(255, 255, 160), RGB(190, 240, 170), RGB(255, 200, 220),
-                                     RGB(180, 215, 255), RGB(255, 255, 255)};
-  return index >= 0 && index < 4 ? kColors[index] : kColors[4];
-}
-
-COLORREF GetNoteShadeColor(int index) {
-  return DarkenColor(GetNoteColor(index), 40);
-}
 
 void SelectNote(const NoteRecord& note, int mode) {
   if (mode == 1 && Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionNotes, 0);

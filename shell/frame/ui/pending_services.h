@@ -221,7 +221,6 @@ void LoadTodoViewOptions(int repaint);
 INT_PTR EditTodoCategories(HWND owner, char* name);
 void FillTodoCategoryList(HWND control, int kind, bool reset);
 void SelectNote(const NoteRecord& note, int mode);
-COLORREF GetNoteColor(int index);
 void GoToAnniversary(const AnniversaryRecord& record, int mode, bool reloadQuarter);
 // The planner reloads its year (-1: the one it shows) (sections/ui/planner_window.cpp).
 void LoadPlannerYear(int year, int redraw, int dropCache, int withMarks);
@@ -258,13 +257,12 @@ int CompleteLink(int section, std::int32_t id, std::int32_t position);
 // The text of the record on the record clipboard (empty when it holds none).
 std::string GetClipboardItemText();
 
-// The planner's keys and the accessors of its options that the dialogs own.
-struct PlannerOptions;
+// The planner's key list (key 0..17 in and out) and key editor (key 1..18) (calendar/dialogs/ui);
+// 1 after OK. Both write the planner options and repaint the planner whatever the result.
 int ChoosePlannerKey(HWND owner, int* key);
-void EditPlannerKey(HWND owner, int key);
-void SetPlannerOptions(const PlannerOptions& options, int save);
-void SetPlannerCompleteLines(int value, int save);
-int IsPlannerKeyShown();
+int EditPlannerKey(HWND owner, int key);
+// Repaints the planner's grid and key (sections/ui/planner_window.cpp).
+void RepaintPlanner();
 
 // The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
