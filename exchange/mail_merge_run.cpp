@@ -330,22 +330,6 @@ bool LoadEmailTemplate(MailMergeSettings* settings, std::string* text) {
   return ReadEmailTemplateFile(path, text);
 }
 
-int WriteEmptyMergeDataFile(const MailMergeSettings& settings, const AddressRecord* current,
-                            bool headerOnly, std::string* path) {
-  *path = GetMergeDataFilePath();
-  std::vector<std::string> names = ListMergeFields(settings, current, false);
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) text += (i ? "," : "") + names[i];
-  text += "\r\n";
-  if (!headerOnly) text += std::string(names.size() - 1, ',') + "\r\n";
-  FileHandle file = CreateNewFile(*path);
-  if (file == kNoFile) return 0;
-  bool written = WriteFileBytes(file, text.data(), static_cast<std::int32_t>(text.size())) ==
-                 static_cast<std::int32_t>(text.size());
-  CloseFile(file);
-  return written ? 1 : 0;
-}
-
 bool CanMakeMergeDataFile() {
   std::string path = GetMergeDataFilePath();
   FileHandle file = CreateNewFile(path);

@@ -88,10 +88,6 @@ bool LoadEmailTemplate(MailMergeSettings* settings, std::string* text);
 bool ReadEmailTemplateFile(const std::string& path, std::string* text);
 // Creates or truncates the file with the text (at most 31999 characters); false on failure.
 bool WriteEmailTemplateFile(const std::string& path, const std::string& text);
-// The merge data file with its name line and, unless headerOnly, one empty record. 1, or 0 when
-// it cannot be made (a word processor holds it).
-int WriteEmptyMergeDataFile(const MailMergeSettings& settings, const AddressRecord* current,
-                            bool headerOnly, std::string* path);
 // Finish's test for letters: the data file can be made and removed.
 bool CanMakeMergeDataFile();
 

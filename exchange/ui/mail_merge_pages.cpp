@@ -11,6 +11,7 @@
 
 #include "exchange/mail_merge_run.h"
 #include "exchange/mail_merge_settings.h"
+#include "exchange/merge_data.h"
 #include "exchange/ui/mail_merge_ids.h"
 #include "exchange/ui/mail_merge_pages.h"
 #include "exchange/ui/mail_merge_sending.h"
@@ -79,7 +80,7 @@ int ChooseTemplate(HWND owner, char* path) {
 void WriteDataFileThen(HWND page, bool (*then)(HWND, const std::string&, const std::string&),
                        const std::string& chosen) {
   std::string dataFile;
-  if (WriteEmptyMergeDataFile(Settings(), MailMergeCurrentRecord(), false, &dataFile) != 1) {
+  if (WriteMergeDataFile(&dataFile, Settings(), MailMergeCurrentRecord(), nullptr, false) != 1) {
     ShowDataFileInUse(page);
     return;
   }
