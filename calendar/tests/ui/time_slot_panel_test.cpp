@@ -16,6 +16,7 @@
 #include "calendar/ui/time_track_column.h"
 #include "calendar/ui/time_track_gdi.h"
 #include "calendar/ui/time_track_opengl.h"
+#include "shell/common/command_ids.h"
 #include "shell/frame/opengl_setting.h"
 #include "store/database/database.h"
 #include "store/engine/database_paths.h"
@@ -114,6 +115,46 @@ TEST_F(TimeSlotPanelTest, BoxesFollowTheDayAndTheSelectionBothWays) {
   Add(At(15, 0), At(15, 30), "Call");
   PumpMessagesFor(50);
   EXPECT_EQ(panel.table.items().size(), 3u);
+}
+
+// A holiday pasted while rows are selected in the panel becomes a timed appointment there.
+TEST_F(TimeSlotPanelTest, APasteTakesTheSelectedRowsAsItsTimes) {
+  const std::int32_t review = Add(At(9, 0), At(10, 0), "Review");
+  CalendarDayList& list = CalendarRecordSet();
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  AppointmentItem holiday = MakeEmptyItem(0);
+  holiday.allDayKind = 3;
+  ASSERT_EQ(list.AddItem(&holiday, "Good Friday", 12), 1);
+  Open();
+  ShowCalendarDate(15, 4, 2003, holiday.uniqueId, 2, 1);
+  PumpMessagesFor(50);
+  SendMessageA(calendar_, WM_COMMAND, IDM_COPY, 0);
+  // Rows above the review's box, pressed and dragged down.
+  TimeSlotPanelState& panel = SlotPanel();
+  ASSERT_GT(panel.table.items()[0].top - panel.table.scrollOffset(), 60);
+  SendMessageA(panel.column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 10));
+  SendMessageA(panel.column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 40));
+  SendMessageA(panel.column, WM_LBUTTONUP, 0, MAKELPARAM(60, 40));
+  PumpMessagesFor(50);
+  ClockTime start{}, end{};
+  ASSERT_EQ(GetSelectedSlotTimes(&start.hour, &start.minute, &start.flag, &end.hour, &end.minute,
+                                 &end.flag),
+            1);
+  SendMessageA(calendar_, WM_COMMAND, IDM_PASTE, 0);
+  PumpMessagesFor(50);
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  ASSERT_EQ(list.Count(), 3);
+  AppointmentItem item{};
+  bool found = false;
+  for (int i = 0; list.GetItemAt(&item, i) == 1; ++i) {
+    if (item.uniqueId == review || item.uniqueId == holiday.uniqueId) continue;
+    found = true;
+    EXPECT_STREQ(item.text, "Good Friday");
+    EXPECT_EQ(item.allDayKind, kTimedAppointment);
+    EXPECT_EQ(item.start, start);
+    EXPECT_EQ(item.end, end);
+  }
+  EXPECT_TRUE(found);
 }
 
 // The day view's Apply stores what the drop hands it (its pane shows the new span).

@@ -125,9 +125,6 @@ int ExportAddressFile(const char* path, ReportHeader* header) {
   return ok ? 1 : -1;
 }
 void ShowNumberOfUsersDialog() {}
-int ShowHolidaysDialog(HWND) {
-  return 0;
-}
 int ShowPhoneCallDialog(HWND, int) {
   return 0;
 }
