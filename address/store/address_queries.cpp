@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "address/address_base.h"
@@ -23,19 +24,19 @@ bool Contains(const AddressRecord& record, int field, const std::string& lowerTe
   return Lower(FieldOf(record, field)).find(lowerText) != std::string::npos;
 }
 
-bool Matches(const SectionSelection& selection, const std::vector<std::string>& names,
+bool Matches(const SelectionFilter& filter, const std::vector<std::string>& names,
              const AddressRecord& record, const std::string& text) {
   int field = -1;
   for (std::size_t i = 0; i < names.size() && field < 0; ++i)
-    if (names[i] == selection.fieldName) field = static_cast<int>(i);
-  bool named = !selection.fieldName.empty();
+    if (names[i] == filter.fieldName) field = static_cast<int>(i);
+  bool named = filter.fieldName[0] != '\0';
   int m = static_cast<int>(names.size());
   auto all = [&](bool filled) {
     for (int i = 0; i < m; ++i)
       if ((record.fields[i][0] != '\0') != filled) return false;
     return true;
   };
-  switch (selection.matchMode) {
+  switch (filter.matchMode) {
     case kMatchFieldContains:
       return field >= 0 && record.fields[field][0] != '\0' && Contains(record, field, text);
     case kMatchAnyFieldContains:
@@ -54,16 +55,18 @@ bool Matches(const SectionSelection& selection, const std::vector<std::string>& 
 
 }  // namespace
 
-int QueryAddresses(SectionSelection* selection, int maximum, std::int32_t idLow,
-                   std::int32_t idHigh, int pendingOnly) {
-  std::string text = Lower(selection->searchText);
+int QueryAddresses(const SelectionFilter& filter, std::vector<AddressSelectionItem>* items,
+                   int maximum, std::int32_t idLow, std::int32_t idHigh, int pendingOnly) {
+  std::string text =
+      Lower(std::string(filter.searchText, strnlen(filter.searchText, kSelectionTextSize)));
   AddressGroup group;
   std::vector<std::string> names;
-  std::uint8_t filter = kAllAddressGroups;
-  if (selection->oneGroup == 1) {
-    int found = FindUsedAddressGroup(selection->groupName, &group);
+  std::uint8_t groupFilter = kAllAddressGroups;
+  if (filter.groupFilter == 1) {
+    int found = FindUsedAddressGroup(
+        std::string_view(filter.groupName, strnlen(filter.groupName, kSelectionTextSize)), &group);
     if (found == 0) return 0;
-    filter = static_cast<std::uint8_t>(found);
+    groupFilter = static_cast<std::uint8_t>(found);
     for (int i = 0; i < NamedSlotCount(group); ++i) names.push_back(SlotName(group, i));
   } else {
     GetAddressGroup(0, &group);
@@ -71,20 +74,19 @@ int QueryAddresses(SectionSelection* selection, int maximum, std::int32_t idLow,
       names.push_back(SlotName(group, i));
   }
   AddressWalkScope walk(true);
-  if (!walk.Choose(filter, kAddressNameIndex)) return 0;
+  if (!walk.Choose(groupFilter, kAddressNameIndex)) return 0;
   bool byId = idLow != 0 || idHigh != 0;
   AddressRecord record;
-  for (int found = FirstInGroup(&record);
-       found == 1 && static_cast<int>(selection->items.size()) < maximum;
+  for (int found = FirstInGroup(&record); found == 1 && static_cast<int>(items->size()) < maximum;
        found = NextInGroup(&record)) {
-    if (!Matches(*selection, names, record, text)) continue;
-    if (selection->dateFilter == 1 &&
-        IsDateBetween(selection->from, selection->to, record.stamp.createdDate) != 1)
+    if (!Matches(filter, names, record, text)) continue;
+    if (filter.dateFilter == 1 &&
+        IsDateBetween(filter.from, filter.to, record.stamp.createdDate) != 1)
       continue;
     if (pendingOnly == 1 && IsStampPendingSync(record.stamp) != 1) continue;
     bool wanted =
         !byId || (record.stamp.recordIdLow == idLow && record.stamp.recordIdHigh == idHigh);
-    if (wanted) selection->items.push_back({1, record.recordNumber, record.stamp});
+    if (wanted) items->push_back({1, record.recordNumber, 0, record.stamp});
     if (byId && wanted) break;
   }
   return 1;

@@ -1,5 +1,6 @@
 // Selecting contacts for the mail merge and the handheld, the program-wide search, and the
 // handheld's operations on contacts.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,10 +13,14 @@
 
 namespace {
 
-std::vector<std::int32_t> Numbers(const SectionSelection& selection) {
+std::vector<std::int32_t> Numbers(const std::vector<AddressSelectionItem>& items) {
   std::vector<std::int32_t> numbers;
-  for (const SelectionItem& item : selection.items) numbers.push_back(std::int32_t{item.recordPosition});
+  for (const AddressSelectionItem& item : items) numbers.push_back(std::int32_t{item.recordNumber});
   return numbers;
+}
+
+void SetText(char (&field)[kSelectionTextSize], const std::string& text) {
+  std::snprintf(field, sizeof field, "%s", text.c_str());
 }
 
 }  // namespace
@@ -52,44 +57,48 @@ TEST_F(AddressQueryTest, QueryByModesDatesAndPending) {
       {1, 0, "", "", {adams_.recordNumber, baker_.recordNumber}},
   };
   for (const Case& c : cases) {
-    SectionSelection selection;
-    selection.oneGroup = c.oneGroup;
-    selection.groupName = GroupName(1);
-    selection.matchMode = c.mode;
-    selection.fieldName = c.field;
-    selection.searchText = c.text;
+    SelectionFilter filter;
+    filter.groupFilter = c.oneGroup;
+    SetText(filter.groupName, GroupName(1));
+    filter.matchMode = c.mode;
+    SetText(filter.fieldName, c.field);
+    SetText(filter.searchText, c.text);
+    std::vector<AddressSelectionItem> items;
     SetTableState();
-    EXPECT_EQ(QueryAddresses(&selection, 100, 0, 0, 0), 1);
+    EXPECT_EQ(QueryAddresses(filter, &items, 100, 0, 0, 0), 1);
     ExpectTableAsBefore();
-    EXPECT_EQ(Numbers(selection), c.expected) << c.mode << " " << c.field << " " << c.text;
+    EXPECT_EQ(Numbers(items), c.expected) << c.mode << " " << c.field << " " << c.text;
   }
-  SectionSelection selection;
-  selection.oneGroup = 1;
-  selection.groupName = "Nobody";
-  EXPECT_EQ(QueryAddresses(&selection, 100, 0, 0, 0), 0);
+  SelectionFilter nobody;
+  nobody.groupFilter = 1;
+  SetText(nobody.groupName, "Nobody");
+  std::vector<AddressSelectionItem> none;
+  EXPECT_EQ(QueryAddresses(nobody, &none, 100, 0, 0, 0), 0);
 
   // A full selection ends the walk; an id ends it at its contact.
-  SectionSelection all;
-  QueryAddresses(&all, 2, 0, 0, 0);
-  EXPECT_EQ(all.items.size(), 2u);
-  SectionSelection one;
-  QueryAddresses(&one, 100, baker_.stamp.recordIdLow, baker_.stamp.recordIdHigh, 0);
+  std::vector<AddressSelectionItem> all;
+  QueryAddresses(SelectionFilter{}, &all, 2, 0, 0, 0);
+  EXPECT_EQ(all.size(), 2u);
+  std::vector<AddressSelectionItem> one;
+  QueryAddresses(SelectionFilter{}, &one, 100, baker_.stamp.recordIdLow, baker_.stamp.recordIdHigh,
+                 0);
   EXPECT_EQ(Numbers(one), std::vector<std::int32_t>{baker_.recordNumber});
-  EXPECT_EQ(+one.items[0].selected, 1);
+  EXPECT_EQ(+one[0].selected, 1);
 
   // Creation dates and pending contacts.
   AddressRecord old = adams_;
   old.stamp.createdDate = {1, 1, 2001};
   old.stamp.state = kSyncSynchronised;
   ASSERT_EQ(WriteAddressRecord(old), 0);
-  SectionSelection dated;
+  SelectionFilter dated;
   dated.dateFilter = 1;
   dated.from = {1, 1, 2000};
   dated.to = {31, 12, 2001};
-  QueryAddresses(&dated, 100, 0, 0, 0);
-  EXPECT_EQ(Numbers(dated), std::vector<std::int32_t>{adams_.recordNumber});
-  SectionSelection pending;
-  QueryAddresses(&pending, 100, 0, 0, 1);
+  std::vector<AddressSelectionItem> datedItems;
+  QueryAddresses(dated, &datedItems, 100, 0, 0, 0);
+  EXPECT_EQ(Numbers(datedItems), std::vector<std::int32_t>{adams_.recordNumber});
+  std::vector<AddressSelectionItem> pending;
+  QueryAddresses(SelectionFilter{}, &pending, 100, 0, 0, 1);
   EXPECT_EQ(Numbers(pending), (std::vector<std::int32_t>{baker_.recordNumber, cole_.recordNumber}));
 }
 
@@ -98,11 +107,11 @@ TEST_F(AddressQueryTest, SearchReportsEachContactOnce) {
   SetTableState();
   EXPECT_EQ(SearchAddresses("PARIS", [&](const char* line) { lines.push_back(line); }), 1);
   ExpectTableAsBefore();
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       std::to_string(adams_.recordNumber) + " " +
-                           std::to_string(adams_.uniqueId) + " Adams",
-                       std::to_string(cole_.recordNumber) + " " + std::to_string(cole_.uniqueId) +
-                           " Cole"}));
+  EXPECT_EQ(
+      lines,
+      (std::vector<std::string>{
+          std::to_string(adams_.recordNumber) + " " + std::to_string(adams_.uniqueId) + " Adams",
+          std::to_string(cole_.recordNumber) + " " + std::to_string(cole_.uniqueId) + " Cole"}));
   lines.clear();
   SearchAddresses("a", [&](const char* line) { lines.push_back(line); });
   EXPECT_EQ(lines.size(), 3u);  // Adams holds "a" in two fields
@@ -135,8 +144,7 @@ TEST_F(AddressSyncTest, AddFindAndDelete) {
   AddressRecord found{};
   EXPECT_EQ(FindAddressForSync(77, -1, -1, &found), 1);
   EXPECT_EQ(+found.uniqueId, record.uniqueId);
-  EXPECT_EQ(FindAddressForSync(1, record.stamp.recordIdLow, record.stamp.recordIdHigh, nullptr),
-            1);
+  EXPECT_EQ(FindAddressForSync(1, record.stamp.recordIdLow, record.stamp.recordIdHigh, nullptr), 1);
   EXPECT_EQ(FindAddressForSync(0, -1, -1, &found), 0);
   EXPECT_EQ(FindAddressForSync(-1, -1, -1, &found), 0);
 

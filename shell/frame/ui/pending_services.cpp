@@ -83,7 +83,6 @@ void ShowPocketPcSyncBusy() {}
 int IsMailMergeSending() {
   return 0;
 }
-void RunMailMergeWizard(HWND) {}
 int IsMapiSessionOpen() {
   return 0;
 }

@@ -98,8 +98,8 @@ LRESULT HandleSyncMessage(WPARAM wParam, LPARAM lParam);
 int IsPocketPcSyncRunning();
 void ShowPocketPcSyncBusy();
 int IsMailMergeSending();
-// The mail merge wizard over the address book (exchange/ui).
-void RunMailMergeWizard(HWND owner);
+// The "Mail Merge" wizard (exchange/ui): nonzero after Finish.
+int RunMailMergeWizard(HWND parent);
 // Non-zero while the mail merge holds a Simple MAPI session open.
 int IsMapiSessionOpen();
 int CheckDeviceBinding(int deviceKind);
