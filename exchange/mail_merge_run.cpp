@@ -140,6 +140,10 @@ bool CanReceiveEmail(const char* field) {
   return std::strpbrk(field, "\r\n,;<>") == nullptr;
 }
 
+int RecipientEmailField(const MailMergeSettings& settings) {
+  return settings.sendToAddress == kSendToHome ? kHomeEmailField : kWorkEmailField;
+}
+
 std::vector<std::string> LoadRecipients(SectionSelection* selection,
                                         const MailMergeSettings& settings,
                                         const AddressRecord* current) {
@@ -149,7 +153,7 @@ std::vector<std::string> LoadRecipients(SectionSelection* selection,
                   filter.groupName.c_str(), filter.fieldName.c_str(), search.c_str(), filter.idLow,
                   filter.idHigh, 0, 0);
   bool email = settings.mergeKind == kMergeEmail;
-  int mailField = settings.sendToAddress == kSendToHome ? kHomeEmailField : kWorkEmailField;
+  int mailField = RecipientEmailField(settings);
   std::vector<std::string> names;
   std::vector<AddressSelectionItem>& items = selection->Addresses();
   for (std::size_t i = 0; i < items.size(); ++i) {

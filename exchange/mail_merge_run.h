@@ -41,6 +41,8 @@ RecipientFilter MakeRecipientFilter(const MailMergeSettings& settings,
 // An address e-mail can go to: holds "@" and is one address (no line break, ",", ";", "<" or
 // ">").
 bool CanReceiveEmail(const char* field);
+// The address field that e-mail goes to: home or work e-mail.
+int RecipientEmailField(const MailMergeSettings& settings);
 // Loads the address list of the selection for the settings and marks every recipient: for
 // e-mail available and selected only with an address in the chosen field, for letters always
 // available. The name of each line ("*Empty name*" for none), in list order.

@@ -1,10 +1,5 @@
-// Stand-ins for the mail merge sending and the word-processor automation until they are built:
-// nothing is sent and no word processor is started.
+// Stand-ins for the word-processor automation until it is built: no word processor is started.
 #include "exchange/ui/mail_merge_sending.h"
-
-bool CheckMailConnection(HWND) {
-  return true;
-}
 
 bool CreateWordProcessorTemplate(HWND, int, const char*) {
   return false;
@@ -14,4 +9,6 @@ bool EditWordProcessorTemplate(HWND, int, const char*, const char*) {
   return false;
 }
 
-void StartMailMergeSending(MailMergeRun&) {}
+bool RunWordProcessorMerge(HWND, int, const char*, const char*) {
+  return false;
+}

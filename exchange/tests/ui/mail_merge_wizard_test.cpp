@@ -18,8 +18,11 @@
 #include "exchange/mail_merge_settings.h"
 #include "exchange/print_data.h"
 #include "exchange/ui/mail_merge_ids.h"
+#include "exchange/ui/mail_merge_sending.h"
+#include "exchange/ui/mail_merge_sending_ids.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
+#include "platform/system.h"
 #include "sections/tests/ui/section_window_fixture.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/ui/pending_services.h"
@@ -111,6 +114,9 @@ class MailMergeWizardTest : public SectionWindowTest {
     program_ = folder_.File("program");
     CreateFolder(program_);
     SetProgramFolder(program_);
+    // A mail kit that sends nothing, for Finish's connection check and the run it starts.
+    ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), "mail_kit_recorder.dll"),
+                               JoinPath(program_, "Re_mailp.dll")));
     SetUserSettingsFile(folder_.File("user.mli"));
     AddressGroup group;
     ASSERT_TRUE(FindAddressGroupByName("", &group));
@@ -135,6 +141,11 @@ class MailMergeWizardTest : public SectionWindowTest {
     ASSERT_TRUE(SaveMailMergeSettings(stored, GetUserSettingsFile(), GetUsersIniPath()));
   }
   void TearDown() override {
+    if (HWND sending = GetMailMergeSendingWindow()) {
+      for (int i = 0; i < 100 && !IsWindowVisible(GetDlgItem(sending, IDC_MM_SEND_OK)); ++i)
+        PumpMessagesFor(50);
+      SendMessageA(sending, WM_COMMAND, IDC_MM_SEND_OK, 0);
+    }
     SetProgramFolder("");
     SectionWindowTest::TearDown();
   }
@@ -256,6 +267,8 @@ TEST_F(MailMergeWizardTest, EmailThroughInternetMailShowsEveryPageAndFinishes) {
   EXPECT_EQ(users.find("Pass-word-1"), std::string::npos);
   EXPECT_EQ(ReadProfileInt(GetUserSettingsFile(), "MailMarge", "mg._4_MM_Case", 0), 12);
   EXPECT_EQ(MailMergeRecipients(), nullptr) << "the wizard drops its selection";
+  EXPECT_NE(GetMailMergeSendingWindow(), nullptr) << "Finish starts the sending";
+  EXPECT_EQ(IsMailMergeSending(), 1);
 }
 
 TEST_F(MailMergeWizardTest, TheMergeKindDecidesWhichPagesShow) {

@@ -1,0 +1,265 @@
+// The mail merge sending window over a recording mail kit: what is logged, sent and put into the
+// contact history, Stop during an e-mail, where the window sits, and a missing or offline kit.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "exchange/mail_merge_run.h"
+#include "exchange/ui/mail_merge_sending.h"
+#include "exchange/ui/mail_merge_sending_ids.h"
+#include "platform/file_io.h"
+#include "platform/system.h"
+#include "sections/tests/ui/section_window_fixture.h"
+#include "shell/frame/ui/pending_services.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/section_codes.h"
+#include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+constexpr char kPassword[] = "Pass-word-1";
+
+std::string ItemText(HWND window, int id) {
+  char text[4096] = {};
+  GetDlgItemTextA(window, id, text, sizeof text);
+  return text;
+}
+
+std::vector<std::string> Lines(const std::string& text, const char* separator) {
+  std::vector<std::string> lines;
+  std::size_t start = 0, end;
+  while ((end = text.find(separator, start)) != std::string::npos) {
+    lines.push_back(text.substr(start, end - start));
+    start = end + std::strlen(separator);
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+class MailMergeSendingTest : public SectionWindowTest {
+ protected:
+  MailMergeSendingTest() : SectionWindowTest("mail-merge-sending", kSectionAddressBook) {}
+  void SetUp() override {
+    SectionWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    program_ = folder_.File("program");
+    CreateFolder(program_);
+    SetProgramFolder(program_);
+    StandInHistoryRecords().clear();
+  }
+  void TearDown() override {
+    if (HWND window = GetMailMergeSendingWindow()) {
+      SendMessageA(window, WM_COMMAND, IDC_MM_SEND_OK, 0);
+      PumpMessagesFor(100);
+    }
+    SetProgramFolder("");
+    SectionWindowTest::TearDown();
+  }
+  void InstallKit(const char* behaviour) {
+    ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), "mail_kit_recorder.dll"),
+                               JoinPath(program_, "Re_mailp.dll")));
+    std::ofstream(JoinPath(program_, "mail_kit.txt")) << behaviour;
+  }
+  std::vector<std::string> KitCalls() {
+    return Lines(ReadWholeFile(JoinPath(program_, "mail_kit_calls.txt")), "\n");
+  }
+  // An e-mail run through "Internet Mail" to the named work addresses; a name starting with "-"
+  // is deselected.
+  MailMergeRun EmailRun(const std::vector<const char*>& names) {
+    MailMergeRun run;
+    int id = 100;
+    for (const char* name : names) {
+      MailMergeRecipient r{};
+      bool selected = name[0] != '-';
+      if (!selected) ++name;
+      r.item.selected = selected ? 1 : 0;
+      r.record.uniqueId = id++;
+      std::snprintf(r.record.fields[1], sizeof r.record.fields[1], "%s", name);
+      std::snprintf(r.record.fields[19], sizeof r.record.fields[19], "%s@mail.example", name);
+      run.recipients.push_back(r);
+    }
+    MailMergeSettings& s = run.settings;
+    s.mergeKind = kMergeEmail;
+    s.emailSystem = kMailInternet;
+    s.sendToAddress = kSendToWork;
+    std::strcpy(s.smtpServer, "smtp.meadow.example");
+    std::strcpy(s.sender.email, "mary@meadow.example");
+    std::strcpy(s.subject, "Spring catalogue");
+    s.smtpAuthentication = kSmtpAuthOn;
+    std::strcpy(s.pop3Host, "pop.meadow.example");
+    std::strcpy(s.userName, "mary");
+    std::strcpy(s.password, kPassword);
+    s.message = "Dear <<First_Name>>";
+    s.createHistory = 1;
+    std::strcpy(s.historyType, "Mailing");
+    std::strcpy(s.historyDescription, "Spring catalogue");
+    run.fieldNames = {"Title", "First_Name", "Last_Name"};
+    return run;
+  }
+  // Pumps until the window shows "Ok" (true) or the time is up.
+  bool WaitUntilDone(DWORD milliseconds) {
+    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
+      HWND window = GetMailMergeSendingWindow();
+      if (window && IsWindowVisible(GetDlgItem(window, IDC_MM_SEND_OK))) return true;
+      PumpMessagesFor(50);
+    }
+    return false;
+  }
+  bool WaitUntilClosed(DWORD milliseconds) {
+    for (DWORD waited = 0; waited < milliseconds && GetMailMergeSendingWindow(); waited += 50)
+      PumpMessagesFor(50);
+    return GetMailMergeSendingWindow() == nullptr;
+  }
+  std::string program_;
+};
+
+TEST_F(MailMergeSendingTest, EmailLogsSelectedRecipientsOnlyAndFailuresGetNoHistory) {
+  InstallKit("fail=Carol\n");
+  ASSERT_EQ(StartMailMergeSending(EmailRun({"Ann Lee", "-Bob Ray", "Carol Fry", "Dan Orr"})), 1);
+  HWND window = GetMailMergeSendingWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(IsMailMergeSending(), 1);
+  EXPECT_EQ(StartMailMergeSending(EmailRun({"Eve"})), 0) << "one run at a time";
+  ASSERT_TRUE(WaitUntilDone(10000));
+  EXPECT_EQ(Lines(ItemText(window, IDC_MM_SEND_LOG), "\r\n"),
+            (std::vector<std::string>{"1 : Internet mail : Send to : Ann Lee : True",
+                                      "2 : Internet mail : Send to : Carol Fry : False",
+                                      "3 : Internet mail : Send to : Dan Orr : True"}));
+  EXPECT_EQ(ItemText(window, IDC_MM_SEND_COUNTS), "Items 3, True 2, False 1");
+  for (int id : {IDC_MM_SEND_LOG, IDC_MM_SEND_STATUS, IDC_MM_SEND_COUNTS})
+    EXPECT_EQ(ItemText(window, id).find(kPassword), std::string::npos);
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(window, IDC_MM_SEND_STOP)));
+  SaveWindowShot(window, "mail-merge-sending-done");
+
+  std::vector<std::string> calls = KitCalls();
+  const std::string secured =
+      "secured|pop.meadow.example|mary|" + std::to_string(std::strlen(kPassword));
+  ASSERT_EQ(calls.size(), 9u) << ReadWholeFile(JoinPath(program_, "mail_kit_calls.txt"));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(calls[3 * i], secured);
+    EXPECT_EQ(calls[3 * i + 2], "secured|||0") << "authentication is switched off again";
+  }
+  EXPECT_EQ(calls[1],
+            "send|smtp.meadow.example|mary@meadow.example|Ann Lee@mail.example||"
+            "Spring catalogue|Dear Ann||0|0");
+  EXPECT_NE(calls[4].find("|Carol Fry@mail.example|"), std::string::npos);
+  EXPECT_NE(calls[7].find("|Dear Dan|"), std::string::npos);
+
+  auto& history = StandInHistoryRecords();
+  ASSERT_EQ(history.size(), 2u);
+  EXPECT_EQ(history[0].second, 100);
+  EXPECT_EQ(history[1].second, 103);
+  EXPECT_STREQ(history[0].first.type, "Mailing");
+  EXPECT_EQ(history[0].first.minute % 5, 0);
+
+  SendMessageA(window, WM_COMMAND, IDC_MM_SEND_OK, 0);
+  EXPECT_EQ(GetMailMergeSendingWindow(), nullptr);
+  EXPECT_EQ(IsMailMergeSending(), 0);
+}
+
+TEST_F(MailMergeSendingTest, StopDuringAnEmailEndsAfterItWithoutHistory) {
+  InstallKit("delay=800\n");
+  ASSERT_EQ(StartMailMergeSending(EmailRun({"Ann Lee", "Bob Ray", "Carol Fry"})), 1);
+  HWND window = GetMailMergeSendingWindow();
+  PumpMessagesFor(300);  // the first e-mail is on its way
+  SaveWindowShot(window, "mail-merge-sending-running");
+  {
+    ModalDialogDriver yes([](HWND box) { PressDialogButton(box, IDYES); });
+    PostMessageA(window, WM_COMMAND, IDC_MM_SEND_STOP, 0);
+    PumpMessagesFor(200);
+    EXPECT_TRUE(yes.handled());
+  }
+  EXPECT_NE(GetMailMergeSendingWindow(), nullptr) << "waits for the e-mail on its way";
+  ASSERT_TRUE(WaitUntilClosed(5000));
+  std::vector<std::string> calls = KitCalls();
+  int sends = 0;
+  for (const std::string& call : calls) sends += call.compare(0, 5, "send|") == 0 ? 1 : 0;
+  EXPECT_EQ(sends, 1);
+  EXPECT_TRUE(StandInHistoryRecords().empty());
+}
+
+TEST_F(MailMergeSendingTest, LettersSitInTheFramesCornerFrom501Recipients) {
+  for (int count : {500, 501}) {
+    SCOPED_TRACE(count);
+    MailMergeRun run;
+    run.settings.mergeKind = kMergeLetters;
+    run.settings.textProcessor = kProcessorWord;
+    run.recipients.resize(static_cast<std::size_t>(count));
+    for (MailMergeRecipient& r : run.recipients) r.item.selected = 1;
+    ASSERT_EQ(StartMailMergeSending(run), 1);
+    HWND window = GetMailMergeSendingWindow();
+    RECT own, frame;
+    GetWindowRect(window, &own);
+    GetWindowRect(frame_, &frame);
+    bool corner = own.right == frame.right && own.bottom == frame.bottom;
+    int centreX = GetSystemMetrics(SM_CXSCREEN) / 2 - (own.left + own.right) / 2;
+    EXPECT_EQ(corner, count > 500);
+    if (count == 500) {
+      EXPECT_LE(std::abs(centreX), 1);
+    }
+    ModalDialogDriver yes([](HWND box) { PressDialogButton(box, IDYES); });
+    PostMessageA(window, WM_COMMAND, IDC_MM_SEND_STOP, 0);
+    ASSERT_TRUE(WaitUntilClosed(5000));
+  }
+}
+
+TEST_F(MailMergeSendingTest, LettersLogEveryLineAndSayTheLettersWereNotProduced) {
+  MailMergeRun run = EmailRun({"Ann Lee", "-Bob Ray", "Carol Fry"});
+  run.settings.mergeKind = kMergeLetters;
+  ASSERT_EQ(StartMailMergeSending(run), 1);
+  HWND window = GetMailMergeSendingWindow();
+  ASSERT_TRUE(WaitUntilDone(5000));
+  EXPECT_EQ(
+      Lines(ItemText(window, IDC_MM_SEND_LOG), "\r\n"),
+      (std::vector<std::string>{
+          "1 : Text mail : Send to : Ann Lee : True", "2 : Text mail : Send to : Carol Fry : True",
+          "The letters were not produced: the word processor merge did not run."}));
+  EXPECT_EQ(ItemText(window, IDC_MM_SEND_STATUS), "Items 2, True 2, False 0");
+  EXPECT_EQ(StandInHistoryRecords().size(), 2u);
+  std::string data = ReadWholeFile(JoinPath(GetTemplateFolder(), "__tdatafile.tmp"));
+  EXPECT_NE(data.find("\"Ann\",\"Lee\""), std::string::npos) << data;
+  EXPECT_EQ(data.find("Bob Ray"), std::string::npos);
+}
+
+TEST_F(MailMergeSendingTest, AMissingOrOfflineKitOpensNoWindow) {
+  struct Case {
+    const char* behaviour;  // null: no kit
+    const char* told;
+  };
+  for (const Case& c : {Case{nullptr, "Could not load 'Re_mailp.dll'"},
+                        Case{"offline\n", "You are currently working offline"}}) {
+    SCOPED_TRACE(c.told);
+    if (c.behaviour) InstallKit(c.behaviour);
+    std::string text;
+    {
+      ModalDialogDriver box([&](HWND b) {
+        text = DescribeDialog(b);
+        PressDialogButton(b, IDOK);
+      });
+      EXPECT_EQ(StartMailMergeSending(EmailRun({"Ann Lee"})), 0);
+    }
+    EXPECT_NE(text.find(c.told), std::string::npos) << text;
+    EXPECT_EQ(GetMailMergeSendingWindow(), nullptr);
+    EXPECT_EQ(IsMailMergeSending(), 0);
+    {
+      ModalDialogDriver box([&](HWND b) {
+        text = DescribeDialog(b);
+        PressDialogButton(b, IDOK);
+      });
+      EXPECT_FALSE(CheckMailConnection(frame_));
+    }
+    EXPECT_FALSE(text.empty());
+  }
+  InstallKit("");
+  EXPECT_TRUE(CheckMailConnection(frame_));
+}
+
+}  // namespace
