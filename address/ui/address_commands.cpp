@@ -7,10 +7,10 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/contact_commands.h"
 #include "address/ui/picture_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/ui/pending_services.h"
-#include "shell/search/ui/search_dialog.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
 
@@ -20,8 +20,11 @@
 LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   AddressViewState& v = AddressView();
   switch (LOWORD(wParam)) {
-    case IDM_SEARCH_KEY:  // F3: the search of every section's records
-      ShowSearchDialog(window, kSectionAddressBook);
+    case IDM_SEARCH_KEY:  // F3, and posted by the menu's Search
+      RunAddressSearchCommand(window);
+      return 0;
+    case IDM_PHONE_CALL:  // passed on by the frame (a card dropped on the phone button)
+      RunAddressPhoneCommand(window);
       return 0;
     case IDC_ADDRESS_SORT: {
       if (HIWORD(wParam) != CBN_SELCHANGE) return 0;

@@ -9,8 +9,8 @@
 #include "shell/frame/ui/about_box.h"
 #include "shell/frame/ui/frame_window.h"
 #include "shell/frame/ui/general_options_dialog.h"
-#include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/link_commands.h"
+#include "shell/frame/ui/message_windows.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
@@ -299,7 +299,7 @@ void HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam) {
     return;
   }
   if (command == IDM_PHONE_CALL) {
-    if (ShowPhoneCallDialog(frame, 0) == 1) ShowCallNotesDialog(frame, 0);
+    if (ShowPhoneCallDialog(frame, nullptr) == IDOK) ShowCallNotesDialog(frame, nullptr);
     return;
   }
   if (HandleProgramCommand(frame, command) || HandleDialogCommand(frame, command) ||

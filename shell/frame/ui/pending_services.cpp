@@ -98,7 +98,6 @@ HWND GetSyncConsoleWindow() {
   return nullptr;
 }
 
-
 // The address report lists no record yet: only its header, with the chosen fields' captions of
 // the group named by the title.
 int ExportAddressFile(const char* path, ReportHeader* header) {
@@ -131,11 +130,6 @@ void ShowNumberOfUsersDialog() {}
 int ShowHolidaysDialog(HWND) {
   return 0;
 }
-int ShowPhoneCallDialog(HWND, int) {
-  return 0;
-}
-void ShowCallNotesDialog(HWND, int) {}
-void ShowInternetBook(HWND) {}
 
 void EditAddressRecord(HWND) {}
 
