@@ -1,10 +1,11 @@
 #include "address/address_search.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "address/address_base.h"
 #include "address/address_groups.h"
@@ -14,13 +15,26 @@ int SearchNotesFlag = 0;
 
 namespace {
 
+constexpr int kRecordsPerRead = 256;
+
 AddressNoteMatcher& NoteMatcher() {
   static AddressNoteMatcher matcher;
   return matcher;
 }
 
+// Small letters for capitals (A to Z only, as the C locale lowers), by table: the comparison
+// runs over every byte of every field.
+constexpr std::array<unsigned char, 256> MakeFoldTable() {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[static_cast<std::size_t>(c)] =
+        static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return table;
+}
+constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
+
 unsigned char Fold(unsigned char c) {
-  return static_cast<unsigned char>(std::tolower(c));
+  return kFold[c];
 }
 
 std::string Lowered(const char* text) {
@@ -67,7 +81,7 @@ FieldMatcher::FieldMatcher(const std::string& loweredText) : text_(loweredText) 
     const unsigned char c = static_cast<unsigned char>(text_[i]);
     const unsigned char shift = static_cast<unsigned char>(std::min<std::size_t>(n - 1 - i, 255));
     skip_[c] = shift;
-    skip_[static_cast<unsigned char>(std::toupper(c))] = shift;
+    if (c >= 'a' && c <= 'z') skip_[c - 'a' + 'A'] = shift;
   }
 }
 
@@ -97,20 +111,46 @@ int SearchAddressesForDialog(const char* text,
   const bool withNotes = SearchNotesFlag == 1 && note;
   SavedTableState saved;
   AddressBase& base = TheAddressBase();
-  if (base.table.SelectIndex(kAddressNameIndex) != 0) return -1;
-  const std::int32_t indexPosition = base.table.TellIndex();
+  RecordTable& table = base.table;
+  if (table.SelectIndex(kAddressNameIndex) != 0) return -1;
+  const std::int32_t indexPosition = table.TellIndex();
   base.groupFilter = kAllAddressGroups;
   base.sortIndex = kAddressNameIndex;
-  int count = 0;
+  // The contacts in Name order come from the index alone; the records are then read in file
+  // order, in long runs, and compared; only the matches are read again to be reported.
+  std::vector<std::int32_t> order;
   AddressRecord record;
-  for (int found = FirstInGroup(&record); found == 1; found = NextInGroup(&record)) {
-    if (fields.Matches(record) || (withNotes && note(record, lowered))) {
-      addLine(record);
-      ++count;
+  if (table.First(&record) == 0) {
+    do {
+      order.push_back(table.CurrentRecordNumber());
+    } while (table.Next() != -1);
+  }
+  const std::int32_t last = order.empty() ? 0 : *std::max_element(order.begin(), order.end());
+  std::vector<std::uint8_t> matched(static_cast<std::size_t>(last) + 1, 0);
+  for (std::int32_t number : order) matched[static_cast<std::size_t>(number)] = 1;  // listed
+  auto matches = [&](const AddressRecord& r) {
+    return fields.Matches(r) || (withNotes && note(r, lowered));
+  };
+  std::vector<AddressRecord> run(kRecordsPerRead);
+  for (std::int32_t first = 1; first <= last; first += kRecordsPerRead) {
+    const int count = table.ReadRecordRun(first, kRecordsPerRead, run.data());
+    for (int i = 0; i < kRecordsPerRead && first + i <= last; ++i) {
+      std::uint8_t& state = matched[static_cast<std::size_t>(first + i)];
+      if (state == 0) continue;
+      const bool found = i < count ? matches(run[static_cast<std::size_t>(i)])
+                                   : table.ReadRecordAt(&record, first + i) == 0 && matches(record);
+      state = found ? 2 : 0;
     }
   }
-  if (indexPosition >= 0) base.table.SeekIndex(indexPosition);
-  return count;
+  int reported = 0;
+  for (std::int32_t number : order) {
+    if (matched[static_cast<std::size_t>(number)] != 2) continue;
+    if (table.ReadRecordAt(&record, number) != 0) continue;
+    addLine(record);
+    ++reported;
+  }
+  if (indexPosition >= 0) table.SeekIndex(indexPosition);
+  return reported;
 }
 
 std::string FormatSearchResultLine(const AddressRecord& record, const std::string& groupName) {

@@ -35,20 +35,27 @@ bool NoteHolds(const AddressRecord& record, const std::string& lowered) {
                               record.stamp.recordIdHigh, text.data()) >= 0;
 }
 
-void AddSearchResultLine(HWND list, const AddressRecord& contact) {
+// The result line of a contact with its group's name; none when the group cannot be read.
+void AddSearchResultLine(std::vector<std::string>* lines, const AddressRecord& contact) {
   AddressGroup group{};
   if (GetAddressGroup(contact.group - 1, &group) != 1) return;
-  const std::string line = FormatSearchResultLine(contact, std::string(FixedTextView(group.name)));
-  SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  lines->push_back(FormatSearchResultLine(contact, std::string(FixedTextView(group.name))));
 }
 
 void RunAddressSearch(HWND dialog, const char* text) {
   HWND list = GetDlgItem(dialog, IDC_ADDRESS_FIND_LIST);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
   ShowWaitCursor();
-  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SetAddressNoteMatcher(NoteHolds);
-  SearchAddressesForDialog(text, [list](const AddressRecord& r) { AddSearchResultLine(list, r); });
+  std::vector<std::string> lines;
+  SearchAddressesForDialog(text,
+                           [&lines](const AddressRecord& r) { AddSearchResultLine(&lines, r); });
+  std::size_t bytes = 0;
+  for (const std::string& line : lines) bytes += line.size() + 1;
+  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+  SendMessageA(list, LB_INITSTORAGE, lines.size(), bytes);
+  for (const std::string& line : lines)
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
   SendMessageA(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
   RestoreCursor();

@@ -8,6 +8,7 @@
 
 #include "address/address_records.h"
 #include "address/internet_book.h"
+#include "address/tests/ui/address_host.h"
 #include "address/ui/address_search_dialog.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
@@ -32,15 +33,6 @@
 #include "testsupport/ui/window_driver.h"
 
 namespace {
-
-LRESULT CALLBACK HostFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
-  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-}
-
-HFONT Font(const char* face, int height, int weight) {
-  return CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, face);
-}
 
 // What the tests' telephony and shell were asked.
 std::vector<std::string> g_calls;
@@ -84,33 +76,8 @@ class ContactDialogsTest : public DatabaseTest {
   void SetUp() override {
     DatabaseTest::SetUp();
     SetUserSettingsFile(GetDataFilePaths().userSettings);
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    Shell().instance = instance;
-    ShellFonts& fonts = Shell().fonts;
-    fonts.sans11 = Font("MS Sans Serif", -11, FW_NORMAL);
-    fonts.sans11Bold = Font("MS Sans Serif", -11, FW_BOLD);
-    fonts.small9 = Font("Small Fonts", -9, FW_NORMAL);
-    fonts.small9Bold = Font("Small Fonts", -9, FW_BOLD);
-    fonts.sans14Bold = Font("MS Sans Serif", -14, FW_BOLD);
-    WNDCLASSA wc = {};
-    wc.hInstance = instance;
-    wc.lpfnWndProc = HostFrameProc;
-    wc.lpszClassName = "ContactHostFrame";
-    RegisterClassA(&wc);
-    const SectionDescriptor* section = FindSection(kSectionAddressBook);
-    ASSERT_NE(section, nullptr);
-    wc.style = section->classStyle;
-    wc.lpfnWndProc = section->windowProc;
-    wc.lpszClassName = section->windowClass;
-    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    RegisterClassA(&wc);
-    frame_ = CreateWindowA("ContactHostFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
-                           0, 1000, 700, nullptr, nullptr, instance, nullptr);
-    CLIENTCREATESTRUCT client = {};
-    Shell().frame = frame_;
-    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                                      0, 980, 660, frame_, nullptr, instance, &client);
-    ShowWindow(frame_, SW_SHOW);
+    host_.Create();
+    frame_ = host_.frame;
     for (const Person& p : kPeople) Add(p);
     g_calls.clear();
     g_opened.clear();
@@ -121,15 +88,7 @@ class ContactDialogsTest : public DatabaseTest {
     SetTelephonyBinder(nullptr);
     SetShellOpenHook(nullptr);
     SetClockOverride(nullptr);
-    if (window_)
-      SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window_), 0);
-    DestroyWindow(frame_);
-    Shell().frame = Shell().mdiClient = nullptr;
-    SetCurrentSection(-1);
-    for (HFONT font : {Shell().fonts.sans11, Shell().fonts.sans11Bold, Shell().fonts.small9,
-                       Shell().fonts.small9Bold, Shell().fonts.sans14Bold})
-      DeleteObject(font);
-    Shell().fonts = {};
+    host_.Destroy();
     DatabaseTest::TearDown();
   }
   void Add(const Person& p) {
@@ -142,16 +101,8 @@ class ContactDialogsTest : public DatabaseTest {
     ids_.push_back(record);
   }
   void OpenAddressWindow() {
-    MDICREATESTRUCTA create = {};
-    create.szClass = "AdressClass";
-    create.szTitle = "Address Book";
-    create.hOwner = GetModuleHandleA(nullptr);
-    create.cx = 960;
-    create.cy = 640;
-    window_ = reinterpret_cast<HWND>(
-        SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
-    ASSERT_NE(window_, nullptr);
-    PumpMessagesFor(200);
+    host_.OpenWindow();
+    window_ = host_.window;
   }
   static std::vector<std::string> Lines(HWND dialog, int id) {
     HWND list = GetDlgItem(dialog, id);
@@ -190,6 +141,7 @@ class ContactDialogsTest : public DatabaseTest {
     SaveWindowShot(dialog, name);
   }
 
+  AddressHost host_;
   HWND frame_ = nullptr;
   HWND window_ = nullptr;
   std::vector<AddressRecord> ids_;

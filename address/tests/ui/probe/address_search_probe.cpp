@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "address/address_base.h"
+#include "address/address_search.h"
 #include "address/ui/address_search_dialog.h"
 #include "address/ui/contact_dialog_ids.h"
 #include "platform/file_io.h"
@@ -60,6 +61,19 @@ bool FillBook() {
 
 int g_runs = 10;
 std::vector<double> g_times;
+std::vector<double>
+    g_cpuTimes;  // this process's processor time: what a busy machine does not stretch
+
+double ProcessorMilliseconds() {
+  FILETIME created, ended, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+  auto value = [](const FILETIME& t) {
+    return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) |
+                               t.dwLowDateTime) /
+           10000.0;
+  };
+  return value(kernel) + value(user);
+}
 int g_listed = 0;
 
 void CALLBACK Drive(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -70,10 +84,12 @@ void CALLBACK Drive(HWND, UINT, UINT_PTR timer, DWORD) {
   LARGE_INTEGER frequency, start, end;
   QueryPerformanceFrequency(&frequency);
   for (int run = 0; run < g_runs; ++run) {
+    const double processorStart = ProcessorMilliseconds();
     QueryPerformanceCounter(&start);
     SendMessageA(dialog, WM_COMMAND, IDOK, 0);
     UpdateWindow(dialog);
     QueryPerformanceCounter(&end);
+    g_cpuTimes.push_back(ProcessorMilliseconds() - processorStart);
     g_times.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
                       static_cast<double>(frequency.QuadPart));
   }
@@ -100,6 +116,15 @@ int main(int argc, char** argv) {
     std::printf("cannot prepare the address book\n");
     return 1;
   }
+  // The walk alone, without the dialog's lines and list.
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  int walked = SearchAddressesForDialog(kText, [](const AddressRecord&) {});
+  QueryPerformanceCounter(&end);
+  std::printf("walk alone: %d found in %.1f ms\n", walked,
+              1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                  static_cast<double>(frequency.QuadPart));
   Shell().instance = GetModuleHandleA(nullptr);
   SetTimer(nullptr, 0, 50, Drive);
   AddressRecord result{};
@@ -110,7 +135,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::sort(g_times.begin(), g_times.end());
-  std::printf("search of %d contacts (all forty fields), %d listed: median %.1f ms, best %.1f ms\n",
-              kContacts, g_listed, g_times[g_times.size() / 2], g_times.front());
+  std::sort(g_cpuTimes.begin(), g_cpuTimes.end());
+  std::printf(
+      "search of %d contacts (all forty fields), %d listed: median %.1f ms, best %.1f ms "
+      "(processor time: median %.1f ms)\n",
+      kContacts, g_listed, g_times[g_times.size() / 2], g_times.front(),
+      g_cpuTimes[g_cpuTimes.size() / 2]);
   return g_listed == kContacts / 10 ? 0 : 1;
 }
