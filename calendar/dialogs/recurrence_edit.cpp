@@ -120,7 +120,10 @@ int DayGridDay(int index) {
 std::string DayGridText(int index) {
   int day = DayGridDay(index);
   if (day == 0) return " ";
-  return (day < 10 ? " " : "") + std::to_string(day);
+  // Built in two steps: GCC 12 -O3 warns falsely (-Wrestrict) on a literal + string here.
+  std::string text = day < 10 ? " " : "";
+  text += std::to_string(day);
+  return text;
 }
 
 bool AdvanceRecurrenceEnd(int count, int unit, int startDay, int startMonth, int startYear,
