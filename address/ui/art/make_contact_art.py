@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the internet book's item pictures, 16 x 16 on magenta (the program replaces the magenta
 by the item's background), and writes them beside this script: internet_email.bmp (an
-envelope, 7060), internet_web.bmp (a globe, 7061) and internet_phone.bmp (a handset, 7063).
+envelope, 7060), internet_web.bmp (a globe, 7061) and internet_phone.bmp (a handset, 7063); and the history
+pane's history_attachment.bmp (8034) and history_report.bmp (8035).
 Run it here after a change and commit the pictures with it: python3 make_contact_art.py"""
 import os
 import sys
@@ -68,3 +69,34 @@ def handset():
 write_bmp('internet_email.bmp', envelope())
 write_bmp('internet_web.bmp', globe())
 write_bmp('internet_phone.bmp', handset())
+
+
+def attachment_marker():
+    """The history row's attachment mark, 9 x 9: a red square in a one-pixel magenta border."""
+    px = [[MAGENTA] * 9 for _ in range(9)]
+    for y in range(1, 8):
+        for x in range(1, 8):
+            px[y][x] = (200, 30, 30)
+    return px
+
+
+def report_button():
+    """The history report button's picture, 12 x 11: a black printer with a white sheet."""
+    black, white = (0, 0, 0), (255, 255, 255)
+    px = [[MAGENTA] * 12 for _ in range(11)]
+    for y in range(0, 4):  # the sheet coming out of the top
+        for x in range(3, 9):
+            px[y][x] = black if x in (3, 8) or y == 0 else white
+    for y in range(4, 9):  # the body
+        for x in range(0, 12):
+            px[y][x] = black
+    for x in range(2, 10):  # the paper slot
+        px[6][x] = white
+    for y in range(9, 11):  # the sheet below
+        for x in range(3, 9):
+            px[y][x] = black if x in (3, 8) or y == 10 else white
+    return px
+
+
+write_bmp('history_attachment.bmp', attachment_marker())
+write_bmp('history_report.bmp', report_button())
