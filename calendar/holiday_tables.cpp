@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "store/engine/database_paths.h"
+#include "store/engine/dates.h"
+
 namespace {
 
 constexpr std::int32_t kHeaderSize = sizeof(HolidayFileHeader);
@@ -80,4 +83,28 @@ std::vector<HolidayRecord> ReadHolidayTable() {
 int CountSelectedCountries(const std::vector<HolidayCountry>& countries) {
   return static_cast<int>(std::count_if(countries.begin(), countries.end(),
                                         [](const HolidayCountry& c) { return c.marked == 1; }));
+}
+
+bool RefreshHolidayHeaderFile() {
+  HolidayFileHeader program{}, database{};
+  if (ReadHolidayHeader(&program, HolidayFile::kProgram) != 1 ||
+      ReadHolidayHeader(&database, HolidayFile::kDatabase) != 1)
+    return false;
+  // The database's file holds the years cut to the calendar's range.
+  program.firstYear = std::clamp(program.firstYear, kFirstIndexedYear, kLastIndexedYear);
+  program.lastYear = std::clamp(program.lastYear, kFirstIndexedYear, kLastIndexedYear);
+  if (program.countryCount == database.countryCount &&
+      program.holidayCount == database.holidayCount && program.firstYear == database.firstYear &&
+      program.lastYear == database.lastYear)
+    return true;
+  const std::vector<HolidayCountry> previous = ReadCountryTable(HolidayFile::kDatabase);
+  if (!DeleteFileByName(MakeDatabasePath(kHolidayHeaderFileName))) return false;
+  std::vector<HolidayCountry> countries = ReadCountryTable(HolidayFile::kDatabase);
+  if (countries.empty()) return false;
+  for (HolidayCountry& country : countries) {
+    for (const HolidayCountry& old : previous) {
+      if (old.country == country.country) country.marked = old.marked == 1 ? 1 : 0;
+    }
+  }
+  return WriteCountryTable(countries, HolidayFile::kDatabase);
 }

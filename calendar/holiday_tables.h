@@ -20,3 +20,7 @@ bool WriteCountryTable(const std::vector<HolidayCountry>& countries, HolidayFile
 std::vector<HolidayRecord> ReadHolidayTable();
 // The number of marked countries.
 int CountSelectedCountries(const std::vector<HolidayCountry>& countries);
+// A database file made from another "holidays.dat" (other counts or years) no longer describes
+// the holiday table: it is made again from the program's file, each country keeping its mark by
+// country number. True when the database's file now matches the program's.
+bool RefreshHolidayHeaderFile();

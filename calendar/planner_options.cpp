@@ -87,8 +87,18 @@ void GetPlannerOptions(PlannerOptions* options) {
   *options = g_options;
 }
 
-void SetPlannerOptions(const PlannerOptions& options) {
+int SetPlannerOptions(const PlannerOptions& options, int save) {
   g_options = options;
+  return save ? SavePlannerOptions() : 1;
+}
+
+int SetPlannerCompleteLines(int value, int save) {
+  g_options.showCompleteLines = value;
+  return save ? SavePlannerOptions() : 1;
+}
+
+int IsPlannerKeyShown() {
+  return g_options.showKey != 0 ? 1 : 0;
 }
 
 std::uint32_t GetPlannerKeyColor(int key) {

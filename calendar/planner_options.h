@@ -43,7 +43,11 @@ int LoadPlannerOptions();
 // Writes the copy back as the header. 1, or -1.
 int SavePlannerOptions();
 void GetPlannerOptions(PlannerOptions* options);
-void SetPlannerOptions(const PlannerOptions& options);
+// Replaces the copy; with save non-zero also writes it (the result of SavePlannerOptions, else 1).
+int SetPlannerOptions(const PlannerOptions& options, int save);
+int SetPlannerCompleteLines(int value, int save);
+// The "show key" switch: 1 or 0.
+int IsPlannerKeyShown();
 
 // Key 1..18; red for any other key.
 std::uint32_t GetPlannerKeyColor(int key);

@@ -12,6 +12,7 @@
 #include "sample/anniversary_sample.h"
 #include "sample/calendar_sample.h"
 #include "sample/expenses_sample.h"
+#include "sample/holidays_sample.h"
 #include "sample/links_sample.h"
 #include "sample/messages_sample.h"
 #include "sample/notes_sample.h"
@@ -47,6 +48,7 @@ bool AddSection(const SampleSection& section, std::string* error) {
   if (section.name == "Messages") return AddMessagesSample(section, error);
   if (section.name == "Links") return AddLinksSample(section, error);
   if (section.name == "Expenses") return AddExpensesSample(section, error);
+  if (section.name == "Holidays") return AddHolidaysSample(section, error);
   if (section.name == "Addresses") return AddAddressSample(section, error);
   if (section.name == "AddressFieldOrder") return AddAddressFieldOrderSample(section, error);
   if (section.name == "ContactHistory") return AddContactHistorySample(section, error);

@@ -7,6 +7,7 @@
 #include "calendar/dialogs/time_clash.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
+#include "store/sections/appointment_store.h"
 #include "store/sections/item_link_hooks.h"
 #include "store/sections/recurrence_dates.h"
 #include "store/sections/recurrence_series.h"
@@ -55,6 +56,19 @@ std::string StoredText(CalendarDayList& list, const AppointmentItem& item) {
 
 void TakeStored(const AppointmentItem& item, const DateRecord& date, AppointmentRecord* record) {
   PackAppointmentOnDate(item, date.day, date.month, date.year, record);
+}
+
+bool HoldsOccurrence(CalendarDayList& list, const DateRecord& date, std::int32_t seriesId) {
+  AppointmentRecord found{};
+  return CalendarStore::FindInDayBySeries(list, date.day, date.month, date.year, seriesId,
+                                          &found) >= 0;
+}
+
+bool RuleHasDate(const RecurrenceRule& rule, const DateRecord& date) {
+  const std::vector<DateRecord> dates = ExpandRecurrenceDates(rule);
+  return std::any_of(dates.begin(), dates.end(), [&](const DateRecord& d) {
+    return d.day == date.day && d.month == date.month && d.year == date.year;
+  });
 }
 
 SaveOutcome SaveNewSingle(CalendarDayList& list, AppointmentSave* save) {
@@ -119,6 +133,22 @@ SaveOutcome SaveSingleAsSeries(CalendarDayList& list, AppointmentSave* save,
     if (list.AddItem(&old, oldText.c_str(), TextLength(oldText)) == 1 && linked)
       MoveItemLinks(kSectionCalendar, old.uniqueId, old.recordPosition);
     return SaveOutcome::kNoOccurrence;
+  }
+  // An occurrence whose write failed is left out of the series; on the single's own day that
+  // would lose it: the occurrence is stored once more, or else the single comes back.
+  const DateRecord oldDate = DateOf(save->oldRecord);
+  if (!HoldsOccurrence(list, oldDate, item.seriesId) && RuleHasDate(item.rule, oldDate)) {
+    AppointmentRecord occurrence;
+    list.PackItem(&occurrence, item);
+    occurrence.day = oldDate.day, occurrence.month = oldDate.month, occurrence.year = oldDate.year;
+    if (AddOccurrence(list, &occurrence, save->text.c_str(), TextLength(save->text),
+                      GetDateDayIndex(oldDate)) != 1 &&
+        SetListDate(list, oldDate)) {
+      ClashNoCancelScope noCancel;
+      if (list.AddItem(&old, oldText.c_str(), TextLength(oldText)) == 1 && linked)
+        MoveItemLinks(kSectionCalendar, old.uniqueId, old.recordPosition);
+      linked = false;  // the single keeps its links
+    }
   }
   if (linked) RemoveItemLinks(kSectionCalendar, save->oldRecord.uniqueId, save->oldPosition);
   TakeStored(item, save->calendarDate, &save->record);

@@ -110,6 +110,22 @@ TEST_F(CalendarFilesTest, PlannerKeysAreAnsweredFromTheLoadedHeader) {
   EXPECT_EQ(GetPlannerKeyColor(5), 0x123456u);
 }
 
+TEST_F(CalendarFilesTest, PlannerOptionsReachTheFileOnlyWhenSaved) {
+  PlannerOptions options = MakeDefaultPlannerOptions();
+  ASSERT_EQ(SetPlannerOptions(options, 1), 1);
+  options.showKey = 0;
+  ASSERT_EQ(SetPlannerOptions(options, 0), 1);
+  EXPECT_EQ(IsPlannerKeyShown(), 0);
+  ASSERT_EQ(SetPlannerCompleteLines(0, 1), 1);
+  ASSERT_EQ(SetPlannerCompleteLines(1, 0), 1);
+  // The file has what the saving calls wrote: the key hidden, no lines.
+  ASSERT_EQ(LoadPlannerOptions(), 1);
+  PlannerOptions read;
+  GetPlannerOptions(&read);
+  EXPECT_EQ(read.showKey, 0);
+  EXPECT_EQ(read.showCompleteLines, 0);
+}
+
 TEST_F(CalendarFilesTest, SuggestionsAreTheFortyEightTexts) {
   EXPECT_STREQ(kDefaultSuggestions[0], "[ Call ] - Cold ");
   EXPECT_STREQ(kDefaultSuggestions[26], "Vacation");

@@ -29,15 +29,7 @@ class HolidayTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previousHook_ = SetFatalExitHook(FatalExitThrows);
-    HolidayTable table;
-    std::string error;
-    ASSERT_TRUE(ParseHolidayTable(kTable, &table, &error)) << error;
-    std::vector<char> bytes = BuildHolidayFile(table, 2003, 2004);
-    FileHandle file = CreateNewFile(program_.File("holidays.dat"));
-    ASSERT_NE(file, kNoFile);
-    ASSERT_EQ(WriteFileBytes(file, bytes.data(), static_cast<std::int32_t>(bytes.size())),
-              static_cast<std::int32_t>(bytes.size()));
-    CloseFile(file);
+    WriteProgramFile(kTable, 2003, 2004);
     SetProgramFolder(program_.path());
     SetDatabaseFolder(database_.path());
     AllocResultLists();
@@ -49,6 +41,19 @@ class HolidayTablesTest : public ::testing::Test {
     SetDatabaseFolder("");
     SetProgramFolder("");
     SetFatalExitHook(previousHook_);
+  }
+  // "holidays.dat" of the program folder, built from the table for those years.
+  void WriteProgramFile(const char* text, int firstYear, int lastYear) {
+    HolidayTable table;
+    std::string error;
+    ASSERT_TRUE(ParseHolidayTable(text, &table, &error)) << error;
+    std::vector<char> bytes = BuildHolidayFile(table, firstYear, lastYear);
+    DeleteFileByName(program_.File("holidays.dat"));
+    FileHandle file = CreateNewFile(program_.File("holidays.dat"));
+    ASSERT_NE(file, kNoFile);
+    ASSERT_EQ(WriteFileBytes(file, bytes.data(), static_cast<std::int32_t>(bytes.size())),
+              static_cast<std::int32_t>(bytes.size()));
+    CloseFile(file);
   }
   // Marks the countries in the database's file and applies the holidays, as the dialog does.
   void Choose(bool norway, bool canada) {
@@ -103,6 +108,29 @@ TEST_F(HolidayTablesTest, ShortFilesGiveNoTables) {
   CloseFile(file);
   EXPECT_TRUE(ReadHolidayTable().empty());
   EXPECT_EQ(ReadCountryTable(HolidayFile::kProgram).size(), 2u);
+}
+
+// A newer "holidays.dat" with another country and more years: the database's file is made
+// again to match it, and the countries keep their marks by number, not by place.
+TEST_F(HolidayTablesTest, AnOutdatedHeaderFileIsRebuiltWithItsMarks) {
+  Choose(false, true);
+  EXPECT_TRUE(RefreshHolidayHeaderFile()) << "an up-to-date file is left as it is";
+  EXPECT_EQ(CountSelectedCountries(ReadCountryTable(HolidayFile::kDatabase)), 1);
+  WriteProgramFile(
+      "country 7 | Iceland\ndate 06-17 | National Day\n"
+      "country 3 | Canada\ndate 07-01 | Canada Day\n"
+      "country 2 | Norway\ndate 05-17 | Constitution Day\n",
+      2003, 2005);
+  ASSERT_TRUE(RefreshHolidayHeaderFile());
+  HolidayFileHeader header{};
+  ASSERT_EQ(ReadHolidayHeader(&header, HolidayFile::kDatabase), 1);
+  EXPECT_EQ(header.countryCount, 3);
+  EXPECT_EQ(header.lastYear, 2005);
+  EXPECT_EQ(header.holidayCount, static_cast<std::int32_t>(ReadHolidayTable().size()));
+  std::vector<HolidayCountry> countries = ReadCountryTable(HolidayFile::kDatabase);
+  ASSERT_EQ(countries.size(), 3u);
+  for (const HolidayCountry& country : countries)
+    EXPECT_EQ(country.marked, country.country == 3 ? 1 : 0) << country.name;
 }
 
 }  // namespace

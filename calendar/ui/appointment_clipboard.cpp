@@ -1,10 +1,13 @@
 #include "calendar/ui/appointment_clipboard.h"
 
+#include "calendar/dialogs/appointment_form.h"
+#include "calendar/dialogs/time_clash.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/frame/ui/pending_services.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/attached_note_store.h"
 
 namespace {
 
@@ -35,7 +38,8 @@ bool CopyAppointmentToClipboard(const AppointmentItem& item, const DateRecord& d
   return true;
 }
 
-std::int32_t PasteAppointmentOnDate(const DateRecord& date) {
+std::int32_t PasteAppointmentOnDate(const DateRecord& date, const ClockTime* spanStart,
+                                    const ClockTime* spanEnd) {
   AppointmentRecord record{};
   if (!CanPasteInto(kSectionCalendar) || !PasteClipboardAs(kSectionCalendar, &record)) {
     MessageBeep(0);
@@ -51,12 +55,23 @@ std::int32_t PasteAppointmentOnDate(const DateRecord& date) {
   item.recordPosition = kNoRecordPosition;
   InitSyncStamp(&item.stamp);
   if (item.allDayKind > kAllDayEvent) item.allDayKind = kAllDayEvent;
+  if (spanStart && spanEnd) {
+    item.start = NoonInPmForm(*spanStart);
+    item.end = NoonInPmForm(*spanEnd);
+    item.allDayKind = kTimedAppointment;
+  }
   CalendarDayList& list = CalendarRecordSet();
-  if (list.SetDate(date.year, date.month, date.day) != 1 ||
-      list.AddItem(&item, text.c_str(), static_cast<std::int32_t>(text.size()) + 1) != 1) {
+  int added = 0;
+  if (list.SetDate(date.year, date.month, date.day) == 1) {
+    ClashNoCancelScope noCancel;
+    added = list.AddItem(&item, text.c_str(), static_cast<std::int32_t>(text.size()) + 1);
+  }
+  if (added != 1) {
     MessageBeep(0);
     return -1;
   }
   PlayEventSound(kStoredSound);
+  AddAttachedNote(kSectionCalendar, static_cast<std::uint32_t>(item.stamp.recordIdLow),
+                  item.stamp.recordIdHigh, GetClipboardAttachedNote());
   return item.uniqueId;
 }

@@ -17,6 +17,9 @@ bool ReadForClipboard(const AppointmentItem& item, const DateRecord& date,
 // Puts it on the record clipboard; false as above.
 bool CopyAppointmentToClipboard(const AppointmentItem& item, const DateRecord& date);
 // The clipboard's appointment stored as a new single one on the date: no rule, no links, a new
-// sync stamp, a holiday made an all-day event. Its new unique id, or -1 (a beep) when the
-// clipboard holds none or the store refused it.
-std::int32_t PasteAppointmentOnDate(const DateRecord& date);
+// sync stamp, a holiday made an all-day event; with a span (start and end, both or neither) a
+// timed appointment at those times. A clash cannot cancel the add. The attached note that came
+// along is stored with it. Its new unique id, or -1 (a beep) when the clipboard holds none or
+// the store refused it.
+std::int32_t PasteAppointmentOnDate(const DateRecord& date, const ClockTime* spanStart = nullptr,
+                                    const ClockTime* spanEnd = nullptr);

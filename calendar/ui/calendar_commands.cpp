@@ -3,6 +3,7 @@
 // scroll bar, the Edit menu, the record clipboard and the calendar's keys.
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -16,10 +17,12 @@
 #include "calendar/ui/item_commands.h"
 #include "calendar/ui/pane_indicators.h"
 #include "calendar/ui/time_presentation_dialog.h"
+#include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/ui/window_helpers.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -61,6 +64,23 @@ bool RefusedWhileLinking(HWND window) {
   return true;
 }
 
+// Cut Special and Copy Special: the attached note goes along; Cut Special copies before its
+// delete asks, so a declined delete still leaves the copy.
+void CopySelectedWithNote(HWND window, bool cut) {
+  CalendarState& c = Calendar();
+  if (cut ? RefusedWhileLinking(window) : !IsWindowEnabled(c.deleteButton)) {
+    if (!cut) MessageBeep(0);
+    return;
+  }
+  if (c.newItemMode != 0) return;
+  AppointmentRecord record{};
+  std::string text;
+  if (!ReadForClipboard(c.selected, CalendarDate, &record, &text)) return;
+  CopyItemToClipboard(kSectionCalendar, &record, sizeof record, text.c_str(),
+                      static_cast<int>(text.size()) + 1);
+  if (cut) SendMessageA(window, WM_COMMAND, IDC_CAL_DELETE, -1);
+}
+
 // Cut: the record goes on the clipboard only once the delete (which may be declined or
 // cancelled) has taken it away.
 void CutSelected(HWND window) {
@@ -90,11 +110,37 @@ void PasteSelected(HWND window) {
   }
   if (RefusedWhileLinking(window)) return;
   const DateRecord date = CalendarDate;
-  std::int32_t id = PasteAppointmentOnDate(date);
+  // A span chosen in the slot panel gives the pasted appointment its times.
+  ClockTime start{}, end{};
+  const bool span = GetSelectedSlotTimes(&start.hour, &start.minute, &start.flag, &end.hour,
+                                         &end.minute, &end.flag) == 1;
+  std::int32_t id = PasteAppointmentOnDate(date, span ? &start : nullptr, span ? &end : nullptr);
   if (id < 0) return;
   ShowCalendarDate(date.day, date.month, date.year, id, 2, 1);
   RefreshPlannerMarks();
 }
+
+// PageUp and PageDown page through the day's rows, unless the slot panel hides them.
+void PageDayList(HWND window, bool down) {
+  if (ReadFoldSetting()) return;
+  AppointmentListView& view = CalendarListView();
+  const int page = std::max(view.RowsPerPage(), 1);
+  if ((down ? view.ScrollDown(page) : view.ScrollUp(page)) != 1) return;
+  RepaintDayList(window);
+  SyncListScrollBar();
+}
+
+// The suggestion picker puts each chosen text straight into the pane's text box.
+void ChooseSuggestionForPane() {
+  CalendarState& c = Calendar();
+  if (ChooseDayViewSuggestion(c.window) != 1) return;
+  EnableWindow(c.saveButton, GetWindowTextLengthA(c.textBox) > 0);
+  FollowCallPrefix();
+  SetFocus(c.textBox);
+}
+
+// The side bar's own commands that the pane's ids 12 to 14 stand for.
+constexpr int kSideBarCommandOf[] = {5, 4, 3};
 
 }  // namespace
 
@@ -175,6 +221,34 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       return 0;
     case IDM_KEY_ESCAPE:
       if (!GetCapture()) PostMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
+      return 0;
+    case IDM_CUT_SPECIAL:
+    case IDM_COPY_SPECIAL:
+      CopySelectedWithNote(window, command == IDM_CUT_SPECIAL);
+      return 0;
+    case IDM_KEY_PAGE_DOWN:
+    case IDM_KEY_PAGE_UP:
+      PageDayList(window, command == IDM_KEY_PAGE_DOWN);
+      return 0;
+    case IDM_KEY_LEFT:
+    case IDM_KEY_RIGHT:
+    case IDM_HELP_KEY:
+      return 0;
+    case IDM_VIEW_SUGGESTIONS:
+      ChooseSuggestionForPane();
+      return 0;
+    case IDM_FRAME_CUT_COPY:
+      CopyEditText(c.textBox);
+      return 0;
+    case IDM_FRAME_PASTE:
+      PasteIntoEdit(c.textBox);
+      return 0;
+    case IDC_CAL_SIDEBAR_FIRST:
+    case IDC_CAL_SIDEBAR_FIRST + 1:
+    case IDC_CAL_SIDEBAR_FIRST + 2:
+      if (Shell().sideBar)
+        SendMessageA(Shell().sideBar, WM_COMMAND,
+                     kSideBarCommandOf[command - IDC_CAL_SIDEBAR_FIRST], 0);
       return 0;
   }
   return 1;

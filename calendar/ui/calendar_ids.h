@@ -14,6 +14,8 @@
 #define IDC_CAL_TIME_SLIDER 9
 #define IDC_CAL_TIME 10
 #define IDC_CAL_CALL 11
+// 12, 13 and 14 stand for the side bar's commands 5, 4 and 3 (no control of the pane has them).
+#define IDC_CAL_SIDEBAR_FIRST 12
 #define IDC_CAL_SLOT_PANEL 61
 // The time-slot panel's Fold button glyphs (white on magenta): pointing right while folded in,
 // left while folded out. Its menu arrow is the scroll bar's down glyph, 8036.
@@ -89,3 +91,14 @@
 #define IDC_PRESENT_TO 502
 #define IDC_PRESENT_PICK_DATE 1002
 #define IDC_PRESENT_EXPLAINED 2125
+
+// "Holidays": the countries whose holidays the calendar holds, and the progress window of OK.
+#define IDD_HOLIDAYS 4020
+#define IDC_HOLIDAY_COUNTRIES 100
+#define IDD_HOLIDAYS_PROGRESS 4021
+#define IDC_HOLIDAY_PROGRESS_BAR 101
+#define IDB_HOLIDAY_MARKED 8046
+#define IDB_HOLIDAY_UNMARKED 8047
+#define IDS_CAL_NO_HOLIDAY_FILE 40972     // "Cannot find holidays.dat file."
+#define IDS_CAL_TOO_MANY_COUNTRIES 40973  // "The number of selected countries cannot be ..."
+#define IDS_CAL_HOLIDAYS_CAPTION 40974    // "Holidays  [ %d - %d ]"

@@ -454,8 +454,9 @@ void ReloadAndSelect(CellView& v, std::int32_t id) {
   RefreshPlannerMarks();
 }
 
-// Delete (also of an item dropped on the basket): 1 when something was deleted.
-LRESULT DeleteViewItem(CellView& v) {
+// Delete (also of an item dropped on the basket, which asks the same questions and then shows
+// the item falling in): 1 when something was deleted.
+LRESULT DeleteViewItem(CellView& v, LPARAM deleteMode) {
   ItemSlot slot;
   if (v.cells.GetSelectedSlot(&slot) != 1) {
     MessageBeep(0);
@@ -463,7 +464,8 @@ LRESULT DeleteViewItem(CellView& v) {
   }
   if (RefusedWhileLinking(v)) return 0;
   if (!AskYesNoById(v.window, IDS_CAL_DELETE_QUESTION)) return 0;
-  const int deleted = DeleteAppointmentOnDate(v.window, slot.item, SelectedDate(v));
+  const int deleted = DeleteAppointmentOnDate(v.window, slot.item, SelectedDate(v),
+                                              deleteMode == VIEW_DROP_ON_BASKET);
   LoadView(v);
   v.cells.SelectCell(SelectedDate(v));
   SetRecordButtons(false);
@@ -473,8 +475,9 @@ LRESULT DeleteViewItem(CellView& v) {
   return deleted;
 }
 
-// Copy (allowed while linking) and Cut, which copies only what its delete took away.
-LRESULT CopyViewItem(CellView& v, bool cut) {
+// Copy (allowed while linking) and Cut, which copies only what its delete took away. The
+// special forms take the attached note along, and their Cut copies before the delete asks.
+LRESULT CopyViewItem(CellView& v, bool cut, bool withNote) {
   ItemSlot slot;
   if (v.cells.GetSelectedSlot(&slot) != 1) {
     MessageBeep(0);
@@ -484,6 +487,12 @@ LRESULT CopyViewItem(CellView& v, bool cut) {
   AppointmentRecord record{};
   std::string text;
   if (!ReadForClipboard(slot.item, SelectedDate(v), &record, &text)) return 0;
+  if (withNote) {
+    CopyItemToClipboard(kSectionCalendar, &record, sizeof record, text.c_str(),
+                        static_cast<int>(text.size()) + 1);
+    if (cut) SendMessageA(v.window, WM_COMMAND, IDM_EDIT_DELETE, 0);
+    return cut ? 0 : 1;
+  }
   if (cut && SendMessageA(v.window, WM_COMMAND, IDM_EDIT_DELETE, 0) != 1) return 0;
   CopyRecordToClipboard(kSectionCalendar, &record, sizeof record, text.c_str());
   return cut ? 0 : 1;
@@ -510,7 +519,7 @@ void CancelViewPress(CellView& v) {
 }
 
 // The shared edit commands on the view's selected item, and the calendar's keys.
-LRESULT HandleViewCommand(CellView& v, int command) {
+LRESULT HandleViewCommand(CellView& v, int command, LPARAM lParam) {
   ItemSlot selected;
   const bool hasSelection = v.cells.GetSelectedSlot(&selected) == 1;
   if (HandleItemCommand(v.window, command, hasSelection ? &selected.item : nullptr)) return 0;
@@ -519,7 +528,10 @@ LRESULT HandleViewCommand(CellView& v, int command) {
     case IDM_NEW_APPOINTMENT:  // the frame's new appointment, while a view is shown
     case IDM_KEY_NEW_APPOINTMENT:
       if (RefusedWhileLinking(v)) return 0;
-      ShowAppointmentDialog(Shell().mdiClient);
+      SetAppointmentDialogStay(true);
+      if (ShowAppointmentDialog(v.window, nullptr, nullptr, -1, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr) == 1)
+        ReloadAndSelect(v, LastSavedAppointmentId());
       return 0;
     case IDM_EDIT_EDIT: {
       ItemSlot slot;
@@ -533,10 +545,13 @@ LRESULT HandleViewCommand(CellView& v, int command) {
       return 0;
     }
     case IDM_EDIT_DELETE:
-      return DeleteViewItem(v);
+      return DeleteViewItem(v, lParam);
     case IDM_CUT:
     case IDM_COPY:
-      return CopyViewItem(v, command == IDM_CUT);
+      return CopyViewItem(v, command == IDM_CUT, false);
+    case IDM_CUT_SPECIAL:
+    case IDM_COPY_SPECIAL:
+      return CopyViewItem(v, command == IDM_CUT_SPECIAL, true);
     case IDM_PASTE:
       PasteViewItem(v);
       return 0;
@@ -571,7 +586,6 @@ LRESULT HandleViewCommand(CellView& v, int command) {
 }
 
 LRESULT OnCommand(CellView& v, WPARAM wParam, LPARAM lParam) {
-  (void)lParam;  // the basket's drop asks the same question as the Delete key
   int command = LOWORD(wParam);
   switch (command) {
     case IDM_CAL_WEEK_RELOAD:
@@ -597,7 +611,7 @@ LRESULT OnCommand(CellView& v, WPARAM wParam, LPARAM lParam) {
       ReloadShownView(v);
       return 0;
   }
-  return HandleViewCommand(v, command);
+  return HandleViewCommand(v, command, lParam);
 }
 
 LRESULT CellViewProc(CellView& v, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -764,7 +778,8 @@ int EditViewItem(const ItemSlot& slot) {
   if (length < 0 || length > kLongestEditableText) return 0;
   std::vector<char> text(kLongestEditableText, '\0');
   if (CalendarRecordSet().ReadText(slot.item, text.data(), length) != 1) return 0;
-  // The appointment dialog's stand-in takes no record and confirms nothing yet.
-  ShowAppointmentDialog(Shell().mdiClient);
-  return 0;
+  // The view reloads and reselects by itself: the dialog must not switch to the day view.
+  SetAppointmentDialogStay(true);
+  return ShowAppointmentDialog(Shell().mdiClient, &record, text.data(), slot.item.recordPosition,
+                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "calendar/ui/day_view_store.h"
 
+#include <algorithm>
 #include <string>
 
 #include "calendar/appointment_list_view.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr int kShowSelection = 2;
 constexpr int kDeletedSound = 2;
 constexpr int kStoredSound = 1;
+constexpr int kCloseLid = 2;
 
 bool RefusedWhileLinking(HWND window) {
   if (!Shell().linking) return false;
@@ -95,6 +97,19 @@ std::int32_t StoredIdOnShownDay(const AppointmentRecord& stored) {
                                        &found) < 0)
     return -1;
   return found.uniqueId;
+}
+
+// The rows around a deleted one stay in view: the row that took its place is shown (and not
+// selected).
+void ShowRowAfterDeleted(int deletedRow) {
+  CalendarDayList& list = CalendarRecordSet();
+  const int remaining = list.Count();
+  if (deletedRow < 0 || remaining <= 1) return;
+  AppointmentItem next{};
+  if (list.GetItemAt(&next, std::min(deletedRow, remaining - 1)) != 1) return;
+  AppointmentListView& view = CalendarListView();
+  if (view.SelectById(next.uniqueId) == 1) view.ClearSelection();
+  SyncListScrollBar();
 }
 
 void RepaintAfterChange(HWND window) {
@@ -172,7 +187,8 @@ LRESULT SaveDayViewPane(HWND window) {
   return 1;
 }
 
-int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateRecord& date) {
+int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateRecord& date,
+                            bool fromBasket) {
   CalendarDayList& list = CalendarRecordSet();
   if (list.SetDate(date.year, date.month, date.day) != 1) return 0;
   int mode = kRemoveAllOccurrences;
@@ -198,7 +214,10 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
       default:
         ok = false;
     }
-    if (!ok) return 0;
+    if (!ok) {
+      AnimateBasketLid(kCloseLid);
+      return 0;
+    }
   }
   // Future and past deletes keep the selected occurrence: nothing goes to the bin. Otherwise
   // the record goes to the bin before it is released, while its bytes are still its own.
@@ -218,6 +237,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
   LowerPreviewSkip();
   if (!removed) return 0;
   PlayEventSound(kDeletedSound);
+  if (fromBasket) AnimateBasketDrop();
   return 1;
 }
 
@@ -230,8 +250,13 @@ LRESULT DeleteDayViewSelection(HWND window, LPARAM deleteMode) {
   }
   if (deleteMode != VIEW_DROP_ON_BASKET && !AskYesNoById(window, IDS_CAL_DELETE_QUESTION)) return 0;
   const DateRecord date = CalendarDate;
-  const int deleted = DeleteAppointmentOnDate(window, c.selected, date);
-  if (deleted) SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
+  const int row = CalendarListView().SelectedIndex();
+  const int deleted =
+      DeleteAppointmentOnDate(window, c.selected, date, deleteMode == VIEW_DROP_ON_BASKET);
+  if (deleted) {
+    SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
+    ShowRowAfterDeleted(row);
+  }
   SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
   RepaintAfterChange(window);
   if (!deleted) return 0;

@@ -14,7 +14,9 @@ LRESULT SaveDayViewPane(HWND window);
 // deleteMode: VIEW_DROP_ON_BASKET deletes without the first question. 1 when it deleted.
 LRESULT DeleteDayViewSelection(HWND window, LPARAM deleteMode);
 // Deletes the appointment of the date (a series asks which occurrences) and puts what goes
-// into the recycle bin first; 1 when it deleted, 0 when cancelled or refused.
-int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateRecord& date);
+// into the recycle bin first; 1 when it deleted, 0 when cancelled or refused. A cancelled
+// series question closes the basket's lid; fromBasket shows the item falling in after a delete.
+int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateRecord& date,
+                            bool fromBasket);
 // "Delete Recurring": 101 all, 102 future, 103 past occurrences; 0 cancelled.
 int AskRecurrenceDelete(HWND owner);

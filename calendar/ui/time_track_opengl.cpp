@@ -1,5 +1,6 @@
 #include "calendar/ui/time_track_opengl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -91,7 +92,10 @@ constexpr const char* kIconMasks[4] = {
 
 struct GlState {
   HWND window = nullptr;
-  HDC dc = nullptr;
+  HDC dc = nullptr;  // a memory device context holding the frame bitmap
+  HBITMAP frame = nullptr;
+  HGDIOBJ oldBitmap = nullptr;
+  int frameWidth = 0, frameHeight = 0;
   HGLRC context = nullptr;
   bool active = false;
   int charWidth[256] = {};
@@ -374,14 +378,59 @@ void LogString(GLenum name) {
   AppendOpenGlLog("%s\r\n", text);
 }
 
+// Frames are drawn into a bitmap as large as the screen and copied onto the column with GDI: a
+// context on the column itself is not presented everywhere (Wine shows nothing of a child
+// window of an MDI child), a bitmap's is, and the column's own device context stays GDI's.
+bool CreateFrameBitmap() {
+  g_gl.frameWidth = std::max(GetSystemMetrics(SM_CXSCREEN), 1);
+  g_gl.frameHeight = std::max(GetSystemMetrics(SM_CYSCREEN), 1);
+  HDC screen = GetDC(nullptr);
+  g_gl.dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  if (!g_gl.dc) return false;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = g_gl.frameWidth;
+  info.bmiHeader.biHeight = g_gl.frameHeight;  // bottom-up, as OpenGL counts rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  g_gl.frame = CreateDIBSection(g_gl.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!g_gl.frame) return false;
+  g_gl.oldBitmap = SelectObject(g_gl.dc, g_gl.frame);
+  return true;
+}
+
+void FreeFrameBitmap() {
+  if (g_gl.oldBitmap) SelectObject(g_gl.dc, g_gl.oldBitmap);
+  if (g_gl.frame) DeleteObject(g_gl.frame);
+  if (g_gl.dc) DeleteDC(g_gl.dc);
+  g_gl.oldBitmap = g_gl.frame = nullptr;
+  g_gl.dc = nullptr;
+}
+
+// The frame's part of the column's size onto the column (its top-left corner is the bitmap's
+// bottom rows' left end shifted up by the column's height).
+void PresentFrame(int width, int height) {
+  GdiFlush();
+  HDC column = GetDC(g_gl.window);
+  const int shownWidth = std::min(width, g_gl.frameWidth);
+  const int shownHeight = std::min(height, g_gl.frameHeight);
+  BitBlt(column, 0, 0, shownWidth, shownHeight, g_gl.dc, 0, g_gl.frameHeight - shownHeight,
+         SRCCOPY);
+  ReleaseDC(g_gl.window, column);
+}
+
 bool CreateTimeTrackContext() {
-  g_gl.dc = GetDC(g_gl.window);
+  if (!Step("CreateDIBSection...", CreateFrameBitmap(), "OpenGL Error: CreateDIBSection"))
+    return false;
   PIXELFORMATDESCRIPTOR format = {};
   format.nSize = sizeof format;
   format.nVersion = 1;
-  format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+  format.dwFlags = PFD_DRAW_TO_BITMAP | PFD_SUPPORT_OPENGL | PFD_SUPPORT_GDI;
   format.iPixelType = PFD_TYPE_RGBA;
-  format.cColorBits = 24;
+  format.cColorBits = 32;
   format.cDepthBits = 32;
   format.iLayerType = PFD_MAIN_PLANE;
   const int index = GlChoosePixelFormat(g_gl.dc, &format);
@@ -439,6 +488,9 @@ void FallBackToGdi(const char* message) {
   char text[128];
   std::snprintf(text, sizeof text, message, kLibrary);
   MessageBoxA(g_gl.window, text, "GL_CreateFromWindow", MB_OK | MB_ICONERROR);
+  if (g_gl.context && GlMakeCurrent(nullptr, nullptr)) GlDeleteContext(g_gl.context);
+  g_gl.context = nullptr;
+  FreeFrameBitmap();
   SetOpenGlUsing(0);
   g_gl.active = false;
   SetTimeTrackWindow(g_gl.window);
@@ -525,16 +577,14 @@ int RenderTimeTrackOpenGl() {
   DrawBoxes(width, height);
   DrawSelection(width, height);
   Gl().Finish();
-  GlSwapBuffers(g_gl.dc);
+  PresentFrame(width, height);
   return static_cast<int>(GetTickCount() - start);
 }
 
 void CloseTimeTrackOpenGl() {
   if (!IsTimeTrackOpenGlActive()) return;
   Gl().DeleteLists(kFontBase, kFontLists);
-  if (GlMakeCurrent(nullptr, nullptr)) {
-    GlDeleteContext(g_gl.context);
-    ReleaseDC(g_gl.window, g_gl.dc);
-  }
+  if (GlMakeCurrent(nullptr, nullptr)) GlDeleteContext(g_gl.context);
+  FreeFrameBitmap();
   g_gl = GlState{};
 }

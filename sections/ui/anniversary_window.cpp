@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sections/ui/anniversary_clipboard.h"
 #include "sections/ui/anniversary_ids.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
@@ -32,6 +33,7 @@
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
+#include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
 
 namespace {
@@ -62,6 +64,10 @@ struct AnniversaryView {
   AnniversaryRecord item{-1, -1, -1, kDefaultKind};  // month -1: nothing loaded
   int month = -1, day = -1;                          // the pane date
   int kind = kDefaultKind;
+  // Where the last context menu was asked for (the view's coordinates): New and Paste take
+  // their month from it.
+  POINT menuPoint{};
+  bool menuPointSet = false;
 };
 AnniversaryView g_view;
 
@@ -79,6 +85,49 @@ int FirstMonth() {
 
 bool ItemLoaded() {
   return g_view.item.month != -1;
+}
+
+bool RefusedWhileLinking() {
+  if (!Shell().linking) return false;
+  ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
+  return true;
+}
+
+// The loaded anniversary's stored text; a beep and false when none is loaded or it is unreadable.
+bool ReadLoadedText(std::string* text) {
+  if (ItemLoaded() && ReadAnniversaryStoredText(g_view.item, text)) return true;
+  MessageBeep(0);
+  return false;
+}
+
+// The quarter area in three bands of a third of its height, one per month; -1 outside them.
+int MonthBandAt(POINT point) {
+  const RECT& a = g_view.area;
+  const int band = (a.bottom - a.top) / 3;
+  if (band <= 0 || point.x < a.left || point.x >= a.right || point.y < a.top) return -1;
+  const int index = (point.y - a.top) / band;
+  return index < 3 ? FirstMonth() + index : -1;
+}
+
+// The month for New and Paste: the band under the last right click (under the pointer before
+// the first one), else today's month.
+int MonthForNewItem() {
+  POINT point = g_view.menuPoint;
+  if (!g_view.menuPointSet) {
+    GetCursorPos(&point);
+    ScreenToClient(g_view.window, &point);
+  }
+  const int month = MonthBandAt(point);
+  if (month != -1) return month;
+  int year, today, day;
+  GetToday(&year, &today, &day);
+  return today;
+}
+
+void RememberMenuPoint(HWND from, POINT point) {
+  MapWindowPoints(from, g_view.window, &point, 1);
+  g_view.menuPoint = point;
+  g_view.menuPointSet = true;
 }
 
 RECT ListFrame(int i) {
@@ -142,10 +191,9 @@ void LoadEntry(int listIndex) {
   AnniversaryRecord record;
   const std::string entry = EntryText(list, index);
   if (!ParseAnniversaryListText(entry.c_str(), &record)) return;
-  const std::int32_t length = ReadAnniversaryTextLength(record);
-  std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-  if (length > 0) ReadAnniversaryText(record, text.data(), length);
-  SetWindowTextA(Item(IDC_ANNIVERSARY_TEXT), text.data());
+  std::string text;
+  ReadAnniversaryStoredText(record, &text);
+  SetWindowTextA(Item(IDC_ANNIVERSARY_TEXT), text.c_str());
   g_view.item = record;
   g_view.month = record.month;
   g_view.day = record.day;
@@ -170,10 +218,7 @@ std::string PaneText() {
 }
 
 void Apply() {
-  if (Shell().linking) {
-    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-    return;
-  }
+  if (RefusedWhileLinking()) return;
   if (!IsWindowEnabled(Item(IDC_ANNIVERSARY_APPLY))) {
     MessageBeep(0);
     return;
@@ -191,15 +236,14 @@ void Apply() {
   }
   if (ItemLoaded()) UpdateAnniversary(g_view.item);
   PlayEventSound(1);
+  RefreshPreviewLists(kSectionAnniversary);
   NewItemState();
   GoToAnniversary(record, 2, true);
+  RefreshPlannerMarks();
 }
 
 int Delete(LPARAM lParam) {
-  if (Shell().linking) {
-    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-    return 0;
-  }
+  if (RefusedWhileLinking()) return 0;
   if (!ItemLoaded()) {
     MessageBeep(0);
     return 0;
@@ -215,7 +259,43 @@ int Delete(LPARAM lParam) {
   NewItemState();
   PlayEventSound(2);
   if (lParam == IDC_ANNIVERSARY_DELETE) AnimateBasketDrop();
+  RefreshPreviewLists(kSectionAnniversary);
+  RefreshPlannerMarks();
   return 1;
+}
+
+// Cut copies only an anniversary whose delete was confirmed.
+void Cut() {
+  if (RefusedWhileLinking()) return;
+  const AnniversaryRecord record = g_view.item;
+  std::string text;
+  if (ReadLoadedText(&text) && Delete(-1) == 1) CopyAnniversaryToClipboard(record, text);
+}
+
+void Copy() {
+  std::string text;
+  if (ReadLoadedText(&text)) CopyAnniversaryToClipboard(g_view.item, text);
+}
+
+void Paste() {
+  if (RefusedWhileLinking()) return;
+  AnniversaryRecord stored{};
+  if (PasteAnniversaryIntoMonth(MonthForNewItem(), ShownYear(), &stored) != 1) {
+    MessageBeep(0);
+    return;
+  }
+  PlayEventSound(1);
+  RefreshPreviewLists(kSectionAnniversary);
+  GoToAnniversary(stored, 2, true);
+  RefreshPlannerMarks();
+}
+
+// The calendar's appointment dialog on the loaded anniversary's day and text.
+void CreateAppointment() {
+  std::string text;
+  if (ReadLoadedText(&text)) {
+    NewAppointmentForAnniversary(text.c_str(), g_view.item.day, g_view.item.month);
+  }
 }
 
 void PickPaneDate() {
@@ -372,22 +452,22 @@ int EntryAt(HWND list, POINT point) {
   return PtInRect(&rect, point) ? index : -1;
 }
 
-// The dialog of a new anniversary (month of the list or band, today's day) or of an entry;
-// refused while linking.
+// The dialog of a new anniversary in the month, on today's day; refused while linking.
+void OpenNewAnniversaryDialog(int month) {
+  if (RefusedWhileLinking()) return;
+  int year, today, day;
+  GetToday(&year, &today, &day);
+  ShowAnniversaryDialog(Shell().mdiClient, nullptr, nullptr, -1, day, month);
+}
+
+// The dialog on the loaded anniversary; a beep without one, refused while linking.
 void OpenAnniversaryDialog() {
-  if (Shell().linking) {
-    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-    return;
-  }
-  if (!ItemLoaded()) {
-    ShowAnniversaryDialog(Shell().mdiClient, nullptr, nullptr, -1, g_view.day, g_view.month);
-    return;
-  }
+  if (RefusedWhileLinking()) return;
   const AnniversaryRecord record = g_view.item;
-  const std::int32_t length = ReadAnniversaryTextLength(record);
-  std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-  if (length > 0) ReadAnniversaryText(record, text.data(), length);
-  ShowAnniversaryDialog(Shell().mdiClient, &record, text.data(), record.position, -1, -1);
+  std::string text;
+  if (ReadLoadedText(&text)) {
+    ShowAnniversaryDialog(Shell().mdiClient, &record, text.c_str(), record.position, -1, -1);
+  }
 }
 
 void ShowContextMenu(bool onEntry) {
@@ -410,6 +490,7 @@ LRESULT CALLBACK MonthListProc(HWND list, UINT message, WPARAM wParam, LPARAM lP
       SetFocus(list);
       break;
     case WM_RBUTTONUP: {
+      RememberMenuPoint(list, point);
       const int entry = EntryAt(list, point);
       if (entry >= 0) {
         SendMessageA(list, LB_SETCURSEL, entry, 0);
@@ -422,7 +503,11 @@ LRESULT CALLBACK MonthListProc(HWND list, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     }
     case WM_LBUTTONDBLCLK:
-      OpenAnniversaryDialog();
+      if (EntryAt(list, point) < 0) {
+        OpenNewAnniversaryDialog(FirstMonth() + GetDlgCtrlID(list) - IDC_ANNIVERSARY_LIST_FIRST);
+      } else {
+        OpenAnniversaryDialog();
+      }
       return 0;
     case WM_MOUSEMOVE:
       // Held on an entry and moved: the entry goes on a record drag towards the side bar.
@@ -434,6 +519,18 @@ LRESULT CALLBACK MonthListProc(HWND list, UINT message, WPARAM wParam, LPARAM lP
       break;
   }
   return CallWindowProcA(g_monthListProc, list, message, wParam, lParam);
+}
+
+WNDPROC g_appointmentButtonProc = nullptr;
+
+// The appointment button reads like a link: the hand shows over it.
+LRESULT CALLBACK AppointmentButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT) {
+    HCURSOR hand = Shell().fonts.handCursor;
+    SetCursor(hand ? hand : LoadCursorA(nullptr, IDC_HAND));
+    return TRUE;
+  }
+  return CallWindowProcA(g_appointmentButtonProc, button, message, wParam, lParam);
 }
 
 void OnCreate(HWND window) {
@@ -464,7 +561,10 @@ void OnCreate(HWND window) {
   MakeChild(window, "BUTTON", "&Reset", 0, IDC_ANNIVERSARY_RESET);
   MakeChild(window, "BUTTON", "&Delete", 0, IDC_ANNIVERSARY_DELETE);
   MakeChild(window, "BUTTON", "&Date", WS_VISIBLE, IDC_ANNIVERSARY_DATE);
-  MakeChild(window, "BUTTON", "", WS_VISIBLE | BS_OWNERDRAW, IDC_ANNIVERSARY_APPOINTMENT);
+  HWND appointment =
+      MakeChild(window, "BUTTON", "", WS_VISIBLE | BS_OWNERDRAW, IDC_ANNIVERSARY_APPOINTMENT);
+  g_appointmentButtonProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+      appointment, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AppointmentButtonProc)));
   g_view.yearFont = CreateFontA(-25, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
   g_view.linkFont = CreateFontA(-9, 0, 0, 0, FW_NORMAL, 0, 1, 0, 0, 0, 0, 0, 0, "Small Fonts");
   g_view.bar = new AnniversaryBar(GetModuleHandleA(nullptr));
@@ -498,6 +598,7 @@ void OnDestroy() {
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam), code = HIWORD(wParam);
+  if (RepostEditKey(window, id)) return 0;
   if (id >= IDC_ANNIVERSARY_LIST_FIRST && id < IDC_ANNIVERSARY_LIST_FIRST + 3) {
     if (code == LBN_SELCHANGE) LoadEntry(id - IDC_ANNIVERSARY_LIST_FIRST);
     return 0;
@@ -520,8 +621,35 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       return 0;
     case IDC_ANNIVERSARY_RESET:
     case IDM_KEY_ESCAPE:
-    case IDM_EDIT_NEW:
       NewItemState();
+      return 0;
+    case IDM_EDIT_NEW:
+      OpenNewAnniversaryDialog(MonthForNewItem());
+      return 0;
+    case IDM_EDIT_EDIT:
+      OpenAnniversaryDialog();
+      return 0;
+    case IDM_KEY_ENTER:
+      if (ItemLoaded()) {
+        PostMessageA(window, WM_COMMAND, IDM_EDIT_EDIT, 0);
+      } else {
+        MessageBeep(0);
+      }
+      return 0;
+    case IDM_CUT:
+      Cut();
+      return 0;
+    case IDM_COPY:
+      Copy();
+      return 0;
+    case IDM_PASTE:
+      Paste();
+      return 0;
+    case IDM_FRAME_CUT_COPY:
+      CopyEditText(Item(IDC_ANNIVERSARY_TEXT));
+      return 0;
+    case IDM_FRAME_PASTE:
+      PasteIntoEdit(Item(IDC_ANNIVERSARY_TEXT));
       return 0;
     case IDC_ANNIVERSARY_DELETE:
       return Delete(lParam);
@@ -533,7 +661,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       PickPaneDate();
       return 0;
     case IDC_ANNIVERSARY_APPOINTMENT:
-      MessageBeep(0);  // calendar appointments from anniversaries come with the dialogs
+      CreateAppointment();
       return 0;
     case IDM_EDIT_SLOT(3):  // Search
       PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
@@ -594,12 +722,14 @@ LRESULT CALLBACK AnniversaryWndProc(HWND window, UINT message, WPARAM wParam, LP
       StepGlowButton(GetGlowButton(kSectionAnniversary));
       return 0;
     case WM_RBUTTONUP:
+      RememberMenuPoint(window,
+                        {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
       ShowContextMenu(false);
       return 0;
     case WM_LBUTTONDBLCLK: {
-      // The quarter area in three bands, one per month.
-      const POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      if (PtInRect(&g_view.area, point)) OpenAnniversaryDialog();
+      const int month =
+          MonthBandAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      if (month != -1) OpenNewAnniversaryDialog(month);
       return 0;
     }
     case WM_COMMAND:
@@ -642,10 +772,7 @@ void GoToAnniversaryAt(std::int32_t recordPosition, int mode, int) {
 
 void DropAnniversaryOnMonth(int kind) {
   if (kind != 2 || !g_view.window || !ItemLoaded()) return;
-  if (Shell().linking) {
-    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-    return;
-  }
+  if (RefusedWhileLinking()) return;
   POINT point;
   GetCursorPos(&point);
   ScreenToClient(g_view.window, &point);
@@ -658,8 +785,13 @@ void DropAnniversaryOnMonth(int kind) {
     const int days = GetDaysInMonth(ShownYear(), month);
     g_view.month = month;
     g_view.day = g_view.item.day > days ? days : g_view.item.day;
+    // The move is stored silently and then sounds as a drop.
+    const int sound = ReadSound();
+    WriteSound(0);
     EnableWindow(Item(IDC_ANNIVERSARY_APPLY), TRUE);
     Apply();
+    WriteSound(sound);
+    PlayEventSound(16);
     return;
   }
 }

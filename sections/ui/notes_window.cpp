@@ -10,6 +10,7 @@
 #include "sections/note_folder_tree.h"
 #include "sections/note_folders.h"
 #include "sections/note_group_marker.h"
+#include "sections/ui/note_clipboard.h"
 #include "sections/ui/note_files.h"
 #include "sections/ui/note_folder_dialog.h"
 #include "sections/ui/notes_ids.h"
@@ -68,6 +69,7 @@ struct NotesView {
   int dragFolder = -1;  // the folder under a dragged note
   bool startScroll = false;
   CustomScrollBar scrollBar = {};
+  HCURSOR cursor = nullptr;  // the hand over a row's link mark, else the arrow
 };
 
 // The list's scroll bar (COLORREF values: dark outline, light face, blue glyph ...).
@@ -101,7 +103,7 @@ void SetEditorColours(COLORREF paper, COLORREF shade) {
 }
 
 COLORREF FolderShade() {
-  return DarkenColor(GetCurrentNoteFolderColour(), 40);
+  return GetCurrentNoteFolderShade();
 }
 
 void SetEditorDate(int year, int month, int day) {
@@ -138,13 +140,18 @@ void ShowNewNoteState() {
   RepaintEditorFrame();
 }
 
-void ShowNoteInEditor(const NoteRecord& note) {
+// The note's whole stored text (empty when it cannot be read).
+std::vector<char> StoredText(const NoteRecord& note) {
   NoteStore& store = TheNoteStore();
-  SetWindowTextA(Item(IDC_NOTE_TITLE), note.title);
   const std::int32_t length = store.ReadNoteTextLength(note);
   std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
   if (length > 0) store.ReadNoteText(note, text.data(), length);
-  SetWindowTextA(Item(IDC_NOTE_TEXT), text.data());
+  return text;
+}
+
+void ShowNoteInEditor(const NoteRecord& note) {
+  SetWindowTextA(Item(IDC_NOTE_TITLE), note.title);
+  SetWindowTextA(Item(IDC_NOTE_TEXT), StoredText(note).data());
   SetEditorColours(GetNoteColor(note.colour), GetNoteShadeColor(note.colour));
   EnableApply(false);
   g_view.colour = note.colour;
@@ -232,6 +239,7 @@ void DrawNoteRow(HDC dc, const RowRect& r, const NoteRecord& note, int state) {
     DrawColorLine(dc, r.left, r.top, r.right - 15, r.top, RGB(255, 210, 210));
   }
   SelectObject(dc, old);
+  DrawLinkIcon(dc, r.right - 12, r.top + 1, note.linkField);
   if (state == kNoteRowSelected) {
     RECT frame = {r.left, r.top - 1, r.right - 1, r.bottom - 1};
     DrawPatternFrame(dc, frame, kDefaultColor);
@@ -273,7 +281,7 @@ void PaintFolderPane(HDC dc) {
     SelectObject(dc, shadow);
     DeleteObject(fill);
     SelectObject(dc, marked ? Shell().fonts.small9Bold : Shell().fonts.small9);
-    SetTextColor(dc, marked ? RGB(0, 0, 0) : LightenColor(GetNoteFolderColor(folder.colour), 60));
+    SetTextColor(dc, marked ? RGB(0, 0, 0) : GetNoteFolderLightColor(folder.colour));
     RECT name = {shape.nameRect.left, shape.nameRect.top, shape.nameRect.right,
                  shape.nameRect.bottom};
     DrawTextA(dc, folder.name, -1, &name,
@@ -432,7 +440,8 @@ void Apply() {
   const int length = GetWindowTextLengthA(Item(IDC_NOTE_TEXT));
   if (length <= 0) return;
   std::vector<char> text(static_cast<std::size_t>(length) + 1);
-  const int got = GetWindowTextA(Item(IDC_NOTE_TEXT), text.data(), length + 1);
+  // Stored with its NUL, as every other writer of notes stores them (the bin needs it).
+  const int got = GetWindowTextA(Item(IDC_NOTE_TEXT), text.data(), length + 1) + 1;
   NoteRecord note{};
   NoteRecord old{};
   const bool editing = SelectedNote(&old) == 1;
@@ -604,6 +613,26 @@ void ListClick(int x, int y, bool doubleClick, bool forMenu = false) {
   if (!doubleClick && !forMenu && hit == kNoteHitRow && !Shell().linking) {
     BeginRecordDrag(g_view.window, kSectionNotes + 1);
   }
+  if (!doubleClick && !forMenu && hit == kNoteHitLinkMark) {
+    g_view.cursor = LoadCursorA(nullptr, IDC_ARROW);
+    SetCursor(g_view.cursor);
+    ShowItemLinksDialog(g_view.window, kSectionNotes, note.id, note.recordPosition);
+  }
+}
+
+// The list takes the focus from anything but an edit box; the hand shows over a link mark.
+void OnMouseMove(int x, int y) {
+  const POINT point = {x, y};
+  char className[8] = {};
+  GetClassNameA(GetFocus(), className, sizeof className);
+  if (PtInRect(&g_view.list, point) && _strnicmp(className, "edit", 4) != 0) {
+    SetFocus(g_view.window);
+  }
+  NoteRecord note;
+  const bool onMark = TheNoteResultView().SelectNoteAtPoint(&note, RowArea(), x, y, nullptr,
+                                                            true) == kNoteHitLinkMark;
+  HCURSOR hand = Shell().fonts.handCursor;
+  g_view.cursor = onMark && hand ? hand : LoadCursorA(nullptr, IDC_ARROW);
 }
 
 // The context menu: on a folder that folder becomes the current one and only the folder entries
@@ -663,24 +692,32 @@ void StartTimer() {
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam), code = HIWORD(wParam);
+  if (HandleNoteClipboardCommand(window, id) || RepostEditKey(window, id)) return 0;
   switch (id) {
     case IDM_EDIT_NEW:
+      if (!RefusedWhileLinking()) PostMessageA(window, WM_COMMAND, IDC_NOTE_NEW, 0);
+      return 0;
     case IDC_NOTE_NEW:
+      ShowNoteDialog(window, nullptr, nullptr, -1);
+      return 0;
     case IDM_KEY_ESCAPE:
       TheNoteResultView().ClearNoteSelection();
       RepaintList();
       ShowNewNoteState();
-      if (id != IDM_KEY_ESCAPE) SetFocus(Item(IDC_NOTE_TITLE));
       return 0;
     case IDM_EDIT_EDIT:
+      if (!RefusedWhileLinking()) PostMessageA(window, WM_COMMAND, IDC_NOTE_EDIT_TEXT, 0);
+      return 0;
     case IDM_KEY_ENTER:
+      PostMessageA(window, WM_COMMAND, IDM_EDIT_EDIT, 0);
+      return 0;
     case IDC_NOTE_EDIT_TEXT: {
       NoteRecord note;
       if (SelectedNote(&note) != 1) {
         MessageBeep(0);
-      } else {
-        SetFocus(Item(IDC_NOTE_TEXT));
+        return 0;
       }
+      ShowNoteDialog(window, &note, StoredText(note).data(), -1);
       return 0;
     }
     case IDM_EDIT_DELETE:
@@ -705,14 +742,6 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       return 0;
     case IDM_EDIT_SLOT(12):  // Delete all texts
       PostMessageA(window, WM_COMMAND, IDC_NOTE_DELETE_FOLDER, 0);
-      return 0;
-    case IDM_CUT:
-    case IDM_COPY:
-    case IDM_PASTE:
-    case IDM_KEY_CUT:
-    case IDM_KEY_COPY:
-    case IDM_KEY_PASTE:
-      MessageBeep(0);  // the record clipboard comes with the links and recycle bin
       return 0;
     case IDM_NOTES_MONTH_FILTER:
       TheNoteResultView().SelectNoteByDate(LOWORD(lParam), HIWORD(lParam));
@@ -831,10 +860,13 @@ LRESULT CALLBACK NotesWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT) {
-        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        SetCursor(g_view.cursor ? g_view.cursor : LoadCursorA(nullptr, IDC_ARROW));
         return TRUE;
       }
       break;
+    case WM_MOUSEMOVE:
+      OnMouseMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      return 0;
     case WM_DRAWITEM:
       DrawGlowButton(GetGlowButton(kSectionNotes),
                      *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
@@ -915,16 +947,6 @@ int ShowNote(const NoteRecord& note, bool reload) {
 }
 
 }  // namespace
-
-COLORREF GetNoteColor(int index) {
-  static const COLORREF kColors[] = {RGB(255, 255, 160), RGB(190, 240, 170), RGB(255, 200, 220),
-                                     RGB(180, 215, 255), RGB(255, 255, 255)};
-  return index >= 0 && index < 4 ? kColors[index] : kColors[4];
-}
-
-COLORREF GetNoteShadeColor(int index) {
-  return DarkenColor(GetNoteColor(index), 40);
-}
 
 void SelectNote(const NoteRecord& note, int mode) {
   if (mode == 1 && Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionNotes, 0);

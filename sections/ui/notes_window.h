@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "store/records/note_colors.h"
 #include "store/sections/note_record.h"
 
 // Shows the note in its folder, selected (mode 1 opens the section first).
@@ -22,9 +23,6 @@ void ReloadNotesView();
 void UpdateNotesMenu(int flag);
 // Redraws the note's row after its links changed.
 void RefreshNoteLinkMark(const NoteRecord& note);
-// The paper colour of a note colour index (0 yellow .. 4 white) and its darker shade.
-COLORREF GetNoteColor(int index);
-COLORREF GetNoteShadeColor(int index);
 // The side bar's drag of a note onto a folder: kind 1 tracks, 2 drops.
 void DropNoteOnFolder(int kind);
 // Makes a folder current (by index, or by name when the index is -1) and, with the window,

@@ -19,6 +19,7 @@
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
+#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
@@ -234,7 +235,9 @@ void Apply(HWND window) {
   AfterDataChange();
 }
 
-int Delete(HWND window, LPARAM lParam) {
+}  // namespace
+
+int DeleteLoadedTodoItem(HWND window, LPARAM lParam) {
   TodoViewState& v = TodoView();
   if (RefusedWhileLinking()) return 0;
   if (!IsTodoItemLoaded()) {
@@ -265,8 +268,11 @@ int Delete(HWND window, LPARAM lParam) {
   ResetTodoPane();
   AfterDataChange();
   PlayEventSound(2);
+  if (lParam == IDC_TODO_DELETE) AnimateBasketDrop();
   return 1;
 }
+
+namespace {
 
 void ToggleCompletion(HWND window) {
   TodoViewState& v = TodoView();
@@ -322,6 +328,24 @@ void PercentageChanged(int notification) {
     ShowCompletionDate(nullptr);
   }
   if (notification == EN_KILLFOCUS) WritePercentage(percent);
+}
+
+// The suggestion picker puts each selected suggestion into the text box; Cancel brings back the
+// text that was there before.
+void ChooseTodoSuggestion(HWND window) {
+  TodoViewState& v = TodoView();
+  const int length = GetWindowTextLengthA(v.text);
+  std::vector<char> before(static_cast<std::size_t>(length) + 1, '\0');
+  GetWindowTextA(v.text, before.data(), length + 1);
+  LiveSuggestionTarget previous = SetLiveSuggestionTarget(kSectionTodo, SetTodoEditText);
+  const int chosen = ChooseSuggestion(window, kSectionTodo, nullptr);
+  SetLiveSuggestionTarget(kSectionTodo, previous);
+  if (chosen == 1) {
+    EnableApply(true);
+    SetFocus(v.text);
+  } else {
+    SetWindowTextA(v.text, before.data());
+  }
 }
 
 }  // namespace
@@ -538,7 +562,7 @@ bool HandleTodoPaneCommand(HWND window, int command, int notification, LPARAM lP
       Apply(window);
       return true;
     case IDC_TODO_DELETE:
-      Delete(window, lParam);
+      DeleteLoadedTodoItem(window, lParam);
       return true;
     case IDC_TODO_RESET:
       ResetTodoPane();
@@ -563,6 +587,9 @@ bool HandleTodoPaneCommand(HWND window, int command, int notification, LPARAM lP
       return true;
     case IDM_EDIT_SLOT(6):
       ToggleCompletion(window);
+      return true;
+    case IDM_TODO_SUGGESTION:
+      ChooseTodoSuggestion(window);
       return true;
   }
   return false;

@@ -59,6 +59,12 @@ void ResetTodoPane();
 bool IsTodoItemLoaded();
 bool HandleTodoPaneCommand(HWND window, int command, int notification, LPARAM lParam);
 bool PressTodoDateButton(HWND window, int x, int y);
+// Deletes the loaded item (lParam 12: dropped on the recycle basket, no question); 1 when it
+// was deleted.
+int DeleteLoadedTodoItem(HWND window, LPARAM lParam);
+
+// The record clipboard's commands (todo_clipboard.cpp); false for other commands.
+bool HandleTodoClipboardCommand(HWND window, int command);
 
 // Filters (todo_filter_tabs.cpp).
 void CreateTodoFilterTabs(HWND window);

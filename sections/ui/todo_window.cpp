@@ -216,7 +216,14 @@ void EditSelectedTodo() {
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   const int command = LOWORD(wParam);
   if (HandleTodoPaneCommand(window, command, HIWORD(wParam), lParam)) return 0;
+  if (HandleTodoClipboardCommand(window, command) || RepostEditKey(window, command)) return 0;
   switch (command) {
+    case IDM_FRAME_CUT_COPY:
+      CopyEditText(TodoView().text);
+      return 0;
+    case IDM_FRAME_PASTE:
+      PasteIntoEdit(TodoView().text);
+      return 0;
     case IDC_TODO_TAB_ALL:
     case IDC_TODO_TAB_DATE:
     case IDC_TODO_TAB_CATEGORY:

@@ -235,6 +235,9 @@
 // The block of 4160..4175 is one resource script's (shell_common.rc): the notes and the calendar
 // both show a text of it.
 #define IDS_PRINT_NOTE_EXPLAINED 4163
+// The planner key dialogs' questions: reset every key's colours, or one key's.
+#define IDS_RESET_KEY_COLORS 4162
+#define IDS_RESET_KEY_COLOR 4164
 #define IDS_CAL_HOLIDAY_TO_EVENT 4168
 #define IDS_RESTART_FOR_OPTION \
   4165  // "In order to apply the selected option, you must restart ..."

@@ -58,7 +58,10 @@ bool CreateUsersFile() {
   return WriteProfileInt(path, kUsersSection, kLastUserKey, 1) &&
          WriteProfileText(path, kUsersSection, "1", kExampleDatabase) &&
          WriteProfileText(path, kExampleDatabase, kDirKey, kExampleDatabase) &&
-         WriteProfileInt(path, kExampleDatabase, kDefaultKey, 1);
+         WriteProfileInt(path, kExampleDatabase, kDefaultKey, 1) &&
+         // The sample shows the calendar's time column drawn with OpenGL; a failed set-up
+         // turns it off again, and the chooser's "Enable OpenGL" does.
+         WriteProfileInt(path, "OpenGL", "using", 1);
 }
 
 std::vector<std::string> ListDatabases() {

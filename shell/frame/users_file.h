@@ -16,7 +16,8 @@ std::string GetUsersIniPath();
 bool UsersFileExists();
 
 // First start of the installation: creates the users file, listing "Example" as the default
-// database when its folder was installed. False when the file cannot be created.
+// database, with [OpenGL] using=1, when its folder was installed. False when the file cannot be
+// created.
 bool CreateUsersFile();
 
 // The names of the non-empty slots 1..LASTUSER, in slot order.

@@ -25,7 +25,7 @@ static_assert(offsetof(NoteFolder, current) == 26);
 static_assert(sizeof(NoteFolder) * kNoteFolderCount == 270);
 
 // The fixed colour of a folder colour index (red in the low byte); light grey for any other.
-inline std::uint32_t GetNoteFolderColor(int index) {
+constexpr std::uint32_t GetNoteFolderColor(int index) {
   constexpr std::uint32_t kColours[] = {0x8D8DF9, 0x96E6E5, 0x8AE48A, 0xC694C3, 0xE1E286,
                                         0xD59993, 0x95BFEB, 0x8ED6C6, 0x97BFA7};
   return index >= 0 && index < 9 ? kColours[index] : 0xDCDCDC;

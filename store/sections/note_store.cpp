@@ -11,6 +11,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/unique_ids.h"
 #include "store/engine/user_settings.h"
+#include "store/records/note_colors.h"
 #include "store/sections/item_link_hooks.h"
 #include "store/sections/quick_sort.h"
 
@@ -86,12 +87,23 @@ int LookUpNoteFolder(const char* name) {
   return folder;
 }
 
-std::uint32_t GetCurrentNoteFolderColour() {
-  if (!EnsureLoaded()) return 0xFFFFFF;
+// The colour index of the current folder; -1 when none is current.
+static int CurrentFolderColourIndex() {
+  if (!EnsureLoaded()) return -1;
   NoteFolder entry;
   for (int f = 0; f < kNoteFolderCount; ++f)
-    if (FolderAt(f, &entry) && entry.used && entry.current) return GetNoteFolderColor(entry.colour);
-  return 0xFFFFFF;
+    if (FolderAt(f, &entry) && entry.used && entry.current) return entry.colour;
+  return -1;
+}
+
+std::uint32_t GetCurrentNoteFolderColour() {
+  const int index = CurrentFolderColourIndex();
+  return index == -1 ? 0xFFFFFF : GetNoteFolderColor(index);
+}
+
+std::uint32_t GetCurrentNoteFolderShade() {
+  const int index = CurrentFolderColourIndex();
+  return index == -1 ? 0xFFFFFF : GetNoteFolderShadeColor(index);
 }
 
 int GetCurrentNoteFolderName(char* name) {

@@ -43,6 +43,8 @@ int FindNoteFolder(const char* name);
 int LookUpNoteFolder(const char* name);
 // GetNoteFolderColor of the current folder's colour index; white (0xFFFFFF) when none is current.
 std::uint32_t GetCurrentNoteFolderColour();
+// GetNoteFolderShadeColor of the current folder's colour index; white when none is current.
+std::uint32_t GetCurrentNoteFolderShade();
 // Copies the current folder's name (at least 21 bytes); 1, or 0 when no folder is current.
 int GetCurrentNoteFolderName(char* name);
 // Calls visit(folder, entry) for each folder in use, 0 to 9, with the table loaded as above

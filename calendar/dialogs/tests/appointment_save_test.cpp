@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "calendar/dialogs/tests/dialog_database_fixture.h"
 #include "calendar/dialogs/time_lists.h"
 #include "platform/fault_injection.h"
+#include "platform/file_io.h"
 #include "store/engine/item_access.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/appointment_hooks.h"
@@ -22,7 +25,7 @@ ClockTime At(int hour24, int minute) {
 }
 
 class AppointmentSaveTest : public DialogDatabaseTest {
- protected:
+ public:  // the fault sweep's table of save paths uses the helpers too
   void TearDown() override {
     SetTimeClashHook(nullptr);
     SetItemLinkHooks({});
@@ -234,6 +237,129 @@ TEST_F(AppointmentSaveTest, AnEditUnderFileFaultsLeavesTheDayAsBeforeOrAsAfter) 
       before15 = Day(15);
     }
     if (!fired) break;
+  }
+}
+
+// The other five ways of a save under a failing file operation at every step: every day then
+// holds what it held before the save or what it holds after one without faults.
+struct SavePath {
+  const char* name;
+  std::function<void(AppointmentSaveTest&)> before;  // the appointments the save starts from
+  std::function<AppointmentSave(AppointmentSaveTest&)> save;
+};
+
+class AppointmentSaveFaultTest : public AppointmentSaveTest {
+ protected:
+  using FolderBytes = std::map<std::string, std::string>;
+  using Days = std::vector<std::vector<std::string>>;
+
+  FolderBytes Folder() {
+    FolderBytes files;
+    std::vector<std::string> names;
+    ListFolderFiles(folder_.path(), &names);
+    for (const std::string& name : names) files[name] = ReadWholeFile(folder_.File(name));
+    return files;
+  }
+  void Restart(const FolderBytes* files) {
+    CloseAllData();
+    if (files) {
+      std::vector<std::string> names;
+      ListFolderFiles(folder_.path(), &names);
+      for (const std::string& name : names) DeleteFileByName(folder_.File(name));
+      for (const auto& [name, bytes] : *files)
+        ASSERT_TRUE(WriteWholeFile(folder_.File(name), bytes));
+    }
+    ASSERT_EQ(OpenAllData(), 1);
+  }
+  // The texts and starts of the days the paths touch (ids may be handed out anew).
+  Days Shown() {
+    Days days;
+    for (int day = 14; day <= 30; ++day) {
+      std::vector<std::string> rows;
+      for (std::string row : Day(day)) rows.push_back(row.substr(0, row.find(" id ")));
+      days.push_back(rows);
+    }
+    return days;
+  }
+  static std::string Join(const std::vector<std::string>& rows) {
+    std::string joined;
+    for (const std::string& row : rows) joined += "[" + row + "]";
+    return joined;
+  }
+  AppointmentSaveQuestions AllOccurrences() {
+    AppointmentSaveQuestions questions;
+    questions.askRecurrenceChange = [] { return 1; };
+    return questions;
+  }
+};
+
+TEST_F(AppointmentSaveFaultTest, EveryOtherSavePathLeavesEachDayAsBeforeOrAsAfter) {
+  auto weekly = [](AppointmentSaveTest& t) {
+    AppointmentRecord series = t.Record(15, 9, 0, 30);
+    series.rule = t.Weekly(15, 29);
+    return series;
+  };
+  const SavePath paths[] = {
+      {"new single", [](AppointmentSaveTest& t) { t.New(t.Record(15, 8, 0, 30), "Gym"); },
+       [](AppointmentSaveTest& t) {
+         AppointmentSave save;
+         save.record = t.Record(15, 9, 0, 30);
+         save.text = "Budget review";
+         save.calendarDate = {15, 4, 2003};
+         return save;
+       }},
+      {"new series", [](AppointmentSaveTest& t) { t.New(t.Record(22, 8, 0, 30), "Gym"); },
+       [weekly](AppointmentSaveTest& t) {
+         AppointmentSave save;
+         save.record = weekly(t);
+         save.text = "Planning";
+         save.calendarDate = {15, 4, 2003};
+         return save;
+       }},
+      {"single to series",
+       [](AppointmentSaveTest& t) { t.New(t.Record(15, 9, 0, 30), "Planning"); },
+       [weekly](AppointmentSaveTest& t) { return t.Edit(15, weekly(t), "Planning"); }},
+      {"series to single", [weekly](AppointmentSaveTest& t) { t.New(weekly(t), "Planning"); },
+       [](AppointmentSaveTest& t) { return t.Edit(22, t.Record(23, 11, 0, 30), "Planning once"); }},
+      {"series changed", [weekly](AppointmentSaveTest& t) { t.New(weekly(t), "Planning"); },
+       [weekly](AppointmentSaveTest& t) {
+         AppointmentSave save = t.Edit(22, weekly(t), "Planning, room 2");
+         save.record.rule = t.Stored(22, 0).rule;
+         return save;
+       }},
+  };
+  for (const SavePath& path : paths) {
+    SCOPED_TRACE(path.name);
+    Restart(nullptr);
+    const FolderBytes empty = Folder();
+    path.before(*this);
+    Restart(nullptr);
+    const FolderBytes start = Folder();
+    const Days before = Shown();
+    AppointmentSave clean = path.save(*this);
+    ASSERT_EQ(SaveAppointment(CalendarRecordSet(), &clean, AllOccurrences()), SaveOutcome::kStored);
+    Restart(nullptr);
+    const Days after = Shown();
+    ASSERT_NE(before, after);
+    for (int nth = 1; nth < 400; ++nth) {
+      Restart(&start);
+      AppointmentSave save = path.save(*this);
+      ArmFileFault(nth, FaultMode::FailOperation);
+      try {
+        SaveAppointment(CalendarRecordSet(), &save, AllOccurrences());
+      } catch (const std::exception&) {
+        Restart(nullptr);  // a fatal store error ends the program: what did it leave?
+      }
+      const bool fired = FileFaultFired();
+      DisarmFileFault();
+      const Days now = Shown();
+      for (std::size_t day = 0; day < now.size(); ++day)
+        EXPECT_TRUE(now[day] == before[day] || now[day] == after[day])
+            << "fault at " << nth << ", " << 14 + day << " April: " << Join(now[day]) << " / "
+            << Join(before[day]) << " / " << Join(after[day]);
+      if (!fired) break;
+    }
+    Restart(&empty);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "calendar/dialogs/ui/item_dialog_ids.h"
 #include "calendar/dialogs/ui/recurrence_dialog.h"
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
+#include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
@@ -478,8 +479,11 @@ int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const ch
     return 0;
   }
   if (!g_keepView) {
+    // The calendar's reload refreshes the preview lists; the caller's own refresh follows.
+    RaisePreviewSkip();
     ShowCalendarDate(call.record.day, call.record.month, call.record.year, call.record.uniqueId, 2,
                      1);
+    LowerPreviewSkip();
     if (call.stored) PlayEventSound(1);
   }
   g_keepView = 0;
@@ -522,10 +526,16 @@ std::int32_t LastSavedAppointmentId() {
   return g_lastSavedId;
 }
 
+int ChooseDayViewSuggestion(HWND owner) {
+  SetLiveSuggestionTarget(kSectionCalendar, [](const char* text) {
+    if (Calendar().textBox) SetWindowTextA(Calendar().textBox, text);
+  });
+  return ChooseSuggestion(owner, kSectionCalendar, nullptr);
+}
+
 int AskRecurrenceChange(HWND owner) {
-  const int answer = static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr),
-                                                      MAKEINTRESOURCEA(IDD_RECURRENCE_CHANGE),
-                                                      owner, RecurrenceChangeProc, 0));
+  const int answer = static_cast<int>(DialogBoxParamA(
+      GetModuleHandleA(nullptr), "DLG_RECURR_CHANGE", owner, RecurrenceChangeProc, 0));
   g_recurrenceChangeNoCancel = 0;
   return answer;
 }

@@ -35,3 +35,7 @@ std::int32_t LastSavedAppointmentId();
 // The recurrence-change question: 100 just this one, 101 all, 102 future, 103 past occurrences; 0
 // cancelled.
 int AskRecurrenceChange(HWND owner);
+
+// The suggestion picker of the day view's pane: each chosen text goes at once into the pane's
+// text box. 1 when confirmed.
+int ChooseDayViewSuggestion(HWND owner);

@@ -21,10 +21,7 @@
 #define IDC_ALARM_PLAY 103
 #define IDC_ALARM_SOUNDS 104
 
-// The question which occurrences a change applies to. Numbered, not named "DLG_RECURR_CHANGE":
-// Wine finds named resources by a search that orders "_" after letters, so that name hid
-// "DLG_RECURRING" and "DLG_RECURRING_FROM_EDIT_DLG".
-#define IDD_RECURRENCE_CHANGE 40704
+// The question which occurrences a change applies to: the dialog "DLG_RECURR_CHANGE".
 #define IDC_CHANGE_THIS_ONE 100
 #define IDC_CHANGE_ALL 101
 #define IDC_CHANGE_FUTURE 102

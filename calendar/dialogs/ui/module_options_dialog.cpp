@@ -35,28 +35,33 @@ void UseListFont(HWND dialog) {
                         FALSE);
 }
 
-// The suggestion list's own commands, shared by both dialogs; true when handled.
-bool OnSuggestionCommand(HWND dialog, int id, int code) {
-  switch (id) {
-    case IDC_SUGGESTION_LIST:
-      if (code == LBN_SELCHANGE) EnableWindow(GetDlgItem(dialog, IDC_OPTIONS_DELETE), TRUE);
-      return true;
-    case IDC_OPTIONS_NEW:
-      AddSuggestionFromDialog(dialog, IDC_OPTIONS_DELETE);
-      return true;
-    case IDC_OPTIONS_DELETE:
-      DeleteSelectedSuggestion(dialog, IDC_OPTIONS_DELETE);
-      return true;
+// The "New" and "Delete" buttons of a dialog's suggestion list.
+struct SuggestionButtons {
+  int add, remove;
+};
+constexpr SuggestionButtons kSharedButtons = {IDC_OPTIONS_NEW, IDC_OPTIONS_DELETE};
+constexpr SuggestionButtons kPlannerButtons = {IDC_PLANOPT_NEW, IDC_PLANOPT_DELETE};
+
+// The suggestion list's own commands, the same in the three dialogs; true when handled.
+bool OnSuggestionCommand(HWND dialog, SuggestionButtons buttons, int id, int code) {
+  if (id == IDC_SUGGESTION_LIST) {
+    if (code == LBN_SELCHANGE) EnableWindow(GetDlgItem(dialog, buttons.remove), TRUE);
+  } else if (id == buttons.add) {
+    AddSuggestionFromDialog(dialog, buttons.remove);
+  } else if (id == buttons.remove) {
+    DeleteSelectedSuggestion(dialog, buttons.remove);
+  } else {
+    return false;
   }
-  return false;
+  return true;
 }
 
-void OpenSuggestions(HWND dialog, int section) {
+void OpenSuggestions(HWND dialog, int section, SuggestionButtons buttons) {
   Suggestions().changed = false;
   Suggestions().section = section;
   UseListFont(dialog);
   FillSuggestionList(dialog);
-  EnableWindow(GetDlgItem(dialog, IDC_OPTIONS_DELETE), FALSE);
+  EnableWindow(GetDlgItem(dialog, buttons.remove), FALSE);
 }
 
 // ---- Calendar Options
@@ -81,7 +86,7 @@ CalendarOptions ReadHourLists(HWND dialog, const CalendarOptions& stored) {
 
 void CalendarInit(HWND dialog) {
   g_calendarOptionsChanged = 0;
-  OpenSuggestions(dialog, kSectionCalendar);
+  OpenSuggestions(dialog, kSectionCalendar, kSharedButtons);
   const CalendarOptions stored = ReadCalendarOptions();
   for (int control : {IDC_CALOPT_FROM, IDC_CALOPT_TO}) {
     for (int hour = 0; hour < kHourEntries; ++hour) {
@@ -179,7 +184,7 @@ INT_PTR CALLBACK CalendarOptionsProc(HWND dialog, UINT message, WPARAM wParam, L
     }
     case WM_COMMAND: {
       const int id = LOWORD(wParam), code = HIWORD(wParam);
-      if (OnSuggestionCommand(dialog, id, code)) return TRUE;
+      if (OnSuggestionCommand(dialog, kSharedButtons, id, code)) return TRUE;
       switch (id) {
         case IDC_CALOPT_FROM:
         case IDC_CALOPT_TO:
@@ -211,12 +216,12 @@ INT_PTR CALLBACK CalendarOptionsProc(HWND dialog, UINT message, WPARAM wParam, L
 INT_PTR CALLBACK TodoOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      OpenSuggestions(dialog, kSectionTodo);
+      OpenSuggestions(dialog, kSectionTodo, kSharedButtons);
       if (TodoDialogOpen()) EnableWindow(GetDlgItem(dialog, IDC_TODOOPT_DELETE_COMPLETED), FALSE);
       return TRUE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam), code = HIWORD(wParam);
-      if (OnSuggestionCommand(dialog, id, code)) return TRUE;
+      if (OnSuggestionCommand(dialog, kSharedButtons, id, code)) return TRUE;
       switch (id) {
         case IDC_TODOOPT_DELETE_COMPLETED:
           if (AskYesNoById(dialog, IDS_DELETE_COMPLETED_TODOS)) {
@@ -262,10 +267,7 @@ constexpr MarkBox kPlannerBoxes[] = {
 };
 
 void PlannerInit(HWND dialog) {
-  Suggestions().changed = false;
-  Suggestions().section = kSectionPlanner;
-  UseListFont(dialog);
-  FillSuggestionList(dialog);
+  OpenSuggestions(dialog, kSectionPlanner, kPlannerButtons);
   PlannerOptions options;
   GetPlannerOptions(&options);
   for (const MarkBox& box : kPlannerBoxes)
@@ -277,9 +279,6 @@ void PlannerInit(HWND dialog) {
     if (kPlannerDurations[i] == options.defaultDuration) entry = i;
   }
   SendMessageA(durations, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
-  EnableWindow(GetDlgItem(dialog, IDC_PLANOPT_DELETE), FALSE);
-  // The key list and its editor come with the planner's key dialogs.
-  EnableWindow(GetDlgItem(dialog, IDC_PLANOPT_EDIT_KEY), FALSE);
 }
 
 void PlannerOk(HWND dialog) {
@@ -290,7 +289,7 @@ void PlannerOk(HWND dialog) {
   LRESULT entry = SendDlgItemMessageA(dialog, IDC_PLANOPT_DURATION, CB_GETCURSEL, 0, 0);
   options.defaultDuration =
       entry >= 0 && entry < kPlannerDurationCount ? kPlannerDurations[entry] : 30;
-  SetPlannerOptions(options);
+  SetPlannerOptions(options, 0);
 }
 
 INT_PTR CALLBACK PlannerOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -300,16 +299,13 @@ INT_PTR CALLBACK PlannerOptionsProc(HWND dialog, UINT message, WPARAM wParam, LP
       return TRUE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam), code = HIWORD(wParam);
+      if (OnSuggestionCommand(dialog, kPlannerButtons, id, code)) return TRUE;
       switch (id) {
-        case IDC_SUGGESTION_LIST:
-          if (code == LBN_SELCHANGE) EnableWindow(GetDlgItem(dialog, IDC_PLANOPT_DELETE), TRUE);
+        case IDC_PLANOPT_EDIT_KEY: {
+          int key = 0;  // the key dialogs keep their own changes; the choice is not used here
+          ChoosePlannerKey(dialog, &key);
           return TRUE;
-        case IDC_PLANOPT_NEW:
-          AddSuggestionFromDialog(dialog, IDC_PLANOPT_DELETE);
-          return TRUE;
-        case IDC_PLANOPT_DELETE:
-          DeleteSelectedSuggestion(dialog, IDC_PLANOPT_DELETE);
-          return TRUE;
+        }
         case IDOK:
           PlannerOk(dialog);
           EndDialog(dialog, 1);

@@ -16,6 +16,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
+#include "store/records/note_colors.h"
 #include "store/sections/item_link_hooks.h"
 #include "store/sections/note_global.h"
 #include "store/sections/note_store.h"

@@ -6,6 +6,7 @@
 
 #include "calendar/dialogs/ui/item_dialog_helpers.h"
 #include "calendar/dialogs/ui/item_dialog_ids.h"
+#include "calendar/dialogs/ui/planner_key_dialogs.h"
 #include "calendar/dialogs/ui/section_item_ids.h"
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
 #include "calendar/planner_options.h"
@@ -103,29 +104,19 @@ void OnInit(HWND dialog, PlannerCall* call) {
   for (int key = 0; key < kPlannerKeyCount; ++key) SendMessageA(keys, CB_ADDSTRING, 0, 0);
   if (SendMessageA(keys, CB_SETCURSEL, static_cast<WPARAM>(r.key - 1), 0) == CB_ERR)
     SendMessageA(keys, CB_SETCURSEL, 0, 0);
-  // The key list and its editor come with the planner's key dialogs.
-  EnableWindow(GetDlgItem(dialog, IDC_PLANNER_ITEM_KEYS), FALSE);
   SetFocus(keys);
 }
 
-// Entry n of the key list: planner key n + 1's colour and name.
-void DrawKeyEntry(const DRAWITEMSTRUCT& item) {
-  const bool selected = (item.itemState & ODS_SELECTED) != 0;
-  FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  if (item.itemID == static_cast<UINT>(-1)) return;
-  const int key = static_cast<int>(item.itemID) + 1;
-  RECT swatch = {item.rcItem.left + 2, item.rcItem.top + 2, item.rcItem.left + 30,
-                 item.rcItem.bottom - 2};
-  HBRUSH colour = CreateSolidBrush(GetPlannerKeyColor(key));
-  FillRect(item.hDC, &swatch, colour);
-  DeleteObject(colour);
-  FrameRect(item.hDC, &swatch, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  char name[kPlannerKeyNameSize + 1] = {};
-  GetPlannerKeyName(key, name);
-  SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  RECT text = {swatch.right + 4, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
-  DrawTextA(item.hDC, name, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+// "&Key...": the key list on the current entry; the chosen key becomes the entry.
+void OnChooseKey(HWND dialog) {
+  HWND keys = GetDlgItem(dialog, IDC_PLANNER_ITEM_KEY);
+  int key = static_cast<int>(SendMessageA(keys, CB_GETCURSEL, 0, 0));
+  if (key < 0) key = 0;
+  if (ChoosePlannerKey(dialog, &key) != 0 &&
+      SendMessageA(keys, CB_SETCURSEL, static_cast<WPARAM>(key), 0) == CB_ERR)
+    SendMessageA(keys, CB_SETCURSEL, 0, 0);
+  InvalidateRect(keys, nullptr, TRUE);  // names and colours may have changed
+  SetFocus(keys);
 }
 
 void OnPickDate(HWND dialog, bool start) {
@@ -206,13 +197,13 @@ INT_PTR CALLBACK PlannerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_MEASUREITEM: {
       auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       if (item->CtlID != IDC_PLANNER_ITEM_KEY) return FALSE;
-      item->itemHeight = 15;
+      item->itemHeight = kPlannerKeyItemHeight;
       return TRUE;
     }
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (item->CtlID != IDC_PLANNER_ITEM_KEY) return FALSE;
-      DrawKeyEntry(*item);
+      DrawPlannerKeyItem(*item);
       return TRUE;
     }
     case WM_COMMAND: {
@@ -234,6 +225,9 @@ INT_PTR CALLBACK PlannerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
           return TRUE;
         case IDC_PLANNER_ITEM_SUGGESTIONS:
           OnSuggestions(dialog);
+          return TRUE;
+        case IDC_PLANNER_ITEM_KEYS:
+          OnChooseKey(dialog);
           return TRUE;
         case IDOK:
           if (IsWindowEnabled(GetDlgItem(dialog, IDOK)) && SaveProject(dialog))

@@ -186,6 +186,49 @@ TEST_F(CellViewsTest, DoubleClickOnADayStripOpensTheDayViewOnThatDay) {
   EXPECT_EQ(CalendarDate.day, 19);
 }
 
+// The views open the appointment itself, stay where they are after OK and select what was
+// stored: the edited item (same id) after a double click, the new one after New.
+TEST_F(CellViewsTest, EditAndNewOpenTheAppointmentDialogAndReselectWhatItStored) {
+  Add(16, 10, "Review");
+  Open(IDM_CAL_WEEK_VIEW);
+  const DayCellSet& cells = WeekViewCells();
+  POINT line = LinePoint(cells, 2, 0);
+  std::string opened;
+  ModalDialogDriver edit([&](HWND dialog) {
+    HWND description = FindWindowExA(dialog, nullptr, "Edit", nullptr);
+    char text[64] = {};
+    GetWindowTextA(description, text, sizeof text);
+    opened = text;
+    SetWindowTextA(description, "Review of the proofs");
+    PressDialogButton(dialog, IDOK);
+  });
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, line);
+  Send(WM_LBUTTONUP, 0, line);
+  std::int32_t id = cells.Cell(2).slots[0].item.uniqueId;
+  Send(WM_LBUTTONDBLCLK, MK_LBUTTON, line);
+  PumpMessagesFor(100);
+  EXPECT_EQ(opened, "Review");
+  EXPECT_FALSE(IsCalendarDayView()) << "the view stays";
+  AppointmentItem selected{};
+  ASSERT_EQ(GetWeekViewSelection(&selected), 1);
+  EXPECT_STREQ(selected.text, "Review of the proofs");
+  EXPECT_EQ(+selected.uniqueId, +id);
+  EXPECT_EQ(Count(16), 1);
+
+  ModalDialogDriver fresh([](HWND dialog) {
+    HWND description = FindWindowExA(dialog, nullptr, "Edit", nullptr);
+    SetWindowTextA(description, "Pick up the proofs");
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(description), EN_CHANGE),
+                 reinterpret_cast<LPARAM>(description));  // OK waits for a description
+    PressDialogButton(dialog, IDOK);
+  });
+  SendMessageA(calendar_, WM_COMMAND, IDM_EDIT_NEW, 0);
+  PumpMessagesFor(100);
+  EXPECT_FALSE(IsCalendarDayView());
+  ASSERT_EQ(GetWeekViewSelection(&selected), 1);
+  EXPECT_STREQ(selected.text, "Pick up the proofs");
+}
+
 TEST_F(CellViewsTest, TitlesOfAMonthAndOfWeeksAcrossMonths) {
   CellView month(CellViewKind::kMonth);
   month.shown = {15, 4, 2003};

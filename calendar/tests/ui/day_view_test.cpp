@@ -14,14 +14,18 @@
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
 #include "calendar/ui/time_span_slider.h"
+#include "shell/common/command_ids.h"
+#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
+#include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/attached_note_store.h"
 #include "store/sections/recurrence_series.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/window_driver.h"
@@ -40,6 +44,14 @@ class DayViewTest : public CalendarWindowTest {
     item.end = At(end / 60, end % 60);
     std::snprintf(item.text, sizeof item.text, "%s", text);
     ASSERT_EQ(list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1), 1);
+  }
+  // Items "Item 0", "Item 1", ... every quarter of an hour from 6:00.
+  void AddQuarterHourItems(int count) {
+    for (int i = 0; i < count; ++i) {
+      char text[32];
+      std::snprintf(text, sizeof text, "Item %d", i);
+      Add(6 + i / 4, (i % 4) * 15, text);
+    }
   }
   void Open() {
     calendar_ = OpenCalendarWindow();
@@ -212,11 +224,7 @@ TEST_F(DayViewTest, AnyReleaseEndsASliderDrag) {
 }
 
 TEST_F(DayViewTest, TheWheelScrollsTheListWithItsScrollBar) {
-  for (int i = 0; i < 40; ++i) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Item %d", i);
-    Add(6 + i / 4, (i % 4) * 15, text);
-  }
+  AddQuarterHourItems(40);
   Open();
   AppointmentListView& view = CalendarListView();
   ASSERT_LT(view.RowsPerPage(), 40);
@@ -229,6 +237,94 @@ TEST_F(DayViewTest, TheWheelScrollsTheListWithItsScrollBar) {
   SendMessageA(calendar_, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA),
                MAKELPARAM(inside.x, inside.y));
   EXPECT_EQ(view.FirstVisibleRow(), 0) << "+120 scrolls up";
+  SendMessageA(calendar_, WM_COMMAND, IDM_KEY_PAGE_DOWN, 0);
+  EXPECT_EQ(view.FirstVisibleRow(), view.RowsPerPage()) << "PageDown: one page on";
+  EXPECT_EQ(Calendar().scrollBar.position, view.RowsPerPage());
+  SendMessageA(calendar_, WM_COMMAND, IDM_KEY_PAGE_UP, 0);
+  EXPECT_EQ(view.FirstVisibleRow(), 0);
+}
+
+// After a delete far down the list the rows around it stay in view, none selected.
+TEST_F(DayViewTest, ADeleteKeepsTheFollowingRowInView) {
+  AddQuarterHourItems(40);
+  Open();
+  CalendarDayList& list = CalendarRecordSet();
+  AppointmentItem item{};
+  ASSERT_EQ(list.GetItemAt(&item, 30), 1);
+  ShowCalendarDate(15, 4, 2003, item.uniqueId, 2, 1);
+  EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
+  PumpMessagesFor(50);
+  AppointmentListView& view = CalendarListView();
+  EXPECT_GT(view.FirstVisibleRow(), 0);
+  EXPECT_LE(view.FirstVisibleRow(), 30);
+  EXPECT_GT(view.FirstVisibleRow() + view.RowsPerPage(), 30);
+  EXPECT_EQ(view.GetSelectedItem(&item), 0);
+}
+
+// Cut Special copies the appointment with its attached note before the delete asks, so a
+// declined delete leaves both the appointment and the copy; a paste on another day brings the
+// note along.
+TEST_F(DayViewTest, CutSpecialCopiesWithTheNoteAndPasteStoresItAgain) {
+  CalendarDayList& list = CalendarRecordSet();
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  AppointmentItem stored = MakeEmptyItem(0);
+  stored.start = At(9, 0);
+  stored.end = At(9, 30);
+  InitSyncStamp(&stored.stamp);  // a note is kept under the stamp's record id
+  ASSERT_EQ(list.AddItem(&stored, "Proofs", 7), 1);
+  SetAttachedNoteText(150, static_cast<std::uint32_t>(stored.stamp.recordIdLow),
+                      stored.stamp.recordIdHigh, "Bring the red pen");
+  Open();
+  Click(WM_LBUTTONDOWN, RowPoint(0));
+  ASSERT_EQ(Calendar().newItemMode, 0);
+  ModalDialogDriver no([](HWND question) { PressDialogButton(question, IDNO); });
+  SendMessageA(calendar_, WM_COMMAND, IDM_CUT_SPECIAL, 0);
+  PumpMessagesFor(50);
+  EXPECT_TRUE(no.handled()) << "the delete still asks";
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  EXPECT_EQ(list.Count(), 1);
+  EXPECT_EQ(GetClipboardItemText(), "Proofs") << "copied before the question";
+
+  SetModuleDate(150, 16, 4, 2003);  // the next day
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_RELOAD, 0);
+  SendMessageA(calendar_, WM_COMMAND, IDM_PASTE, 0);
+  PumpMessagesFor(50);
+  ASSERT_EQ(list.SetDate(2003, 4, 16), 1);
+  ASSERT_EQ(list.Count(), 1);
+  AppointmentItem pasted{};
+  ASSERT_EQ(list.GetFirstItem(&pasted), 1);
+  EXPECT_NE(pasted.uniqueId, stored.uniqueId);
+  EXPECT_STREQ(pasted.text, "Proofs");
+  std::string note;
+  EXPECT_TRUE(GetAttachedNote(static_cast<std::uint32_t>(pasted.stamp.recordIdLow),
+                              pasted.stamp.recordIdHigh, &note));
+  EXPECT_STREQ(note.c_str(), "Bring the red pen");
+}
+
+// The suggestion command puts each picked text straight into the pane, which can then store it.
+TEST_F(DayViewTest, TheSuggestionCommandFillsThePanesTextBox) {
+  Open();
+  std::string picked;
+  std::string paneWhilePicking;
+  ModalDialogDriver driver([&](HWND dialog) {
+    HWND list = FindWindowExA(dialog, nullptr, "ListBox", nullptr);
+    ASSERT_GT(SendMessageA(list, LB_GETCOUNT, 0, 0), 0) << "a new database has suggestions";
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    char text[256] = {};
+    SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    picked = text;
+    paneWhilePicking = PaneText();
+    PressDialogButton(dialog, IDOK);
+  });
+  SendMessageA(calendar_, WM_COMMAND, IDM_VIEW_SUGGESTIONS, 0);
+  PumpMessagesFor(50);
+  ASSERT_FALSE(picked.empty());
+  EXPECT_EQ(paneWhilePicking, picked) << "live: each pick shows at once";
+  EXPECT_EQ(PaneText(), picked);
+  EXPECT_TRUE(IsWindowEnabled(Calendar().saveButton));
+  EXPECT_EQ(GetFocus(), Calendar().textBox);
 }
 
 TEST_F(DayViewTest, WeekViewAndBackRestoresThePaneAndTheViewSurvivesARestart) {

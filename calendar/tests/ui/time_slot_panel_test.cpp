@@ -15,6 +15,9 @@
 #include "calendar/ui/time_span_slider.h"
 #include "calendar/ui/time_track_column.h"
 #include "calendar/ui/time_track_gdi.h"
+#include "calendar/ui/time_track_opengl.h"
+#include "shell/common/command_ids.h"
+#include "shell/frame/opengl_setting.h"
 #include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
@@ -24,6 +27,7 @@
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/recurrence_series.h"
 #include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {
@@ -111,6 +115,46 @@ TEST_F(TimeSlotPanelTest, BoxesFollowTheDayAndTheSelectionBothWays) {
   Add(At(15, 0), At(15, 30), "Call");
   PumpMessagesFor(50);
   EXPECT_EQ(panel.table.items().size(), 3u);
+}
+
+// A holiday pasted while rows are selected in the panel becomes a timed appointment there.
+TEST_F(TimeSlotPanelTest, APasteTakesTheSelectedRowsAsItsTimes) {
+  const std::int32_t review = Add(At(9, 0), At(10, 0), "Review");
+  CalendarDayList& list = CalendarRecordSet();
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  AppointmentItem holiday = MakeEmptyItem(0);
+  holiday.allDayKind = 3;
+  ASSERT_EQ(list.AddItem(&holiday, "Good Friday", 12), 1);
+  Open();
+  ShowCalendarDate(15, 4, 2003, holiday.uniqueId, 2, 1);
+  PumpMessagesFor(50);
+  SendMessageA(calendar_, WM_COMMAND, IDM_COPY, 0);
+  // Rows above the review's box, pressed and dragged down.
+  TimeSlotPanelState& panel = SlotPanel();
+  ASSERT_GT(panel.table.items()[0].top - panel.table.scrollOffset(), 60);
+  SendMessageA(panel.column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 10));
+  SendMessageA(panel.column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 40));
+  SendMessageA(panel.column, WM_LBUTTONUP, 0, MAKELPARAM(60, 40));
+  PumpMessagesFor(50);
+  ClockTime start{}, end{};
+  ASSERT_EQ(GetSelectedSlotTimes(&start.hour, &start.minute, &start.flag, &end.hour, &end.minute,
+                                 &end.flag),
+            1);
+  SendMessageA(calendar_, WM_COMMAND, IDM_PASTE, 0);
+  PumpMessagesFor(50);
+  ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
+  ASSERT_EQ(list.Count(), 3);
+  AppointmentItem item{};
+  bool found = false;
+  for (int i = 0; list.GetItemAt(&item, i) == 1; ++i) {
+    if (item.uniqueId == review || item.uniqueId == holiday.uniqueId) continue;
+    found = true;
+    EXPECT_STREQ(item.text, "Good Friday");
+    EXPECT_EQ(item.allDayKind, kTimedAppointment);
+    EXPECT_EQ(item.start, start);
+    EXPECT_EQ(item.end, end);
+  }
+  EXPECT_TRUE(found);
 }
 
 // The day view's Apply stores what the drop hands it (its pane shows the new span).
@@ -223,6 +267,46 @@ TEST_F(TimeSlotPanelTest, GdiFrameMarksOverlapsOnlyAndDrawsTheSelectedBoxLast) {
   EXPECT_NE(Pixel(5, 9 * 15 + 3), mark) << "B and C only touch";
   EXPECT_EQ(Pixel(60, 4 * 15), TimeTrackGdiColor(theme, 13)) << "B lies over A";
   FreeBitmap();
+}
+
+// With [OpenGL] using 1 the frames reach the screen: read back from the screen, not the column.
+TEST_F(TimeSlotPanelTest, OpenGlFramesReachTheScreen) {
+  SetProgramFolder(folder_.path());  // "orgusers.ini" and "GL_log.txt" of the test's own
+  SetOpenGlUsing(1);
+  Add(At(9, 0), At(10, 0), "Review");
+  {
+    // A failed set-up shows its box: answered, and the test skipped below.
+    ModalDialogDriver failure([](HWND box) { PressDialogButton(box, IDOK); });
+    Open();
+  }
+  const bool active = IsTimeTrackOpenGlActive();
+  SetOpenGlUsing(0);
+  SetProgramFolder("");
+  if (!active) GTEST_SKIP() << "no OpenGL set-up here (see GL_log.txt)";
+  TimeSlotPanelState& panel = SlotPanel();
+  RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PumpMessagesFor(200);
+  RECT client;
+  GetClientRect(panel.column, &client);
+  auto screenPixel = [&](int x, int y) {
+    POINT point = {x, y};
+    ClientToScreen(panel.column, &point);
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+  };
+  // Above the backdrop's discs, right of the boxes: the first theme's clear colour alone.
+  const COLORREF clear = screenPixel(client.right - 3, 5);
+  EXPECT_NEAR(GetRValue(clear), 255, 2);
+  EXPECT_NEAR(GetGValue(clear), 255, 2);
+  EXPECT_NEAR(GetBValue(clear), 128, 2);
+  // The box's green over that backdrop.
+  const SlotItem& box = panel.table.items()[0];
+  const COLORREF fill = screenPixel(60, box.top - panel.table.scrollOffset() + 4);
+  EXPECT_LT(GetRValue(fill), 200) << std::hex << fill;
+  EXPECT_GT(GetGValue(fill), GetRValue(fill)) << std::hex << fill;
+  SaveWindowShot(frame_, "time_track_opengl");
 }
 
 }  // namespace

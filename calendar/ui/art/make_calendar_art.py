@@ -12,7 +12,8 @@ here after a change and commit the pictures with it.
 - cal_pal2.bmp: the title strip of the week and month views, stretched over the strip;
 - cal_next.bmp, cal_prev.bmp: their ">" and "<" buttons (20 x 22); black turns grey when pressed;
 - cell_more.bmp (9 x 9, a plus in a box: a day holds more than its cell shows) and
-  cell_link.bmp (9 x 9, a chain link on light grey, which takes the line's colour).
+  cell_link.bmp (9 x 9, a chain link on light grey, which takes the line's colour);
+- mark_on.bmp, mark_off.bmp (11 x 11): the holidays dialog's country marks, chosen and not.
 The hand cursor over a row's link symbol ("CUR_HANDLE") is the shell's (make_control_art.py)."""
 import math
 import os
@@ -261,6 +262,20 @@ def fold_arrow(pointing_right):
     return p
 
 
+def country_mark(marked):
+    """11 x 11: the holidays dialog's mark of a country, a sunken box that holds a green tick
+    when the country is chosen; its white takes the list's window colour."""
+    p = Picture(11, 11, WHITE)
+    p.frame(0, 0, 10, 10, DARK)
+    p.line(1, 1, 9, 1, BLACK)
+    p.line(1, 1, 1, 9, BLACK)
+    if marked:
+        for dx in (0, 1):
+            p.line(3, 5 + dx, 4, 6 + dx, GREEN)
+            p.line(4, 6 + dx, 8, 2 + dx, GREEN)
+    return p
+
+
 def main():
     for kind in ("day", "week", "month"):
         view_button(kind, False).save("%s1.bmp" % kind)
@@ -279,6 +294,8 @@ def main():
     link_marker().save("cell_link.bmp")
     fold_arrow(True).save("fold_out.bmp")
     fold_arrow(False).save("fold_in.bmp")
+    country_mark(True).save("mark_on.bmp")
+    country_mark(False).save("mark_off.bmp")
 
 
 if __name__ == "__main__":

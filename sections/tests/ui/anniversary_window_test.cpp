@@ -8,7 +8,9 @@
 #include "sections/tests/ui/section_window_fixture.h"
 #include "sections/ui/anniversary_ids.h"
 #include "sections/ui/anniversary_window.h"
+#include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
+#include "shell/frame/ui/pending_services.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/anniversary_store.h"
@@ -30,6 +32,18 @@ class AnniversaryWindowTest : public SectionWindowTest {
     return record;
   }
   HWND List(int i) { return GetDlgItem(window_, IDC_ANNIVERSARY_LIST_FIRST + i); }
+  // As a click on the list's first entry: selected and loaded into the pane.
+  void SelectFirstEntry(int list) {
+    SendMessageA(List(list), LB_SETCURSEL, 0, 0);
+    SendMessageA(window_, WM_COMMAND, MAKEWPARAM(IDC_ANNIVERSARY_LIST_FIRST + list, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(List(list)));
+  }
+  // The pointer over a month's list (New and Paste take their month from it).
+  void PointAtList(int list) {
+    RECT rect;
+    GetWindowRect(List(list), &rect);
+    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  }
   std::string Entry(int list, int index) {
     char text[600] = "";
     SendMessageA(List(list), LB_GETTEXT, static_cast<WPARAM>(index),
@@ -49,9 +63,7 @@ TEST_F(AnniversaryWindowTest, TheQuarterListsItsMonthsByDayAndDeleteAsksFirst) {
   EXPECT_EQ(Entry(0, 1).substr(0, 3), "12-");
   EXPECT_EQ(SendMessageA(List(1), LB_GETCOUNT, 0, 0), 1);
   EXPECT_EQ(SendMessageA(List(2), LB_GETCOUNT, 0, 0), 1);
-  SendMessageA(List(0), LB_SETCURSEL, 0, 0);
-  SendMessageA(window_, WM_COMMAND, MAKEWPARAM(IDC_ANNIVERSARY_LIST_FIRST, LBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(List(0)));
+  SelectFirstEntry(0);
   PumpMessagesFor(150);
   SaveWindowShot(frame_, "anniversary_april_june");
   char text[64] = "";
@@ -63,27 +75,44 @@ TEST_F(AnniversaryWindowTest, TheQuarterListsItsMonthsByDayAndDeleteAsksFirst) {
     asked = true;
     PressDialogButton(dialog, IDYES);
   });
+  const int binBefore = GetBinItemCount();
   EXPECT_EQ(SendMessageA(window_, WM_COMMAND, IDC_ANNIVERSARY_DELETE, 0), 1);
   EXPECT_TRUE(asked);
   EXPECT_EQ(SendMessageA(List(0), LB_GETCOUNT, 0, 0), 1);
   EXPECT_EQ(AnniversaryMonthEntries(4, 2003).size(), 1u);
+  EXPECT_EQ(GetBinItemCount(), binBefore + 1) << "the deleted anniversary is in the bin";
 }
 
 TEST_F(AnniversaryWindowTest, The31stOfJanuaryDroppedOnFebruaryBecomesItsLastDay) {
   AnniversaryPeriod = {2003, 1, 15};
   Add(1, 31, 1007, "Grandfather's birthday");
   ASSERT_TRUE(OpenWindow());
-  SendMessageA(List(0), LB_SETCURSEL, 0, 0);
-  SendMessageA(window_, WM_COMMAND, MAKEWPARAM(IDC_ANNIVERSARY_LIST_FIRST, LBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(List(0)));
-  RECT february;
-  GetWindowRect(List(1), &february);
-  SetCursorPos((february.left + february.right) / 2, (february.top + february.bottom) / 2);
+  SelectFirstEntry(0);
+  PointAtList(1);
   DropAnniversaryOnMonth(2);
   PumpMessagesFor(150);
   EXPECT_TRUE(AnniversaryMonthEntries(1, 2003).empty());
   ASSERT_EQ(AnniversaryMonthEntries(2, 2003).size(), 1u);
   EXPECT_EQ(AnniversaryMonthEntries(2, 2003)[0].substr(0, 3), "28-");
+}
+
+TEST_F(AnniversaryWindowTest, CopiedAndPastedOnFebruaryThe31stOfJanuaryBecomesItsLastDay) {
+  AnniversaryPeriod = {2003, 1, 15};
+  Add(1, 31, 1007, "Grandfather's birthday");
+  ASSERT_TRUE(OpenWindow());
+  SelectFirstEntry(0);
+  SendMessageA(window_, WM_COMMAND, IDM_COPY, 0);
+  EXPECT_EQ(GetClipboardItemText(), "Grandfather's birthday");
+  // Paste goes into the month under the pointer (no context menu was asked for yet).
+  PointAtList(1);
+  SendMessageA(window_, WM_COMMAND, IDM_PASTE, 0);
+  PumpMessagesFor(150);
+  EXPECT_EQ(AnniversaryMonthEntries(1, 2003).size(), 1u) << "the copy stays";
+  ASSERT_EQ(AnniversaryMonthEntries(2, 2003).size(), 1u);
+  EXPECT_EQ(AnniversaryMonthEntries(2, 2003)[0].substr(0, 3), "28-");
+  char text[64] = "";
+  GetDlgItemTextA(window_, IDC_ANNIVERSARY_TEXT, text, sizeof text);
+  EXPECT_STREQ(text, "Grandfather's birthday") << "the pasted anniversary is loaded";
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <cstring>
 #include <string>
 
+#include "platform/fault_injection.h"
 #include "sections/note_folder_tree.h"
 #include "sections/note_folders.h"
 #include "sections/tests/ui/section_window_fixture.h"
 #include "sections/ui/notes_ids.h"
 #include "sections/ui/notes_window.h"
+#include "shell/common/command_ids.h"
+#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
@@ -26,21 +29,43 @@ class NotesWindowTest : public SectionWindowTest {
  protected:
   NotesWindowTest() : SectionWindowTest("notes window", kSectionNotes) {}
   NoteRecord AddNote(const char* title, const char* text, int colour, int month, int day,
-                     int year = 2003, int folder = 0) {
+                     int year = 2003, int folder = 0, std::int32_t linkField = -1) {
     NoteRecord note{};
     std::strncpy(note.title, title, sizeof note.title - 1);
-    note.linkField = -1;
+    note.linkField = linkField;
     note.colour = static_cast<std::int8_t>(colour);
     note.year = year;
     note.month = month;
     note.day = day;
     InitSyncStamp(&note.stamp);
-    EXPECT_EQ(TheNoteStore().InsertNote(&note, text, static_cast<std::int32_t>(std::strlen(text)),
-                                        folder, false),
+    EXPECT_EQ(TheNoteStore().InsertNote(
+                  &note, text, static_cast<std::int32_t>(std::strlen(text)) + 1, folder, false),
               1);
     return note;
   }
   HWND OpenNotes() { return OpenWindow(); }
+  void ClickFirstRow() {
+    SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 70));
+    SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(200, 70));
+  }
+  // The note of that id in the shown folder (id -1 when it is not there) and its text.
+  NoteRecord Find(std::int32_t id, std::string* text = nullptr) {
+    NoteStore& store = TheNoteStore();
+    for (int i = 0; i < store.Count(); ++i) {
+      NoteRecord note{};
+      if (store.GetNoteAt(&note, i) != 1 || note.id != id) continue;
+      if (text) {
+        const std::int32_t length = store.ReadNoteTextLength(note);
+        text->assign(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+        if (length > 0) store.ReadNoteText(note, text->data(), length);
+        text->resize(std::strlen(text->c_str()));
+      }
+      return note;
+    }
+    NoteRecord none{};
+    none.id = -1;
+    return none;
+  }
   void Sort(int index) {
     HWND box = GetDlgItem(window_, IDC_NOTE_SORT);
     SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
@@ -91,7 +116,7 @@ TEST_F(NotesWindowTest, TypingWithNothingSelectedGivesUntitledAndApplyStoresInTh
   NoteRecord edited;
   TheNoteStore().GetNoteAt(&edited, 0);
   EXPECT_EQ(edited.id, stored.id);
-  EXPECT_EQ(TheNoteStore().ReadNoteTextLength(edited), 26);
+  EXPECT_EQ(TheNoteStore().ReadNoteTextLength(edited), 27) << "stored with its NUL";
 }
 
 TEST_F(NotesWindowTest, EachSortAndANoteDraggedOntoAnotherFolder) {
@@ -151,6 +176,132 @@ TEST_F(NotesWindowTest, EditFolderRenamesAndRefusesANameInUse) {
   NoteFolder folder{};
   GetNoteFolder(0, &folder);
   EXPECT_EQ(folder.colour, 2);
+}
+
+TEST_F(NotesWindowTest, CutCopiesOnlyAConfirmedDeleteAndPasteMakesANewNoteInTheFolder) {
+  const NoteRecord proofs = AddNote("Proofs", "Pages 4 and 9 need new photos", 0, 4, 2);
+  HWND window = OpenNotes();
+  ASSERT_TRUE(window);
+  ClickFirstRow();
+  SendMessageA(window, WM_COMMAND, IDM_COPY, 0);
+  EXPECT_EQ(GetClipboardItemText(), "Pages 4 and 9 need new photos");
+
+  // A Cut that is declined copies nothing: the clipboard keeps a note copied elsewhere.
+  SetCurrentNoteFolder(window, nullptr, 1);
+  const NoteRecord other = AddNote("Printer", "Ask about paper weights", 1, 4, 3, 2003, 1);
+  SetCurrentNoteFolder(window, nullptr, 1);
+  ClickFirstRow();
+  int asked = 0;
+  auto cut = [&](int answer) {
+    ModalDialogDriver driver([&](HWND dialog) {
+      ++asked;
+      PressDialogButton(dialog, answer);
+    });
+    SendMessageA(window, WM_COMMAND, IDM_CUT, 0);
+  };
+  cut(IDNO);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(GetClipboardItemText(), "Pages 4 and 9 need new photos");
+  EXPECT_EQ(Find(other.id).id, other.id);
+
+  // Paste into "Business": a new note there, with an id and a stamp of its own and no links.
+  SendMessageA(window, WM_COMMAND, IDM_PASTE, 0);
+  PumpMessagesFor(100);
+  ASSERT_EQ(TheNoteStore().Count(), 2);
+  NoteRecord pasted;
+  ASSERT_EQ(TheNoteResultView().GetSelectedNote(&pasted), 1) << "the pasted note is shown";
+  EXPECT_NE(pasted.id, proofs.id);
+  EXPECT_EQ(pasted.folder, 1);
+  EXPECT_EQ(pasted.linkField, -1);
+  EXPECT_STREQ(pasted.title, "Proofs");
+  EXPECT_NE(pasted.stamp.recordIdLow, proofs.stamp.recordIdLow);
+  std::string text;
+  Find(pasted.id, &text);
+  EXPECT_EQ(text, "Pages 4 and 9 need new photos");
+
+  // A confirmed Cut deletes the note and puts it on the clipboard.
+  cut(IDYES);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(Find(pasted.id).id, -1);
+  EXPECT_EQ(GetClipboardItemText(), "Pages 4 and 9 need new photos");
+}
+
+TEST_F(NotesWindowTest, TheHandShowsOverTheLinkMarkOfALinkedNoteOnly) {
+  // A link field of 1: one stored link end.
+  AddNote("Brightline Paper", "Prices for the spring catalogue", 0, 4, 2, 2003, 0, 1);
+  AddNote("Cover ideas", "Sky blue with the new logo", 1, 4, 3);
+  HWND window = OpenNotes();
+  ASSERT_TRUE(window);
+  HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
+  HCURSOR savedHand = Shell().fonts.handCursor;
+  Shell().fonts.handCursor = hand;
+  SaveWindowShot(frame_, "notes_link_mark");
+  // Rows start 10 pixels into the list; the mark is the row's top-right 15 x 15 corner.
+  RECT client;
+  GetClientRect(window, &client);
+  const int markX = 150 + static_cast<int>(client.right / 2.7) - 31 - 5;
+  auto cursorAt = [&](int x, int y) {
+    SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  EXPECT_EQ(cursorAt(markX, 64), hand) << "the first row is the linked note";
+  EXPECT_NE(cursorAt(200, 70), hand) << "elsewhere on the row";
+  EXPECT_NE(cursorAt(markX, 64 + 28), hand) << "the mark corner of a note without links";
+  Shell().fonts.handCursor = savedHand;
+}
+
+TEST_F(NotesWindowTest, DeletingOneNoteFillsTheBinButDeletingAllTextsLeavesItAsItWas) {
+  AddNote("Lemon cake", "200 g flour, 3 lemons", 2, 4, 1);
+  AddNote("Scones", "Bake 12 minutes", 2, 4, 2);
+  AddNote("Bread", "Rest the dough overnight", 2, 4, 3);
+  HWND window = OpenNotes();
+  ASSERT_TRUE(window);
+  auto confirmed = [&](int command) {
+    ModalDialogDriver driver([&](HWND dialog) { PressDialogButton(dialog, IDYES); });
+    return SendMessageA(window, WM_COMMAND, command, 0);
+  };
+  const int before = GetBinItemCount();
+  ClickFirstRow();
+  EXPECT_EQ(confirmed(IDC_NOTE_DELETE), 1);
+  EXPECT_EQ(GetBinItemCount(), before + 1);
+  EXPECT_EQ(TheNoteStore().Count(), 2);
+  confirmed(IDC_NOTE_DELETE_FOLDER);
+  PumpMessagesFor(100);
+  EXPECT_EQ(TheNoteStore().Count(), 0);
+  EXPECT_EQ(GetBinItemCount(), before + 1) << "delete all texts bypasses the bin";
+}
+
+TEST_F(NotesWindowTest, ApplyWithAFailingFileOperationKeepsTheNote) {
+  const NoteRecord note = AddNote("Catalogue", "Twelve pages, two of them new", 0, 4, 2);
+  HWND window = OpenNotes();
+  ASSERT_TRUE(window);
+  bool sawFailure = false, sawSuccess = false;
+  for (int nth = 1; nth < 300 && !sawSuccess; ++nth) {
+    SelectNote(note, 2);
+    NoteRecord selected;
+    ASSERT_EQ(TheNoteResultView().GetSelectedNote(&selected), 1) << "lost before fault " << nth;
+    const std::string edited = "Sixteen pages " + std::to_string(nth);
+    SetDlgItemTextA(window, IDC_NOTE_TEXT, edited.c_str());
+    ArmFileFault(nth, FaultMode::FailOperation);
+    SendMessageA(window, WM_COMMAND, IDC_NOTE_APPLY, 0);
+    const bool fired = FileFaultFired();
+    DisarmFileFault();
+    TheNoteStore().LoadNoteFolder();
+    std::string text;
+    const NoteRecord now = Find(note.id, &text);
+    ASSERT_EQ(now.id, note.id) << "lost at file operation " << nth;
+    if (!fired) {
+      sawSuccess = true;
+      EXPECT_EQ(text, edited);
+    } else {
+      sawFailure = true;
+      EXPECT_TRUE(text == edited || text == "Twelve pages, two of them new") << nth;
+    }
+    EXPECT_EQ(TheNoteStore().Count(), 1) << "no copy left behind, fault " << nth;
+  }
+  EXPECT_TRUE(sawFailure && sawSuccess);
 }
 
 }  // namespace

@@ -4,20 +4,26 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "sections/ui/todo_view_ids.h"
 #include "sections/ui/todo_view_state.h"
+#include "shell/common/command_ids.h"
+#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
+#include "store/sections/attached_note_store.h"
 #include "store/sections/todo_global.h"
 #include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {
@@ -72,6 +78,7 @@ class TodoWindowTest : public ::testing::Test {
     item.endDay = 18;
     item.percentComplete = static_cast<std::uint8_t>(percent);
     std::snprintf(item.text, sizeof item.text, "%s", text);
+    InitSyncStamp(&item.stamp);
     EXPECT_EQ(TheTodoStore().InsertTodoRecord(
                   &item, text, static_cast<std::int32_t>(std::strlen(text)) + 1, true),
               1);
@@ -95,6 +102,19 @@ class TodoWindowTest : public ::testing::Test {
     SendMessageA(todo_, WM_LBUTTONDOWN, MK_LBUTTON, point);
     SendMessageA(todo_, WM_LBUTTONUP, 0, point);
     PumpMessagesFor(50);
+  }
+  // Loads the item with that id by clicking its row.
+  void Load(std::int32_t id) {
+    for (int row = 0; row < TheTodoStore().Count(); ++row) {
+      ClickRow(row);
+      if (IsTodoItemLoaded() && TodoView().current.id == id) return;
+    }
+    ADD_FAILURE() << "no row for " << id;
+  }
+  std::string PaneText() {
+    char text[256] = {};
+    GetWindowTextA(TodoView().text, text, sizeof text);
+    return text;
   }
   TodoItem Stored(std::int32_t id) {
     TodoStore& store = TheTodoStore();
@@ -143,6 +163,85 @@ TEST_F(TodoWindowTest, ClicksInTheDeadCornersOrLeftOfTheListLeaveNothingLoaded) 
   ASSERT_TRUE(IsTodoItemLoaded());
   SendMessageA(todo_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(list.left - 50, list.top + 50));
   EXPECT_FALSE(IsTodoItemLoaded()) << "a click left of the list empties the pane";
+}
+
+TEST_F(TodoWindowTest, CutCopiesOnlyAConfirmedDeleteAndPasteStoresANewItemWithTheNote) {
+  const std::int32_t room = Add("Book the room for the quarterly review", 0);
+  const std::int32_t paper = Add("Order paper for the catalogue", 0);
+  const TodoItem roomItem = Stored(room);
+  ASSERT_EQ(AddAttachedNote(kSectionTodo, static_cast<std::uint32_t>(roomItem.stamp.recordIdLow),
+                            roomItem.stamp.recordIdHigh, "Room 4, with the projector"),
+            1);
+  Open();
+  Load(paper);
+  SendMessageA(todo_, WM_COMMAND, IDM_COPY, 0);
+  EXPECT_EQ(GetClipboardItemText(), "Order paper for the catalogue");
+
+  int asked = 0;
+  auto declined = [&](int command) {
+    ModalDialogDriver driver([&](HWND dialog) {
+      ++asked;
+      PressDialogButton(dialog, IDNO);
+    });
+    Load(room);
+    SendMessageA(todo_, WM_COMMAND, command, 0);
+  };
+  declined(IDM_CUT);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(GetClipboardItemText(), "Order paper for the catalogue") << "declined: nothing copied";
+  declined(IDM_CUT_SPECIAL);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(GetClipboardItemText(), "Book the room for the quarterly review")
+      << "Cut Special copies whatever the answer";
+  ASSERT_NE(GetClipboardAttachedNote(), nullptr);
+  EXPECT_EQ(TheTodoStore().Count(), 2);
+
+  SendMessageA(todo_, WM_COMMAND, IDM_PASTE, 0);
+  PumpMessagesFor(50);
+  ASSERT_EQ(TheTodoStore().Count(), 3);
+  TodoItem pasted{};
+  for (int i = 0; i < 3; ++i) {
+    TodoItem item{};
+    TheTodoStore().GetTodoItemAt(&item, i);
+    if (item.id != room && item.id != paper) pasted = item;
+  }
+  Load(pasted.id);
+  EXPECT_NE(pasted.id, room);
+  EXPECT_NE(pasted.id, paper);
+  EXPECT_EQ(pasted.linkField, -1);
+  EXPECT_EQ(PaneText(), "Book the room for the quarterly review");
+  std::string note;
+  ASSERT_TRUE(GetAttachedNote(static_cast<std::uint32_t>(pasted.stamp.recordIdLow),
+                              pasted.stamp.recordIdHigh, &note));
+  EXPECT_EQ(note, "Room 4, with the projector");
+  EXPECT_NE(pasted.stamp.recordIdLow, roomItem.stamp.recordIdLow) << "a stamp of its own";
+}
+
+TEST_F(TodoWindowTest, TheSuggestionPickerFillsTheTextBoxAndCancelKeepsTheTypedText) {
+  Open();
+  auto choose = [&](int button) {
+    std::string shownWhilePicking;
+    ModalDialogDriver driver([&](HWND dialog) {
+      HWND list = FindWindowExA(dialog, nullptr, "ListBox", nullptr);
+      const LRESULT index = SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                         reinterpret_cast<LPARAM>("Send quote"));
+      SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list));
+      shownWhilePicking = PaneText();
+      PressDialogButton(dialog, button);
+    });
+    SendMessageA(todo_, WM_COMMAND, IDM_TODO_SUGGESTION, 0);
+    return shownWhilePicking;
+  };
+  SetWindowTextA(TodoView().text, "Call the printer");
+  EXPECT_EQ(choose(IDCANCEL), "Send quote") << "each selection shows at once";
+  EXPECT_EQ(PaneText(), "Call the printer");
+  choose(IDOK);
+  PumpMessagesFor(100);
+  SaveWindowShot(frame_, "todo_suggestion_chosen");
+  EXPECT_EQ(PaneText(), "Send quote");
+  EXPECT_TRUE(IsWindowEnabled(TodoView().apply));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ TEST_F(UsersFileTest, FirstStartListsTheInstalledExampleAsDefault) {
   EXPECT_EQ(ReadProfileInt(ini, "USERS", "LASTUSER", -5), 1);
   EXPECT_EQ(ReadProfileText(ini, "USERS", "1", ""), "Example");
   EXPECT_EQ(ReadProfileText(ini, "Example", "DIR", ""), "Example");
+  EXPECT_EQ(ReadProfileInt(ini, "OpenGL", "using", 0), 1);
   std::string name;
   ASSERT_EQ(FindDefaultDatabase(&name), 1);
   EXPECT_EQ(name, "Example");

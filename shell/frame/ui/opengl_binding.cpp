@@ -7,6 +7,7 @@
 
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "store/engine/database_paths.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void AppendOpenGlLog(const char* format, ...) {
   va_start(arguments, format);
   std::vsnprintf(text, sizeof text, format, arguments);
   va_end(arguments);
-  const std::string path = JoinPath(GetProgramFolder(), kLogName);
+  const std::string path = JoinPath(GetProgramFolderPath(), kLogName);
   if (!g_state.logStarted) {
     g_state.logStarted = true;
     const FileHandle fresh = CreateNewFile(path);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "address/address_groups.h"
-#include "calendar/planner_options.h"
 #include "platform/file_io.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
@@ -19,7 +18,6 @@
 #include "shell/frame/users_file.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/option_file.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/alarm_catchup.h"
 #include "store/sections/note_result_list.h"
@@ -127,36 +125,8 @@ int ExportAddressFile(const char* path, ReportHeader* header) {
   return ok ? 1 : -1;
 }
 void ShowNumberOfUsersDialog() {}
-int ShowHolidaysDialog(HWND) {
-  return 0;
-}
 
 void EditAddressRecord(HWND) {}
-
-int ChoosePlannerKey(HWND, int*) {
-  return 0;
-}
-void EditPlannerKey(HWND, int) {}
-// The planner's options are written through at once and read back.
-void SetPlannerOptions(const PlannerOptions& options, int) {
-  OptionFile file;
-  file.Open(MakeDatabasePath(kPlannerOptionFile.name), kPlannerOptionFile);
-  PlannerOptions copy = options;
-  const bool written = file.WriteHeader(&copy) == 1;
-  file.Close();  // the file is opened without sharing
-  if (written) LoadPlannerOptions();
-}
-void SetPlannerCompleteLines(int value, int save) {
-  PlannerOptions options;
-  GetPlannerOptions(&options);
-  options.showCompleteLines = value;
-  SetPlannerOptions(options, save);
-}
-int IsPlannerKeyShown() {
-  PlannerOptions options;
-  GetPlannerOptions(&options);
-  return options.showKey != 0 ? 1 : 0;
-}
 
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
   SetTodoRowHeight(todoRow);

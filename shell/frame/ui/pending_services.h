@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "shell/common/ui/event_sounds.h"
@@ -21,6 +22,14 @@ int MoveToRecycleBin(std::int32_t position, int code);
 int PutIntoRecycleBin(HWND owner, std::int32_t position, int code);
 // The record clipboard: a section's record (bytes) with its text, without an attached note.
 void CopyRecordToClipboard(int code, const void* record, int size, const char* text);
+// The same with the text's length (its NUL counted) and an optional note; the item form adds
+// the attached note of an appointment, to-do item or contact. 1 when the slot was filled.
+int CopyRecordToClipboard(int section, const void* fixed, int fixedSize, const char* text,
+                          int textLength, const char* note, int noteLength);
+int CopyItemToClipboard(int section, const void* fixed, int fixedSize, const char* text,
+                        int textLength);
+// The attached note on the record clipboard, or null.
+const char* GetClipboardAttachedNote();
 // The clipboard's record as a whole record of the section; 0 when it holds none it accepts.
 int PasteClipboardAs(int target, void* out);
 // The bin options dialog: the chosen capacity (1 to 50), 0 when cancelled.
@@ -183,6 +192,10 @@ struct ExpenseRecord;
 int ShowAppointmentDialog(HWND owner, const AppointmentRecord* record, const char* text,
                           std::int32_t position, const ClockTime* start, const ClockTime* end);
 void SetAppointmentDialogStay(bool stay);
+// The day view's suggestion picker, filling the pane's text box as the user picks; 1 on OK.
+int ChooseDayViewSuggestion(HWND owner);
+// The unique id of the appointment the last confirmed appointment dialog saved.
+std::int32_t LastSavedAppointmentId();
 // The appointment dialog's questions while a save goes on (calendar/dialogs/ui), for the day
 // view's pane, which stores the same way.
 struct AppointmentSaveQuestions;
@@ -215,6 +228,13 @@ struct NoteRecord;
 int ShowNoteDialog(HWND owner, const NoteRecord* record, const char* text, int unused);
 // 1 while the to-do dialog's suggestion picker is open.
 int TodoDialogOpen();
+// The suggestion picker of a section (calendar/dialogs/ui/suggestion_dialogs.h): 1 when one was
+// chosen. Without a buffer every selection goes at once to the section's live target.
+int ChooseSuggestion(HWND parent, int section, char* buffer);
+using LiveSuggestionTarget = std::function<void(const char* text)>;
+LiveSuggestionTarget SetLiveSuggestionTarget(int section, LiveSuggestionTarget target);
+// A new appointment "[ Anniversary ] - text" on that day and month (calendar/dialogs/ui).
+int NewAppointmentForAnniversary(const char* text, int day, int month);
 // What the item dialogs ask of the section windows (sections/ui defines them; each does nothing
 // while its window does not exist).
 void GoToTodoItem(std::int32_t id, int mode, int reload);
@@ -223,7 +243,6 @@ void LoadTodoViewOptions(int repaint);
 INT_PTR EditTodoCategories(HWND owner, char* name);
 void FillTodoCategoryList(HWND control, int kind, bool reset);
 void SelectNote(const NoteRecord& note, int mode);
-COLORREF GetNoteColor(int index);
 void GoToAnniversary(const AnniversaryRecord& record, int mode, bool reloadQuarter);
 // The planner reloads its year (-1: the one it shows) (sections/ui/planner_window.cpp).
 void LoadPlannerYear(int year, int redraw, int dropCache, int withMarks);
@@ -260,13 +279,12 @@ int CompleteLink(int section, std::int32_t id, std::int32_t position);
 // The text of the record on the record clipboard (empty when it holds none).
 std::string GetClipboardItemText();
 
-// The planner's keys and the accessors of its options that the dialogs own.
-struct PlannerOptions;
+// The planner's key list (key 0..17 in and out) and key editor (key 1..18) (calendar/dialogs/ui);
+// 1 after OK. Both write the planner options and repaint the planner whatever the result.
 int ChoosePlannerKey(HWND owner, int* key);
-void EditPlannerKey(HWND owner, int key);
-void SetPlannerOptions(const PlannerOptions& options, int save);
-void SetPlannerCompleteLines(int value, int save);
-int IsPlannerKeyShown();
+int EditPlannerKey(HWND owner, int key);
+// Repaints the planner's grid and key (sections/ui/planner_window.cpp).
+void RepaintPlanner();
 
 // The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);

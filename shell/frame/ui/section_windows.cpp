@@ -180,3 +180,21 @@ bool HandleSectionWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM
   (void)lParam;
   return false;
 }
+
+bool RepostEditKey(HWND window, int command) {
+  switch (command) {
+    case IDM_KEY_COPY:
+      PostMessageA(window, WM_COMMAND, IDM_COPY, 0);
+      return true;
+    case IDM_KEY_PASTE:
+      PostMessageA(window, WM_COMMAND, IDM_PASTE, 0);
+      return true;
+    case IDM_KEY_CUT:
+      PostMessageA(window, WM_COMMAND, IDM_CUT, 0);
+      return true;
+    case IDM_UNDO_DELETE:
+      if (Shell().frame) PostMessageA(Shell().frame, WM_COMMAND, IDM_RECYCLE_BIN, 0);
+      return true;
+  }
+  return false;
+}

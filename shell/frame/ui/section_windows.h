@@ -30,3 +30,6 @@ void InitMdiCreate(MDICREATESTRUCTA* create);
 // true with *result set when it handled the message completely.
 bool HandleSectionWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int code,
                                 LRESULT* result);
+// The keys Ctrl+C, Ctrl+V and Ctrl+X of a section's accelerators come back to its window as the
+// record clipboard's Copy, Paste and Cut; Ctrl+Z opens the recycle bin. False for other commands.
+bool RepostEditKey(HWND window, int command);

@@ -14,8 +14,6 @@ int GetSelectedAddressName(char* buffer, int capacity);
 // Notes and anniversaries dragged onto their own targets: kind 1 tracks, 2 drops.
 void DropNoteOnFolder(int kind);
 void DropAnniversaryOnMonth(int kind);
-// The note colours of the colour list (0 yellow .. 4 white).
-COLORREF GetNoteColor(int index);
 // Globe: its control panel on the side bar, and its window (null while it is not open).
 HWND CreateGlobePanel(HWND parent);
 HWND GetGlobeWindow();

@@ -13,6 +13,7 @@
 #include "shell/sidebar/ui/sidebar_neighbours.h"
 #include "shell/sidebar/ui/sidebar_state.h"
 #include "store/engine/today.h"
+#include "store/records/note_colors.h"
 
 namespace {
 

@@ -17,6 +17,7 @@ TEST_F(NoteStoreTest, ANewDatabaseHasTenFoldersPrivateCurrent) {
   ASSERT_EQ(GetCurrentNoteFolderName(name), 1);
   EXPECT_STREQ(name, "Private");
   EXPECT_EQ(GetCurrentNoteFolderColour(), 0xD59993u) << "Private has colour 5";
+  EXPECT_EQ(GetCurrentNoteFolderShade(), 0x995D57u) << "(147, 153, 213) lowered by 60";
   const char* names[] = {"Private",  "Business", "Daily",    "Unused 1", "Unused 2",
                          "Unused 3", "Unused 4", "Unused 5", "Unused 6", "Unused 7"};
   for (int f = 0; f < kNoteFolderCount; ++f) EXPECT_EQ(LookUpNoteFolder(names[f]), f);

@@ -3,6 +3,8 @@
 #include "calendar/dialogs/ui/alarm_list_dialog.h"
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "calendar/dialogs/tests/ui/dialog_test_support.h"
 #include "calendar/dialogs/time_lists.h"
@@ -106,6 +108,51 @@ TEST_F(AlarmListTest, ASnoozedAlarmStaysOnAndTheOtherIsSwitchedOff) {
   EXPECT_EQ(first.alarmKind, kNoAlarm) << "shown and not snoozed: switched off";
   EXPECT_EQ(second.alarmKind, 4);
   EXPECT_EQ(second.alarmLead, 15) << "rings again at 9:45";
+}
+
+// Reschedule opens the appointment: cancelled, its alarm is switched off (it would ring again at
+// the next look); moved to 11:00 and confirmed, the alarm stays on for the new time.
+TEST_F(AlarmListTest, ARescheduleKeepsTheAlarmOnlyWhenTheAppointmentWasStoredAgain) {
+  for (bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+    ResetLastAlarmCheck();
+    Add(10, 0, 4, confirm ? "Budget review" : "Call the printer");
+    std::unique_ptr<ModalDialogDriver> editor;
+    std::string opened;
+    ModalDialogDriver driver([&](HWND dialog) {
+      editor = std::make_unique<ModalDialogDriver>([&](HWND appointment) {
+        opened = ItemText(appointment, IDC_APPT_TEXT);
+        if (!confirm) {
+          PressDialogButton(appointment, IDCANCEL);
+          return;
+        }
+        HWND start = GetDlgItem(appointment, IDC_APPT_START);
+        SendMessageA(start, CB_SETCURSEL,
+                     SendMessageA(start, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                  reinterpret_cast<LPARAM>("11:00 am")),
+                     0);
+        Notify(appointment, IDC_APPT_START, CBN_SELCHANGE);
+        PressDialogButton(appointment, IDOK);
+      });
+      SendDlgItemMessageA(dialog, IDC_ALARMS_LIST, LB_SETCURSEL, 0, 0);
+      Notify(dialog, IDC_ALARMS_LIST, LBN_SELCHANGE);
+      Notify(dialog, IDC_ALARMS_RESCHEDULE, BN_CLICKED);
+    });
+    CheckAlarms();
+    PumpMessagesFor(100);
+    ASSERT_TRUE(editor && editor->handled());
+    AppointmentItem item = Stored(0);
+    EXPECT_EQ(opened, item.text);
+    if (confirm) {
+      EXPECT_EQ(item.start, At(11, 0));
+      EXPECT_EQ(item.alarmKind, 4) << "its alarm now lies ahead";
+    } else {
+      EXPECT_EQ(item.start, At(10, 0));
+      EXPECT_EQ(item.alarmKind, kNoAlarm);
+    }
+    CalendarRecordSet().SetDate(2003, 4, 15);
+    ASSERT_EQ(CalendarRecordSet().RemoveItem(item), 1);
+  }
 }
 
 }  // namespace

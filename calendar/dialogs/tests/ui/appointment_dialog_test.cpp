@@ -15,6 +15,7 @@
 #include "calendar/tests/ui/calendar_host.h"
 #include "platform/profile.h"
 #include "shell/common/command_ids.h"
+#include "shell/frame/ui/pending_services.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/time_slots.h"
 #include "store/engine/user_settings.h"
@@ -227,6 +228,55 @@ TEST_F(AppointmentDialogTest, TheSoundsDialogWritesTheDefaultsEvenWhenCancelled)
   EXPECT_NE(first.find("sound1.wav"), std::string::npos) << first;
   std::string written = ReadProfileText(folder_.File("user.mli"), "AlarmSound", "7", "");
   EXPECT_NE(written.find("sound5.wav"), std::string::npos) << written;
+}
+
+TEST_F(AppointmentDialogTest, AnAnniversaryGivesANewAppointmentOnItsDayOnlyWhenConfirmed) {
+  std::string text, date;
+  ModalDialogDriver cancel([&](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
+  EXPECT_EQ(NewAppointmentForAnniversary("Claire's birthday", 20, 5), 0);
+  EXPECT_EQ(CalendarDate.day, 15) << "a cancelled dialog leaves the calendar's date";
+  EXPECT_EQ(CalendarDate.month, 4);
+
+  ModalDialogDriver driver([&](HWND dialog) {
+    text = ItemText(dialog, IDC_APPT_TEXT);
+    date = ItemText(dialog, IDC_APPT_DATE);
+    PressDialogButton(dialog, IDOK);
+  });
+  EXPECT_EQ(NewAppointmentForAnniversary("Claire's birthday", 20, 5), 1);
+  EXPECT_EQ(text, "[ Anniversary ] - Claire's birthday");
+  EXPECT_NE(date.find("20"), std::string::npos) << date;
+  ASSERT_EQ(Count(20), 0) << "still April";
+  CalendarRecordSet().SetDate(2003, 5, 20);
+  ASSERT_EQ(CalendarRecordSet().Count(), 1);
+  AppointmentItem item{};
+  CalendarRecordSet().GetItemAt(&item, 0);
+  EXPECT_STREQ(item.text, "[ Anniversary ] - Claire's birthday");
+  EXPECT_EQ(+item.uniqueId, LastSavedAppointmentId());
+}
+
+// A dragged box has changed a series on screen: the question then has no way back, once.
+TEST_F(AppointmentDialogTest, TheChangeQuestionOffersNoCancelWhileADragChangedASeries) {
+  bool cancelEnabled = true, stayedOpen = false;
+  ModalDialogDriver driver([&](HWND dialog) {
+    cancelEnabled = Enabled(dialog, IDCANCEL);
+    SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    stayedOpen = IsWindow(dialog) && IsWindowVisible(dialog);
+    CheckRadioButton(dialog, IDC_CHANGE_THIS_ONE, IDC_CHANGE_PAST, IDC_CHANGE_FUTURE);
+    Shot(dialog, "recurrence_change_no_cancel");
+    PressDialogButton(dialog, IDOK);
+  });
+  SetRecurrenceChangeNoCancel(1);
+  EXPECT_EQ(AskRecurrenceChange(nullptr), IDC_CHANGE_FUTURE);
+  EXPECT_FALSE(cancelEnabled);
+  EXPECT_TRUE(stayedOpen);
+
+  bool cancelAgain = false;
+  ModalDialogDriver next([&](HWND dialog) {
+    cancelAgain = Enabled(dialog, IDCANCEL);
+    PressDialogButton(dialog, IDCANCEL);
+  });
+  EXPECT_EQ(AskRecurrenceChange(nullptr), 0) << "the flag lasts one question";
+  EXPECT_TRUE(cancelAgain);
 }
 
 }  // namespace

@@ -261,7 +261,7 @@ TEST_F(SectionItemDialogTest, ANewProjectRunsTheDefaultDurationAndIsNotStoredTwi
   GetPlannerOptions(&options);
   const PlannerOptions saved = options;
   options.defaultDuration = 5;
-  SetPlannerOptions(options);
+  SetPlannerOptions(options, 0);
   std::string start, end;
   auto confirm = [&](HWND dialog) {
     start = ItemText(dialog, IDC_PLANNER_ITEM_START);
@@ -299,7 +299,7 @@ TEST_F(SectionItemDialogTest, ANewProjectRunsTheDefaultDurationAndIsNotStoredTwi
   ASSERT_EQ(ListPlannerProjectsOfDay(17, 4, 2003, projects, 4), 1);
   EXPECT_EQ(projects[0].position, position);
   EXPECT_EQ(projects[0].record.percentComplete, 40);
-  SetPlannerOptions(saved);
+  SetPlannerOptions(saved, 0);
 }
 
 }  // namespace
