@@ -2,7 +2,10 @@
 // InsertAddress (which also rebuilds the address list of all groups), building the list of one
 // group in the order of each of the ten sort indexes, a tab switch (the list of a group rebuilt
 // and the records of its first page read, as the window paints them; budget 100 ms) and the
-// first group list after the table was opened, and finding and selecting a contact by name.
+// first group list after the table was opened, finding and selecting a contact by name, the
+// quick search of the window (a typed start of a name found and selected, its card read; budget
+// 50 ms) and a sort change (the list of all groups rebuilt in another order and its first page
+// read; budget 100 ms).
 // Prints the time of one operation of each kind.
 //
 // The contacts are first stored straight through the record table (what InsertAddress does
@@ -208,6 +211,52 @@ void FindByName(benchmark::State& state) {
   }
 }
 
+void QuickSearch(benchmark::State& state) {
+  int size = static_cast<int>(state.range(0));
+  OpenBook(size);
+  SetAddressGroupFilter(kAllAddressGroups);
+  SetAddressSortIndex(kAddressNameIndex);
+  ReloadAddressList();
+  // What a user types: the first letters of names that the list holds.
+  const ResultList& list = GetAddressList();
+  std::vector<std::string> typed;
+  AddressRecord record;
+  for (int row = 0; row < list.count; row += 101) {
+    if (ReadAddressRecord(&record, list.entries[row].position) == 0)
+      typed.emplace_back(record.fields[1], 2 + row % 3);
+  }
+  std::mt19937 random(13);
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kTimedFinds; ++i) {
+      if (FindAndSelectAddress(typed[random() % typed.size()].c_str(), nullptr) != 1)
+        state.SkipWithError("not found");
+      AddressRecord card;
+      GetSelectedAddress(&card);
+      benchmark::DoNotOptimize(card);
+    }
+    Remember(state, std::to_string(size) + " quick search", Since(start), kTimedFinds);
+  }
+}
+
+void SortChange(benchmark::State& state) {
+  int size = static_cast<int>(state.range(0));
+  OpenBook(size);
+  SetAddressGroupFilter(kAllAddressGroups);
+  ReloadAddressList();
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    for (int sortIndex = 2; sortIndex <= 11; ++sortIndex) {
+      SetAddressSortIndex(static_cast<std::uint8_t>(sortIndex));
+      ReloadAddressList();
+      ReadFirstPage();
+    }
+    Remember(state, std::to_string(size) + " sort change", Since(start), 10);
+  }
+  SetAddressSortIndex(kAddressNameIndex);
+  ReloadAddressList();
+}
+
 void RemoveBooks() {
   CloseAddressBase();
   CloseGroupStore();
@@ -235,6 +284,8 @@ int main(int argc, char** argv) {
       b->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     };
     configure(benchmark::RegisterBenchmark("Address/FindByName", FindByName)->Arg(size));
+    configure(benchmark::RegisterBenchmark("Address/QuickSearch", QuickSearch)->Arg(size));
+    configure(benchmark::RegisterBenchmark("Address/SortChange", SortChange)->Arg(size));
     for (int sortIndex = 2; sortIndex <= 11; ++sortIndex) {
       configure(
           benchmark::RegisterBenchmark("Address/ListGroup", ListGroup)->Args({size, sortIndex}));

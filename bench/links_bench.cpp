@@ -1,6 +1,7 @@
 // The link table with 50,000 link records: re-pointing and removing the links of an item with
 // 20 links (budget 2 ms each), and a delete into a full recycle bin of 50 records of 30 KB
-// (budget 50 ms).
+// (budget 50 ms); loading the Links window's map of a project with 5,000 linked items (budget
+// 20 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "bench/bench_folder.h"
 #include "links/bin_format.h"
+#include "links/link_map.h"
 #include "links/link_operations.h"
 #include "links/recycle_bin.h"
 #include "store/engine/fixed_text.h"
@@ -97,9 +99,35 @@ void BM_MoveToAFullRecycleBin(benchmark::State& state) {
   }
 }
 
+// 5,000 items of the six map sections linked in pairs in project 0, among as many links of
+// project 1.
+void BM_LoadLinkMap(benchmark::State& state) {
+  BenchDatabase database("link-map-bench");
+  constexpr int kMapItems = 5000;
+  RecordTable& table = TheLinkTable();
+  table.SelectIndex(kLinkIndexRecordNumber);
+  for (int project = 0; project < 2; ++project) {
+    for (int i = 0; i < kMapItems; i += 2) {
+      const int base = 1000000 * (project + 1) + i;
+      LinkEnd a{base, kLinkMapSections[i % kLinkMapColumnCount], 8 * i};
+      LinkEnd b{base + 1, kLinkMapSections[(i + 1) % kLinkMapColumnCount], 8 * i + 4};
+      LinkRecord forward{table.PeekNextRecordNumber(), a, b, project};
+      table.Insert(&forward, 0);
+      LinkRecord backward{table.PeekNextRecordNumber(), b, a, project};
+      table.Insert(&backward, 0);
+    }
+  }
+  table.DeselectIndex();
+  LinkMapModel model;
+  for (auto _ : state) {
+    if (LoadLinkMap(&model, 0) != kMapItems) state.SkipWithError("not every item has its box");
+  }
+}
+
 BENCHMARK(BM_MoveItemLinks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemoveItemLinks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveToAFullRecycleBin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLinkMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,3 +14,9 @@ int ReadItemLabel(char* buffer, std::int32_t position, std::int32_t fixedSize) {
   }
   return 1;
 }
+
+std::string ItemLabelText(std::int32_t position, std::int32_t fixedSize) {
+  char label[kItemLabelSize];
+  ReadItemLabel(label, position, fixedSize);
+  return label;
+}

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "store/engine/item_access.h"
 
 constexpr int kItemLabelSize = 500;
 
@@ -9,3 +12,11 @@ constexpr int kItemLabelSize = 500;
 // buffer of kItemLabelSize bytes, cut to 499 characters. 1, or -1 (an empty label) when the
 // text cannot be read.
 int ReadItemLabel(char* buffer, std::int32_t position, std::int32_t fixedSize);
+// The same as a string (empty when the text cannot be read).
+std::string ItemLabelText(std::int32_t position, std::int32_t fixedSize);
+
+// Reads the whole fixed part of type Record at the record position; true when it was read.
+template <typename Record>
+bool ReadItemFixedPart(std::int32_t position, Record* record) {
+  return ReadItemRecord(record, position, sizeof *record) == sizeof *record;
+}

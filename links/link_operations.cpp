@@ -123,6 +123,7 @@ int StoreLinkPair(const LinkEnd& first, const LinkEnd& second, std::int32_t proj
   }
   AdjustLinkCount(forward, kLinkEndA, +1);
   AdjustLinkCount(backward, kLinkEndA, +1);
+  RefreshLinkMap();
   return 1;
 }
 
@@ -232,6 +233,7 @@ int BreakLink(const LinkEnd& item, const LinkEnd& other, std::int32_t project) {
   AdjustLinkCount(removed, kLinkEndA, -1);
   if (!DeleteByNumber(table, fromItem, &removed)) return -1;
   AdjustLinkCount(removed, kLinkEndA, -1);
+  DeleteLinkItemAt(item);  // a link item lives for its one link
   DeleteLinkItemAt(other);
   RefreshLinkMap();
   return 1;
@@ -261,5 +263,6 @@ int DeleteProjectLinks(LinkProjectStore* store, std::int32_t project) {
     DeleteLinkItemAt(removed.a);  // both directions are removed: each link item once
     AdjustLinkCount(removed, kLinkEndA, -1);
   }
+  RefreshLinkMap();
   return 1;
 }

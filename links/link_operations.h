@@ -53,7 +53,7 @@ int MoveLinksInTable(int section, std::int32_t id, std::int32_t newPosition);
 // Removes the link between an item and another end in a project, both directions. Both
 // records are found before either is deleted: 1, or -1 when one is missing or a delete fails
 // (nothing is deleted when one is missing). The two link fields go down by one; a link item
-// at the other end goes with its link.
+// at either end goes with its link.
 int BreakLink(const LinkEnd& item, const LinkEnd& other, std::int32_t project);
 // Removes every link of a project (a link item at an end goes with it) and lowers the link
 // fields of their items; with a project store, the project itself is deleted first. 1, or -1

@@ -26,17 +26,6 @@ LinkingWindowHooks g_hooks;
 LinkEnd g_firstEnd{-1, 0, -1};
 std::string g_labels[3];
 
-std::string Label(std::int32_t position, std::int32_t fixedSize) {
-  char label[kItemLabelSize];
-  ReadItemLabel(label, position, fixedSize);
-  return label;
-}
-
-template <typename Record>
-bool ReadFixed(std::int32_t position, Record* record) {
-  return ReadItemRecord(record, position, sizeof *record) == sizeof *record;
-}
-
 std::string Fixed(const char* field, std::size_t size) {
   return std::string(FixedTextView(field, size));
 }
@@ -45,15 +34,15 @@ std::string DisplayText(int section, std::int32_t position) {
   switch (section) {
     case kSectionNotes: {
       NoteRecord note{};
-      if (!ReadFixed(position, &note)) return {};
-      std::string text = Label(position, sizeof note);
+      if (!ReadItemFixedPart(position, &note)) return {};
+      std::string text = ItemLabelText(position, sizeof note);
       std::replace_if(
           text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
       return Fixed(note.title, sizeof note.title) + "\n" + text;
     }
     case kSectionLinkItem: {
       LinkItemRecord item{};
-      if (!ReadFixed(position, &item)) return {};
+      if (!ReadItemFixedPart(position, &item)) return {};
       std::string description = Fixed(item.description, sizeof item.description);
       std::string path = Fixed(item.path, sizeof item.path);
       const bool url = item.kind == kLinkItemUrl;
@@ -62,9 +51,9 @@ std::string DisplayText(int section, std::int32_t position) {
     }
     case kSectionCalendar: {
       AppointmentRecord r{};
-      if (!ReadFixed(position, &r)) return {};
+      if (!ReadItemFixedPart(position, &r)) return {};
       std::string date = FormatShortDateText(r.day, r.month, r.year);
-      std::string text = Label(position, sizeof r);
+      std::string text = ItemLabelText(position, sizeof r);
       if (r.allDayKind == 0) {
         return date + " - [ " + FormatTimeText(r.start.hour, r.start.minute, r.start.flag) +
                " ]\n" + text;
@@ -73,15 +62,15 @@ std::string DisplayText(int section, std::int32_t position) {
     }
     case kSectionTodo: {
       TodoRecord r{};
-      if (!ReadFixed(position, &r)) return {};
+      if (!ReadItemFixedPart(position, &r)) return {};
       return FormatShortDateText(r.startDay, r.startMonth, r.startYear) + " - " +
              FormatShortDateText(r.endDay, r.endMonth, r.endYear) + "\n" +
-             Label(position, sizeof r);
+             ItemLabelText(position, sizeof r);
     }
     case kSectionPlanner: {
       PlannerProjectRecord r{};
-      if (!ReadFixed(position, &r)) return {};
-      std::string text = Label(position, sizeof r);
+      if (!ReadItemFixedPart(position, &r)) return {};
+      std::string text = ItemLabelText(position, sizeof r);
       std::string key = PlannerKeyNameText(r.key);
       return FormatShortDateText(r.startDay, r.startMonth, r.startYear) + " - " +
              FormatShortDateText(r.endDay, r.endMonth, r.endYear) + "\n" +

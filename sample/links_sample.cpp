@@ -4,11 +4,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include <vector>
+
+#include "address/address_base.h"
 #include "links/link_operations.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/link_item_store.h"
+#include "store/sections/note_exchange.h"
+#include "store/sections/planner_store.h"
+#include "store/sections/regional_texts.h"
 #include "store/sections/todo_global.h"
 
 namespace {
@@ -62,9 +68,67 @@ bool FindTodo(const std::string& field, TodoItem* found) {
   return false;
 }
 
-// The appointment (by its date and start time) or to-do item (by "to-do: " and the start of its
-// text) that the field names.
+// The first hit "position id ..." of a store's text search for what follows the prefix.
+bool FindBySearch(const std::string& field, const std::string& prefix, int section, LinkEnd* end) {
+  if (field.compare(0, prefix.size(), prefix) != 0) return false;
+  std::vector<char> search(field.begin() + static_cast<long>(prefix.size()), field.end());
+  search.push_back('\0');
+  bool found = false;
+  auto take = [&](const char* line) {
+    long position = 0;
+    long id = 0;
+    if (found || std::sscanf(line, "%ld %ld", &position, &id) != 2) return;
+    *end = LinkEnd{static_cast<std::int32_t>(id), section, static_cast<std::int32_t>(position)};
+    found = true;
+  };
+  if (section == kSectionNotes) {
+    SearchNotes(search.data(), take);
+  } else {
+    const RegionalTexts texts{
+        [](char* b, std::size_t n, int d, int m, int y) {
+          std::snprintf(b, n, "%d/%d/%d", d, m, y);
+        },
+        [](char* b, std::size_t n, int h, int m, int) { std::snprintf(b, n, "%02d:%02d", h, m); },
+        [](char* b, std::size_t n, int d, int m, int y) {
+          std::snprintf(b, n, "%d/%d/%d", d, m, y);
+        }};
+    SearchPlannerProjects(search.data(), 1994, 1, 1, 2035, 1, 1, take, texts);
+  }
+  return found;
+}
+
+// The contact named so (its "Name" field), after "contact: ".
+bool FindContact(const std::string& field, LinkEnd* end) {
+  const std::string prefix = "contact: ";
+  if (field.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string name = field.substr(prefix.size());
+  AddressBase& base = TheAddressBase();
+  const std::uint8_t filter = base.groupFilter;
+  const std::uint8_t sort = base.sortIndex;
+  base.groupFilter = kAllAddressGroups;
+  bool found = false;
+  if (base.table.SelectIndex(kAddressNameIndex) == 0) {
+    AddressRecord record{};
+    for (int more = FirstInGroup(&record); more == 1 && !found; more = NextInGroup(&record)) {
+      if (FixedTextView(record.fields[1]) != name) continue;
+      *end = LinkEnd{record.uniqueId, kSectionAddressBook, record.recordNumber};
+      found = true;
+    }
+    base.table.DeselectIndex();
+  }
+  base.groupFilter = filter;
+  base.sortIndex = sort;
+  return found;
+}
+
+// The item the field names: an appointment (by its date and start time), a to-do item (by
+// "to-do: " and the start of its text), a note ("note: " and words of its title), a planner
+// project ("planner: " and words of its text) or a contact ("contact: " and its name).
 bool FindItem(const std::string& field, LinkEnd* end) {
+  if (FindBySearch(field, "note: ", kSectionNotes, end) ||
+      FindBySearch(field, "planner: ", kSectionPlanner, end) || FindContact(field, end)) {
+    return true;
+  }
   AppointmentItem appointment;
   TodoItem todo;
   if (FindAppointment(field, &appointment)) {
@@ -89,8 +153,7 @@ bool AddLinksSample(const SampleSection& section, std::string* error) {
     if (line.fields.size() != 5)
       return fail("a link item needs item | kind | project | description | path");
     LinkEnd from{};
-    if (!FindItem(line.fields[0], &from))
-      return fail("no appointment of [Calendar] starts then, no to-do item of [ToDo] so");
+    if (!FindItem(line.fields[0], &from)) return fail("no item of the sample is named so");
     int project = -1;
     char tail;
     if (std::sscanf(line.fields[2].c_str(), "%d%c", &project, &tail) != 1 || project < 0 ||

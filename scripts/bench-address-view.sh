@@ -1,6 +1,7 @@
 #!/bin/bash
 # The Address Book window under Wine on 100,000 contacts: a tab switch (list rebuilt, first page
-# painted; target 100 ms) and one contact stored (target 20 ms), medians. The contacts are made
+# painted; target 100 ms), one contact stored (target 20 ms), a quick search (target 50 ms) and
+# a sort change (target 100 ms), medians. The contacts are made
 # once in build/win/bench-address and kept for later runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."

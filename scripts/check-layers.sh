@@ -48,7 +48,7 @@ shell/home             platform store/engine store/records store/sections sectio
 shell/home/ui          platform store/engine store/records store/sections store/database sections calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/home shell/search shell/search/ui shell/help shell/help/ui
 calendar/dialogs/ui    platform store/engine store/records store/sections store/sections/ui store/database calendar calendar/ui shell/common shell/common/ui shell/frame shell/frame/ui
 calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
-address/ui             platform store/engine store/records store/sections store/database address links links/ui shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
+address/ui             platform store/engine store/records store/sections store/database address calendar links links/ui shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 sections/ui            platform store/engine store/records store/sections store/database sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 exchange/ui            platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui sections/ui
 links/ui               platform store/engine store/records store/sections store/database address calendar sections links shell/common shell/common/ui shell/frame shell/frame/ui

@@ -182,8 +182,9 @@ int ClickAddressCard(HWND window, int x, int y, int mode) {
     ShowItemLinksDialog(window, kSectionAddressBook, hit.uniqueId, hit.recordNumber);
   } else if (!Shell().linking) {
     BeginRecordDrag(window, kSectionAddressBook);
+  } else if (mode == 2) {  // a left click while linking: a link end
+    LinkItemClicked(kSectionAddressBook, hit.uniqueId, hit.recordNumber);
   }
-  // The link step of a linking run (its first and second end) comes with the record links.
   SetRecordButtons(true);
   ShowSortKeyInSearchBox();
   ResetDetailScroll();

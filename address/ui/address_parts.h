@@ -48,3 +48,7 @@ int GetDetailScroll();
 void ShowAddressHistory();
 void SetHistoryColorMode(int colorOn);
 void ShowContactAction(HWND window, int action, const AddressRecord& record, int field);
+
+// The address search dialog "Search - [ Address ]": 0 nothing chosen, 1 go to, 2 edit the contact
+// whose unique id and group it put into the result.
+int ShowAddressSearchDialog(HWND parent, AddressRecord* result);

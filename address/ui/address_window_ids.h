@@ -39,6 +39,7 @@
 #define IDS_ADDRESS_NEW_BUTTON 41622
 #define IDS_ADDRESS_DELETE_BUTTON 41623
 #define IDS_ADDRESS_SECTION_FIRST 41624  // "Home", "Work", "User-defined" (41624..41626)
+#define IDS_ADDRESS_DELETE_DURING_MERGE 41627
 
 // The labels of the built-in group that "All" shows without a selection: "(G) Title" ..
 // "(W) Web" (4000..4023, blocks of their own).
@@ -79,6 +80,7 @@
 #define IDC_DELETE_FIELD 107
 #define IDC_FIELDS_ORDER 110
 #define IDC_NAME_EDIT 100
+#define IDS_DELETE_ADDRESS_QUESTION 4152
 #define IDS_DELETE_FIELD_QUESTION 4153
 #define IDS_DELETE_GROUP_FAILED 4154
 #define IDS_DELETE_GROUP_QUESTION 4155

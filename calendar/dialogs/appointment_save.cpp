@@ -89,8 +89,9 @@ SaveOutcome SaveNewSeries(CalendarDayList& list, AppointmentSave* save) {
   AppointmentItem item = ItemOf(save->record, kNoRecordPosition, save->text);
   item.linkField = kNoLinks;
   if (ExpandRecurrenceDates(item.rule).empty()) return SaveOutcome::kNoOccurrence;
-  if (ExpandRecurrence(list, &item, save->text.c_str(), TextLength(save->text)) != 1)
-    return SaveOutcome::kNoOccurrence;
+  int expanded = ExpandRecurrence(list, &item, save->text.c_str(), TextLength(save->text));
+  if (expanded == kSeriesNotWritten) return SaveOutcome::kNotStored;
+  if (expanded != 1) return SaveOutcome::kNoOccurrence;
   TakeStored(item, save->calendarDate, &save->record);
   return SaveOutcome::kStored;
 }
@@ -126,13 +127,14 @@ SaveOutcome SaveSingleAsSeries(CalendarDayList& list, AppointmentSave* save,
   if (list.RemoveItem(old) != 1) return SaveOutcome::kNotStored;
   item.linkField = kNoLinks;
   SetSyncStampState(&item.stamp, kStampEdited);
-  if (ExpandRecurrence(list, &item, save->text.c_str(), TextLength(save->text)) != 1) {
+  int expanded = ExpandRecurrence(list, &item, save->text.c_str(), TextLength(save->text));
+  if (expanded != 1) {
     // Put the single back; released ids come back last in, first out, so it keeps its id.
     SetListDate(list, DateOf(save->oldRecord));
     ClashNoCancelScope noCancel;
     if (list.AddItem(&old, oldText.c_str(), TextLength(oldText)) == 1 && linked)
       MoveItemLinks(kSectionCalendar, old.uniqueId, old.recordPosition);
-    return SaveOutcome::kNoOccurrence;
+    return expanded == kSeriesNotWritten ? SaveOutcome::kNotStored : SaveOutcome::kNoOccurrence;
   }
   // An occurrence whose write failed is left out of the series; on the single's own day that
   // would lose it: the occurrence is stored once more, or else the single comes back.

@@ -315,7 +315,10 @@ void OnLeftButtonDown(CellView& v, int x, int y) {
     PostMessageA(v.window, WM_COMMAND, IDM_VIEW_LINKS_OF_ITEM, 0);
     return;
   }
-  // The link step (choosing the items to link) comes with the record links' Linking window.
+  if (Shell().linking && slot.item.recordPosition >= 0) {
+    LinkItemClicked(kSectionCalendar, slot.item.uniqueId, slot.item.recordPosition);
+    return;
+  }
   v.dragging = 1;
   SetCapture(v.window);
 }

@@ -460,9 +460,12 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
   if (c.slider)
     c.slider->SetTimes(item.start.hour, item.start.minute, item.start.flag, item.end.hour,
                        item.end.minute, item.end.flag, 0);
-  // The record links (their dialog, the link step and the Linking window) are not built yet;
-  // the appointment can be dragged to the side bar.
-  (void)linkFlag;
+  // While linking, a click on a stored appointment is a link end instead of a drag.
+  if (linkFlag && y != kRefillPane && Shell().linking && item.recordPosition >= 0) {
+    SelectSlotItem(item.uniqueId, true);
+    LinkItemClicked(kSectionCalendar, item.uniqueId, item.recordPosition);
+    return 1;
+  }
   SelectSlotItem(item.uniqueId, true);
   if (y != kRefillPane) BeginRecordDrag(window, kSectionCalendar);
   return 1;

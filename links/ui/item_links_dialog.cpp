@@ -7,6 +7,7 @@
 #include "links/link_table.h"
 #include "links/linking_mode.h"
 #include "links/ui/link_dialog_ids.h"
+#include "links/ui/link_go_to.h"
 #include "links/ui/link_item_dialog.h"
 #include "links/ui/link_items.h"
 #include "links/ui/link_project_combo.h"
@@ -107,29 +108,7 @@ void GoTo(HWND dialog) {
   g_state.projects.reset();
   EndDialog(dialog, IDOK);
   if (Shell().frame) UpdateWindow(Shell().frame);
-  switch (key.section) {
-    case kSectionNotes:
-      GoToNoteAt(key.position, 1);
-      break;
-    case kSectionLinkItem: {
-      LinkItemRecord item{};
-      if (ReadItemRecord(&item, key.position, sizeof item) == sizeof item) OpenLinkItem(&item);
-      break;
-    }
-    case kSectionTodo:
-      GoToTodoItem(key.second, 1, 1);
-      break;
-    case kSectionPlanner: {
-      PlannerProjectRecord project{};
-      if (ReadItemRecord(&project, key.position, sizeof project) == sizeof project) {
-        GoToPlannerProject(project.id, project.startYear, 0, 1);
-      }
-      break;
-    }
-    default:
-      MessageBeep(MB_OK);  // the calendar's and the address book's go-to come with their windows
-      break;
-  }
+  GoToLinkedItem(key.section, key.second, key.position);
 }
 
 void Break(HWND dialog) {

@@ -53,3 +53,27 @@
 #define IDC_PROJECT_CHANGE 204
 #define IDC_PROJECT_ADD 205
 #define IDC_PROJECT_DELETE 206
+
+// The Links window "LinkManagerClass": its owner-drawn buttons New, Search and Delete (placed
+// out of sight: menus, keys and the map's context menu give their commands), the project box
+// and the Projects button; the popup of its Delete button; its map pane's commands.
+#define IDC_MANAGER_NEW 1000
+#define IDC_MANAGER_SEARCH 1001
+#define IDC_MANAGER_DELETE 1002
+#define IDC_MANAGER_PROJECT 200
+#define IDC_MANAGER_PROJECTS 1020
+#define IDC_MANAGER_MAP 300
+#define IDM_DELETE_ONE_LINK 3000
+#define IDM_DELETE_ALL_LINKS 3001
+#define IDM_MAP_RELOAD 205
+#define IDM_MAP_SELECT_POSITION 206
+
+// "Delete link" (template 3117): how the delete mode works.
+#define IDD_DELETE_LINK_HELP 3117
+#define IDC_DELETE_LINK_HELP_TEXT 100
+
+// The "Search link item" bar "DLG_SERCHLINK".
+#define IDC_SEARCH_LINK_TEXT 100
+#define IDC_SEARCH_LINK_PREV 101
+#define IDC_SEARCH_LINK_NEXT 102
+#define IDC_SEARCH_LINK_HITS 103

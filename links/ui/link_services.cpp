@@ -12,6 +12,7 @@
 #include "links/link_operations.h"
 #include "links/record_clipboard.h"
 #include "links/recycle_bin.h"
+#include "links/ui/link_manager.h"
 #include "links/ui/linking_window.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
@@ -157,7 +158,7 @@ bool PutTextOnClipboard(const std::string& form) {
 }  // namespace
 
 void InstallLinkServices() {
-  SetLinkViewHooks({TellLinkCountChanged, nullptr});
+  SetLinkViewHooks({TellLinkCountChanged, [] { RefreshLinkMap(); }});
   InstallLinkingWindow();
   SetBinRestoreHooks({TellRestored});
   SetItemTextFormat({WeekdayDate, ShortDate, TimeText, PlannerKeyName});

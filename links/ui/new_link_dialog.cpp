@@ -45,6 +45,8 @@ struct NewLinkState {
   std::unique_ptr<LinkProjectStore> projects;
 };
 NewLinkState g_state;
+// The list the address book's search fills (its report takes no context).
+HWND g_addressHits = nullptr;
 
 int CheckedSection(HWND dialog, int firstRadio) {
   for (int i = 0; i < 5; ++i) {
@@ -116,8 +118,13 @@ void Search(HWND dialog, int section, int textId, int listId) {
     case kSectionPlanner:
       SearchPlannerProjects(text, 1994, 1, 1, 2035, 1, 1, add, texts);
       break;
-    default:
-      MessageBeep(MB_OK);  // the address book's search comes with its window
+    case kSectionAddressBook:
+      g_addressHits = list;
+      SearchAddresses(text, [](const char* line) {
+        SendMessageA(g_addressHits, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
+      });
+      g_addressHits = nullptr;
+      RefreshAddressView();
       break;
   }
   SetCursor(old);

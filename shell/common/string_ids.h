@@ -17,15 +17,18 @@
 #define IDS_INCORRECT_PASSWORD 1050  // "Incorrect Password."
 #define IDS_USERS_FILE_MISSING 1051  // "\"Ini\" file does not exist."
 #define IDS_DATABASE_IN_USE 1052     // "This Database has already been opened."
-#define IDS_DATABASE_IN_USE_NO_DELETE 1054  // "... It is not possible to delete it."
-#define IDS_NAME_TOO_SHORT 1056             // "A name must consist of at least one character."
-#define IDS_NAME_EXISTS 1057                // "Database with this name already exists. ..."
-#define IDS_CONFIRMATION_DIFFERS 1058       // "Incorrect Password."
-#define IDS_CANNOT_CREATE_FOLDER 1059       // "Error in creating a new directory!"
-#define IDS_PASSWORD_TOO_SHORT 1060         // "A Password must consist of at least one character."
-#define IDS_NEW_PASSWORD_DIFFERS 1061       // "New Password has been entered incorrectly."
-#define IDS_OLD_PASSWORD_WRONG 1062         // "Old Password has been entered incorrectly."
-#define IDS_NAME_NOT_USABLE 1063            // a name that cannot be a database folder
+#define IDS_DATABASE_IN_USE_NO_DELETE 1054   // "... It is not possible to delete it."
+#define IDS_NAME_TOO_SHORT 1056              // "A name must consist of at least one character."
+#define IDS_NAME_EXISTS 1057                 // "Database with this name already exists. ..."
+#define IDS_CONFIRMATION_DIFFERS 1058        // "Incorrect Password."
+#define IDS_CANNOT_CREATE_FOLDER 1059        // "Error in creating a new directory!"
+#define IDS_PASSWORD_TOO_SHORT 1060          // "A Password must consist of at least one character."
+#define IDS_NEW_PASSWORD_DIFFERS 1061        // "New Password has been entered incorrectly."
+#define IDS_OLD_PASSWORD_WRONG 1062          // "Old Password has been entered incorrectly."
+#define IDS_NAME_NOT_USABLE 1063             // a name that cannot be a database folder
+#define IDS_ADDRESS_DELETE_NEEDS_GROUP 1067  // a basket drop while no contact is selected
+#define IDS_ADDRESS_NOT_FOUND 1068           // the quick search found nothing
+#define IDS_ADDRESS_SEARCH_EMPTY 1069        // the quick search without a text
 #define IDS_UNCLEAN_EXIT 1099      // "Your last exit from Orvane was carried out incorrectly..."
 #define IDS_DATABASE_DAMAGED 1104  // damaged data files: the repair tool takes over
 #define IDS_DATABASE_FILE_DENIED 1105       // "%s": a data file that cannot be written
@@ -60,26 +63,26 @@
 #define IDS_FRAGMENTED 2191           // "File is fragmented. Would you like to compact it?"
 #define IDS_REPAIR_TOOL_MISSING 2199  // "%s" the repair tool, "%s" the folder it was looked for in
 // The link table's and the recycle bin's messages.
-#define IDS_LINK_INSERT_FAILED 1016  // a link record could not be stored
-#define IDS_LINK_KEY_EXISTS 1017     // a link record's key was refused
-#define IDS_LINK_TO_ITSELF 1019      // "An element cannot be linked to itself!"
-#define IDS_LINK_EXISTS 1020         // "This link already exists !"
-#define IDS_LINK_DELETE_FAILED 1022  // "Error while deleting."
-#define IDS_BREAK_LINK_ASK 1138      // "Are you sure you want to delete this ?"
-#define IDS_LINK_ACHIEVED 2047       // "Link has been achieved !"
-#define IDS_LINK_CHOOSE_FIRST 2048   // "Choose the first link element"
-#define IDS_LINK_CHOOSE_SECOND 2049  // "Choose the second link element"
-#define IDS_LINK_EXIT 2050           // "&Exit"
-#define IDS_DELETE_PROJECT_ASK 2206   // deleting a project deletes its links
+#define IDS_LINK_INSERT_FAILED 1016     // a link record could not be stored
+#define IDS_LINK_KEY_EXISTS 1017        // a link record's key was refused
+#define IDS_LINK_TO_ITSELF 1019         // "An element cannot be linked to itself!"
+#define IDS_LINK_EXISTS 1020            // "This link already exists !"
+#define IDS_LINK_DELETE_FAILED 1022     // "Error while deleting."
+#define IDS_BREAK_LINK_ASK 1138         // "Are you sure you want to delete this ?"
+#define IDS_LINK_ACHIEVED 2047          // "Link has been achieved !"
+#define IDS_LINK_CHOOSE_FIRST 2048      // "Choose the first link element"
+#define IDS_LINK_CHOOSE_SECOND 2049     // "Choose the second link element"
+#define IDS_LINK_EXIT 2050              // "&Exit"
+#define IDS_DELETE_PROJECT_ASK 2206     // deleting a project deletes its links
 #define IDS_DEFAULT_PROJECT_FIXED 2207  // "Daily Project is set by default ..."
-#define IDS_PROJECTS_FULL 2208       // "The maximum number of link projects has been exceeded !"
-#define IDS_BIN_EMPTY 2192           // "   Bin is empty !          "
-#define IDS_BIN_NO_FOLDER 2193       // "Notes Folder does not exist. Can't undo."
-#define IDS_BIN_NO_GROUP 2194        // "Address Book Type does not exist !"
-#define IDS_BIN_CAPACITY_RANGE 2195  // "... between 1 and %d."
-#define IDS_BIN_DELETE_ASK 2196      // "Are you sure you want to delete this ?"
-#define IDS_BIN_WRITE_FAILED 2197    // a deleted item that could not be put into the bin
-#define IDS_BIN_RESTORE_FAILED 2198  // an entry that could not be restored stays in the bin
+#define IDS_PROJECTS_FULL 2208          // "The maximum number of link projects has been exceeded !"
+#define IDS_BIN_EMPTY 2192              // "   Bin is empty !          "
+#define IDS_BIN_NO_FOLDER 2193          // "Notes Folder does not exist. Can't undo."
+#define IDS_BIN_NO_GROUP 2194           // "Address Book Type does not exist !"
+#define IDS_BIN_CAPACITY_RANGE 2195     // "... between 1 and %d."
+#define IDS_BIN_DELETE_ASK 2196         // "Are you sure you want to delete this ?"
+#define IDS_BIN_WRITE_FAILED 2197       // a deleted item that could not be put into the bin
+#define IDS_BIN_RESTORE_FAILED 2198     // an entry that could not be restored stays in the bin
 #define IDS_AM 2213
 #define IDS_PM 2214
 #define IDS_CALL_PREFIX 2215  // "[ Call ] - ", the start of appointments made from a phone call
@@ -239,6 +242,14 @@
 #define IDS_RESET_KEY_COLORS 4162
 #define IDS_RESET_KEY_COLOR 4164
 #define IDS_CAL_HOLIDAY_TO_EVENT 4168
+// The Links window: its search bar's ends, its deletions and the explanation of its delete mode
+// (4166 and 4167 in the block above, 2209..2212 in the block of the link projects' texts).
+#define IDS_SEARCH_LINK_NO_NEXT 2209   // "Cannot find any more!" (Next)
+#define IDS_SEARCH_LINK_NO_PREV 2210   // "Cannot find any more!" (Prev)
+#define IDS_DELETE_ALL_LINKS_ASK 2211  // every link of the shown project
+#define IDS_DELETE_ONE_LINK_ASK 2212   // the link clicked in the map's delete mode
+#define IDS_DELETE_LINK_HELP 4166
+#define IDS_DELETE_LINK_HELP_END 4167
 #define IDS_RESTART_FOR_OPTION \
   4165  // "In order to apply the selected option, you must restart ..."
 // The to-do options' question; its block of 1168..1183 is the expenses script's.

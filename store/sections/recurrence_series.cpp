@@ -29,11 +29,12 @@ std::int32_t FindStartClash(std::int32_t head, const AppointmentRecord& record) 
 
 // Puts an occurrence into the day's chain: a clash with its own series skips it, a clash
 // with another appointment asks the hook (mode 1). With takeId the record gets a new unique
-// id (given back when it is not stored); else it keeps the one it has. 1 or 0.
+// id (given back when it is not stored); else it keeps the one it has. 1, 0 when skipped, or
+// kOccurrenceNotWritten when the day could not be read or written.
 int StoreOccurrence(CalendarDayList& list, AppointmentRecord* record, const char* text,
                     std::int32_t textLength, int dayIndex, bool takeId) {
   DayIndexEntry entry;
-  if (TheDayIndexTable().GetEntry(&entry, dayIndex) != 1) return 0;
+  if (TheDayIndexTable().GetEntry(&entry, dayIndex) != 1) return kOccurrenceNotWritten;
   std::int32_t clash = FindStartClash(entry.calendarHead, *record);
   if (clash >= 0) {
     AppointmentRecord stored;
@@ -47,16 +48,16 @@ int StoreOccurrence(CalendarDayList& list, AppointmentRecord* record, const char
   }
   if (takeId) {
     record->uniqueId = AllocateUniqueId();
-    if (record->uniqueId < 0) return 0;
+    if (record->uniqueId < 0) return kOccurrenceNotWritten;
   }
-  if (list.InsertIntoDaySlot(dayIndex, DayField::Calendar, record, text, textLength,
-                             kChainRefuseEqual) == 1)
-    return 1;
+  int inserted = list.InsertIntoDaySlot(dayIndex, DayField::Calendar, record, text, textLength,
+                                        kChainRefuseEqual);
+  if (inserted == 1) return 1;
   if (takeId) {
     ReleaseUniqueId(record->uniqueId);
     record->uniqueId = kNoUniqueId;
   }
-  return 0;
+  return inserted == kChainEqualKeyRefused ? 0 : kOccurrenceNotWritten;
 }
 
 DateRecord FirstDayOf(const RecurrenceRule& rule) {
@@ -146,21 +147,32 @@ int ExpandRecurrence(CalendarDayList& list, AppointmentItem* item, const char* t
   AppointmentRecord record;
   list.PackItem(&record, *item);
   std::int32_t seriesId = AllocateUniqueId();
-  if (seriesId < 0) return 0;
+  if (seriesId < 0) return kSeriesNotWritten;
   record.seriesId = seriesId;
-  int stored = 0;
+  int stored = 0, failed = 0;
   BeginCalendarBusy();
   for (const DateRecord& date : ExpandRecurrenceDates(item->rule)) {
     record.day = date.day;
     record.month = date.month;
     record.year = date.year;
-    stored += AddOccurrence(list, &record, text, textLength, GetDateDayIndex(date));
+    int result = AddOccurrence(list, &record, text, textLength, GetDateDayIndex(date));
+    if (result == 1) ++stored;
+    if (result == kOccurrenceNotWritten) ++failed;
   }
   EndCalendarBusy();
+  if (failed > 0 && stored > 0) {
+    // A series with a day missing would pass for whole: what was stored goes again.
+    AppointmentItem series = *item;
+    series.seriesId = seriesId;
+    RemoveOccurrences(list, series, FirstDayOf(item->rule), LastDayOf(item->rule),
+                      kRemoveAllOccurrences);
+    return kSeriesNotWritten;
+  }
   if (stored == 0)
     ReleaseUniqueId(seriesId);
   else
     item->seriesId = seriesId;
+  if (failed > 0) return kSeriesNotWritten;
   ClockTime start = item->start;
   ReloadAndScroll(list, [&](const AppointmentItem& row) { return row.start == start; });
   return stored > 0 ? 1 : 0;

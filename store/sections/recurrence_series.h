@@ -15,14 +15,18 @@
 // Stores the occurrences of the item's rule with a new series id, which the item receives. An
 // occurrence that clashes with another appointment's start raises the time-clash hook in
 // mode 1 (any answer but 201 skips it). 1 when at least one occurrence was stored, else 0
-// (the series id is given back and the item keeps its old one).
+// (the series id is given back and the item keeps its old one). kSeriesNotWritten when a day
+// could not be written: the occurrences already stored are removed again, the item keeps its
+// old series id.
+constexpr int kSeriesNotWritten = -1;
 int ExpandRecurrence(CalendarDayList& list, AppointmentItem* item, const char* text,
                      std::int32_t textLength);
 
 // Stores one occurrence (the record carries its date and series id) with a new unique id on
 // the day. An occurrence of the same series already in its start slot skips it silently;
-// another appointment there raises the time-clash hook in mode 1. 1, or 0 when skipped or the
-// write failed (the new id is given back).
+// another appointment there raises the time-clash hook in mode 1. 1, 0 when skipped, or
+// kOccurrenceNotWritten when the write failed (the new id is given back either way).
+constexpr int kOccurrenceNotWritten = -1;
 int AddOccurrence(CalendarDayList& list, AppointmentRecord* record, const char* text,
                   std::int32_t textLength, int dayIndex);
 

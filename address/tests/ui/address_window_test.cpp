@@ -1,5 +1,5 @@
-// The Address Book window inside the test process: a plain MDI frame over a database of its own
-// in a temporary folder, holding contacts in three groups.
+// The Address Book window: tabs, cards, sort, splitter, detail pane, picture window and the
+// groups and fields dialogs (the window over its test database: address_window_fixture.h).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,7 +11,7 @@
 #include "address/address_list.h"
 #include "address/address_records.h"
 #include "address/field_order.h"
-#include "address/tests/ui/address_host.h"
+#include "address/tests/ui/address_window_fixture.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
@@ -34,109 +34,6 @@
 #include "testsupport/ui/window_driver.h"
 
 namespace {
-
-struct Person {
-  std::uint8_t group;  // 1 Friends, 2 Business, 3 Customers
-  const char* title;
-  const char* name;
-  const char* company;
-  const char* phone;
-};
-// Fourteen contacts, nine of them in "Business".
-const Person kPeople[] = {
-    {2, "", "Adams, Ruth", "Brightline Paper", "01632 960 501"},
-    {2, "", "Baker, John", "Harbor Freight", "01632 960 502"},
-    {1, "", "Carter, Claire", "", "01632 960 503"},
-    {2, "Dr.", "Patel, Anita", "Riverside Dental", "01632 960 504"},
-    {2, "", "Evans, Sarah", "Northgate Print", "01632 960 505"},
-    {3, "", "Fisher, Paul", "Fisher Books", "01632 960 506"},
-    {2, "", "Green, Maria", "Brightline Paper", "01632 960 507"},
-    {1, "", "Henderson, Tom", "", "01632 960 508"},
-    {2, "", "Irving, Ann", "Orvane Print", "01632 960 509"},
-    {2, "", "Jones, Dave", "Jones & Co", "01632 960 510"},
-    {3, "Ms.", "King, Laura", "King Stationers", "01632 960 511"},
-    {2, "", "Lewis, Mark", "Lewis Media", ""},
-    {1, "", "Miller, Dave", "Brightline Paper", "01632 960 513"},
-    {2, "", "Nolan, Kate", "", "01632 960 514"},
-};
-
-class AddressWindowTest : public DatabaseTest {
- protected:
-  AddressWindowTest() : DatabaseTest("address window") {}
-  void SetUp() override {
-    DatabaseTest::SetUp();
-    SetUserSettingsFile(GetDataFilePaths().userSettings);
-    host_.Create();
-    frame_ = host_.frame;
-    for (const Person& p : kPeople) Add(p);
-  }
-  void TearDown() override {
-    host_.Destroy();
-    DatabaseTest::TearDown();
-  }
-  void Add(const Person& p) {
-    AddressRecord record{};
-    CopyFixedText(record.fields[0], p.title);
-    CopyFixedText(record.fields[1], p.name);
-    CopyFixedText(record.fields[13], p.company);
-    CopyFixedText(record.fields[8], p.phone);
-    ASSERT_EQ(InsertAddressIntoGroup(&record, p.group), 1);
-  }
-  void Open() {
-    host_.OpenWindow();
-    window_ = host_.window;
-  }
-  void Close() {
-    host_.CloseWindow();
-    window_ = nullptr;
-  }
-  // The centre of card k of the page.
-  POINT Card(int k) {
-    const CardRect& list = AddressView().layout.cardList;
-    const int height = (list.bottom - list.top) / GetAddressPageSize();
-    return {(list.left + list.right) / 2, list.top + k * height + height / 2};
-  }
-  void Click(POINT at) {
-    SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-  }
-  POINT Tab(int tab) {
-    int visible[kGroupTabCount];
-    GetVisibleTabs(visible);
-    CardRect r = GroupTabHitRect(visible, tab, AddressView().layout.right);
-    return {(r.left + r.right) / 2, 10};
-  }
-  std::string SearchText() {
-    char text[100] = {};
-    GetWindowTextA(AddressView().searchBox, text, sizeof text);
-    return text;
-  }
-  std::vector<int> ListedGroups() {
-    std::vector<int> groups;
-    const ResultList& list = AddressResultList();
-    for (int row = 0; row < list.count; ++row) {
-      AddressRecord record;
-      ReadAddressRecord(&record, list.entries[row].position);
-      groups.push_back(record.group);
-    }
-    return groups;
-  }
-  // The command that the window posted to itself, or 0.
-  int PostedCommand() {
-    MSG message;
-    if (!PeekMessageA(&message, window_, WM_COMMAND, WM_COMMAND, PM_REMOVE)) return 0;
-    return LOWORD(message.wParam);
-  }
-  void Shot(const char* name) {
-    RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpMessagesFor(150);
-    SaveWindowShot(frame_, name);
-  }
-
-  AddressHost host_;
-  HWND frame_ = nullptr;
-  HWND window_ = nullptr;
-};
 
 TEST_F(AddressWindowTest, TabSwitchShowsOnlyThatGroupAndClearsTheSelection) {
   Open();

@@ -95,7 +95,7 @@ bool HandleNewItemCommand(HWND frame, int command) {
       return true;
     case IDM_NEW_ADDRESS:
     case IDM_KEY_NEW_ADDRESS:
-      EditAddressRecord(client);
+      EditAddressRecord(client, nullptr, 0, nullptr);
       return true;
     case IDM_NEW_NOTE:
     case IDM_KEY_NEW_NOTE:

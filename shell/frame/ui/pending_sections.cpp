@@ -81,23 +81,6 @@ void GlobeTimeChanged(HWND window) {
 
 }  // namespace
 
-extern const SectionDescriptor kLinksSection = {
-    .code = kSectionLinks,
-    .viewMenuText = "&Links",
-    .windowClass = "LinkManagerClass",
-    .classStyle = kRedraw,
-    .windowProc = PlainSectionWndProc<kSectionLinks>,
-    .acceleratorTable = "ACC_LINKMNG",
-    .windowTitleId = IDS_TITLE_LINK_MANAGER,
-    .captionTitleId = IDS_CAPTION_LINKS,
-    .red = 100,
-    .green = 100,
-    .blue = 100,
-    .captionPicture = "pal_8.bmp",
-    .fillMenu = FillLinksMenu,
-    .updateMenuStates = UpdateLinksMenuStates,
-    .initMenuPopup = UpdateWithNothingSelected<kSectionLinks>,
-};
 // Globe carries its own title in the caption strip too.
 extern const SectionDescriptor kGlobeSection = {
     .code = kSectionGlobe,

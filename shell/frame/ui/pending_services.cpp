@@ -2,9 +2,12 @@
 // its caller's contract in the plainest form: nothing to show, nothing pending, no data.
 #include "shell/frame/ui/pending_services.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "address/address_base.h"
 #include "address/address_groups.h"
 #include "platform/file_io.h"
 #include "shell/common/command_ids.h"
@@ -26,6 +29,11 @@
 namespace {
 
 constexpr UINT kAlarmPeriodMs = 5000;
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
 
 }  // namespace
 
@@ -80,6 +88,7 @@ void ShowPocketPcSyncBusy() {}
 int IsMailMergeSending() {
   return 0;
 }
+void RunMailMergeWizard(HWND) {}
 int IsMapiSessionOpen() {
   return 0;
 }
@@ -94,6 +103,38 @@ void ShowUserDatabasesDialog(HWND, int) {}
 void StartPocketPcSync() {}
 HWND GetSyncConsoleWindow() {
   return nullptr;
+}
+
+int SearchAddresses(const char* text, void (*report)(const char* line)) {
+  AddressBase& base = TheAddressBase();
+  const std::uint8_t filter = base.groupFilter;
+  const std::uint8_t sort = base.sortIndex;
+  base.groupFilter = kAllAddressGroups;
+  base.sortIndex = kAddressNameIndex;
+  int result = -1;
+  if (base.table.SelectIndex(kAddressNameIndex) == 0) {
+    const std::string needle = LowerAscii(text);
+    AddressRecord record{};
+    result = 0;
+    for (int found = FirstInGroup(&record); found == 1; found = NextInGroup(&record)) {
+      result = 1;
+      for (const auto& field : record.fields) {
+        if (LowerAscii(std::string(FixedTextView(field))).find(needle) == std::string::npos) {
+          continue;
+        }
+        char line[160];
+        std::snprintf(line, sizeof line, "%ld %ld %s", static_cast<long>(record.recordNumber),
+                      static_cast<long>(record.uniqueId),
+                      std::string(FixedTextView(record.fields[1])).c_str());
+        report(line);
+        break;
+      }
+    }
+    base.table.DeselectIndex();
+  }
+  base.groupFilter = filter;
+  base.sortIndex = sort;
+  return result;
 }
 
 // The address report lists no record yet: only its header, with the chosen fields' captions of
@@ -125,8 +166,6 @@ int ExportAddressFile(const char* path, ReportHeader* header) {
   return ok ? 1 : -1;
 }
 void ShowNumberOfUsersDialog() {}
-
-void EditAddressRecord(HWND) {}
 
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
   SetTodoRowHeight(todoRow);

@@ -98,6 +98,8 @@ LRESULT HandleSyncMessage(WPARAM wParam, LPARAM lParam);
 int IsPocketPcSyncRunning();
 void ShowPocketPcSyncBusy();
 int IsMailMergeSending();
+// The mail merge wizard over the address book (exchange/ui).
+void RunMailMergeWizard(HWND owner);
 // Non-zero while the mail merge holds a Simple MAPI session open.
 int IsMapiSessionOpen();
 int CheckDeviceBinding(int deviceKind);
@@ -132,6 +134,10 @@ void RefreshAddressView();
 // The address report of the group named by the header's title into a report file; 1, or -1
 // when the file cannot be written.
 int ExportAddressFile(const char* path, ReportHeader* header);
+// Every contact (all groups, Name order) that holds the text in a field, case ignored, handed to
+// report once as "record-number id name". 1 after the walk, 0 without contacts, -1 when the Name
+// index cannot be chosen. The group filter and sort index are put back.
+int SearchAddresses(const char* text, void (*report)(const char* line));
 void ShowNumberOfUsersDialog();
 int ShowHolidaysDialog(HWND owner);
 void RefreshCalendarView();  // calendar/ui/calendar_window.cpp
@@ -167,7 +173,10 @@ int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const ch
                           const std::int8_t* endFlag);
 void ShowTaskDialog(HWND mdiClient);
 void ShowPlannerDialog(HWND mdiClient);
-void EditAddressRecord(HWND mdiClient);
+// The contact editor (address/ui): mode 1 edits a copy of the record, mode 0 enters a new contact
+// (preset in the group named, or none); 1 when confirmed, the record then receiving the result.
+struct AddressRecord;
+int EditAddressRecord(HWND owner, AddressRecord* record, int mode, const char* groupName);
 void ShowNoteDialog(HWND mdiClient);
 void ShowAnniversaryDialog(HWND mdiClient);
 void ShowNewLinkDialog(HWND owner, int mode);
@@ -267,6 +276,12 @@ void LinkItemClicked(int section, std::int32_t id, std::int32_t position);
 // The "Links" dialog of one item: its links in a project, go to, break, edit a link item.
 void ShowItemLinksDialog(HWND parent, int section, std::int32_t id, std::int32_t position);
 void GoToNoteAt(std::int32_t recordPosition, int switchTo);
+// Where a link's go-to shows its other end: the calendar's day (mode 1 opens the calendar
+// first), the To Do list with every item, and a contact (the address window on "All").
+void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int mode, int unfold);
+void ShowAllTodoItems();
+struct AddressRecord;
+int ShowAddressRecord(const AddressRecord& record);
 // The "Link Project" dialog (the Links window's Projects button): IDOK when a project was added,
 // changed or deleted, else 0.
 int ShowLinkProjectDialog(HWND parent, int index);

@@ -258,4 +258,28 @@ TEST_F(RecurrenceSeriesTest, AFileFaultDuringARewriteLosesNoOccurrence) {
   EXPECT_FALSE(fired) << "the sweep reached a run without a fault";
 }
 
+TEST_F(RecurrenceSeriesTest, AFileFaultDuringExpansionLeavesTheWholeSeriesOrNone) {
+  bool fired = true;
+  for (int nth = 1; fired && nth < 400; ++nth) {
+    AppointmentItem item = DailySeries(1, 4, "Course");
+    ArmFileFault(nth, FaultMode::FailOperation);
+    int result = Expand(&item);
+    fired = FileFaultFired();
+    DisarmFileFault();
+    std::vector<int> days;
+    for (const Stored& s : September()) days.push_back(s.date.day);
+    if (result == 1) {
+      EXPECT_EQ(days, Range(1, 4)) << "fault at operation " << nth;
+      ASSERT_EQ(RemoveOccurrences(list_, item, {1, 9, 2003}, {4, 9, 2003}, kRemoveAllOccurrences),
+                1);
+    } else {
+      EXPECT_EQ(result, kSeriesNotWritten) << "fault at operation " << nth;
+      EXPECT_EQ(+item.seriesId, +kNoSeries) << "fault at operation " << nth;
+      EXPECT_TRUE(days.empty()) << "fault at operation " << nth << ": a part of the series stayed";
+    }
+    ASSERT_TRUE(September().empty()) << "fault at operation " << nth;
+  }
+  EXPECT_FALSE(fired) << "the sweep reached a run without a fault";
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // Times the Address Book window on 100,000 contacts in four groups: a tab switch (the group's
-// list rebuilt and its first page painted; target 100 ms) and storing one contact (the list
-// rebuilt with it; target 20 ms). Prints the median of the runs in milliseconds
+// list rebuilt and its first page painted; target 100 ms), storing one contact (the list
+// rebuilt with it; target 20 ms), a quick search (the contact found, selected and its card and
+// detail shown; target 50 ms) and a sort change (the list rebuilt in the new order and its first
+// page painted; target 100 ms). Prints the median of the runs in milliseconds
 // (scripts/bench-address-view.sh runs it under Wine). The contacts are made once in the folder
 // given as the first argument and kept there for later runs.
 #include <windows.h>
@@ -14,7 +16,9 @@
 
 #include "address/address_base.h"
 #include "address/address_records.h"
+#include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
+#include "address/ui/address_window_ids.h"
 #include "platform/file_io.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
@@ -174,6 +178,30 @@ int main(int argc, char** argv) {
     QueryPerformanceCounter(&end);
     inserts.push_back(Milliseconds(start, end));
   }
+  // Quick searches for two letters typed into the search box, in the "All" list by Name.
+  SelectGroupTab(window, 0, -1);
+  std::vector<double> searches;
+  // The list holds the first 50,000 names: starts in its first half.
+  static const char* const kStarts[] = {"Ber", "Dra", "Ha", "An", "Fin", "El", "Co", "Gor"};
+  for (int i = 0; i < runs; ++i) {
+    SetWindowTextA(AddressView().searchBox, kStarts[i % 8]);
+    QueryPerformanceCounter(&start);
+    SendMessageA(window, WM_COMMAND, IDC_ADDRESS_SEARCH_BUTTON, 0);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    QueryPerformanceCounter(&end);
+    if (AddressView().recordSelected != 1) std::printf("quick search found nothing\n");
+    searches.push_back(Milliseconds(start, end));
+  }
+  // Sort changes through the sort combo, each to another index.
+  std::vector<double> sorts;
+  for (int i = 0; i < runs; ++i) {
+    SendMessageA(AddressView().sortCombo, CB_SETCURSEL, (i + 1) % 10, 0);
+    QueryPerformanceCounter(&start);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ADDRESS_SORT, CBN_SELCHANGE), 0);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    QueryPerformanceCounter(&end);
+    sorts.push_back(Milliseconds(start, end));
+  }
   const int count = GetAddressList().count;
   const double tab = Median(switches), insert = Median(inserts);
   std::printf("first group list after opening %d contacts: %.1f ms\n", kContacts, first);
@@ -185,6 +213,13 @@ int main(int argc, char** argv) {
   std::printf(
       "one contact stored (list of %d rebuilt): median %.2f ms over %d (target 20 ms): %s\n", count,
       insert, kInserts, insert < 20.0 ? "ok" : "SLOW");
+  const double search = Median(searches), sort = Median(sorts);
+  std::printf("quick search (found, selected, shown): median %.2f ms over %d (target 50 ms): %s\n",
+              search, runs, search < 50.0 ? "ok" : "SLOW");
+  std::printf(
+      "sort change (list rebuilt, first page painted): median %.2f ms over %d (target 100 ms): "
+      "%s\n",
+      sort, runs, sort < 100.0 ? "ok" : "SLOW");
   DestroyWindow(Shell().frame);
   CloseAllData();
   FreeResultLists();

@@ -3,7 +3,7 @@
 ("CUR_HANDLE"), the cursor of a record drag ("CUR_CAPTURE") and of a copying drag
 ("CUR_CAPTURE_COPY", the same with a plus), and the calendar views' cursor over an item that can
 be dragged (1006, four arrows), and the year planner's over a bar's body, its ends and its "Add"
-button (1002, 1004, 1005). All cursors live in one resource
+button (1002, 1004, 1005), and the X of the Links window's delete mode ("CUR_DELLINK"). All cursors live in one resource
 script (controls.rc): the resource compiler numbers the cursor images of each script from 1, so
 cursors of two scripts would clash when the program is linked. Run it here after a change and
 commit what it writes with it."""
@@ -161,6 +161,28 @@ VERTICAL_ARROW = """
 """
 
 
+# The Links window's delete mode: an X, its hot spot in the middle (white bars, black rim).
+DELETE_LINK = """
+ ##           ##
+#..#         #..#
+#...#       #...#
+ #...#     #...#
+  #...#   #...#
+   #...# #...#
+    #...#...#
+     #.....#
+      #...#
+     #.....#
+    #...#...#
+   #...# #...#
+  #...#   #...#
+ #...#     #...#
+#...#       #...#
+#..#         #..#
+ ##           ##
+"""
+
+
 def overlay(art, extra, left, top):
     rows = [list(line) for line in art.strip('\n').split('\n')]
     for y, line in enumerate(extra.strip('\n').split('\n')):
@@ -211,3 +233,4 @@ if __name__ == '__main__':
     write_cursor('capture_copy', overlay(CAPTURE, CAPTURE_COPY_PLUS, 12, 14), 4, 12)
     write_cursor('move', MOVE, 10, 9)
     write_cursor('slot_edge', overlay(HAND, VERTICAL_ARROW, 17, 10), 6, 1)
+    write_cursor('delete_link', DELETE_LINK, 8, 8)
