@@ -171,7 +171,27 @@ void SetAddressSortIndex(std::uint8_t index) {
   g_addressBase.sortIndex = GetSortField(index) != 0 ? index : kAddressNameIndex;
 }
 
+namespace {
+int g_reloadBatches = 0;
+bool g_reloadPending = false;
+}  // namespace
+
+AddressListReloadBatch::AddressListReloadBatch() {
+  ++g_reloadBatches;
+}
+
+AddressListReloadBatch::~AddressListReloadBatch() {
+  if (--g_reloadBatches == 0 && g_reloadPending) {
+    g_reloadPending = false;
+    ReloadAddressList();
+  }
+}
+
 int ReloadAddressList() {
+  if (g_reloadBatches > 0) {
+    g_reloadPending = true;
+    return AddressResultList().count;
+  }
   RecordTable& table = g_addressBase.table;
   if (table.SelectIndex(g_addressBase.sortIndex) != 0) return 0;
   ResultList& list = AddressResultList();

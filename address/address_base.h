@@ -56,6 +56,15 @@ void SetAddressSortIndex(std::uint8_t index);
 int ReloadAddressList();
 // The address list, built first when it has not been since the table was opened.
 const ResultList& GetAddressList();
+// While one lives, every rebuild of the address list is put off to its end, where the list is
+// rebuilt once when one was asked for: a run of inserts (an import) costs one rebuild.
+class AddressListReloadBatch {
+ public:
+  AddressListReloadBatch();
+  ~AddressListReloadBatch();
+  AddressListReloadBatch(const AddressListReloadBatch&) = delete;
+  AddressListReloadBatch& operator=(const AddressListReloadBatch&) = delete;
+};
 
 // Every write of a contact in this folder tells the address list's memory of the contact's
 // unique id and group (read from the record the first time a list meets it) with this, so

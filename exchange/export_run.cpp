@@ -2,9 +2,9 @@
 #include "exchange/all_todo_items.h"
 
 #include <cstring>
-#include <map>
 
 #include "address/address_base.h"
+#include "address/store/address_text_export.h"
 #include "exchange/calendar_export.h"
 #include "exchange/print_data.h"
 #include "platform/file_io.h"
@@ -33,12 +33,6 @@ std::string Text(const char* text, std::size_t size) {
   return std::string(text, strnlen(text, size));
 }
 
-bool IsNameChosen(const ExchangeOptions& options, const std::string& name) {
-  for (const auto& chosen : options.names)
-    if (chosen[0] != '\0' && Text(chosen, kExchangeNameSize) == name) return true;
-  return false;
-}
-
 }  // namespace
 
 std::vector<std::string> ExportFieldsOf(const ExchangeOptions& options) {
@@ -48,6 +42,7 @@ std::vector<std::string> ExportFieldsOf(const ExchangeOptions& options) {
     if (!FindAddressGroupByName(Text(options.group, kExchangeGroupSize), &group)) return fields;
     for (int i = 0; i < kGroupFieldCount && group.slots[i].name[0] != '\0'; ++i)
       fields.push_back(Text(group.slots[i].name, kGroupNameSize));
+    fields.emplace_back(kAddressNotesColumn);  // the contact's attached note
     return fields;
   }
   for (const SectionFields& section : kSectionFields)
@@ -78,68 +73,6 @@ int ExportSection(ExchangeOptions* options, int dateOrder) {
   }
 }
 
-std::string MapLegacyAddressLabel(const std::string& label) {
-  static const std::map<std::string, std::string> kColumns = {
-      {"(G) Title", "Title"},
-      {"(G) Name", "Name"},
-      {"(H) Street Address", "Home Street"},
-      {"(H) City", "Home City"},
-      {"(H) State/Province", "Home State"},
-      {"(H) Country", "Home Country"},
-      {"(H) Zip/Postal Code", "Home Zip/Postal"},
-      {"(H) E-mail", "Home E-mail"},
-      {"(H) Phone", "Home Phone"},
-      {"(H) Fax", "Home Fax"},
-      {"(H) Mobile", "Home Mobile"},
-      {"(H) Web", "Home Web"},
-      {"(W) Job Title", "Job Title"},
-      {"(W) Company", "Company"},
-      {"(W) Street Address", "Business Street"},
-      {"(W) City", "Business City"},
-      {"(W) State/Province", "Business State"},
-      {"(W) Country", "Business Country"},
-      {"(W) Zip/Postal Code", "Business Zip/Postal"},
-      {"(W) E-mail", "Business E-mail"},
-      {"(W) Phone", "Business Phone"},
-      {"(W) Fax", "Business Fax"},
-      {"(W) Mobile", "Business Mobile"},
-      {"(W) Web", "Business Web"},
-  };
-  auto found = kColumns.find(label);
-  return found == kColumns.end() ? label : found->second;
-}
-
 int ExportAddressGroupFile(const ExchangeOptions& options) {
-  AddressGroup group;
-  if (!FindAddressGroupByName(Text(options.group, kExchangeGroupSize), &group)) return 0;
-  std::vector<int> slots;
-  for (int i = 0; i < kGroupFieldCount && group.slots[i].name[0] != '\0'; ++i)
-    if (IsNameChosen(options, Text(group.slots[i].name, kGroupNameSize))) slots.push_back(i);
-  FileHandle file = CreateNewFile(options.file);
-  if (file == kNoFile) return 0;
-  std::string line;
-  bool sound = !slots.empty();
-  if (sound && options.headerFlag != 0) {
-    for (int slot : slots)
-      sound =
-          sound && AppendExportField(
-                       &line, options,
-                       MapLegacyAddressLabel(Text(group.slots[slot].name, kGroupNameSize))) == 1;
-    sound = sound && EndExportLine(&line) == 1 && WriteExportText(file, line);
-  }
-  int count = 0;
-  if (sound)
-    WalkAddressGroup(group, kAddressNameIndex, "", [&](const AddressRecord& record) {
-      line.clear();
-      for (int slot : slots) {
-        std::string value = Text(record.fields[slot], kAddressFieldSize);
-        ReplaceCarriageReturns(&value);
-        if (AppendExportField(&line, options, value) != 1) return false;
-      }
-      if (EndExportLine(&line) != 1 || !WriteExportText(file, line)) return false;
-      ++count;
-      return true;
-    });
-  CloseFile(file);
-  return count;
+  return WriteAddressPrintFile(options);
 }

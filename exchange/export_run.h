@@ -15,11 +15,7 @@ std::vector<std::string> ExportFieldsOf(const ExchangeOptions& options);
 // (kExportMonthFirst or kExportDayFirst); the number of records written.
 int ExportSection(ExchangeOptions* options, int dateOrder);
 
-// The export column name of an address label: the built-in labels become the standard column
-// names that the import knows ("(H) Street Address" is "Home Street"); any other stays.
-std::string MapLegacyAddressLabel(const std::string& label);
-
 // Writes the contacts of the group named in the options in name order, the chosen labels in
-// slot order (their column names on the field-name line); the number written, 0 when the group
-// is unknown or the file cannot be made. The address table's filter and order are restored.
+// slot order (their column names on the field-name line) and the attached note when "Notes" is
+// chosen; the number written, 0 when the group is unknown or the file cannot be made.
 int ExportAddressGroupFile(const ExchangeOptions& options);

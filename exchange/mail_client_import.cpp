@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "address/address_base.h"
+#include "address/store/address_import.h"
 #include "store/engine/today.h"
 #include "store/records/mail_records.h"
 #include "store/sections/appointment_mail_import.h"
@@ -23,10 +25,12 @@ Record As(const std::vector<char>& buffer) {
 MailKindResult ImportMailClientKind(MailItemSource& source, int kind, const std::string& group,
                                     const std::string& folder,
                                     const std::function<void(int read, int stored)>& progress) {
-  (void)group;  // contacts are converted by the address book's own import, not built here yet
   MailKindResult result;
   if (kind < kMailContacts || kind > kMailNotes || source.SetItemType(kind) == 0) return result;
   std::vector<char> buffer(kMailItemBufferSize);
+  // The address list is rebuilt once, after the run, not after every stored contact.
+  AddressListReloadBatch oneListRebuild;
+  if (kind == kMailContacts) SetMailClientFieldNames(group);
   CalendarDayList calendar;
   if (kind == kMailCalendar) {
     int year = 0, month = 0, day = 0;
@@ -37,6 +41,9 @@ MailKindResult ImportMailClientKind(MailItemSource& source, int kind, const std:
     if (source.GetItem(buffer.data()) == 0) break;
     int stored = 0;
     switch (kind) {
+      case kMailContacts:
+        stored = ImportMailClientContact(As<MailContactRecord>(buffer), group);
+        break;
       case kMailCalendar:
         stored = CalendarStore::ImportItem(calendar, As<MailAppointmentRecord>(buffer));
         break;

@@ -3,12 +3,12 @@
 // of contacts.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "address/address_groups.h"
 #include "address/address_record.h"
+#include "address/store/address_range.h"
 #include "store/records/exchange_options.h"
 
 // Sets the options for print data of the section (code, file, NUL, no qualifier, field-name
@@ -21,30 +21,25 @@ int WriteSectionPrintData(ExchangeOptions* options, int section, const std::stri
 enum AddressRange { kCurrentRecord = 0, kAllRecords = 1, kKeyRange = 2 };
 struct AddressPrintChoice {
   AddressRange range = kAllRecords;
-  std::string fromKey, toKey;  // kKeyRange: from the first key, to keys beginning with the last
+  std::string fromKey, toKey;  // kKeyRange: from the first key to the last (empty: no bound)
   int sortIndex = 2;           // 2..11
 };
 // The contacts of the group (named in the options) for the choice, at most 10000, in the sort
-// order; the current record alone for kCurrentRecord (none when nothing is selected). The address
-// table's group filter and sort index are restored afterwards.
-std::vector<AddressRecord> CollectAddressesForPrint(const ExchangeOptions& options,
-                                                    const AddressPrintChoice& choice);
+// order up to the last key; the current record alone for kCurrentRecord (none when nothing is
+// selected). The address table's group filter, sort index and positions are restored afterwards.
+std::vector<PrintRecordEntry> CollectAddressesForPrint(const ExchangeOptions& options,
+                                                       const AddressPrintChoice& choice);
 // The address book's print data of the contacts: the group's labels spelled out and the picture
 // column "#vork#" as the names, the version-3 head, the field-name line and a line per contact
 // (CR and LF made blanks, the picture's path last, empty when the file is missing). The number
 // of contacts, or -1 when the group is unknown, the file cannot be written or reads back wrong.
-int WriteAddressPrintData(ExchangeOptions* options, const std::vector<AddressRecord>& records,
+int WriteAddressPrintData(ExchangeOptions* options, const std::vector<PrintRecordEntry>& entries,
                           const std::string& path);
 
 // The address table's group filter: 1..6 for the one group it has open, 50 for all groups.
 int GetCurrentAddressGroup();
 // The address table's sort index, 2..11 (2, Name, while none is set).
 int GetAddressTableSortIndex();
-// Walks the contacts of a group in the order of a sort index (2..11), from the first whose key
-// is not less than fromKey (empty: from the first), until visit answers false. The address
-// table's group filter, sort index and current index are as before afterwards.
-void WalkAddressGroup(const AddressGroup& group, int sortIndex, const std::string& fromKey,
-                      const std::function<bool(const AddressRecord&)>& visit);
 // The print group of the dialog: the open group's name, or the first used group's.
 std::string PrintGroupName(int groupFilter);
 // The group of that name (first used group for an empty name); false when none is.

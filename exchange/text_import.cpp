@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "address/address_base.h"
+#include "address/store/address_import.h"
 #include "exchange/import_reader.h"
 #include "platform/file_io.h"
 #include "store/engine/dates.h"
@@ -126,10 +128,14 @@ int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOr
         return ImportAnniversaryRecord(record, data, length, dateOrder);
       case kSectionPlanner:
         return ImportPlannerRecord(record, data, length, dateOrder);
+      case kSectionAddressBook:
+        return ImportAddressRecord(*options, record, data, length);
       default:
-        return 0;  // the address book's importer comes with its own exchange
+        return 0;
     }
   };
+  // The address list is rebuilt once, after the run, not after every stored contact.
+  AddressListReloadBatch oneListRebuild;
   int previousFlush = SetSafeFlush(0);
   int successes = 0;
   for (int lineNumber = 1;; ++lineNumber) {

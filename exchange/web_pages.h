@@ -11,6 +11,7 @@
 
 #include "address/address_groups.h"
 #include "address/address_record.h"
+#include "address/store/address_web_pages.h"
 #include "exchange/calendar_export.h"
 #include "store/records/exchange_options.h"
 #include "store/sections/planner_store.h"
@@ -25,20 +26,11 @@ constexpr int kWebAddressBook = 154;
 // second 100.
 constexpr int kWebHeadingSize = 100;
 
-// The address book's letter bar: for 'A' + i, whether a record's key begins with it and the page
-// of the first such record.
-#pragma pack(push, 1)
-struct LetterIndexEntry {
-  std::int32_t present;
-  char letter;
-  std::int32_t page;
-};
-#pragma pack(pop)
-static_assert(sizeof(LetterIndexEntry) == 9);
-constexpr int kLetterIndexSize = 27;
-struct LetterIndex {
-  LetterIndexEntry entries[kLetterIndexSize];
-};
+// The address book's letter bar: for 'A' + i, whether a contact's name begins with it and the
+// page of the first such contact.
+using LetterIndexEntry = AddressLetterEntry;
+using LetterIndex = AddressLetterIndex;
+constexpr int kLetterIndexSize = kAddressLetterCount;
 
 // "%dOrvaneCal.html" and the other sections' names of page n; empty for another section.
 std::string WebPageFileName(int section, int n);
@@ -74,7 +66,8 @@ std::string WebPageFooter();
 // folder (one level), then each page file.
 class WebPageWriter : public CalendarWebPageWriter,
                       public TodoWebPageWriter,
-                      public PlannerWebPageWriter {
+                      public PlannerWebPageWriter,
+                      public AddressPageSink {
  public:
   explicit WebPageWriter(int section) : section_(section) {}
   ~WebPageWriter() override;
@@ -94,10 +87,10 @@ class WebPageWriter : public CalendarWebPageWriter,
   void ClosePage(int page) override;
 
   // The address book's pages (its walker calls these).
-  int CreateAddressPage(const ExchangeOptions& options, int pageNumber);
+  int CreateAddressPage(const ExchangeOptions& options, int pageNumber) override;
   void WriteAddressHeader(int page, const ExchangeOptions& options, int pageNumber, bool lastPage,
-                          const LetterIndex& letters);
-  void WriteAddressEntry(int page, const AddressRecord& record, const AddressGroup& group);
+                          const LetterIndex& letters) override;
+  void WriteAddressEntry(int page, const AddressRecord& record, const AddressGroup& group) override;
 
   // True when the folder above the output folder was missing (nothing could be made).
   bool FolderMissing() const { return folderMissing_; }

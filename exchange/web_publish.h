@@ -12,11 +12,6 @@ constexpr int kPublishFailed = 0;       // a page could not be made (folder or f
 constexpr int kPublishEmptyGroup = -2;  // the address group is missing or holds no contact
 constexpr int kPublishNoSection = -3;
 
-// One page per contact of the address group named in the options (name order), with the letter
-// bar of the first page of each initial; the last page's number, or -1 when the group is
-// missing, holds no contact or a page cannot be made.
-int PublishAddressPages(const ExchangeOptions& options, WebPageWriter& writer);
-
 // Publishes the options' section into the options' folder (delimiter, qualifier and header set
 // for pages first), copies the pictures from the program folder's "Web Publisher" (a failed copy
 // is ignored) and gives the path of page 0. folderMissing tells a failure for want of the folder

@@ -30,10 +30,11 @@ store/engine           platform
 store/records          platform store/engine
 store/sections         platform store/engine store/records
 address                platform store/engine store/records shell/common
+address/store          platform store/engine store/records store/sections address shell/common
 links                  platform store/engine store/records store/sections address sections
 sections               platform store/engine store/records store/sections
 calendar               platform store/engine store/records store/sections
-exchange               platform store/engine store/records store/sections address links sections calendar shell/common
+exchange               platform store/engine store/records store/sections address address/store links sections calendar shell/common
 connectors             platform store/records
 store/database         platform store/engine store/records store/sections address links sections calendar
 shell/common           platform
@@ -50,15 +51,15 @@ calendar/dialogs/ui    platform store/engine store/records store/sections store/
 calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 address/ui             platform store/engine store/records store/sections store/database address calendar links links/ui shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 sections/ui            platform store/engine store/records store/sections store/database sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
-exchange/ui            platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui sections/ui
-links/ui               platform store/engine store/records store/sections store/database address calendar sections links shell/common shell/common/ui shell/frame shell/frame/ui
+exchange/ui            platform store/engine store/records store/sections store/database address address/store address/ui links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui sections/ui
+links/ui               platform store/engine store/records store/sections store/database address address/store calendar sections links shell/common shell/common/ui shell/frame shell/frame/ui
 shell/sidebar          platform store/engine shell/common shell/frame
 shell/sidebar/ui       platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/home/ui shell/sidebar
 tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
 tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui shell/frame tools/maintenance
 standins               platform
 sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
-bench                  platform store/engine store/records store/sections store/database address links sections calendar exchange shell/common tools/maintenance shell/search shell/help shell/home
+bench                  platform store/engine store/records store/sections store/database address address/store links sections calendar exchange shell/common tools/maintenance shell/search shell/help shell/home
 EOF
 
 git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |

@@ -6,12 +6,18 @@
 
 #include "address/address_base.h"
 #include "address/address_records.h"
+#include "address/store/address_text_export.h"
+#include "address/store/address_walk.h"
+#include "exchange/column_map.h"
 #include "exchange/export_run.h"
 #include "exchange/print_data.h"
 #include "exchange/tests/exchange_fixture.h"
+#include "exchange/text_import.h"
 #include "exchange/web_publish.h"
 #include "platform/file_io.h"
+#include "store/sections/attached_note_store.h"
 #include "store/sections/export_fields.h"
+#include "store/sections/import_texts.h"
 
 class AddressExchangeTest : public ExchangeTest {
  protected:
@@ -72,4 +78,50 @@ TEST_F(AddressExchangeTest, WebPagesWithLetterBar) {
 
   SetWebGroupName(&options, "No such group");
   EXPECT_EQ(PublishSectionPages(&options, &first, &folderMissing), kPublishEmptyGroup);
+}
+
+// An export of street, name and note reads back through the import field for field: the CR of a
+// line break goes out as a blank before its LF and comes back as CR, a quote goes out doubled.
+TEST_F(AddressExchangeTest, ExportReimportsFieldForField) {
+  AddressRecord record{};
+  InitSyncStamp(&record.stamp);
+  std::snprintf(record.fields[1], kAddressFieldSize, "%s", "O\"Hara, Kim");
+  std::snprintf(record.fields[2], kAddressFieldSize, "%s", "1 Main St\r\nFlat \"B\"");
+  std::snprintf(record.fields[8], kAddressFieldSize, "%s", "555-0100");
+  ASSERT_EQ(InsertAddressIntoGroup(&record, static_cast<std::uint8_t>(group_.id + 1)), 1);
+  AddAttachedNote(kSectionAddressBook, static_cast<std::uint32_t>(record.stamp.recordIdLow),
+                  record.stamp.recordIdHigh, "Met at \"the fair\"\r\nCall back");
+  ExchangeOptions options = Options(kSectionAddressBook, {}, "round.csv");
+  std::snprintf(options.group, sizeof options.group, "%s", group_.name);
+  int slot = 0;
+  for (const char* name : {"(G) Name", "(H) Street Address", "(H) Phone", "Notes"})
+    std::snprintf(options.names[slot++], kExchangeNameSize, "%s", name);
+  ASSERT_EQ(ExportSection(&options, kExportMonthFirst), 1);
+
+  // Into the second group, with the map the wizard makes of the field-name line.
+  AddressGroup target;
+  ASSERT_EQ(GetAddressGroup(1, &target), 1);
+  std::snprintf(options.group, sizeof options.group, "%s", target.name);
+  std::vector<std::string> columns = {"Name", "Home Street", "Home Phone", "Notes"};
+  std::vector<std::string> map = DefaultAddressMap(options, columns);
+  ImportRecord columnMap{};
+  for (std::size_t i = 0; i < map.size(); ++i)
+    columnMap.fields[i].target = GetTargetFieldIndex(options, map[i]);
+  columnMap.fieldCount = static_cast<std::int32_t>(map.size());
+  EXPECT_EQ(ImportTextFile(&options, columnMap, kDateOrderMonthFirst, kClockTwelveHours), 1);
+
+  AddressRecord back{};
+  std::uint8_t filter = static_cast<std::uint8_t>(target.id + 1);
+  {
+    AddressWalkScope walk;
+    ASSERT_TRUE(walk.Choose(filter, kAddressNameIndex));
+    ASSERT_EQ(FirstInGroup(&back), 1);
+  }
+  EXPECT_STREQ(back.fields[1], "O\"Hara, Kim");
+  EXPECT_STREQ(back.fields[2], "1 Main St\r\nFlat \"B\"");
+  EXPECT_STREQ(back.fields[8], "555-0100");
+  std::string note;
+  ASSERT_TRUE(GetAttachedNote(static_cast<std::uint32_t>(back.stamp.recordIdLow),
+                              back.stamp.recordIdHigh, &note));
+  EXPECT_STREQ(note.c_str(), "Met at \"the fair\"\r\nCall back");
 }

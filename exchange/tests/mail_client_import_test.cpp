@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "address/address_base.h"
+#include "address/address_groups.h"
 #include "exchange/mail_client_import.h"
 #include "exchange/tests/exchange_fixture.h"
 #include "store/records/mail_records.h"
@@ -84,4 +86,26 @@ TEST_F(MailClientImportTest, SkippedKindReadsNothing) {
   FakeSource notes(1);
   notes.Add(note);
   EXPECT_EQ(ImportMailClientKind(notes, kMailNotes, "", "Private", nullptr).stored, 1);
+}
+
+TEST_F(MailClientImportTest, ContactsGoIntoTheGroupWithTheMailClientsFieldNames) {
+  AddressGroup business;
+  ASSERT_EQ(GetAddressGroup(1, &business), 1);
+  std::string group(business.name, strnlen(business.name, kGroupNameSize));
+  MailContactRecord ann{};
+  std::snprintf(ann.slots[kMailContactFirstName], kMailContactSlotSize, "%s", "Ann");
+  std::snprintf(ann.slots[kMailContactLastName], kMailContactSlotSize, "%s", "Lee");
+  std::snprintf(ann.slots[kMailContactDepartment], kMailContactSlotSize, "%s", "Sales");
+  MailContactRecord bob = ann;
+  std::snprintf(bob.slots[kMailContactFirstName], kMailContactSlotSize, "%s", "Bob");
+  FakeSource source(1);
+  source.Add(ann);
+  source.Add(bob);
+  source.Add(ann);  // already there: refused
+  MailKindResult result = ImportMailClientKind(source, kMailContacts, group, "", nullptr);
+  EXPECT_EQ(result.read, 3);
+  EXPECT_EQ(result.stored, 2);
+  ASSERT_EQ(GetAddressGroup(1, &business), 1);
+  EXPECT_STREQ(business.slots[24].name, "Department");
+  EXPECT_EQ(GetAddressList().count, 2);  // rebuilt once, after the run
 }

@@ -93,7 +93,9 @@ TEST_F(PrintDataTest, AddressPrintDataWithCardTemplate) {
   ExchangeOptions options;
   std::snprintf(options.group, sizeof options.group, "%s", group.name);
   std::string path = folder_.File("address.prw");
-  ASSERT_EQ(WriteAddressPrintData(&options, {record}, path), 1);
+  std::vector<PrintRecordEntry> entries(1);
+  entries[0].record = std::make_unique<AddressRecord>(record);
+  ASSERT_EQ(WriteAddressPrintData(&options, entries, path), 1);
   PrintDataContents contents = Read(path, kPrintDataRead);
   EXPECT_EQ(contents.version, 3);
   EXPECT_EQ(contents.timeInterval, -1);

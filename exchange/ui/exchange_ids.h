@@ -144,6 +144,13 @@
 #define IDC_MAP_FIELDS 102
 #define IDC_MAP_CLEAR 200
 #define IDC_MAP_DEFAULT 201
+// The address-book variant "Windows Address Book import ": page 4061 (instructions, group and
+// file), then 4062..4064 as 3011, 3012 and 3014.
+#define IDD_IMPORT_WAB_FILE 4061
+#define IDD_IMPORT_WAB_FIRST_LINE 4062
+#define IDD_IMPORT_WAB_SEPARATOR 4063
+#define IDD_IMPORT_WAB_MAP 4064
+#define IDC_IMPORT_WAB_STEPS 200
 // The progress box of an import.
 #define IDC_IMPORT_PROGRESS_TEXT 100
 

@@ -1,6 +1,7 @@
 // The "Text Import Wizard": section (and address group or notes folder), file, field-name line,
 // separator and qualifier with a preview of the file, and the column map; then the import with
-// its progress box, the refreshes of the section's views and the count shown.
+// its progress box, the refreshes of the section's views and the count shown. Its address-book
+// variant starts with a page of instructions, group and file instead of the first two.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -38,6 +39,8 @@
 namespace {
 
 constexpr char kImportFileKey[] = "ImportFile";
+// The address-book variant's file (the key is read and written ignoring case).
+constexpr char kAddressImportFileKey[] = "ImportFileWAB";
 constexpr int kPreviewBytes = 10019;
 constexpr UINT kPreviewDelayMs = 300;
 
@@ -107,6 +110,60 @@ INT_PTR SectionPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   return FALSE;
 }
 
+// The file of page 3010 or 4061 into the options; false (the user told, the name emptied) when
+// it cannot be opened.
+bool TakeFileName(HWND page) {
+  std::string name = FileNameOf(page);
+  if (name.empty() || FileExists(name) != 1) {
+    ShowInfoById(page, IDS_IMPORT_CANNOT_READ);
+    SetDlgItemTextA(page, IDC_FILE_NAME, "");
+    return false;
+  }
+  CopyFixedText(Options().file, name.c_str());
+  return true;
+}
+
+// "Browse..." of pages 3010 and 4061.
+INT_PTR OnBrowse(HWND page, WPARAM wParam) {
+  if (LOWORD(wParam) != IDC_FILE_BROWSE) return FALSE;
+  BrowseForFileName(page, false);
+  return TRUE;
+}
+
+// Page 4061: how to get the file from another address book, the group and the file.
+INT_PTR AddressFilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      CenterOnScreen(GetParent(page));
+      InitFileNameEdit(page, kAddressImportFileKey);
+      FillAddressGroupList(GetDlgItem(page, IDC_IMPORT_GROUP));
+      SendDlgItemMessageA(page, IDC_IMPORT_GROUP, CB_SETCURSEL, 0, 0);
+      return TRUE;
+    case WM_COMMAND:
+      return OnBrowse(page, wParam);
+    case WM_NOTIFY:
+      switch (reinterpret_cast<NMHDR*>(lParam)->code) {
+        case PSN_SETACTIVE:
+          SetWizardButtons(page, PSWIZB_NEXT);
+          return TRUE;
+        case PSN_WIZNEXT: {
+          std::string group = SelectedListText(GetDlgItem(page, IDC_IMPORT_GROUP));
+          if (group.empty()) {
+            MessageBeep(MB_OK);
+            RefusePageChange(page);
+            return TRUE;
+          }
+          Options().section = kSectionAddressBook;
+          CopyFixedText(Options().group, group.c_str());
+          if (!TakeFileName(page)) RefusePageChange(page);
+          return TRUE;
+        }
+      }
+      return FALSE;
+  }
+  return FALSE;
+}
+
 // Page 3010.
 INT_PTR FilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -114,27 +171,15 @@ INT_PTR FilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
       InitFileNameEdit(page, kImportFileKey);
       return TRUE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDC_FILE_BROWSE) {
-        BrowseForFileName(page, false);
-        return TRUE;
-      }
-      return FALSE;
+      return OnBrowse(page, wParam);
     case WM_NOTIFY:
       switch (reinterpret_cast<NMHDR*>(lParam)->code) {
         case PSN_SETACTIVE:
           SetWizardButtons(page, PSWIZB_BACK | PSWIZB_NEXT);
           return TRUE;
-        case PSN_WIZNEXT: {
-          std::string name = FileNameOf(page);
-          if (name.empty() || FileExists(name) != 1) {
-            ShowInfoById(page, IDS_IMPORT_CANNOT_READ);
-            SetDlgItemTextA(page, IDC_FILE_NAME, "");
-            RefusePageChange(page);
-            return TRUE;
-          }
-          CopyFixedText(Options().file, name.c_str());
+        case PSN_WIZNEXT:
+          if (!TakeFileName(page)) RefusePageChange(page);
           return TRUE;
-        }
       }
       return FALSE;
   }
@@ -477,18 +522,25 @@ int RunImport(HWND owner) {
 }
 
 void RunImportWizard(HWND owner, HINSTANCE instance, int kind) {
-  if (kind != 0) return;  // the address book's own variant comes with its importer
   g_import.finished = false;
   Options().section = kSectionAddressBook;
-  RunWizardSheet(owner, instance, "Review Wizard",
-                 {{IDD_IMPORT_SECTION, WizardPageProc<SectionPage>},
-                  {IDD_IMPORT_FILE, WizardPageProc<FilePage>},
-                  {IDD_IMPORT_FIRST_LINE, WizardPageProc<FirstLinePage>},
-                  {IDD_IMPORT_SEPARATOR, WizardPageProc<SeparatorPage>},
-                  {IDD_IMPORT_MAP, WizardPageProc<MapPage>}});
+  bool addressBook = kind != 0;
+  if (addressBook)
+    RunWizardSheet(owner, instance, "Review Wizard",
+                   {{IDD_IMPORT_WAB_FILE, WizardPageProc<AddressFilePage>},
+                    {IDD_IMPORT_WAB_FIRST_LINE, WizardPageProc<FirstLinePage>},
+                    {IDD_IMPORT_WAB_SEPARATOR, WizardPageProc<SeparatorPage>},
+                    {IDD_IMPORT_WAB_MAP, WizardPageProc<MapPage>}});
+  else
+    RunWizardSheet(owner, instance, "Review Wizard",
+                   {{IDD_IMPORT_SECTION, WizardPageProc<SectionPage>},
+                    {IDD_IMPORT_FILE, WizardPageProc<FilePage>},
+                    {IDD_IMPORT_FIRST_LINE, WizardPageProc<FirstLinePage>},
+                    {IDD_IMPORT_SEPARATOR, WizardPageProc<SeparatorPage>},
+                    {IDD_IMPORT_MAP, WizardPageProc<MapPage>}});
   if (!g_import.finished) return;
   if (owner)
     RedrawWindow(owner, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   RunImport(owner);
-  StoreFileNameSetting(kImportFileKey, Options().file);
+  StoreFileNameSetting(addressBook ? kAddressImportFileKey : kImportFileKey, Options().file);
 }

@@ -1,5 +1,5 @@
 // The quick-entry inboxes taken over on the frame's alarm tick, while the frame is the active
-// window (no dialog, box or other program has the focus).
+// window (no dialog, box or other program has the focus) and no link is being made.
 #include <windows.h>
 
 #include "exchange/inbox_import.h"
@@ -12,6 +12,7 @@
 void ImportInboxFiles(int force) {
   HWND frame = Shell().frame;
   if (!force && (!frame || GetActiveWindow() != frame)) return;
+  if (GetLinkingState() != 0) return;  // not while the user links two records
   ImportInboxFolder({[frame] { ShowInfoById(frame, IDS_NOTE_TITLE_EXISTS); },
                      [](int section) { RefreshAfterImport(section); }});
 }

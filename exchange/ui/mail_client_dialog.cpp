@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "address/ui/address_view_state.h"
+#include "address/ui/address_window.h"
 #include "exchange/mail_client_import.h"
 #include "exchange/ui/exchange_ids.h"
 #include "exchange/ui/exchange_ui.h"
@@ -149,6 +151,9 @@ void ImportKind(HWND frame, int kind) {
   if (!library.Bound()) return;
   HWND box = nullptr;
   std::string name = KindName(kind);
+  // The address window shows the same contact again afterwards.
+  bool addressShown = kind == kMailContacts && AddressView().window != nullptr;
+  if (addressShown) SaveAddressSelection();
   std::string format = LoadTextString(IDS_MAIL_PROGRESS);
   ImportMailClientKind(library, kind, g_mail.group, g_mail.folder, [&](int read, int stored) {
     if (!box)
@@ -162,7 +167,7 @@ void ImportKind(HWND frame, int kind) {
   if (box) DestroyWindow(box);
   switch (kind) {
     case kMailContacts:
-      RefreshAfterImport(kSectionAddressBook);
+      if (!addressShown || RestoreAddressSelection(0) == 0) RefreshAfterImport(kSectionAddressBook);
       break;
     case kMailCalendar:
       RefreshAfterImport(kSectionCalendar);

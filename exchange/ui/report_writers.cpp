@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "address/address_groups.h"
+#include "address/store/address_report.h"
 #include "exchange/ui/report_view.h"
 #include "sections/expense_report.h"
 #include "sections/expense_store.h"

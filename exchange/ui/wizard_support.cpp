@@ -20,8 +20,8 @@
 #include "store/engine/user_settings.h"
 #include "store/records/exchange_options.h"
 
-void RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
-                    std::initializer_list<std::pair<int, DLGPROC>> pages) {
+INT_PTR RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
+                       std::initializer_list<std::pair<int, DLGPROC>> pages) {
   std::vector<PROPSHEETPAGEA> sheets;
   for (const auto& [templateId, proc] : pages) {
     PROPSHEETPAGEA page = {};
@@ -40,7 +40,7 @@ void RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
   header.pszCaption = caption;
   header.nPages = static_cast<UINT>(sheets.size());
   header.ppsp = sheets.data();
-  PropertySheetA(&header);
+  return PropertySheetA(&header);
 }
 
 namespace {

@@ -11,9 +11,9 @@
 #include "exchange/print_job.h"
 
 // Runs a wizard-style property sheet (no Apply button) of the pages (template id, procedure)
-// over the owner, starting at the first page.
-void RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
-                    std::initializer_list<std::pair<int, DLGPROC>> pages);
+// over the owner, starting at the first page; the sheet's result (positive after Finish).
+INT_PTR RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
+                       std::initializer_list<std::pair<int, DLGPROC>> pages);
 // The file name edit (100) and its "Browse..." button (101) of the export and import wizards:
 // the edit limited to a path and filled from [Import_Export] key of the user settings; the
 // browse button's save or open dialog; the typed name.

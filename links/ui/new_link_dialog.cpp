@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "address/store/address_queries.h"
 #include "links/link_table.h"
 #include "links/linking_mode.h"
 #include "links/ui/link_dialog_ids.h"

@@ -101,6 +101,9 @@
 #define IDS_FILTER_WORD_TEMPLATE 6115
 #define IDS_FILTER_WORD_PERFECT_TEMPLATE 6116
 #define IDS_FILTER_MAIL_TEMPLATE 6117
+// Mail merge (exchange/ui): the changed e-mail template's question; 1179 is expenses.rc's block.
+#define IDS_MAIL_TEMPLATE_CHANGED 6118
+#define IDS_ENTER_SEARCH_DATA 1179
 // Export, print and web publishing (exchange/ui) in the blocks of this table.
 #define IDS_RECORDS_EXPORTED 6004  // "%d records exported."
 #define IDS_RECORDS_IMPORTED 6006  // "%d records imported."

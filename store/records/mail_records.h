@@ -79,3 +79,64 @@ struct MailNoteRecord {
 static_assert(offsetof(MailNoteRecord, year) == 4);
 static_assert(offsetof(MailNoteRecord, day) == 12);
 static_assert(offsetof(MailNoteRecord, body) == 16);
+
+// A contact: 42 text slots of 255 bytes (constants below name them by their number), then the
+// notes.
+constexpr int kMailContactSlotSize = 255;
+constexpr int kMailContactSlotCount = 42;
+enum MailContactSlot : int {
+  kMailContactFirstSlot = 0,
+  kMailContactFirstName = 1,
+  kMailContactLastName = 3,
+  kMailContactHomeStreet = 4,
+  kMailContactHomeCity,
+  kMailContactHomeState,
+  kMailContactHomeZip,
+  kMailContactHomeCountry,
+  kMailContactHomeEmail,
+  kMailContactHomePhone,
+  kMailContactHomeFax,
+  kMailContactHomeMobile,
+  kMailContactHomeWeb,
+  kMailContactFurtherSlot,
+  kMailContactCompany,
+  kMailContactWorkStreet,
+  kMailContactWorkCity,
+  kMailContactWorkState,
+  kMailContactWorkZip,
+  kMailContactWorkCountry,
+  kMailContactWorkEmail,
+  kMailContactWorkPhone,
+  kMailContactWorkFax,
+  kMailContactWorkMobile,
+  kMailContactWorkWeb,
+  kMailContactDepartment,
+  kMailContactOffice,
+  kMailContactProfession,
+  kMailContactManagerName,
+  kMailContactAssistantName,
+  kMailContactAssistantPhone,
+  kMailContactNickName,
+  kMailContactSpouseName,
+  kMailContactHomePhone2,
+  kMailContactCarPhone,
+  kMailContactPager,
+  kMailContactOtherFax,
+  kMailContactOtherPhone,
+  kMailContactBirthday,
+  kMailContactAnniversary,
+  kMailContactWorkPhone2,
+};
+static_assert(kMailContactWorkPhone2 == kMailContactSlotCount - 1);
+
+#pragma pack(push, 1)
+struct MailContactRecord {
+  char slots[kMailContactSlotCount][kMailContactSlotSize];  // each NUL-terminated unless full
+  char notes[kMailBodySize];                                // NUL-terminated unless full
+};
+#pragma pack(pop)
+static_assert(offsetof(MailContactRecord, slots[kMailContactHomeStreet]) == 1020);
+static_assert(offsetof(MailContactRecord, slots[kMailContactCompany]) == 3825);
+static_assert(offsetof(MailContactRecord, slots[kMailContactWorkPhone2]) == 10455);
+static_assert(offsetof(MailContactRecord, notes) == 10710);
+static_assert(sizeof(MailContactRecord) == 20732);

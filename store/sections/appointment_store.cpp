@@ -69,7 +69,7 @@ std::uint64_t RecordIdOf(const SyncStamp& stamp) {
   return GetRecordId(stamp);
 }
 
-bool InRange(const SectionSelection& selection, const AppointmentRecord& record) {
+bool InRange(const SelectionQuery& selection, const AppointmentRecord& record) {
   DateRecord date{record.day, record.month, record.year};
   return IsDateBetween(selection.from, selection.to, date) == 1;
 }
@@ -121,7 +121,7 @@ int AddStored(CalendarDayList& list, const AppointmentRecord& record, const char
   return list.AddItem(&item, text, textLength) == 1 ? 1 : 0;
 }
 
-int SearchText(CalendarDayList& list, SectionSelection* selection, int capacity, bool holidays,
+int SearchText(CalendarDayList& list, SelectionQuery* selection, int capacity, bool holidays,
                int mode) {
   selection->items.clear();
   if (capacity <= 0) return 1;

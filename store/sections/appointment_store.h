@@ -45,7 +45,7 @@ int AddStored(CalendarDayList& list, const AppointmentRecord& record, const char
 // series once, by its first day's occurrence when that lies in the range. With a search text
 // only records whose text contains it (case-insensitive). 1.
 constexpr int kSelectPendingOnly = 1;
-int SearchText(CalendarDayList& list, SectionSelection* selection, int capacity, bool holidays,
+int SearchText(CalendarDayList& list, SelectionQuery* selection, int capacity, bool holidays,
                int mode);
 
 // Sets the calendar flag of every day of the year (row 0 is 1 January; 366 rows) whose chain is

@@ -220,7 +220,7 @@ int ImportMailClientNote(const MailNoteRecord& mail, const char* folderName) {
   return AddImportedNote(&note, body.c_str(), length);
 }
 
-int QueryNotes(SectionSelection* selection, int capacity, int pendingOnly) {
+int QueryNotes(SelectionQuery* selection, int capacity, int pendingOnly) {
   selection->items.clear();
   std::string search = Lowered(selection->searchText);
   int from = GetDateDayIndex(selection->from), to = GetDateDayIndex(selection->to);

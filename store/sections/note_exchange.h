@@ -43,7 +43,7 @@ int ImportMailClientNote(const MailNoteRecord& mail, const char* folderName);
 
 // Fills the selection (emptied first) with the notes that pass its filter, up to the capacity:
 // pending-only, date range, search text in the title or the first 4999 text bytes. 1.
-int QueryNotes(SectionSelection* selection, int capacity, int pendingOnly);
+int QueryNotes(SelectionQuery* selection, int capacity, int pendingOnly);
 // Sets the notes flag of every day of the year (row 0 is 1 January; all of a leap year's 366)
 // that has a note; 0.
 int MarkNoteDays(int year, PlannerDayMark marks[kPlannerYearRows]);

@@ -136,7 +136,7 @@ int MarkTodoDays(TodoStore& store, int year, PlannerDayMark marks[kPlannerYearRo
   return 0;
 }
 
-int QueryTodoItems(SectionSelection* selection, int capacity, int pendingOnly) {
+int QueryTodoItems(SelectionQuery* selection, int capacity, int pendingOnly) {
   selection->items.clear();
   std::string search = selection->searchText;
   LowerAscii(&search);

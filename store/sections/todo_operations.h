@@ -37,7 +37,7 @@ int MarkTodoDays(TodoStore& store, int year, PlannerDayMark marks[kPlannerYearRo
 // Fills the selection (emptied first) with the stored items in chain order, up to the capacity:
 // with pending-only (1) only those waiting for synchronisation, with the date filter on only
 // those whose end lies in the range, with a search text only those whose text holds it. 1.
-int QueryTodoItems(SectionSelection* selection, int capacity, int pendingOnly);
+int QueryTodoItems(SelectionQuery* selection, int capacity, int pendingOnly);
 
 // Finds a stored item by handheld id (when both record-id halves are -1; a handheld id of -1
 // finds nothing) or by 64-bit record id; 1 with the record and its position, 0 when none.

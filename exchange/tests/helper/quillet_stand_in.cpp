@@ -1,7 +1,8 @@
 // Stands in for the connector library "Quillet.dll" in tests: hands out the items listed in
-// "quillet_items.txt" beside it, one a line as "kind|text" (2 calendar, 3 tasks, 4 notes; the
-// text becomes the subject or the note's body, the dates are 16 April 2003), for the kind that
-// SetItemType chose. SetItemType answers 0 when the file lists no item of that kind.
+// "quillet_items.txt" beside it, one a line as "kind|text" (1 contacts, 2 calendar, 3 tasks,
+// 4 notes; the text becomes the subject or the note's body, a contact's "first last|company";
+// the dates are 16 April 2003), for the kind that SetItemType chose. SetItemType answers 0 when the
+// file lists no item of that kind.
 #include <windows.h>
 
 #include <cstdio>
@@ -60,6 +61,19 @@ extern "C" __declspec(dllexport) int GetItem(void* buffer) {
     task.startDay = task.dueDay = 16;
     task.priority = 2;
     std::memcpy(buffer, &task, sizeof task);
+  } else if (g_kind == 1) {
+    MailContactRecord contact{};
+    std::string name = text.substr(0, text.find('|'));
+    std::size_t blank = name.find(' ');
+    std::snprintf(contact.slots[kMailContactFirstName], kMailContactSlotSize, "%s",
+                  name.substr(0, blank).c_str());
+    if (blank != std::string::npos)
+      std::snprintf(contact.slots[kMailContactLastName], kMailContactSlotSize, "%s",
+                    name.substr(blank + 1).c_str());
+    if (text.find('|') != std::string::npos)
+      std::snprintf(contact.slots[kMailContactCompany], kMailContactSlotSize, "%s",
+                    text.substr(text.find('|') + 1).c_str());
+    std::memcpy(buffer, &contact, sizeof contact);
   } else if (g_kind == 2) {
     MailAppointmentRecord item{};
     std::snprintf(item.subject, sizeof item.subject, "%s", text.c_str());

@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "address/address_base.h"
+#include "address/store/address_walk.h"
 #include "exchange/all_todo_items.h"
 #include "exchange/tests/print_data_checker.h"
 #include "exchange/ui/exchange_ids.h"
 #include "exchange/ui/exchange_ui.h"
 #include "platform/file_io.h"
+#include "platform/profile.h"
 #include "platform/system.h"
 #include "sections/tests/ui/section_window_fixture.h"
 #include "shell/common/regional_format.h"
@@ -29,6 +32,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
 #include "store/sections/appointment_day_walk.h"
+#include "store/sections/attached_note_store.h"
 #include "store/sections/note_exchange.h"
 #include "store/sections/todo_global.h"
 #include "testsupport/ui/screen_shot.h"
@@ -321,6 +325,66 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
   EXPECT_EQ(found, 1);
 }
 
+// The address-book variant: instructions, group and file on one page, then the file's own
+// column names mapped by the aliases; two contacts into "Business", the second line's repeat
+// refused.
+TEST_F(ExchangeWindowsTest, AddressBookImportWizardMapsTheColumnsByTheirNames) {
+  OpenWindow();
+  std::string file = folder_.File("contacts.csv");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "First Name,Last Name,E-mail Address,Home Street,Notes\r\n"
+        << "Ann,Lee,ann@example.com,\"12 Oak Rd\",\"Met in \"\"Lyon\"\"\"\r\n"
+        << "Bob,Stone,bob@example.com,1 Elm St,\r\n"
+        << "Bob,Stone,bob@example.com,1 Elm St,\r\n";
+  }
+  std::string told;
+  std::unique_ptr<ModalDialogDriver> count;
+  ModalDialogDriver driver([&](HWND sheet) {
+    PumpMessagesFor(300);
+    HWND page = Page(sheet);
+    HWND groups = GetDlgItem(page, IDC_IMPORT_GROUP);
+    SendMessageA(groups, CB_SETCURSEL,
+                 SendMessageA(groups, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>("Business")),
+                 0);
+    SetDlgItemTextA(page, IDC_FILE_NAME, file.c_str());
+    PumpMessagesFor(100);
+    SaveWindowShot(sheet, "address_import_1_file");
+    Press(sheet, PSBTN_NEXT);
+    PumpMessagesFor(300);
+    Press(sheet, PSBTN_NEXT);
+    PumpMessagesFor(200);
+    Press(sheet, PSBTN_NEXT);
+    PumpMessagesFor(200);
+    SaveWindowShot(sheet, "address_import_4_map");
+    EnableWindow(sheet, FALSE);  // the next driver answers the count, not the wizard
+    count = std::make_unique<ModalDialogDriver>([&](HWND box) {
+      told = DescribeDialog(box);
+      PressDialogButton(box, IDOK);
+    });
+    PropSheet_PressButton(sheet, PSBTN_FINISH);
+  });
+  RunImportWizard(frame_, GetModuleHandleA(nullptr), 1);
+  PumpMessagesFor(300);
+  EXPECT_NE(told.find("2 records imported."), std::string::npos) << told;
+  AddressRecord record{};
+  AddressWalkScope walk;
+  ASSERT_TRUE(walk.Choose(2, kAddressNameIndex));
+  ASSERT_EQ(FirstInGroup(&record), 1);
+  EXPECT_STREQ(record.fields[1], "Ann Lee");
+  EXPECT_STREQ(record.fields[2], "12 Oak Rd");
+  EXPECT_STREQ(record.fields[19], "ann@example.com");  // "E-mail Address" is the work e-mail
+  std::string note;
+  ASSERT_TRUE(GetAttachedNote(static_cast<std::uint32_t>(record.stamp.recordIdLow),
+                              record.stamp.recordIdHigh, &note));
+  EXPECT_STREQ(note.c_str(), "Met in \"Lyon\"");
+  ASSERT_EQ(NextInGroup(&record), 1);
+  EXPECT_STREQ(record.fields[1], "Bob Stone");
+  EXPECT_EQ(NextInGroup(&record), -1);
+  EXPECT_EQ(ReadProfileText(GetUserSettingsFile(), "Import_Export", "ImportFileWAB", ""), file);
+}
+
 TEST_F(ExchangeWindowsTest, MailClientNotesComeThroughTheLibrary) {
   OpenWindow();
   ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), "quillet_stand_in.dll"),
@@ -346,6 +410,41 @@ TEST_F(ExchangeWindowsTest, MailClientNotesComeThroughTheLibrary) {
   char search[] = "paint";
   SearchNotes(search, [&](const char*) { ++found; });
   EXPECT_EQ(found, 1);  // the second copy is a duplicate
+}
+
+TEST_F(ExchangeWindowsTest, MailClientContactsGoIntoTheChosenGroup) {
+  OpenWindow();
+  ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), "quillet_stand_in.dll"),
+                             JoinPath(program_, "Quillet.dll")));
+  {
+    std::ofstream out(JoinPath(program_, "quillet_items.txt"));
+    out << "1|Ann Lee|Acme\n1|Ann Lee|Acme\n1|Bob Stone|\n";
+  }
+  std::string group;
+  ModalDialogDriver driver([&](HWND dialog) {
+    for (int box : {IDC_MAIL_CALENDAR, IDC_MAIL_TASKS, IDC_MAIL_NOTES}) {
+      CheckDlgButton(dialog, box, BST_UNCHECKED);
+      PressDialogButton(dialog, box);
+    }
+    char text[64] = {};
+    GetDlgItemTextA(dialog, IDC_MAIL_GROUP, text, sizeof text);
+    group = text;
+    PressDialogButton(dialog, IDOK);
+  });
+  RunMailClientImport(frame_);
+  EXPECT_TRUE(driver.handled());
+  AddressGroup chosen{};
+  int filter = FindUsedAddressGroup(group, &chosen);
+  ASSERT_NE(filter, 0) << group;
+  EXPECT_STREQ(chosen.slots[24].name, "Department");
+  AddressRecord record{};
+  AddressWalkScope walk;
+  ASSERT_TRUE(walk.Choose(static_cast<std::uint8_t>(filter), kAddressNameIndex));
+  std::vector<std::string> names;
+  for (int found = FindFirstInGroup(&record); found == 1; found = NextInGroup(&record))
+    if (std::string(record.fields[1]) == "Ann Lee" || std::string(record.fields[1]) == "Bob Stone")
+      names.push_back(std::string(record.fields[1]) + "/" + record.fields[13]);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann Lee/Acme", "Bob Stone/"}));
 }
 
 }  // namespace

@@ -271,7 +271,8 @@ TEST_F(ReportsWindowTest, AddressDialogFieldsAndKeys) {
   EXPECT_STREQ(h.findText, "B");
   EXPECT_STREQ(h.toKey, "C");
   EXPECT_EQ(h.columnCount, 10);
-  EXPECT_EQ(Caption(), "Report: " + std::string(h.title) + " - 0 lines");
+  // The sample's friends from B up to names beginning with C: Bennett and Cole.
+  EXPECT_EQ(Caption(), "Report: " + std::string(h.title) + " - 2 lines");
 }
 
 TEST_F(ReportsWindowTest, CancelOnPageTwoOfFiveStopsThePrintAndRestoresTheView) {

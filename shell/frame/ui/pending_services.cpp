@@ -30,11 +30,6 @@ namespace {
 
 constexpr UINT kAlarmPeriodMs = 5000;
 
-std::string LowerAscii(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 }  // namespace
 
 void StartAlarmTimer() {
@@ -88,7 +83,6 @@ void ShowPocketPcSyncBusy() {}
 int IsMailMergeSending() {
   return 0;
 }
-void RunMailMergeWizard(HWND) {}
 int IsMapiSessionOpen() {
   return 0;
 }
@@ -105,66 +99,6 @@ HWND GetSyncConsoleWindow() {
   return nullptr;
 }
 
-int SearchAddresses(const char* text, void (*report)(const char* line)) {
-  AddressBase& base = TheAddressBase();
-  const std::uint8_t filter = base.groupFilter;
-  const std::uint8_t sort = base.sortIndex;
-  base.groupFilter = kAllAddressGroups;
-  base.sortIndex = kAddressNameIndex;
-  int result = -1;
-  if (base.table.SelectIndex(kAddressNameIndex) == 0) {
-    const std::string needle = LowerAscii(text);
-    AddressRecord record{};
-    result = 0;
-    for (int found = FirstInGroup(&record); found == 1; found = NextInGroup(&record)) {
-      result = 1;
-      for (const auto& field : record.fields) {
-        if (LowerAscii(std::string(FixedTextView(field))).find(needle) == std::string::npos) {
-          continue;
-        }
-        char line[160];
-        std::snprintf(line, sizeof line, "%ld %ld %s", static_cast<long>(record.recordNumber),
-                      static_cast<long>(record.uniqueId),
-                      std::string(FixedTextView(record.fields[1])).c_str());
-        report(line);
-        break;
-      }
-    }
-    base.table.DeselectIndex();
-  }
-  base.groupFilter = filter;
-  base.sortIndex = sort;
-  return result;
-}
-
-// The address report lists no record yet: only its header, with the chosen fields' captions of
-// the group named by the title.
-int ExportAddressFile(const char* path, ReportHeader* header) {
-  header->kind = kReportAddressBook;
-  header->rowCount = 0;
-  header->columnCount = 0;
-  std::memset(header->columnTitles, 0, sizeof header->columnTitles);
-  std::memset(header->columnWidths, 0, sizeof header->columnWidths);
-  AddressGroup group = {};
-  for (int i = 0; i < kAddressGroupCount; ++i) {
-    if (GetAddressGroup(i, &group) != 1) break;
-    if (group.kind != 1 && group.kind != 2) continue;
-    if (FixedTextView(group.name) != FixedTextView(header->title)) continue;
-    for (int field : header->columnChoice) {
-      if (field < 0 || field >= kGroupFieldCount) continue;
-      char caption[64] = "";
-      ExpandTypeMarkerNoGeneral(std::string(FixedTextView(group.slots[field].name)).c_str(),
-                                caption, sizeof caption);
-      CopyFixedText(header->columnTitles[header->columnCount++], caption);
-    }
-    break;
-  }
-  FileHandle file = CreateNewFile(path);
-  if (file == kNoFile) return -1;
-  bool ok = WriteFileBytes(file, header, sizeof *header) == sizeof *header;
-  CloseFile(file);
-  return ok ? 1 : -1;
-}
 void ShowNumberOfUsersDialog() {}
 
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {

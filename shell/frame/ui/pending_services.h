@@ -98,8 +98,8 @@ LRESULT HandleSyncMessage(WPARAM wParam, LPARAM lParam);
 int IsPocketPcSyncRunning();
 void ShowPocketPcSyncBusy();
 int IsMailMergeSending();
-// The mail merge wizard over the address book (exchange/ui).
-void RunMailMergeWizard(HWND owner);
+// The "Mail Merge" wizard (exchange/ui): nonzero after Finish.
+int RunMailMergeWizard(HWND parent);
 // Non-zero while the mail merge holds a Simple MAPI session open.
 int IsMapiSessionOpen();
 int CheckDeviceBinding(int deviceKind);
@@ -131,13 +131,6 @@ int CalendarOptionsChanged();
 int ShowGroupsAndFieldsDialog(HWND owner, const char* presetGroup);
 // Resets the address window to all groups in Name order (address/ui).
 void RefreshAddressView();
-// The address report of the group named by the header's title into a report file; 1, or -1
-// when the file cannot be written.
-int ExportAddressFile(const char* path, ReportHeader* header);
-// Every contact (all groups, Name order) that holds the text in a field, case ignored, handed to
-// report once as "record-number id name". 1 after the walk, 0 without contacts, -1 when the Name
-// index cannot be chosen. The group filter and sort index are put back.
-int SearchAddresses(const char* text, void (*report)(const char* line));
 void ShowNumberOfUsersDialog();
 int ShowHolidaysDialog(HWND owner);
 void RefreshCalendarView();  // calendar/ui/calendar_window.cpp

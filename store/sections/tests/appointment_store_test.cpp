@@ -42,7 +42,7 @@ class AppointmentStoreTest : public CalendarTest {
     item.stamp.state = state;
     return item;
   }
-  std::vector<std::int32_t> Positions(const SectionSelection& selection) {
+  std::vector<std::int32_t> Positions(const SelectionQuery& selection) {
     std::vector<std::int32_t> positions;
     for (const SelectionItem& item : selection.items) positions.push_back(+item.recordPosition);
     return positions;
@@ -234,7 +234,7 @@ TEST_F(AppointmentStoreTest, APendingSelectionHoldsASeriesOnceByItsFirstDay) {
   AddOn(15, done);
   AppointmentItem outside = AddOn(30, Timed(9, 0, 10, 0, "Later"));
 
-  SectionSelection selection;
+  SelectionQuery selection;
   selection.from = {15, 4, 2003};
   selection.to = {20, 4, 2003};
   CalendarStore::SearchText(list_, &selection, 100, true, CalendarStore::kSelectPendingOnly);
@@ -260,7 +260,7 @@ TEST_F(AppointmentStoreTest, TheSelectionFiltersHolidaysAndText) {
   AddOn(15, AllDay(44, "Easter"));
   AddOn(15, Timed(9, 0, 10, 0, "Meet the BOARD"));
   AddOn(16, Timed(9, 0, 10, 0, "Lunch"));
-  SectionSelection selection;
+  SelectionQuery selection;
   CalendarStore::SearchText(list_, &selection, 100, false, 0);
   EXPECT_EQ(selection.items.size(), 2u) << "no holidays";
   CalendarStore::SearchText(list_, &selection, 100, true, 0);

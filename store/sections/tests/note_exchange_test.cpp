@@ -127,7 +127,7 @@ TEST_F(NoteExchangeTest, MailNotesQueriesAndDayMarks) {
   EXPECT_STREQ(notes[0].title, "Call the printer ...");
 
   Store({"March", kNoteYellow, {2003, 3, 9}, "pending text"});
-  SectionSelection selection;
+  SelectionQuery selection;
   selection.dateFilter = 1;
   selection.from = {1, 3, 2003};
   selection.to = {31, 3, 2003};

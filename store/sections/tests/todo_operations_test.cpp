@@ -151,7 +151,7 @@ TEST_F(TodoOperationsTest, MailTasksBecomeItems) {
 TEST_F(TodoOperationsTest, QueriesSelectByEndDateStateAndText) {
   Add({"February to March", {2003, 2, 20}, {2003, 3, 5}});
   Add({"March to April", {2003, 3, 5}, {2003, 4, 2}});
-  SectionSelection selection;
+  SelectionQuery selection;
   selection.dateFilter = 1;
   selection.from = {1, 3, 2003};
   selection.to = {31, 3, 2003};

@@ -1,0 +1,17 @@
+// Stand-ins for the mail merge sending and the word-processor automation until they are built:
+// nothing is sent and no word processor is started.
+#include "exchange/ui/mail_merge_sending.h"
+
+bool CheckMailConnection(HWND) {
+  return true;
+}
+
+bool CreateWordProcessorTemplate(HWND, int, const char*) {
+  return false;
+}
+
+bool EditWordProcessorTemplate(HWND, int, const char*, const char*) {
+  return false;
+}
+
+void StartMailMergeSending(MailMergeRun&) {}

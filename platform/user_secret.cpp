@@ -1,0 +1,45 @@
+#include "platform/user_secret.h"
+
+namespace {
+
+constexpr char kMarker[] = "protected:";
+constexpr std::size_t kMarkerLength = sizeof kMarker - 1;
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+bool LooksProtected(const std::string& text) {
+  if (text.compare(0, kMarkerLength, kMarker) != 0) return false;
+  std::size_t digits = text.size() - kMarkerLength;
+  if (digits == 0 || digits % 2 != 0) return false;
+  for (std::size_t i = kMarkerLength; i < text.size(); ++i)
+    if (HexValue(text[i]) < 0) return false;
+  return true;
+}
+
+bool ProtectUserSecret(const std::string& secret, std::string* text) {
+  std::string sealed;
+  if (!ProtectBytes(secret, &sealed)) return false;
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string result = kMarker;
+  for (unsigned char byte : sealed) {
+    result += kDigits[byte >> 4];
+    result += kDigits[byte & 15];
+  }
+  *text = result;
+  return true;
+}
+
+bool UnprotectUserSecret(const std::string& text, std::string* secret) {
+  if (!LooksProtected(text)) return false;
+  std::string sealed;
+  for (std::size_t i = kMarkerLength; i + 1 < text.size(); i += 2)
+    sealed += static_cast<char>(HexValue(text[i]) * 16 + HexValue(text[i + 1]));
+  return UnprotectBytes(sealed, secret);
+}
