@@ -10,6 +10,7 @@
 #include <string>
 
 #include "address/contact_history.h"
+#include "address/ui/history_pane.h"
 #include "exchange/merge_data.h"
 #include "exchange/ui/mail_kit.h"
 #include "exchange/ui/mail_merge_sending_ids.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "address/contact_history.h"
 #include "exchange/mail_merge_run.h"
 #include "exchange/ui/mail_merge_sending.h"
 #include "exchange/ui/mail_merge_sending_ids.h"
@@ -53,13 +54,14 @@ class MailMergeSendingTest : public SectionWindowTest {
     program_ = folder_.File("program");
     CreateFolder(program_);
     SetProgramFolder(program_);
-    StandInHistoryRecords().clear();
+    ASSERT_EQ(InitHistory(), 1);
   }
   void TearDown() override {
     if (HWND window = GetMailMergeSendingWindow()) {
       SendMessageA(window, WM_COMMAND, IDC_MM_SEND_OK, 0);
       PumpMessagesFor(100);
     }
+    CloseHistory();
     SetProgramFolder("");
     SectionWindowTest::TearDown();
   }
@@ -118,6 +120,19 @@ class MailMergeSendingTest : public SectionWindowTest {
       PumpMessagesFor(50);
     return GetMailMergeSendingWindow() == nullptr;
   }
+  // The contact history entries of the contact.
+  std::vector<HistoryRecord> History(std::int32_t addressId) {
+    LoadAddressHistory(addressId);
+    int count = 0;
+    HistoryRecord* records = GetLoadedHistory(&count);
+    return records ? std::vector<HistoryRecord>(records, records + count)
+                   : std::vector<HistoryRecord>();
+  }
+  int HistoryCount(std::int32_t first, int recipients) {
+    int count = 0;
+    for (int i = 0; i < recipients; ++i) count += static_cast<int>(History(first + i).size());
+    return count;
+  }
   std::string program_;
 };
 
@@ -153,12 +168,12 @@ TEST_F(MailMergeSendingTest, EmailLogsSelectedRecipientsOnlyAndFailuresGetNoHist
   EXPECT_NE(calls[4].find("|Carol Fry@mail.example|"), std::string::npos);
   EXPECT_NE(calls[7].find("|Dear Dan|"), std::string::npos);
 
-  auto& history = StandInHistoryRecords();
-  ASSERT_EQ(history.size(), 2u);
-  EXPECT_EQ(history[0].second, 100);
-  EXPECT_EQ(history[1].second, 103);
-  EXPECT_STREQ(history[0].first.type, "Mailing");
-  EXPECT_EQ(history[0].first.minute % 5, 0);
+  EXPECT_EQ(HistoryCount(100, 4), 2);
+  std::vector<HistoryRecord> ann = History(100);
+  ASSERT_EQ(ann.size(), 1u);
+  EXPECT_STREQ(ann[0].type, "Mailing");
+  EXPECT_EQ(ann[0].minute % 5, 0);
+  EXPECT_EQ(History(103).size(), 1u);
 
   SendMessageA(window, WM_COMMAND, IDC_MM_SEND_OK, 0);
   EXPECT_EQ(GetMailMergeSendingWindow(), nullptr);
@@ -183,7 +198,7 @@ TEST_F(MailMergeSendingTest, StopDuringAnEmailEndsAfterItWithoutHistory) {
   int sends = 0;
   for (const std::string& call : calls) sends += call.compare(0, 5, "send|") == 0 ? 1 : 0;
   EXPECT_EQ(sends, 1);
-  EXPECT_TRUE(StandInHistoryRecords().empty());
+  EXPECT_EQ(HistoryCount(100, 3), 0);
 }
 
 TEST_F(MailMergeSendingTest, LettersSitInTheFramesCornerFrom501Recipients) {
@@ -223,7 +238,7 @@ TEST_F(MailMergeSendingTest, LettersLogEveryLineAndSayTheLettersWereNotProduced)
           "1 : Text mail : Send to : Ann Lee : True", "2 : Text mail : Send to : Carol Fry : True",
           "The letters were not produced: the word processor merge did not run."}));
   EXPECT_EQ(ItemText(window, IDC_MM_SEND_STATUS), "Items 2, True 2, False 0");
-  EXPECT_EQ(StandInHistoryRecords().size(), 2u);
+  EXPECT_EQ(HistoryCount(100, 3), 2);
   std::string data = ReadWholeFile(JoinPath(GetTemplateFolder(), "__tdatafile.tmp"));
   EXPECT_NE(data.find("\"Ann\",\"Lee\""), std::string::npos) << data;
   EXPECT_EQ(data.find("Bob Ray"), std::string::npos);

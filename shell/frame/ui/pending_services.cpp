@@ -80,19 +80,6 @@ int IsPocketPcSyncRunning() {
   return 0;
 }
 void ShowPocketPcSyncBusy() {}
-// The contact history's store and pane (address/, being built elsewhere): stand-ins that keep
-// the entries in memory only, for the mail merge's history.
-std::vector<std::pair<HistoryRecord, std::int32_t>>& StandInHistoryRecords() {
-  static std::vector<std::pair<HistoryRecord, std::int32_t>> records;
-  return records;
-}
-int InsertHistoryRecord(HistoryRecord* record, std::int32_t addressId) {
-  record->live = 1;
-  record->addressId = addressId;
-  StandInHistoryRecords().emplace_back(*record, addressId);
-  return 1;
-}
-void RequestHistoryReload() {}
 int IsMapiSessionOpen() {
   return 0;
 }

@@ -8,10 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "address/contact_history.h"
 #include "shell/common/ui/event_sounds.h"
 #include "store/records/report_header.h"
 #include "store/sections/appointment_record.h"
@@ -101,11 +98,6 @@ LRESULT HandleSyncMessage(WPARAM wParam, LPARAM lParam);
 int IsPocketPcSyncRunning();
 void ShowPocketPcSyncBusy();
 int IsMailMergeSending();
-// The contact history (address/): stores an entry for the contact, 1 or 0; the pane reloads at
-// its next update. Stand-ins keep the entries in memory (StandInHistoryRecords).
-int InsertHistoryRecord(HistoryRecord* record, std::int32_t addressId);
-void RequestHistoryReload();
-std::vector<std::pair<HistoryRecord, std::int32_t>>& StandInHistoryRecords();
 // The "Mail Merge" wizard (exchange/ui): nonzero after Finish.
 int RunMailMergeWizard(HWND parent);
 // Non-zero while the mail merge holds a Simple MAPI session open.
