@@ -235,7 +235,7 @@ bool CreateWordPerfectTemplate(AutomationSession& session, IDispatch* app,
   std::string workForm = JoinPath(folder, kWordPerfectWorkForm);
   SetFileAttributesA(workForm.c_str(), FILE_ATTRIBUTE_NORMAL);
   std::string form = MakeProgramPath(kWordPerfectForm);
-  if (!FileExists(form))
+  if (!NameExists(form))
     return session.Fail(IDS_LT_WP_NO_FORM, IDS_LT_TITLE_WP_FORM, kWordPerfectForm);
   if (!Ran(session.Call(app, L"FileOpen", CallKind::kMethod, {TextArg(form)})))
     return session.Fail(IDS_LT_WP_FORM_NOT_OPENED, IDS_LT_TITLE_WP_FORM);

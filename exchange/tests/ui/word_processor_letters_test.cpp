@@ -201,7 +201,7 @@ TEST_F(WordProcessorLettersTest, FormatterFailuresAreTold) {
           "Error|Could not open " + missing + ".", "Error|Could not load 'Lettrix.dll'",
           "Error|Could not load 'Lettrix.dll'", "Error|Could not make WordPerfect Data file"}));
   EXPECT_TRUE(g_outside.classes.empty());
-  EXPECT_FALSE(FileExists(InTemplates("W.dat")));
+  EXPECT_FALSE(NameExists(InTemplates("W.dat")));
 }
 
 TEST_F(WordProcessorLettersTest, EachSequenceCallsItsNamesWithTheirArgumentTypes) {
