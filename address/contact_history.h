@@ -35,6 +35,23 @@ static_assert(offsetof(HistoryRecord, halfOfDay) == 53);
 static_assert(offsetof(HistoryRecord, details) == 54);
 static_assert(offsetof(HistoryRecord, attachment) == 554);
 
+// A history type of the table at the file's start: 200 slots, in use or free.
+#pragma pack(push, 1)
+struct HistoryTypeSlot {
+  std::uint8_t inUse;  // 1 in use, 0 free
+  char name[30];
+};
+#pragma pack(pop)
+static_assert(sizeof(HistoryTypeSlot) == 31);
+
+constexpr int kHistoryTypeCount = 200;
+constexpr int kHistoryDefaultTypeCount = 49;
+constexpr std::int32_t kHistoryTypeTableSize = kHistoryTypeCount * sizeof(HistoryTypeSlot);
+static_assert(kHistoryTypeTableSize == 6200);
+// More deleted records than this, met in one scan, make the file compacted.
+constexpr int kHistoryCompactAfter = 500;
+constexpr char kHistoryFileName[] = "adrhistory.ah";
+
 constexpr int kHistoryCapacity = 5000;
 // The shown address id before the history pane was told about an address.
 constexpr std::int32_t kNoAddressShownYet = -2;
@@ -50,3 +67,39 @@ int CloseHistory();
 HistoryRecord* GetLoadedHistory(int* count);
 // 1 date and time, 2 type, any other value details.
 int GetHistorySortOrder();
+
+void SetHistorySortOrder(int order);
+// The address whose history is loaded: -2 before the pane was told of one, -1 for none shown.
+std::int32_t GetShownHistoryAddress();
+void SetShownHistoryAddress(std::int32_t addressId);
+
+// "adrhistory.ah" of the database folder opened for reading and writing without sharing; a
+// missing file is first made with the default type table alone. kNoFile on failure.
+std::intptr_t OpenOrCreateHistoryFile();
+// The live entries of one address, in file order (at most 5000), become the loaded ones; a scan
+// that meets more than 500 deleted records compacts the file.
+void LoadAddressHistory(std::int32_t addressId);
+// Sorts by date and time (1; noon entries, stored as 12 PM, at noon), type (2) or details (any
+// other value), each ignoring case.
+void SortHistoryRecords(int order, HistoryRecord* records, int count);
+// A new entry for the shown address in the first deleted record, else at the end; the entry
+// gets its live flag, a new unique id and the address id. 1, or 0 (no room loaded, no address
+// shown, 5000 entries reached, or no file).
+int AddHistoryRecord(HistoryRecord* record);
+// The same for a given address without those checks (mail merge's log). 1, or 0 without file.
+int InsertHistoryRecord(HistoryRecord* record, std::int32_t addressId);
+// Rewrites the live entry with the record's unique id. 1, or 0 when there is none.
+int UpdateHistoryRecord(const HistoryRecord& record);
+// Marks the first live entry with that unique id deleted. 1, or 0.
+int DeleteHistoryRecord(std::int32_t uniqueId);
+// Marks every live entry of the address deleted (compacting after more than 500); the number.
+int DeleteAddressHistory(std::int32_t addressId);
+// Rewrites the file without its deleted records: the copy is made beside it and replaces it in
+// one step once complete, so that a failure keeps every entry. The live records copied, 0 on
+// failure. The progress (done, total records) goes to the hook when one is set.
+int CompactHistoryFile();
+void SetHistoryCompactProgress(void (*progress)(int done, int total));
+// The in-use types in slot order into types (room for 200); their number, 0 on failure.
+int ReadHistoryTypes(HistoryTypeSlot* types);
+// Writes the whole table of 200 slots. 1, or 0.
+int WriteHistoryTypes(const HistoryTypeSlot* table);

@@ -1,11 +1,14 @@
 #include "sample/address_sample.h"
 
+#include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "address/address_group_fields.h"
 #include "address/address_records.h"
+#include "address/contact_history.h"
 #include "address/field_order.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/sync_stamp.h"
@@ -15,6 +18,12 @@ namespace {
 // The columns after the group, and the record field each fills.
 constexpr int kColumnFields[] = {0, 1, 8, 7, 10, 2, 3, 13, 12, 20, 19, 23};
 constexpr std::size_t kColumns = 1 + std::size(kColumnFields);  // then the picture, if any
+
+// The unique ids of the contacts stored, by name, for the sections that name them.
+std::map<std::string, std::int32_t>& ContactIds() {
+  static std::map<std::string, std::int32_t> ids;
+  return ids;
+}
 
 }  // namespace
 
@@ -49,6 +58,7 @@ bool AddAddressSample(const SampleSection& section, std::string* error) {
     AddressRecord stored = record;
     if (InsertAddressIntoGroup(&stored, static_cast<std::uint8_t>(group + 1)) != 1)
       return fail("cannot be stored");
+    ContactIds()[stored.fields[1]] = stored.uniqueId;
     std::memcpy(stored.picture, record.picture, sizeof stored.picture);
     if (stored.picture[0] != '\0' && WriteAddressRecord(stored) != 0)
       return fail("its picture cannot be stored");
@@ -77,6 +87,36 @@ bool AddAddressFieldOrderSample(const SampleSection& section, std::string* error
       if (slot == kFirstUserField + named) return fail("no such user field: " + name);
       SetFieldPosition(group, slot, position);
     }
+  }
+  return true;
+}
+
+bool AddContactHistorySample(const SampleSection& section, std::string* error) {
+  for (const SampleLine& line : section.lines) {
+    auto fail = [&](const std::string& what) {
+      *error = "line " + std::to_string(line.number) + ": " + what;
+      return false;
+    };
+    if (line.fields.size() != 4)
+      return fail("an entry needs name | YYYY-MM-DD HH:MM | type | details");
+    auto contact = ContactIds().find(line.fields[0]);
+    if (contact == ContactIds().end()) return fail("no contact of that name: " + line.fields[0]);
+    const std::string& when = line.fields[1];
+    HistoryRecord entry{};
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    if (when.size() != 16 || !ParseSampleDate(when.substr(0, 10), &year, &month, &day) ||
+        std::sscanf(when.c_str() + 11, "%d:%d", &hour, &minute) != 2 || hour > 23 || minute > 59 ||
+        minute % 5 != 0)
+      return fail("the time is YYYY-MM-DD HH:MM, on a 5-minute step");
+    if (line.fields[2].size() >= sizeof entry.type || line.fields[3].size() >= sizeof entry.details)
+      return fail("the type or the details are too long");
+    entry.year = year, entry.month = month, entry.day = day;
+    entry.hour = static_cast<std::uint8_t>(hour % 12 == 0 && hour >= 12 ? 12 : hour % 12);
+    entry.minute = static_cast<std::uint8_t>(minute);
+    entry.halfOfDay = static_cast<std::uint8_t>(hour >= 12 ? 2 : 1);
+    CopyFixedText(entry.type, line.fields[2].c_str());
+    CopyFixedText(entry.details, SampleText(line.fields[3]).c_str());
+    if (InsertHistoryRecord(&entry, contact->second) != 1) return fail("cannot be stored");
   }
   return true;
 }

@@ -11,3 +11,6 @@ bool AddAddressSample(const SampleSection& section, std::string* error);
 // Gives groups of the [AddressFieldOrder] section ("group | user field | user field ...", every
 // user field of the group once) the order in which the cards show their user fields.
 bool AddAddressFieldOrderSample(const SampleSection& section, std::string* error);
+// Stores the entries of the [ContactHistory] section ("name | YYYY-MM-DD HH:MM | type |
+// details") for the contacts of [Addresses], named as there.
+bool AddContactHistorySample(const SampleSection& section, std::string* error);

@@ -51,6 +51,7 @@ bool AddSection(const SampleSection& section, std::string* error) {
   if (section.name == "Holidays") return AddHolidaysSample(section, error);
   if (section.name == "Addresses") return AddAddressSample(section, error);
   if (section.name == "AddressFieldOrder") return AddAddressFieldOrderSample(section, error);
+  if (section.name == "ContactHistory") return AddContactHistorySample(section, error);
   *error = "no store takes the section [" + section.name + "]";
   return false;
 }

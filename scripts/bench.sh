@@ -14,3 +14,4 @@ scripts/bench-startup.sh
 scripts/bench-day-view.sh
 scripts/bench-cell-views.sh
 scripts/bench-address-view.sh
+scripts/bench-address-search.sh

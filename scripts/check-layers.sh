@@ -29,7 +29,7 @@ testsupport/ui         platform testsupport
 store/engine           platform
 store/records          platform store/engine
 store/sections         platform store/engine store/records
-address                platform store/engine store/records
+address                platform store/engine store/records shell/common
 address/store          platform store/engine store/records store/sections address shell/common
 links                  platform store/engine store/records store/sections address sections
 sections               platform store/engine store/records store/sections
@@ -49,7 +49,7 @@ shell/home             platform store/engine store/records store/sections sectio
 shell/home/ui          platform store/engine store/records store/sections store/database sections calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/home shell/search shell/search/ui shell/help shell/help/ui
 calendar/dialogs/ui    platform store/engine store/records store/sections store/sections/ui store/database calendar calendar/ui shell/common shell/common/ui shell/frame shell/frame/ui
 calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
-address/ui             platform store/engine store/records store/sections store/database address calendar links shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
+address/ui             platform store/engine store/records store/sections store/database address calendar links links/ui shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 sections/ui            platform store/engine store/records store/sections store/database sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
 exchange/ui            platform store/engine store/records store/sections store/database address address/store address/ui links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui sections/ui
 links/ui               platform store/engine store/records store/sections store/database address address/store calendar sections links shell/common shell/common/ui shell/frame shell/frame/ui

@@ -494,12 +494,6 @@ HWND CreateAddressPane(HWND window) {
                          nullptr, instance, nullptr);
 }
 
-HWND CreateHistoryPane(HWND window) {
-  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
-  return CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_WHITERECT, 0, 0, 0, 0, window,
-                         nullptr, instance, nullptr);
-}
-
 void FocusAddressPane() {
   if (AddressView().pane) SetFocus(AddressView().pane);
 }

@@ -358,6 +358,16 @@ int RecordTable::ReadRecordPart(std::int32_t number, int offset, void* bytes, in
   return positioned_io::ReadAt(data_, position, bytes, length) == 1 ? 0 : -1;
 }
 
+int RecordTable::ReadRecordRun(std::int32_t first, int count, void* records) {
+  if (!IsOpen() || first < 1 || count < 0) return -1;
+  const std::int32_t available = std::max<std::int32_t>(nextNewRecord_ - first, 0);
+  count = std::min<std::int32_t>(count, available);
+  if (count == 0) return 0;
+  return positioned_io::ReadAt(data_, (first - 1) * recordSize_, records, count * recordSize_) == 1
+             ? count
+             : -1;
+}
+
 std::int32_t RecordTable::TellData() {
   return IsOpen() ? TellFile(data_) : -1;
 }

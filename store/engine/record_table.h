@@ -85,6 +85,10 @@ class RecordTable {
   // Copies length bytes at offset inside record number, so that a walk that needs one field
   // of every record reads no more than that field. 0, or -1.
   int ReadRecordPart(std::int32_t number, int offset, void* bytes, int length);
+  // Copies up to count whole records from record number first on (fewer at the file's end) in
+  // one read, so that a walk over every record reads the file in large pieces. The number
+  // copied, or -1.
+  int ReadRecordRun(std::int32_t first, int count, void* records);
   std::int32_t TellData();
   int SeekData(std::int32_t position);  // 1 or -1
   std::int32_t TellIndex();

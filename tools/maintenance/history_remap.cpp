@@ -9,10 +9,6 @@
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/whole_file.h"
 
-namespace {
-constexpr char kHistoryFileName[] = "adrhistory.ah";
-}
-
 HistoryRemap::HistoryRemap(const std::string& folder) : folder_(folder) {}
 
 void HistoryRemap::KeepOriginal() {

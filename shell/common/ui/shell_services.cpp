@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "shell/common/safe_links.h"
 #include "store/engine/database_paths.h"
 
 namespace {
 constexpr std::size_t kMailToCapacity = 312;
-}
+ShellOpenHook g_openHook = nullptr;
+}  // namespace
 
 void OpenHelpTopic(HWND window, const char* file, UINT command, ULONG_PTR data) {
   std::string path = MakeProgramPath(file);
@@ -16,6 +18,10 @@ void OpenHelpTopic(HWND window, const char* file, UINT command, ULONG_PTR data) 
 }
 
 int ShellOpen(const char* target) {
+  if (g_openHook) {
+    g_openHook(target);
+    return 1;
+  }
   ShellExecuteA(GetDesktopWindow(), "open", target, nullptr, nullptr, SW_SHOWNORMAL);
   return 1;
 }
@@ -25,4 +31,19 @@ int ShellMailTo(const char* address) {
   if (address) target += address;
   if (target.size() < kMailToCapacity) ShellOpen(target.c_str());
   return 1;
+}
+
+int OpenWebAddress(const char* text) {
+  std::string address;
+  if (!text || !MakeSafeWebAddress(text, &address)) return 0;
+  return ShellOpen(address.c_str());
+}
+
+int SendMailTo(const char* address) {
+  if (!address || !IsPlainMailAddress(address)) return 0;
+  return ShellMailTo(address);
+}
+
+void SetShellOpenHook(ShellOpenHook hook) {
+  g_openHook = hook;
 }

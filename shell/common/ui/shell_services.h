@@ -10,3 +10,12 @@ void OpenHelpTopic(HWND window, const char* file, UINT command, ULONG_PTR data);
 int ShellOpen(const char* target);
 // Opens the mail program on "mailto:" and the address (or "mailto:" alone). Always 1.
 int ShellMailTo(const char* address);
+
+// The checked forms for text from outside (contact fields): a web address is opened only as an
+// http or https address (safe_links.h), a new e-mail only to a plain address. 1 when handed to
+// the shell, 0 when refused.
+int OpenWebAddress(const char* text);
+int SendMailTo(const char* address);
+// Tests see what would be opened instead of the shell opening it (null: the shell again).
+using ShellOpenHook = void (*)(const char* target);
+void SetShellOpenHook(ShellOpenHook hook);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "address/address_table_hooks.h"
+#include "address/contact_history.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
@@ -41,6 +42,10 @@ void LogDeletedAddress(const SyncStamp& stamp) {
   LogDeletedSyncRecord(kSectionAddressBook, stamp);
 }
 
+void DeleteContactHistory(std::int32_t uniqueId) {
+  DeleteAddressHistory(uniqueId);
+}
+
 }  // namespace
 
 void ShowRepackingWindow() {
@@ -62,6 +67,7 @@ void InstallAddressTableHooks() {
   hooks.closeRepacking = CloseRepackingWindow;
   hooks.refreshView = RefreshAddressWindow;
   hooks.logDeleted = LogDeletedAddress;
-  // The links of a contact and its history have no store in this program yet.
+  hooks.deleteHistory = DeleteContactHistory;
+  // The links of a contact have no store in this program yet.
   SetAddressTableHooks(hooks);
 }

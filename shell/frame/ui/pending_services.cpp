@@ -100,11 +100,6 @@ HWND GetSyncConsoleWindow() {
 }
 
 void ShowNumberOfUsersDialog() {}
-int ShowPhoneCallDialog(HWND, const char*) {
-  return 0;
-}
-void ShowCallNotesDialog(HWND, const char*) {}
-void ShowInternetBook(HWND) {}
 
 void SetTodoAndNoteRowHeights(int todoRow, int noteRow) {
   SetTodoRowHeight(todoRow);

@@ -145,10 +145,12 @@ void ShowPictureWindow(int show);
 // Shows a year in the planner (open 1: the Planner section first) and selects the project of
 // that id (-1: none); reload 1 loads the year even when it is shown (sections/ui).
 void GoToPlannerProject(int projectId, int year, int reload, int open);
-// "Phone Call" with the number preset (or none): IDOK when a number was taken; then "Call -
-// Notes" with the called party's name (or none).
+// The phone call's dialogs (address/ui/phone_dialogs.cpp): "Phone Call" with a preset number
+// (or none), IDOK when the user chose to call; "Call - Notes" for a contact's name (or none),
+// which places the call and can log it in the calendar; IDOK or 0.
 int ShowPhoneCallDialog(HWND owner, const char* presetNumber);
-void ShowCallNotesDialog(HWND owner, const char* contactName);
+int ShowCallNotesDialog(HWND owner, const char* contactName);
+// The "Internet Book" dialog and what follows the user's choice (address/ui).
 void ShowInternetBook(HWND owner);
 void ShowExpensesOptionsDialog(HWND owner);
 int ShowRecycleBinDialog(HWND owner);

@@ -1,0 +1,550 @@
+// The contact history pane: a band with the caption "History" and six small buttons over an
+// owner-drawn list of the shown contact's entries (Part of the address window).
+#include "address/ui/history_pane.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "address/contact_history.h"
+#include "address/ui/address_parts.h"
+#include "address/ui/address_view_state.h"
+#include "address/ui/history_pane_ids.h"
+#include "shell/common/regional_format.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/event_sounds.h"
+#include "shell/common/ui/message_box.h"
+#include "shell/common/ui/text_resources.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/shell_state.h"
+#include "shell/frame/ui/startup_window.h"
+#include "store/engine/section_codes.h"
+
+namespace {
+
+constexpr char kPaneClass[] = "HistoryProcClass";
+constexpr int kBandHeight = 20;
+constexpr int kMonochrome = 7;
+constexpr ColorValue kMagenta = MakeColor(255, 0, 255);
+
+// Thirteen colour kinds of eight palettes (see HistoryColor).
+constexpr COLORREF kPalette[13][8] = {
+    {0xC0C8F6, 0xA4FF95, 0x51D8FF, 0xFFBEB7, 0xFFFF80, 0xFAC0F8, 0xC8C8C8, 0xFFFFFF},
+    {0, 0, 0, 0, 0, 0, 0, 0},
+    {0xC0C8F6, 0xA4FF95, 0x51D8FF, 0xFFBEB7, 0xFFFF80, 0xFAC0F8, 0xC8C8C8, 0xFFFFFF},
+    {0xD2D7F8, 0xCDFFC5, 0xADEDFF, 0xFFD4CF, 0xFEFFC1, 0xFDDBFA, 0xE5E5E5, 0xE6E6E6},
+    {0x9CA6E4, 0x81D573, 0x00AFE2, 0xF79C93, 0xD4D701, 0xF793EF, 0xA1A1A1, 0x000000},
+    {0, 0, 0, 0, 0, 0, 0, 0},
+    {0x9CA6E4, 0x81D573, 0x00AFE2, 0xF79C93, 0xD4D701, 0xF793EF, 0xA1A1A1, 0xC8C8C8},
+    {0xEEDDD2, 0xECFFE7, 0xE3FFFF, 0xFFF0F0, 0xFFFFEB, 0xFFF1FE, 0xF3F3F3, 0xFFFFFF},
+    {0xFFFFFF, 0xECFFE7, 0xE3FFFF, 0xFFF0F0, 0xFFFFEB, 0xFFF1FE, 0xF3F3F3, 0xFFFFFF},
+    {0xEBEBFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xF5FFEB, 0xFFFFFF, 0xFFFFFF},
+    {0xC0C0FF, 0xFFC0C0, 0xC0C0FF, 0xD2D2FF, 0xE7E8B6, 0xEEB0E9, 0xC8C8C8, 0xC8C8C8},
+    {0xE0E0E0, 0xFFC0C0, 0xC0C0FF, 0xD2D2FF, 0xE7E8B6, 0xEEB0E9, 0xC8C8C8, 0xC8C8C8},
+    {0xFF4040, 0xFF4040, 0xFF4040, 0xFF4040, 0x000000, 0xFF4040, 0x000000, 0x000000}};
+
+enum ColorKind {
+  kBand = 1,
+  kCaption,
+  kButtonFace,
+  kLightEdge,
+  kDarkEdge,
+  kButtonText,
+  kDisabledText,
+  kListBackground,
+  kOddRow,
+  kEvenRow,
+  kRowLine,
+  kColumnLine,
+  kRowText
+};
+
+struct ButtonPlace {
+  int id;
+  int x;
+  int width;
+  int textId;  // 0: the report picture
+};
+constexpr ButtonPlace kButtons[] = {{IDC_HISTORY_NEW, 72, 50, IDS_HISTORY_BUTTON_FIRST},
+                                    {IDC_HISTORY_EDIT, 124, 50, IDS_HISTORY_BUTTON_FIRST + 1},
+                                    {IDC_HISTORY_DELETE, 176, 50, IDS_HISTORY_BUTTON_FIRST + 2},
+                                    {IDC_HISTORY_SEARCH, 228, 50, IDS_HISTORY_BUTTON_FIRST + 3},
+                                    {IDC_HISTORY_SORT, 280, 50, IDS_HISTORY_BUTTON_FIRST + 4},
+                                    {IDC_HISTORY_REPORT, 332, 20, 0}};
+constexpr int kButtonTop = 3;
+constexpr int kButtonHeight = 14;
+
+struct Pane {
+  HWND window = nullptr;
+  HWND list = nullptr;
+  int palette = -1;
+  int monochrome = 0;
+  bool reload = false;
+  HBRUSH listBrush = nullptr;
+};
+Pane g_pane;
+
+int PaletteInUse() {
+  if (g_pane.monochrome) return kMonochrome;
+  return g_pane.palette >= 0 && g_pane.palette < kMonochrome ? g_pane.palette : 0;
+}
+
+COLORREF Colour(int kind) {
+  return HistoryColor(kind, PaletteInUse());
+}
+
+void EnableButton(int id, bool on) {
+  EnableWindow(GetDlgItem(g_pane.window, id), on ? TRUE : FALSE);
+}
+
+void EnableRecordButtons(bool on) {
+  EnableButton(IDC_HISTORY_EDIT, on);
+  EnableButton(IDC_HISTORY_DELETE, on);
+}
+
+// The loaded entry of the list's selected row, or null.
+HistoryRecord* SelectedEntry() {
+  const LRESULT row = SendMessageA(g_pane.list, LB_GETCURSEL, 0, 0);
+  int count = 0;
+  HistoryRecord* records = GetLoadedHistory(&count);
+  if (!records || row == LB_ERR || row < 0 || row >= count) return nullptr;
+  return &records[row];
+}
+
+// Reloads the shown contact's entries, sorts them and refills the list; selects the entry with
+// that unique id when it is there.
+void Reload(std::int32_t selectId) {
+  const std::int32_t shown = GetShownHistoryAddress();
+  SendMessageA(g_pane.list, LB_RESETCONTENT, 0, 0);
+  if (shown < 0) return;
+  LoadAddressHistory(shown);
+  int count = 0;
+  HistoryRecord* records = GetLoadedHistory(&count);
+  SortHistoryRecords(GetHistorySortOrder(), records, count);
+  SendMessageA(g_pane.list, WM_SETREDRAW, FALSE, 0);
+  int selected = -1;
+  for (int i = 0; i < count; ++i) {
+    SendMessageA(g_pane.list, LB_ADDSTRING, 0, i);
+    if (records[i].uniqueId == selectId) selected = i;
+  }
+  SendMessageA(g_pane.list, WM_SETREDRAW, TRUE, 0);
+  SendMessageA(g_pane.list, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  EnableRecordButtons(selected >= 0);
+  InvalidateRect(g_pane.list, nullptr, TRUE);
+}
+
+int DeleteSelected() {
+  const LRESULT row = SendMessageA(g_pane.list, LB_GETCURSEL, 0, 0);
+  HistoryRecord* entry = SelectedEntry();
+  if (!entry) return 0;
+  if (!AskYesNoById(g_pane.window, IDS_HISTORY_DELETE_QUESTION)) return 0;
+  int count = 0;
+  HistoryRecord* records = GetLoadedHistory(&count);
+  std::int32_t neighbour = -1;
+  if (count > 1) neighbour = records[row > 0 ? row - 1 : 1].uniqueId;
+  ShowWaitCursor();
+  const int deleted = DeleteHistoryRecord(entry->uniqueId);
+  Reload(neighbour);
+  PlayEventSound(2);
+  RestoreCursor();
+  return deleted;
+}
+
+void CopySelected() {
+  HistoryRecord* entry = SelectedEntry();
+  if (!entry) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  CopyRecordToClipboard(kSectionContactHistory, entry, sizeof *entry, "");
+}
+
+void PasteEntry() {
+  HistoryRecord pasted{};
+  int count = 0;
+  if (!GetLoadedHistory(&count) || GetShownHistoryAddress() < 0 ||
+      !CanPasteInto(kSectionContactHistory) ||
+      PasteClipboardAs(kSectionContactHistory, &pasted) == 0) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  if (Shell().linking) {
+    ShowInfoById(g_pane.window, IDS_NO_DATA_WHILE_LINKING);
+    return;
+  }
+  ShowWaitCursor();
+  if (AddHistoryRecord(&pasted) == 1) {
+    Reload(pasted.uniqueId);
+    PlayEventSound(1);
+  }
+  RestoreCursor();
+}
+
+void ChooseSort(int order) {
+  SetHistorySortOrder(order);
+  Reload(-1);
+}
+
+void ShowSortMenu() {
+  HMENU menu = LoadMenuA(Shell().instance ? Shell().instance : GetModuleHandleA(nullptr),
+                         IDR_HISTORY_SORT_MENU);
+  if (!menu) return;
+  HMENU popup = GetSubMenu(menu, 0);
+  const int order = GetHistorySortOrder();
+  const int checked = order == 1   ? IDM_HISTORY_SORT_DATE
+                      : order == 2 ? IDM_HISTORY_SORT_TYPE
+                                   : IDM_HISTORY_SORT_DETAILS;
+  CheckMenuItem(popup, checked, MF_BYCOMMAND | MF_CHECKED);
+  RECT button;
+  GetWindowRect(GetDlgItem(g_pane.window, IDC_HISTORY_SORT), &button);
+  TrackPopupMenu(popup, TPM_RIGHTALIGN | TPM_TOPALIGN, button.right, button.bottom, 0,
+                 g_pane.window, nullptr);
+  DestroyMenu(menu);
+}
+
+void ShowContextMenu(POINT screen) {
+  POINT client = screen;
+  ScreenToClient(g_pane.list, &client);
+  const LRESULT hit =
+      SendMessageA(g_pane.list, LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
+  if (HIWORD(hit) == 0) {
+    SendMessageA(g_pane.list, LB_SETCURSEL, LOWORD(hit), 0);
+    EnableRecordButtons(true);
+  }
+  HMENU menu = LoadMenuA(Shell().instance ? Shell().instance : GetModuleHandleA(nullptr),
+                         IDR_HISTORY_CONTEXT_MENU);
+  if (!menu) return;
+  HMENU popup = GetSubMenu(menu, 0);
+  const HistoryRecord* entry = SelectedEntry();
+  const UINT record = entry ? MF_ENABLED : MF_GRAYED;
+  for (int id : {IDC_HISTORY_EDIT, IDC_HISTORY_DELETE, IDM_HISTORY_CUT, IDM_HISTORY_COPY})
+    EnableMenuItem(popup, id, MF_BYCOMMAND | record);
+  int count = 0;
+  const bool paste = CanPasteInto(kSectionContactHistory) && GetLoadedHistory(&count) &&
+                     GetShownHistoryAddress() >= 0;
+  EnableMenuItem(popup, IDM_HISTORY_PASTE, MF_BYCOMMAND | (paste ? MF_ENABLED : MF_GRAYED));
+  EnableMenuItem(popup, IDM_HISTORY_OPEN,
+                 MF_BYCOMMAND | (entry && entry->attachment[0] ? MF_ENABLED : MF_GRAYED));
+  TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN, screen.x, screen.y, 0, g_pane.window,
+                 nullptr);
+  DestroyMenu(menu);
+}
+
+LRESULT HandleCommand(WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+    case IDC_HISTORY_DELETE:
+      return DeleteSelected();
+    case IDC_HISTORY_SORT:
+      ShowSortMenu();
+      return 0;
+    case IDC_HISTORY_LIST:
+      if (HIWORD(wParam) == LBN_SELCHANGE) EnableRecordButtons(SelectedEntry() != nullptr);
+      if (HIWORD(wParam) == LBN_DBLCLK)
+        PostMessageA(g_pane.window, WM_COMMAND, IDC_HISTORY_EDIT, 0);
+      return 0;
+    case IDM_HISTORY_COPY:
+      CopySelected();
+      return 0;
+    case IDM_HISTORY_CUT:
+      if (Shell().linking) {
+        ShowInfoById(g_pane.window, IDS_NO_DATA_WHILE_LINKING);
+        return 0;
+      }
+      if (!SelectedEntry()) {
+        MessageBeep(MB_OK);
+        return 0;
+      }
+      {
+        const HistoryRecord copy = *SelectedEntry();
+        if (DeleteSelected()) CopyRecordToClipboard(kSectionContactHistory, &copy, sizeof copy, "");
+      }
+      return 0;
+    case IDM_HISTORY_PASTE:
+      PasteEntry();
+      return 0;
+    case IDM_HISTORY_SORT_DATE:
+    case IDM_HISTORY_SORT_TYPE:
+    case IDM_HISTORY_SORT_DETAILS:
+      ChooseSort(LOWORD(wParam) - IDM_HISTORY_SORT_DATE + 1);
+      return 0;
+  }
+  // New, Edit, Search, the report and opening an attachment come with the history dialogs.
+  return 0;
+}
+
+void DrawButton(const DRAWITEMSTRUCT* draw) {
+  HDC dc = draw->hDC;
+  RECT r = draw->rcItem;
+  const bool pressed = (draw->itemState & ODS_SELECTED) != 0;
+  const bool disabled = (draw->itemState & ODS_DISABLED) != 0;
+  HBRUSH face = CreateSolidBrush(Colour(kButtonFace));
+  FillRect(dc, &r, face);
+  DeleteObject(face);
+  const bool sunken = pressed && !disabled;
+  auto line = [dc](COLORREF colour, int x0, int y0, int x1, int y1) {
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, x0, y0, nullptr);
+    LineTo(dc, x1, y1);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  };
+  const COLORREF topLeft = Colour(sunken ? kDarkEdge : kLightEdge);
+  const COLORREF bottomRight = Colour(sunken ? kLightEdge : kDarkEdge);
+  line(topLeft, r.left, r.bottom - 1, r.left, r.top);
+  line(topLeft, r.left, r.top, r.right, r.top);
+  line(bottomRight, r.left, r.bottom - 1, r.right, r.bottom - 1);
+  line(bottomRight, r.right - 1, r.top, r.right - 1, r.bottom);
+  const int shiftX = sunken ? 2 : 0, shiftY = sunken ? 1 : 0;
+  if (draw->CtlID == IDC_HISTORY_REPORT) {
+    HBITMAP picture = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_HISTORY_REPORT));
+    if (!picture) return;
+    ReplaceBitmapColor(picture, kMagenta, static_cast<ColorValue>(Colour(kButtonFace)));
+    if (disabled) {
+      ReplaceBitmapColor(picture, MakeColor(0, 0, 0),
+                         static_cast<ColorValue>(Colour(kDisabledText)));
+      ReplaceBitmapColor(picture, MakeColor(255, 255, 255),
+                         static_cast<ColorValue>(Colour(kLightEdge)));
+    }
+    DrawBitmap(dc, picture, r.left + 4 + (sunken ? 1 : 0), r.top + 1 + (sunken ? 1 : 0));
+    DeleteObject(picture);
+    return;
+  }
+  char text[32] = "";
+  GetWindowTextA(draw->hwndItem, text, sizeof text);
+  OffsetRect(&r, shiftX, shiftY);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, Colour(disabled ? kDisabledText : kButtonText));
+  HGDIOBJ old = SelectObject(dc, Shell().fonts.small9Bold);
+  DrawTextA(dc, text, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+}
+
+int TextWidth(HDC dc, const char* text) {
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
+  return size.cx;
+}
+
+void DrawCell(HDC dc, const char* text, int left, int right, const RECT& row) {
+  RECT cell = {left + 5, row.top + 1, right, row.bottom};
+  DrawTextA(dc, text, -1, &cell, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  HPEN pen = CreatePen(PS_SOLID, 1, Colour(kColumnLine));
+  HGDIOBJ old = SelectObject(dc, pen);
+  MoveToEx(dc, right - 1, row.top, nullptr);
+  LineTo(dc, right - 1, row.bottom);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+void DrawRow(const DRAWITEMSTRUCT* draw) {
+  int count = 0;
+  HistoryRecord* records = GetLoadedHistory(&count);
+  if (!records || draw->itemID == static_cast<UINT>(-1) || static_cast<int>(draw->itemID) >= count)
+    return;
+  const HistoryRecord& e = records[draw->itemID];
+  HDC dc = draw->hDC;
+  RECT row = draw->rcItem;
+  const COLORREF rowColour = Colour(draw->itemID % 2 == 0 ? kEvenRow : kOddRow);
+  HBRUSH brush = CreateSolidBrush(rowColour);
+  FillRect(dc, &row, brush);
+  DeleteObject(brush);
+  HPEN pen = CreatePen(PS_SOLID, 1, Colour(kRowLine));
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  MoveToEx(dc, row.left, row.bottom - 1, nullptr);
+  LineTo(dc, row.right, row.bottom - 1);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+  HGDIOBJ oldFont = SelectObject(dc, Shell().fonts.sans11);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, Colour(kRowText));
+  const int w1 = TextWidth(dc, "XXxXXxXXXXX"), w2 = TextWidth(dc, "XXxXXxXXX");
+  const int w3 = TextWidth(dc, "XXXXXXXXXXXXXXXX"), w4 = TextWidth(dc, "XX");
+  char date[32], time[32];
+  std::snprintf(date, sizeof date, "%d/%d/%d", static_cast<int>(e.month), static_cast<int>(e.day),
+                static_cast<int>(e.year));
+  FormatClockTime(time, sizeof time, e.hour, e.minute, e.halfOfDay);
+  const int l = row.left;
+  DrawCell(dc, date, l, l + w1, row);
+  DrawCell(dc, time, l + w1, l + w1 + w2, row);
+  std::string type(e.type, strnlen(e.type, sizeof e.type));
+  std::string details(e.details, strnlen(e.details, sizeof e.details));
+  DrawCell(dc, type.c_str(), l + w1 + w2, l + w1 + w2 + w3, row);
+  DrawCell(dc, details.c_str(), l + w1 + w2 + w3, row.right - w4, row);
+  if (e.attachment[0]) {
+    HBITMAP mark = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_HISTORY_ATTACHMENT));
+    if (mark) {
+      ReplaceBitmapColor(mark, kMagenta, static_cast<ColorValue>(rowColour));
+      DrawBitmap(dc, mark, row.right - w4 + 3, row.top + 3);
+      DeleteObject(mark);
+    }
+  }
+  if (draw->itemState & ODS_SELECTED)
+    FrameRect(dc, &row, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  SelectObject(dc, oldFont);
+}
+
+void PaintBand(HWND window) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  RECT client;
+  GetClientRect(window, &client);
+  RECT band = {0, 0, client.right, kBandHeight};
+  HBRUSH brush = CreateSolidBrush(Colour(kBand));
+  FillRect(dc, &band, brush);
+  DeleteObject(brush);
+  if (g_pane.monochrome) {
+    MoveToEx(dc, 0, kBandHeight - 1, nullptr);
+    LineTo(dc, client.right, kBandHeight - 1);
+  }
+  const std::string caption = LoadTextString(IDS_HISTORY_CAPTION);
+  RECT text = {5, 0, kButtons[0].x - 2, kBandHeight};
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, Colour(kCaption));
+  HGDIOBJ old = SelectObject(dc, Shell().fonts.sans11Bold);
+  DrawTextA(dc, caption.c_str(), -1, &text,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  SelectObject(dc, old);
+  EndPaint(window, &paint);
+}
+
+void CreateChildren(HWND window) {
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
+  for (const ButtonPlace& b : kButtons) {
+    const std::string text = b.textId ? LoadTextString(b.textId) : std::string();
+    HWND button =
+        CreateWindowExA(0, "BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, b.x,
+                        kButtonTop, b.width, kButtonHeight, window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
+    EnableWindow(button, FALSE);
+  }
+  g_pane.list = CreateWindowExA(
+      0, "LISTBOX", "",
+      WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
+      0, kBandHeight, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_HISTORY_LIST)),
+      instance, nullptr);
+}
+
+LRESULT CALLBACK HistoryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      g_pane.window = window;
+      CreateChildren(window);
+      return 0;
+    case WM_SIZE:
+      MoveWindow(g_pane.list, 0, kBandHeight, LOWORD(lParam),
+                 std::max(0, static_cast<int>(HIWORD(lParam)) - kBandHeight), TRUE);
+      return 0;
+    case WM_PAINT:
+      PaintBand(window);
+      return 0;
+    case WM_MEASUREITEM: {
+      auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      HDC dc = GetDC(window);
+      HGDIOBJ old = SelectObject(dc, Shell().fonts.sans11);
+      TEXTMETRICA metrics{};
+      GetTextMetricsA(dc, &metrics);
+      SelectObject(dc, old);
+      ReleaseDC(window, dc);
+      measure->itemHeight = static_cast<UINT>(metrics.tmHeight + metrics.tmExternalLeading + 4);
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (draw->CtlType == ODT_LISTBOX) {
+        DrawRow(draw);
+      } else {
+        DrawButton(draw);
+      }
+      return TRUE;
+    }
+    case WM_CTLCOLORLISTBOX: {
+      if (g_pane.listBrush) DeleteObject(g_pane.listBrush);
+      g_pane.listBrush = CreateSolidBrush(Colour(kListBackground));
+      return reinterpret_cast<LRESULT>(g_pane.listBrush);
+    }
+    case WM_CONTEXTMENU:
+      if (reinterpret_cast<HWND>(wParam) == g_pane.list)
+        ShowContextMenu(
+            POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      return 0;
+    case WM_COMMAND:
+      return HandleCommand(wParam);
+    case WM_DESTROY:
+      if (g_pane.listBrush) DeleteObject(g_pane.listBrush);
+      g_pane = Pane{};
+      return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+COLORREF HistoryColor(int kind, int palette) {
+  if (kind < 1 || kind > 13 || palette < 0 || palette > 7) return RGB(255, 255, 255);
+  return kPalette[kind - 1][palette];
+}
+
+HWND CreateHistoryPane(HWND window) {
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASSA wc = {};
+    wc.style = CS_SAVEBITS;
+    wc.lpfnWndProc = HistoryProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    wc.lpszClassName = kPaneClass;
+    registered = RegisterClassA(&wc) != 0;
+  }
+  // A new pane forgets the contact shown before: its first call always loads.
+  SetShownHistoryAddress(kNoAddressShownYet);
+  g_pane = Pane{};
+  g_pane.monochrome = AddressView().colorOn ? 0 : 1;
+  return CreateWindowExA(0, kPaneClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                         window, nullptr, instance, nullptr);
+}
+
+void ShowAddressHistory() {
+  if (!g_pane.window) return;
+  const AddressViewState& v = AddressView();
+  const std::int32_t id = v.recordSelected ? v.current.uniqueId : -1;
+  const int palette = v.recordSelected ? v.current.group : v.currentTab;
+  if (id != GetShownHistoryAddress() || g_pane.reload) {
+    g_pane.reload = false;
+    SetShownHistoryAddress(id);
+    ShowWaitCursor();
+    for (const ButtonPlace& b : kButtons) EnableButton(b.id, false);
+    if (id >= 0) {
+      for (int b : {IDC_HISTORY_NEW, IDC_HISTORY_SORT, IDC_HISTORY_SEARCH, IDC_HISTORY_REPORT})
+        EnableButton(b, true);
+    }
+    Reload(-1);
+    RestoreCursor();
+  }
+  if (palette != g_pane.palette) {
+    g_pane.palette = palette;
+    RedrawWindow(g_pane.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
+}
+
+void SetHistoryColorMode(int colorOn) {
+  g_pane.monochrome = colorOn ? 0 : 1;
+  if (g_pane.window)
+    RedrawWindow(g_pane.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+HWND GetHistoryPaneWindow() {
+  return g_pane.window;
+}
+
+HWND GetHistoryListWindow() {
+  return g_pane.list;
+}
+
+void RequestHistoryReload() {
+  g_pane.reload = true;
+}

@@ -1,0 +1,15 @@
+// The contact history pane ("HistoryProcClass"), a child of the address window: the history of
+// the contact the detail pane shows, with its buttons and owner-drawn rows.
+#pragma once
+
+#include <windows.h>
+
+// The colour of a kind (1..13: band, caption, button face, light and dark edges, button text,
+// disabled text, list background, odd rows, even rows, row line, column lines, row text) in a
+// palette (0 all groups, 1..6 the groups, 7 monochrome); white outside them.
+COLORREF HistoryColor(int kind, int palette);
+
+HWND GetHistoryPaneWindow();
+HWND GetHistoryListWindow();
+// The next ShowAddressHistory reloads even for the same contact.
+void RequestHistoryReload();
