@@ -6,12 +6,4 @@ bool CheckMailConnection(HWND) {
   return true;
 }
 
-bool CreateWordProcessorTemplate(HWND, int, const char*) {
-  return false;
-}
-
-bool EditWordProcessorTemplate(HWND, int, const char*, const char*) {
-  return false;
-}
-
 void StartMailMergeSending(MailMergeRun&) {}
