@@ -298,9 +298,7 @@ void ApplySlotTimes(int startHour, int startMinute, int startAmPm, int endHour, 
   if (!c.window || !c.slider) return;
   c.slider->SetTimes(startHour, startMinute, startAmPm, endHour, endMinute, endAmPm, 0);
   EnableWindow(c.saveButton, TRUE);
-  if (c.newItemMode == 0 && c.selected.rule.kind != kRecurNone) SetRecurrenceChangeNoCancel(1);
   SendMessageA(c.window, WM_COMMAND, IDC_CAL_SAVE, 0);
-  SetRecurrenceChangeNoCancel(0);
 }
 
 int DeleteSelectedQuietly() {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "calendar/time_track_mouse.h"
+#include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_slot_panel.h"
@@ -13,6 +14,7 @@
 #include "calendar/ui/time_track_opengl.h"
 #include "shell/common/ui/control_resources.h"
 #include "shell/frame/opengl_setting.h"
+#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/user_settings.h"
@@ -146,12 +148,15 @@ bool InsideColumn(HWND window, POINT point) {
   return PtInRect(&client, point) != 0;
 }
 
-// Shows the box's appointment in the day view without the day view driving the panel back.
+// Shows the box's appointment in the day view without the day view driving the panel back, and
+// without refilling the preview lists: choosing a box changes no data.
 void ShowBoxInDayView(const SlotItem& box) {
+  RaisePreviewSkip();
   BeginPanelUpdate();
   ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year, box.item.uniqueId, 2,
                    1);
   EndPanelUpdate();
+  LowerPreviewSkip();
 }
 
 void ResetDayViewFromColumn() {
@@ -182,8 +187,9 @@ void OnLeftDown(HWND window, int x, int y) {
   if (hit.box < 0) {
     panel.table.SelectItem(-1, VisibleSlotRows(), true);
     g_mouse.mode = MouseMode::kRange;
-    g_mouse.range.Begin(panel.table, y, client.right, client.bottom, false, 0);
+    const bool onRow = g_mouse.range.Begin(panel.table, y, client.right, client.bottom, false, 0);
     RenderTimeTrack(nullptr);
+    if (onRow) SetCursor(ColumnCursor(IDC_SLOT_EDGE_CURSOR));
     SetTimer(window, kMouseTimer, kMouseTimerMs, nullptr);
     ResetDayViewFromColumn();
     SetCapture(window);
@@ -312,13 +318,18 @@ void DragSlotItem(HWND window, int x, int y) {
     RenderTimeTrack(nullptr);
     return;
   }
+  // The box already stands at its new times: a series' question offers no Cancel.
   const int sound = ReadSound();
   WriteSound(0);
+  SetRecurrenceChangeNoCancel(1);
   panel.renderHold = true;
   panel.driving = true;
+  RaisePreviewSkip();
   ApplySlotTimes(start.hour, start.minute, start.flag, end.hour, end.minute, end.flag);
+  LowerPreviewSkip();
   panel.driving = false;
   panel.renderHold = false;
+  SetRecurrenceChangeNoCancel(0);
   WriteSound(sound);
   RenderTimeTrack(nullptr);
 }
@@ -402,6 +413,11 @@ LRESULT CALLBACK TimeTrackProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_ERASEBKGND:
       return 1;  // the frame covers the whole client area
     case WM_SETCURSOR:
+      // The pointer over the column gives it the wheel, unless the user is typing the text; the
+      // focus is taken only from within the column's own top-level window.
+      if (HWND focus = GetFocus(); focus && focus != window && focus != Calendar().textBox &&
+                                   GetAncestor(focus, GA_ROOT) == GetAncestor(window, GA_ROOT))
+        SetFocus(window);
       if (LOWORD(lParam) == HTCLIENT && !panel.buttonHeld) {
         ChooseCursor(window);
         return TRUE;

@@ -14,6 +14,7 @@
 #include "exchange/merge_data.h"
 #include "exchange/ui/mail_kit.h"
 #include "exchange/ui/mail_merge_sending_ids.h"
+#include "exchange/ui/word_processor_letters.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/center_window.h"
 #include "shell/common/ui/message_box.h"
@@ -236,7 +237,7 @@ int StartNextRecipient(Sending& s, HWND window) {
     AddMailMergeHistory(s);
     if (s.run->settings.mergeKind == kMergeLetters) {
       HCURSOR old = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-      int processor = s.run->settings.textProcessor == kProcessorWord ? 2 : 1;
+      int processor = LetterProcessorFor(s.run->settings.textProcessor);
       bool merged = RunWordProcessorMerge(Shell().frame, processor, s.dataFile.c_str(),
                                           Text(s.run->settings.wordTemplate).c_str());
       SetCursor(old);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "calendar/appointment_list_view.h"
@@ -17,6 +18,7 @@
 #include "calendar/ui/time_track_gdi.h"
 #include "calendar/ui/time_track_opengl.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/ui/control_resources.h"
 #include "shell/frame/opengl_setting.h"
 #include "store/database/database.h"
 #include "store/engine/database_paths.h"
@@ -236,6 +238,57 @@ TEST_F(TimeSlotPanelTest, APressAndReleaseWithoutMovingChangesNothingOffTheGrid)
   EXPECT_EQ((ClockTime{sh, sm, sf}), At(8, 5)) << "not snapped to 8:00";
   EXPECT_EQ((ClockTime{eh, em, ef}), At(8, 50));
   EXPECT_FALSE(IsWindowEnabled(Calendar().saveButton)) << "nothing handed to the day view";
+}
+
+// The cursor follows what a press would do: move a box's body, stretch its edge, "Add" a new
+// appointment; elsewhere the hand.
+TEST_F(TimeSlotPanelTest, TheCursorTellsWhatAPressWouldDo) {
+  Add(At(9, 0), At(9, 30), "Review");
+  Open();
+  TimeSlotPanelState& panel = SlotPanel();
+  HWND column = panel.column;
+  SendMessageA(column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 5));  // free rows at 8:00
+  SendMessageA(column, WM_LBUTTONUP, 0, MAKELPARAM(60, 5));
+  PumpMessagesFor(50);
+  SlotRect add{};
+  ASSERT_EQ(GetNewAppointmentButtonRect(&add), 1);
+  const int top = panel.table.items()[0].top - panel.table.scrollOffset();
+  const int bottom = panel.table.items()[0].bottom - panel.table.scrollOffset();
+  auto resource = [](int id) {
+    return LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
+  };
+  HCURSOR hand =
+      Shell().fonts.handCursor ? Shell().fonts.handCursor : LoadCursorA(nullptr, IDC_ARROW);
+  const struct {
+    const char* name;
+    POINT at;
+    HCURSOR cursor;
+  } cases[] = {
+      {"box body", {60, (top + bottom) / 2}, resource(IDC_PLANNER_CURSOR_MOVE)},
+      {"top edge", {60, top + 2}, resource(IDC_SLOT_EDGE_CURSOR)},
+      {"bottom edge", {60, bottom - 2}, resource(IDC_SLOT_EDGE_CURSOR)},
+      {"Add",
+       {(add.left + add.right) / 2, (add.top + add.bottom) / 2},
+       resource(IDC_PLANNER_CURSOR_ADD)},
+      {"label column", {20, top + 20}, hand},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.cursor, nullptr) << c.name;
+    POINT screen = c.at;
+    ClientToScreen(column, &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendMessageA(column, WM_SETCURSOR, reinterpret_cast<WPARAM>(column),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), c.cursor) << c.name;
+    if (std::getenv("ORVANE_SHOT_DIR")) {  // the pointer drawn in, as screen shots leave it out
+      RedrawWindow(column, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      HDC dc = GetDC(nullptr);
+      DrawIconEx(dc, screen.x - 7, screen.y, GetCursor(), 32, 32, 0, nullptr, DI_NORMAL);
+      GdiFlush();
+      ReleaseDC(nullptr, dc);
+      SaveWindowShot(calendar_, std::string("time_track_cursor_") + c.name);
+    }
+  }
 }
 
 TEST_F(TimeSlotPanelTest, TheMenusFifteenMinutesSetsRowsAndSetting) {

@@ -229,9 +229,15 @@ TEST_F(MailMergeSendingTest, LettersSitInTheFramesCornerFrom501Recipients) {
 TEST_F(MailMergeSendingTest, LettersLogEveryLineAndSayTheLettersWereNotProduced) {
   MailMergeRun run = EmailRun({"Ann Lee", "-Bob Ray", "Carol Fry"});
   run.settings.mergeKind = kMergeLetters;
+  std::string told;
+  ModalDialogDriver noProcessor([&](HWND box) {
+    told = DescribeDialog(box);
+    PressDialogButton(box, IDOK);
+  });
   ASSERT_EQ(StartMailMergeSending(run), 1);
   HWND window = GetMailMergeSendingWindow();
   ASSERT_TRUE(WaitUntilDone(5000));
+  EXPECT_FALSE(told.empty()) << "the word processor's failure is told";
   EXPECT_EQ(
       Lines(ItemText(window, IDC_MM_SEND_LOG), "\r\n"),
       (std::vector<std::string>{

@@ -2,9 +2,9 @@
 """Writes the program's own cursors: the hand over the side bar's days and Today button
 ("CUR_HANDLE"), the cursor of a record drag ("CUR_CAPTURE") and of a copying drag
 ("CUR_CAPTURE_COPY", the same with a plus), and the calendar views' cursor over an item that can
-be dragged (1006, four arrows), and the year planner's over a bar's body, its ends and its "Add"
-button (1002, 1004, 1005), and the X of the Links window's delete mode ("CUR_DELLINK"). All cursors live in one resource
-script (controls.rc): the resource compiler numbers the cursor images of each script from 1, so
+be dragged (1006, four arrows), the year planner's and the time-track column's over a bar's or
+box's body, ends and "Add" button (1002, 1004, 1003, 1005), and the X of the Links window's delete
+mode ("CUR_DELLINK"). All cursors live in one resource script (controls.rc): the resource compiler numbers the cursor images of each script from 1, so
 cursors of two scripts would clash when the program is linked. Run it here after a change and
 commit what it writes with it."""
 import os
@@ -63,27 +63,7 @@ CAPTURE = """
         ###
 """
 
-# The year planner's: moving a bar (a four-way arrow), stretching its end (a two-way arrow) and
-# adding a project over the chosen days (an arrow with a plus).
-PLANNER_MOVE = """
-       #
-      #.#
-     #...#
-    #.....#
-   ####.####
- ##   #.#   ##
-#.#   #.#   #.#
-#..####.####..#
-#.............#
-#..####.####..#
-#.#   #.#   #.#
- ##   #.#   ##
-   ####.####
-    #.....#
-     #...#
-      #.#
-       #
-"""
+# The year planner's over a bar's end (a two-way arrow).
 PLANNER_END = """
     ##      ##
    #.#      #.#
@@ -92,27 +72,6 @@ PLANNER_END = """
   #..########..#
    #.#      #.#
     ##      ##
-"""
-PLANNER_ADD = """
-#
-##
-#.#
-#..#
-#...#
-#....#
-#.....#
-#......#
-#.......#
-#........#
-#.....#####
-#.##..#
-##  #..#   ###
-#   #..#   #.#
-     #..# ##.##
-     ###  #...#
-          ##.##
-           #.#
-           ###
 """
 
 # The plus that the copying drag adds beside the arrow.
@@ -147,7 +106,35 @@ MOVE = """
           #
 """
 
-# The black two-headed vertical arrow beside the hand over a time box's edge (1003).
+# The time-track column's cursors are the hand, one column further right so that its fingertip
+# is the hot spot (7, 0), with a black arrow beside it: four heads over a box's body (1002, which
+# the year planner shows over a bar's body), two vertical heads over a box's edge (1003) and one
+# pointing up over "Add" (1005, the planner's "Add" too).
+FOUR_WAY_ARROW = """
+      #
+     ###
+    #####
+      #
+  #   #   #
+ ##   #   ##
+#############
+ ##   #   ##
+  #   #   #
+      #
+    #####
+     ###
+      #
+"""
+UP_ARROW = """
+    #
+   ###
+  #####
+ #######
+   ###
+   ###
+   ###
+   ###
+"""
 VERTICAL_ARROW = """
   #
  ###
@@ -227,10 +214,11 @@ def write_cursor(name, art, hot_x, hot_y):
 if __name__ == '__main__':
     write_cursor('hand', HAND, 6, 1)
     write_cursor('capture', CAPTURE, 4, 12)
-    write_cursor('planner_move', PLANNER_MOVE, 7, 8)
+    hand = overlay('', HAND, 1, 0)
+    write_cursor('planner_move', overlay(hand, FOUR_WAY_ARROW, 15, 16), 7, 0)
     write_cursor('planner_end', PLANNER_END, 8, 3)
-    write_cursor('planner_add', PLANNER_ADD, 0, 0)
+    write_cursor('planner_add', overlay(hand, UP_ARROW, 18, 17), 7, 0)
     write_cursor('capture_copy', overlay(CAPTURE, CAPTURE_COPY_PLUS, 12, 14), 4, 12)
     write_cursor('move', MOVE, 10, 9)
-    write_cursor('slot_edge', overlay(HAND, VERTICAL_ARROW, 17, 10), 6, 1)
+    write_cursor('slot_edge', overlay(hand, VERTICAL_ARROW, 18, 10), 7, 0)
     write_cursor('delete_link', DELETE_LINK, 8, 8)
