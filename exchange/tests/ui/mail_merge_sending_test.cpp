@@ -14,6 +14,7 @@
 #include "exchange/mail_merge_run.h"
 #include "exchange/ui/mail_merge_sending.h"
 #include "exchange/ui/mail_merge_sending_ids.h"
+#include "exchange/ui/word_processor_letters.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "sections/tests/ui/section_window_fixture.h"
@@ -229,14 +230,20 @@ TEST_F(MailMergeSendingTest, LettersSitInTheFramesCornerFrom501Recipients) {
 TEST_F(MailMergeSendingTest, LettersLogEveryLineAndSayTheLettersWereNotProduced) {
   MailMergeRun run = EmailRun({"Ann Lee", "-Bob Ray", "Carol Fry"});
   run.settings.mergeKind = kMergeLetters;
-  std::string told;
-  ModalDialogDriver noProcessor([&](HWND box) {
-    told = DescribeDialog(box);
-    PressDialogButton(box, IDOK);
-  });
+  // No word processor answers its name; its message is caught through the letters' own seam (a
+  // dialog driver could take the sending window, a dialog too, for the message box).
+  static std::string told;
+  told.clear();
+  static const LetterAutomationCalls kNoProcessor = {
+      [](const wchar_t*, CLSID*) -> HRESULT { return REGDB_E_CLASSNOTREG; },
+      [](const CLSID&, IDispatch**) -> HRESULT { return E_FAIL; },
+      [](HWND, const std::string& text, const std::string&) { told = text; }};
+  SetLetterAutomationCalls(&kNoProcessor);
   ASSERT_EQ(StartMailMergeSending(run), 1);
   HWND window = GetMailMergeSendingWindow();
-  ASSERT_TRUE(WaitUntilDone(5000));
+  bool done = WaitUntilDone(5000);
+  SetLetterAutomationCalls(nullptr);
+  ASSERT_TRUE(done);
   EXPECT_FALSE(told.empty()) << "the word processor's failure is told";
   EXPECT_EQ(
       Lines(ItemText(window, IDC_MM_SEND_LOG), "\r\n"),
