@@ -18,15 +18,6 @@
 
 namespace {
 
-LRESULT CALLBACK HostFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
-  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-}
-
-HFONT Font(const char* face, int height, int weight) {
-  return CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, face);
-}
-
 // Fourteen contacts, nine of them in "Business".
 const Person kPeople[] = {
     {2, "", "Adams, Ruth", "Brightline Paper", "01632 960 501"},
@@ -50,45 +41,15 @@ const Person kPeople[] = {
 void AddressWindowTest::SetUp() {
   DatabaseTest::SetUp();
   SetUserSettingsFile(GetDataFilePaths().userSettings);
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  Shell().instance = instance;
-  ShellFonts& fonts = Shell().fonts;
-  fonts.sans11 = Font("MS Sans Serif", -11, FW_NORMAL);
-  fonts.sans11Bold = Font("MS Sans Serif", -11, FW_BOLD);
-  fonts.small9 = Font("Small Fonts", -9, FW_NORMAL);
-  fonts.small9Bold = Font("Small Fonts", -9, FW_BOLD);
-  fonts.sans14Bold = Font("MS Sans Serif", -14, FW_BOLD);
-  WNDCLASSA wc = {};
-  wc.hInstance = instance;
-  wc.lpfnWndProc = HostFrameProc;
-  wc.lpszClassName = "AddressHostFrame";
-  RegisterClassA(&wc);
-  const SectionDescriptor* section = FindSection(kSectionAddressBook);
-  ASSERT_NE(section, nullptr);
-  wc.style = section->classStyle;
-  wc.lpfnWndProc = section->windowProc;
-  wc.lpszClassName = section->windowClass;
-  wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  RegisterClassA(&wc);
-  frame_ = CreateWindowA("AddressHostFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                         1000, 700, nullptr, nullptr, instance, nullptr);
-  CLIENTCREATESTRUCT client = {};
-  Shell().frame = frame_;
-  Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
-                                    980, 660, frame_, nullptr, instance, &client);
-  ShowWindow(frame_, SW_SHOW);
+  host_.Create();
+  frame_ = host_.frame;
   for (const Person& p : kPeople) Add(p);
 }
 
 void AddressWindowTest::TearDown() {
-  if (window_) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window_), 0);
-  DestroyWindow(frame_);
-  Shell().frame = Shell().mdiClient = nullptr;
-  SetCurrentSection(-1);
-  for (HFONT font : {Shell().fonts.sans11, Shell().fonts.sans11Bold, Shell().fonts.small9,
-                     Shell().fonts.small9Bold, Shell().fonts.sans14Bold})
-    DeleteObject(font);
-  Shell().fonts = {};
+  host_.window = window_;
+  host_.Destroy();
+  window_ = frame_ = nullptr;
   DatabaseTest::TearDown();
 }
 
@@ -103,20 +64,13 @@ void AddressWindowTest::Add(const Person& p) {
 }
 
 void AddressWindowTest::Open() {
-  MDICREATESTRUCTA create = {};
-  create.szClass = "AdressClass";
-  create.szTitle = "Address Book";
-  create.hOwner = GetModuleHandleA(nullptr);
-  create.cx = 960;
-  create.cy = 640;
-  window_ = reinterpret_cast<HWND>(
-      SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
-  ASSERT_NE(window_, nullptr);
-  PumpMessagesFor(200);
+  host_.OpenWindow();
+  window_ = host_.window;
 }
 
 void AddressWindowTest::Close() {
-  SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window_), 0);
+  host_.window = window_;
+  host_.CloseWindow();
   window_ = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "address/address_record.h"
+#include "address/tests/ui/address_host.h"
 #include "store/sections/tests/database_fixture.h"
 
 struct Person {
@@ -39,6 +40,7 @@ class AddressWindowTest : public DatabaseTest {
   int PostedCommand();
   void Shot(const char* name);
 
+  AddressHost host_;  // the frame, its fonts and the window
   HWND frame_ = nullptr;
   HWND window_ = nullptr;
 };
