@@ -82,6 +82,7 @@ struct Pane {
   int palette = -1;
   int monochrome = 0;
   bool reload = false;
+  bool actionPending = false;  // a "History Record" for a contact action runs
   HBRUSH listBrush = nullptr;
 };
 Pane g_pane;
@@ -547,4 +548,8 @@ HWND GetHistoryListWindow() {
 
 void RequestHistoryReload() {
   g_pane.reload = true;
+}
+
+bool IsHistoryActionPending() {
+  return g_pane.actionPending;
 }

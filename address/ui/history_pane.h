@@ -13,3 +13,5 @@ HWND GetHistoryPaneWindow();
 HWND GetHistoryListWindow();
 // The next ShowAddressHistory reloads even for the same contact.
 void RequestHistoryReload();
+// Set only while a "History Record" dialog opened to log a contact action runs.
+bool IsHistoryActionPending();

@@ -1,0 +1,23 @@
+// The contact actions "Phone Call", "Send E-mail" and "Go to Web" (pick one of the contact's
+// numbers or addresses, act on it, and log it in the history when the user wishes), and the
+// history report of the shown contact.
+#pragma once
+
+#include <windows.h>
+
+#include "address/address_record.h"
+
+// Each runs its dialog for the record (null: none) with the field index to preselect (-1: none).
+void ShowContactCallDialog(HWND owner, const AddressRecord* record, int field);
+void ShowContactMailDialog(HWND owner, const AddressRecord* record, int field);
+void ShowContactWebDialog(HWND owner, const AddressRecord* record, int field);
+
+// The pending history entry (type room 30, details room 500) of the last action dialog.
+void TakePendingHistoryEntry(char* type, char* details);
+// Carries out the pending action (dial, mail, open the page); called by "History Record" half a
+// second after it opened while the history pane logs an action.
+void CarryOutPendingContactAction();
+
+// Writes "History.txt" for the selected contact and shows it in "History Report". 0 when there is
+// nothing to report or the file cannot be made.
+int ShowHistoryReport(HWND owner);
