@@ -58,6 +58,7 @@ shell/sidebar/ui       platform store/engine store/records store/sections store/
 tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
 tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui shell/frame tools/maintenance
 standins               platform
+standins/mapi          platform exchange/ui
 sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
 bench                  platform store/engine store/records store/sections store/database address address/store links sections calendar exchange shell/common tools/maintenance shell/search shell/help shell/home
 EOF

@@ -16,13 +16,13 @@ T Entry(HMODULE library, const char* name) {
   return reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(library, name)));
 }
 
-void ShowCouldNotLoad(HWND owner) {
+}  // namespace
+
+void ShowCouldNotLoad(HWND owner, const char* library) {
   char text[300];
-  std::snprintf(text, sizeof text, "Could not load '%s'", kMailKitLibrary);
+  std::snprintf(text, sizeof text, "Could not load '%s'", library);
   MessageBoxA(owner, text, "Error", MB_OK | MB_ICONWARNING);
 }
-
-}  // namespace
 
 HMODULE LoadProgramLibrary(const char* name) {
   const std::string path = JoinPath(GetProgramFolderPath(), name);
@@ -35,7 +35,7 @@ bool BindMailKit(MailKit* kit, HWND owner) {
   HMODULE library = LoadProgramLibrary(kMailKitLibrary);
   auto isRasOpen = library ? Entry<MailKit::IsRasOpenFn>(library, "IsRasOpen") : nullptr;
   if (!library || !isRasOpen || !GetProcAddress(library, "NoRAS")) {
-    ShowCouldNotLoad(owner);
+    ShowCouldNotLoad(owner, kMailKitLibrary);
     if (library) FreeLibrary(library);
     return false;
   }
@@ -79,7 +79,7 @@ bool CheckMailConnection(HWND owner) {
                "To send this mail merge, please make sure you are\r\nconnected to the Internet. "
                "Once you have established\r\na connection, select Finish.\r\n");
   } else {
-    ShowCouldNotLoad(owner);
+    ShowCouldNotLoad(owner, kMailKitLibrary);
   }
   if (library) FreeLibrary(library);
   SetCursor(old);

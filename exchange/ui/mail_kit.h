@@ -24,6 +24,8 @@ struct MailKit {
 
 // Loads a library of the program folder by its full path; null when it is not there.
 HMODULE LoadProgramLibrary(const char* name);
+// "Could not load '<library>'" over the owner.
+void ShowCouldNotLoad(HWND owner, const char* library);
 // Loads the kit for a run. Shows "Could not load" when the kit or its entries are missing and
 // the offline notice when no connection is open (both over owner); false then, nothing loaded.
 bool BindMailKit(MailKit* kit, HWND owner);

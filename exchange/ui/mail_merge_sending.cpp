@@ -4,16 +4,20 @@
 // messages the window serves; closing waits for it.
 #include "exchange/ui/mail_merge_sending.h"
 
+#include <commctrl.h>
+
 #include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "address/contact_history.h"
 #include "address/ui/history_pane.h"
 #include "exchange/merge_data.h"
 #include "exchange/ui/mail_kit.h"
 #include "exchange/ui/mail_merge_sending_ids.h"
+#include "exchange/ui/mapi.h"
 #include "exchange/ui/word_processor_letters.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/center_window.h"
@@ -97,13 +101,20 @@ void UpdateStatus(HWND window) {
   UpdateWindow(window);
 }
 
-std::string MakeAttachmentList(const MailMergeSettings& settings) {
-  std::string list;
+// The run's attachment paths up to the first empty one.
+std::vector<std::string> AttachmentPaths(const MailMergeSettings& settings) {
+  std::vector<std::string> paths;
   for (int i = 0; i < kMostAttachments; ++i) {
     std::string path = Text(settings.attachments[i]);
     if (path.empty()) break;
-    list += path + "|";
+    paths.push_back(path);
   }
+  return paths;
+}
+
+std::string MakeAttachmentList(const MailMergeSettings& settings) {
+  std::string list;
+  for (const std::string& path : AttachmentPaths(settings)) list += path + "|";
   return list;
 }
 
@@ -133,6 +144,17 @@ bool SendInternetMail(const Sending& s, const AddressRecord& record) {
   return sent;
 }
 
+// Through the default e-mail client; the client's own account is the sender.
+bool SendMapiMail(const Sending& s, const AddressRecord& record) {
+  const MailMergeSettings& settings = s.run->settings;
+  std::string to = Text(record.fields[RecipientEmailField(settings)]);
+  if (!CanReceiveEmail(to.c_str())) return false;
+  std::string body =
+      SubstituteMergeFields(settings.message, record, settings.sender, s.run->fieldNames, s.clock);
+  return SendThroughMapi(Shell().frame, to, Text(settings.subject), body,
+                         AttachmentPaths(settings));
+}
+
 // The worker of one e-mail recipient: it advances the index and clears the running flag as its
 // very last acts.
 DWORD WINAPI SendRecipientThread(void*) {
@@ -145,8 +167,8 @@ DWORD WINAPI SendRecipientThread(void*) {
                   s.transport == Transport::kInternet ? "Internet mail" : "Mapi mail",
                   RecipientName(recipient.record).c_str());
     SendMessageA(s.window, kLogLineMessage, 0, reinterpret_cast<LPARAM>(line));
-    // Simple MAPI is not bound in this version: every MAPI line fails.
-    bool sent = s.transport == Transport::kInternet && SendInternetMail(s, recipient.record);
+    bool sent = s.transport == Transport::kInternet ? SendInternetMail(s, recipient.record)
+                                                    : SendMapiMail(s, recipient.record);
     if (sent) {
       ++s.sent;
     } else {
@@ -250,15 +272,21 @@ int StartNextRecipient(Sending& s, HWND window) {
   return 1;
 }
 
+void UnbindTransport(Sending& s) {
+  if (s.transport == Transport::kInternet) UnbindMailKit(&s.kit);
+  if (s.transport == Transport::kMapi && IsMapiSessionOpen()) UnbindMapi(Shell().frame);
+}
+
 void CloseSending(HWND window) {
   Sending& s = State();
   JoinWorker(s);
   KillTimer(window, IDT_MM_SEND);
+  Shell().modeless[kMailMergeSendingDialog] = nullptr;
   DestroyWindow(window);
   s.window = nullptr;
   s.run.reset();
   if (Shell().frame) UpdateWindow(Shell().frame);
-  UnbindMailKit(&s.kit);
+  UnbindTransport(s);
   s.workerRunning.store(false);
   DeleteObject(s.logBrush);
   DeleteObject(s.statusBrush);
@@ -295,6 +323,17 @@ void OnStop(HWND window) {
                "want to abort Mail Merge ?"))
     s.abort = true;
   s.paused = wasPaused;
+}
+
+// The frame's message loop hands the keys of an edit box straight to it, past the dialog
+// manager: in the log and the status box, Escape is the window's "&Stop" all the same.
+LRESULT CALLBACK EscapeIsStop(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR) {
+  if ((message == WM_KEYDOWN || message == WM_CHAR) && wParam == VK_ESCAPE) {
+    if (message == WM_KEYDOWN) PostMessageA(GetParent(box), WM_COMMAND, IDCANCEL, 0);
+    return 0;
+  }
+  return DefSubclassProc(box, message, wParam, lParam);
 }
 
 void PaintProgress(HWND window) {
@@ -337,8 +376,13 @@ INT_PTR CALLBACK SendingProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
           SendDlgItemMessageA(window, id, WM_SETFONT,
                               reinterpret_cast<WPARAM>(Shell().fonts.small9), FALSE);
       ShowWindow(GetDlgItem(window, IDC_MM_SEND_PROGRESS), SW_HIDE);
+      for (int id : {IDC_MM_SEND_LOG, IDC_MM_SEND_STATUS})
+        SetWindowSubclass(GetDlgItem(window, id), EscapeIsStop, 0, 0);
+      // The frame's message loop gives the window its keys (Escape, Tab) from its buttons.
+      Shell().modeless[kMailMergeSendingDialog] = window;
       UpdateStatus(window);
-      return TRUE;
+      SetFocus(GetDlgItem(window, IDC_MM_SEND_STOP));
+      return FALSE;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: {
       HDC dc = reinterpret_cast<HDC>(wParam);
@@ -404,7 +448,7 @@ bool BindTransport(Sending& s, HWND frame) {
     return BindMailKit(&s.kit, frame);
   }
   s.transport = Transport::kMapi;
-  return true;
+  return BindMapi(frame) != 0;
 }
 
 MergeClock TakeMergeClock() {
@@ -458,7 +502,7 @@ int StartMailMergeSending(const MailMergeRun& run) {
   HWND window =
       CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_MM_SENDING), frame, SendingProc, 0);
   if (!window) {
-    UnbindMailKit(&s.kit);
+    UnbindTransport(s);
     s.run.reset();
     return 0;
   }

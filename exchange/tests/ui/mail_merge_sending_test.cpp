@@ -14,10 +14,12 @@
 #include "exchange/mail_merge_run.h"
 #include "exchange/ui/mail_merge_sending.h"
 #include "exchange/ui/mail_merge_sending_ids.h"
+#include "exchange/ui/mapi.h"
 #include "exchange/ui/word_processor_letters.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "sections/tests/ui/section_window_fixture.h"
+#include "shell/frame/ui/message_loop.h"
 #include "shell/frame/ui/pending_services.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
@@ -62,6 +64,7 @@ class MailMergeSendingTest : public SectionWindowTest {
       SendMessageA(window, WM_COMMAND, IDC_MM_SEND_OK, 0);
       PumpMessagesFor(100);
     }
+    SetMapiLibraryForTests("");
     CloseHistory();
     SetProgramFolder("");
     SectionWindowTest::TearDown();
@@ -70,6 +73,23 @@ class MailMergeSendingTest : public SectionWindowTest {
     ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), "mail_kit_recorder.dll"),
                                JoinPath(program_, "Re_mailp.dll")));
     std::ofstream(JoinPath(program_, "mail_kit.txt")) << behaviour;
+  }
+  // The Simple MAPI stand-in (or the one without "MAPIDetails"), bound instead of the system's.
+  void InstallMapi(const char* behaviour, const char* library = "mapi_stand_in.dll") {
+    mapi_ = folder_.File("mapi");
+    CreateFolder(mapi_);
+    const std::string path = JoinPath(mapi_, "mapi32_stand_in.dll");
+    ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), library), path));
+    std::ofstream(JoinPath(mapi_, "mapi.txt")) << behaviour;
+    SetMapiLibraryForTests(path);
+  }
+  std::vector<std::string> MapiCalls() {
+    return Lines(ReadWholeFile(JoinPath(mapi_, "mapi_calls.txt")), "\n");
+  }
+  MailMergeRun MapiRun(const std::vector<const char*>& names) {
+    MailMergeRun run = EmailRun(names);
+    run.settings.emailSystem = kMailDefaultClient;
+    return run;
   }
   std::vector<std::string> KitCalls() {
     return Lines(ReadWholeFile(JoinPath(program_, "mail_kit_calls.txt")), "\n");
@@ -135,6 +155,7 @@ class MailMergeSendingTest : public SectionWindowTest {
     return count;
   }
   std::string program_;
+  std::string mapi_;
 };
 
 TEST_F(MailMergeSendingTest, EmailLogsSelectedRecipientsOnlyAndFailuresGetNoHistory) {
@@ -288,6 +309,144 @@ TEST_F(MailMergeSendingTest, AMissingOrOfflineKitOpensNoWindow) {
   }
   InstallKit("");
   EXPECT_TRUE(CheckMailConnection(frame_));
+}
+
+TEST_F(MailMergeSendingTest, MapiSendsTheSelectedMessagesInTheClientsSession) {
+  InstallMapi("fail=Carol\nunknown=Dan\n");
+  MailMergeRun run = MapiRun({"Ann Lee", "-Bob Ray", "Carol Fry", "Dan Orr", "Eve Hart"});
+  const std::string price = folder_.File("price list.txt"), map = folder_.File("map.txt");
+  std::strcpy(run.settings.attachments[0], price.c_str());
+  std::strcpy(run.settings.attachments[1], map.c_str());
+  std::strcpy(run.settings.attachments[3], "never.txt");  // after the first empty one
+  ASSERT_EQ(StartMailMergeSending(run), 1);
+  HWND window = GetMailMergeSendingWindow();
+  EXPECT_EQ(IsMapiSessionOpen(), 1);
+  ASSERT_TRUE(WaitUntilDone(10000));
+  EXPECT_EQ(Lines(ItemText(window, IDC_MM_SEND_LOG), "\r\n"),
+            (std::vector<std::string>{"1 : Mapi mail : Send to : Ann Lee : True",
+                                      "2 : Mapi mail : Send to : Carol Fry : False",
+                                      "3 : Mapi mail : Send to : Dan Orr : False",
+                                      "4 : Mapi mail : Send to : Eve Hart : True"}));
+  EXPECT_EQ(ItemText(window, IDC_MM_SEND_STATUS), "Items 4, True 2, False 2");
+  SaveWindowShot(window, "mail-merge-sending-mapi");
+
+  const std::string files = "|file=-1:" + price + ":" + price + "|file=-1:" + map + ":" + map;
+  auto send = [&](const char* address) {
+    return std::string("send|ui=1|flags=0|message flags=0|to=1:") + address + ":SMTP:" + address +
+           "|subject=Spring catalogue|body=Dear " +
+           std::string(address, std::strcspn(address, " ")) + files;
+  };
+  EXPECT_EQ(MapiCalls(),
+            (std::vector<std::string>{
+                "logon|ui=1|profile=|password=|flags=3", "resolve|Ann Lee@mail.example|flags=0",
+                send("Ann Lee@mail.example"), "free", "resolve|Carol Fry@mail.example|flags=0",
+                send("Carol Fry@mail.example"), "free", "resolve|Dan Orr@mail.example|flags=0",
+                "resolve|Eve Hart@mail.example|flags=0", send("Eve Hart@mail.example"), "free"}));
+  EXPECT_EQ(HistoryCount(100, 5), 2);
+  EXPECT_EQ(History(100).size(), 1u);
+  EXPECT_EQ(History(104).size(), 1u);
+
+  SendMessageA(window, WM_COMMAND, IDC_MM_SEND_OK, 0);
+  EXPECT_EQ(MapiCalls().back(), "logoff");
+  EXPECT_EQ(IsMapiSessionOpen(), 0);
+}
+
+TEST_F(MailMergeSendingTest, MapiWithoutDetailsFailsEveryLineWithoutALogon) {
+  InstallMapi("", "mapi_stand_in_no_details.dll");
+  ASSERT_EQ(StartMailMergeSending(MapiRun({"Ann Lee", "Carol Fry"})), 1);
+  HWND window = GetMailMergeSendingWindow();
+  EXPECT_EQ(IsMapiSessionOpen(), 4);
+  ASSERT_TRUE(WaitUntilDone(10000));
+  EXPECT_EQ(Lines(ItemText(window, IDC_MM_SEND_LOG), "\r\n"),
+            (std::vector<std::string>{"1 : Mapi mail : Send to : Ann Lee : False",
+                                      "2 : Mapi mail : Send to : Carol Fry : False"}));
+  EXPECT_EQ(HistoryCount(100, 2), 0);
+  SendMessageA(window, WM_COMMAND, IDC_MM_SEND_OK, 0);
+  EXPECT_EQ(IsMapiSessionOpen(), 0);
+  EXPECT_TRUE(MapiCalls().empty()) << "neither logon nor logoff";
+}
+
+TEST_F(MailMergeSendingTest, MapiThatCannotBindOpensNoWindow) {
+  struct Case {
+    const char* behaviour;  // null: no library at the path
+    const char* told;       // null: no message of ours (the client had its own logon)
+  };
+  for (const Case& c :
+       {Case{nullptr, "Could not load 'MAPI32.DLL'"}, Case{"logon=fail\n", nullptr}}) {
+    SCOPED_TRACE(c.behaviour ? c.behaviour : "no library");
+    if (c.behaviour)
+      InstallMapi(c.behaviour);
+    else
+      SetMapiLibraryForTests(folder_.File("none\\mapi32.dll"));
+    std::string text;
+    {
+      ModalDialogDriver box([&](HWND b) {
+        text = DescribeDialog(b);
+        PressDialogButton(b, IDOK);
+      });
+      EXPECT_EQ(StartMailMergeSending(MapiRun({"Ann Lee"})), 0);
+    }
+    if (c.told) {
+      EXPECT_NE(text.find(c.told), std::string::npos) << text;
+    } else {
+      EXPECT_EQ(text, "");
+      EXPECT_EQ(MapiCalls(), (std::vector<std::string>{"logon|ui=1|profile=|password=|flags=3"}));
+    }
+    EXPECT_EQ(GetMailMergeSendingWindow(), nullptr);
+    EXPECT_EQ(IsMapiSessionOpen(), 0);
+  }
+}
+
+// Pumps as the frame's message loop does, which hands modeless dialogs their keys.
+void PumpLikeTheFrame(DWORD milliseconds) {
+  for (DWORD start = GetTickCount(); GetTickCount() - start < milliseconds;) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (!RouteShellMessage(&msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+    }
+    Sleep(10);
+  }
+}
+
+TEST_F(MailMergeSendingTest, EscapeIsStopFromTheButtonsAndTheLog) {
+  InstallMapi("");
+  ASSERT_EQ(StartMailMergeSending(MapiRun({"Ann Lee", "Carol Fry"})), 1);
+  HWND window = GetMailMergeSendingWindow();
+  EXPECT_EQ(Shell().modeless[kMailMergeSendingDialog], window);
+  SendMessageA(window, WM_COMMAND, IDC_MM_SEND_PAUSE, 0);
+  for (int id : {IDC_MM_SEND_STOP, IDC_MM_SEND_LOG}) {
+    SCOPED_TRACE(id);
+    HWND control = GetDlgItem(window, id);
+    SetFocus(control);
+    ASSERT_EQ(GetFocus(), control);
+    std::string asked;
+    {
+      ModalDialogDriver no([&](HWND box) {
+        asked = DescribeDialog(box);
+        PressDialogButton(box, IDNO);
+      });
+      PostMessageA(control, WM_KEYDOWN, VK_ESCAPE, 0);
+      PumpLikeTheFrame(300);
+    }
+    EXPECT_NE(asked.find("abort Mail Merge"), std::string::npos) << asked;
+    EXPECT_EQ(GetMailMergeSendingWindow(), window) << "No goes on";
+    EXPECT_EQ(ItemText(window, IDC_MM_SEND_PAUSE), "&Continue") << "still paused";
+  }
+  SendMessageA(window, WM_COMMAND, IDC_MM_SEND_PAUSE, 0);
+  ASSERT_TRUE(WaitUntilDone(10000));
+  ASSERT_EQ(GetFocus(), GetDlgItem(window, IDC_MM_SEND_OK));
+  {
+    ModalDialogDriver none([](HWND box) { PressDialogButton(box, IDNO); });
+    PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+    PumpLikeTheFrame(200);
+    EXPECT_FALSE(none.handled()) << "once done, Escape closes without asking";
+  }
+  EXPECT_EQ(GetMailMergeSendingWindow(), nullptr);
+  EXPECT_EQ(Shell().modeless[kMailMergeSendingDialog], nullptr);
+  EXPECT_EQ(MapiCalls().back(), "logoff");
 }
 
 }  // namespace

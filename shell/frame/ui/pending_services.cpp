@@ -80,9 +80,6 @@ int IsPocketPcSyncRunning() {
   return 0;
 }
 void ShowPocketPcSyncBusy() {}
-int IsMapiSessionOpen() {
-  return 0;
-}
 int CheckDeviceBinding(int) {
   return 1;
 }

@@ -26,6 +26,7 @@ enum ModelessDialog {
   kPictureDialog,
   kMailCheckDialog,
   kLinkPlayDialog,
+  kMailMergeSendingDialog,
   kModelessCount
 };
 
