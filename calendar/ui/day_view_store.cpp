@@ -40,7 +40,7 @@ constexpr int kCloseLid = 2;
 
 bool RefusedWhileLinking(HWND window) {
   if (!Shell().linking) return false;
-  ShowInfoById(window, IDS_NO_DATA_WHILE_LINKING);
+  ShowInfoById(window, IDS_LINKING_REFUSES_DATA);
   return true;
 }
 
