@@ -294,7 +294,6 @@ INT_PTR CALLBACK DeleteRecurrenceProc(HWND dialog, UINT message, WPARAM wParam, 
 }  // namespace
 
 int AskRecurrenceDelete(HWND owner) {
-  return static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr),
-                                          MAKEINTRESOURCEA(IDD_DELETE_RECURRING), owner,
+  return static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr), IDD_DELETE_RECURRING, owner,
                                           DeleteRecurrenceProc, 0));
 }
