@@ -413,6 +413,11 @@ void PumpLikeTheFrame(DWORD milliseconds) {
 
 TEST_F(MailMergeSendingTest, EscapeIsStopFromTheButtonsAndTheLog) {
   InstallMapi("");
+  // As in the program, the section in front has an accelerator for Escape.
+  ACCEL escape = {FVIRTKEY, VK_ESCAPE, 40001};
+  HACCEL table = CreateAcceleratorTableA(&escape, 1);
+  HACCEL before = Shell().currentAccelerators;
+  Shell().currentAccelerators = table;
   ASSERT_EQ(StartMailMergeSending(MapiRun({"Ann Lee", "Carol Fry"})), 1);
   HWND window = GetMailMergeSendingWindow();
   EXPECT_EQ(Shell().modeless[kMailMergeSendingDialog], window);
@@ -439,14 +444,21 @@ TEST_F(MailMergeSendingTest, EscapeIsStopFromTheButtonsAndTheLog) {
   ASSERT_TRUE(WaitUntilDone(10000));
   ASSERT_EQ(GetFocus(), GetDlgItem(window, IDC_MM_SEND_OK));
   {
-    ModalDialogDriver none([](HWND box) { PressDialogButton(box, IDNO); });
+    // The driver may see the window itself before its timer closes it: only a box counts.
+    bool askedAgain = false;
+    ModalDialogDriver none([&](HWND box) {
+      askedAgain = box != window;
+      PressDialogButton(box, IDNO);
+    });
     PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
     PumpLikeTheFrame(200);
-    EXPECT_FALSE(none.handled()) << "once done, Escape closes without asking";
+    EXPECT_FALSE(askedAgain) << "once done, Escape closes without asking";
   }
   EXPECT_EQ(GetMailMergeSendingWindow(), nullptr);
   EXPECT_EQ(Shell().modeless[kMailMergeSendingDialog], nullptr);
   EXPECT_EQ(MapiCalls().back(), "logoff");
+  Shell().currentAccelerators = before;
+  DestroyAcceleratorTable(table);
 }
 
 }  // namespace

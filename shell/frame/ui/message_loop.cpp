@@ -4,8 +4,17 @@
 
 namespace {
 
+// The mail merge's sending window takes the keys of its own controls before the sections'
+// accelerator tables, whose Escape would otherwise go to the frame instead of its Stop.
+bool TakenBySendingWindow(MSG* msg) {
+  HWND sending = Shell().modeless[kMailMergeSendingDialog];
+  return sending && (msg->hwnd == sending || IsChild(sending, msg->hwnd)) &&
+         IsDialogMessageA(sending, msg);
+}
+
 bool TakenByShell(MSG* msg) {
   ShellState& shell = Shell();
+  if (TakenBySendingWindow(msg)) return true;
   if (shell.mdiClient && TranslateMDISysAccel(shell.mdiClient, msg)) return true;
   if (shell.currentAccelerators && shell.frame &&
       TranslateAcceleratorA(shell.frame, shell.currentAccelerators, msg)) {

@@ -26,7 +26,7 @@ enum ModelessDialog {
   kPictureDialog,
   kMailCheckDialog,
   kLinkPlayDialog,
-  kMailMergeSendingDialog,
+  kMailMergeSendingDialog,  // tried before the accelerators too, for its own controls' keys
   kModelessCount
 };
 
