@@ -198,6 +198,46 @@ TEST_F(WordProcessorServersTest, AServerFailureIsToldWithTheProgramsMessage) {
   EXPECT_EQ(log.back(), "  failed: cannot read " + missing);
 }
 
+// The servers take only the calls the letters make, so that a wrong argument shows in a test.
+TEST_F(WordProcessorServersTest, ServersRefuseOtherNamesCountsAndTypes) {
+  ASSERT_EQ(CoInitialize(nullptr), S_OK);
+  CLSID id;
+  ASSERT_EQ(CLSIDFromProgID(L"WordPerfect.PerfectScript", &id), S_OK);
+  IDispatch* app = nullptr;
+  ASSERT_EQ(CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                             reinterpret_cast<void**>(&app)),
+            S_OK);
+  auto call = [&](const wchar_t* name, std::vector<VARIANT> args) {
+    DISPID member = DISPID_UNKNOWN;
+    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+    HRESULT found = app->GetIDsOfNames(IID_NULL, names, 1, LOCALE_SYSTEM_DEFAULT, &member);
+    if (FAILED(found)) return found;
+    DISPPARAMS params = {args.data(), nullptr, static_cast<UINT>(args.size()), 0};
+    return app->Invoke(member, IID_NULL, LOCALE_SYSTEM_DEFAULT, DISPATCH_METHOD, &params, nullptr,
+                       nullptr, nullptr);
+  };
+  VARIANT two, four;
+  VariantInit(&two);
+  two.vt = VT_I2;
+  two.iVal = 1;
+  VariantInit(&four);
+  four.vt = VT_I4;
+  four.lVal = 1;
+  EXPECT_EQ(call(L"MergeRepeat", {two}), S_OK);
+  EXPECT_EQ(call(L"MergeRepeat", {four}), DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(call(L"MergeRepeat", {two, two}), DISP_E_BADPARAMCOUNT);
+  EXPECT_EQ(call(L"MergeRepat", {two}), DISP_E_UNKNOWNNAME);
+  app->Release();
+  CoUninitialize();
+  std::vector<std::string> log = CallLog(kWordPerfect);
+  ASSERT_GE(log.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(log.end() - 5, log.end()),
+            (std::vector<std::string>{
+                "PerfectScript.MergeRepeat(vt 3)", "  failed: argument 1 has the wrong type",
+                "PerfectScript.MergeRepeat(i2 1, i2 1)", "  failed: takes 1 arguments",
+                "lookup PerfectScript.MergeRepat: unknown name"}));
+}
+
 TEST_F(WordProcessorServersTest, TheFinalMergeWritesEachSelectedContactsLetter) {
   for (const Processor* p : {&kWord, &kWordPerfect}) {
     SCOPED_TRACE(p->progId);
