@@ -10,6 +10,7 @@
 #include "address/address_records.h"
 #include "address/contact_history.h"
 #include "address/history_report.h"
+#include "address/tests/ui/action_recorders.h"
 #include "address/tests/ui/address_host.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
@@ -20,6 +21,7 @@
 #include "address/ui/history_pane_ids.h"
 #include "address/ui/telephony_request.h"
 #include "platform/profile.h"
+#include "shell/common/command_ids.h"
 #include "shell/common/ui/shell_services.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
@@ -30,19 +32,6 @@
 #include "testsupport/ui/window_driver.h"
 
 namespace {
-
-std::vector<std::string> g_calls;
-std::vector<std::string> g_opened;
-LONG WINAPI RecordCall(LPCSTR number, LPCSTR, LPCSTR calledParty, LPCSTR) {
-  g_calls.push_back(std::string(number) + "|" + calledParty);
-  return 0;
-}
-MakeCallRequest BindRecorder() {
-  return RecordCall;
-}
-void RecordOpen(const char* target) {
-  g_opened.push_back(target);
-}
 
 // What the "History Record" of a logged action was given, answered as the user would: the
 // action is carried out (as the dialog's timer does once it has been open half a second) and
@@ -148,7 +137,8 @@ TEST_F(ContactActionsTest, AClearedBoxIsRememberedAndTheActionIsCarriedOutAtOnce
     CheckDlgButton(dialog, IDC_CONTACT_ADD_TO_HISTORY, BST_UNCHECKED);
     PressDialogButton(dialog, IDOK);
   });
-  ShowContactCallDialog(host_.window, &AddressView().current, -1);
+  SendMessageA(host_.window, WM_COMMAND, IDM_EDIT_SLOT(3), 0);  // the menu's Phone Call
+  EXPECT_TRUE(call.handled());
   EXPECT_EQ(StoredCheck(), "0");
   EXPECT_EQ(g_calls, std::vector<std::string>{"01632 960 504|Patel, Anita"});
 
