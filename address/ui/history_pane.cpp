@@ -10,6 +10,8 @@
 #include "address/contact_history.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
+#include "address/ui/contact_actions.h"
+#include "address/ui/history_dialogs.h"
 #include "address/ui/history_pane_ids.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
@@ -86,6 +88,7 @@ struct Pane {
   HBRUSH listBrush = nullptr;
 };
 Pane g_pane;
+HistoryRecordRunner g_recordRunner = ShowHistoryRecordDialog;
 
 int PaletteInUse() {
   if (g_pane.monochrome) return kMonochrome;
@@ -183,6 +186,30 @@ void PasteEntry() {
   RestoreCursor();
 }
 
+// Logs the action of the last contact action dialog: "History Record" preset with its type
+// carries the action out half a second after it opened; on OK the entry is stored. Without a
+// contact to log it for, the action is carried out at once.
+void LogContactAction() {
+  int count = 0;
+  if (!GetLoadedHistory(&count) || GetShownHistoryAddress() < 0) {
+    CarryOutPendingContactAction();
+    return;
+  }
+  char type[30] = "", details[500] = "";
+  TakePendingHistoryEntry(type, details);
+  HistoryRecord entry{};
+  g_pane.actionPending = true;
+  if (g_recordRunner(g_pane.window, &entry, kHistoryRecordNew, type, details) == 1) {
+    ShowWaitCursor();
+    if (AddHistoryRecord(&entry) == 1) {
+      Reload(entry.uniqueId);
+      PlayEventSound(1);
+    }
+    RestoreCursor();
+  }
+  g_pane.actionPending = false;
+}
+
 void ChooseSort(int order) {
   SetHistorySortOrder(order);
   Reload(-1);
@@ -269,6 +296,12 @@ LRESULT HandleCommand(WPARAM wParam) {
     case IDM_HISTORY_SORT_TYPE:
     case IDM_HISTORY_SORT_DETAILS:
       ChooseSort(LOWORD(wParam) - IDM_HISTORY_SORT_DATE + 1);
+      return 0;
+    case IDC_HISTORY_REPORT:
+      ShowHistoryReport(g_pane.window);
+      return 0;
+    case IDM_HISTORY_LOG_ACTION:
+      LogContactAction();
       return 0;
   }
   // New, Edit, Search, the report and opening an attachment come with the history dialogs.
@@ -552,4 +585,8 @@ void RequestHistoryReload() {
 
 bool IsHistoryActionPending() {
   return g_pane.actionPending;
+}
+
+void SetHistoryRecordRunner(HistoryRecordRunner runner) {
+  g_recordRunner = runner ? runner : ShowHistoryRecordDialog;
 }
