@@ -6,19 +6,6 @@
 
 void ShowContactAction(HWND, int, const AddressRecord&, int) {}
 
-int ShowHistoryRecordDialog(HWND, HistoryRecord*, int, const char*, const char*) {
-  return 0;
-}
-int ShowHistoryTypesDialog(HWND) {
-  return IDCANCEL;
-}
-int ShowSearchHistoryDialog(HWND) {
-  return 0;
-}
-std::int32_t GetHistorySearchResult() {
-  return -1;
-}
-
 void ShowContactCallDialog(HWND, const AddressRecord*, int) {}
 void ShowContactMailDialog(HWND, const AddressRecord*, int) {}
 void ShowContactWebDialog(HWND, const AddressRecord*, int) {}
