@@ -190,7 +190,7 @@ void PasteEntry() {
     return;
   }
   if (Shell().linking) {
-    ShowInfoById(g_pane.window, IDS_NO_DATA_WHILE_LINKING);
+    ShowInfoById(g_pane.window, IDS_LINKING_REFUSES_DATA);
     return;
   }
   StoreAndReload(&pasted, true);
@@ -309,7 +309,7 @@ LRESULT HandleCommand(WPARAM wParam) {
       return 0;
     case IDM_HISTORY_CUT:
       if (Shell().linking) {
-        ShowInfoById(g_pane.window, IDS_NO_DATA_WHILE_LINKING);
+        ShowInfoById(g_pane.window, IDS_LINKING_REFUSES_DATA);
         return 0;
       }
       if (!SelectedEntry()) {

@@ -60,7 +60,7 @@ void StartFromHourList(HWND window) {
 
 bool RefusedWhileLinking(HWND window) {
   if (!Shell().linking) return false;
-  ShowInfoById(window, IDS_NO_DATA_WHILE_LINKING);
+  ShowInfoById(window, IDS_LINKING_REFUSES_DATA);
   return true;
 }
 

@@ -62,9 +62,7 @@
 // The pane's store and delete: their questions and messages (the block 40960..40975 is this
 // script's; the texts numbered 1174, 2425, 2430 and 7144 elsewhere share other scripts'
 // blocks).
-#define IDD_DELETE_RECURRING \
-  40960  // "dlg_DelRecurrAsk" "Delete Recurring", numbered like
-         // the change question (named ones hide one another)
+#define IDD_DELETE_RECURRING "dlg_DelRecurrAsk"  // "Delete Recurring"
 #define IDC_DELETE_ALL 101
 #define IDC_DELETE_FUTURE 102
 #define IDC_DELETE_PAST 103
@@ -76,15 +74,15 @@
 #define IDS_CAL_HELP_ALARM 40965             // "Alarm"
 #define IDS_CAL_ALARM_KIND_FIRST 40966       // "No sound", "Alarm1" .. "Alarm5": 40966..40971
 
-// "dlg_Alarm", the pane's alarm settings (numbered, as the other questions).
-#define IDD_PANE_ALARM 40976
+// The pane's alarm settings.
+#define IDD_PANE_ALARM "dlg_Alarm"
 #define IDC_PANE_ALARM_KIND 281
 #define IDC_PANE_ALARM_LEAD 282
 #define IDC_PANE_ALARM_PLAY 283
 #define IDC_PANE_ALARM_SOUNDS 125
 
-// "DLG_PREGLED", "Graphical Presentation of Time " (numbered, as the other dialogs here).
-#define IDD_TIME_PRESENTATION 40977
+// "Graphical Presentation of Time ".
+#define IDD_TIME_PRESENTATION "DLG_PREGLED"
 #define IDC_PRESENT_DATE 279
 #define IDC_PRESENT_STEPS 500
 #define IDC_PRESENT_FROM 501

@@ -40,7 +40,7 @@ constexpr int kCloseLid = 2;
 
 bool RefusedWhileLinking(HWND window) {
   if (!Shell().linking) return false;
-  ShowInfoById(window, IDS_NO_DATA_WHILE_LINKING);
+  ShowInfoById(window, IDS_LINKING_REFUSES_DATA);
   return true;
 }
 
@@ -294,7 +294,6 @@ INT_PTR CALLBACK DeleteRecurrenceProc(HWND dialog, UINT message, WPARAM wParam, 
 }  // namespace
 
 int AskRecurrenceDelete(HWND owner) {
-  return static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr),
-                                          MAKEINTRESOURCEA(IDD_DELETE_RECURRING), owner,
+  return static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr), IDD_DELETE_RECURRING, owner,
                                           DeleteRecurrenceProc, 0));
 }

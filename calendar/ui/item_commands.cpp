@@ -43,7 +43,7 @@ bool HandleItemCommand(HWND window, int command, const AppointmentItem* selected
       return true;
     case IDM_ATTACHED_NOTES:
       if (Shell().linking) {
-        ShowInfoById(window, IDS_NO_DATA_WHILE_LINKING);
+        ShowInfoById(window, IDS_LINKING_REFUSES_DATA);
       } else if (selected) {
         EditNote(window, *selected);
       }

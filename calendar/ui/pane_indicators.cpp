@@ -150,8 +150,8 @@ void FollowCallPrefix() {
 }
 
 int ShowAlarmSettingsDialog(HWND owner) {
-  return static_cast<int>(DialogBoxParamA(
-      GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PANE_ALARM), owner, AlarmSettingsProc, 0));
+  return static_cast<int>(
+      DialogBoxParamA(GetModuleHandleA(nullptr), IDD_PANE_ALARM, owner, AlarmSettingsProc, 0));
 }
 
 void ToggleIndicator(HWND window, int command) {

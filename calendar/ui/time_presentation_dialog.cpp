@@ -198,6 +198,5 @@ void ShowTimePresentation(HWND owner) {
   PresentationHours(options.startHour, options.startFlag, options.endHour, options.endFlag,
                     &g_state.from, &g_state.to);
   g_state.date = CalendarDate;
-  DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_TIME_PRESENTATION), owner,
-                  TimePresentationProc, 0);
+  DialogBoxParamA(GetModuleHandleA(nullptr), IDD_TIME_PRESENTATION, owner, TimePresentationProc, 0);
 }

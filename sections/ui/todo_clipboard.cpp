@@ -24,7 +24,7 @@ constexpr std::size_t kPastedTextLimit = 1023;
 
 bool RefusedWhileLinking(HWND window) {
   if (!Shell().linking) return false;
-  ShowInfoById(window, IDS_NO_DATA_WHILE_LINKING);
+  ShowInfoById(window, IDS_LINKING_REFUSES_DATA);
   return true;
 }
 

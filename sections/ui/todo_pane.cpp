@@ -157,7 +157,7 @@ void EditNote(HWND window) {
 
 bool RefusedWhileLinking() {
   if (!Shell().linking) return false;
-  ShowInfoById(TodoView().window, IDS_NO_DATA_WHILE_LINKING);
+  ShowInfoById(TodoView().window, IDS_LINKING_REFUSES_DATA);
   return true;
 }
 

@@ -9,14 +9,13 @@
 #define IDS_MORE_USERS_NOTE 501
 // The to-do pane's messages (1005 and 1006 sit in the address table's string block,
 // shell/frame/ui/address_table_ui.rc; 1008, 1009 and 1130 in shell_common.rc).
-#define IDS_TODO_DATE_LOCKED 1005       // "You cannot change the date for a To Do activity ..."
-#define IDS_TODO_PRIORITY_LOCKED 1006   // "You cannot change the priority level ..."
-#define IDS_TODO_TOO_LONG 1008          // "The maximum duration of a To Do activity is six months."
-#define IDS_NO_DATA_WHILE_LINKING 1009  // "It is not possible to enter, change or delete ..."
-#define IDS_DELETE_TODO 1130         // "Are you sure you want to delete this To Do activity ?..."
-#define IDS_INCORRECT_PASSWORD 1050  // "Incorrect Password."
-#define IDS_USERS_FILE_MISSING 1051  // "\"Ini\" file does not exist."
-#define IDS_DATABASE_IN_USE 1052     // "This Database has already been opened."
+#define IDS_TODO_DATE_LOCKED 1005      // "You cannot change the date for a To Do activity ..."
+#define IDS_TODO_PRIORITY_LOCKED 1006  // "You cannot change the priority level ..."
+#define IDS_TODO_TOO_LONG 1008         // "The maximum duration of a To Do activity is six months."
+#define IDS_DELETE_TODO 1130           // "Are you sure you want to delete this To Do activity ?..."
+#define IDS_INCORRECT_PASSWORD 1050    // "Incorrect Password."
+#define IDS_USERS_FILE_MISSING 1051    // "\"Ini\" file does not exist."
+#define IDS_DATABASE_IN_USE 1052       // "This Database has already been opened."
 #define IDS_DATABASE_IN_USE_NO_DELETE 1054   // "... It is not possible to delete it."
 #define IDS_NAME_TOO_SHORT 1056              // "A name must consist of at least one character."
 #define IDS_NAME_EXISTS 1057                 // "Database with this name already exists. ..."
@@ -45,8 +44,8 @@
 #define IDS_DATABASE_PASSWORD_NOTE 2125  // the note of the new-database dialog
 #define IDS_PROGRAM_TITLE 2138
 #define IDS_CONFIRM 2172
-// The notes and anniversary windows' messages.
-#define IDS_LINKING_REFUSES_DATA 1009  // no data changes while linking
+// Messages of the sections' windows.
+#define IDS_LINKING_REFUSES_DATA 1009  // no data changes while linking (every section)
 #define IDS_NO_DATE_SET 1010           // "You have not set the date !"
 #define IDS_FILE_OPEN_ERROR 1091       // "Error in opening a file."
 #define IDS_FILE_TOO_BIG 1092          // a text too big for the notes editor

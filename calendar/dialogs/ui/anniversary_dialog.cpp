@@ -162,7 +162,7 @@ INT_PTR CALLBACK AnniversaryDialogProc(HWND dialog, UINT message, WPARAM wParam,
 int ShowAnniversaryDialog(HWND owner, const AnniversaryRecord* record, const char* text,
                           std::int32_t position, int day, int month) {
   if (Shell().linking) {
-    ShowInfoById(Shell().frame, IDS_NO_DATA_WHILE_LINKING);
+    ShowInfoById(Shell().frame, IDS_LINKING_REFUSES_DATA);
     return 0;
   }
   AnniversaryCall call;

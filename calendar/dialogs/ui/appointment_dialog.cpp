@@ -443,7 +443,7 @@ int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const ch
                           const std::int8_t* endHour, const std::int8_t* endMinute,
                           const std::int8_t* endFlag) {
   if (Shell().linking) {
-    ShowInfoById(Shell().frame, IDS_NO_DATA_WHILE_LINKING);
+    ShowInfoById(Shell().frame, IDS_LINKING_REFUSES_DATA);
     return 0;
   }
   ClearPendingItemNote();

@@ -204,7 +204,7 @@ INT_PTR CALLBACK NoteDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 int ShowNoteDialog(HWND owner, const NoteRecord* record, const char* text, int) {
   if (Shell().linking) {
-    ShowInfoById(Shell().frame, IDS_NO_DATA_WHILE_LINKING);
+    ShowInfoById(Shell().frame, IDS_LINKING_REFUSES_DATA);
     return 0;
   }
   NoteCall call;

@@ -249,7 +249,7 @@ INT_PTR CALLBACK PlannerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 int ShowPlannerDialog(HWND owner, const PlannerProjectRecord* record, const char* text,
                       const int* presets, int flag) {
   if (Shell().linking) {
-    ShowInfoById(Shell().frame, IDS_NO_DATA_WHILE_LINKING);
+    ShowInfoById(Shell().frame, IDS_LINKING_REFUSES_DATA);
     return 0;
   }
   PlannerCall call;

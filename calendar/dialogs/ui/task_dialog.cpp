@@ -276,7 +276,7 @@ int TodoDialogOpen() {
 
 int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::int32_t position) {
   if (Shell().linking) {
-    ShowInfoById(Shell().frame, IDS_NO_DATA_WHILE_LINKING);
+    ShowInfoById(Shell().frame, IDS_LINKING_REFUSES_DATA);
     return 0;
   }
   TaskCall call;
