@@ -7,7 +7,7 @@
 #include "address/ui/history_dialog_ids.h"
 #include "address/ui/history_dialogs.h"
 #include "shell/common/safe_links.h"
-#include "shell/common/ui/message_box.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 
@@ -17,7 +17,10 @@ void OpenHistoryAttachment(HWND owner, const char* path) {
     const std::string question = LoadTextString(IDS_HISTORY_OPEN_PROGRAM_QUESTION);
     std::string text(question.size() + std::string(path).size() + 1, '\0');
     std::snprintf(text.data(), text.size(), question.c_str(), path);
-    if (!AskYesNo(owner, text.c_str())) return;
+    // A warning whose safe answer, No, is the one Enter gives.
+    if (MessageBoxA(owner, text.c_str(), LoadTextString(IDS_QUESTION).c_str(),
+                    MB_ICONWARNING | MB_YESNO | MB_DEFBUTTON2) != IDYES)
+      return;
   }
   ShellOpen(path);
 }
