@@ -1,5 +1,6 @@
 // The mail merge sending window over a recording mail kit: what is logged, sent and put into the
-// contact history, Stop during an e-mail, where the window sits, and a missing or offline kit.
+// contact history, Stop during an e-mail, where the window sits, and a missing or offline kit;
+// and one run through the real kit to the loopback SMTP sink.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -23,6 +24,7 @@
 #include "store/engine/section_codes.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/smtp_sink_client.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {
@@ -288,6 +290,59 @@ TEST_F(MailMergeSendingTest, AMissingOrOfflineKitOpensNoWindow) {
   }
   InstallKit("");
   EXPECT_TRUE(CheckMailConnection(frame_));
+}
+
+TEST_F(MailMergeSendingTest, ThroughTheKitTheSinkGetsExactlyTheSelectedMessages) {
+  SmtpSink sink;
+  ASSERT_TRUE(OpenSmtpSink(&sink)) << "the SMTP sink is not running (ctest starts it)";
+  ASSERT_TRUE(TrustSinkCertificateAuthority(sink));
+  ASSERT_TRUE(CopyFileByName(JoinPath(TestProgramFolder(), "Re_mailp.dll"),
+                             JoinPath(program_, "Re_mailp.dll")));
+  ASSERT_TRUE(WriteKitSettings(program_, sink.ports["starttls"], "STARTTLS"));
+  const std::string attachment = JoinPath(program_, "catalogue.txt");
+  ASSERT_TRUE(WriteWholeFile(attachment, "Roses 4.50\r\nTulips 2.10\r\n"));
+  const std::string tag = std::to_string(GetCurrentProcessId()) + "-" +
+                          std::to_string(GetTickCount()) + "@meadow.example";
+
+  MailMergeRun run = EmailRun({"Ann Lee", "-Bob Ray", "Carol Fry"});
+  for (MailMergeRecipient& r : run.recipients) {
+    std::string first(r.record.fields[1], std::strcspn(r.record.fields[1], " "));
+    std::snprintf(r.record.fields[19], sizeof r.record.fields[19], "%s.%s", first.c_str(),
+                  tag.c_str());
+  }
+  MailMergeSettings& s = run.settings;
+  std::strcpy(s.smtpServer, "localhost");
+  std::snprintf(s.userName, sizeof s.userName, "%s", sink.user.c_str());
+  std::snprintf(s.password, sizeof s.password, "%s", sink.password.c_str());
+  std::snprintf(s.attachments[0], sizeof s.attachments[0], "%s", attachment.c_str());
+  s.message = "Dear <<First_Name>>,\r\n.\r\nThe spring catalogue is attached.";
+
+  ASSERT_EQ(StartMailMergeSending(run), 1);
+  HWND window = GetMailMergeSendingWindow();
+  ASSERT_TRUE(WaitUntilDone(30000)) << ItemText(window, IDC_MM_SEND_STATUS);
+  EXPECT_EQ(Lines(ItemText(window, IDC_MM_SEND_LOG), "\r\n"),
+            (std::vector<std::string>{"1 : Internet mail : Send to : Ann Lee : True",
+                                      "2 : Internet mail : Send to : Carol Fry : True"}));
+  EXPECT_EQ(ItemText(window, IDC_MM_SEND_STATUS), "Sent to Carol." + tag);
+  for (int id : {IDC_MM_SEND_LOG, IDC_MM_SEND_STATUS, IDC_MM_SEND_COUNTS})
+    EXPECT_EQ(ItemText(window, id).find(sink.password), std::string::npos);
+  SaveWindowShot(window, "mail-merge-sending-kit");
+
+  std::vector<SinkMessage> messages = SinkMessagesTo(sink, tag);
+  ASSERT_EQ(messages.size(), 2u);
+  const char* firstNames[] = {"Ann", "Carol"};
+  for (int i = 0; i < 2; ++i) {
+    std::map<std::string, std::string>& m = messages[static_cast<std::size_t>(i)].fields;
+    EXPECT_EQ(m["rcpt_to"], std::string(firstNames[i]) + "." + tag);
+    EXPECT_EQ(m["subject"], "Spring catalogue");
+    EXPECT_EQ(m["body"],
+              std::string("Dear ") + firstNames[i] + ",\n.\nThe spring catalogue is attached.");
+    EXPECT_EQ(m["auth"], sink.user);
+    EXPECT_EQ(m["tls"], "1");
+    EXPECT_EQ(messages[static_cast<std::size_t>(i)].attachments,
+              std::vector<std::string>{"catalogue.txt:" + HexOf("Roses 4.50\r\nTulips 2.10\r\n")});
+  }
+  EXPECT_EQ(HistoryCount(100, 3), 2);
 }
 
 }  // namespace
