@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "address/ui/address_window.h"
 #include "address/ui/contact_action_ids.h"
 #include "address/ui/contact_actions.h"
+#include "address/ui/history_dialog_ids.h"
 #include "address/ui/history_pane.h"
 #include "address/ui/history_pane_ids.h"
 #include "address/ui/telephony_request.h"
@@ -179,6 +181,46 @@ TEST_F(ContactActionsTest, ATickedBoxLogsTheCallThroughTheHistoryPane) {
   ASSERT_EQ(count, 1);
   EXPECT_STREQ(loaded[0].details, "Agreed on the 22nd");
   EXPECT_EQ(SendMessageA(GetHistoryListWindow(), LB_GETCURSEL, 0, 0), 0) << "the new entry";
+}
+
+// The whole chain with the real "History Record": the call is placed half a second after the
+// dialog opened while it stays open for the details; a dialog closed before that places none.
+TEST_F(ContactActionsTest, HistoryRecordPlacesTheLoggedCallHalfASecondAfterItOpened) {
+  SetHistoryRecordRunner(nullptr);
+  ShowContact();
+  auto logCall = [&](const std::function<void(HWND)>& answerRecord) {
+    {
+      ModalDialogDriver call([](HWND dialog) { PressDialogButton(dialog, IDOK); });
+      ShowContactCallDialog(host_.window, &AddressView().current, -1);
+      ASSERT_TRUE(call.handled());
+    }
+    ModalDialogDriver record(answerRecord);
+    PumpMessagesFor(200);
+    for (int waited = 0; !record.handled() && waited < 5000; waited += 50) PumpMessagesFor(50);
+    ASSERT_TRUE(record.handled());
+    PumpMessagesFor(100);
+  };
+
+  logCall([](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
+  PumpMessagesFor(800);
+  EXPECT_TRUE(g_calls.empty()) << "closed before the half second";
+
+  bool openDuringCall = false;
+  logCall([&](HWND dialog) {
+    EXPECT_EQ(Text(dialog, IDC_HISTORY_RECORD_TYPE), "Call completed");
+    for (int waited = 0; g_calls.empty() && waited < 3000; waited += 50) PumpMessagesFor(50);
+    openDuringCall = IsWindow(dialog) && IsWindowVisible(dialog);
+    SetDlgItemTextA(dialog, IDC_HISTORY_RECORD_DETAILS, "Confirmed the 22nd");
+    PressDialogButton(dialog, IDOK);
+  });
+  EXPECT_EQ(g_calls, std::vector<std::string>{"01632 960 504|Patel, Anita"});
+  EXPECT_TRUE(openDuringCall);
+  EXPECT_FALSE(IsHistoryActionPending());
+  int count = 0;
+  HistoryRecord* loaded = GetLoadedHistory(&count);
+  ASSERT_EQ(count, 1);
+  EXPECT_STREQ(loaded[0].type, "Call completed");
+  EXPECT_STREQ(loaded[0].details, "Confirmed the 22nd");
 }
 
 TEST_F(ContactActionsTest, AWebFieldIsPreselectedAndCapitalsAreNotOffered) {
