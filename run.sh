@@ -10,11 +10,22 @@ cmake --build --preset win -j "$(nproc)"
 scripts/wine-prefix.sh build/win
 source scripts/wine-env.sh build/win
 bin="build/win/bin"
+# The word processors' stand-in servers, registered as their installers would, so that the mail
+# merge's letters are written to build/win/standins/Letters.
+register_standins() {
+  local dll
+  for dll in build/win/standins/word_app.dll build/win/standins/word_perfect.dll; do
+    wine regsvr32 /s "$(winepath -w "$dll")" </dev/null >/dev/null 2>&1 ||
+      echo "run.sh: could not register $dll" >&2
+  done
+}
 if [ -n "${DISPLAY:-}" ]; then
+  register_standins
   cd "$bin"
   exec wine Orvane95.exe
 fi
 export DISPLAY="$(scripts/xvfb-ensure.sh build/win)"
+register_standins
 mkdir -p build/screens
 shot="build/screens/orvane95-$(date +%Y%m%d-%H%M%S).png"
 ( cd "$bin" && wine explorer /desktop=Orvane,1280x1024 Orvane95.exe </dev/null >/dev/null 2>&1 & )

@@ -329,6 +329,8 @@ int CompactHistoryFile() {
     // The progress's whole: never zero or below, even for a file of one record or none.
     const std::int32_t length = GetFileLength(file.get());
     const int total = std::max<std::int32_t>((length - kHistoryTypeTableSize) / kRecordSize, 1);
+    const bool shown = complete && g_compactProgress;
+    if (shown) g_compactProgress(0, total);
     HistoryRecord record;
     for (std::int32_t n = 0; complete && ReadRecord(file.get(), n, &record); ++n) {
       if (record.live != 0) {
@@ -337,6 +339,7 @@ int CompactHistoryFile() {
       }
       if (g_compactProgress) g_compactProgress(n + 1, total);
     }
+    if (shown) g_compactProgress(kHistoryCompactEnded, total);
     complete = FlushIfSafe(copy, 1) == 1 && complete;
     complete = CloseFile(copy) != 0 && complete;
   }
@@ -360,6 +363,15 @@ int ReadHistoryTypes(HistoryTypeSlot* types) {
     if (slot.inUse == 1) types[count++] = slot;
   }
   return count;
+}
+
+void MakeHistoryTypeTable(const std::vector<std::string>& names, HistoryTypeSlot* table) {
+  std::memset(table, 0, kHistoryTypeTableSize);
+  const std::size_t count = std::min<std::size_t>(names.size(), kHistoryTypeCount);
+  for (std::size_t i = 0; i < count; ++i) {
+    table[i].inUse = 1;
+    CopyFixedText(table[i].name, names[i].c_str());
+  }
 }
 
 int WriteHistoryTypes(const HistoryTypeSlot* table) {

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #pragma pack(push, 1)
 struct HistoryRecord {
@@ -96,10 +98,15 @@ int DeleteHistoryRecord(std::int32_t uniqueId);
 int DeleteAddressHistory(std::int32_t addressId);
 // Rewrites the file without its deleted records: the copy is made beside it and replaces it in
 // one step once complete, so that a failure keeps every entry. The live records copied, 0 on
-// failure. The progress (done, total records) goes to the hook when one is set.
+// failure. The progress goes to the hook when one is set: done 0 when the copying starts, the
+// records read after each record, kHistoryCompactEnded when it stopped (total at least 1).
 int CompactHistoryFile();
+constexpr int kHistoryCompactEnded = -1;
 void SetHistoryCompactProgress(void (*progress)(int done, int total));
 // The in-use types in slot order into types (room for 200); their number, 0 on failure.
 int ReadHistoryTypes(HistoryTypeSlot* types);
 // Writes the whole table of 200 slots. 1, or 0.
 int WriteHistoryTypes(const HistoryTypeSlot* table);
+// A table of 200 slots with the names in slots 0, 1, 2... (in use, at most 29 characters each)
+// and every other slot zero.
+void MakeHistoryTypeTable(const std::vector<std::string>& names, HistoryTypeSlot* table);

@@ -192,7 +192,9 @@ TEST_F(ContactHistoryTest, SortsPutNoonAtNoonAndCompareTextsWithoutCase) {
 TEST_F(ContactHistoryTest, CompactionOfOneRecordOrNoneAndAFailedCopyKeepEveryEntry) {
   static std::vector<int> totals;
   totals.clear();
-  SetHistoryCompactProgress([](int, int total) { totals.push_back(total); });
+  SetHistoryCompactProgress([](int done, int total) {
+    if (done > 0) totals.push_back(total);
+  });
   WriteFile({Entry(1, "only")});
   EXPECT_EQ(CompactHistoryFile(), 1);
   EXPECT_EQ(totals, std::vector<int>{1});

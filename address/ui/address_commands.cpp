@@ -12,6 +12,7 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/contact_actions.h"
 #include "address/ui/picture_window.h"
 #include "calendar/dialogs/pending_item_note.h"
 #include "shell/common/command_ids.h"
@@ -36,11 +37,6 @@ constexpr int kHistoryDelete = 102;
 constexpr int kHistoryCopy = 107;
 constexpr int kHistoryCut = 108;
 constexpr int kHistoryPaste = 109;
-
-// Contact history actions of ShowContactAction.
-constexpr int kActionMail = 0;
-constexpr int kActionWeb = 1;
-constexpr int kActionCall = 2;
 
 // Keys of "ACC_ADRESS" that the history pane takes while its list has the focus, and what they
 // are in the window otherwise; menu items that stand for one of the window's own commands.
@@ -157,6 +153,12 @@ void EditSelectedNote(HWND window) {
   SaveItemNote(kSectionAddressBook, low, high);
 }
 
+// The contact the window shows, for the contact actions; null when none is.
+const AddressRecord* ShownContact() {
+  const AddressViewState& v = AddressView();
+  return v.recordSelected ? &v.current : nullptr;
+}
+
 }  // namespace
 
 LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -237,13 +239,13 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_MAIL_MERGE:
       return RunAddressMailMerge(window);
     case IDM_EDIT_SLOT(3):  // Phone Call
-      ShowContactAction(window, kActionCall, v.current, -1);
+      ShowContactCallDialog(window, ShownContact(), -1);
       return 1;
     case IDM_EDIT_SLOT(4):  // Send E-mail
-      ShowContactAction(window, kActionMail, v.current, -1);
+      ShowContactMailDialog(window, ShownContact(), -1);
       return 1;
     case IDM_EDIT_SLOT(5):  // Go to Web
-      ShowContactAction(window, kActionWeb, v.current, -1);
+      ShowContactWebDialog(window, ShownContact(), -1);
       return 1;
     case IDM_EDIT_SLOT(9):  // Links
       ShowItemLinksDialog(window, kSectionAddressBook, v.current.uniqueId, v.current.recordNumber);

@@ -18,6 +18,7 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/contact_actions.h"
 #include "address/ui/picture_window.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
@@ -390,7 +391,17 @@ int HitDetailLinks(HWND pane, int x, int y, int mode) {
         g_pane.cursor = v.hand;
       } else {
         Flash(pane, row);
-        ShowContactAction(v.window, static_cast<int>(kind), v.current, row.field);
+        switch (kind) {
+          case LinkKind::kEmail:
+            ShowContactMailDialog(v.window, &v.current, row.field);
+            break;
+          case LinkKind::kWeb:
+            ShowContactWebDialog(v.window, &v.current, row.field);
+            break;
+          case LinkKind::kPhone:
+            ShowContactCallDialog(v.window, &v.current, row.field);
+            break;
+        }
       }
       return 1;
     }

@@ -42,12 +42,10 @@ std::string AddressPicturePath(const AddressRecord& record);
 // The detail pane's scroll position in lines.
 int GetDetailScroll();
 
-// What the detail pane asks of the contact history (its pane and its contact actions): the
-// history of a contact (unique id -1: of the current tab's group), the pane's colouring, and the
-// Send E-mail (0), Go to Web (1) and Phone Call (2) dialogs for a field of a record.
+// What the detail pane asks of the contact history pane: the history of the shown contact (or
+// of none), and the pane's colouring.
 void ShowAddressHistory();
 void SetHistoryColorMode(int colorOn);
-void ShowContactAction(HWND window, int action, const AddressRecord& record, int field);
 
 // The address search dialog "Search - [ Address ]": 0 nothing chosen, 1 go to, 2 edit the contact
 // whose unique id and group it put into the result.

@@ -14,6 +14,9 @@ void ShowContactWebDialog(HWND owner, const AddressRecord* record, int field);
 
 // The pending history entry (type room 30, details room 500) of the last action dialog.
 void TakePendingHistoryEntry(char* type, char* details);
+// The pending action's target and called party (room 255 each); its kind (0 none, 1 phone call,
+// 2 e-mail, 3 web page).
+int TakePendingContactAction(char* target, char* calledParty);
 // Carries out the pending action (dial, mail, open the page); called by "History Record" half a
 // second after it opened while the history pane logs an action.
 void CarryOutPendingContactAction();

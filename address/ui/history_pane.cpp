@@ -10,6 +10,8 @@
 #include "address/contact_history.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
+#include "address/ui/contact_actions.h"
+#include "address/ui/history_dialogs.h"
 #include "address/ui/history_pane_ids.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
@@ -86,6 +88,7 @@ struct Pane {
   HBRUSH listBrush = nullptr;
 };
 Pane g_pane;
+HistoryRecordRunner g_recordRunner = ShowHistoryRecordDialog;
 
 int PaletteInUse() {
   if (g_pane.monochrome) return kMonochrome;
@@ -162,11 +165,28 @@ void CopySelected() {
   CopyRecordToClipboard(kSectionContactHistory, entry, sizeof *entry, "");
 }
 
+bool CanAddEntries() {
+  int count = 0;
+  return GetLoadedHistory(&count) && GetShownHistoryAddress() >= 0 && g_pane.list;
+}
+
+// Stores the entry (the wait cursor up) and reloads with it selected; a refused store beeps and
+// shows the list as the file holds it.
+void StoreAndReload(HistoryRecord* entry, bool isNew) {
+  ShowWaitCursor();
+  const int stored = isNew ? AddHistoryRecord(entry) : UpdateHistoryRecord(*entry);
+  Reload(stored == 1 ? entry->uniqueId : -1);
+  if (stored == 1) {
+    PlayEventSound(1);
+  } else {
+    MessageBeep(MB_OK);
+  }
+  RestoreCursor();
+}
+
 void PasteEntry() {
   HistoryRecord pasted{};
-  int count = 0;
-  if (!GetLoadedHistory(&count) || GetShownHistoryAddress() < 0 ||
-      !CanPasteInto(kSectionContactHistory) ||
+  if (!CanAddEntries() || !CanPasteInto(kSectionContactHistory) ||
       PasteClipboardAs(kSectionContactHistory, &pasted) == 0) {
     MessageBeep(MB_OK);
     return;
@@ -175,12 +195,61 @@ void PasteEntry() {
     ShowInfoById(g_pane.window, IDS_LINKING_REFUSES_DATA);
     return;
   }
-  ShowWaitCursor();
-  if (AddHistoryRecord(&pasted) == 1) {
-    Reload(pasted.uniqueId);
-    PlayEventSound(1);
+  StoreAndReload(&pasted, true);
+}
+
+void NewEntry() {
+  if (!CanAddEntries()) return;
+  HistoryRecord entry{};
+  if (ShowHistoryRecordDialog(g_pane.window, &entry, kHistoryRecordNew, nullptr, nullptr) == 1)
+    StoreAndReload(&entry, true);
+}
+
+void EditEntry() {
+  const HistoryRecord* selected = SelectedEntry();
+  if (!selected) return;
+  HistoryRecord entry = *selected;
+  if (ShowHistoryRecordDialog(g_pane.window, &entry, kHistoryRecordEdit, nullptr, nullptr) == 1)
+    StoreAndReload(&entry, false);
+}
+
+// The entry chosen in "Search History" selected and opened for editing.
+void SearchEntries() {
+  if (ShowSearchHistoryDialog(g_pane.window) != 1) return;
+  int count = 0;
+  const HistoryRecord* records = GetLoadedHistory(&count);
+  for (int row = 0; records && row < count; ++row) {
+    if (records[row].uniqueId != GetHistorySearchResult()) continue;
+    SendMessageA(g_pane.list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    EnableRecordButtons(true);
+    PostMessageA(g_pane.window, WM_COMMAND, IDC_HISTORY_EDIT, 0);
+    return;
   }
-  RestoreCursor();
+}
+
+void OpenSelectedAttachment() {
+  const HistoryRecord* entry = SelectedEntry();
+  if (!entry || entry->attachment[0] == '\0') return;
+  const std::string path(entry->attachment, strnlen(entry->attachment, sizeof entry->attachment));
+  OpenHistoryAttachment(g_pane.window, path.c_str());
+}
+
+// Logs the action of the last contact action dialog: "History Record" preset with its type
+// carries the action out half a second after it opened; on OK the entry is stored. Without a
+// contact to log it for, the action is carried out at once.
+void LogContactAction() {
+  int count = 0;
+  if (!GetLoadedHistory(&count) || GetShownHistoryAddress() < 0) {
+    CarryOutPendingContactAction();
+    return;
+  }
+  char type[30] = "", details[500] = "";
+  TakePendingHistoryEntry(type, details);
+  HistoryRecord entry{};
+  g_pane.actionPending = true;
+  if (g_recordRunner(g_pane.window, &entry, kHistoryRecordNew, type, details) == 1)
+    StoreAndReload(&entry, true);
+  g_pane.actionPending = false;
 }
 
 void ChooseSort(int order) {
@@ -222,9 +291,7 @@ void ShowContextMenu(POINT screen) {
   const UINT record = entry ? MF_ENABLED : MF_GRAYED;
   for (int id : {IDC_HISTORY_EDIT, IDC_HISTORY_DELETE, IDM_HISTORY_CUT, IDM_HISTORY_COPY})
     EnableMenuItem(popup, id, MF_BYCOMMAND | record);
-  int count = 0;
-  const bool paste = CanPasteInto(kSectionContactHistory) && GetLoadedHistory(&count) &&
-                     GetShownHistoryAddress() >= 0;
+  const bool paste = CanPasteInto(kSectionContactHistory) && CanAddEntries();
   EnableMenuItem(popup, IDM_HISTORY_PASTE, MF_BYCOMMAND | (paste ? MF_ENABLED : MF_GRAYED));
   EnableMenuItem(popup, IDM_HISTORY_OPEN,
                  MF_BYCOMMAND | (entry && entry->attachment[0] ? MF_ENABLED : MF_GRAYED));
@@ -235,8 +302,20 @@ void ShowContextMenu(POINT screen) {
 
 LRESULT HandleCommand(WPARAM wParam) {
   switch (LOWORD(wParam)) {
+    case IDC_HISTORY_NEW:
+      NewEntry();
+      return 0;
+    case IDC_HISTORY_EDIT:
+      EditEntry();
+      return 0;
     case IDC_HISTORY_DELETE:
       return DeleteSelected();
+    case IDC_HISTORY_SEARCH:
+      SearchEntries();
+      return 0;
+    case IDM_HISTORY_OPEN:
+      OpenSelectedAttachment();
+      return 0;
     case IDC_HISTORY_SORT:
       ShowSortMenu();
       return 0;
@@ -270,8 +349,13 @@ LRESULT HandleCommand(WPARAM wParam) {
     case IDM_HISTORY_SORT_DETAILS:
       ChooseSort(LOWORD(wParam) - IDM_HISTORY_SORT_DATE + 1);
       return 0;
+    case IDC_HISTORY_REPORT:
+      ShowHistoryReport(g_pane.window);
+      return 0;
+    case IDM_HISTORY_LOG_ACTION:
+      LogContactAction();
+      return 0;
   }
-  // New, Edit, Search, the report and opening an attachment come with the history dialogs.
   return 0;
 }
 
@@ -503,6 +587,7 @@ HWND CreateHistoryPane(HWND window) {
   }
   // A new pane forgets the contact shown before: its first call always loads.
   SetShownHistoryAddress(kNoAddressShownYet);
+  SetHistoryCompactProgress(ShowHistoryCompactProgress);
   g_pane = Pane{};
   g_pane.monochrome = AddressView().colorOn ? 0 : 1;
   return CreateWindowExA(0, kPaneClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
@@ -552,4 +637,8 @@ void RequestHistoryReload() {
 
 bool IsHistoryActionPending() {
   return g_pane.actionPending;
+}
+
+void SetHistoryRecordRunner(HistoryRecordRunner runner) {
+  g_recordRunner = runner ? runner : ShowHistoryRecordDialog;
 }

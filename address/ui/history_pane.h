@@ -15,3 +15,10 @@ HWND GetHistoryListWindow();
 void RequestHistoryReload();
 // Set only while a "History Record" dialog opened to log a contact action runs.
 bool IsHistoryActionPending();
+
+// Tests answer the "History Record" of a logged contact action themselves (the dialog's
+// arguments and answer); null puts the dialog back.
+struct HistoryRecord;
+using HistoryRecordRunner = int (*)(HWND owner, HistoryRecord* record, int mode,
+                                    const char* presetType, const char* presetDetails);
+void SetHistoryRecordRunner(HistoryRecordRunner runner);

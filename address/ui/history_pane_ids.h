@@ -17,6 +17,7 @@
 #define IDM_HISTORY_SORT_TYPE 111
 #define IDM_HISTORY_SORT_DETAILS 112
 #define IDC_HISTORY_REPORT 113
+#define IDM_HISTORY_LOG_ACTION 1005  // posted by a contact action dialog to log its action
 
 #define IDB_HISTORY_ATTACHMENT 8034  // 9 x 9 on magenta
 #define IDB_HISTORY_REPORT 8035      // 12 x 11 on magenta

@@ -69,3 +69,21 @@ bool IsPlainMailAddress(const std::string& text) {
   }
   return true;
 }
+
+bool IsRunnableFileName(const std::string& path) {
+  static const char* const kRunnable[] = {
+      "exe", "com", "bat", "cmd", "pif", "scr", "lnk",         "url",       "vbs",   "vbe",
+      "js",  "jse", "wsf", "wsh", "ws",  "hta", "msi",         "msp",       "cpl",   "jar",
+      "ps1", "reg", "inf", "scf", "msc", "chm", "application", "appref-ms", "gadget"};
+  std::size_t end = path.find_last_not_of(". ");
+  if (end == std::string::npos) return true;
+  const std::string name = path.substr(0, end + 1);
+  const std::size_t folder = name.find_last_of("\\/:");
+  const std::size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos || (folder != std::string::npos && dot < folder)) return true;
+  std::string extension = name.substr(dot + 1);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* runnable : kRunnable)
+    if (extension == runnable) return true;
+  return false;
+}

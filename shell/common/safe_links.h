@@ -12,3 +12,7 @@ bool MakeSafeWebAddress(const std::string& text, std::string* address);
 // A plain "name@host" address: no blanks, line breaks, "?", "&" or other characters that a
 // "mailto:" target would read as more than the address.
 bool IsPlainMailAddress(const std::string& text);
+// Whether opening the file through the shell would run it as a program: programs, scripts,
+// installers, shortcuts and the like by their extension (trailing dots and blanks, which the
+// system drops, ignored), and names without one, which the shell may complete to a program.
+bool IsRunnableFileName(const std::string& path);

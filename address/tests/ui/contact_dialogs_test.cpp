@@ -8,6 +8,7 @@
 
 #include "address/address_records.h"
 #include "address/internet_book.h"
+#include "address/tests/ui/action_recorders.h"
 #include "address/tests/ui/address_host.h"
 #include "address/ui/address_search_dialog.h"
 #include "address/ui/address_view_state.h"
@@ -34,21 +35,8 @@
 
 namespace {
 
-// What the tests' telephony and shell were asked.
-std::vector<std::string> g_calls;
-std::vector<std::string> g_opened;
-LONG WINAPI RecordCall(LPCSTR number, LPCSTR, LPCSTR calledParty, LPCSTR) {
-  g_calls.push_back(std::string(number) + "|" + calledParty);
-  return 0;
-}
-MakeCallRequest BindRecorder() {
-  return RecordCall;
-}
 MakeCallRequest BindNothing() {
   return nullptr;
-}
-void RecordOpen(const char* target) {
-  g_opened.push_back(target);
 }
 LocalDateTime TenThirtySeven() {
   return LocalDateTime{2003, 4, 15, 10, 37, 12, 2};

@@ -45,4 +45,16 @@ TEST(SafeLinksTest, OnlyPlainMailAddressesAreSent) {
   }
 }
 
+TEST(SafeLinksTest, ProgramsScriptsAndShortcutsAreRunnableDocumentsAreNot) {
+  for (const char* runnable : {"C:\\Tools\\setup.EXE", "c:\\x\\run.bat", "notes.txt.exe",
+                               "d:\\a\\evil.exe. . ", "\\\\server\\share\\go.lnk", "script.VbS",
+                               "page.hta", "c:\\folder.v2\\tool", "notepad", ""}) {
+    EXPECT_TRUE(IsRunnableFileName(runnable)) << runnable;
+  }
+  for (const char* document :
+       {"C:\\Letters\\offer.doc", "c:\\x\\photo.JPG", "quote.exe.pdf", "d:\\a.b\\notes.txt"}) {
+    EXPECT_FALSE(IsRunnableFileName(document)) << document;
+  }
+}
+
 }  // namespace

@@ -118,6 +118,8 @@ void RunPrintCommand(HWND owner);
 void RunWebPublishWizard(HWND mdiClient, HINSTANCE instance);
 void RunImportWizard(HWND owner, HINSTANCE instance, int kind);
 void RunExportWizard(HWND owner, HINSTANCE instance);
+// Prints the lines of a multi-line edit with a cancel box of that caption (exchange/ui).
+int PrintEditText(HINSTANCE instance, HWND owner, HWND edit, const char* caption);
 void RunMailClientImport(HWND owner);
 
 // Options and the other dialogs of the frame's commands.
