@@ -10,6 +10,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
+#include "store/sections/item_link_hooks.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ void LogDeletedAddress(const SyncStamp& stamp) {
   LogDeletedSyncRecord(kSectionAddressBook, stamp);
 }
 
+void RemoveContactLinks(std::int32_t uniqueId, std::int32_t recordNumber) {
+  RemoveItemLinks(kSectionAddressBook, uniqueId, recordNumber);
+}
+
 void DeleteContactHistory(std::int32_t uniqueId) {
   DeleteAddressHistory(uniqueId);
 }
@@ -68,6 +73,6 @@ void InstallAddressTableHooks() {
   hooks.refreshView = RefreshAddressWindow;
   hooks.logDeleted = LogDeletedAddress;
   hooks.deleteHistory = DeleteContactHistory;
-  // The links of a contact have no store in this program yet.
+  hooks.removeLinks = RemoveContactLinks;
   SetAddressTableHooks(hooks);
 }
