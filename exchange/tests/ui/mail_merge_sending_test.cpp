@@ -13,6 +13,7 @@
 
 #include "address/contact_history.h"
 #include "exchange/mail_merge_run.h"
+#include "exchange/tests/ui/sending_window_waits.h"
 #include "exchange/ui/mail_merge_sending.h"
 #include "exchange/ui/mail_merge_sending_ids.h"
 #include "exchange/ui/mapi.h"
@@ -128,20 +129,6 @@ class MailMergeSendingTest : public SectionWindowTest {
     std::strcpy(s.historyDescription, "Spring catalogue");
     run.fieldNames = {"Title", "First_Name", "Last_Name"};
     return run;
-  }
-  // Pumps until the window shows "Ok" (true) or the time is up.
-  bool WaitUntilDone(DWORD milliseconds) {
-    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-      HWND window = GetMailMergeSendingWindow();
-      if (window && IsWindowVisible(GetDlgItem(window, IDC_MM_SEND_OK))) return true;
-      PumpMessagesFor(50);
-    }
-    return false;
-  }
-  bool WaitUntilClosed(DWORD milliseconds) {
-    for (DWORD waited = 0; waited < milliseconds && GetMailMergeSendingWindow(); waited += 50)
-      PumpMessagesFor(50);
-    return GetMailMergeSendingWindow() == nullptr;
   }
   // The contact history entries of the contact.
   std::vector<HistoryRecord> History(std::int32_t addressId) {

@@ -11,6 +11,7 @@
 
 #include "address/contact_history.h"
 #include "exchange/mail_merge_run.h"
+#include "exchange/tests/ui/sending_window_waits.h"
 #include "exchange/ui/mail_merge_sending.h"
 #include "exchange/ui/mail_merge_sending_ids.h"
 #include "exchange/ui/word_processor_letters.h"
@@ -112,14 +113,6 @@ class WordProcessorServersTest : public SectionWindowTest {
     });
     *result = call();
     return told;
-  }
-  bool WaitUntilDone(DWORD milliseconds) {
-    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-      HWND window = GetMailMergeSendingWindow();
-      if (window && IsWindowVisible(GetDlgItem(window, IDC_MM_SEND_OK))) return true;
-      PumpMessagesFor(50);
-    }
-    return false;
   }
   std::string program_, templates_, data_, letters_;
 };
