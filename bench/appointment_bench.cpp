@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
 #include "bench/bench_folder.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
 #include "store/engine/result_tables.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/safe_flush_setting.h"

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "address/address_base.h"
+#include "app/database/database.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
-#include "store/database/database.h"
 #include "store/engine/chain_store.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"

@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
+#include "app/home/day_items.h"
 #include "bench/bench_folder.h"
 #include "sections/expense_store.h"
-#include "shell/home/day_items.h"
 #include "store/engine/dates.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/todo_global.h"

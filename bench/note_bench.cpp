@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
+#include "app/database/database.h"
 #include "bench/bench_folder.h"
 #include "platform/system.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
 #include "bench/bench_folder.h"
 #include "platform/system.h"
 #include "sections/expense_store.h"
 #include "sections/planner_year.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/result_tables.h"

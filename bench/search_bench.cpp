@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
+#include "app/help/help_index.h"
+#include "app/search/search_header.h"
 #include "bench/bench_folder.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "platform/system.h"
 #include "shell/common/regional_format.h"
-#include "shell/help/help_index.h"
-#include "shell/search/search_header.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
 #include "store/engine/report_line_callback.h"

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
+#include "app/search/search_header.h"
 #include "bench/bench_folder.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
-#include "shell/search/search_header.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"

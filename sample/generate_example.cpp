@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "sample/address_sample.h"
@@ -19,7 +20,6 @@
 #include "sample/planner_sample.h"
 #include "sample/sample_description.h"
 #include "sample/todo_sample.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"

@@ -13,7 +13,7 @@
 # adds its row (and its ui/ row) here.
 #
 # Tests: a file under X/tests/ may include what X may include, X itself, X/tests/, the shared
-# test support (testsupport/), and the composition of a database (store/database/), since
+# test support (testsupport/), and the composition of a database (app/database/), since
 # fixtures open whole databases. Under X/tests/ui/ the same holds with X/ui for X, plus
 # testsupport/ui/. Test code (a tests/ folder) is included by tests only.
 set -uo pipefail
@@ -21,46 +21,48 @@ cd "$(dirname "$0")/.."
 
 # folder                may include
 read -r -d '' LAYERS <<'EOF'
-platform               -
-platform/win32         platform
-platform/posix         platform
-testsupport            platform
-testsupport/ui         platform testsupport
-store/engine           platform
-store/records          platform store/engine
-store/sections         platform store/engine store/records
-address                platform store/engine store/records shell/common
-address/store          platform store/engine store/records store/sections address shell/common
-links                  platform store/engine store/records store/sections address sections
-sections               platform store/engine store/records store/sections
-calendar               platform store/engine store/records store/sections
-exchange               platform store/engine store/records store/sections address address/store links sections calendar shell/common
-connectors             platform store/records
-store/database         platform store/engine store/records store/sections address links sections calendar
-shell/common           platform
-shell/common/ui        platform store/engine shell/common
-shell/frame            platform store/engine shell/common
-shell/search           platform store/engine store/records shell/common
-shell/search/ui        platform store/engine store/records store/sections sections shell/common shell/common/ui shell/frame shell/search
-shell/help             platform store/engine shell/common
-shell/help/ui          platform store/engine shell/common shell/common/ui shell/help
-shell/frame/ui         platform store/engine store/records store/sections store/sections/ui store/database address calendar calendar/dialogs/ui shell/common shell/common/ui shell/frame shell/search shell/search/ui shell/help shell/help/ui
-shell/home             platform store/engine store/records store/sections sections calendar shell/common
-shell/home/ui          platform store/engine store/records store/sections store/database sections calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/home shell/search shell/search/ui shell/help shell/help/ui
-calendar/dialogs/ui    platform store/engine store/records store/sections store/sections/ui store/database calendar calendar/ui shell/common shell/common/ui shell/frame shell/frame/ui
-calendar/ui            platform store/engine store/records store/sections store/database calendar shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
-address/ui             platform store/engine store/records store/sections store/database address calendar links links/ui shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
-sections/ui            platform store/engine store/records store/sections store/database sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui
-exchange/ui            platform store/engine store/records store/sections store/database address address/store address/ui links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui shell/sidebar shell/sidebar/ui shell/search/ui sections/ui
-links/ui               platform store/engine store/records store/sections store/database address address/store calendar sections links shell/common shell/common/ui shell/frame shell/frame/ui
-shell/sidebar          platform store/engine shell/common shell/frame
-shell/sidebar/ui       platform store/engine store/records store/sections store/database address shell/common shell/common/ui shell/frame shell/frame/ui shell/home/ui shell/sidebar
-tools/maintenance      platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
-tools/maintenance/ui   platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/common/ui shell/frame tools/maintenance
-standins               platform
-standins/mapi          platform exchange/ui
-sample                 platform store/engine store/records store/sections store/database address links sections calendar shell/common shell/frame
-bench                  platform store/engine store/records store/sections store/database address address/store links sections calendar exchange shell/common tools/maintenance shell/search shell/help shell/home
+platform              -
+platform/win32        platform
+platform/posix        platform
+testsupport           platform
+testsupport/ui        platform testsupport
+store/engine          platform
+store/records         platform store/engine
+store/sections        platform store/engine store/records
+address               platform store/engine store/records shell/common
+address/store         platform store/engine store/records store/sections address shell/common
+links                 platform store/engine store/records store/sections address sections
+sections              platform store/engine store/records store/sections
+calendar              platform store/engine store/records store/sections
+exchange              platform store/engine store/records store/sections address address/store links sections calendar shell/common
+connectors            platform store/records
+app/database          platform store/engine store/records store/sections address links sections calendar
+shell/common          platform
+shell/common/ui       platform store/engine shell/common
+shell/frame           platform store/engine shell/common
+app/frame             platform store/engine shell/common shell/frame
+app/search            platform store/engine store/records shell/common
+app/search/ui         platform store/engine store/records store/sections sections shell/common shell/common/ui shell/frame app/search app/frame
+app/help              platform store/engine shell/common
+app/help/ui           platform store/engine shell/common shell/common/ui app/help
+shell/frame/ui        platform store/engine store/records store/sections store/sections/ui app/database address calendar calendar/dialogs/ui shell/common shell/common/ui shell/frame app/search app/search/ui app/help app/help/ui app/frame
+app/frame/ui          platform store/engine store/records store/sections store/sections/ui app/database address calendar calendar/dialogs/ui shell/common shell/common/ui shell/frame app/search app/search/ui app/help app/help/ui app/frame shell/frame/ui app/home/ui app/sidebar/ui app/sidebar app/home
+app/home              platform store/engine store/records store/sections sections calendar shell/common
+app/home/ui           platform store/engine store/records store/sections app/database sections calendar shell/common shell/common/ui shell/frame shell/frame/ui app/home app/search app/search/ui app/help app/help/ui app/frame/ui app/frame
+calendar/dialogs/ui   platform store/engine store/records store/sections store/sections/ui app/database calendar calendar/ui shell/common shell/common/ui shell/frame shell/frame/ui app/frame/ui app/frame
+calendar/ui           platform store/engine store/records store/sections app/database calendar shell/common shell/common/ui shell/frame shell/frame/ui app/sidebar app/sidebar/ui app/search/ui app/frame/ui app/frame
+address/ui            platform store/engine store/records store/sections app/database address calendar links links/ui shell/common shell/common/ui shell/frame shell/frame/ui app/sidebar app/sidebar/ui app/search/ui app/frame/ui app/frame
+sections/ui           platform store/engine store/records store/sections app/database sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui app/sidebar app/sidebar/ui app/search/ui app/frame/ui app/frame
+exchange/ui           platform store/engine store/records store/sections app/database address address/store address/ui links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui app/sidebar app/sidebar/ui app/search/ui sections/ui app/frame/ui app/frame
+links/ui              platform store/engine store/records store/sections app/database address address/store calendar sections links shell/common shell/common/ui shell/frame shell/frame/ui app/frame/ui app/frame
+app/sidebar           platform store/engine shell/common shell/frame app/frame
+app/sidebar/ui        platform store/engine store/records store/sections app/database address shell/common shell/common/ui shell/frame shell/frame/ui app/home/ui app/sidebar app/frame/ui app/frame
+tools/maintenance     platform store/engine store/records store/sections app/database address links sections calendar shell/common shell/frame app/frame
+tools/maintenance/ui  platform store/engine store/records store/sections app/database address links sections calendar shell/common shell/common/ui shell/frame tools/maintenance app/frame
+standins              platform
+standins/mapi         platform exchange/ui
+sample                platform store/engine store/records store/sections app/database address links sections calendar shell/common shell/frame app/frame
+bench                 platform store/engine store/records store/sections app/database address address/store links sections calendar exchange shell/common tools/maintenance app/search app/help app/home
 EOF
 
 git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
@@ -108,7 +110,7 @@ git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]
       if (tests != "") {
         if (tdir == tests || index(tdir, tests "/") == 1) next
         if (to == layer(base) || to == layer(dir(base)) && base ~ /\/ui$/) next
-        if (to == "testsupport" || to == "store/database") next
+        if (to == "testsupport" || to == "app/database") next
         if (to == "testsupport/ui" && base ~ /\/ui$/) next
       }
       printf "%s:%s: %s: %s may not include %s\n", file, lineno, text, from, to

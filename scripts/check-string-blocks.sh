@@ -18,8 +18,8 @@ command -v "$cpp" >/dev/null || cpp=cpp
 main_scripts="$(find . -path ./build -prune -o -path ./tools -prune -o -path '*/tests/*' -prune \
   -o -path '*/ui/*.rc' -print | sed 's|^\./||' | sort)"
 # The shell's gui tests link the same scripts without the main program's own, plus their own.
-shell_test_scripts="$(echo "$main_scripts" | grep -v -e '^shell/frame/ui/orvane95\.rc$' \
-  -e '^store/' ; ls shell/*/tests/ui/*.rc 2>/dev/null)"
+shell_test_scripts="$(echo "$main_scripts" | grep -v -e '^app/frame/ui/orvane95\.rc$' \
+  -e '^store/' ; ls shell/*/tests/ui/*.rc app/*/tests/ui/*.rc 2>/dev/null)"
 
 python3 - "$cpp" <<PYEOF
 import re, subprocess, sys

@@ -2,8 +2,8 @@
 
 #include "address/address_groups.h"
 #include "address/address_records.h"
+#include "app/database/database.h"
 #include "platform/fatal.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/result_tables.h"

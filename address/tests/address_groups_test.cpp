@@ -6,7 +6,7 @@
 #include "address/address_group_fields.h"
 #include "address/address_groups.h"
 #include "address/tests/address_fixture.h"
-#include "store/database/database.h"
+#include "app/database/database.h"
 #include "testsupport/test_folder.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "address/address_records.h"
 #include "address/address_sort_setting.h"
 #include "address/tests/address_fixture.h"
+#include "app/database/database.h"
 #include "platform/profile.h"
-#include "store/database/database.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/user_settings.h"
 

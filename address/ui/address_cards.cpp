@@ -10,11 +10,11 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "app/sidebar/ui/sidebar.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
 

@@ -13,12 +13,12 @@
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
 #include "address/ui/picture_window.h"
+#include "app/sidebar/ui/sidebar_neighbours.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/sidebar/ui/sidebar_neighbours.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
 

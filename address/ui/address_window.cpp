@@ -14,6 +14,7 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window_ids.h"
 #include "address/ui/picture_window.h"
+#include "app/sidebar/ui/sidebar.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/control_resources.h"
@@ -29,7 +30,6 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
 

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "app/database/database.h"
 #include "calendar/planner_options.h"
 #include "calendar/suggestion_lists.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/option_file.h"
 #include "store/sections/holiday_files.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
 #include "calendar/holiday_rules.h"
 #include "calendar/holiday_tables.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/sections/appointment_day_list.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/search/ui/search_dialog.h"
+#include "app/sidebar/ui/sidebar.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/appointment_move.h"
 #include "calendar/ui/calendar_button_bar.h"
@@ -22,8 +24,6 @@
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/search/ui/search_dialog.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"
 

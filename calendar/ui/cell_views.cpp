@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sidebar/ui/sidebar.h"
 #include "calendar/ui/appointment_clipboard.h"
 #include "calendar/ui/calendar_button_bar.h"
 #include "calendar/ui/calendar_ids.h"
@@ -30,7 +31,6 @@
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sidebar/ui/sidebar.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/hour_list.h"
 #include "calendar/ui/calendar_button_bar.h"
@@ -33,7 +34,6 @@
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/sidebar/ui/sidebar.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/appointment_save.h"
 #include "calendar/pane_save.h"
@@ -20,7 +21,6 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/sidebar/ui/sidebar.h"
 #include "calendar/time_track_mouse.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
@@ -16,7 +17,6 @@
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/search/ui/search_dialog.h"
 #include "exchange/ui/report_view.h"
 #include "exchange/ui/reports_ids.h"
 #include "shell/common/command_ids.h"
@@ -20,7 +21,6 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/search/ui/search_dialog.h"
 #include "store/engine/section_codes.h"
 
 namespace {

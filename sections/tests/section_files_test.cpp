@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
 #include "platform/fatal.h"
 #include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "sections/expense_store.h"
 #include "sections/note_folders.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "testsupport/test_folder.h"

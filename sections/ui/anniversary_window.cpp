@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/search/ui/search_dialog.h"
+#include "app/sidebar/ui/sidebar.h"
 #include "sections/ui/anniversary_clipboard.h"
 #include "sections/ui/anniversary_ids.h"
 #include "shell/common/command_ids.h"
@@ -26,8 +28,6 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/search/ui/search_dialog.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/dates.h"
 #include "store/engine/item_access.h"

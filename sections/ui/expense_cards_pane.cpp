@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/sidebar/ui/sidebar.h"
 #include "sections/expense_store.h"
 #include "sections/ui/expense_details.h"
 #include "sections/ui/expenses_ids.h"
@@ -16,7 +17,6 @@
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sidebar/ui/sidebar.h"
 #include "exchange/report_file.h"
 #include "sections/expense_report.h"
 #include "sections/expense_store.h"
@@ -20,7 +21,6 @@
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"

@@ -2,10 +2,10 @@
 // going to a listed expense.
 #include <string>
 
+#include "app/search/ui/search_targets.h"
 #include "sections/expense_store.h"
 #include "shell/common/regional_format.h"
 #include "shell/frame/ui/pending_services.h"
-#include "shell/search/ui/search_targets.h"
 
 void SearchExpenses(const char* text) {
   ExpenseStore* store = TheExpenseStore();

@@ -2,6 +2,8 @@
 // card view, and turns the section's commands into operations of the expense store.
 #include <string>
 
+#include "app/search/ui/search_dialog.h"
+#include "app/sidebar/ui/sidebar.h"
 #include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_dialog.h"
@@ -18,8 +20,6 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/search/ui/search_dialog.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
 

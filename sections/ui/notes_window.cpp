@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/search/ui/search_dialog.h"
+#include "app/sidebar/sidebar_pages.h"
+#include "app/sidebar/ui/sidebar.h"
 #include "sections/note_folder_tree.h"
 #include "sections/note_folders.h"
 #include "sections/note_group_marker.h"
@@ -36,9 +39,6 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/search/ui/search_dialog.h"
-#include "shell/sidebar/sidebar_pages.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"

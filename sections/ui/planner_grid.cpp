@@ -2,6 +2,7 @@
 // pointer, a press selects a bar or starts choosing days, a drag moves or stretches the
 // selected bar (written to the store at the release), a drop on the side bar's basket deletes
 // it, a right click opens the context menu and a double click edits or creates.
+#include "app/sidebar/ui/sidebar.h"
 #include "calendar/planner_options.h"
 #include "sections/ui/planner_ids.h"
 #include "sections/ui/planner_view.h"
@@ -13,7 +14,6 @@
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/section_codes.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/search/ui/search_dialog.h"
 #include "calendar/planner_options.h"
 #include "sections/ui/planner_ids.h"
 #include "sections/ui/planner_view.h"
@@ -23,7 +24,6 @@
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menu_ids.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/search/ui/search_dialog.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"

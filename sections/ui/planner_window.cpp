@@ -2,6 +2,9 @@
 // tool bar above the year grid and passes every command on to the tool bar.
 #include "sections/ui/planner_window.h"
 
+#include "app/search/ui/search_dialog.h"
+#include "app/search/ui/search_targets.h"
+#include "app/sidebar/ui/sidebar.h"
 #include "calendar/planner_options.h"
 #include "sections/ui/planner_ids.h"
 #include "sections/ui/planner_view.h"
@@ -17,9 +20,6 @@
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
-#include "shell/search/ui/search_dialog.h"
-#include "shell/search/ui/search_targets.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/sidebar/ui/sidebar.h"
 #include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
 #include "sections/ui/todo_view_ids.h"
@@ -19,7 +20,6 @@
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"

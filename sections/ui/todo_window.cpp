@@ -2,6 +2,8 @@
 // and the entry points other parts of the program call.
 #include <windowsx.h>
 
+#include "app/search/ui/search_dialog.h"
+#include "app/sidebar/ui/sidebar.h"
 #include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
 #include "sections/ui/todo_view_ids.h"
@@ -20,8 +22,6 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/search/ui/search_dialog.h"
-#include "shell/sidebar/ui/sidebar.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/todo_global.h"

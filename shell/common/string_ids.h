@@ -8,7 +8,7 @@
 #define IDS_ONLY_ONE_USER_NOTE 500
 #define IDS_MORE_USERS_NOTE 501
 // The to-do pane's messages (1005 and 1006 sit in the address table's string block,
-// shell/frame/ui/address_table_ui.rc; 1008, 1009 and 1130 in shell_common.rc).
+// app/frame/ui/address_table_ui.rc; 1008, 1009 and 1130 in shell_common.rc).
 #define IDS_TODO_DATE_LOCKED 1005      // "You cannot change the date for a To Do activity ..."
 #define IDS_TODO_PRIORITY_LOCKED 1006  // "You cannot change the priority level ..."
 #define IDS_TODO_TOO_LONG 1008         // "The maximum duration of a To Do activity is six months."

@@ -1,4 +1,4 @@
-// Numbers of the frame's string-table texts (shell/frame/ui/frame_strings.rci): its messages and
+// Numbers of the frame's string-table texts (app/frame/ui/frame_strings.rci): its messages and
 // the titles of the section windows and of the caption strip. Macros, so that the resource
 // script and the C++ share one definition.
 #pragma once

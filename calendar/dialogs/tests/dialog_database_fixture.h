@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/database/database.h"
 #include "platform/fatal.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"

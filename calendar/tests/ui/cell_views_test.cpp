@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "app/database/database.h"
+#include "app/sidebar/mini_calendar.h"
+#include "app/sidebar/ui/sidebar_state.h"
 #include "calendar/tests/ui/calendar_host.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
@@ -17,9 +20,6 @@
 #include "shell/common/command_ids.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/sidebar/mini_calendar.h"
-#include "shell/sidebar/ui/sidebar_state.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"

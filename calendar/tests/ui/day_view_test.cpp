@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/database/database.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/recurrence_edit.h"
 #include "calendar/tests/ui/calendar_test_fixture.h"
@@ -17,7 +18,6 @@
 #include "shell/common/command_ids.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/sync_stamp.h"

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/database/database.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/recurrence_edit.h"
 #include "calendar/tests/ui/calendar_test_fixture.h"
@@ -20,7 +21,6 @@
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/control_resources.h"
 #include "shell/frame/opengl_setting.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <string>
 
+#include "app/database/database.h"
+#include "app/frame/tests/ui/probe_driver.h"
 #include "links/link_operations.h"
 #include "links/link_table.h"
 #include "links/tests/ui/links_ui_fixture.h"
 #include "links/ui/link_dialog_ids.h"
 #include "platform/fatal.h"
 #include "shell/common/tests/ui/test_parent.h"
-#include "shell/frame/tests/ui/probe_driver.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/item_access.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
+#include "app/frame/tests/ui/probe_driver.h"
 #include "links/link_table.h"
 #include "links/ui/link_dialog_ids.h"
 #include "links/ui/link_item_dialog.h"
@@ -15,11 +17,9 @@
 #include "shell/common/command_ids.h"
 #include "shell/common/tests/ui/test_parent.h"
 #include "shell/common/ui/frame_queries.h"
-#include "shell/frame/tests/ui/probe_driver.h"
 #include "shell/frame/ui/link_commands.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
 #include "testsupport/test_folder.h"

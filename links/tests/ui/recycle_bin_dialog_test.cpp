@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
+#include "app/frame/tests/ui/probe_driver.h"
 #include "links/bin_format.h"
 #include "links/recycle_bin.h"
 #include "links/tests/ui/links_ui_fixture.h"
@@ -13,10 +15,8 @@
 #include "platform/fatal.h"
 #include "platform/file_io.h"
 #include "shell/common/tests/ui/test_parent.h"
-#include "shell/frame/tests/ui/probe_driver.h"
 #include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/result_tables.h"

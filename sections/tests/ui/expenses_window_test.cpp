@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/search/ui/search_targets.h"
 #include "platform/file_io.h"
 #include "sections/expense_lists.h"
 #include "sections/expense_store.h"
@@ -18,7 +19,6 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/search/ui/search_targets.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/report_line_callback.h"

@@ -136,7 +136,7 @@ void RefreshAddressView();
 void ShowNumberOfUsersDialog();
 int ShowHolidaysDialog(HWND owner);
 void RefreshCalendarView();  // calendar/ui/calendar_window.cpp
-// The Home page (shell/home/ui): its lists are out of date (-1 all, 150, 151, 152, other values
+// The Home page (app/home/ui): its lists are out of date (-1 all, 150, 151, 152, other values
 // the planner projects); its options dialog; the current Home style's caption colours and the
 // full path of its picture file (empty when the style has none). Either colour may be null.
 void RefreshHomeView(int section);
@@ -252,7 +252,7 @@ void GoToAnniversary(const AnniversaryRecord& record, int mode, bool reloadQuart
 void LoadPlannerYear(int year, int redraw, int dropCache, int withMarks);
 // The "Expense" dialog on a record (sections/ui/expense_dialog.cpp); true after OK.
 bool EditExpense(HWND parent, ExpenseRecord* record, bool editing);
-// The calendar's preview pane (shell/home/ui/preview_pane.cpp): the day view makes it with its
+// The calendar's preview pane (app/home/ui/preview_pane.cpp): the day view makes it with its
 // tab colours and brushes and frees those when it goes; the enlarged flag picks the button's
 // pictures.
 int InitPreviewTabs();
@@ -296,7 +296,7 @@ int EditPlannerKey(HWND owner, int key);
 // Repaints the planner's grid and key (sections/ui/planner_window.cpp).
 void RepaintPlanner();
 
-// The side bar's procedure (shell/sidebar/ui/sidebar_window.cpp).
+// The side bar's procedure (app/sidebar/ui/sidebar_window.cpp).
 LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);
 
 // Row heights of the to-do and note result lists (kept by their list models).

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/item_file.h"
 #include "store/engine/result_tables.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "store/database/database.h"
+#include "app/database/database.h"
 #include "store/engine/calendar_options.h"
 #include "store/engine/option_file.h"
 #include "store/sections/appointment_mail_import.h"

@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "address/contact_history.h"
+#include "app/database/data_file_paths.h"
+#include "app/database/database.h"
 #include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
-#include "store/database/data_file_paths.h"
-#include "store/database/database.h"
 #include "store/engine/btree_index.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"

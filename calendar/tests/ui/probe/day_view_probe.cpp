@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
 #include "calendar/tests/ui/calendar_host.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/safe_flush_setting.h"

@@ -1,0 +1,91 @@
+#include "app/database/database.h"
+
+#include <cstddef>
+
+#include "address/address_table_hooks.h"
+#include "calendar/appointment_list_view.h"
+#include "platform/fatal.h"
+#include "platform/file_io.h"
+#include "store/engine/database_errors.h"
+#include "store/engine/report_line_callback.h"
+#include "store/engine/today.h"
+#include "store/engine/user_settings.h"
+#include "store/engine/view_dates.h"
+#include "store/sections/alarm_catchup.h"
+#include "store/sections/appointment_hooks.h"
+#include "store/sections/calendar_item_services.h"
+#include "store/sections/item_link_hooks.h"
+#include "store/sections/note_result_list.h"
+#include "store/sections/print_job_header.h"
+#include "store/sections/todo_hooks.h"
+#include "store/sections/todo_result_list.h"
+
+namespace {
+
+// The parts whose open was started, counted from the front of the list: a part is counted
+// before it opens, so that closing after a failure half-way through it releases what it holds.
+std::size_t g_startedParts = 0;
+bool g_open = false;
+std::vector<std::string> g_unsavedFiles;
+
+}  // namespace
+
+const std::vector<std::string>& GetUnsavedDataFiles() {
+  return g_unsavedFiles;
+}
+
+bool IsDataOpen() {
+  return g_open;
+}
+
+int OpenAllData() {
+  if (g_open) return -1;
+  int year = 0, month = 0, day = 0;
+  if (GetToday(&year, &month, &day) != 1) ExitWithErrorId(IDS_SET_THE_DATE);
+  BuildDataFilePaths();
+  const DataFilePaths& paths = GetDataFilePaths();
+  SetUserSettingsFile(paths.userSettings);
+
+  SetReportLineCallback(nullptr);
+  SetViewDatesTo(year, month, day);
+
+  g_startedParts = 0;
+  for (const DataPart& part : GetDataParts()) {
+    ++g_startedParts;
+    if (part.open(paths) == -1 && part.fatalStringId != 0) ExitWithErrorId(part.fatalStringId);
+  }
+  g_open = true;
+  return 1;
+}
+
+int CloseAllData() {
+  std::span<const DataPart> parts = GetDataParts();
+  g_unsavedFiles.clear();
+  for (std::size_t i = g_startedParts; i > 0; --i) {
+    const DataPart& part = parts[i - 1];
+    if (part.close) part.close();
+    if (part.unsavedFile && !part.unsavedFile().empty())
+      g_unsavedFiles.push_back(part.unsavedFile());
+  }
+  g_startedParts = 0;
+  g_open = false;
+  return 1;
+}
+
+void ResetDataStateForTests() {
+  CloseAllData();
+  ResetAppointmentHooksForTests();
+  ResetCalendarItemServicesForTests();
+  ResetLastAlarmCheck();
+  ResetAddressTableHooksForTests();
+  ResetAppointmentRowHeightForTests();
+  SetReportLineCallback(nullptr);
+  SetTodoBusyHook(nullptr);
+  SetTodoRowHeight(kDefaultTodoRowHeight);
+  SetNoteRowHeight(kDefaultNoteRowHeight);
+  SetItemLinkHooks({});
+  SetPrintTimeInterval(0);
+  SetPrintDateFormatter(nullptr);
+  SetFixedToday(-1, -1, -1);
+  SetSafeFlush(1);
+}

@@ -1,0 +1,286 @@
+// Orvane95 on a temporary installation whose database files or settings were damaged: each run
+// must say what is wrong, end with its exit code and leave every database file as it was.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+
+#include "app/frame/tests/ui/orvane95_program.h"
+#include "app/frame/tests/ui/probe_driver.h"
+#include "app/frame/ui/database_dialogs.h"
+#include "platform/file_io.h"
+#include "platform/profile.h"
+#include "shell/frame/database_password.h"
+#include "store/engine/item_file.h"
+
+namespace {
+
+constexpr DWORD kWaitMs = 20000;
+constexpr char kDamaged[] = "The Database is damaged.";
+constexpr char kPasswordDamaged[] = "The password file of this Database (org.fl) is damaged";
+constexpr char kDenied[] = "cannot be opened for writing (access denied)";
+constexpr char kNotSaved[] = "The data of this session could not be saved";
+constexpr char kRepairMissing[] = "Cannot start the repair tool \"Tavrin95.exe\" in the folder";
+
+using Files = std::map<std::string, std::string>;
+
+std::string WindowText(HWND window) {
+  char text[1024] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+// The text of a message box (its static text control).
+std::string BoxText(HWND box) {
+  HWND text = GetDlgItem(box, 0xFFFF);
+  return text ? WindowText(text) : std::string();
+}
+
+std::string Int32Bytes(std::int32_t value) {
+  return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+class DamagedFilesTest : public ::testing::Test {
+ protected:
+  // The database files of a first run that was closed cleanly.
+  void SetUp() override {
+    HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(install_.CloseAndWait(frame), 0);
+    clean_ = DatabaseFiles();
+    ASSERT_EQ(clean_.count(kItemFileName), 1u);
+  }
+
+  Files DatabaseFiles() const {
+    std::vector<std::string> names;
+    ListFolderFiles(install_.Path("Example"), &names);
+    Files files;
+    for (const std::string& name : names) files[name] = ReadWholeFile(install_.DatabasePath(name));
+    return files;
+  }
+  void Restore(const Files& files) {
+    for (const auto& [name, bytes] : files)
+      ASSERT_TRUE(WriteWholeFile(install_.DatabasePath(name), bytes)) << name;
+  }
+  void WriteDatabaseFile(const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(WriteWholeFile(install_.DatabasePath(name), bytes)) << name;
+  }
+
+  // Waits for a message box of the program holding the words, checks it and answers OK.
+  void ExpectMessage(const char* words, const std::string& alsoHolding = "") {
+    HWND box = WaitForDialogContaining(install_.process().id(), words, kWaitMs);
+    ASSERT_NE(box, nullptr) << words;
+    EXPECT_NE(BoxText(box).find(alsoHolding), std::string::npos) << BoxText(box);
+    SaveDialogShot(box, "damaged_files_" + std::to_string(++shots_));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  }
+
+  Orvane95Installation install_;
+  Files clean_;
+  static inline int shots_ = 0;
+};
+
+TEST_F(DamagedFilesTest, ADamagedItemFileGoesToTheRepairToolWithNothingWritten) {
+  ASSERT_TRUE(install_.InstallRecordingTool("Tavrin95.exe"));
+  const std::string item = clean_.at(kItemFileName);
+  const std::int32_t end = static_cast<std::int32_t>(item.size());
+  std::string headPastTheEnd = item;
+  headPastTheEnd.replace(29 * 3400 + 9, 4, Int32Bytes(end + 64));  // a calendar head
+  std::string unknownStamp = item;
+  unknownStamp.replace(kVersionStampDaySlot * 29 + 25, 4, Int32Bytes(77));
+  struct Case {
+    const char* what;
+    std::string item;
+  };
+  const Case cases[] = {{"cut to half", item.substr(0, item.size() / 2)},
+                        {"cut to 0 bytes", ""},
+                        {"a day head past the end", headPastTheEnd},
+                        {"an unknown version stamp", unknownStamp}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restore(clean_);
+    WriteDatabaseFile(kItemFileName, c.item);
+    DeleteFileByName(install_.Path("Tavrin95.exe.args"));
+    const Files damaged = DatabaseFiles();
+    ASSERT_TRUE(install_.Start({"sync:Example"}));
+    ExpectMessage(kDamaged);
+    EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+    EXPECT_EQ(WaitForToolRecord(install_.Path("Tavrin95.exe.args")), "1\nExample\n");
+    EXPECT_TRUE(DatabaseFiles() == damaged) << "nothing written before the repair tool";
+  }
+}
+
+TEST_F(DamagedFilesTest, ADamagedOrUnreadablePasswordFileRefusesEveryPassword) {
+  std::string record(sizeof(PasswordFileRecord), '\x5A');
+  record.replace(0, 4, Int32Bytes(0));  // no iteration count of the program
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool folder;
+  };
+  const Case cases[] = {{"0 bytes", "", false},
+                        {"33 bytes", std::string(33, 'p'), false},
+                        {"an unknown form", record, false},
+                        {"a folder of that name", "", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restore(clean_);
+    if (c.folder)
+      ASSERT_TRUE(CreateFolder(install_.DatabasePath(kPasswordFileName)));
+    else
+      WriteDatabaseFile(kPasswordFileName, c.bytes);
+    const Files damaged = DatabaseFiles();
+    ASSERT_TRUE(install_.Start());
+    HWND asked = WaitForDialogContaining(install_.process().id(), "Database - Example", kWaitMs);
+    ASSERT_NE(asked, nullptr) << "a protected database asks for its password";
+    SetDlgItemTextA(asked, IDC_START_PASSWORD, "pw");
+    PostMessageA(asked, WM_COMMAND, IDOK, 0);
+    ExpectMessage(kPasswordDamaged);
+    EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+    EXPECT_TRUE(DatabaseFiles() == damaged);
+    if (c.folder) RemoveEmptyFolder(install_.DatabasePath(kPasswordFileName));
+    DeleteFileByName(install_.DatabasePath(kPasswordFileName));
+  }
+}
+
+TEST_F(DamagedFilesTest, AFileThatRefusesWritingIsNamedNotTakenForAnOpenDatabase) {
+  struct Case {
+    const char* file;
+    bool folder;
+  };
+  for (const Case& c : {Case{"adress.fl", false}, Case{"expenses.fl", true}}) {
+    SCOPED_TRACE(c.file);
+    std::string path = install_.DatabasePath(c.file);
+    if (c.folder) {
+      ASSERT_TRUE(DeleteFileByName(path));
+      ASSERT_TRUE(CreateFolder(path));
+    } else {
+      ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    // The chooser of the case before took the default mark away.
+    WriteProfileText(install_.Path("orgusers.ini"), "Example", "default", "1");
+    const Files before = DatabaseFiles();
+    ASSERT_TRUE(install_.Start());
+    ExpectMessage(kDenied, path);
+    HWND chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kWaitMs);
+    ASSERT_NE(chooser, nullptr) << "the user may choose another database";
+    PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+    EXPECT_TRUE(DatabaseFiles() == before);
+    if (c.folder) {
+      RemoveEmptyFolder(path);
+      ASSERT_TRUE(WriteWholeFile(path, clean_.at(c.file)));
+    } else {
+      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+  }
+}
+
+TEST_F(DamagedFilesTest, ADatabaseHeldByAnotherInstanceIsStillAlreadyOpened) {
+  HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  TestProcess second;
+  ASSERT_TRUE(second.Start(install_.Path("Orvane95.exe"), {"0"}, install_.folder()));
+  HWND chooser = WaitForDialogContaining(second.id(), "Databases:", kWaitMs);
+  ASSERT_NE(chooser, nullptr);
+  PostMessageA(chooser, WM_COMMAND, IDOK, 0);
+  HWND box =
+      WaitForDialogContaining(second.id(), "This Database has already been opened.", kWaitMs);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(BoxText(box).find(kDenied), std::string::npos);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(50);
+  PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(second.WaitForExit(kWaitMs), 1);
+  EXPECT_EQ(install_.CloseAndWait(frame), 0);
+}
+
+TEST_F(DamagedFilesTest, AHugeLastUserStartsAtOnce) {
+  std::string users = install_.Path("orgusers.ini");
+  WriteProfileText(users, "USERS", "LASTUSER", "2147483647");
+  HWND frame = install_.StartAndWaitForFrame();
+  ASSERT_NE(frame, nullptr) << "the default database opens";
+  ASSERT_EQ(install_.CloseAndWait(frame), 0);
+
+  // Without a default database the chooser lists the database.
+  WriteProfileText(users, "Example", "default", "0");
+  const Files before = DatabaseFiles();
+  ASSERT_TRUE(install_.Start());
+  HWND chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kWaitMs);
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(SendDlgItemMessageA(chooser, IDC_CHOOSER_LIST, LB_GETCOUNT, 0, 0), 1);
+  PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+  EXPECT_TRUE(DatabaseFiles() == before);
+}
+
+TEST_F(DamagedFilesTest, AMissingRepairToolIsNamedAndAFrameCloseMeanwhileIsNoCleanExit) {
+  HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  install_.process().Kill();  // the run ends without closing its data
+  const Files unclean = DatabaseFiles();
+  ASSERT_EQ(unclean.at("bck.fl"), std::string(1, '\0'));
+
+  ASSERT_TRUE(install_.Start());
+  ExpectMessage("incorrectly");
+  HWND box = WaitForDialogContaining(install_.process().id(), kRepairMissing, kWaitMs);
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find(install_.folder()), std::string::npos) << BoxText(box);
+  SaveDialogShot(box, "repair_tool_missing");
+  HWND owner = GetWindow(box, GW_OWNER);
+  ASSERT_NE(owner, nullptr);
+  PostMessageA(owner, WM_CLOSE, 0, 0);
+  Sleep(500);
+  EXPECT_TRUE(IsWindow(box)) << "the close waits for the start-up";
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+  EXPECT_TRUE(DatabaseFiles() == unclean) << "no clean-exit mark, no placement";
+}
+
+TEST_F(DamagedFilesTest, HolidayYearsAreClampedAndCountsThatDoNotFitAreRefused) {
+  std::string holidays;
+  for (std::int32_t value : {1, 1, 1900, 2100}) holidays += Int32Bytes(value);
+  holidays += std::string(1, '\1') + Int32Bytes(7) + std::string(50, 'c');
+  holidays += std::string(66, 'h');
+  ASSERT_TRUE(WriteWholeFile(install_.Path("holidays.dat"), holidays));
+  HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(install_.CloseAndWait(frame), 0);
+  std::string header = ReadWholeFile(install_.DatabasePath("holidays_header.dat"));
+  ASSERT_EQ(header.size(), 16u + 55u);
+  EXPECT_EQ(header.substr(8, 8), Int32Bytes(1994) + Int32Bytes(2035));
+
+  ASSERT_TRUE(DeleteFileByName(install_.DatabasePath("holidays_header.dat")));
+  holidays.replace(4, 4, Int32Bytes(2));  // two holidays claimed, one there
+  ASSERT_TRUE(WriteWholeFile(install_.Path("holidays.dat"), holidays));
+  frame = install_.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(install_.CloseAndWait(frame), 0);
+  EXPECT_EQ(FileExists(install_.DatabasePath("holidays_header.dat")), -1);
+}
+
+TEST_F(DamagedFilesTest, AnExpenseFileThatCannotBeWrittenAtCloseIsToldAndKept) {
+  // Two 321-byte records (used, id, ..., year at 17, month, day, amount text at 29) that the
+  // close would sort by total.
+  std::string expenses;
+  for (const char* amount : {"20.00", "10.00"}) {
+    std::string record(321, '\0');
+    record[0] = 1;
+    record.replace(1, 4, Int32Bytes(amount[0]));
+    record.replace(17, 12, Int32Bytes(2003) + Int32Bytes(4) + Int32Bytes(15));
+    record.replace(29, 5, amount);
+    expenses += record;
+  }
+  WriteDatabaseFile("expenses.fl", expenses);
+  HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  // The new file the close writes first cannot be made.
+  ASSERT_TRUE(CreateFolder(install_.DatabasePath("expenses.fl.new")));
+  PostMessageA(frame, WM_CLOSE, 0, 0);
+  ExpectMessage(kNotSaved, install_.DatabasePath("expenses.fl"));
+  EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 0);
+  EXPECT_EQ(ReadWholeFile(install_.DatabasePath("expenses.fl")), expenses);
+  EXPECT_EQ(ReadFlagByte(install_.DatabasePath("bck.fl")), 1) << "the rest closed cleanly";
+}
+
+}  // namespace

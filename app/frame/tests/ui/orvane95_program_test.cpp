@@ -1,0 +1,224 @@
+// Orvane95 as a process on its own temporary installation: start-up, sections, close.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/frame/tests/ui/orvane95_program.h"
+#include "platform/file_io.h"
+#include "platform/profile.h"
+#include "shell/common/icon_bar_layout.h"
+#include "testsupport/test_folder.h"
+
+// windows.h maps the name to the WIN.INI function; the settings files use the profile module's.
+#undef WriteProfileText
+
+namespace {
+
+constexpr DWORD kWaitMs = 20000;
+
+int CountOf(const std::vector<std::string>& classes, const char* name) {
+  return static_cast<int>(std::count(classes.begin(), classes.end(), name));
+}
+
+// The line height of the caption font ("Arial" bold -21), as the frame measures it.
+int CaptionFontLineHeight() {
+  HFONT font = CreateFontA(-21, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_STRING_PRECIS,
+                           CLIP_STROKE_PRECIS, DRAFT_QUALITY, 0, "Arial");
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICA metrics = {};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  return metrics.tmHeight + metrics.tmExternalLeading;
+}
+
+// A child's rectangle in its parent's client coordinates.
+RECT ChildRect(HWND parent, HWND child) {
+  RECT rect = {};
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+std::string WindowText(HWND window) {
+  char text[256] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+TEST(Orvane95Program, StartsOnTheSampleDatabaseAndClosesCleanly) {
+  Orvane95Installation install;
+  HWND frame = install.StartAndWaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(WindowText(frame).rfind("Orvane - Example", 0), 0u) << WindowText(frame);
+  EXPECT_TRUE(IsZoomed(frame));  // no [Coord] yet
+  EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 0);
+  EXPECT_NE(WaitForDialogContaining(install.process().id(), "2003", kWaitMs), nullptr);
+
+  // The Calendar first, then the last section (Home by default), which ends up active.
+  std::vector<std::string> classes = SectionWindowClasses(frame);
+  EXPECT_EQ(CountOf(classes, "ToRenimdClass"), 1);
+  EXPECT_EQ(CountOf(classes, "ReminderClass"), 1);
+  EXPECT_EQ(classes.size(), 2u);
+  EXPECT_EQ(ActiveSectionWindow(frame), FindSectionWindow(frame, "ReminderClass"));
+
+  // A section opens once; a second command only brings it forward.
+  for (int code : {304, 303, 150, 304, 303}) SendMessageA(frame, WM_COMMAND, code, 0);
+  classes = SectionWindowClasses(frame);
+  EXPECT_EQ(classes.size(), 4u);
+  EXPECT_EQ(WindowText(FindSectionWindow(frame, "WorldGlobeClass")), "Globe");
+  EXPECT_EQ(WindowText(FindSectionWindow(frame, "ExpensesClass")), "Expenses");
+  EXPECT_EQ(ActiveSectionWindow(frame), FindSectionWindow(frame, "ExpensesClass"));
+
+  // Section windows ignore close and next window.
+  HWND globe = FindSectionWindow(frame, "WorldGlobeClass");
+  SendMessageA(globe, WM_SYSCOMMAND, SC_CLOSE, 0);
+  SendMessageA(globe, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
+  EXPECT_TRUE(IsWindow(globe));
+  EXPECT_EQ(ActiveSectionWindow(frame), FindSectionWindow(frame, "ExpensesClass"));
+
+  EXPECT_EQ(install.CloseAndWait(frame), 0);
+  EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 1);
+  std::string settings = install.DatabasePath("user.mli");
+  EXPECT_EQ(ReadProfileText(settings, "Coord", "zoomed", ""), "1");
+  EXPECT_EQ(ReadProfileInt(settings, "LastSection", "Section", 0), 303);
+}
+
+TEST(Orvane95Program, RestoresItsPlacementAndOpensTheCalendarOnlyOnceWhenItWasLast) {
+  Orvane95Installation install;
+  std::string settings = install.DatabasePath("user.mli");
+  WriteProfileText(settings, "Coord", "zoomed", "0");
+  WriteProfileInt(settings, "Coord", "x", 30);
+  WriteProfileInt(settings, "Coord", "y", 40);
+  WriteProfileInt(settings, "Coord", "x1", 830);
+  WriteProfileInt(settings, "Coord", "y1", 640);
+  WriteProfileInt(settings, "LastSection", "Section", 150);
+  WriteProfileInt(settings, "LastSection", "DefaultView", 0);
+  ASSERT_TRUE(install.Start({"sync:Example"}));  // no start-up window, no chooser
+  HWND frame = install.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  RECT rect;
+  GetWindowRect(frame, &rect);
+  EXPECT_FALSE(IsZoomed(frame));
+  EXPECT_EQ(rect.left, 30);
+  EXPECT_EQ(rect.top, 40);
+  EXPECT_EQ(rect.right, 830);
+  EXPECT_EQ(rect.bottom, 640);
+  EXPECT_EQ(SectionWindowClasses(frame), std::vector<std::string>{"ToRenimdClass"});
+
+  // Layout: the tool bar across the top, the side bar at the right edge below the caption strip,
+  // the MDI client between the icon bar and the side bar.
+  int caption = kIconBarHeight + CaptionFontLineHeight() + 10;
+  RECT client;
+  GetClientRect(frame, &client);
+  RECT side = ChildRect(frame, FindWindowExA(frame, nullptr, "SpeedClass", nullptr));
+  EXPECT_EQ(side.left, client.right - 117);
+  EXPECT_EQ(side.right, client.right);
+  EXPECT_EQ(side.top, caption + 3);
+  RECT mdi = ChildRect(frame, FindWindowExA(frame, nullptr, "MDIClient", nullptr));
+  EXPECT_EQ(mdi.left, 84);
+  EXPECT_EQ(mdi.top, caption);
+  EXPECT_EQ(mdi.right, client.right - 117 - 2);
+  EXPECT_EQ(mdi.bottom, client.bottom);
+
+  // The sync message is refused without the start marker.
+  UINT syncMessage = RegisterWindowMessageA("_Orvane_FrameClass_");
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutA(frame, syncMessage, 0, 3, SMTO_BLOCK, 5000, &answer);
+  EXPECT_EQ(static_cast<LRESULT>(answer), -1);
+
+  EXPECT_EQ(install.CloseAndWait(frame), 0);
+}
+
+TEST(Orvane95Program, EndOfTheWindowsSessionClosesTheDataCleanly) {
+  Orvane95Installation install;
+  HWND frame = install.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 0);
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutA(frame, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, 5000, &answer);
+  EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE));
+  SendMessageTimeoutA(frame, WM_ENDSESSION, TRUE, 0, SMTO_BLOCK, 5000, &answer);
+  EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 1);
+  install.process().Kill();  // as Windows ends the process after the session
+}
+
+TEST(Orvane95Program, BackupCommandStartsTheBackupProgramAndClosesNormally) {
+  Orvane95Installation install;
+  ASSERT_TRUE(install.InstallRecordingTool("backup.exe"));
+  HWND frame = install.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  PostCommand(frame, 1180);
+  EXPECT_EQ(install.process().WaitForExit(kWaitMs), 0);
+  EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 1);
+  EXPECT_EQ(WaitForToolRecord(install.Path("backup.exe.args")), "1\nstart_Orvane\n");
+}
+
+TEST(Orvane95Program, OpenDatabaseStartsASecondInstanceWithTheChooser) {
+  Orvane95Installation install;
+  HWND frame = install.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  PostCommand(frame, 121);
+  HWND chooser = WaitForDialogContaining(0, "Databases:", kWaitMs);
+  ASSERT_NE(chooser, nullptr);
+  DWORD second = 0;
+  GetWindowThreadProcessId(chooser, &second);
+  EXPECT_NE(second, install.process().id());
+  PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+  for (int i = 0; i < 100 && IsWindow(chooser); ++i) Sleep(50);
+  EXPECT_FALSE(IsWindow(chooser));
+  EXPECT_EQ(install.CloseAndWait(frame), 0);  // the first instance keeps running until closed
+}
+
+TEST(Orvane95Program, EndsWithMinusOneOnOlderData) {
+  Orvane95Installation install;
+  HWND frame = install.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(install.CloseAndWait(frame), 0);
+  // The version stamp of the item file (day index of 1 January 2001, offset 25) of version 4.x.
+  std::string items = ReadWholeFile(install.DatabasePath("organiz.fl"));
+  ASSERT_GT(items.size(), 74327u);
+  const std::int32_t olderStamp = 31;
+  items.replace(74323, 4, reinterpret_cast<const char*>(&olderStamp), 4);
+  ASSERT_TRUE(WriteWholeFile(install.DatabasePath("organiz.fl"), items));
+
+  ASSERT_TRUE(install.Start({"sync:Example"}));
+  HWND convert = WaitForDialogContaining(install.process().id(), "Convert", kWaitMs);
+  ASSERT_NE(convert, nullptr);
+  PostMessageA(convert, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(install.process().WaitForExit(kWaitMs), -1);  // 255 for a parent outside Wine
+}
+
+TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
+  Orvane95Installation install;
+  ASSERT_TRUE(install.InstallRecordingTool("Tavrin95.exe"));
+  HWND frame = install.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  install.process().Kill();  // the run ends without closing its data
+  ASSERT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 0);
+  std::string users = install.Path("orgusers.ini");
+  ASSERT_EQ(ReadProfileText(users, "Example", "default", ""), "1");
+  WriteProfileInt(users, "OpenGL", "using", 1);
+
+  ASSERT_TRUE(install.Start());
+  HWND notice = WaitForDialogContaining(install.process().id(), "incorrectly", kWaitMs);
+  ASSERT_NE(notice, nullptr);
+  PostMessageA(notice, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(install.process().WaitForExit(kWaitMs), 1);
+  EXPECT_EQ(ReadProfileText(users, "Example", "default", "none"), "none");
+  EXPECT_EQ(ReadProfileInt(users, "OpenGL", "using", -1), 0);
+  EXPECT_EQ(WaitForToolRecord(install.Path("Tavrin95.exe.args")), "1\nExample\n");
+}
+
+TEST(Orvane95Program, EndsWithCodeOneWhenTheChooserIsCancelled) {
+  Orvane95Installation install;
+  ASSERT_TRUE(install.Start({"0"}));
+  HWND chooser = WaitForDialogContaining(install.process().id(), "Databases:", kWaitMs);
+  ASSERT_NE(chooser, nullptr);
+  PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(install.process().WaitForExit(kWaitMs), 1);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "app/frame/ui/data_checks.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/frame/ui/database_dialogs.h"
+#include "shell/common/program_exit.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/message_box.h"
+#include "shell/common/ui/text_resources.h"
+#include "shell/frame/data_version.h"
+#include "shell/frame/frame_string_ids.h"
+#include "shell/frame/tool_launch.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/item_file_check.h"
+
+namespace {
+
+constexpr int kConvertAnswer = 0;
+constexpr int kExitAfterConversionCheck = -1;
+constexpr int kExitAfterRepairStart = 1;
+
+void OnBackup(HWND dialog) {
+  if (StartInstalledProgram(kBackupProgramName, {"start_Orvane"})) {
+    HWND frame = reinterpret_cast<HWND>(GetWindowLongPtrA(dialog, DWLP_USER));
+    if (frame) PostMessageA(frame, WM_CLOSE, 0, 0);
+  } else {
+    ShowNoticeById(dialog, IDS_BACKUP_MISSING);
+  }
+  EndDialog(dialog, IDCANCEL);
+}
+
+INT_PTR CALLBACK ConvertDataProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+      return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDC_CONVERT_CONVERT:
+          EndDialog(dialog, kConvertAnswer);
+          return TRUE;
+        case IDC_CONVERT_BACKUP:
+          OnBackup(dialog);
+          return TRUE;
+        case IDOK:  // Enter
+        case IDCANCEL:
+          EndDialog(dialog, IDCANCEL);
+          return TRUE;
+      }
+      break;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+void CheckDatabaseDamage(HWND owner) {
+  // Older data has its own layout: its converter (or, for a stamp no version wrote, the repair
+  // tool after CheckDataVersion) takes it over.
+  if (ReadDataStamp() != kCurrentDataStamp) return;
+  if (CheckItemFile(GetDatabaseFolder()) != ItemFileState::kDamaged) return;
+  ShowInfoById(owner, IDS_DATABASE_DAMAGED);
+  RunRepairTool(owner);
+}
+
+void CheckDataVersion(HWND owner) {
+  std::int32_t stamp = ReadDataStamp();
+  if (stamp == kCurrentDataStamp) return;
+  if (!IsKnownDataStamp(stamp)) {
+    // No converter reads a stamp that no version wrote: the file is damaged.
+    ShowInfoById(owner, IDS_DATABASE_DAMAGED);
+    RunRepairTool(owner);
+  }
+  INT_PTR answer = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CONVERT_DATA),
+                                   owner, ConvertDataProc, reinterpret_cast<LPARAM>(owner));
+  if (answer != IDCANCEL) RunConverter(owner, stamp);
+  EndProgram(kExitAfterConversionCheck);
+}
+
+void RunConverter(HWND owner, int stamp) {
+  std::string path;
+  if (StartConverter(stamp, &path)) return;
+  ShowNoticeById(owner, IDS_TOOL_MISSING, path.c_str());
+}
+
+void RunRepairTool(HWND owner) {
+  if (!StartRepairTool()) {
+    char text[1024];
+    std::snprintf(text, sizeof text, LoadTextString(IDS_REPAIR_TOOL_MISSING).c_str(),
+                  kRepairToolName, GetProgramFolderPath().c_str());
+    ShowInfo(owner, text);
+  }
+  EndProgram(kExitAfterRepairStart);
+}
+
+void CheckFragmentation(HWND owner) {
+  if (ShouldOfferCompaction() && AskYesNoById(owner, IDS_FRAGMENTED)) RunRepairTool(owner);
+}

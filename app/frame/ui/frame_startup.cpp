@@ -1,0 +1,213 @@
+// The start-up that runs while the frame window is being created: fonts and brushes, the
+// start-up window, the database choice, the data checks, the clean-exit flag, the opening of
+// the data files, the MDI client, the bars and the timers. The program may end inside it.
+#include <cstdio>
+#include <cstring>
+
+#include "app/database/database.h"
+#include "app/frame/command_line.h"
+#include "app/frame/ui/address_table_ui.h"
+#include "app/frame/ui/data_checks.h"
+#include "app/frame/ui/database_start.h"
+#include "app/frame/ui/frame_window.h"
+#include "app/frame/ui/message_windows.h"
+#include "app/frame/ui/reminder_program.h"
+#include "calendar/appointment_list_view.h"
+#include "platform/fatal.h"
+#include "platform/system.h"
+#include "shell/common/command_ids.h"
+#include "shell/common/program_exit.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/control_brushes.h"
+#include "shell/common/ui/message_box.h"
+#include "shell/common/ui/regional_settings.h"
+#include "shell/frame/database_folders.h"
+#include "shell/frame/opengl_setting.h"
+#include "shell/frame/ui/caption_strip.h"
+#include "shell/frame/ui/main_tool_bar.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/shell_state.h"
+#include "shell/frame/ui/startup_window.h"
+#include "shell/frame/users_file.h"
+#include "store/engine/clean_exit_flag.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/today.h"
+#include "store/engine/user_settings.h"
+
+namespace {
+
+constexpr int kSplashWaitMs = 1500;
+constexpr int kMdiFirstChildId = 2000;
+constexpr int kTodoRowHeight = 43;
+constexpr int kNoteRowHeight = 28;
+
+HFONT MakeFont(const char* face, int height, int weight) {
+  return CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, OUT_STRING_PRECIS,
+                     CLIP_STROKE_PRECIS, DRAFT_QUALITY, 0, face);
+}
+
+void CreateShellFonts() {
+  ShellFonts& fonts = Shell().fonts;
+  fonts.handCursor = LoadCursorA(Shell().instance, "CUR_HANDLE");
+  fonts.sans11 = MakeFont("MS Sans Serif", -11, FW_NORMAL);
+  fonts.sans11Bold = MakeFont("MS Sans Serif", -11, FW_BOLD);
+  fonts.sans13 = MakeFont("MS Sans Serif", -13, FW_NORMAL);
+  fonts.sans13Bold = MakeFont("MS Sans Serif", -13, FW_BOLD);
+  fonts.sans14 = MakeFont("MS Sans Serif", -14, FW_NORMAL);
+  fonts.sans14Bold = MakeFont("MS Sans Serif", -14, FW_BOLD);
+  fonts.small9 = MakeFont("Small Fonts", -9, FW_NORMAL);
+  fonts.small9Bold = MakeFont("Small Fonts", -9, FW_BOLD);
+  fonts.caption = MakeFont("Arial", -21, FW_BOLD);
+}
+
+void LoadShellBitmaps() {
+  // Slots 2 and 3 stay empty.
+  static constexpr const char* kNames[kShellBitmapCount] = {
+      "bmp_plaice_top", "bmp_plaice_bottom", nullptr,         nullptr,
+      "bmp_prevpage",   "bmp_nextpage",      "bmp_stikliraj", "bmp_lanac"};
+  for (int i = 0; i < kShellBitmapCount; ++i) {
+    Shell().bitmaps[i] = kNames[i] ? LoadBitmapA(Shell().instance, kNames[i]) : nullptr;
+  }
+}
+
+// Start-up cancelled before any data file was opened.
+[[noreturn]] void EndCancelledStart() {
+  DeleteShellFonts();
+  DeleteShellBrushes();
+  if (Shell().mainMenu) DestroyMenu(Shell().mainMenu);
+  Shell().mainMenu = nullptr;
+  EndProgram(1);
+}
+
+void ShowSplashWhileStarting() {
+  LocateProgramFolder();
+  ShowSplash();
+  if (!Shell().modeless[kSplashDialog]) return;
+  // The start-up window stays up a moment; its paint messages are served meanwhile.
+  std::uint64_t end = GetMilliseconds() + kSplashWaitMs;
+  while (GetMilliseconds() < end) {
+    MSG msg;
+    while (PeekMessageA(&msg, Shell().modeless[kSplashDialog], 0, 0, PM_REMOVE)) {
+      DispatchMessageA(&msg);
+    }
+    Sleep(10);
+  }
+}
+
+bool IsSampleDatabase() {
+  char example[64] = {};
+  if (!LoadStringA(Shell().instance, IDS_EXAMPLE_DATABASE, example, sizeof example)) {
+    return GetDatabaseName() == kExampleDatabase;
+  }
+  return GetDatabaseName() == example;
+}
+
+// Answers whether "bck.fl" has to be created after the data files are open.
+bool CheckLastExit(HWND frame) {
+  if (CheckCleanExitFlag(GetDatabaseFolder()) != 1) return true;
+  if (ReadCleanExitFlag() < 1) {
+    ShowInfoById(frame, IDS_UNCLEAN_EXIT);
+    ClearDefaultDatabase(-1);
+    SetOpenGlUsing(0);
+    RunRepairTool(frame);
+  }
+  return false;
+}
+
+void SetRowHeights() {
+  int line = GetFontLineHeight(Shell().fonts.boldList());
+  SetAppointmentRowHeight(2 * line + 5);
+  SetTodoAndNoteRowHeights(kTodoRowHeight, kNoteRowHeight);
+}
+
+void CreateMdiClient(HWND frame) {
+  CLIENTCREATESTRUCT client = {};
+  client.hWindowMenu = GetSubMenu(GetMenu(frame), 1);
+  client.idFirstChild = kMdiFirstChildId;
+  Shell().mdiClient = CreateWindowExA(
+      0, "mdiclient", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | MDIS_ALLCHILDSTYLES, 0, 0,
+      0, 0, frame, reinterpret_cast<HMENU>(1), Shell().instance, &client);
+}
+
+void CreateToolBar(HWND frame) {
+  Shell().toolBar = CreateMainToolBar(frame, Shell().instance);  // null: the frame works without
+}
+
+void CreateSideBar(HWND frame) {
+  Shell().sideBar = CreateWindowExA(0, "SpeedClass", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame,
+                                    nullptr, Shell().instance, nullptr);
+}
+
+void SetFrameTitle(HWND frame) {
+  char title[400];
+  std::snprintf(title, sizeof title, "%s - %s", Shell().programTitle, GetDatabaseName().c_str());
+  SetWindowTextA(frame, title);
+}
+
+}  // namespace
+
+void CreateShellBrushes() {
+  CreateControlBrushes();
+  SetControlBrushColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+void DeleteShellBrushes() {
+  DeleteControlBrushes();
+}
+
+void DeleteShellFonts() {
+  ShellFonts& fonts = Shell().fonts;
+  for (HFONT font : {fonts.sans11, fonts.sans11Bold, fonts.sans13, fonts.sans13Bold, fonts.sans14,
+                     fonts.sans14Bold, fonts.small9, fonts.small9Bold, fonts.caption}) {
+    if (font) DeleteObject(font);
+  }
+  fonts = {};
+}
+
+void DeleteShellBitmaps() {
+  for (HBITMAP& bitmap : Shell().bitmaps) {
+    if (bitmap) DeleteObject(bitmap);
+    bitmap = nullptr;
+  }
+}
+
+void RunFrameCreationSteps(HWND frame) {
+  const StartOptions& options = GetStartOptions();
+  Shell().frame = frame;
+  AllocResultLists();
+  CreateShellFonts();
+  CreateShellBrushes();
+  SetDatabaseStartSwitches(options.openAnotherDatabase, options.newDatabase);
+  Shell().captionSection = kSectionCalendar;
+  LoadRegionalFormat();
+  if (options.normalStart) ShowSplashWhileStarting();
+  StartTollbelOnFirstRun(frame);
+  if (OpenDatabaseAtStart(frame, options.syncDatabase) != 1) EndCancelledStart();
+  if (options.normalStart) RepaintSplash();
+  if (IsSampleDatabase()) SetFixedToday(15, 4, 2003);
+  BuildDataFilePaths();
+  CheckDatabaseDamage(frame);
+  CheckDataVersion(frame);
+  CheckFragmentation(frame);
+  bool createFlag = CheckLastExit(frame);
+  InstallAddressTableHooks();
+  InstallLinkServices();
+  InstallTimeClashDialog(frame);
+  OpenAllData();
+  if (createFlag && CreateCleanExitFlag() != 1) ExitWithErrorId(IDS_CANNOT_CREATE_BACKUP_FILE);
+  SetSessionRunning();
+  LoadShellBitmaps();
+  SetRowHeights();
+  CreateMdiClient(frame);
+  CreateBigIconBar(frame);
+  CreateToolBar(frame);
+  StartMessageTimer(true, kMessageCheckPeriodMs);
+  PostMessageA(frame, WM_TIMER, kMessageTimerId, 0);
+  CreateSideBar(frame);
+  SetFrameTitle(frame);
+  if (IsTollbelAutostarted()) {
+    EnableMenuItem(GetMenu(frame), IDM_START_BACKGROUND, MF_BYCOMMAND | MF_GRAYED);
+  }
+}

@@ -1,0 +1,314 @@
+#include "app/frame/ui/frame_window.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/database/database.h"
+#include "app/frame/command_line.h"
+#include "app/frame/ui/message_windows.h"
+#include "app/frame/ui/reminder_program.h"
+#include "app/help/ui/help_window.h"
+#include "shell/common/command_ids.h"
+#include "shell/common/string_ids.h"
+#include "shell/common/ui/control_brushes.h"
+#include "shell/common/ui/message_box.h"
+#include "shell/common/ui/regional_settings.h"
+#include "shell/common/ui/text_resources.h"
+#include "shell/frame/frame_string_ids.h"
+#include "shell/frame/ui/caption_strip.h"
+#include "shell/frame/ui/main_tool_bar.h"
+#include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "shell/frame/ui/startup_window.h"
+#include "store/engine/clean_exit_flag.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/result_tables.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/today.h"
+#include "store/engine/user_settings.h"
+
+namespace {
+
+constexpr UINT kShowSampleNoticeMessage = WM_APP + 1;
+
+// Set once the run's data are saved and closed (WM_ENDSESSION, then WM_CLOSE); a new frame
+// starts with it clear.
+bool g_dataClosed = false;
+
+int CaptionHeight() {
+  return GetFontLineHeight(Shell().fonts.caption) + 10;
+}
+
+void OnSize(HWND frame, WPARAM sizeType) {
+  ShellState& shell = Shell();
+  int caption = CaptionHeight();
+  RECT client;
+  GetClientRect(frame, &client);
+  int top = 0;
+  if (shell.toolBar && shell.toolBar->window()) {
+    if (sizeType != static_cast<WPARAM>(-1)) shell.toolBar->Place(kToolBarLeft, 0);
+    RECT bar;
+    GetWindowRect(shell.toolBar->window(), &bar);
+    top += bar.bottom - bar.top;
+  }
+  MoveBigIconBar(RECT{kIconBarLeft, top + 2, kIconBarRight, client.bottom - 5});
+  if (shell.sideBar) {
+    MoveWindow(shell.sideBar, client.right - kSideBarWidth, top + caption + 3, kSideBarWidth,
+               client.bottom - top - caption - 3, TRUE);
+  }
+  shell.workRect = RECT{kWorkLeft, top, client.right - kSideBarWidth, client.bottom};
+  shell.mdiClientRect = RECT{shell.workRect.left + 2, shell.workRect.top + caption,
+                             shell.workRect.right - 2, shell.workRect.bottom};
+  if (shell.mdiClient) {
+    const RECT& r = shell.mdiClientRect;
+    MoveWindow(shell.mdiClient, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+    InvalidateRect(shell.mdiClient, nullptr, TRUE);
+  }
+  InvalidateRect(frame, &shell.workRect, TRUE);
+}
+
+void OnPaint(HWND frame) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(frame, &paint);
+  PaintCaptionStrip(frame, dc, Shell().captionSection);
+  DrawBigIconBarFrame(dc);
+  EndPaint(frame, &paint);
+}
+
+void OnTimer(HWND frame, WPARAM id) {
+  if (id == kAlarmTimerId) {
+    // Killed while it runs, so that a dialog of this tick never sees the next one.
+    KillTimer(frame, kAlarmTimerId);
+    ImportInboxFiles(0);
+    CheckAlarms();
+    SetAlarmTimer();
+  } else if (id == kMessageTimerId) {
+    CheckUserMessages();
+    UpdateCityClocks();
+  }
+}
+
+// A file that could not be written back keeps what it held before the run: the user is told.
+void ReportUnsavedFiles(HWND frame) {
+  for (const std::string& unsaved : GetUnsavedDataFiles()) {
+    char text[1024];
+    std::snprintf(text, sizeof text, LoadTextString(IDS_DATA_FILE_NOT_SAVED).c_str(),
+                  unsaved.c_str());
+    ShowInfo(frame, text);
+  }
+}
+
+// Everything the run leaves behind is saved and closed; "bck.fl" then marks a clean exit.
+void SaveAndCloseData(HWND frame) {
+  if (g_dataClosed) return;
+  g_dataClosed = true;
+  FrameShowState state = IsZoomed(frame)   ? FrameShowState::kMaximised
+                         : IsIconic(frame) ? FrameShowState::kMinimised
+                                           : FrameShowState::kNormal;
+  RECT rect;
+  GetWindowRect(frame, &rect);
+  ShowWindow(frame, SW_HIDE);
+  WriteFramePlacement(state, FramePlacementRect{rect.left, rect.top, rect.right, rect.bottom});
+  if (ReadDefaultView() == 0) WriteLastSection(-1, GetActiveSection());
+  HWND active = Shell().mdiClient
+                    ? reinterpret_cast<HWND>(SendMessageA(Shell().mdiClient, WM_MDIGETACTIVE, 0, 0))
+                    : nullptr;
+  WriteChildZoomed(active && IsZoomed(active) ? 1 : 0);
+  SendMessageA(frame, WM_COMMAND, IDM_CLOSE_SECTIONS, 0);
+  DeleteShellBitmaps();
+  DeleteShellFonts();
+  CloseAllData();
+  ReportUnsavedFiles(frame);
+  CloseMessageCheck();
+  StopMessageTimer();
+  DeleteShellBrushes();
+  SetCleanExit();
+}
+
+LRESULT OnClose(HWND frame) {
+  // While the start-up still runs (a message of the data checks is up) the data is not open:
+  // a close then must neither write the placement nor mark the exit as clean.
+  if (!IsDataOpen()) return 0;
+  if (IsMailMergeSending()) {
+    ShowInfoById(frame, IDS_CLOSE_MAIL_MERGE_FIRST);
+    return 0;
+  }
+  if (IsPocketPcSyncRunning()) {
+    ShowPocketPcSyncBusy();
+    return 0;
+  }
+  SaveAndCloseData(frame);
+  return DefFrameProcA(frame, Shell().mdiClient, WM_CLOSE, 0, 0);
+}
+
+void QuitHelpFiles(HWND frame) {
+  for (const char* file : {"Orvane.hlp", "Back.hlp", "Getstart.hlp", "Whatis.hlp"}) {
+    WinHelpA(frame, MakeProgramPath(file).c_str(), HELP_QUIT, 0);
+  }
+}
+
+void OnDestroy(HWND frame) {
+  StopAlarmTimer();
+  DestroyEditMenus();
+  QuitHelpFiles(frame);
+  if (MainToolBar* toolBar = Shell().toolBar) {
+    toolBar->OnClose();
+    if (toolBar->window()) DestroyWindow(toolBar->window());
+    delete toolBar;
+    Shell().toolBar = nullptr;
+  }
+  FreeResultLists();
+  CloseHelpWindow();
+  PostQuitMessage(0);
+}
+
+void OnIniChange(HWND frame, LPARAM lParam) {
+  if (OnRegionalSettingChange(lParam)) {
+    for (HWND child = GetWindow(Shell().mdiClient, GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+      if (!GetWindow(child, GW_OWNER)) InvalidateRect(child, nullptr, TRUE);
+    }
+    InvalidateRect(frame, nullptr, TRUE);
+  }
+  EnableMenuItem(GetMenu(frame), IDM_START_BACKGROUND,
+                 MF_BYCOMMAND | (IsTollbelAutostarted() ? MF_GRAYED : MF_ENABLED));
+  SetControlBrushColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+void OnInitMenuPopup(LPARAM lParam) {
+  const SectionDescriptor* section = FindSection(GetActiveSection());
+  if (section && section->initMenuPopup) section->initMenuPopup(LOWORD(lParam));
+}
+
+LRESULT OnSyncMessage(WPARAM wParam, LPARAM lParam) {
+  if (!Shell().frameShown || !IsSyncStartPending()) return -1;
+  ShowWaitCursor();
+  LRESULT result = HandleSyncMessage(wParam, lParam);
+  RestoreCursor();
+  return result;
+}
+
+}  // namespace
+
+LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+  ShellState& shell = Shell();
+  if (shell.frameSyncMessage != 0 && message == shell.frameSyncMessage) {
+    return OnSyncMessage(wParam, lParam);
+  }
+  switch (message) {
+    case WM_CREATE:
+      RunFrameCreationSteps(frame);
+      return 0;
+    case WM_DESTROY:
+      OnDestroy(frame);
+      return 0;
+    case WM_SIZE:
+      OnSize(frame, wParam);
+      return 0;
+    case WM_ACTIVATE:
+      if (const SectionDescriptor* section = FindSection(GetActiveSection())) {
+        if (section->frameActivated) section->frameActivated(LOWORD(wParam) != WA_INACTIVE);
+      }
+      return 0;
+    case WM_PAINT:
+      OnPaint(frame);
+      return 0;
+    case WM_CLOSE:
+      return OnClose(frame);
+    case WM_QUERYENDSESSION:
+      // The session may end: the data are closed when it does (WM_ENDSESSION).
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wParam) SaveAndCloseData(frame);
+      return 0;
+    case WM_WININICHANGE:
+      OnIniChange(frame, lParam);
+      return 0;
+    case WM_TIMECHANGE:
+      for (const SectionDescriptor* section : SectionList()) {
+        HWND window = GetSectionWindowSlot(section->code);
+        if (window && section->timeChanged) section->timeChanged(window);
+      }
+      return 0;
+    case WM_NCLBUTTONDOWN:
+      SetFocus(frame);
+      break;
+    case WM_COMMAND:
+      HandleFrameCommand(frame, wParam, lParam);
+      return 0;
+    case WM_TIMER:
+      OnTimer(frame, wParam);
+      return 0;
+    case WM_INITMENUPOPUP:
+      OnInitMenuPopup(lParam);
+      break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+      return 0;
+    case WM_PALETTECHANGED:
+      if (reinterpret_cast<HWND>(wParam) != frame && shell.mdiClient) {
+        HWND active = reinterpret_cast<HWND>(SendMessageA(shell.mdiClient, WM_MDIGETACTIVE, 0, 0));
+        if (active) InvalidateRect(active, nullptr, TRUE);
+      }
+      return 0;
+    case WM_GETMINMAXINFO: {
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      info->ptMinTrackSize.x = kMinFrameWidth;
+      info->ptMinTrackSize.y = kMinFrameHeight;
+      break;
+    }
+    case kShowSampleNoticeMessage:
+      if (!shell.sampleNotice) ShowSampleNotice(frame);
+      return 0;
+    case kSectionClosedMessage:
+      ForgetSectionWindow(static_cast<int>(wParam));
+      break;
+  }
+  return DefFrameProcA(frame, shell.mdiClient, message, wParam, lParam);
+}
+
+HWND GetMdiClient() {
+  return Shell().mdiClient;
+}
+
+int CreateFrameWindow(int showCommand) {
+  g_dataClosed = false;
+  ShellState& shell = Shell();
+  HWND frame = CreateWindowExA(0, kFrameClassName, shell.programTitle, WS_OVERLAPPEDWINDOW,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                               nullptr, shell.instance, nullptr);
+  if (!frame) return 0;
+  shell.frame = frame;
+  shell.frameSyncMessage = RegisterWindowMessageA(kFrameClassName);
+  shell.mdiClient = GetWindow(frame, GW_CHILD);
+  FramePlacementRect placement = {};
+  int placementState = ReadFramePlacement(&placement);
+  SendMessageA(frame, WM_COMMAND, kSectionCalendar, 0);
+  int lastSection = ReadLastSection();
+  if (lastSection != kSectionCalendar) SendMessageA(frame, WM_COMMAND, lastSection, 0);
+  if (placementState == 1 || placementState == -1) {
+    ShowWindow(frame, SW_SHOWMAXIMIZED);
+  } else {
+    MoveWindow(frame, placement.left, placement.top, placement.right - placement.left,
+               placement.bottom - placement.top, FALSE);
+    ShowWindow(frame, showCommand);
+  }
+  shell.frameShown = true;
+  StartAlarmTimer();
+  ReadDefaultView();
+  if (GetStartOptions().normalStart) HideSplash();
+  PostMessageA(frame, WM_COMMAND, lastSection, 0);
+  // The sample notice is made once the section activations queued by the start-up are done, so
+  // that no activation of the frame puts it behind the frame.
+  int day, month, year;
+  if (GetFixedToday(&day, &month, &year) == 1) PostMessageA(frame, kShowSampleNoticeMessage, 0, 0);
+  UpdateWindow(frame);
+  if (!GetStartOptions().syncDatabase.empty()) {
+    SetForegroundWindow(frame);
+    SetFocus(frame);
+  }
+  return 1;
+}

@@ -1,0 +1,46 @@
+#include "app/frame/ui/window_classes.h"
+
+#include "app/frame/ui/frame_window.h"
+#include "shell/frame/ui/frame_resource_ids.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_registry.h"
+
+namespace {
+
+constexpr int kSectionExtraBytes = 4;
+
+constexpr UINT kRedraw = CS_HREDRAW | CS_VREDRAW;
+
+bool Register(HINSTANCE instance, const char* name, UINT style, WNDPROC procedure, HICON icon,
+              HCURSOR cursor, int extraBytes, const char* menu) {
+  WNDCLASSA wc = {};
+  wc.style = style;
+  wc.lpfnWndProc = procedure;
+  wc.cbWndExtra = extraBytes;
+  wc.hInstance = instance;
+  wc.hIcon = icon;
+  wc.hCursor = cursor;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszMenuName = menu;
+  wc.lpszClassName = name;
+  return RegisterClassA(&wc) != 0;
+}
+
+}  // namespace
+
+bool RegisterWindowClasses(HINSTANCE instance) {
+  HICON icon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_ORVANE));
+  HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+  if (!Register(instance, kFrameClassName, kRedraw, FrameWndProc, icon, arrow, 0, "menu_main")) {
+    return false;
+  }
+  // Section windows carry no class cursor: each sets its own.
+  for (const SectionDescriptor* section : SectionList()) {
+    if (!Register(instance, section->windowClass, section->classStyle, section->windowProc, icon,
+                  nullptr, kSectionExtraBytes, nullptr)) {
+      return false;
+    }
+  }
+  return Register(instance, "SpeedClass", kRedraw | CS_DBLCLKS, SideBarWndProc, nullptr, arrow, 0,
+                  nullptr);
+}

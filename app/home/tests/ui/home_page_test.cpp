@@ -1,0 +1,313 @@
+// The Home window and its page inside the test process: a plain MDI frame that records the
+// commands it gets, a side bar that does the same and holds the style box, and a temporary
+// program folder with its own "Home Styles".
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/home/home_dates.h"
+#include "app/home/home_styles.h"
+#include "app/home/tests/ui/home_test_frame.h"
+#include "app/home/ui/home_ids.h"
+#include "app/home/ui/home_page.h"
+#include "app/home/ui/home_style_combo.h"
+#include "platform/file_io.h"
+#include "platform/profile.h"
+#include "shell/common/command_ids.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/today.h"
+#include "store/engine/view_dates.h"
+#include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+// Commands that reached a window, sent or posted, in order.
+struct Recorder {
+  static inline std::vector<int> frame, sideBar;
+  static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) frame.push_back(LOWORD(wParam));
+    if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
+    return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
+  }
+  static LRESULT CALLBACK SideBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && lParam == 0) sideBar.push_back(LOWORD(wParam));
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+};
+
+bool Has(const std::vector<int>& commands, int command) {
+  return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+
+POINT Centre(const HomeRect& r) {
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+class HomePageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramFolder(folder_.path());
+    ASSERT_TRUE(CreateFolder(StylesFolder()));
+    SetFixedToday(15, 4, 2004);
+    HomeDate = {15, 4, 2004};
+    frame_ = MakeHomeTestFrame("HomeTestFrame", Recorder::FrameProc, 840);
+    ASSERT_TRUE(frame_);
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSA wc = {};
+    wc.hInstance = instance;
+    wc.lpfnWndProc = Recorder::SideBarProc;
+    wc.lpszClassName = "HomeTestSideBar";
+    RegisterClassA(&wc);
+    Shell().sideBar = CreateWindowA("HomeTestSideBar", "", WS_CHILD | WS_VISIBLE, 840, 0, 150, 700,
+                                    frame_, nullptr, instance, nullptr);
+    styleBox_ = CreateWindowA("COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 5, 5, 130,
+                              200, Shell().sideBar, nullptr, instance, nullptr);
+  }
+  void TearDown() override {
+    DestroyWindow(frame_);
+    Shell().frame = Shell().mdiClient = Shell().sideBar = nullptr;
+    SetCurrentSection(-1);  // as before any section was opened
+    SetFixedToday(-1, -1, -1);
+    SetProgramFolder("");
+  }
+
+  std::string StylesFolder() const { return JoinPath(folder_.path(), "Home Styles"); }
+  std::string StylesFile() const { return JoinPath(StylesFolder(), "styles.txt"); }
+  // The styles delivered with the program.
+  void CopyShippedStyles() {
+    std::string shipped = JoinPath(TestProgramFolder(), "Home Styles");
+    for (const char* style : {"meadow", "harbour", "dusk"}) {
+      for (const char* kind : {"thumb", "nav", "title", "date", "topright", "pal"}) {
+        std::string name = std::string(style) + "_" + kind + ".bmp";
+        ASSERT_TRUE(CopyFileByName(JoinPath(shipped, name), JoinPath(StylesFolder(), name)));
+      }
+    }
+    ASSERT_TRUE(CopyFileByName(JoinPath(shipped, "styles.txt"), StylesFile()));
+  }
+  HWND OpenHome() {
+    OpenSection(kSectionHome);
+    PumpMessagesFor(400);
+    Recorder::frame.clear();
+    Recorder::sideBar.clear();
+    return GetSectionWindowSlot(kSectionHome);
+  }
+  void Click(HWND pane, POINT down, POINT up) {
+    SendMessageA(pane, WM_MOUSEMOVE, 0, MAKELPARAM(down.x, down.y));
+    SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
+    SendMessageA(pane, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(up.x, up.y));
+    SendMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
+    PumpMessagesFor(300);
+  }
+
+  TestFolder folder_{"home page"};
+  HWND frame_ = nullptr;
+  HWND styleBox_ = nullptr;
+};
+
+TEST_F(HomePageTest, DayButtonsMoveTheDateAndStopAtTheEndOfTheRange) {
+  HWND window = OpenHome();
+  ASSERT_TRUE(window);
+  HWND pane = Home().pane;
+  ASSERT_TRUE(pane);
+  EXPECT_EQ(GetActiveSection(), kSectionHome);
+
+  // Today while on today: no reload, nothing to repaint.
+  UpdateWindow(pane);
+  SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotToday, 0);
+  EXPECT_FALSE(GetUpdateRect(pane, nullptr, FALSE));
+  EXPECT_FALSE(Home().listsDirty);
+
+  SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotNextDay, 0);
+  EXPECT_TRUE(IsSameDate(HomeDate, {16, 4, 2004}));
+  PumpMessagesFor(100);
+  EXPECT_TRUE(Has(Recorder::sideBar, IDM_VIEW_DATE_CHANGED));
+
+  // Tomorrow when tomorrow is shown does nothing; Yesterday goes from today.
+  SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotTomorrow, 0);
+  PumpMessagesFor(100);
+  EXPECT_TRUE(IsSameDate(HomeDate, {16, 4, 2004}));
+  SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotYesterday, 0);
+  PumpMessagesFor(100);
+  EXPECT_TRUE(IsSameDate(HomeDate, {14, 4, 2004}));
+  SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotToday, 0);
+  EXPECT_TRUE(IsSameDate(HomeDate, {15, 4, 2004}));
+
+  HomeDate = {31, 12, 2035};
+  Recorder::sideBar.clear();
+  SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotNextDay, 0);
+  PumpMessagesFor(100);
+  EXPECT_TRUE(IsSameDate(HomeDate, {31, 12, 2035}));
+  EXPECT_TRUE(Recorder::sideBar.empty());
+
+  // Close from the system menu leaves the page open.
+  SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+  PumpMessagesFor(100);
+  EXPECT_TRUE(IsWindow(window));
+}
+
+TEST_F(HomePageTest, AClickGoesWhereTheButtonWentDownAndCameUp) {
+  OpenHome();
+  HWND pane = Home().pane;
+  POINT title = Centre(Home().targets.Rect(kHotCalendarTitle));
+  POINT today = Centre(Home().targets.Rect(kHotToday));
+  POINT empty = {400, 400};
+  HomeDate = {3, 2, 2005};
+
+  Click(pane, title, empty);
+  Click(pane, title, today);
+  EXPECT_FALSE(Has(Recorder::frame, kSectionCalendar));
+  EXPECT_TRUE(IsSameDate(HomeDate, {3, 2, 2005}));  // Today was not clicked either
+
+  Click(pane, title, title);
+  EXPECT_TRUE(Has(Recorder::frame, kSectionCalendar));
+  EXPECT_TRUE(Has(Recorder::frame, IDM_VIEW_DATE_CHANGED));
+  EXPECT_TRUE(IsSameDate(CalendarDate, {3, 2, 2005}));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(HomePageTest, TheHoverEndsOnceTheMouseLeftThePane) {
+  CopyShippedStyles();
+  OpenHome();
+  HWND pane = Home().pane;
+  POINT today = Centre(Home().targets.Rect(kHotToday));
+  POINT screen = today;
+  ClientToScreen(pane, &screen);
+  SetCursorPos(screen.x, screen.y);
+  SendMessageA(pane, WM_MOUSEMOVE, 0, MAKELPARAM(today.x, today.y));
+  PumpMessagesFor(300);
+  ASSERT_EQ(Home().targets.HotEntry(), kHotToday);
+  SaveWindowShot(frame_, "home_hover");
+  RECT frame;
+  GetWindowRect(frame_, &frame);
+  SetCursorPos(frame.right + 20, frame.bottom + 20);
+  PumpMessagesFor(300);
+  EXPECT_EQ(Home().targets.HotEntry(), -1);
+}
+
+TEST_F(HomePageTest, SelectSectionCountsForOneNewRecord) {
+  ASSERT_TRUE(WriteProfileInt(StylesFile(), "main", "new_button_action", kNewBySelectSection));
+  OpenHome();
+  HWND pane = Home().pane;
+  int dialogs = 0;
+  std::string editor;
+  {
+    std::optional<ModalDialogDriver> editorDriver;
+    ModalDialogDriver driver([&](HWND dialog) {
+      ++dialogs;
+      // The choice opens the to-do editor next, which is cancelled.
+      editorDriver.emplace([&](HWND opened) {
+        char caption[32] = "";
+        GetWindowTextA(opened, caption, sizeof caption);
+        editor = caption;
+        PressDialogButton(opened, IDCANCEL);
+      });
+      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_SELECT_TODO, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_SELECT_TODO)));
+    });
+    SendMessageA(pane, WM_COMMAND, IDM_VIEW_UPDATE, 0);
+    PumpMessagesFor(300);
+  }
+  // The choice made one new to-do without asking again, and the page asks next time.
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(editor, "To Do");
+  EXPECT_EQ(Home().settings.newRecordAction, kNewBySelectSection);
+  {
+    ModalDialogDriver driver([&](HWND dialog) {
+      ++dialogs;
+      PressDialogButton(dialog, IDCANCEL);
+    });
+    SendMessageA(pane, WM_COMMAND, IDM_VIEW_UPDATE, 0);
+  }
+  EXPECT_EQ(dialogs, 2);
+}
+
+TEST_F(HomePageTest, StyleBoxListsTheStylesWithoutGaps) {
+  const struct {
+    const char* text;
+    int entries;
+    int selected;
+  } cases[] = {
+      {"[main]\ncurr_styles=1\n[styles_0]\nszThumbBmp=a.bmp\n[styles_1]\nszThumbBmp=b.bmp\n"
+       "[styles_2]\nszThumbBmp=c.bmp\n[styles_4]\nszThumbBmp=e.bmp\n",
+       3, 1},
+      {"[main]\ncurr_styles=250\n[styles_0]\nszThumbBmp=a.bmp\n[styles_1]\nszThumbBmp=b.bmp\n", 2,
+       0},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteWholeFile(StylesFile(), c.text));
+    FillHomeStyleCombo(styleBox_);
+    EXPECT_EQ(SendMessageA(styleBox_, CB_GETCOUNT, 0, 0), c.entries) << c.text;
+    EXPECT_EQ(SendMessageA(styleBox_, CB_GETCURSEL, 0, 0), c.selected) << c.text;
+    char text[32] = {};
+    SendMessageA(styleBox_, CB_GETLBTEXT, static_cast<WPARAM>(c.entries - 1),
+                 reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::string(text), "Style " + std::to_string(c.entries));
+  }
+  // The page looks for the style the file names, and finds nothing there.
+  OpenHome();
+  EXPECT_EQ(Home().currentStyleIndex, 250);
+  EXPECT_FALSE(Home().style.pageBack.has_value());
+  EXPECT_EQ(Home().style.elements[kElementNavButtons].normal, nullptr);
+}
+
+TEST_F(HomePageTest, OptionsWithoutAStylesFileKeepStyleZeroAndWriteTheChoices) {
+  DeleteFileByName(StylesFile());
+  int items = -1;
+  ModalDialogDriver driver([&](HWND dialog) {
+    items = static_cast<int>(SendDlgItemMessageA(dialog, IDC_HOME_STYLE_LIST, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_HOME_NEW_CALENDAR), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_HOME_FONT_SIZE_2), BST_CHECKED);
+    CheckRadioButton(dialog, IDC_HOME_NEW_CALENDAR, IDC_HOME_NEW_SELECT, IDC_HOME_NEW_TODO);
+    CheckRadioButton(dialog, IDC_HOME_FONT_SIZE_1, IDC_HOME_FONT_SIZE_3, IDC_HOME_FONT_SIZE_3);
+    PressDialogButton(dialog, IDOK);
+  });
+  ShowHomeOptions(frame_);
+  EXPECT_EQ(items, 0);
+  EXPECT_EQ(ReadProfileText(StylesFile(), "main", "curr_styles", ""), "0");
+  EXPECT_EQ(ReadProfileText(StylesFile(), "main", "font_size", ""), "3");
+  EXPECT_EQ(ReadProfileText(StylesFile(), "main", "new_button_action", ""), "2");
+}
+
+TEST_F(HomePageTest, OptionsApplyTheChosenStyleToTheOpenPageAndTheStyleBox) {
+  CopyShippedStyles();
+  OpenHome();
+  FillHomeStyleCombo(styleBox_);
+  ASSERT_EQ(SendMessageA(styleBox_, CB_GETCOUNT, 0, 0), 3);
+  ASSERT_NE(Home().style.elements[kElementTitlePicture].normal, nullptr);
+  int items = -1;
+  ModalDialogDriver driver([&](HWND dialog) {
+    items = static_cast<int>(SendDlgItemMessageA(dialog, IDC_HOME_STYLE_LIST, LB_GETCOUNT, 0, 0));
+    SendDlgItemMessageA(dialog, IDC_HOME_STYLE_LIST, LB_SETCURSEL, 2, 0);
+    SaveWindowShot(dialog, "home_options");
+    PressDialogButton(dialog, IDOK);
+  });
+  SendMessageA(GetSectionWindowSlot(kSectionHome), WM_COMMAND, IDM_VIEW_DATE_CHANGED,
+               IDM_HOME_OPTIONS);
+  EXPECT_EQ(items, 3);
+  EXPECT_EQ(Home().currentStyleIndex, 2);
+  EXPECT_EQ(SendMessageA(styleBox_, CB_GETCURSEL, 0, 0), 2);
+  COLORREF background = 0, text = 0;
+  std::string picture;
+  GetHomeCaptionStyle(&background, &text, &picture);
+  EXPECT_EQ(background, RGB(128, 62, 140));
+  EXPECT_NE(picture.find("dusk_pal.bmp"), std::string::npos);
+
+  // A choice in the side bar's box reaches the page as command 400.
+  SendMessageA(styleBox_, CB_SETCURSEL, 1, 0);
+  SendMessageA(GetSectionWindowSlot(kSectionHome), WM_COMMAND, IDM_VIEW_DATE_CHANGED, 0);
+  EXPECT_EQ(Home().currentStyleIndex, 1);
+  EXPECT_EQ(ReadHomeStyleIndex(StylesFile()), 1);
+}
+
+}  // namespace

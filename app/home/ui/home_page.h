@@ -1,0 +1,64 @@
+// The state of the Home page that its window, its pane, the styles and the options dialog share:
+// the loaded style with its pictures, the page settings, the layout, the hot targets and fonts.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "app/home/home_hot_targets.h"
+#include "app/home/home_layout.h"
+#include "app/home/home_styles.h"
+
+struct HomeElementLook {
+  HBITMAP normal = nullptr, down = nullptr, mouseOn = nullptr;
+  std::optional<ColorValue> back, font, frame;
+  std::string url;
+};
+
+// The style in memory. Of the pictures only the normal ones are drawn; the pressed and hover
+// pictures and the frame colours are held for the style's sake.
+struct HomeStyle {
+  std::string name;
+  std::optional<ColorValue> pageBack, line, captionBack, captionText;
+  HomeElementLook elements[kHomeElementCount];
+};
+
+struct HomePage {
+  HWND window = nullptr;  // "ReminderClass"
+  HWND pane = nullptr;    // "ReminderWorkChild"; null while the page is not open
+  HomeStyle style;
+  HomePageSettings settings;   // font size and New action in use (styleIndex: the file's value)
+  int currentStyleIndex = -1;  // the index last loaded; -1 before the first load
+  HomeElementRects elements = {};
+  HomeHotTargets targets;
+  HFONT dateFont = nullptr, titleFont = nullptr;
+  HFONT listFont = nullptr;  // one of the shell's fonts, not owned
+  HCURSOR arrow = nullptr, hand = nullptr, cursor = nullptr;
+  bool listsDirty = true;
+};
+
+HomePage& Home();
+
+inline COLORREF ToColorRef(ColorValue color) {
+  return RGB(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+// Reads [main] into the page settings and the current-style index, then the style of that
+// index with its pictures. Always succeeds; what is missing stays unset.
+void LoadHomeStyle(HomeStyle* style);
+void FreeHomeStyleBitmaps(HomeStyle* style);
+// Writes the three settings to the file; when the page is open, rebuilds it in that style.
+// updateBox: also select the file's style in the side bar's style box.
+void ApplyHomeStyle(int fontSize, int newRecordAction, int styleIndex, bool updateBox);
+
+// The pane's fonts for the page's font size (remade by ApplyHomeStyle).
+void MakeHomeFonts();
+void DeleteHomeFonts();
+// The width of a one-line text in the font.
+int HomeTextWidth(HDC dc, HFONT font, const std::string& text);
+// The hover frame of a hot place of the page (pressed: the mouse button is down on it).
+void DrawHomeHoverFrame(HDC dc, const HomeRect& r, bool pressed, bool darkWhenPressed);
+// Element geometry, hot targets and box rows from the pane's client rectangle.
+void LayOutHomePage();

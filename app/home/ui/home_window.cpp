@@ -1,0 +1,119 @@
+// "ReminderClass": the Home section's window. It holds the page pane, loads the style, and
+// takes the section's commands: undo delete, search, options and the side bar's style box.
+#include "app/home/ui/home_page.h"
+#include "app/home/ui/home_pane.h"
+#include "app/home/ui/home_style_combo.h"
+#include "app/search/ui/search_dialog.h"
+#include "shell/common/command_ids.h"
+#include "shell/frame/frame_string_ids.h"
+#include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_menus.h"
+#include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/engine/section_codes.h"
+
+namespace {
+
+constexpr int kEditPopupPosition = 1;
+
+void OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  HomePage& home = Home();
+  switch (LOWORD(wParam)) {
+    case IDM_UNDO_DELETE:
+      if (Shell().frame) PostMessageA(Shell().frame, WM_COMMAND, IDM_RECYCLE_BIN, 0);
+      return;
+    case IDM_SEARCH_KEY:
+      ShowSearchDialog(window, kSectionCalendar);
+      return;
+    case IDM_VIEW_DATE_CHANGED:
+      if (lParam == IDM_HOME_OPTIONS) {
+        ShowHomeOptions(window);
+      } else if (int style = GetSideBarHomeStyle(); style >= 0) {
+        ApplyHomeStyle(home.settings.fontSize, home.settings.newRecordAction,
+                       static_cast<signed char>(style), false);
+        SetFocus(window);
+      }
+      return;
+    case IDM_HOME_SECTION_OPENED:
+    case IDM_VIEW_UPDATE:
+      if (home.pane) PostMessageA(home.pane, WM_COMMAND, LOWORD(wParam), 0);
+      return;
+  }
+  DefMDIChildProcA(window, WM_COMMAND, wParam, lParam);
+}
+
+LRESULT CALLBACK HomeViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  HomePage& home = Home();
+  switch (message) {
+    case WM_CREATE:
+      home.window = window;
+      LoadHomeStyle(&home.style);
+      CreateHomePane(window);
+      return 0;
+    case WM_SIZE:
+      if (home.pane) {
+        int width = LOWORD(lParam), height = HIWORD(lParam);
+        MoveWindow(home.pane, 2, 3, width - 2 - 5, height - 3 - 5, FALSE);
+        InvalidateRect(home.pane, nullptr, TRUE);
+      }
+      break;
+    case WM_COMMAND:
+      OnCommand(window, wParam, lParam);
+      return 0;
+    case WM_DESTROY:
+      FreeHomeStyleBitmaps(&home.style);
+      home.window = nullptr;
+      break;
+  }
+  if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionHome, &result)) {
+    return result;
+  }
+  if (message == WM_SETFOCUS) ShowPictureWindow(0);
+  return DefMDIChildProcA(window, message, wParam, lParam);
+}
+
+// The edit popup's states when it opens.
+void UpdateHomeMenu(int position) {
+  if (position == kEditPopupPosition) UpdateMenuStates(kSectionHome, kSelectionNone, 0, 0);
+}
+
+bool IsNewAppointment(WPARAM wParam) {
+  return LOWORD(wParam) == IDM_NEW_APPOINTMENT || LOWORD(wParam) == IDM_KEY_NEW_APPOINTMENT;
+}
+
+// New on the Home page makes the record of the page's New action.
+bool HomeTakesCommand(HWND window, WPARAM wParam, LPARAM) {
+  if (!IsNewAppointment(wParam)) return false;
+  PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
+  return true;
+}
+
+// The page refreshes whenever it is opened or brought forward.
+void HomeOpened(HWND window, bool) {
+  PostMessageA(window, WM_COMMAND, IDM_HOME_SECTION_OPENED, 0);
+}
+
+}  // namespace
+
+extern const SectionDescriptor kHomeSection = {
+    .code = kSectionHome,
+    .viewMenuText = "&Home",
+    .windowClass = "ReminderClass",
+    .classStyle = CS_HREDRAW | CS_VREDRAW,
+    .windowProc = HomeViewProc,
+    .acceleratorTable = "ACC_REMINDER",
+    .windowTitleId = IDS_TITLE_HOME,
+    .captionTitleId = IDS_CAPTION_HOME,
+    .red = 162,
+    .green = 188,
+    .blue = 14,
+    .captionPicture = "",
+    .fillMenu = FillHomeMenu,
+    .updateMenuStates = UpdateUndoMenuState,
+    .initMenuPopup = UpdateHomeMenu,
+    .opened = HomeOpened,
+    .takeFrameCommand = HomeTakesCommand,
+};

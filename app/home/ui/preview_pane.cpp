@@ -1,0 +1,500 @@
+// "SecPreviewWndClass": the strip below the calendar's day view with four owner-drawn lists of
+// the calendar's date (to-do items, anniversaries, planner projects, expenses), each under a
+// coloured tab; hovering selects an entry, a release on it opens the item's editor.
+#include "app/home/ui/preview_pane.h"
+
+#include <cstring>
+#include <string>
+
+#include "app/database/database.h"
+#include "app/home/day_items.h"
+#include "app/home/preview_entries.h"
+#include "app/home/ui/home_ids.h"
+#include "sections/expense_store.h"
+#include "shell/common/busy_wait.h"
+#include "shell/common/text_utils.h"
+#include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/drawing.h"
+#include "shell/common/ui/fonts.h"
+#include "shell/common/ui/text_resources.h"
+#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/engine/item_access.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/view_dates.h"
+#include "store/sections/anniversary_store.h"
+
+namespace {
+
+constexpr const char* kPaneClass = "SecPreviewWndClass";
+constexpr std::int32_t kEditorTextLimit = 2023;
+constexpr COLORREF kCaptionShadow = 0x828282;
+constexpr COLORREF kColumnLine = 0x7CACF0;
+
+struct PreviewTab {
+  int captionId;
+  COLORREF caption, listBack, item;
+  HBRUSH brush;
+};
+
+struct PreviewPane {
+  HWND window = nullptr;
+  HWND lists[kPreviewColumnCount] = {};
+  HWND button = nullptr;
+  PreviewTab tabs[kPreviewColumnCount] = {
+      {IDS_PREVIEW_TODO, 0xFFFFFF, 0xD2FCFC, 0xC81414, nullptr},
+      {IDS_PREVIEW_ANNIVERSARY, 0xFFFFFF, 0xD2FCFC, 0xC81414, nullptr},
+      {IDS_PREVIEW_PLANNER, 0xFFFFFF, 0xD2FCFC, 0xC81414, nullptr},
+      {IDS_PREVIEW_EXPENSES, 0xFFFFFF, 0xD2FCFC, 0xC81414, nullptr}};
+  HBRUSH background = nullptr;
+  WNDPROC listProc = nullptr;
+  bool enlarged = false;
+  PreviewRefreshGate gate;
+};
+
+PreviewPane& Pane() {
+  static PreviewPane pane;
+  return pane;
+}
+
+HFONT ItemFont() {
+  HFONT font = Shell().fonts.small9;
+  return font ? font : static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
+}
+
+HFONT CaptionFont() {
+  HFONT font = Shell().fonts.small9Bold;
+  return font ? font : static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
+}
+
+// The column of a list id, or -1.
+int ColumnOf(int listId) {
+  for (int i = 0; i < kPreviewColumnCount; ++i)
+    if (kPreviewListIds[i] == listId) return i;
+  return -1;
+}
+
+HWND ListOf(int listId) {
+  int column = ColumnOf(listId);
+  return column < 0 ? nullptr : Pane().lists[column];
+}
+
+void AddEntries(HWND list, const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries)
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+}
+
+void Refill(int listId) {
+  HWND list = ListOf(listId);
+  if (!list) return;
+  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+  SendMessageA(list, LB_RESETCONTENT, 0, 0);
+  switch (listId) {
+    case kPreviewTodoList:
+      AddEntries(list, PreviewTodoEntries(CalendarDate));
+      break;
+    case kPreviewAnniversaryList:
+      AddEntries(list, PreviewAnniversaryEntries(CalendarDate));
+      break;
+    case kPreviewPlannerList:
+      AddEntries(list, PreviewPlannerEntries(CalendarDate));
+      break;
+    default:
+      AddEntries(list, PreviewExpenseEntries(CalendarDate, TheExpenseStore()));
+      break;
+  }
+  SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+// The stored text of an item, at most 2023 characters.
+std::string StoredText(std::int32_t position, std::int32_t fixedSize) {
+  std::int32_t length = ReadItemTextLength(position);
+  if (length <= 0) return {};
+  std::int32_t count = length < kEditorTextLimit ? length : kEditorTextLimit;
+  std::string text(static_cast<std::size_t>(count) + 1, '\0');
+  if (ReadItemText(position, fixedSize, text.data(), count) < 0) return {};
+  return text.c_str();
+}
+
+void OpenExpense(std::int32_t id) {
+  ExpenseStore* store = TheExpenseStore();
+  if (!store) return;
+  store->SelectExpenseById(id);
+  ExpenseRecord copy{};
+  bool existed = store->GetCurrentExpense(&copy) == 1 && copy.id == id;
+  if (!existed) copy = ExpenseRecord{};
+  if (!EditExpense(Shell().mdiClient, &copy, existed)) return;
+  if (existed) {
+    store->UpdateExpense(id, copy);
+  } else {
+    store->AddExpense(copy);
+  }
+  RefreshPreviewLists(kSectionExpenses);
+  RefreshExpensesView();
+  PlayEventSound(1);
+  RefreshPlannerMarks();
+}
+
+void OpenEntry(int listId, const std::string& entry) {
+  HWND owner = Shell().mdiClient;
+  long key = PreviewEntryKey(entry);
+  switch (listId) {
+    case kPreviewTodoList: {
+      TodoRecord record;
+      if (ReadItemRecord(&record, key, sizeof record) != sizeof record) return;
+      std::string text = StoredText(key, kTodoFixedSize);
+      ShowTaskDialog(owner, &record, text.c_str(), key);
+      return;
+    }
+    case kPreviewPlannerList: {
+      PlannerProjectRecord record;
+      if (ReadItemRecord(&record, key, sizeof record) != sizeof record) return;
+      std::string text = StoredText(key, kPlannerFixedSize);
+      const int presets[kPlannerPresetCount] = {static_cast<int>(key), -1, -1, -1, -1, -1, -1, -1};
+      ShowPlannerDialog(owner, &record, text.c_str(), presets, 1);
+      return;
+    }
+    case kPreviewAnniversaryList: {
+      AnniversaryRecord parsed{};
+      if (!ParseAnniversaryListText(entry.c_str(), &parsed)) return;
+      AnniversaryRecord record;
+      if (ReadItemRecord(&record, parsed.position, sizeof record) != sizeof record) return;
+      std::string text = StoredText(parsed.position, kAnniversaryFixedSize);
+      ShowAnniversaryDialog(owner, &record, text.c_str(), parsed.position, -1, -1);
+      return;
+    }
+    default:
+      return OpenExpense(static_cast<std::int32_t>(key));
+  }
+}
+
+std::string ItemText(HWND list, int index) {
+  LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == LB_ERR) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  return text.c_str();
+}
+
+// The entry's shown text, without its key fields.
+std::string ShownText(int listId, const std::string& entry) {
+  std::string text;
+  switch (listId) {
+    case kPreviewTodoList:
+      text = ParseTodoPreviewEntry(entry).text;
+      break;
+    case kPreviewAnniversaryList: {
+      AnniversaryRecord record{};
+      const char* rest = ParseAnniversaryListText(entry.c_str(), &record);
+      text = rest ? PreviewEntryText(rest, 1) : std::string();
+      break;
+    }
+    default:
+      text = PreviewEntryText(entry, 1);
+      break;
+  }
+  StripLineBreaks(text.data());
+  return text.c_str();
+}
+
+void FillColour(HDC dc, const RECT& rect, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
+
+void DrawTodoMark(HDC dc, const RECT& item, const PreviewTab& tab, int priority) {
+  RECT narrow = {item.left + 2, item.top, item.right - 2, item.bottom};
+  RECT mark = {narrow.left, narrow.top + 1, narrow.left + 10, narrow.bottom - 1};
+  if (priority == kPreviewCompletedPriority) {
+    HBRUSH brush = CreateSolidBrush(tab.item);
+    FrameRect(dc, &mark, brush);
+    DeleteObject(brush);
+    int y = item.top + (item.bottom - item.top) / 2 + 1;
+    DrawColorLine(dc, narrow.left + 12, y, narrow.right - 2, y, tab.item);
+    return;
+  }
+  FillColour(dc, mark, tab.item);
+  SetTextColor(dc, tab.listBack);
+  std::string number = std::to_string(priority);
+  DrawTextA(dc, number.c_str(), -1, &mark, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+}
+
+void DrawListItem(const DRAWITEMSTRUCT& draw) {
+  int column = ColumnOf(static_cast<int>(draw.CtlID));
+  if (column < 0 || draw.itemID == static_cast<UINT>(-1)) return;
+  const PreviewTab& tab = Pane().tabs[column];
+  HDC dc = draw.hDC;
+  RECT rect = draw.rcItem;
+  FillRect(dc, &rect, tab.brush ? tab.brush : static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  std::string entry = ItemText(draw.hwndItem, static_cast<int>(draw.itemID));
+  int oldMode = SetBkMode(dc, TRANSPARENT);
+  HGDIOBJ oldFont = SelectObject(dc, ItemFont());
+  RECT textRect = {rect.left + 2, rect.top, rect.right - 2, rect.bottom};
+  if (draw.CtlID == kPreviewTodoList) {
+    DrawTodoMark(dc, rect, tab, ParseTodoPreviewEntry(entry).priority);
+    textRect.left = rect.left + 2 + 10 + 2;
+  }
+  SetTextColor(dc, tab.item);
+  std::string text = ShownText(static_cast<int>(draw.CtlID), entry);
+  DrawTextA(dc, text.c_str(), -1, &textRect,
+            DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
+  SelectObject(dc, oldFont);
+  SetBkMode(dc, oldMode);
+  if (draw.itemState & ODS_SELECTED) {
+    RECT frame = {rect.left, rect.top, rect.right - 1, rect.bottom - 1};
+    DrawPatternFrame(dc, frame, kDefaultColor);
+  }
+}
+
+void DrawButton(const DRAWITEMSTRUCT& draw) {
+  bool pressed = (draw.itemState & ODS_SELECTED) != 0;
+  const char* name = Pane().enlarged ? (pressed ? "preview_down2.bmp" : "preview_down.bmp")
+                                     : (pressed ? "preview_up2.bmp" : "preview_up.bmp");
+  HBITMAP picture = LoadDibResource(draw.hDC, "DIBITMAP", name);
+  if (!picture) return;
+  ReplaceBitmapColor(picture, MakeColor(192, 192, 192), GetSysColor(COLOR_BTNFACE));
+  DrawBitmap(draw.hDC, picture, draw.rcItem.left, draw.rcItem.top);
+  DeleteObject(picture);
+}
+
+PreviewPaneLayout PaneLayout(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  return LayOutPreviewPane({client.left, client.top, client.right, client.bottom});
+}
+
+void PaintTabs(HWND window) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  RECT client;
+  GetClientRect(window, &client);
+  PreviewPaneLayout layout = PaneLayout(window);
+  int oldMode = SetBkMode(dc, TRANSPARENT);
+  HGDIOBJ oldFont = SelectObject(dc, CaptionFont());
+  for (int i = 0; i < kPreviewColumnCount; ++i) {
+    const HomeRect& t = layout.tabs[i];
+    RECT tabRect = {t.left, t.top, t.right, t.bottom};
+    char name[16];
+    std::snprintf(name, sizeof name, "_back%d", i + 1);
+    if (HBITMAP back = LoadDibResource(dc, "DIBITMAP", name)) {
+      StretchBitmap(dc, back, tabRect);
+      DeleteObject(back);
+    }
+    std::string caption = LoadTextString(Pane().tabs[i].captionId, 64);
+    RECT shadow = {tabRect.left + 1, tabRect.top + 1, tabRect.right + 1, tabRect.bottom + 1};
+    SetTextColor(dc, kCaptionShadow);
+    DrawTextA(dc, caption.c_str(), -1, &shadow,
+              DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    SetTextColor(dc, Pane().tabs[i].caption);
+    DrawTextA(dc, caption.c_str(), -1, &tabRect,
+              DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    DrawColorLine(dc, layout.separatorX[i], client.top, layout.separatorX[i], client.bottom - 1,
+                  kColumnLine);
+  }
+  SelectObject(dc, oldFont);
+  SetBkMode(dc, oldMode);
+  EndPaint(window, &paint);
+}
+
+void PlaceChildren(HWND window) {
+  PreviewPaneLayout layout = PaneLayout(window);
+  for (int i = 0; i < kPreviewColumnCount; ++i) {
+    const HomeRect& r = layout.lists[i];
+    if (Pane().lists[i]) MoveWindow(Pane().lists[i], r.left, r.top, r.Width(), r.Height(), TRUE);
+  }
+  const HomeRect& b = layout.button;
+  if (Pane().button) MoveWindow(Pane().button, b.left, b.top, b.Width(), b.Height(), TRUE);
+}
+
+int ItemHeight() {
+  HWND frame = Shell().frame ? Shell().frame : GetDesktopWindow();
+  HDC dc = GetDC(frame);
+  HGDIOBJ old = SelectObject(dc, ItemFont());
+  TEXTMETRICA metrics = {};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(frame, dc);
+  return metrics.tmHeight + metrics.tmExternalLeading + 2;
+}
+
+// The lists' own procedure around the list box's: hover selects, a release opens.
+LRESULT CALLBACK PreviewListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  WNDPROC base = Pane().listProc;
+  switch (message) {
+    case WM_KILLFOCUS:
+      SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+      break;
+    case WM_MOUSEMOVE: {
+      LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, lParam);
+      bool outside = HIWORD(hit) != 0;
+      int index = LOWORD(hit);
+      if (!outside && index < SendMessageA(list, LB_GETCOUNT, 0, 0)) {
+        if (SendMessageA(list, LB_GETCURSEL, 0, 0) != index)
+          SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SetCursor(Shell().fonts.handCursor ? Shell().fonts.handCursor
+                                           : LoadCursorA(nullptr, IDC_HAND));
+      } else {
+        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+      }
+      if (GetFocus() != list) SetFocus(list);
+      return 0;
+    }
+    case WM_SETCURSOR:
+      return TRUE;  // the mouse moves set it
+    case WM_LBUTTONUP: {
+      LRESULT result = CallWindowProcA(base, list, message, wParam, lParam);
+      LRESULT index = SendMessageA(list, LB_GETCURSEL, 0, 0);
+      if (index == LB_ERR) return result;
+      SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+      UpdateWindow(list);
+      WaitMilliseconds(70);
+      SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+      UpdateWindow(list);
+      WaitMilliseconds(100);
+      OpenEntry(GetDlgCtrlID(list), ItemText(list, static_cast<int>(index)));
+      return result;
+    }
+  }
+  return CallWindowProcA(base, list, message, wParam, lParam);
+}
+
+void CreateChildren(HWND window) {
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
+  for (int i = 0; i < kPreviewColumnCount; ++i) {
+    HWND list = CreateWindowExA(0, "listbox", "",
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_OWNERDRAWFIXED |
+                                    LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                                0, 0, 0, 0, window,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPreviewListIds[i])),
+                                instance, nullptr);
+    Pane().lists[i] = list;
+    if (!list) continue;
+    auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PreviewListProc)));
+    Pane().listProc = previous;
+  }
+  Pane().button = CreateWindowExA(
+      0, "button", ".", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, window,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPreviewButton)), instance, nullptr);
+}
+
+LRESULT CALLBACK PreviewPaneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      Pane().window = window;
+      CreateChildren(window);
+      return 0;
+    case WM_SIZE:
+      PlaceChildren(window);
+      return 0;
+    case WM_PAINT:
+      PaintTabs(window);
+      return 0;
+    case WM_CTLCOLORLISTBOX: {
+      int column = ColumnOf(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+      if (column < 0 || !Pane().tabs[column].brush) break;
+      SetBkColor(reinterpret_cast<HDC>(wParam), Pane().tabs[column].listBack);
+      return reinterpret_cast<LRESULT>(Pane().tabs[column].brush);
+    }
+    case WM_MEASUREITEM: {
+      auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      measure->itemHeight = static_cast<UINT>(ItemHeight());
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const auto& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (draw.CtlID == kPreviewButton) {
+        DrawButton(draw);
+      } else {
+        DrawListItem(draw);
+      }
+      return TRUE;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == kPreviewButton && HIWORD(wParam) == BN_CLICKED) {
+        PostMessageA(GetParent(window), WM_COMMAND, kPreviewEnlargeCommand, 0);
+      }
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      return 0;
+    case WM_DESTROY:
+      if (Pane().window == window) {
+        Pane().window = nullptr;
+        for (HWND& list : Pane().lists) list = nullptr;
+        Pane().button = nullptr;
+      }
+      return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+int InitPreviewTabs() {
+  DeletePreviewBrushes();
+  for (PreviewTab& tab : Pane().tabs) tab.brush = CreateSolidBrush(tab.listBack);
+  Pane().background = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+  return 1;
+}
+
+HWND CreatePreviewPane(HWND parent) {
+  static bool registered = false;
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
+  if (!registered) {
+    WNDCLASSA wc = {};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = PreviewPaneProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kPaneClass;
+    registered = RegisterClassA(&wc) != 0;
+  }
+  HWND pane = CreateWindowExA(WS_EX_CLIENTEDGE, kPaneClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER,
+                              0, 0, 0, 0, parent, nullptr, instance, nullptr);
+  if (pane) RefreshPreviewLists(-1);
+  return pane;
+}
+
+int DeletePreviewBrushes() {
+  for (PreviewTab& tab : Pane().tabs) {
+    if (tab.brush) DeleteObject(tab.brush);
+    tab.brush = nullptr;
+  }
+  if (Pane().background) DeleteObject(Pane().background);
+  Pane().background = nullptr;
+  return 0;
+}
+
+void RefreshPreviewLists(int kind) {
+  if (!Pane().gate.Pass()) return;
+  if (!Pane().window || !IsDataOpen()) return;
+  if (kind == kSectionTodo || kind == -1) Refill(kPreviewTodoList);
+  if (kind == kSectionAnniversary || kind == -1) Refill(kPreviewAnniversaryList);
+  if (kind == kSectionPlanner || kind == -1) Refill(kPreviewPlannerList);
+  if (kind == kSectionExpenses || kind == -1) Refill(kPreviewExpensesList);
+}
+
+void SetPreviewEnlarged(bool enlarged) {
+  Pane().enlarged = enlarged;
+  if (Pane().button) InvalidateRect(Pane().button, nullptr, TRUE);
+}
+
+void RaisePreviewSkip() {
+  Pane().gate.Raise();
+}
+
+void LowerPreviewSkip() {
+  Pane().gate.Lower();
+}
+
+bool IsPreviewSkipRaised() {
+  return Pane().gate.raised();
+}
