@@ -12,6 +12,19 @@ function(orvane_core_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
+# orvane_ui_library(NAME DIR LIBS...) builds the Win32 files of one ui/ folder (globbed) into a
+# library of its own, linked to the libraries of the floors below it that it uses. Programs link
+# the libraries in floor order, so a call from a lower ui/ folder up into this one fails to link.
+# The folder's resource scripts go into orvane_shell_resources (app/CMakeLists.txt).
+function(orvane_ui_library name dir)
+  cmake_parse_arguments(U "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/win_main\\.cpp$")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${U_LIBS})
+endfunction()
+
 # orvane_test(NAME DIR LIBS... [GUI]) builds one test program from every .cpp of DIR.
 # One program per subsystem keeps Wine process starts few.
 function(orvane_test name dir)
