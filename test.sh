@@ -3,6 +3,7 @@
 # everything under Wine. Ends with ctest's summary of each build; non-zero when a test fails.
 set -uo pipefail
 cd "$(dirname "$0")"
+rm -f build/ctest-host.log build/ctest-win.log  # the slowest programs are read from these
 jobs="$(nproc)"
 status=0
 summary=()
@@ -64,4 +65,10 @@ scripts/stop-wine.sh build/win >/dev/null 2>&1 || true
 
 echo
 for line in "${summary[@]}"; do echo "$line"; done
+# ctest's line per test: "  3/41 Test  #7: name ....   Passed   12.34 sec".
+echo "Slowest test programs:"
+for preset in host win; do
+  sed -n "s/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec\$/\2 [$preset] \1/p" \
+    "build/ctest-$preset.log" 2>/dev/null
+done | sort -rn | head -5 | awk '{ printf "  %7.1f s  %s %s\n", $1, $2, $3 }'
 exit $status

@@ -36,15 +36,41 @@ function(orvane_test name dir)
   add_executable(${name} ${found} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} orvane_testsupport orvane_gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   if(T_GUI)
-    # Programs on the build's Xvfb take turns: focus and keyboard state are the display's.
-    set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT "ORVANE_GUI=1"
-                                            RESOURCE_LOCK orvane_display)
+    orvane_test_runs(${name} GUI)
   else()
-    set_tests_properties(${name} PROPERTIES LABELS core)
+    orvane_test_runs(${name})
   endif()
+endfunction()
+
+# orvane_test_runs(NAME [GUI] [PARTS n] [ENVIRONMENT VAR=value...] [PROPERTIES prop value...])
+# registers the ctest runs of the test program NAME: one Wine process (or native process) for
+# all its cases, or with PARTS n, n runs named NAME_part1... that split the cases between them
+# (GoogleTest's sharding: each case runs in exactly one part) so that ctest runs them side by
+# side. A GUI run takes a display slot from ctest (the presets' resource spec,
+# cmake/ctest-resources.json): an Xvfb, Wine prefix and Wine server of its own (wine-run.sh),
+# since focus and keyboard state are a display's and a desktop's.
+function(orvane_test_runs name)
+  cmake_parse_arguments(R "GUI" "PARTS" "ENVIRONMENT;PROPERTIES" ${ARGN})
+  set(environment ${R_ENVIRONMENT})
+  set(properties TIMEOUT 600 LABELS core)
+  if(R_GUI)
+    list(APPEND environment ORVANE_GUI=1)
+    set(properties TIMEOUT 600 LABELS gui RESOURCE_GROUPS displays:1)
+  endif()
+  if(NOT R_PARTS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ${properties} ${R_PROPERTIES}
+                                            ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${R_PARTS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR part "${index} + 1")
+    add_test(NAME ${name}_part${part} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}_part${part} PROPERTIES ${properties} ${R_PROPERTIES}
+        ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${R_PARTS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # orvane_core_subsystem(NAME [LIBS...]) for a subsystem folder built on the storage engine: the

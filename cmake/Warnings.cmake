@@ -1,5 +1,10 @@
-# Warnings are errors in both builds.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Warnings are errors in the host and win builds. The optimised benchmark build only shows
+# them: at -O3 GCC warns falsely inside the standard library (-Wrestrict through char_traits),
+# and a benchmark run must not stop on that.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+if(NOT ORVANE_BENCH)
+  add_compile_options(-Werror)
+endif()
 if(NOT ORVANE_WIN AND NOT ORVANE_BENCH)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

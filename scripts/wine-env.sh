@@ -1,6 +1,11 @@
 # Sourced: the Wine environment of one build folder ($1 = build folder).
+# ORVANE_WINE_SLOT=N (set by wine-run.sh for gui tests that ctest gave a display slot) moves
+# the prefix, the Wine server and the Xvfb into build/slots/N, so that gui programs in
+# different slots run side by side, each on a desktop and display of its own.
 ORVANE_BUILD_DIR="$(cd "$1" && pwd)"
-export WINEPREFIX="$ORVANE_BUILD_DIR/wineprefix"
+ORVANE_WINE_DIR="$ORVANE_BUILD_DIR${ORVANE_WINE_SLOT:+/slots/$ORVANE_WINE_SLOT}"
+mkdir -p "$ORVANE_WINE_DIR"
+export WINEPREFIX="$ORVANE_WINE_DIR/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Prepares the Wine prefix of a build folder ($1 = build folder): fonts, font replacements, no
+# Prepares the Wine prefix of a build folder ($1 = build folder; or of its slot, see wine-env.sh): fonts, font replacements, no
 # window manager, no audio. The prefix counts as ready only once every step succeeded; its
 # ready mark holds the settings it was made with (this script and the Wine version), and a
 # prefix made with other settings is made anew. Safe to run from parallel tests (locked).
@@ -9,15 +9,15 @@ source "$here/wine-env.sh" "$1"
 ready="$WINEPREFIX/.orvane-ready"
 settings="$( (cat "$here/wine-prefix.sh" "$here/wine-env.sh"; wine --version 2>/dev/null) | sha256sum | cut -d' ' -f1)"
 [ -f "$ready" ] && [ "$(cat "$ready")" = "$settings" ] && exit 0
-mkdir -p "$ORVANE_BUILD_DIR"
-exec 9>"$ORVANE_BUILD_DIR/.wineprefix.lock"
+mkdir -p "$ORVANE_WINE_DIR"
+exec 9>"$ORVANE_WINE_DIR/.wineprefix.lock"
 flock 9
 [ -f "$ready" ] && [ "$(cat "$ready")" = "$settings" ] && exit 0
 # A prefix with other settings belongs to a server of its own: end that first.
 [ -d "$WINEPREFIX" ] && { wineserver -k 2>/dev/null || true; }
 rm -rf "$WINEPREFIX"
-if ! DISPLAY= wineboot -i </dev/null >"$ORVANE_BUILD_DIR/wineboot.log" 2>&1 9>&-; then
-  echo "wine-prefix.sh: wineboot failed (see $ORVANE_BUILD_DIR/wineboot.log)" >&2
+if ! DISPLAY= wineboot -i </dev/null >"$ORVANE_WINE_DIR/wineboot.log" 2>&1 9>&-; then
+  echo "wine-prefix.sh: wineboot failed (see $ORVANE_WINE_DIR/wineboot.log)" >&2
   exit 1
 fi
 wineserver -w
@@ -27,7 +27,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
 cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-cat > "$ORVANE_BUILD_DIR/orvane-prefix.reg" <<'REG'
+cat > "$ORVANE_WINE_DIR/orvane-prefix.reg" <<'REG'
 REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
@@ -45,7 +45,7 @@ REGEDIT4
 [HKEY_CURRENT_USER\Software\Wine\WineDbg]
 "ShowCrashDialog"=dword:00000000
 REG
-if ! DISPLAY= wine regedit /S "$(winepath -w "$ORVANE_BUILD_DIR/orvane-prefix.reg" 2>/dev/null)" \
+if ! DISPLAY= wine regedit /S "$(winepath -w "$ORVANE_WINE_DIR/orvane-prefix.reg" 2>/dev/null)" \
     >/dev/null 2>&1 9>&-; then
   echo "wine-prefix.sh: the prefix settings could not be imported" >&2
   exit 1
