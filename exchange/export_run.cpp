@@ -76,3 +76,17 @@ int ExportSection(ExchangeOptions* options, int dateOrder) {
 int ExportAddressGroupFile(const ExchangeOptions& options) {
   return WriteAddressPrintFile(options);
 }
+
+ExportTarget CheckExportTarget(const std::string& name) {
+  std::size_t slash = name.find_last_of("\\/");
+  if (slash != std::string::npos && !FolderExists(name.substr(0, slash + 1)))
+    return ExportTarget::kFolderMissing;
+  if (NameExists(name))
+    return CheckFileAccess(name) == FileAccessCheck::kOpenable ? ExportTarget::kWritable
+                                                               : ExportTarget::kNotWritable;
+  FileHandle probe = CreateNewFile(name);
+  if (probe == kNoFile) return ExportTarget::kNotWritable;
+  CloseFile(probe);
+  DeleteFileByName(name);
+  return ExportTarget::kWritable;
+}

@@ -19,3 +19,8 @@ int ExportSection(ExchangeOptions* options, int dateOrder);
 // slot order (their column names on the field-name line) and the attached note when "Notes" is
 // chosen; the number written, 0 when the group is unknown or the file cannot be made.
 int ExportAddressGroupFile(const ExchangeOptions& options);
+
+// Whether an export can write the named file: its folder must exist and the file must be
+// creatable there (or, when it exists, open for writing). Nothing is left behind by the check.
+enum class ExportTarget { kWritable, kFolderMissing, kNotWritable };
+ExportTarget CheckExportTarget(const std::string& name);

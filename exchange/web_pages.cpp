@@ -56,31 +56,23 @@ std::string TimeText(const ClockTime& time) {
   return buffer;
 }
 
-// The link row between the pages of a day range; the address book spells every picture ".JPG".
-std::string LinkRow(int section, int n, bool last, bool address) {
+// The link row between the pages of a day range. The pictures are named as they are copied
+// beside the pages ("prev_d.jpg" ...), so that the links hold on servers that tell case apart.
+std::string LinkRow(int section, int n, bool last) {
   std::string previous = WebPageFileName(section, n - 1);
   std::string next = WebPageFileName(section, n + 1);
-  const char* prevDisabled = address ? "prev_d.JPG" : "prev_d.jpg";
-  const char* nextDisabled = address ? "next_d.JPG" : "next_d.jpg";
-  const char* prevEnabled = address ? "prev_e.JPG" : "prev_e.jpg";
-  const char* nextEnabled = address ? "next_e.JPG" : "next_e.jpg";
-  if (n == 0 && last)
-    return Line(
-        Printf("<IMG SRC=\"%s\" HEIGHT=26 WIDTH=27>&nbsp;<IMG SRC=\"%s\" HEIGHT=27 "
-               "WIDTH=27>",
-               prevDisabled, nextDisabled));
-  if (n > 0 && !last)
-    return Line(Printf("<A HREF=\"%s\"><IMG SRC=\"%s\" BORDER=0 HEIGHT=26 WIDTH=27></A>&nbsp;",
-                       previous.c_str(), prevEnabled)) +
-           Line(Printf("<A HREF=\"%s\"><IMG SRC=\"%s\" BORDER=0 HEIGHT=27 WIDTH=27></A>",
-                       next.c_str(), nextEnabled));
-  if (n > 0)
-    return Line(Printf("<A HREF=\"%s\"><IMG SRC=\"%s\" BORDER=0 HEIGHT=26 WIDTH=27></A>&nbsp;",
-                       previous.c_str(), "prev_e.JPG")) +
-           Line(Printf("<IMG SRC=\"%s\" HEIGHT=27 WIDTH=27>", "next_d.JPG"));
-  return Line(Printf("<IMG SRC=\"%s\" HEIGHT=26 WIDTH=27>&nbsp", "prev_d.JPG")) +
-         Line(Printf("<A HREF=\"%s\"><IMG SRC=\"%s\" BORDER=0 HEIGHT=27 WIDTH=27></A>",
-                     next.c_str(), "next_e.JPG"));
+  std::string backward =
+      n > 0
+          ? Printf("<A HREF=\"%s\"><IMG SRC=\"prev_e.jpg\" BORDER=0 HEIGHT=26 WIDTH=27></A>&nbsp;",
+                   previous.c_str())
+          : std::string("<IMG SRC=\"prev_d.jpg\" HEIGHT=26 WIDTH=27>&nbsp;");
+  std::string forward =
+      last ? std::string("<IMG SRC=\"next_d.jpg\" HEIGHT=27 WIDTH=27>")
+           : Printf("<A HREF=\"%s\"><IMG SRC=\"next_e.jpg\" BORDER=0 HEIGHT=27 WIDTH=27></A>",
+                    next.c_str());
+  // The first page of a single-page set keeps both pictures on one line.
+  if (n == 0 && last) return Line(backward + forward);
+  return Line(backward) + Line(forward);
 }
 
 std::string HeadingText(const ExchangeOptions& options) {
@@ -93,7 +85,7 @@ std::string PageTop() {
          Line(
              "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF0000\" "
              "ALINK=\"#000088\">") +
-         Line("<IMG SRC=\"e.JPG\" HEIGHT=116 WIDTH=471><B><FONT COLOR=\"#000000\">") + Line("<BR>");
+         Line("<IMG SRC=\"e.jpg\" HEIGHT=116 WIDTH=471><B><FONT COLOR=\"#000000\">") + Line("<BR>");
 }
 
 std::string Rule() {
@@ -193,7 +185,7 @@ std::string FormatWebPageDate(int year, int month, int day) {
 std::string WebPageHead(const ExchangeOptions& options, int section, int year, int month, int day,
                         int n, bool last) {
   return PageTop() + Line("<FONT SIZE=+5>" + HeadingText(options) + "</FONT></FONT></B>") +
-         Line("<BR>") + Rule() + LinkRow(section, n, last, false) +
+         Line("<BR>") + Rule() + LinkRow(section, n, last) +
          Line(Printf("<BR><B><FONT SIZE=+3>%d</FONT></B> <FONT SIZE=+1>%s</FONT>", day,
                      FormatWebPageDate(year, month, day).c_str())) +
          Line("<FONT SIZE=-1>") + Line("<P>");
@@ -217,8 +209,8 @@ std::string AddressPageHead(const ExchangeOptions& options, int n, bool last,
   return PageTop() +
          Line("<FONT SIZE=+5>" + (heading.empty() ? std::string(" ") : HtmlEscape(heading) + "  ") +
               "</FONT></FONT></B>") +
-         Line("<FONT SIZE=+2>(" + HtmlEscape(WebGroupName(options)) + ")</FONT></FONT></B>") +
-         Line("<BR>") + Rule() + Line(bar) + Line("<P>") + LinkRow(kWebAddressBook, n, last, true) +
+         Line("<FONT SIZE=+2>(" + HtmlEscape(WebGroupName(options)) + ")</FONT>") + Line("<BR>") +
+         Rule() + Line(bar) + Line("<P>") + LinkRow(kWebAddressBook, n, last) +
          Line("<FONT SIZE=-1>") + Line("<P>");
 }
 
@@ -248,7 +240,7 @@ std::string PlannerWebEntry(const PlannerProjectRecord& record, std::string_view
   html += kCrLf;
   html += Line("<B>" + ShortDate(record.startDay, record.startMonth, record.startYear) + " to " +
                ShortDate(record.endDay, record.endMonth, record.endYear) + "</B>");
-  html += Line(Printf("<BR>Complete %d%%</B>", static_cast<int>(record.percentComplete)));
+  html += Line(Printf("<BR>Complete %d%%", static_cast<int>(record.percentComplete)));
   html += Line("<BR>" + HtmlEscape(text) + "<BR><BR><BR>");
   return html;
 }
@@ -259,7 +251,7 @@ std::string AddressWebEntry(const AddressRecord& record, const AddressGroup& gro
   std::string html = Line("<FONT SIZE=+2>");
   html += Line(first.empty() ? "<B>" + HtmlEscape(second) + " </B>"
                              : "<B>" + HtmlEscape(first) + " " + HtmlEscape(second) + "</B>");
-  html += Line("<FONT SIZE=-1>") + Line("<P>");
+  html += Line("</FONT>") + Line("<P>");
   for (int i = 2; i < kAddressFieldCount; ++i) {
     std::string label = Field(group.slots[i].name, kGroupNameSize);
     if (label.empty()) break;
@@ -284,8 +276,9 @@ std::string AddressWebEntry(const AddressRecord& record, const AddressGroup& gro
 }
 
 std::string WebPageFooter() {
+  // The second "</FONT>" closes the "<FONT SIZE=-1>" that every page head leaves open.
   return Line("<P><FONT SIZE=-2>&nbsp;") + Line("<BR>&nbsp;") + Line("<BR>&nbsp;") +
-         Line("</FONT>") + Line("</BODY>") + Line("</HTML>");
+         Line("</FONT>") + Line("</FONT>") + Line("</BODY>") + Line("</HTML>");
 }
 
 WebPageWriter::~WebPageWriter() {

@@ -145,14 +145,17 @@ std::int32_t FormatAddressRow(std::string* line, const ExchangeOptions& options,
   if (result == 1 && PrintModeFlag == 1) {
     result = AppendExportField(&built, options, PicturePath(record));
   } else if (result == 1 && NotesChosen(options)) {
+    // Every row has as many fields as the header: a contact without a note gets an empty one.
     std::string note;
     if (GetAttachedNote(static_cast<std::uint32_t>(record.stamp.recordIdLow),
                         record.stamp.recordIdHigh, &note)) {
       // The stored length counts the NUL; the note is written like any other field.
       note.resize(strnlen(note.c_str(), note.size()));
       ReplaceCarriageReturns(&note);
-      result = AppendExportField(&built, options, note);
+    } else {
+      note.clear();
     }
+    result = AppendExportField(&built, options, note);
   }
   if (result != 1 || EndExportLine(&built) != 1) return -1;
   *line = std::move(built);

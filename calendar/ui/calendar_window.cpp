@@ -206,6 +206,8 @@ void RefreshCalendarDay(int year, int month, int day, const AppointmentRecord* r
 }
 
 void RefreshCalendarView() {
+  // The side bar's month marks the days that now hold appointments (after an import, say).
+  RepaintMiniCalendar();
   CalendarState& c = Calendar();
   if (!c.window) return;
   if (c.currentView == kDayView) {

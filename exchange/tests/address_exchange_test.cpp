@@ -73,7 +73,7 @@ TEST_F(AddressExchangeTest, WebPagesWithLetterBar) {
   EXPECT_NE(page1.find("<A HREF=1OrvaneAdr.html><IMG SRC=b_e.gif"), std::string::npos);
   EXPECT_NE(page1.find("<IMG SRC=\"c_d.gif\""), std::string::npos);
   EXPECT_NE(page1.find("<B>Baker </B>"), std::string::npos);
-  EXPECT_NE(ReadWholeFile(folder_.File("Web/2OrvaneAdr.html")).find("next_d.JPG"),
+  EXPECT_NE(ReadWholeFile(folder_.File("Web/2OrvaneAdr.html")).find("next_d.jpg"),
             std::string::npos);
 
   SetWebGroupName(&options, "No such group");

@@ -2,12 +2,54 @@
 // stored texts that stay text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "exchange/calendar_export.h"
 #include "exchange/tests/exchange_fixture.h"
 #include "exchange/web_pages.h"
 #include "platform/file_io.h"
+
+namespace {
+
+// What a browser and a validator need of a page: every element that has an end tag is closed in
+// the order it was opened, every picture is one that is copied beside the pages under that exact
+// name, and every "&nbsp" ends with its semicolon. Returns the faults found, empty when none.
+std::string PageFaults(const std::string& page, int section) {
+  static const std::vector<std::string> kPaired = {"HTML",  "BODY", "B",  "FONT",  "A",
+                                                   "TABLE", "TR",   "TD", "STRIKE"};
+  std::string faults;
+  std::vector<std::string> open;
+  std::regex tag("<(/?)([A-Za-z]+)[^>]*>");
+  for (std::sregex_iterator it(page.begin(), page.end(), tag), end; it != end; ++it) {
+    std::string name = (*it)[2];
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (std::find(kPaired.begin(), kPaired.end(), name) == kPaired.end()) continue;
+    if ((*it)[1].length() == 0) {
+      open.push_back(name);
+    } else if (open.empty() || open.back() != name) {
+      faults += "stray </" + name + "> at " + std::to_string(it->position()) + "; ";
+    } else {
+      open.pop_back();
+    }
+  }
+  for (const std::string& name : open) faults += "<" + name + "> never closed; ";
+  std::vector<std::string> pictures = WebPictureNames(section);
+  std::regex source("SRC=\"?([^\" >]+)");
+  for (std::sregex_iterator it(page.begin(), page.end(), source), end; it != end; ++it)
+    if (std::find(pictures.begin(), pictures.end(), (*it)[1].str()) == pictures.end())
+      faults += "picture " + (*it)[1].str() + " is not copied under that name; ";
+  for (std::size_t at = page.find("&nbsp"); at != std::string::npos;
+       at = page.find("&nbsp", at + 1))
+    if (page.compare(at, 6, "&nbsp;") != 0) faults += "&nbsp without ';'; ";
+  return faults;
+}
+
+}  // namespace
 
 class WebPagesTest : public ExchangeTest {
  protected:
@@ -47,15 +89,16 @@ TEST_F(WebPagesTest, ThreeDaysLinkEachToItsNeighbours) {
   ASSERT_EQ(WriteCalendarWebPages(options, writer), 1);
   EXPECT_EQ(Page(0).find("HREF=\"0OrvaneCal"), std::string::npos);
   EXPECT_NE(Page(0).find(
-                "<IMG SRC=\"prev_d.JPG\" HEIGHT=26 WIDTH=27>&nbsp\r\n<A HREF=\"1OrvaneCal.html\">"
-                "<IMG SRC=\"next_e.JPG\""),
+                "<IMG SRC=\"prev_d.jpg\" HEIGHT=26 WIDTH=27>&nbsp;\r\n<A HREF=\"1OrvaneCal.html\">"
+                "<IMG SRC=\"next_e.jpg\""),
             std::string::npos);
   EXPECT_NE(Page(1).find("<A HREF=\"0OrvaneCal.html\"><IMG SRC=\"prev_e.jpg\""), std::string::npos);
   EXPECT_NE(Page(1).find("<A HREF=\"2OrvaneCal.html\"><IMG SRC=\"next_e.jpg\""), std::string::npos);
   EXPECT_NE(Page(1).find("&nbsp;&nbsp;&nbsp; Dentist<BR>"), std::string::npos);
-  EXPECT_NE(Page(2).find("<A HREF=\"1OrvaneCal.html\"><IMG SRC=\"prev_e.JPG\""), std::string::npos);
-  EXPECT_NE(Page(2).find("<IMG SRC=\"next_d.JPG\" HEIGHT=27 WIDTH=27>"), std::string::npos);
+  EXPECT_NE(Page(2).find("<A HREF=\"1OrvaneCal.html\"><IMG SRC=\"prev_e.jpg\""), std::string::npos);
+  EXPECT_NE(Page(2).find("<IMG SRC=\"next_d.jpg\" HEIGHT=27 WIDTH=27>"), std::string::npos);
   EXPECT_NE(Page(0).find("<FONT SIZE=+5>My days</FONT>"), std::string::npos);
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(PageFaults(Page(n), kWebCalendar), "") << "page " << n;
 }
 
 TEST_F(WebPagesTest, MissingParentFolderMakesNoPage) {
@@ -108,14 +151,26 @@ TEST(WebPageHtml, AddressHeadHasTheLetterBar) {
   letters.entries[1] = {1, 'B', 0};
   std::string head = AddressPageHead(options, 0, true, letters);
   EXPECT_NE(head.find("<FONT SIZE=+5>Friends  </FONT></FONT></B>\r\n"
-                      "<FONT SIZE=+2>(Private)</FONT></FONT></B>\r\n"),
+                      "<FONT SIZE=+2>(Private)</FONT>\r\n"),
             std::string::npos);
   EXPECT_NE(
       head.find("<IMG SRC=\"a_d.gif\" WIDTH=15 HEIGHT=24>&nbsp;<A HREF=0OrvaneAdr.html>"
                 "<IMG SRC=b_e.gif BORDER=0 WIDTH=15 HEIGHT=24></A>&nbsp;<IMG SRC=\"c_d.gif\""),
       std::string::npos);
-  EXPECT_NE(head.find("<IMG SRC=\"prev_d.JPG\" HEIGHT=26 WIDTH=27>&nbsp;<IMG SRC=\"next_d.JPG\""),
+  EXPECT_NE(head.find("<IMG SRC=\"prev_d.jpg\" HEIGHT=26 WIDTH=27>&nbsp;<IMG SRC=\"next_d.jpg\""),
             std::string::npos);
+  AddressGroup group{};
+  std::snprintf(group.slots[0].name, kGroupNameSize, "%s", "(G) Title");
+  std::snprintf(group.slots[1].name, kGroupNameSize, "%s", "(G) Name");
+  std::snprintf(group.slots[2].name, kGroupNameSize, "%s", "(H) E-mail");
+  AddressRecord record{};
+  std::snprintf(record.fields[1], kAddressFieldSize, "%s", "Baker");
+  std::snprintf(record.fields[2], kAddressFieldSize, "%s", "b@example.org");
+  std::string page = head + AddressWebEntry(record, group) + WebPageFooter();
+  EXPECT_EQ(PageFaults(page, kWebAddressBook), "") << page;
+  EXPECT_EQ(
+      PageFaults(AddressPageHead(options, 1, false, letters) + WebPageFooter(), kWebAddressBook),
+      "");
   EXPECT_EQ(WebPictureNames(kWebAddressBook).size(), 57u);
   EXPECT_EQ(WebPictureNames(kWebTodo).size(), 15u);
 }
@@ -139,5 +194,9 @@ TEST(WebPageHtml, TodoAndPlannerEntries) {
   std::string entry = PlannerWebEntry(project, "Garden");
   EXPECT_NE(entry.find("<TD BGCOLOR=\"#C0C0C0\">&nbsp;</TD><TD></TD></TR></TABLE>"),
             std::string::npos);
-  EXPECT_NE(entry.find("<BR>Complete 40%</B>\r\n<BR>Garden<BR><BR><BR>"), std::string::npos);
+  EXPECT_NE(entry.find("<BR>Complete 40%\r\n<BR>Garden<BR><BR><BR>"), std::string::npos);
+  ExchangeOptions options;
+  std::string head = WebPageHead(options, kWebTodo, 2003, 4, 15, 1, false);
+  EXPECT_EQ(PageFaults(head + TodoWebEntry(todo, "Call") + WebPageFooter(), kWebTodo), "");
+  EXPECT_EQ(PageFaults(head + entry + WebPageFooter(), kWebPlanner), "");
 }

@@ -180,3 +180,5 @@
 #define IDS_PRINT_FILES_FAILED 40728     // the print data could not be written
 #define IDS_PRINT_PATH_HAS_BLANK 40729   // a temporary path with a blank
 #define IDS_PRINT_PROGRAM_MISSING 40730  // the report program could not be started
+#define IDS_EXPORT_FOLDER_MISSING 40733  // "%s\nThe folder of this file does not exist. ..."
+#define IDS_EXPORT_NOT_WRITABLE 40734    // "%s\nThis file cannot be written. ..."

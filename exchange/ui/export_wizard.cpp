@@ -302,6 +302,14 @@ INT_PTR FieldsPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   return FALSE;
 }
 
+// A message of the string table that names the file.
+std::string TextWithName(int id, const std::string& name) {
+  char format[256], text[600];
+  LoadText(format, id, sizeof format);
+  std::snprintf(text, sizeof text, format, name.c_str());
+  return text;
+}
+
 // Page 3005.
 bool ConfirmFile(HWND page) {
   std::string name = FileNameOf(page);
@@ -309,11 +317,16 @@ bool ConfirmFile(HWND page) {
     ShowInfoById(page, IDS_EXPORT_BAD_FILE_NAME);
     return false;
   }
-  if (FileExists(name) == 1) {
-    char format[256], question[600];
-    LoadText(format, IDS_EXPORT_FILE_EXISTS, sizeof format);
-    std::snprintf(question, sizeof question, format, name.c_str());
-    if (!AskYesNo(page, question)) return false;
+  ExportTarget target = CheckExportTarget(name);
+  if (target == ExportTarget::kFolderMissing) {
+    ShowInfo(page, TextWithName(IDS_EXPORT_FOLDER_MISSING, name).c_str());
+    return false;
+  }
+  if (FileExists(name) == 1 && !AskYesNo(page, TextWithName(IDS_EXPORT_FILE_EXISTS, name).c_str()))
+    return false;
+  if (target == ExportTarget::kNotWritable) {
+    ShowInfo(page, TextWithName(IDS_EXPORT_NOT_WRITABLE, name).c_str());
+    return false;
   }
   CopyFixedText(Options().file, name.c_str());
   return true;
@@ -340,6 +353,7 @@ INT_PTR FilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
         case PSN_SETACTIVE:
           SetWizardButtons(page,
                            FileNameOf(page).empty() ? PSWIZB_BACK : PSWIZB_BACK | PSWIZB_FINISH);
+          SelectFileNameForTyping(page);
           return TRUE;
         case PSN_WIZFINISH:
           if (ConfirmFile(page))
@@ -362,6 +376,12 @@ INT_PTR CALLBACK SimplePageProc(HWND page, UINT message, WPARAM, LPARAM lParam) 
 }  // namespace
 
 int RunExport(HWND owner) {
+  // "0 records exported." is for an export that found nothing, not for a file never written.
+  std::string name(FixedTextView(TheExchangeOptions().file));
+  if (CheckExportTarget(name) != ExportTarget::kWritable) {
+    ShowInfo(owner, TextWithName(IDS_EXPORT_NOT_WRITABLE, name).c_str());
+    return 0;
+  }
   HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
   int count = ExportSection(&TheExchangeOptions(),
                             GetDateOrder() == kMonthFirst ? kExportMonthFirst : kExportDayFirst);

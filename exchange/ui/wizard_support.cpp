@@ -72,6 +72,11 @@ void BrowseForFileName(HWND page, bool save) {
     SetDlgItemTextA(page, IDC_FILE_NAME, path);
 }
 
+void SelectFileNameForTyping(HWND page) {
+  PostMessageA(page, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(page, IDC_FILE_NAME)),
+               TRUE);
+}
+
 std::string FileNameOf(HWND page) {
   char name[kExchangeFileSize] = {};
   GetDlgItemTextA(page, IDC_FILE_NAME, name, sizeof name);

@@ -19,6 +19,9 @@ INT_PTR RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
 // browse button's save or open dialog; the typed name.
 void InitFileNameEdit(HWND page, const char* settingsKey);
 void BrowseForFileName(HWND page, bool save);
+// Gives the file-name box the focus with its whole text selected (once the sheet has set its own
+// focus), so that a typed name replaces the one shown.
+void SelectFileNameForTyping(HWND page);
 std::string FileNameOf(HWND page);
 void StoreFileNameSetting(const char* settingsKey, const char* name);
 

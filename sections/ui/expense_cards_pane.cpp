@@ -142,6 +142,11 @@ void DrawCard(HDC dc, const PlacedExpenseCard& card, const ExpenseRecord& r, boo
 void PaintCards(HDC dc, int width, int height) {
   const ExpenseScheme scheme = GetExpensePaneScheme();
   RECT all{0, 0, width, height};
+  // The gradient's bands stop where the colour reaches its end colour, which can be above the
+  // bottom: the rest of the (black) off-screen bitmap gets that end colour first.
+  HBRUSH end = CreateSolidBrush(scheme.colour[1]);
+  FillRect(dc, &all, end);
+  DeleteObject(end);
   FillGradient(dc, all, scheme.colour[0], scheme.colour[1], kGradientTopDown);
   POINT floor[5] = {{5, height},
                     {width - 5, height},

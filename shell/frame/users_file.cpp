@@ -1,5 +1,6 @@
 #include "shell/frame/users_file.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/file_io.h"
@@ -24,11 +25,16 @@ int HighestUsedSlotBelow(int last) {
   return 0;
 }
 
-// LASTUSER as written, within the slots the file can hold: a hand-edited value outside them
-// (every walk over the slots would take minutes) counts as the highest slot in use.
+// LASTUSER as written, within the slots the file can hold. A hand-edited value that is no
+// number, or lies outside them (every walk over the slots would take minutes), counts as the
+// highest slot in use, so that no listed database disappears from the list.
 int ReadLastUser() {
-  int last = ReadProfileInt(GetUsersIniPath(), kUsersSection, kLastUserKey, 0);
-  if (last >= 0 && last <= kMaxDatabases) return last;
+  std::string text = ReadProfileText(GetUsersIniPath(), kUsersSection, kLastUserKey, "");
+  if (text.empty()) return 0;
+  char* end = nullptr;
+  long last = std::strtol(text.c_str(), &end, 10);
+  if (end != text.c_str() && *end == '\0' && last >= 0 && last <= kMaxDatabases)
+    return static_cast<int>(last);
   return HighestUsedSlotBelow(kMaxDatabases);
 }
 

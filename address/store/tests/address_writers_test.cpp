@@ -100,7 +100,7 @@ TEST_F(AddressWritersTest, ExportWritesChosenFieldsThenTheNote) {
   EXPECT_EQ(ReadWholeFile(path),
             "\"Name\",\"Notes\"\r\n"
             "\"Adams \"\"Al\"\"\",\"Line one \nLine \"\"two\"\"\"\r\n"
-            "\"Baker\"\r\n");
+            "\"Baker\",\"\"\r\n");  // no note: an empty field, as many as the header
   options = ExportOptions(GroupName(1), path, {"(H) Street Address", "(G) Name"});
   options.headerFlag = 0;
   EXPECT_EQ(WriteAddressPrintFile(options), 2);

@@ -37,6 +37,9 @@ struct SidebarState {
   HCURSOR cursorBeforeDrag = nullptr;
   HWND controls[kSidebarControlCount] = {};
   WNDPROC todayButtonProc = nullptr;
+  // A page switched while redrawing was off (WM_SETREDRAW): its invalidation was lost, so the
+  // whole bar with its controls is redrawn when redrawing comes back on.
+  bool redrawWhenShown = false;
 };
 
 SidebarState& Sidebar();

@@ -164,6 +164,9 @@ void SwitchSidebarPage(HWND sideBar, int code) {
     GetClientRect(sideBar, &client);
     RECT inner = {client.left + 1, client.top + 1, client.right - 2, client.bottom - 1};
     InvalidateRect(sideBar, &inner, FALSE);
+    // With redrawing off the bar counts as hidden: neither this invalidation nor the hiding of
+    // the old page's controls reaches the screen.
+    if (!IsWindowVisible(sideBar)) state.redrawWhenShown = true;
   }
   SidebarSkipRepaint = 0;
   delete state.page;
@@ -232,6 +235,14 @@ LRESULT CALLBACK SideBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_PAINT:
       OnPaint(window);
       return 0;
+    case WM_SETREDRAW: {
+      LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+      if (wParam && state.redrawWhenShown && IsWindowVisible(window)) {
+        state.redrawWhenShown = false;
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      }
+      return result;
+    }
     case WM_MEASUREITEM:
       MeasureSidebarItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
       return TRUE;

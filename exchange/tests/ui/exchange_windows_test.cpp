@@ -200,7 +200,9 @@ TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
   AddAppointment(15, 9, "Dentist, at 9");
   OpenWindow();
   std::string file = folder_.File("calendar.csv");
-  std::string told;
+  const std::string lastFile = folder_.File("last time.csv");
+  WriteProfileText(GetUserSettingsFile(), "Import_Export", "ExportFile", lastFile);
+  std::string told, refused;
   std::unique_ptr<ModalDialogDriver> count;
   ModalDialogDriver driver([&](HWND sheet) {
     PumpMessagesFor(300);
@@ -219,6 +221,23 @@ TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
     PumpMessagesFor(200);
     SaveWindowShot(sheet, "export_5_fields");
     Press(sheet, PSBTN_NEXT);
+    // The last name is shown selected: typing replaces it.
+    DWORD start = 1, end = 0;
+    SendDlgItemMessageA(Page(sheet), IDC_FILE_NAME, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                        reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, lastFile.size());
+    EXPECT_EQ(GetFocus(), GetDlgItem(Page(sheet), IDC_FILE_NAME));
+    // A folder that does not exist is named, and the wizard stays on the page.
+    SetDlgItemTextA(Page(sheet), IDC_FILE_NAME, folder_.File("no such folder\\a.csv").c_str());
+    {
+      ModalDialogDriver missing([&](HWND box) {
+        refused = DescribeDialog(box);
+        PressDialogButton(box, IDOK);
+      });
+      Press(sheet, PSBTN_FINISH);
+    }
+    EXPECT_TRUE(IsWindowVisible(sheet));
     SetDlgItemTextA(Page(sheet), IDC_FILE_NAME, file.c_str());
     PumpMessagesFor(200);
     SaveWindowShot(sheet, "export_6_file");
@@ -231,6 +250,7 @@ TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
   });
   RunExportWizard(frame_, GetModuleHandleA(nullptr));
   PumpMessagesFor(300);
+  EXPECT_NE(refused.find("does not exist"), std::string::npos) << refused;
   EXPECT_NE(told.find("1 records exported."), std::string::npos) << told;
   EXPECT_EQ(
       ReadAll(file),

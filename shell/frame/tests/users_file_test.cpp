@@ -74,11 +74,11 @@ TEST_F(UsersFileTest, ADuplicateBehindAnEmptySlotIsStillFound) {
   EXPECT_EQ(ChooseNewDatabaseSlot("Dora").slot, 2);
 }
 
-TEST_F(UsersFileTest, ALastUserOutsideTheSlotsCountsAsTheHighestUsedSlot) {
+TEST_F(UsersFileTest, ALastUserThatIsNoSlotNumberCountsAsTheHighestUsedSlot) {
   std::string ini = GetUsersIniPath();
   WriteProfileText(ini, "USERS", "1", "Anna");
   WriteProfileText(ini, "USERS", "3", "Cleo");
-  for (const char* last : {"2147483647", "-2147483648", "256", "-1"}) {
+  for (const char* last : {"2147483647", "-2147483648", "256", "-1", "abc", "2x", "0x3"}) {
     WriteProfileText(ini, "USERS", "LASTUSER", last);
     EXPECT_EQ(ListDatabases(), (std::vector<std::string>{"Anna", "Cleo"})) << last;
     NewDatabaseSlot slot = ChooseNewDatabaseSlot("Dora");

@@ -1,0 +1,157 @@
+// Orvane95 on a copy of the sample database, as a new user meets it: the sample notice in front
+// of the frame, and a side bar that shows each section's own page with nothing left of the page
+// before it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "shell/frame/tests/ui/orvane95_program.h"
+#include "store/engine/section_codes.h"
+#include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
+
+namespace {
+
+constexpr DWORD kWaitMs = 20000;
+
+// Lets the program handle what is queued and paint.
+void Settle(HWND frame, DWORD ms = 400) {
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &answer);
+  Sleep(ms);
+  SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &answer);
+}
+
+// What the screen shows inside the window's client area.
+std::vector<std::uint32_t> ClientPixels(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  POINT origin = {0, 0};
+  ClientToScreen(window, &origin);
+  const int width = client.right, height = client.bottom;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, picture);
+  BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+  SelectObject(memory, old);
+  const auto* first = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(width) * height);
+  DeleteObject(picture);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// How many pixels of the window differ from what a full repaint of it and its children shows.
+int PixelsUnlikeAFullRepaint(HWND frame, HWND window) {
+  std::vector<std::uint32_t> shown = ClientPixels(window);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  Settle(frame);
+  std::vector<std::uint32_t> repainted = ClientPixels(window);
+  if (shown.size() != repainted.size()) return -1;
+  int differing = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) differing += shown[i] != repainted[i];
+  return differing;
+}
+
+// The identifiers of the side bar's visible controls.
+std::multiset<int> VisibleSidebarControls(HWND sideBar) {
+  std::multiset<int> ids;
+  for (HWND child = GetWindow(sideBar, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (IsWindowVisible(child)) ids.insert(GetDlgCtrlID(child));
+  return ids;
+}
+
+class FirstHourTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The generated sample database of the build, as the program folder holds it.
+    std::string sample = JoinPath(TestProgramFolder(), "Example");
+    std::vector<std::string> names;
+    ASSERT_TRUE(ListFolderFiles(sample, &names));
+    for (const std::string& name : names)
+      ASSERT_TRUE(CopyFileByName(JoinPath(sample, name), install_.DatabasePath(name))) << name;
+  }
+  Orvane95Installation install_;
+};
+
+TEST_F(FirstHourTest, TheSampleNoticeShowsInFrontOfTheMaximisedFrame) {
+  HWND frame = install_.StartAndWaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  HWND notice =
+      WaitForDialogContaining(install_.process().id(), "Tuesday, April 15, 2003", kWaitMs);
+  ASSERT_NE(notice, nullptr);
+  Settle(frame, 1500);  // the start-up's section activations are over
+  EXPECT_TRUE(IsZoomed(frame));
+  bool noticeFirst = false;
+  for (HWND top = GetTopWindow(nullptr); top && top != frame; top = GetWindow(top, GW_HWNDNEXT))
+    noticeFirst = noticeFirst || top == notice;
+  EXPECT_TRUE(noticeFirst) << "the notice is behind the frame";
+  RECT rect;
+  GetWindowRect(notice, &rect);
+  POINT middle = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  EXPECT_EQ(GetAncestor(WindowFromPoint(middle), GA_ROOT), notice);
+  SaveWindowShot(frame, "first_hour_notice");
+  PostMessageA(notice, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(install_.CloseAndWait(frame), 0);
+}
+
+TEST_F(FirstHourTest, EachSectionShowsItsOwnSidebarPageWithNothingLeftOfThePageBefore) {
+  HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  HWND sideBar = FindWindowExA(frame, nullptr, "SpeedClass", nullptr);
+  ASSERT_NE(sideBar, nullptr);
+  if (HWND notice = WaitForDialogContaining(install_.process().id(), "2003", kWaitMs))
+    PostMessageA(notice, WM_COMMAND, IDOK, 0);
+  // The side bar's controls of the pages whose controls do not depend on a view's mode.
+  struct Page {
+    int section;
+    std::multiset<int> controls;  // empty: whichever page of the section's modes
+  };
+  const std::multiset<int> home = {24, 25}, addresses = {11, 12, 15, 160};
+  const Page steps[] = {{kSectionHome, home},
+                        {kSectionAddressBook, addresses},
+                        {kSectionTodo, {}},
+                        {kSectionHome, home},
+                        {kSectionTodo, {}},
+                        {kSectionCalendar, {1, 2, 0, 3, 4, 5}},
+                        {kSectionAnniversary, {7, 8, 9, 10}},
+                        {kSectionPlanner, {1, 5}},
+                        {kSectionNotes, {}},
+                        {kSectionReports, {}},
+                        {kSectionLinks, {}},
+                        {kSectionExpenses, {15, 16}},
+                        {kSectionAddressBook, addresses},
+                        {kSectionCalendar, {1, 2, 0, 3, 4, 5}}};
+  int previous = 0;
+  for (const Page& step : steps) {
+    SCOPED_TRACE(std::to_string(previous) + " -> " + std::to_string(step.section));
+    PostCommand(frame, step.section);
+    Settle(frame);
+    std::multiset<int> shown = VisibleSidebarControls(sideBar);
+    if (step.section == kSectionReports || step.section == kSectionLinks) {
+      EXPECT_TRUE(shown.empty());
+    } else if (!step.controls.empty()) {
+      EXPECT_EQ(shown, step.controls);
+    } else {
+      // A page of the section's own: nothing of the Home or address pages stays.
+      for (int id : {24, 25, 11, 15, 160}) EXPECT_EQ(shown.count(id), 0u) << id;
+      EXPECT_FALSE(shown.empty());
+    }
+    EXPECT_EQ(PixelsUnlikeAFullRepaint(frame, sideBar), 0);
+    SaveWindowShot(sideBar, "first_hour_sidebar_" + std::to_string(step.section));
+    previous = step.section;
+  }
+  EXPECT_EQ(install_.CloseAndWait(frame), 0);
+}
+
+}  // namespace
