@@ -19,7 +19,7 @@
 #include "exchange/tests/exchange_fixture.h"
 #include "exchange/text_import.h"
 #include "platform/file_io.h"
-#include "store/database/database.h"
+#include "app/database/database.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/export_fields.h"
 #include "store/sections/import_texts.h"

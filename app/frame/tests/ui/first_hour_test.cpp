@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
-#include "shell/frame/tests/ui/orvane95_program.h"
+#include "app/frame/tests/ui/orvane95_program.h"
 #include "store/engine/section_codes.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
