@@ -120,6 +120,31 @@ TEST_F(RecycleBinTest, ToDoContactAndExpenseRoundTripWithTheirNotes) {
   EXPECT_EQ(expenses.GetExpenseCount(), 2);
 }
 
+TEST_F(RecycleBinTest, AnOpenToDoIsCountedListedAndComesBackOpen) {
+  TodoItem stored = MakeEmptyTodoItem();  // never completed: no completion date
+  stored.priority = 2;
+  stored.percentComplete = 30;
+  stored.startDay = stored.endDay = 15;
+  stored.startMonth = stored.endMonth = 4;
+  stored.startYear = stored.endYear = 2003;
+  CopyFixedText(stored.text, "Book the summer holiday");
+  ASSERT_EQ(TheTodoStore().InsertTodoRecord(&stored, "Book the summer holiday", 24, false), 1);
+  ASSERT_EQ(MoveToRecycleBin(stored.recordPosition, kSectionTodo), 1);
+  ASSERT_EQ(TheTodoStore().DeleteTodoRecord(stored, false), 1);
+  EXPECT_EQ(CountBinRecords(), 1);
+  std::vector<BinRecord> records;
+  ASSERT_TRUE(ReadBinRecords(&records));
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_EQ(RestoreBinRecord(records[0].bytes), 1);
+  TheTodoStore().SetTodoFilterAll(false);
+  TheTodoStore().ReloadTodoList();
+  TodoItem back = MakeEmptyTodoItem();
+  ASSERT_EQ(TheTodoStore().GetTodoItemAt(&back, 0), 1);
+  EXPECT_STREQ(back.text, "Book the summer holiday");
+  EXPECT_EQ(+back.percentComplete, 30);
+  EXPECT_EQ(+back.completionYear, -1);
+}
+
 TEST_F(RecycleBinTest, AFullBinDropsItsOldestRecords) {
   ASSERT_EQ(SetBinCapacity(5), 0);
   FillBin(6);
