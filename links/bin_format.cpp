@@ -155,6 +155,8 @@ bool NeutraliseBinText(std::string* text) {
 }
 
 std::string FormatBinDate(int day, int month, int year) {
+  // The null date (an open to-do's completion) as the readers take it back.
+  if (day < 0 || month < 0 || year < 0) return "-1";
   char text[48];
   std::snprintf(text, sizeof text, "%02d-%02d-%d", day, month, year);
   return text;

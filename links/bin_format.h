@@ -31,7 +31,7 @@ constexpr std::int32_t kLongestBinText = 31000;
 // or carriage return right after a double quote that is not the text's last character. False
 // (the text refused) when it is longer than 30999 characters or holds a NUL.
 bool NeutraliseBinText(std::string* text);
-// "05-07-2004".
+// "05-07-2004"; "-1" for the null date (a part below 0), which reads back as 0-0-0.
 std::string FormatBinDate(int day, int month, int year);
 
 // The end of the record that starts at start: the index just past its closing carriage return,

@@ -74,6 +74,8 @@ int RestoreTodo(std::string_view record) {
   if (ParseBinTodo(record, &parsed, &texts, true) != 1) return -1;
   parsed.linkField = -1;
   InitSyncStamp(&parsed.stamp);
+  if (parsed.completionDay == 0 && parsed.completionMonth == 0 && parsed.completionYear == 0)
+    parsed.completionDay = parsed.completionMonth = parsed.completionYear = -1;  // not completed
   TodoItem item = MakeEmptyTodoItem();
   std::string text(texts.text);
   UnpackTodoItem(parsed, &item, text.c_str());

@@ -98,6 +98,20 @@ TEST(BinFormatTest, EveryKindRoundTrips) {
   EXPECT_EQ(texts.text, "Weekly review");
   EXPECT_EQ(GetBinRecordKind(record), kSectionCalendar);
 
+  // An open to-do has no completion date (-1 in every part): it reads back as not completed.
+  TodoRecord todo{};
+  todo.priority = 2, todo.percentComplete = 40;
+  todo.startDay = 1, todo.startMonth = 3, todo.startYear = 2003;
+  todo.endDay = 30, todo.endMonth = 4, todo.endYear = 2003;
+  todo.completionDay = todo.completionMonth = todo.completionYear = -1;
+  ASSERT_TRUE(WriteBinTodo(todo, "Book the summer holiday", "", &record));
+  EXPECT_NE(record.find("\"40\",\"-1\",\"\""), std::string::npos) << record;
+  TodoRecord todoBack{};
+  ASSERT_EQ(ParseBinTodo(record, &todoBack, &texts, true), 1) << record;
+  EXPECT_EQ(+todoBack.completionYear, 0);
+  EXPECT_EQ(+todoBack.endDay, 30);
+  EXPECT_EQ(texts.text, "Book the summer holiday");
+
   PlannerProjectRecord project{};
   project.key = 4, project.row = 2, project.percentComplete = 60;
   project.startDay = 1, project.startMonth = 3, project.startYear = 2003;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "address/address_records.h"
@@ -14,8 +16,12 @@
 #include "sections/expense_store.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
+#include "store/sections/anniversary_store.h"
+#include "store/sections/appointment_day_list.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/note_global.h"
+#include "store/sections/planner_store.h"
 #include "store/sections/todo_global.h"
 
 namespace {
@@ -118,6 +124,69 @@ TEST_F(RecycleBinTest, ToDoContactAndExpenseRoundTripWithTheirNotes) {
                               back.stamp.recordIdHigh, &note));
   EXPECT_EQ(note, "200 copies");
   EXPECT_EQ(expenses.GetExpenseCount(), 2);
+}
+
+TEST_F(RecycleBinTest, AnOpenToDoIsCountedListedAndComesBackOpen) {
+  TodoItem stored = MakeEmptyTodoItem();  // never completed: no completion date
+  stored.priority = 2;
+  stored.percentComplete = 30;
+  stored.startDay = stored.endDay = 15;
+  stored.startMonth = stored.endMonth = 4;
+  stored.startYear = stored.endYear = 2003;
+  CopyFixedText(stored.text, "Book the summer holiday");
+  ASSERT_EQ(TheTodoStore().InsertTodoRecord(&stored, "Book the summer holiday", 24, false), 1);
+  ASSERT_EQ(MoveToRecycleBin(stored.recordPosition, kSectionTodo), 1);
+  ASSERT_EQ(TheTodoStore().DeleteTodoRecord(stored, false), 1);
+  EXPECT_EQ(CountBinRecords(), 1);
+  std::vector<BinRecord> records;
+  ASSERT_TRUE(ReadBinRecords(&records));
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_EQ(RestoreBinRecord(records[0].bytes), 1);
+  TheTodoStore().SetTodoFilterAll(false);
+  TheTodoStore().ReloadTodoList();
+  TodoItem back = MakeEmptyTodoItem();
+  ASSERT_EQ(TheTodoStore().GetTodoItemAt(&back, 0), 1);
+  EXPECT_STREQ(back.text, "Book the summer holiday");
+  EXPECT_EQ(+back.percentComplete, 30);
+  EXPECT_EQ(+back.completionYear, -1);
+}
+
+// A sample item of every section that deletes into the bin goes in, is counted, and comes back.
+TEST_F(RecycleBinTest, AnItemOfEverySectionGoesInAndComesBack) {
+  CalendarDayList& day = CalendarRecordSet();
+  ASSERT_EQ(day.SetDate(2003, 4, 15), 1);
+  AppointmentItem appointment = MakeEmptyItem(0);
+  appointment.start = {9, 0, 1};
+  appointment.end = {10, 0, 1};
+  InitSyncStamp(&appointment.stamp);
+  ASSERT_EQ(day.AddItem(&appointment, "Dentist", 8), 1);
+  PlannerProjectRecord project{};
+  project.startYear = project.endYear = 2003;
+  project.startMonth = project.endMonth = 5;
+  project.startDay = 1, project.endDay = 20;
+  project.key = 3, project.row = 1, project.linkField = -1;
+  std::int32_t projectPosition = -1;
+  ASSERT_EQ(InsertPlannerProject(&project, "Harbour fair", 13, &projectPosition), 1);
+  AnniversaryRecord anniversary{0, 6, 21, 1007};
+  ASSERT_EQ(InsertAnniversary(&anniversary, "Anna's birthday", 16), 1);
+  NoteRecord note = AddNote("Book list", "Middlemarch");
+  TodoItem todo = AddTodo("Order the brochures", 5, 40);
+  AddressRecord contact = AddContact("Mills");
+  const std::pair<std::int32_t, int> items[] = {{+appointment.recordPosition, kSectionCalendar},
+                                                {projectPosition, kSectionPlanner},
+                                                {+anniversary.position, kSectionAnniversary},
+                                                {+note.recordPosition, kSectionNotes},
+                                                {+todo.recordPosition, kSectionTodo},
+                                                {+contact.recordNumber, kSectionAddressBook}};
+  for (auto [position, section] : items)
+    EXPECT_EQ(MoveToRecycleBin(position, section), 1) << section;
+  ASSERT_EQ(day.RemoveItem(appointment), 1);  // deleted: its time slot is free again
+  std::vector<BinRecord> records;
+  ASSERT_TRUE(ReadBinRecords(&records));
+  ASSERT_EQ(records.size(), std::size(items));
+  EXPECT_EQ(CountBinRecords(), static_cast<int>(std::size(items)));
+  for (const BinRecord& record : records)
+    EXPECT_EQ(RestoreBinRecord(record.bytes), 1) << record.bytes;
 }
 
 TEST_F(RecycleBinTest, AFullBinDropsItsOldestRecords) {

@@ -6,6 +6,7 @@
 
 #include "platform/file_io.h"
 #include "store/engine/chain_store.h"
+#include "store/engine/day_slot_uses.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/item_file.h"
 #include "store/engine/positioned_io.h"
@@ -42,9 +43,13 @@ bool HeadsFit(FileHandle file, std::int32_t length, const std::uint8_t* index,
   for (std::size_t i = 0; i < entries; ++i) {
     DayIndexEntry entry;
     std::memcpy(&entry, index + i * kDayIndexEntrySize, sizeof entry);
+    int slot = static_cast<int>(i);
     for (DayField field : kHeadFields) {
-      if (field == DayField::Special && i == kVersionStampDaySlot) continue;
       std::int32_t head = GetDayField(entry, field);
+      if (field == DayField::Special && GetSpecialSlotUse(slot) != SpecialSlotUse::kChainHead) {
+        if (!IsSoundSpecialValue(slot, head)) return false;
+        continue;
+      }
       if (head != kNoChain && !ChainFits(file, length, head)) return false;
     }
   }

@@ -1,6 +1,7 @@
 // A read-only look at a database's item file before anything opens it: is it sound, a new file
 // whose creation was cut off (which the next open completes), or damaged? Damaged means a day
-// head, a chain record or a free-space entry points outside the file (or into the day index),
+// head, a chain record or a free-space entry points outside the file (or into the day index), a
+// link project id slot holds another id (day_slot_uses.h says which slots hold values),
 // or the file is shorter than its day index although it was once complete (its free-space map
 // exists). Nothing is written.
 #pragma once

@@ -155,9 +155,13 @@ int StoreLinkPair(LinkRecord a, LinkRecord b) {
   return RaiseLinkCount(a) && RaiseLinkCount(b) ? 1 : -1;
 }
 
-int RelinkItems(const LinkEnds& links, bool (*projectClaimed)(std::int32_t project)) {
+int RelinkItems(const LinkEnds& links, std::int32_t* leftOut) {
+  std::int32_t halves = 0;
   for (const LinkTransferEntry& entry : links.Entries()) {
-    if (entry.newIdA == -1 || entry.newIdB == -1 || !projectClaimed(entry.project)) continue;
+    if (entry.newIdA == -1 || entry.newIdB == -1) {
+      ++halves;
+      continue;
+    }
     int found = FindLinkRecord(entry.newIdA, entry.newIdB, entry.project);
     if (found < 0) return kStoreFailed;
     if (found == 1) continue;
@@ -168,5 +172,6 @@ int RelinkItems(const LinkEnds& links, bool (*projectClaimed)(std::int32_t proje
     LinkRecord ba{0, ab.b, ab.a, entry.project};
     if (StoreLinkPair(ab, ba) != 1) return kStoreFailed;
   }
+  *leftOut = (halves + 1) / 2;
   return kRestored;
 }

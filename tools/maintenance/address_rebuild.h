@@ -36,6 +36,8 @@ int RestoreAddress(const std::string& folder, AddressRecord* record, const std::
 int FindLinkRecord(std::int32_t idA, std::int32_t idB, std::int32_t project);
 // Stores the record A-B and its mirror B-A and raises the link fields of both items. 1 or -1.
 int StoreLinkPair(LinkRecord a, LinkRecord b);
-// Stores every link of the dump whose two ends were restored and whose project exists.
-// kRestored, or kStoreFailed.
-int RelinkItems(const LinkEnds& links, bool (*projectClaimed)(std::int32_t project));
+// Stores every link of the dump whose two ends were restored, under its own project (a project
+// that was not stored, such as the two a first look at the links makes, comes back with the
+// same id). The links left out because an end was not restored are counted in *leftOut (a link
+// stands in the dump twice, once from each end). kRestored, or kStoreFailed.
+int RelinkItems(const LinkEnds& links, std::int32_t* leftOut);

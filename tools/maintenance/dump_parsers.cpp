@@ -225,6 +225,8 @@ bool ParseTodo(Fields* f, const DumpVariant& variant, ParsedRecord* p) {
     r.percentComplete = static_cast<std::uint8_t>(percent > 100 ? 100 : percent < 0 ? 0 : percent);
     if (IsStoreDate(done))
       r.completionDay = done.day, r.completionMonth = done.month, r.completionYear = done.year;
+    else if (done.day == -1 && done.month == -1 && done.year == -1)
+      r.completionDay = r.completionMonth = r.completionYear = -1;  // never completed: kept so
   }
   r.linkField = kNoLinks;
   return Stamp(f, variant, &r.stamp) && f->Text(&p->text) && f->Number(&p->oldKey);

@@ -2,6 +2,7 @@
 
 #include "store/engine/chain_store.h"
 #include "store/engine/dates.h"
+#include "store/engine/day_slot_uses.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/item_file.h"
 #include "store/engine/unique_ids.h"
@@ -15,7 +16,6 @@ const int kPlannerSlot = GetDayIndex(2003, 1, 1);
 const int kLinkProjectSlot = GetDayIndex(1998, 1, 1);
 const int kAttachedNoteSlot = GetDayIndex(2004, 1, 1);
 const int kLinkItemSlot = GetDayIndex(2005, 1, 1);
-constexpr int kLinkProjectIds = 100;
 
 int Compare32(std::int32_t a, std::int32_t b) {
   return a == b ? 0 : a > b ? 1 : 2;
@@ -82,19 +82,12 @@ std::int32_t TextLength(const std::string& text) {
 }  // namespace
 
 int ClaimLinkProjectId(std::int32_t id) {
-  if (id < 0 || id >= kLinkProjectIds) return -1;
+  int slot = LinkProjectIdSlot(id);
   DayIndexEntry entry;
-  int slot = kLinkProjectSlot + 1 + id;
-  if (TheDayIndexTable().GetEntry(&entry, slot) != 1 || entry.specialHead != -1) return -1;
+  if (slot < 0 || TheDayIndexTable().GetEntry(&entry, slot) != 1 || entry.specialHead != -1)
+    return -1;
   entry.specialHead = id;
   return TheDayIndexTable().PutEntry(entry, slot);
-}
-
-bool IsLinkProjectIdClaimed(std::int32_t id) {
-  DayIndexEntry entry;
-  return id >= 0 && id < kLinkProjectIds &&
-         TheDayIndexTable().GetEntry(&entry, kLinkProjectSlot + 1 + id) == 1 &&
-         entry.specialHead == id;
 }
 
 ItemRestore::ItemRestore(const std::string& folder, LinkEnds* links)

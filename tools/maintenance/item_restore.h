@@ -35,6 +35,5 @@ class ItemRestore {
   std::unordered_map<std::int32_t, std::int32_t> seriesIds_;  // old series id -> new
 };
 
-// Link project ids 0..99 are claimed in the day entries from 1998-01-02 on.
+// Link project ids 0..99 are claimed in their day slots (day_slot_uses.h).
 int ClaimLinkProjectId(std::int32_t id);
-bool IsLinkProjectIdClaimed(std::int32_t id);

@@ -28,6 +28,10 @@ bool KeyFits(std::int32_t section, std::int32_t key, const LinkEndBounds& bounds
   return key >= bounds.firstItemPosition && key <= bounds.itemFileSize;
 }
 
+bool IsEndInFile(const LinkEnd& end, const LinkEndBounds& bounds) {
+  return IsLinkableSection(end.section, bounds) && KeyFits(end.section, end.position, bounds);
+}
+
 }  // namespace
 
 void FreeSlotList::Load(const std::string& path) {
@@ -66,14 +70,13 @@ int DumpLinkTable(const std::string& folder, const LinkEndBounds& bounds, LinkEn
     std::memcpy(&link, links.data() + at, sizeof link);
     auto number = static_cast<std::int32_t>(at / sizeof(LinkRecord) + 1);
     if (freeSlots.IsFree(number)) continue;
-    if (!IsLinkableSection(link.a.section, bounds) || !IsLinkableSection(link.b.section, bounds))
-      continue;
-    if (!KeyFits(link.a.section, link.a.position, bounds) ||
-        !KeyFits(link.b.section, link.b.position, bounds))
-      continue;
-    entries.push_back(
-        {link.a.position, link.b.position, -1, -1, link.a.section, link.b.section, link.project});
-    counts->Add(link.a.position);
+    bool fitsA = IsEndInFile(link.a, bounds), fitsB = IsEndInFile(link.b, bounds);
+    // A link with an end that cannot be there is carried all the same, so that the rebuild
+    // counts it among the links it could not store again instead of losing it silently.
+    entries.push_back({fitsA ? link.a.position : kUnknownEndKey,
+                       fitsB ? link.b.position : kUnknownEndKey, -1, -1, link.a.section,
+                       link.b.section, link.project});
+    if (fitsA && fitsB) counts->Add(link.a.position);
   }
   std::int32_t bytes = static_cast<std::int32_t>(entries.size() * sizeof(LinkTransferEntry));
   return WriteNewFile(JoinPath(folder, kLinkTransferFileName), entries.data(), bytes);

@@ -57,7 +57,12 @@ struct LinkEndBounds {
   bool linkItems = true;  // links to link items (section 134) exist; not before 6.x
 };
 
-// Creates "veza.tmp" in the folder from the live, valid records of "link.fl" (both ends of a
-// known section, each key pointing into its file) and counts them. 1, or -1 when a file cannot
-// be created, opened, read whole or written.
+// The key of an end that cannot name an item (an unknown section, or a key outside its file):
+// no restored item has it.
+constexpr std::int32_t kUnknownEndKey = INT32_MIN;
+
+// Creates "veza.tmp" in the folder from the live records of "link.fl" and counts the valid ones
+// (both ends of a known section, each key pointing into its file) by end A; an end that is not
+// valid gets kUnknownEndKey. 1, or -1 when a file cannot be created, opened, read whole or
+// written.
 int DumpLinkTable(const std::string& folder, const LinkEndBounds& bounds, LinkEndCounts* counts);

@@ -61,9 +61,7 @@ class OpenDatabase {
   bool items_ = false, addresses_ = false, links_ = false;
 };
 
-bool IsClaimed(std::int32_t project) {
-  return IsLinkProjectIdClaimed(project);
-}
+std::int32_t g_linksLeftOut = 0;
 
 class Rebuild {
  public:
@@ -123,7 +121,7 @@ class Rebuild {
       if (Store(&parsed) == kStoreFailed) return kRebuildFailed;
     }
     reader.Close();
-    if (RelinkItems(links_, IsClaimed) != kRestored) return kRebuildFailed;
+    if (RelinkItems(links_, &g_linksLeftOut) != kRestored) return kRebuildFailed;
     return kRebuildDone;
   }
 
@@ -177,7 +175,12 @@ DumpVariant CurrentDumpVariant(const std::string& folder) {
   return variant;
 }
 
+std::int32_t LinksLeftOutByRebuild() {
+  return g_linksLeftOut;
+}
+
 int RebuildDatabase(const std::string& folder, PassProgress* progress, const DumpSummary&) {
+  g_linksLeftOut = 0;
   DumpSummary noted{};  // what the dump noted beside it, also when it was made in an earlier run
   if (ReadDumpSummary(folder, &noted) != 1 || !CheckDumpFile(folder, noted))
     return kRebuildDumpDamaged;

@@ -9,6 +9,7 @@
 // again from the same dump.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "tools/maintenance/dump_parsers.h"
@@ -28,3 +29,7 @@ DumpVariant CurrentDumpVariant(const std::string& folder);
 // kRebuildDone, kRebuildFailed (the dump is still there to start again from) or
 // kRebuildDumpDamaged (the database is untouched). The summary is read from its file.
 int RebuildDatabase(const std::string& folder, PassProgress* progress, const DumpSummary& summary);
+
+// The links the last rebuild of this process could not store again because an item at one of
+// their ends was not found (the tool reports them).
+std::int32_t LinksLeftOutByRebuild();

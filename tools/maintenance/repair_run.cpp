@@ -1,6 +1,7 @@
 #include "tools/maintenance/repair_run.h"
 
 #include "platform/file_io.h"
+#include "store/engine/item_file_check.h"
 #include "tools/maintenance/dump_pass.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/pass_state.h"
@@ -51,5 +52,8 @@ RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
   WritePassState(folder, kPassRebuilt);
   if (marker.present) DeleteFileByName(JoinPath(folder, kConversionMarkerName));
   DeleteDumpFiles(folder);  // last: until here a run cut short rebuilds again from them
+  // The main program's start-up check must accept what the rebuild made; were it to refuse it,
+  // starting the main program would only bring the repair back, for ever.
+  if (CheckItemFile(folder) == ItemFileState::kDamaged) return RepairOutcome::kStillDamaged;
   return RepairOutcome::kStartMainProgram;
 }

@@ -12,6 +12,9 @@
 //                                    dump removed (and the marker, so that     next time)
 //                                    the conversion runs again)
 //   any          any, rebuild fails  stops; the next run rebuilds again       unchanged
+//   any          any, rebuilt item   done, but the main program is not        1
+//                file still fails    started (its start-up check would only
+//                the start-up check  run the repair again)
 //
 // The pass state 1 is written before the dump and the marker are removed, so a run cut short
 // there is never taken for one that still has to rebuild.
@@ -29,7 +32,7 @@ struct RepairPasses {
 };
 RepairPasses DefaultRepairPasses();
 
-enum class RepairOutcome { kStartMainProgram, kStopped, kDumpDamaged };
+enum class RepairOutcome { kStartMainProgram, kStopped, kDumpDamaged, kStillDamaged };
 
 RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
                         const RepairPasses& passes = DefaultRepairPasses());

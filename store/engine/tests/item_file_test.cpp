@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
+#include "store/engine/dates.h"
+#include "store/engine/day_slot_uses.h"
 #include "store/engine/item_file_check.h"
 #include "store/engine/tests/item_file_fixture.h"
 
@@ -149,6 +153,41 @@ TEST_F(DayIndexTableTest, HeadsChainsAndHolesOutsideTheFileMarkItDamaged) {
   }
   ASSERT_TRUE(DeleteFileByName(ItemPath()));
   EXPECT_EQ(CheckItemFile(folder_.path()), ItemFileState::kMissing);
+}
+
+// The few day slots whose offset 25 holds a value, not a chain head, are read as values.
+TEST_F(DayIndexTableTest, ValueSlotsAreNotTakenForChainHeads) {
+  CloseItemFile();
+  const std::string fresh = ReadWholeFile(ItemPath());
+  auto withSpecial = [&](std::vector<std::pair<int, std::int32_t>> slots) {
+    std::string bytes = fresh;
+    for (auto [slot, value] : slots) std::memcpy(&bytes[slot * 29 + 25], &value, sizeof value);
+    return bytes;
+  };
+  const int firstId = LinkProjectIdSlot(0);
+  ASSERT_EQ(firstId, GetDayIndex(1998, 1, 2));
+  EXPECT_EQ(LinkProjectIdSlot(99), GetDayIndex(1998, 4, 11));
+  struct Case {
+    const char* what;
+    std::string item;
+    ItemFileState state;
+  };
+  const Case cases[] = {
+      {"the two first link project ids taken", withSpecial({{firstId, 0}, {firstId + 1, 1}}),
+       ItemFileState::kSound},
+      {"the last id taken", withSpecial({{LinkProjectIdSlot(99), 99}}), ItemFileState::kSound},
+      {"reserved values of the repair tool", withSpecial({{366, 3}, {371, 12345}}),
+       ItemFileState::kSound},
+      {"an id slot holding another id", withSpecial({{firstId + 2, 7}}), ItemFileState::kDamaged},
+      {"a link project head inside the day index", withSpecial({{GetDayIndex(1998, 1, 1), 1}}),
+       ItemFileState::kDamaged},
+      {"a note folder head inside the day index", withSpecial({{GetDayIndex(1997, 1, 10), 1}}),
+       ItemFileState::kDamaged},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteWholeFile(ItemPath(), c.item));
+    EXPECT_EQ(CheckItemFile(folder_.path()), c.state) << c.what;
+  }
 }
 
 TEST_F(DayIndexTableTest, UnopenableFilesEndTheProgramWithoutLosingThem) {

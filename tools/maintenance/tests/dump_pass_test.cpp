@@ -200,8 +200,16 @@ TEST_F(DumpPassTest, LinkFieldsAreRecountedFromTheLiveLinks) {
   ASSERT_EQ(addresses.size(), 1u);
   EXPECT_NE(addresses[0].find("\"1\",\"11\"\r"), std::string::npos);
 
+  // Every live link is carried; an end that cannot name an item gets a key no item has, so that
+  // the rebuild reports the link instead of losing it silently.
   std::string links = ReadWholeFile(db_.Path("veza.tmp"));
-  ASSERT_EQ(links.size(), 2 * sizeof(LinkTransferEntry));
+  ASSERT_EQ(links.size(), 5 * sizeof(LinkTransferEntry));
+  for (int stale = 2; stale < 5; ++stale) {
+    LinkTransferEntry entry;
+    std::memcpy(&entry, links.data() + stale * sizeof entry, sizeof entry);
+    EXPECT_EQ(+entry.keyA, stalePosition);
+    EXPECT_EQ(+entry.keyB, kUnknownEndKey);
+  }
   LinkTransferEntry first;
   std::memcpy(&first, links.data(), sizeof first);
   EXPECT_EQ(+first.keyA, linkedPosition);

@@ -98,7 +98,7 @@ TEST(OldDump, ToDosPlannerEntriesAndNotesFollowTheirOldLayouts) {
   EXPECT_EQ(Texts(records, 'n', 1), std::vector<std::string>{"General"});
 }
 
-TEST(OldDump, LinksToLinkItemsAreDroppedAndTheOthersCounted) {
+TEST(OldDump, LinksToLinkItemsAreNotCountedButCarriedToBeReported) {
   TestFolder folder;
   OldDatabaseBuilder db(folder.path(), V4);
   OldDatabaseBuilder::Fixed a = OldAppointment(15, 4, 2003, 9), b = OldAppointment(15, 4, 2003, 11);
@@ -115,7 +115,7 @@ TEST(OldDump, LinksToLinkItemsAreDroppedAndTheOthersCounted) {
   ASSERT_EQ(Convert(folder.path(), V4), 1);
   std::vector<std::string> records = ReadDumpRecords(db.Path(kDumpFileName));
   EXPECT_EQ(Texts(records, 'C', -1), (std::vector<std::string>{std::to_string(pa), "-1"}));
-  EXPECT_EQ(ReadWholeFile(db.Path(kLinkTransferFileName)).size(), 28u);
+  EXPECT_EQ(ReadWholeFile(db.Path(kLinkTransferFileName)).size(), 3 * 28u);
 }
 
 TEST(OldDump, ShortFilesFailTheConversion) {

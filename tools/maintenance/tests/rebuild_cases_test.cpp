@@ -114,7 +114,7 @@ TEST_F(RebuildCasesTest, LinkProjectsClaimTheirIds) {
   EXPECT_EQ(Field(after[1], 2), "Other");
 }
 
-TEST_F(RebuildCasesTest, ALinkToAnAddressThatWasLeftOutIsGone) {
+TEST_F(RebuildCasesTest, ALinkToAnAddressThatWasLeftOutIsGoneAndCounted) {
   // A to-do linked with two contacts; the second contact's group no longer exists.
   LinkTransferEntry entries[] = {{500000, 1, -1, -1, 151, 154, 5},
                                  {1, 500000, -1, -1, 154, 151, 5},
@@ -133,6 +133,7 @@ TEST_F(RebuildCasesTest, ALinkToAnAddressThatWasLeftOutIsGone) {
   EXPECT_EQ(Field(after[2], 1), "Friends");
   EXPECT_NE(Field(after[2], 14), "-1");
   EXPECT_EQ(ReadWholeFile(Path("link.fl")).size(), 2 * sizeof(LinkRecord));
+  EXPECT_EQ(LinksLeftOutByRebuild(), 1);  // reported by the tool
 }
 
 TEST_F(RebuildCasesTest, TheSeventhGroupIsRefused) {

@@ -100,3 +100,18 @@ TEST_F(RepairRunTest, TheMarkerIsReadOnceWithItsNumber) {
   DeleteFileByName(File(kConversionMarkerName));
   EXPECT_TRUE(ReadConversionMarker(folder_.path()).present);  // kept for the run
 }
+
+// A rebuild whose item file the main program's start-up check would still refuse must not start
+// the main program: that start would only run the repair again, for ever.
+TEST_F(RepairRunTest, ARebuildTheStartUpCheckStillRefusesDoesNotStartTheMainProgram) {
+  WriteWholeFile(File("bck.fl"), std::string(1, '\0'));
+  auto rebuildCutShort = [](const std::string& folder, PassProgress*, const DumpSummary&) {
+    WriteWholeFile(JoinPath(folder, "organiz.fl"), "short");  // was complete: its map is there
+    WriteWholeFile(JoinPath(folder, "organiz.emp"), std::string(2048, '\0'));
+    return 1;
+  };
+  CountingProgress progress;
+  EXPECT_EQ(RunRepair(folder_.path(), &progress, {FakeDump, rebuildCutShort}),
+            RepairOutcome::kStillDamaged);
+  EXPECT_EQ(ReadWholeFile(File("bck.fl")), std::string(1, '\1'));
+}

@@ -2,11 +2,14 @@
 // command line, which the dialog "Util" dumps and rebuilds before the main program starts again.
 #include <windows.h>
 
+#include <cstdio>
+
 #include "shell/frame/tool_launch.h"
 #include "tools/maintenance/database_choice.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/maintenance_storage.h"
 #include "tools/maintenance/pass_state.h"
+#include "tools/maintenance/rebuild_pass.h"
 #include "tools/maintenance/repair_run.h"
 #include "tools/maintenance/ui/mapping_dialog.h"
 #include "tools/maintenance/ui/tool_ids.h"
@@ -15,6 +18,16 @@
 namespace {
 
 constexpr char kMutexName[] = "OrvaneTavrin95_45";
+
+// Tells the user which links the rebuild could not store again, before the main program starts.
+void ReportLinksLeftOut() {
+  long leftOut = LinksLeftOutByRebuild();
+  if (leftOut <= 0) return;
+  char text[512];
+  std::snprintf(text, sizeof text, LoadToolString(IDS_UTIL_LINKS_LEFT_OUT).c_str(), leftOut);
+  MessageBoxA(UtilDialogWindow(), text, LoadToolString(IDS_UTIL_CAPTION).c_str(),
+              MB_OK | MB_ICONINFORMATION);
+}
 
 int RunTool(HINSTANCE instance, const char* commandLine) {
   DatabaseChoice database;
@@ -32,7 +45,11 @@ int RunTool(HINSTANCE instance, const char* commandLine) {
     UtilOutcome outcome;
     switch (RunRepair(database.folder, progress)) {
       case RepairOutcome::kStartMainProgram:
+        ReportLinksLeftOut();
         outcome.startNext = true;
+        break;
+      case RepairOutcome::kStillDamaged:
+        outcome.message = {IDS_UTIL_STILL_DAMAGED, IDS_UTIL_CAPTION};
         break;
       case RepairOutcome::kDumpDamaged:
         outcome.message = {IDS_UTIL_DUMP_DAMAGED, IDS_UTIL_CAPTION};

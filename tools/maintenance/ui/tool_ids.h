@@ -24,6 +24,8 @@
 #define IDS_UTIL_ALREADY_OPEN 2
 #define IDS_UTIL_NOT_FOUND 7
 #define IDS_UTIL_DUMP_DAMAGED 9
+#define IDS_UTIL_STILL_DAMAGED 12
+#define IDS_UTIL_LINKS_LEFT_OUT 13
 
 // Texts of the converters (velmor.rc).
 #define IDS_CONVERT_CAPTION 20

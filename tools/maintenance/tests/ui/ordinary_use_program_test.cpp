@@ -1,0 +1,228 @@
+// Orvane95 and Tavrin95 together on a copy of the sample database, used as a person would: visit
+// every section and exit, then start again; kill the program and let the repair run at the next
+// start. Nothing of the user's data may be lost on the way.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "platform/system.h"
+#include "store/engine/item_file_check.h"
+#include "store/engine/section_codes.h"
+#include "testsupport/test_folder.h"
+#include "testsupport/ui/window_driver.h"
+#include "tools/maintenance/dump_pass.h"
+#include "tools/maintenance/dump_reader.h"
+#include "tools/maintenance/link_transfer.h"
+#include "tools/maintenance/maintenance_files.h"
+#include "tools/maintenance/tests/counting_progress.h"
+
+namespace {
+
+constexpr DWORD kWaitMs = 30000;
+constexpr char kFrameClass[] = "_Orvane_FrameClass_";
+constexpr char kUsers[] =
+    "[USERS]\r\nLASTUSER=1\r\n1=Example\r\n[Example]\r\nDIR=Example\r\ndefault=1\r\n"
+    "[OpenGL]\r\nusing=1\r\n";
+
+// The section windows a user opens from the View menu.
+constexpr int kSections[] = {kSectionCalendar, kSectionTodo,        kSectionNotes,
+                             kSectionPlanner,  kSectionAnniversary, kSectionAddressBook,
+                             kSectionLinks,    kSectionExpenses,    kSectionHome};
+
+// What a database holds, told without the record positions and ids that a rebuild renews: its
+// records as the dump writes them (their old keys left out) and its links by the records at
+// their ends.
+struct StoreContents {
+  std::vector<std::string> records;
+  std::vector<std::string> links;
+  std::string history;
+};
+
+constexpr std::size_t kSeriesField = 7;  // of an appointment's dump record
+
+// Whether a dump record of this kind ends with its old key (and a contact also with its old id).
+int TrailingKeyFields(std::string_view kind) {
+  if (kind == "A") return 2;
+  return kind == "C" || kind == "T" || kind == "P" || kind == "N" || kind == "E" ? 1 : 0;
+}
+
+StoreContents ReadStoreContents(const std::string& folder) {
+  StoreContents contents;
+  TestFolder copy("contents");
+  std::vector<std::string> names;
+  ListFolderFiles(folder, &names);
+  for (const std::string& name : names) CopyFileByName(JoinPath(folder, name), copy.File(name));
+  CountingProgress progress;
+  DumpSummary summary{};
+  if (DumpDatabase(copy.path(), &progress, &summary) != 1) return contents;
+  DumpReader reader;
+  reader.Open(copy.File(kDumpFileName));
+  std::map<std::int32_t, std::string> byKey;
+  std::string record;
+  while (reader.Next(&record) >= 0) {
+    std::vector<std::string_view> fields = SplitDumpRecord(&record);
+    if (fields.empty()) continue;
+    int trailing = TrailingKeyFields(fields[0]);
+    std::string told;
+    for (std::size_t i = 0; i + trailing < fields.size(); ++i) {
+      // A repeating appointment's series id is renewed with the ids of its members.
+      bool seriesId = fields[0] == "C" && i == kSeriesField && fields[i] != "-1";
+      told.append(seriesId ? std::string_view("series") : fields[i]) += '|';
+    }
+    if (trailing) {
+      std::string key(fields[fields.size() - trailing]);
+      if (key != "-1") byKey[std::stoi(key)] = told;
+    }
+    contents.records.push_back(told);
+  }
+  reader.Close();
+  std::string transfer = ReadWholeFile(copy.File(kLinkTransferFileName));
+  for (std::size_t at = 0; at + sizeof(LinkTransferEntry) <= transfer.size();
+       at += sizeof(LinkTransferEntry)) {
+    LinkTransferEntry entry;
+    std::memcpy(&entry, transfer.data() + at, sizeof entry);
+    contents.links.push_back(byKey[entry.keyA] + " <-> " + byKey[entry.keyB] + " in " +
+                             std::to_string(entry.project));
+  }
+  std::sort(contents.records.begin(), contents.records.end());
+  std::sort(contents.links.begin(), contents.links.end());
+  contents.history = ReadWholeFile(JoinPath(folder, "adrhistory.ah"));
+  return contents;
+}
+
+// The lines of the first sorted list that the second one lacks.
+std::vector<std::string> OnlyInFirst(const std::vector<std::string>& first,
+                                     const std::vector<std::string>& second) {
+  std::vector<std::string> missing;
+  std::set_difference(first.begin(), first.end(), second.begin(), second.end(),
+                      std::back_inserter(missing));
+  return missing;
+}
+
+class OrdinaryUse : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateFolder(Path("Example")));
+    std::string example = JoinPath(TestProgramFolder(), "Example");
+    std::vector<std::string> names;
+    ASSERT_TRUE(ListFolderFiles(example, &names));
+    for (const std::string& name : names)
+      ASSERT_TRUE(CopyFileByName(JoinPath(example, name), DatabasePath(name)));
+    ASSERT_TRUE(WriteWholeFile(Path("orgusers.ini"), kUsers));
+    InstallProgram("Orvane95.exe");
+  }
+
+  std::string Path(const std::string& name) const { return install_.File(name); }
+  std::string DatabasePath(const std::string& name) const {
+    return JoinPath(Path("Example"), name);
+  }
+  void InstallProgram(const char* name) {
+    ASSERT_TRUE(CopyFileByName(JoinPath(TestProgramFolder(), name), Path(name)));
+  }
+  // A stand-in that only records how it was started, under the name of a program.
+  void InstallRecorder(const char* name) {
+    ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), "fake_tool.exe"), Path(name)));
+  }
+  std::string RecordOf(const char* name, DWORD timeoutMs) {
+    std::string path = Path(std::string(name) + ".args"), record;
+    for (DWORD waited = 0; record.empty() && waited < timeoutMs; waited += 50) {
+      record = ReadWholeFile(path);
+      if (record.empty()) Sleep(50);
+    }
+    return record;
+  }
+
+  HWND StartMain(const std::vector<std::string>& args = {"sync:Example"}) {
+    if (!main_.Start(Path("Orvane95.exe"), args, install_.path())) return nullptr;
+    return WaitForWindow(kFrameClass, main_.id(), kWaitMs);
+  }
+  int CloseMain(HWND frame) {
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    return main_.WaitForExit(kWaitMs);
+  }
+  static HWND ActiveChild(HWND frame) {
+    HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+    return reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
+  }
+  // Opens the section from the View menu and waits until its window is the active one.
+  void VisitSection(HWND frame, int section) {
+    HWND before = ActiveChild(frame);
+    PostCommand(frame, section);
+    DWORD start = GetTickCount();
+    while (ActiveChild(frame) == before && GetTickCount() - start < kWaitMs) Sleep(20);
+    EXPECT_NE(ActiveChild(frame), before) << "section " << section;
+  }
+  // Every section visited, then File > Exit.
+  void VisitEverySection() {
+    HWND frame = StartMain();
+    ASSERT_NE(frame, nullptr);
+    for (int section : kSections) VisitSection(frame, section);
+    ASSERT_EQ(CloseMain(frame), 0);
+  }
+
+  TestFolder install_{"ordinary use"};
+  TestProcess main_;
+};
+
+}  // namespace
+
+TEST_F(OrdinaryUse, VisitingEverySectionAndExitingLeavesTheDatabaseSound) {
+  VisitEverySection();
+  EXPECT_EQ(CheckItemFile(Path("Example")), ItemFileState::kSound);
+  InstallRecorder("Tavrin95.exe");
+  HWND frame = StartMain();
+  ASSERT_NE(frame, nullptr) << "the next start opens the database";
+  EXPECT_EQ(CountDialogsContaining(main_.id(), "The Database is damaged."), 0);
+  EXPECT_EQ(CloseMain(frame), 0);
+  EXPECT_EQ(ReadWholeFile(Path("Tavrin95.exe.args")), "") << "no repair was started";
+}
+
+TEST_F(OrdinaryUse, AfterAKillTheRepairKeepsEveryStoreAndSetting) {
+  VisitEverySection();  // the Links window makes its two projects on its first show
+  const StoreContents before = ReadStoreContents(Path("Example"));
+  ASSERT_GT(before.records.size(), 50u);
+  ASSERT_GE(before.links.size(), 30u);
+  ASSERT_FALSE(before.history.empty());
+  std::map<std::string, std::string> settings;
+  for (const char* name : {"user.mli", "toremin2.op", "task2.op", "planner2.op", "adrforder.op"})
+    settings[name] = ReadWholeFile(DatabasePath(name));
+  const std::string users = ReadWholeFile(Path("orgusers.ini"));
+
+  ASSERT_NE(StartMain(), nullptr);
+  main_.Kill();
+  main_.WaitForExit(kWaitMs);
+  InstallProgram("Tavrin95.exe");
+  ASSERT_TRUE(main_.Start(Path("Orvane95.exe"), {"sync:Example"}, install_.path()));
+  HWND box = WaitForDialogContaining(main_.id(), "carried out incorrectly", kWaitMs);
+  ASSERT_NE(box, nullptr);
+  PressDialogButton(box, IDOK);
+  ASSERT_EQ(main_.WaitForExit(kWaitMs), 1);
+  // The repair tool starts the main program again when it is done: here a recorder.
+  DeleteFileByName(Path("Orvane95.exe"));
+  InstallRecorder("Orvane95.exe");
+  ASSERT_EQ(RecordOf("Orvane95.exe", 60000), "0\n") << "the repair went through";
+
+  EXPECT_EQ(CheckItemFile(Path("Example")), ItemFileState::kSound);
+  const StoreContents after = ReadStoreContents(Path("Example"));
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(OnlyInFirst(before.records, after.records), Lines{}) << "lost or changed";
+  EXPECT_EQ(OnlyInFirst(after.records, before.records), Lines{}) << "new or changed";
+  EXPECT_EQ(OnlyInFirst(before.links, after.links), Lines{}) << "lost links";
+  EXPECT_EQ(after.links.size(), before.links.size());
+  EXPECT_EQ(after.history.size(), before.history.size());
+  for (const auto& [name, bytes] : settings) EXPECT_EQ(ReadWholeFile(DatabasePath(name)), bytes);
+  // The start after a crash drops the default mark and OpenGL on purpose (the crash may have
+  // come from the graphics driver); nothing else of the users file changes.
+  std::string expected = users;
+  expected.replace(expected.find("default=1\r\n"), 11, "");
+  expected.replace(expected.find("using=1"), 7, "using=0");
+  EXPECT_EQ(ReadWholeFile(Path("orgusers.ini")), expected);
+}
