@@ -1,122 +1,128 @@
 #!/bin/bash
-# The layering check (test.sh runs it): every #include "..." of the tree's own files (.cpp, .h,
-# .rc, .rci) must point into the including file's own folder or into a folder that its row of
-# the table below allows. Includes point downward only; a sideways or upward include needs a
-# row here, so that the change is seen in review. Prints each offending line and fails.
+# The layering check (test.sh runs it). The tree is a stack of floors, each folder a row of
+# LAYERS below with the folders under it that it uses. Every #include "..." of the tree's own
+# files (.cpp, .h, .rc, .rci) must point into the including file's own folder or into a folder
+# that its row names; a function declared in a header must not be defined in a higher folder
+# (scripts/layering_check.py says how that is read, and its limits). The table holds only
+# downward pairs: it must not run in a circle, and a pair that no include uses fails too.
 #
-# The section ui/ folders (calendar/ui, ...) sit above the frame's ui: a section includes the
-# registry and menu helpers of shell/frame/ui, and the frame knows its sections only through
-# the list of section_list.cpp.
+# Floors, bottom up: platform; the storage engine and the section stores (store/); what the
+# sections build on (shell/common: helpers and controls; shell/frame: the section registry,
+# menus, shell state and section windows); the subsystems' cores and their ui/ folders; the
+# program's composition (app/: the database composition, the frame, Home page, side bar,
+# search and help); the programs and tools.
 #
 # Folders are matched by their longest row ("shell/frame/ui" before "shell/frame"), on both
-# sides of an include. A folder without a row fails until it gets one: a new subsystem folder
-# adds its row (and its ui/ row) here.
+# sides of an include. A folder without a row fails until it gets one.
 #
-# Tests: a file under X/tests/ may include what X may include, X itself, X/tests/, the shared
-# test support (testsupport/), and the composition of a database (app/database/), since
-# fixtures open whole databases. Under X/tests/ui/ the same holds with X/ui for X, plus
-# testsupport/ui/. Test code (a tests/ folder) is included by tests only.
+# Tests: a file under X/tests/ sees what X sees, X itself, its own tests folder, the test code
+# of the folders below X, and the shared test support (testsupport/); under X/tests/ui/ the
+# same holds with X/ui for X, plus testsupport/ui/. A tests folder that needs more (a test
+# program that opens a whole database through app/database) has a row in TEST_ROWS. Test code
+# (a tests/ folder) is included by tests only.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 # folder                may include
 read -r -d '' LAYERS <<'EOF'
-platform              -
-platform/win32        platform
-platform/posix        platform
-testsupport           platform
-testsupport/ui        platform testsupport
-store/engine          platform
-store/records         platform store/engine
-store/sections        platform store/engine store/records
-address               platform store/engine store/records shell/common
-address/store         platform store/engine store/records store/sections address shell/common
-links                 platform store/engine store/records store/sections address sections
-sections              platform store/engine store/records store/sections
-calendar              platform store/engine store/records store/sections
-exchange              platform store/engine store/records store/sections address address/store links sections calendar shell/common
-connectors            platform store/records
-app/database          platform store/engine store/records store/sections address links sections calendar
-shell/common          platform
-shell/common/ui       platform store/engine shell/common
-shell/frame           platform store/engine shell/common
-app/frame             platform store/engine shell/common shell/frame
-app/search            platform store/engine store/records shell/common
-app/search/ui         platform store/engine store/records store/sections sections shell/common shell/common/ui shell/frame app/search app/frame
-app/help              platform store/engine shell/common
-app/help/ui           platform store/engine shell/common shell/common/ui app/help
-shell/frame/ui        platform store/engine store/records store/sections store/sections/ui app/database address calendar calendar/dialogs/ui shell/common shell/common/ui shell/frame app/search app/search/ui app/help app/help/ui app/frame
-app/frame/ui          platform store/engine store/records store/sections store/sections/ui app/database address calendar calendar/dialogs/ui shell/common shell/common/ui shell/frame app/search app/search/ui app/help app/help/ui app/frame shell/frame/ui app/home/ui app/sidebar/ui app/sidebar app/home
-app/home              platform store/engine store/records store/sections sections calendar shell/common
-app/home/ui           platform store/engine store/records store/sections app/database sections calendar shell/common shell/common/ui shell/frame shell/frame/ui app/home app/search app/search/ui app/help app/help/ui app/frame/ui app/frame
-calendar/dialogs/ui   platform store/engine store/records store/sections store/sections/ui app/database calendar calendar/ui shell/common shell/common/ui shell/frame shell/frame/ui app/frame/ui app/frame
-calendar/ui           platform store/engine store/records store/sections app/database calendar shell/common shell/common/ui shell/frame shell/frame/ui app/sidebar app/sidebar/ui app/search/ui app/frame/ui app/frame
-address/ui            platform store/engine store/records store/sections app/database address calendar links links/ui shell/common shell/common/ui shell/frame shell/frame/ui app/sidebar app/sidebar/ui app/search/ui app/frame/ui app/frame
-sections/ui           platform store/engine store/records store/sections app/database sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui app/sidebar app/sidebar/ui app/search/ui app/frame/ui app/frame
-exchange/ui           platform store/engine store/records store/sections app/database address address/store address/ui links sections calendar exchange shell/common shell/common/ui shell/frame shell/frame/ui app/sidebar app/sidebar/ui app/search/ui sections/ui app/frame/ui app/frame
-links/ui              platform store/engine store/records store/sections app/database address address/store calendar sections links shell/common shell/common/ui shell/frame shell/frame/ui app/frame/ui app/frame
-app/sidebar           platform store/engine shell/common shell/frame app/frame
-app/sidebar/ui        platform store/engine store/records store/sections app/database address shell/common shell/common/ui shell/frame shell/frame/ui app/home/ui app/sidebar app/frame/ui app/frame
-tools/maintenance     platform store/engine store/records store/sections app/database address links sections calendar shell/common shell/frame app/frame
-tools/maintenance/ui  platform store/engine store/records store/sections app/database address links sections calendar shell/common shell/common/ui shell/frame tools/maintenance app/frame
-standins              platform
-standins/mapi         platform exchange/ui
-sample                platform store/engine store/records store/sections app/database address links sections calendar shell/common shell/frame app/frame
-bench                 platform store/engine store/records store/sections app/database address address/store links sections calendar exchange shell/common tools/maintenance app/search app/help app/home
+platform               -
+platform/win32         platform
+platform/posix         platform
+testsupport            platform
+testsupport/ui         platform testsupport
+store/engine           platform
+store/records          store/engine
+store/sections         platform store/engine store/records
+shell/common           platform
+address                platform store/engine shell/common
+address/store          platform store/engine store/records store/sections shell/common address
+sections               platform store/engine store/records store/sections
+calendar               store/engine store/sections
+links                  platform store/engine store/records store/sections address sections
+exchange               platform store/engine store/records store/sections shell/common address address/store sections links
+app/database           platform store/engine store/sections address sections calendar links
+shell/common/ui        platform store/engine shell/common
+shell/frame            platform store/engine shell/common
+shell/frame/ui         platform store/engine store/records store/sections shell/common shell/common/ui shell/frame
+links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
+address/ui             platform store/engine store/sections shell/common address calendar links shell/common/ui shell/frame shell/frame/ui links/ui
+calendar/ui            store/engine store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui
+calendar/dialogs/ui    platform store/engine store/records store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui calendar/ui
+sections/ui            store/engine store/records store/sections shell/common sections calendar exchange shell/common/ui shell/frame shell/frame/ui
+exchange/ui            platform store/engine store/records store/sections shell/common address address/store sections exchange shell/common/ui shell/frame shell/frame/ui address/ui sections/ui
+app/frame              platform store/engine shell/common shell/frame
+app/help               platform store/engine
+app/help/ui            platform shell/common/ui app/help
+app/search             store/engine store/records shell/common
+app/search/ui          store/engine store/records store/sections shell/common shell/common/ui shell/frame app/search
+app/home               platform store/engine store/sections shell/common sections calendar
+app/home/ui            store/engine store/sections shell/common sections calendar app/database shell/common/ui shell/frame shell/frame/ui calendar/ui app/search/ui app/home
+app/sidebar            store/engine shell/common shell/frame
+app/sidebar/ui         store/engine store/records shell/common address shell/common/ui shell/frame shell/frame/ui app/home/ui app/sidebar
+app/frame/ui           platform store/engine store/sections shell/common address calendar app/database shell/common/ui shell/frame shell/frame/ui calendar/dialogs/ui app/frame app/help/ui app/search/ui
+tools/maintenance      platform store/engine store/records store/sections address sections links shell/frame
+tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
+sample                 platform store/engine store/sections address sections links app/database shell/frame
+standins               -
+standins/mapi          exchange/ui
+bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange app/database app/help app/search app/home tools/maintenance
 EOF
 
-git ls-files -z -- '*.cpp' '*.h' '*.rc' '*.rci' | xargs -0 grep -nH '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
-  awk -v layers="$LAYERS" '
-    BEGIN {
-      n = split(layers, lines, "\n")
-      for (i = 1; i <= n; i++) {
-        m = split(lines[i], f, /[[:space:]]+/)
-        if (m == 0 || f[1] == "") continue
-        row[f[1]] = 1
-        for (j = 2; j <= m; j++) if (f[j] != "-") allow[f[1] SUBSEP f[j]] = 1
-      }
-    }
-    function dir(path) { sub(/\/[^\/]*$/, "", path); return path }
-    # The longest row that is the folder or one of its parents; "" when none.
-    function layer(folder,   d) {
-      for (d = folder; d != ""; d = (index(d, "/") ? dir(d) : "")) if (d in row) return d
-      return ""
-    }
-    function allowed(from, to) { return from == to || ((from SUBSEP to) in allow) }
-    {
-      file = $0; sub(/:.*/, "", file)
-      line = $0; sub(/^[^:]*:/, "", line); lineno = line; sub(/:.*/, "", lineno)
-      text = line; sub(/^[^:]*:/, "", text)
-      target = text; sub(/^[^"]*"/, "", target); sub(/".*$/, "", target)
-      folder = dir(file)
-      if (index(target, "/") == 0) next                    # the file'"'"'s own folder
-      if (target !~ /^[a-z]/ || target ~ /^\.\.?\//) next  # not a path in the tree
-      tdir = dir(target)
-      tests = ""
-      if (match(folder, /\/tests(\/|$)/)) {
-        base = substr(folder, 1, RSTART - 1)
-        tests = base "/tests"
-        if (folder ~ /\/tests\/ui(\/|$)/) base = base "/ui"
-        folder = base
-      }
-      if (tests == "" && tdir ~ /(^|\/)tests(\/|$)/) {
-        printf "%s:%s: %s: only tests may include test code\n", file, lineno, text; bad = 1; next
-      }
-      from = layer(folder)
-      to = layer(tdir)
-      if (from == "") { printf "%s:%s: no row for folder %s in scripts/check-layers.sh\n", file, lineno, folder; bad = 1; next }
-      if (to == "") { printf "%s:%s: %s: no row for folder %s in scripts/check-layers.sh\n", file, lineno, text, tdir; bad = 1; next }
-      if (allowed(from, to)) next
-      if (tests != "") {
-        if (tdir == tests || index(tdir, tests "/") == 1) next
-        if (to == layer(base) || to == layer(dir(base)) && base ~ /\/ui$/) next
-        if (to == "testsupport" || to == "app/database") next
-        if (to == "testsupport/ui" && base ~ /\/ui$/) next
-      }
-      printf "%s:%s: %s: %s may not include %s\n", file, lineno, text, from, to
-      bad = 1
-    }
-    END { exit bad }'
-status=$?
-[ $status -eq 0 ] && echo "layering check: every include points downward"
-exit $status
+# Test programs that need more than their folder's rule: most open a whole database (their
+# fixtures call OpenAllData); the links' dialog tests start the whole program through the
+# frame's probe driver; the calendar's cell view tests read the side bar's month; the mail
+# kit's tests use the platform's files.
+read -r -d '' TEST_ROWS <<'EOF'
+calendar/tests         app/sidebar
+links/tests            app/frame/ui
+standins/re_mailp/tests platform
+address/tests          app/database
+calendar/tests         app/database
+calendar/dialogs/tests app/database
+links/tests            app/database
+sections/tests         app/database
+store/sections/tests   app/database
+tools/maintenance/tests app/database
+app/home/tests         app/database
+app/search/tests       app/database
+EOF
+
+# Upward includes left to remove: a section's window that still includes the side bar's or the
+# search's header (the side bar and the search sit above every section). Each goes when the
+# section reaches them through an interface of shell/frame/ui that they install at start-up.
+read -r -d '' UPWARD_INCLUDES <<'EOF'
+address/ui             app/sidebar/ui
+calendar/ui            app/search/ui app/sidebar/ui
+exchange/ui            app/search/ui
+sections/ui            app/search/ui app/sidebar app/sidebar/ui
+EOF
+
+# Headers whose functions are defined in the higher folders named: the frame's and the side
+# bar's and the search's declarations of entry points that the sections define. Each goes when
+# the section registers the entry point in its registry row or an interface of shell/frame/ui.
+read -r -d '' CROSS_FLOOR_HEADERS <<'EOF'
+shell/frame/ui/pending_services.h  address/ui app/frame/ui app/home/ui app/sidebar/ui calendar/dialogs/ui calendar/ui exchange/ui links/ui sections/ui
+shell/frame/ui/link_commands.h     links/ui
+shell/frame/ui/section_registry.h  app/frame/ui
+EOF
+
+# A folder's functions that its backends define (one backend per build).
+read -r -d '' BACKENDS <<'EOF'
+platform               platform/win32 platform/posix
+EOF
+
+# A higher folder's own function under the name of a lower folder's declaration: name, folder.
+read -r -d '' NAMESAKES <<'EOF'
+CountGroupFields       tools/maintenance
+FindAddressGroup       tools/maintenance
+StoreLinkPair          tools/maintenance
+FormatTimeText         links
+SearchAddresses        address/ui
+GetClipboardItemText   links/ui
+ControlText            exchange/ui
+CreateBigIconBar       app/frame/ui
+DrawBigIconBarFrame    app/frame/ui
+EOF
+
+export LAYERS TEST_ROWS UPWARD_INCLUDES CROSS_FLOOR_HEADERS BACKENDS NAMESAKES
+exec python3 scripts/layering_check.py

@@ -159,7 +159,7 @@ INT_PTR CALLBACK ExpensesOptionsDialogProc(HWND dialog, UINT message, WPARAM wPa
   switch (message) {
     case WM_INITDIALOG:
       FillTypeItems(list);
-      EnableWindow(GetDlgItem(dialog, IDC_OPTIONS_DELETE), FALSE);
+      EnableWindow(GetDlgItem(dialog, IDC_EXPENSE_OPTIONS_DELETE), FALSE);
       SetFocus(list);
       return FALSE;
     case WM_COMMAND:
@@ -167,11 +167,11 @@ INT_PTR CALLBACK ExpensesOptionsDialogProc(HWND dialog, UINT message, WPARAM wPa
         case IDC_OPTIONS_TYPES:
           if (HIWORD(wParam) == LBN_SELCHANGE) {
             LRESULT item = SendMessageA(list, LB_GETCURSEL, 0, 0);
-            EnableWindow(GetDlgItem(dialog, IDC_OPTIONS_DELETE),
+            EnableWindow(GetDlgItem(dialog, IDC_EXPENSE_OPTIONS_DELETE),
                          item != LB_ERR && item > kOptionsSeparatorPlace);
           }
           return TRUE;
-        case IDC_OPTIONS_NEW: {
+        case IDC_EXPENSE_OPTIONS_NEW: {
           if (SendMessageA(list, LB_GETCOUNT, 0, 0) > kMostTypeItems) {
             MessageBeep(0);
             return TRUE;
@@ -182,12 +182,12 @@ INT_PTR CALLBACK ExpensesOptionsDialogProc(HWND dialog, UINT message, WPARAM wPa
           }
           return TRUE;
         }
-        case IDC_OPTIONS_DELETE: {
+        case IDC_EXPENSE_OPTIONS_DELETE: {
           LRESULT item = SendMessageA(list, LB_GETCURSEL, 0, 0);
           if (item == LB_ERR || item <= kOptionsSeparatorPlace) return TRUE;
           if (!AskYesNoById(dialog, IDS_DELETE_THIS)) return TRUE;
           SendMessageA(list, LB_DELETESTRING, item, 0);
-          EnableWindow(GetDlgItem(dialog, IDC_OPTIONS_DELETE), FALSE);
+          EnableWindow(GetDlgItem(dialog, IDC_EXPENSE_OPTIONS_DELETE), FALSE);
           return TRUE;
         }
         case IDC_OPTIONS_PICK_LIST:

@@ -41,20 +41,20 @@ INT_PTR CALLBACK NameDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_INITDIALOG:
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      SendDlgItemMessageA(dialog, IDC_NEW_NAME, EM_LIMITTEXT,
+      SendDlgItemMessageA(dialog, IDC_EXPENSE_NEW_NAME, EM_LIMITTEXT,
                           reinterpret_cast<NameRequest*>(lParam)->limit, 0);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
-        case IDC_NEW_NAME:
+        case IDC_EXPENSE_NEW_NAME:
           if (HIWORD(wParam) == EN_CHANGE) {
             EnableWindow(GetDlgItem(dialog, IDOK),
-                         GetWindowTextLengthA(GetDlgItem(dialog, IDC_NEW_NAME)) > 0);
+                         GetWindowTextLengthA(GetDlgItem(dialog, IDC_EXPENSE_NEW_NAME)) > 0);
           }
           return TRUE;
         case IDOK: {
           auto* request = reinterpret_cast<NameRequest*>(GetWindowLongPtrA(dialog, DWLP_USER));
-          *request->name = ControlText(dialog, IDC_NEW_NAME, request->limit + 1);
+          *request->name = ControlText(dialog, IDC_EXPENSE_NEW_NAME, request->limit + 1);
           if (request->name->empty()) return TRUE;
           EndDialog(dialog, IDOK);
           return TRUE;

@@ -67,10 +67,10 @@
 #define IDC_PICK_ENTRIES 101
 #define IDC_PICK_ADD 200
 #define IDC_PICK_DELETE 201
-#define IDC_NEW_NAME 100
+#define IDC_EXPENSE_NEW_NAME 100
 #define IDC_OPTIONS_TYPES 100
-#define IDC_OPTIONS_NEW 200
-#define IDC_OPTIONS_DELETE 201
+#define IDC_EXPENSE_OPTIONS_NEW 200
+#define IDC_EXPENSE_OPTIONS_DELETE 201
 #define IDC_OPTIONS_PICK_LIST 202
 
 // The Expenses window's commands and its two lists.

@@ -90,7 +90,7 @@
 #define IDS_DELETE_BUTTON 2040      // "&Delete"
 #define IDS_RESET_BUTTON 2041       // "&Reset"
 #define IDS_TIME_BUTTON 2127        // "Time"
-#define IDS_CALL_PREFIX 2215        // "[ Call ] - ", which starts the text of a phone call note
+// IDS_CALL_PREFIX (with the texts above) also starts the text of a phone call note.
 #define IDS_RECURRING_NO_DRAG 6114  // a recurring appointment cannot be moved by drag & drop
 #define IDS_FILTER_ALL_FILES 6000
 #define IDS_FILTER_TEXT_TO_OPEN 6002

@@ -126,7 +126,7 @@ INT_PTR CALLBACK GeneralOptionsProc(HWND dialog, UINT message, WPARAM wParam, LP
         case IDC_REMEMBER_VIEW:
           EnableWindow(GetDlgItem(dialog, IDC_DEFAULT_VIEW), !IsChecked(dialog, IDC_REMEMBER_VIEW));
           return TRUE;
-        case IDC_BIN_OPTIONS:
+        case IDC_GENERAL_BIN_OPTIONS:
           ShowBinOptions(dialog);
           return TRUE;
         case IDOK:
