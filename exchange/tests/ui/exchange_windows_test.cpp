@@ -230,7 +230,7 @@ TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
     PropSheet_PressButton(sheet, PSBTN_FINISH);
   });
   RunExportWizard(frame_, GetModuleHandleA(nullptr));
-  PumpMessagesFor(300);
+  PumpMessagesUntil([&] { return !told.empty(); }, 5000);
   EXPECT_NE(told.find("1 records exported."), std::string::npos) << told;
   EXPECT_EQ(
       ReadAll(file),
@@ -308,7 +308,7 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
     PropSheet_PressButton(sheet, PSBTN_FINISH);
   });
   RunImportWizard(frame_, GetModuleHandleA(nullptr), 0);
-  PumpMessagesFor(300);
+  PumpMessagesUntil([&] { return !told.empty(); }, 5000);
   EXPECT_NE(told.find("1 records imported."), std::string::npos) << told;
   int found = WithAllTodoItems(
       [](TodoStore& store) {
@@ -366,7 +366,7 @@ TEST_F(ExchangeWindowsTest, AddressBookImportWizardMapsTheColumnsByTheirNames) {
     PropSheet_PressButton(sheet, PSBTN_FINISH);
   });
   RunImportWizard(frame_, GetModuleHandleA(nullptr), 1);
-  PumpMessagesFor(300);
+  PumpMessagesUntil([&] { return !told.empty(); }, 5000);
   EXPECT_NE(told.find("2 records imported."), std::string::npos) << told;
   AddressRecord record{};
   AddressWalkScope walk;
