@@ -1,4 +1,5 @@
 # Helpers shared by every subsystem folder.
+include(${CMAKE_CURRENT_LIST_DIR}/BuildSpeed.cmake)
 
 # orvane_core_library(NAME DIR...) builds the portable core files at the top of the given
 # folders (globbed, so that parallel work adds files without touching this list).
@@ -10,6 +11,7 @@ function(orvane_core_library name)
   endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  orvane_build_speed(${name})
 endfunction()
 
 # orvane_ui_library(NAME DIR LIBS...) builds the Win32 files of one ui/ folder (globbed) into a
@@ -22,6 +24,7 @@ function(orvane_ui_library name dir)
   list(FILTER sources EXCLUDE REGEX "/win_main\\.cpp$")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  orvane_build_speed(${name} WIN32)
   target_link_libraries(${name} PUBLIC ${U_LIBS})
 endfunction()
 
@@ -37,8 +40,10 @@ function(orvane_test name dir)
   target_link_libraries(${name} PRIVATE ${T_LIBS} orvane_testsupport orvane_gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(T_GUI)
+    orvane_build_speed(${name} TESTS WIN32)
     orvane_test_runs(${name} GUI)
   else()
+    orvane_build_speed(${name} TESTS)
     orvane_test_runs(${name})
   endif()
 endfunction()

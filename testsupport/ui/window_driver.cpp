@@ -119,6 +119,15 @@ void PumpMessagesFor(DWORD milliseconds) {
   } while (GetTickCount() - start < milliseconds);
 }
 
+bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+  DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start >= timeoutMs) return done();
+    PumpMessagesFor(10);
+  }
+  return true;
+}
+
 bool PostCommand(HWND window, int commandId) {
   return PostMessageA(window, WM_COMMAND, MAKEWPARAM(commandId, 0), 0) != 0;
 }

@@ -37,8 +37,12 @@ HWND WaitForWindow(const char* className, DWORD processId, DWORD timeoutMs);
 HWND WaitForDialogContaining(DWORD processId, const char* words, DWORD timeoutMs);
 // How many such dialog boxes are visible now.
 int CountDialogsContaining(DWORD processId, const char* words);
-// Pumps this thread's messages for a while (for in-process window tests).
+// Pumps this thread's messages for a while (for in-process window tests). Use it only to
+// see that nothing happens for a while, or where the time itself is what a test checks;
+// otherwise wait for what the test needs with PumpMessagesUntil.
 void PumpMessagesFor(DWORD milliseconds);
+// Pumps this thread's messages until done() holds (true) or the deadline passed (false).
+bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs);
 // Posts WM_COMMAND with the id to the window.
 bool PostCommand(HWND window, int commandId);
 

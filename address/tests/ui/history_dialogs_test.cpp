@@ -257,7 +257,7 @@ TEST_F(HistoryDialogsTest, AnEmptySearchIsRefusedAndAChosenResultIsOpenedFromThe
     edited = Text(dialog, IDC_HISTORY_RECORD_DETAILS);
     PressDialogButton(dialog, IDCANCEL);
   });
-  PumpMessagesFor(300);  // the pane posted its Edit
+  PumpMessagesUntil([&] { return edit.handled(); }, 5000);  // the pane posted its Edit
   EXPECT_EQ(edited, "Moved the check-up");
 }
 

@@ -249,7 +249,7 @@ TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
     PropSheet_PressButton(sheet, PSBTN_FINISH);
   });
   RunExportWizard(frame_, GetModuleHandleA(nullptr));
-  PumpMessagesFor(300);
+  PumpMessagesUntil([&] { return !told.empty(); }, 5000);
   EXPECT_NE(refused.find("does not exist"), std::string::npos) << refused;
   EXPECT_NE(told.find("1 records exported."), std::string::npos) << told;
   EXPECT_EQ(
@@ -328,7 +328,7 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
     PropSheet_PressButton(sheet, PSBTN_FINISH);
   });
   RunImportWizard(frame_, GetModuleHandleA(nullptr), 0);
-  PumpMessagesFor(300);
+  PumpMessagesUntil([&] { return !told.empty(); }, 5000);
   EXPECT_NE(told.find("1 records imported."), std::string::npos) << told;
   int found = WithAllTodoItems(
       [](TodoStore& store) {
@@ -386,7 +386,7 @@ TEST_F(ExchangeWindowsTest, AddressBookImportWizardMapsTheColumnsByTheirNames) {
     PropSheet_PressButton(sheet, PSBTN_FINISH);
   });
   RunImportWizard(frame_, GetModuleHandleA(nullptr), 1);
-  PumpMessagesFor(300);
+  PumpMessagesUntil([&] { return !told.empty(); }, 5000);
   EXPECT_NE(told.find("2 records imported."), std::string::npos) << told;
   AddressRecord record{};
   AddressWalkScope walk;

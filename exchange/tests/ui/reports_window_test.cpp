@@ -462,7 +462,9 @@ TEST_F(ReportsWindowTest, TheExpenseReportFromTheSideBarReturnsToExpensesWhenCan
   view_ = GetSectionWindowSlot(kSectionReports);
   ASSERT_NE(view_, nullptr);
   EXPECT_EQ(View().kind, kReportExpenses);
-  PumpMessagesFor(1500);  // the posted Report command runs the dialog
+  // The posted Report command runs the dialog.
+  EXPECT_TRUE(
+      PumpMessagesUntil([&] { return fromSideBar.handled() && !FindEnabledThreadDialog(); }, 5000));
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(GetActiveSection(), kSectionExpenses);
 

@@ -68,7 +68,7 @@ TEST_F(LinkingWindowTest, TwoClicksStoreTheLinkAndTheWindowClosesByItself) {
   ClickRow(b_);
   EXPECT_EQ(GetLinkingState(), kLinkingOff);
   EXPECT_EQ(LinkCount(), 2);
-  PumpMessagesFor(600);
+  PumpMessagesUntil([] { return GetLinkingWindowState() == 3; }, 5000);
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(GetLinkingWindowState(), 3);
   SaveDialogShot(Window(), "linking_achieved");

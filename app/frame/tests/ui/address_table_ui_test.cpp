@@ -101,7 +101,7 @@ TEST_F(AddressTableUiTest, ARefusedDeleteRebuildsUnderTheCompactWindow) {
   char line[64] = {};
   GetWindowTextA(GetWindow(window, GW_CHILD), line, sizeof line);
   EXPECT_STREQ(line, "Compact Data...");
-  PumpMessagesFor(200);
+  PumpMessagesUntil([&] { return !IsWindow(window); }, 5000);
   EXPECT_FALSE(IsWindow(window));
 
   // The rebuilt table still holds Bert, and now lets him go.

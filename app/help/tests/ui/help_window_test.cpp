@@ -109,7 +109,7 @@ TEST_F(HelpWindowTest, IndexFollowsTheSectionInFront) {
   SaveWindowShot(window_, "help_window_index_page");
 
   g_activeSection = kSectionTodo;
-  PumpMessagesFor(700);
+  PumpMessagesUntil([&] { return ListCount(window_, IDC_HELP_INDEX) == 2; }, 700);
   ASSERT_EQ(ListCount(window_, IDC_HELP_INDEX), 2) << "changed within half a second";
   EXPECT_EQ(ListText(window_, IDC_HELP_INDEX, 0), "Tasks");
 

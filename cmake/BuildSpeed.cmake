@@ -1,0 +1,30 @@
+# Build time: one function applied per target, so that a new target joins with one line.
+#
+# orvane_build_speed(TARGET [TESTS] [WIN32]) gives the target a precompiled header of what
+# nearly every file of it parses anyway: the common standard library headers, GoogleTest for
+# TESTS (about half the time of a test file was spent parsing it), windows.h for WIN32 targets
+# of the win build (the Win32 layer, gui tests; never the portable core, which must not see
+# it). Test programs of the win build are compiled without debug information: nobody steps
+# through them, and their debug information was a fifth of their compile time.
+function(orvane_build_speed target)
+  cmake_parse_arguments(S "TESTS;WIN32" "" "" ${ARGN})
+  set(headers <algorithm> <cstdint> <cstdio> <cstring> <functional> <map> <memory> <string>
+              <vector>)
+  if(S_TESTS)
+    list(APPEND headers <gtest/gtest.h>)
+    if(ORVANE_WIN)
+      target_compile_options(${target} PRIVATE -g0)
+    endif()
+  endif()
+  if(S_WIN32 AND ORVANE_WIN)
+    list(APPEND headers <windows.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# ccache caches files compiled with a precompiled header only when told that its macros and
+# time stamps may be trusted.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" AND NOT CMAKE_CXX_COMPILER_LAUNCHER MATCHES "^env;")
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
+                                  ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
