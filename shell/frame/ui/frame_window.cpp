@@ -32,7 +32,10 @@
 
 namespace {
 
-constexpr UINT kShowSampleNoticeMessage = WM_APP + 1;
+// The sample notice comes on a timer: timer messages wait until the start-up's posted messages
+// and paints are done, so that no later activation of the frame puts the notice behind it.
+constexpr UINT_PTR kSampleNoticeTimerId = 3070;
+constexpr UINT kSampleNoticeDelayMs = 300;
 
 // Set once the run's data are saved and closed (WM_ENDSESSION, then WM_CLOSE); a new frame
 // starts with it clear.
@@ -88,6 +91,9 @@ void OnTimer(HWND frame, WPARAM id) {
   } else if (id == kMessageTimerId) {
     CheckUserMessages();
     UpdateCityClocks();
+  } else if (id == kSampleNoticeTimerId) {
+    KillTimer(frame, kSampleNoticeTimerId);
+    if (!Shell().sampleNotice) ShowSampleNotice(frame);
   }
 }
 
@@ -213,6 +219,13 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
         if (section->frameActivated) section->frameActivated(LOWORD(wParam) != WA_INACTIVE);
       }
       return 0;
+    case WM_WINDOWPOSCHANGED:
+      // The sample notice stays in front of the frame that owns it: under Wine a frame raised
+      // after the notice was shown (at the end of the start-up) can end up above it.
+      if (!(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER) && shell.sampleNotice)
+        SetWindowPos(shell.sampleNotice, HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      break;
     case WM_PAINT:
       OnPaint(frame);
       return 0;
@@ -260,9 +273,6 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       info->ptMinTrackSize.y = kMinFrameHeight;
       break;
     }
-    case kShowSampleNoticeMessage:
-      if (!shell.sampleNotice) ShowSampleNotice(frame);
-      return 0;
     case kSectionClosedMessage:
       ForgetSectionWindow(static_cast<int>(wParam));
       break;
@@ -304,7 +314,8 @@ int CreateFrameWindow(int showCommand) {
   // The sample notice is made once the section activations queued by the start-up are done, so
   // that no activation of the frame puts it behind the frame.
   int day, month, year;
-  if (GetFixedToday(&day, &month, &year) == 1) PostMessageA(frame, kShowSampleNoticeMessage, 0, 0);
+  if (GetFixedToday(&day, &month, &year) == 1)
+    SetTimer(frame, kSampleNoticeTimerId, kSampleNoticeDelayMs, nullptr);
   UpdateWindow(frame);
   if (!GetStartOptions().syncDatabase.empty()) {
     SetForegroundWindow(frame);
