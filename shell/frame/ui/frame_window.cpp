@@ -36,6 +36,7 @@ namespace {
 // and paints are done, so that no later activation of the frame puts the notice behind it.
 constexpr UINT_PTR kSampleNoticeTimerId = 3070;
 constexpr UINT kSampleNoticeDelayMs = 300;
+constexpr UINT kKeepNoticeInFrontMessage = WM_APP + 1;
 
 // Set once the run's data are saved and closed (WM_ENDSESSION, then WM_CLOSE); a new frame
 // starts with it clear.
@@ -218,14 +219,16 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       if (const SectionDescriptor* section = FindSection(GetActiveSection())) {
         if (section->frameActivated) section->frameActivated(LOWORD(wParam) != WA_INACTIVE);
       }
+      // The sample notice stays in front of the frame that owns it; under Wine the activated
+      // frame is raised above it, so it is lifted again once the activation is done.
+      if (LOWORD(wParam) != WA_INACTIVE && shell.sampleNotice)
+        PostMessageA(frame, kKeepNoticeInFrontMessage, 0, 0);
       return 0;
-    case WM_WINDOWPOSCHANGED:
-      // The sample notice stays in front of the frame that owns it: under Wine a frame raised
-      // after the notice was shown (at the end of the start-up) can end up above it.
-      if (!(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER) && shell.sampleNotice)
+    case kKeepNoticeInFrontMessage:
+      if (shell.sampleNotice)
         SetWindowPos(shell.sampleNotice, HWND_TOP, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      break;
+      return 0;
     case WM_PAINT:
       OnPaint(frame);
       return 0;
