@@ -136,8 +136,9 @@ void CreateToolBar(HWND frame) {
 }
 
 void CreateSideBar(HWND frame) {
-  Shell().sideBar = CreateWindowExA(0, "SpeedClass", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame,
-                                    nullptr, Shell().instance, nullptr);
+  // Clipping its controls: a repaint of the bar's background must not paint over the page shown.
+  Shell().sideBar = CreateWindowExA(0, "SpeedClass", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
+                                    0, 0, 0, frame, nullptr, Shell().instance, nullptr);
 }
 
 void SetFrameTitle(HWND frame) {

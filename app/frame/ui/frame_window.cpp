@@ -32,7 +32,11 @@
 
 namespace {
 
-constexpr UINT kShowSampleNoticeMessage = WM_APP + 1;
+// The sample notice comes on a timer: timer messages wait until the start-up's posted messages
+// and paints are done, so that no later activation of the frame puts the notice behind it.
+constexpr UINT_PTR kSampleNoticeTimerId = 3070;
+constexpr UINT kSampleNoticeDelayMs = 300;
+constexpr UINT kKeepNoticeInFrontMessage = WM_APP + 1;
 
 // Set once the run's data are saved and closed (WM_ENDSESSION, then WM_CLOSE); a new frame
 // starts with it clear.
@@ -88,6 +92,9 @@ void OnTimer(HWND frame, WPARAM id) {
   } else if (id == kMessageTimerId) {
     CheckUserMessages();
     UpdateCityClocks();
+  } else if (id == kSampleNoticeTimerId) {
+    KillTimer(frame, kSampleNoticeTimerId);
+    if (!Shell().sampleNotice) ShowSampleNotice(frame);
   }
 }
 
@@ -212,6 +219,15 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       if (const SectionDescriptor* section = FindSection(GetActiveSection())) {
         if (section->frameActivated) section->frameActivated(LOWORD(wParam) != WA_INACTIVE);
       }
+      // The sample notice stays in front of the frame that owns it; under Wine the activated
+      // frame is raised above it, so it is lifted again once the activation is done.
+      if (LOWORD(wParam) != WA_INACTIVE && shell.sampleNotice)
+        PostMessageA(frame, kKeepNoticeInFrontMessage, 0, 0);
+      return 0;
+    case kKeepNoticeInFrontMessage:
+      if (shell.sampleNotice)
+        SetWindowPos(shell.sampleNotice, HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       return 0;
     case WM_PAINT:
       OnPaint(frame);
@@ -260,9 +276,6 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       info->ptMinTrackSize.y = kMinFrameHeight;
       break;
     }
-    case kShowSampleNoticeMessage:
-      if (!shell.sampleNotice) ShowSampleNotice(frame);
-      return 0;
     case kSectionClosedMessage:
       ForgetSectionWindow(static_cast<int>(wParam));
       break;
@@ -304,7 +317,8 @@ int CreateFrameWindow(int showCommand) {
   // The sample notice is made once the section activations queued by the start-up are done, so
   // that no activation of the frame puts it behind the frame.
   int day, month, year;
-  if (GetFixedToday(&day, &month, &year) == 1) PostMessageA(frame, kShowSampleNoticeMessage, 0, 0);
+  if (GetFixedToday(&day, &month, &year) == 1)
+    SetTimer(frame, kSampleNoticeTimerId, kSampleNoticeDelayMs, nullptr);
   UpdateWindow(frame);
   if (!GetStartOptions().syncDatabase.empty()) {
     SetForegroundWindow(frame);
