@@ -156,11 +156,14 @@ int StoreNewRecord(HistoryRecord* record, std::int32_t addressId) {
   HistoryRecord stored;
   std::int32_t n = 0;
   while (ReadRecord(file.get(), n, &stored) && stored.live != 0) ++n;
+  const std::int32_t id = AllocateUniqueId();
+  if (id == kNoUniqueId) return 0;
   record->live = 1;
-  record->uniqueId = AllocateUniqueId();
+  record->uniqueId = id;
   record->addressId = addressId;
-  WriteRecord(file.get(), n, *record);
-  return 1;
+  if (WriteRecord(file.get(), n, *record)) return 1;
+  ReleaseUniqueId(id);
+  return 0;
 }
 
 // Marks live records deleted: the first with the unique id (byAddress false) or every one of
@@ -226,17 +229,21 @@ std::intptr_t OpenOrCreateHistoryFile() {
   const std::string path = HistoryPath();
   FileHandle file = OpenExistingFile(path, kAccessReadWrite, kShareNone);
   if (file != kNoFile) return file;
-  file = CreateNewFile(path);
+  // Made beside it and put in place whole, so that a process cut short while writing the type
+  // table never leaves a file without one.
+  const std::string newPath = path + ".new";
+  file = CreateNewFile(newPath);
   if (file == kNoFile) return kNoFile;
   HistoryTypeSlot table[kHistoryTypeCount] = {};
   for (int i = 0; i < kHistoryDefaultTypeCount; ++i) {
     table[i].inUse = 1;
     CopyFixedText(table[i].name, kDefaultTypes[i]);
   }
-  const bool written = WriteFileBytes(file, table, kHistoryTypeTableSize) == kHistoryTypeTableSize;
-  CloseHistoryFile(file);
-  if (!written) {
-    DeleteFileByName(path);
+  bool written = WriteFileBytes(file, table, kHistoryTypeTableSize) == kHistoryTypeTableSize;
+  written = FlushIfSafe(file, 0) >= 0 && written;
+  written = CloseFile(file) != 0 && written;
+  if (!written || !RenameFileByName(newPath, path)) {
+    DeleteFileByName(newPath);
     return kNoFile;
   }
   return OpenExistingFile(path, kAccessReadWrite, kShareNone);

@@ -91,3 +91,31 @@ function(orvane_core_subsystem name)
     orvane_test(${name}_tests tests LIBS orvane_${name} orvane_store)
   endif()
 endfunction()
+
+# orvane_fuzz_target(NAME SOURCE [SOURCES...] LIBS... [SEEDS paths...] [RUNS n]) builds a
+# fuzz target of the host build: with ORVANE_LIBFUZZER (clang, scripts/fuzz-long.sh) a
+# libFuzzer program, otherwise one linked with the project's own driver and run by ctest over
+# its seeds and n mutations (ten seconds at most; the long run before a release is the
+# script's).
+function(orvane_fuzz_target name source)
+  if(ORVANE_WIN OR ORVANE_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "RUNS" "LIBS;SEEDS" ${ARGN})
+  if(NOT F_RUNS)
+    set(F_RUNS 2000)
+  endif()
+  add_executable(${name} ${source} ${F_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${F_LIBS} orvane_fuzz_support)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(ORVANE_LIBFUZZER)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    # The seeds for the long run, one per line.
+    string(REPLACE ";" "\n" seed_lines "${F_SEEDS}")
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/tests/${name}.seeds CONTENT "${seed_lines}\n")
+    return()
+  endif()
+  target_link_libraries(${name} PRIVATE orvane_fuzz_main)
+  add_test(NAME ${name} COMMAND ${name} --runs=${F_RUNS} --seconds=10 ${F_SEEDS})
+  set_tests_properties(${name} PROPERTIES LABELS "core;fuzz" TIMEOUT 300)
+endfunction()

@@ -185,12 +185,13 @@ int GetInboxRecordSize(int section) {
   return kind ? kind->fixedSize + kInboxHead : 0;
 }
 
-int ImportInboxFile(const std::string& path, int section, const InboxHooks& hooks) {
-  const InboxKind* kind = KindOf(section);
-  if (!kind) return 0;
-  // Taken over by a new name: a writer's next append makes a new inbox file.
-  std::string claimed = path + ".import";
-  if (!RenameFileByName(path, claimed)) return 0;
+namespace {
+
+// Reads the taken-over file through, stores its records and deletes it. 1, or 0 when it cannot
+// be opened.
+int ReadClaimedInbox(const std::string& path, const std::string& claimed, const InboxKind* kind,
+                     const InboxHooks& hooks) {
+  const int section = kind->section;
   FileHandle file = OpenExistingFile(claimed, kAccessRead, 0);
   if (file == kNoFile) return 0;
   std::int32_t size = GetFileLength(file);
@@ -243,10 +244,25 @@ int ImportInboxFile(const std::string& path, int section, const InboxHooks& hook
   return 1;
 }
 
+}  // namespace
+
+int ImportInboxFile(const std::string& path, int section, const InboxHooks& hooks) {
+  const InboxKind* kind = KindOf(section);
+  if (!kind) return 0;
+  // Taken over by a new name: a writer's next append makes a new inbox file. A taken-over file
+  // that a run cut short left behind is read first (what it had stored already is found again
+  // as a duplicate), so that no item is lost.
+  std::string claimed = path + ".import";
+  if (FileExists(claimed) == 1 && ReadClaimedInbox(path, claimed, kind, hooks) != 1) return 0;
+  if (!RenameFileByName(path, claimed)) return FileExists(path) == 1 ? 0 : 1;
+  return ReadClaimedInbox(path, claimed, kind, hooks);
+}
+
 int ImportInboxFolder(const InboxHooks& hooks) {
   for (const InboxKind& kind : kInboxes) {
     std::string path = MakeDatabasePath(kind.file);
-    if (FileExists(path) == 1) ImportInboxFile(path, kind.section, hooks);
+    if (FileExists(path) == 1 || FileExists(path + ".import") == 1)
+      ImportInboxFile(path, kind.section, hooks);
   }
   return 1;
 }

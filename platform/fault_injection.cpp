@@ -24,6 +24,10 @@ int FileFaultOperationCount() {
   return g_seen;
 }
 
+bool PowerLossArmed() {
+  return g_mode == FaultMode::PowerLoss && g_nth > 0 && !g_fired;
+}
+
 bool FileFaultFired() {
   return g_fired;
 }
@@ -32,10 +36,19 @@ bool FileFaultCheck(FileOp op, std::int32_t* count) {
   int nth = g_nth.load(std::memory_order_relaxed);
   if (nth <= 0) return false;
   if (g_mode == FaultMode::ShortWrite && op != FileOp::Write) return false;
+  bool crash = g_mode == FaultMode::Crash || g_mode == FaultMode::CrashTornWrite ||
+               g_mode == FaultMode::PowerLoss;
+  if (!crash && op >= FileOp::Folder) return false;
   int seen = ++g_seen;
-  if (g_mode == FaultMode::Crash) {
-    if (seen >= nth) g_fired = true;
-    return seen >= nth;
+  if (crash) {
+    if (seen < nth) return false;
+    g_fired = true;
+    if (seen == nth && g_mode == FaultMode::CrashTornWrite && op == FileOp::Write && count &&
+        *count > 1) {
+      *count /= 2;  // the process died half-way through this write
+      return false;
+    }
+    return true;
   }
   if (seen != nth) return false;
   g_fired = true;

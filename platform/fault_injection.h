@@ -6,12 +6,40 @@
 // there: what the operating system accepted before stays in the files, nothing after it
 // reaches them (closes still release their handles, as the end of a process would). The test
 // then drops its objects, disarms, reopens the files and checks what a restart would find.
+// In torn-write crash mode the same happens, except that when the Nth operation is a write,
+// the first half of its bytes still lands (the process died in the middle of it).
+//
+// Power-loss mode (the POSIX backend's model; the Windows one has none) is crash mode for a
+// machine that loses its power: besides, every write not yet flushed by FlushIfSafe when the
+// power goes is lost (LosePower undoes them, newest first). Creations, renames and deletions
+// of files last at once, as a journalling file system keeps them.
+//
+// The crash modes also count what a dying process can be stopped at besides reads and writes:
+// folder operations (make, test, list, remove), the access check and profile reads. The other
+// modes leave those alone, so that the failure sweeps keep their numbering.
 #pragma once
 
 #include <cstdint>
 
-enum class FileOp { Open, Read, Write, Seek, Flush, Close, Exists, Length, Delete, Rename, Copy };
-enum class FaultMode { FailOperation, ShortWrite, Crash };
+// The last four are counted in the crash modes only.
+enum class FileOp {
+  Open,
+  Read,
+  Write,
+  Seek,
+  Flush,
+  Close,
+  Exists,
+  Length,
+  Delete,
+  Rename,
+  Copy,
+  Folder,
+  List,
+  Access,
+  ProfileRead
+};
+enum class FaultMode { FailOperation, ShortWrite, Crash, CrashTornWrite, PowerLoss };
 
 void ArmFileFault(int nth, FaultMode mode);
 void DisarmFileFault();
@@ -19,6 +47,13 @@ void DisarmFileFault();
 int FileFaultOperationCount();
 // True once the armed fault has fired (in crash mode: once the process counts as dead).
 bool FileFaultFired();
+
+// True while power-loss mode is armed and the power still on: the backend keeps what each
+// write replaces.
+bool PowerLossArmed();
+// Undoes every write not flushed since power-loss mode was armed (a no-op in the Windows
+// backend). Called once the workload has dropped its objects, before disarming.
+void LosePower();
 
 // Called by the backends. Returns true when this operation must fail. For writes in
 // short-write mode it instead lowers *count and returns false.

@@ -79,6 +79,7 @@ standins/re_mailp/tests platform
 address/tests          app/database
 calendar/tests         app/database
 calendar/dialogs/tests app/database
+exchange/tests         app/database
 links/tests            app/database
 sections/tests         app/database
 store/sections/tests   app/database

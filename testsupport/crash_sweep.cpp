@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/fatal.h"
 #include "platform/fault_injection.h"
@@ -12,19 +13,26 @@
 namespace {
 
 // Runs the workload armed; a fatal exit counts as part of the crash only after it happened.
-void RunArmed(int nth, const std::function<void()>& step) {
+void RunArmed(int nth, const std::function<void()>& step, FaultMode mode = FaultMode::Crash) {
   FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
-  ArmFileFault(nth, FaultMode::Crash);
+  ArmFileFault(nth, mode);
   try {
     step();
   } catch (const FatalExit& fatal) {
     if (!CrashHappened()) ADD_FAILURE() << "fatal exit before the crash: " << fatal.text;
   }
+  if (mode == FaultMode::PowerLoss) LosePower();
   DisarmFileFault();
   SetFatalExitHook(previous);
 }
 
+int g_workloadEnd = -1;
+
 }  // namespace
+
+void MarkWorkloadEnd() {
+  g_workloadEnd = FileFaultOperationCount();
+}
 
 bool CrashHappened() {
   return FileFaultFired();
@@ -34,16 +42,24 @@ void RunWithCrashAt(int nth, const std::function<void()>& step) {
   RunArmed(nth, step);
 }
 
-CrashSweepResult SweepCrashes(const std::string& name, int maxPoints,
-                              const std::function<void(const std::string&)>& run,
-                              const std::function<void(const std::string&, int)>& check) {
+namespace {
+
+CrashSweepResult Sweep(const std::string& name, int maxPoints, CrashModel model,
+                       const std::function<void(const std::string&)>& run,
+                       const std::function<void(const std::string&, int)>& check,
+                       const std::function<void(const std::string&)>& prepare) {
   CrashSweepResult result;
   {
     TestFolder folder{"crash"};
+    if (prepare) prepare(folder.path());
+    g_workloadEnd = -1;
     RunArmed(1 << 30, [&] { run(folder.path()); });
-    result.operations = FileFaultOperationCount();
+    result.operations = g_workloadEnd >= 0 ? g_workloadEnd : FileFaultOperationCount();
   }
   constexpr int kEveryUpTo = 40;
+  // The long run before a release (scripts/fuzz-long.sh) tries more points.
+  if (const char* scale = std::getenv("ORVANE_CRASH_POINTS_SCALE"))
+    maxPoints *= std::max(1, std::atoi(scale));
 #ifdef _WIN32
   // Under Wine every file operation is a round trip to the Wine server: the Windows build
   // tries a quarter of the points; the host build (with sanitizers) tries them all.
@@ -56,7 +72,13 @@ CrashSweepResult SweepCrashes(const std::string& name, int maxPoints,
     SCOPED_TRACE(name + ": crash at file operation " + std::to_string(nth) + " of " +
                  std::to_string(total));
     TestFolder folder{"crash"};
-    RunArmed(nth, [&] { run(folder.path()); });
+    if (prepare) prepare(folder.path());
+    FaultMode mode = model == CrashModel::kPowerLoss ? FaultMode::PowerLoss
+                     : model == CrashModel::kProcessTornWrites && result.crashPoints % 2
+                         ? FaultMode::CrashTornWrite
+                         : FaultMode::Crash;
+    RunArmed(
+        nth, [&] { run(folder.path()); }, mode);
     EXPECT_TRUE(CrashHappened());
     ++result.crashPoints;
     FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
@@ -71,4 +93,15 @@ CrashSweepResult SweepCrashes(const std::string& name, int maxPoints,
   std::printf("[crash sweep] %s: %d crash points over %d file operations\n", name.c_str(),
               result.crashPoints, total);
   return result;
+}
+
+}  // namespace
+
+CrashSweepResult SweepCrashes(const std::string& name, int maxPoints,
+                              const std::function<void(const std::string&)>& run,
+                              const std::function<void(const std::string&, int)>& check,
+                              CrashModel model,
+                              const std::function<void(const std::string&)>& prepare) {
+  static const char* const kSuffix[] = {"", " (torn writes)", " (power loss)"};
+  return Sweep(name + kSuffix[static_cast<int>(model)], maxPoints, model, run, check, prepare);
 }

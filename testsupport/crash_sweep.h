@@ -12,15 +12,31 @@ struct CrashSweepResult {
   int crashPoints = 0;  // runs with a crash
 };
 
+// What the crash is.
+enum class CrashModel {
+  kProcess,            // the process dies at the operation
+  kProcessTornWrites,  // the same, every other time in the middle of a write: half of it lands
+  kPowerLoss,          // the machine loses its power: writes not yet flushed are lost too
+                       // (the POSIX backend's model; a process crash in the Windows build)
+};
+
 // run(folder) does the work and returns at the first step that ends after the crash
 // (CrashHappened()), leaving its objects to be dropped without a clean close; a FatalExit
 // thrown after the crash counts as part of it. check(folder, nth) then runs disarmed. Every N
 // up to 40 is tried, then samples spread evenly, maxPoints runs at most (a quarter of that
-// in the Windows build, where file operations are slow). The result is also
-// printed, so that a run of the test program shows how much was tried.
+// in the Windows build, where file operations are slow; times ORVANE_CRASH_POINTS_SCALE when
+// that is set, for the long run before a release). prepare(folder), when given, lays down what
+// the workload starts from before the fault injector is armed. The result is also printed, so
+// that a run of the test program shows how much was tried.
 CrashSweepResult SweepCrashes(const std::string& name, int maxPoints,
                               const std::function<void(const std::string& folder)>& run,
-                              const std::function<void(const std::string& folder, int nth)>& check);
+                              const std::function<void(const std::string& folder, int nth)>& check,
+                              CrashModel model = CrashModel::kProcess,
+                              const std::function<void(const std::string& folder)>& prepare = {});
+
+// Called by a workload where the work to sweep ends: the operations after it in the run that
+// counts them (a clean close, say) are not sampled.
+void MarkWorkloadEnd();
 
 // True once the armed crash has happened: the workload must stop there.
 bool CrashHappened();

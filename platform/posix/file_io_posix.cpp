@@ -13,6 +13,7 @@
 
 #include "platform/fault_injection.h"
 #include "platform/file_io.h"
+#include "platform/posix/power_loss_posix.h"
 
 const char kPathSeparator = '/';
 
@@ -35,6 +36,7 @@ FileHandle OpenLocked(const std::string& name, int flags, int share) {
 
 FileHandle CreateNewFile(const std::string& name) {
   if (FileFaultCheck(FileOp::Open)) return kNoFile;
+  if (PowerLossArmed()) RememberCreation(name);
   FileHandle fd = OpenLocked(name, O_RDWR | O_CREAT, kShareNone);
   if (fd == kNoFile) return kNoFile;
   if (::ftruncate(static_cast<int>(fd), 0) != 0) {
@@ -77,6 +79,9 @@ std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count) 
 std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count) {
   if (FileFaultCheck(FileOp::Write, &count)) return -1;
   if (count < 0) return -1;
+  if (PowerLossArmed())
+    RememberWrite(static_cast<int>(handle), ::lseek(static_cast<int>(handle), 0, SEEK_CUR),
+                  static_cast<std::size_t>(count));
   std::int32_t total = 0;
   while (total < count) {
     ssize_t put = ::write(static_cast<int>(handle), static_cast<const char*>(buffer) + total,
@@ -113,6 +118,7 @@ int FileExists(const std::string& name) {
 }
 
 FileAccessCheck CheckFileAccess(const std::string& name) {
+  if (FileFaultCheck(FileOp::Access)) return FileAccessCheck::kDenied;
   int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0)
     return errno == ENOENT || errno == ENOTDIR ? FileAccessCheck::kMissing
@@ -147,7 +153,9 @@ std::int32_t GetFileLength(FileHandle handle) {
 int FlushIfSafe(FileHandle handle, int force) {
   if (force != 1 && g_safeFlush != 1) return 0;
   if (FileFaultCheck(FileOp::Flush)) return -1;
-  return ::fsync(static_cast<int>(handle)) == 0 ? 1 : -1;
+  if (::fsync(static_cast<int>(handle)) != 0) return -1;
+  if (PowerLossArmed()) ForgetFlushedFile(static_cast<int>(handle));
+  return 1;
 }
 
 int SetSafeFlush(int on) {
@@ -161,16 +169,21 @@ int GetSafeFlush() {
 
 bool DeleteFileByName(const std::string& name) {
   if (FileFaultCheck(FileOp::Delete)) return false;
-  return ::unlink(name.c_str()) == 0;
+  if (::unlink(name.c_str()) != 0) return false;
+  if (PowerLossArmed()) ForgetDeletedFile(name);
+  return true;
 }
 
 bool RenameFileByName(const std::string& from, const std::string& to) {
   if (FileFaultCheck(FileOp::Rename)) return false;
-  return ::rename(from.c_str(), to.c_str()) == 0;
+  if (::rename(from.c_str(), to.c_str()) != 0) return false;
+  if (PowerLossArmed()) RenameUnflushed(from, to);
+  return true;
 }
 
 bool CopyFileByName(const std::string& from, const std::string& to) {
   if (FileFaultCheck(FileOp::Copy)) return false;
+  if (PowerLossArmed()) RememberCreation(to);
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
   int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -194,21 +207,25 @@ bool CopyFileByName(const std::string& from, const std::string& to) {
 }
 
 bool CreateFolder(const std::string& path) {
+  if (FileFaultCheck(FileOp::Folder)) return false;
   if (::mkdir(path.c_str(), 0755) == 0) return true;
   return FolderExists(path);
 }
 
 bool FolderExists(const std::string& path) {
+  if (FileFaultCheck(FileOp::Folder)) return false;
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool RemoveEmptyFolder(const std::string& path) {
+  if (FileFaultCheck(FileOp::Folder)) return false;
   return ::rmdir(path.c_str()) == 0;
 }
 
 bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
   names->clear();
+  if (FileFaultCheck(FileOp::List)) return false;
   DIR* dir = ::opendir(path.c_str());
   if (!dir) return false;
   while (dirent* entry = ::readdir(dir)) {

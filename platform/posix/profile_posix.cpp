@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/fault_injection.h"
+#include "platform/posix/power_loss_posix.h"
 #include "platform/profile.h"
 
 namespace {
@@ -38,6 +39,7 @@ std::vector<std::string> ReadLines(const std::string& file) {
 
 bool WriteLines(const std::string& file, const std::vector<std::string>& lines) {
   if (FileFaultCheck(FileOp::Write)) return false;
+  if (PowerLossArmed()) RememberCreation(file);  // rewritten whole, never flushed
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   for (const std::string& line : lines) out << line << "\r\n";
@@ -84,6 +86,7 @@ bool FindKey(const std::vector<std::string>& lines, size_t begin, size_t end,
 
 bool ReadRaw(const std::string& file, const std::string& section, const std::string& key,
              std::string* value) {
+  if (FileFaultCheck(FileOp::ProfileRead)) return false;  // read as missing
   std::vector<std::string> lines = ReadLines(file);
   size_t begin, end, at;
   return FindSection(lines, section, &begin, &end) && FindKey(lines, begin, end, key, &at, value);
@@ -112,13 +115,15 @@ int ReadProfileInt(const std::string& file, const std::string& section, const st
                    int fallback) {
   std::string value;
   if (!ReadRaw(file, section, key, &value)) return fallback;
-  long long result = 0;
+  // Computed in 32 unsigned bits, as the Windows function does: a number too long for an int
+  // wraps around instead of overflowing.
+  std::uint32_t result = 0;
   size_t i = 0;
   bool negative = false;
   if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
   while (i < value.size() && value[i] >= '0' && value[i] <= '9')
-    result = result * 10 + (value[i++] - '0');
-  return static_cast<int>(negative ? -result : result);
+    result = result * 10u + static_cast<std::uint32_t>(value[i++] - '0');
+  return static_cast<int>(negative ? 0u - result : result);
 }
 
 bool WriteProfileText(const std::string& file, const std::string& section, const std::string& key,

@@ -49,4 +49,22 @@ TEST(ProfileFiles, StructRoundTripAndDamagedChecksum) {
   EXPECT_FALSE(ReadProfileStruct(ini, "ToDo", "absent", &back, sizeof back));
 }
 
+// A value of 19 or more digits (a damaged or hand-edited file) reads without overflowing: the
+// number wraps around in 32 bits, as the Windows function's own parse does.
+TEST(ProfileFiles, OverlongNumbersWrapAround) {
+  TestFolder folder;
+  std::string ini = folder.File("user.mli");
+  const struct {
+    const char* text;
+    int value;
+  } cases[] = {{"12345678901234567890", -350287150},
+               {"-12345678901234567890", 350287150},
+               {"99999999999999999999 days", 1661992959},
+               {"2147483648", -2147483647 - 1}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteProfileText(ini, "main", "n", c.text));
+    EXPECT_EQ(ReadProfileInt(ini, "main", "n", 7), c.value) << c.text;
+  }
+}
+
 }  // namespace

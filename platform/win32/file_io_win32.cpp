@@ -93,6 +93,7 @@ int FileExists(const std::string& name) {
 }
 
 FileAccessCheck CheckFileAccess(const std::string& name) {
+  if (FileFaultCheck(FileOp::Access)) return FileAccessCheck::kDenied;
   HANDLE h = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h != INVALID_HANDLE_VALUE) {
@@ -164,21 +165,25 @@ bool CopyFileByName(const std::string& from, const std::string& to) {
 }
 
 bool CreateFolder(const std::string& path) {
+  if (FileFaultCheck(FileOp::Folder)) return false;
   if (CreateDirectoryA(path.c_str(), nullptr)) return true;
   return FolderExists(path);
 }
 
 bool FolderExists(const std::string& path) {
+  if (FileFaultCheck(FileOp::Folder)) return false;
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool RemoveEmptyFolder(const std::string& path) {
+  if (FileFaultCheck(FileOp::Folder)) return false;
   return RemoveDirectoryA(path.c_str()) != 0;
 }
 
 bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
   names->clear();
+  if (FileFaultCheck(FileOp::List)) return false;
   WIN32_FIND_DATAA data;
   HANDLE find = FindFirstFileA(JoinPath(path, "*").c_str(), &data);
   if (find == INVALID_HANDLE_VALUE) return FolderExists(path);
@@ -194,4 +199,8 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   char last = folder.back();
   if (last == '\\' || last == '/') return folder + name;
   return folder + "\\" + name;
+}
+
+void LosePower() {
+  // The Windows build has no power-loss model: its sweeps run the crash modes.
 }

@@ -8,6 +8,7 @@
 
 std::string ReadProfileText(const std::string& file, const std::string& section,
                             const std::string& key, const std::string& fallback) {
+  if (FileFaultCheck(FileOp::ProfileRead)) return fallback;  // read as missing
   std::vector<char> buffer(4096);
   for (;;) {
     DWORD n =
@@ -20,6 +21,7 @@ std::string ReadProfileText(const std::string& file, const std::string& section,
 
 int ReadProfileInt(const std::string& file, const std::string& section, const std::string& key,
                    int fallback) {
+  if (FileFaultCheck(FileOp::ProfileRead)) return fallback;
   return static_cast<int>(
       GetPrivateProfileIntA(section.c_str(), key.c_str(), fallback, file.c_str()));
 }
@@ -47,6 +49,7 @@ bool DeleteProfileSection(const std::string& file, const std::string& section) {
 
 bool ReadProfileStruct(const std::string& file, const std::string& section, const std::string& key,
                        void* buffer, std::size_t size) {
+  if (FileFaultCheck(FileOp::ProfileRead)) return false;
   return GetPrivateProfileStructA(section.c_str(), key.c_str(), buffer, static_cast<UINT>(size),
                                   file.c_str()) != 0;
 }

@@ -108,13 +108,16 @@ bool UserMessageBox::Keep(int number) {
 
 bool UserMessageBox::Delete(int number) {
   if (ReadFlag() == kMailRejected || ReadState(number) == kNoMessage) return false;
+  // The message goes first (its state before its texts), then the end of the numbers: cut
+  // short, the file never holds a message that the scans up to last_message pass over.
+  if (!DeleteProfileKey(file_, kSection, MessageKey(number, "state"))) return false;
+  for (const char* field : {"date", "name", "text"}) {
+    DeleteProfileKey(file_, kSection, MessageKey(number, field));
+  }
   if (number == ReadLast()) {
     int lower = number - 1;
     while (lower > 0 && ReadState(lower) == kNoMessage) --lower;
     if (!WriteProfileInt(file_, kSection, kLastKey, lower)) return false;
-  }
-  for (const char* field : {"state", "date", "name", "text"}) {
-    DeleteProfileKey(file_, kSection, MessageKey(number, field));
   }
   int count = ReadCount();
   if (count != -1) {

@@ -56,18 +56,23 @@ bool UsersFileExists() {
 }
 
 bool CreateUsersFile() {
-  std::string path = GetUsersIniPath();
-  FileHandle file = CreateNewFile(path);
+  // Written beside it and put in place whole: a first start cut short leaves no users file,
+  // so the next start makes it again instead of finding one that lists nothing.
+  std::string path = GetUsersIniPath(), newPath = path + ".new";
+  FileHandle file = CreateNewFile(newPath);
   if (file == kNoFile) return false;
   CloseFile(file);
-  if (!FolderExists(MakeProgramPath(kExampleDatabase))) return true;
-  return WriteProfileInt(path, kUsersSection, kLastUserKey, 1) &&
-         WriteProfileText(path, kUsersSection, "1", kExampleDatabase) &&
-         WriteProfileText(path, kExampleDatabase, kDirKey, kExampleDatabase) &&
-         WriteProfileInt(path, kExampleDatabase, kDefaultKey, 1) &&
-         // The sample shows the calendar's time column drawn with OpenGL; a failed set-up
-         // turns it off again, and the chooser's "Enable OpenGL" does.
-         WriteProfileInt(path, "OpenGL", "using", 1);
+  bool written = !FolderExists(MakeProgramPath(kExampleDatabase)) ||
+                 (WriteProfileInt(newPath, kUsersSection, kLastUserKey, 1) &&
+                  WriteProfileText(newPath, kUsersSection, "1", kExampleDatabase) &&
+                  WriteProfileText(newPath, kExampleDatabase, kDirKey, kExampleDatabase) &&
+                  WriteProfileInt(newPath, kExampleDatabase, kDefaultKey, 1) &&
+                  // The sample shows the calendar's time column drawn with OpenGL; a failed set-up
+                  // turns it off again, and the chooser's "Enable OpenGL" does.
+                  WriteProfileInt(newPath, "OpenGL", "using", 1));
+  if (written && RenameFileByName(newPath, path)) return true;
+  DeleteFileByName(newPath);
+  return false;
 }
 
 std::vector<std::string> ListDatabases() {
@@ -107,10 +112,14 @@ int FindDefaultDatabase(std::string* name) {
 }
 
 void ClearDefaultDatabase(int how) {
+  // The new mark goes first: cut short between the two writes, the file still names the old
+  // default first, as if nothing had changed.
   std::string marked;
-  if (FindDefaultDatabase(&marked)) DeleteProfileKey(GetUsersIniPath(), marked, kDefaultKey);
-  if (how != -1 && !GetDatabaseName().empty())
-    WriteProfileInt(GetUsersIniPath(), GetDatabaseName(), kDefaultKey, 1);
+  bool hadMark = FindDefaultDatabase(&marked) == 1;
+  bool markCurrent = how != -1 && !GetDatabaseName().empty();
+  if (markCurrent) WriteProfileInt(GetUsersIniPath(), GetDatabaseName(), kDefaultKey, 1);
+  if (hadMark && !(markCurrent && SameDatabaseName(marked, GetDatabaseName())))
+    DeleteProfileKey(GetUsersIniPath(), marked, kDefaultKey);
 }
 
 NewDatabaseSlot ChooseNewDatabaseSlot(const std::string& name) {
@@ -135,10 +144,12 @@ NewDatabaseSlot ChooseNewDatabaseSlot(const std::string& name) {
 }
 
 bool AddDatabaseEntry(const NewDatabaseSlot& slot, const std::string& name) {
+  // In the order that lists the database only once its entry is whole: its section, its slot,
+  // then LASTUSER that takes a slot past the old end into the list.
   std::string path = GetUsersIniPath();
-  return WriteProfileInt(path, kUsersSection, kLastUserKey, slot.lastUser) &&
+  return WriteProfileText(path, name, kDirKey, name) &&
          WriteProfileText(path, kUsersSection, std::to_string(slot.slot), name) &&
-         WriteProfileText(path, name, kDirKey, name);
+         WriteProfileInt(path, kUsersSection, kLastUserKey, slot.lastUser);
 }
 
 void RemoveDatabaseEntry(const std::string& name) {
@@ -146,8 +157,9 @@ void RemoveDatabaseEntry(const std::string& name) {
   int lastUser = ReadLastUser();
   for (int slot = 1; slot <= lastUser; ++slot) {
     if (ReadSlot(slot) == name) {
-      DeleteProfileSection(path, name);
+      // Out of the list first, then its section: never listed without its section.
       DeleteProfileKey(path, kUsersSection, std::to_string(slot));
+      DeleteProfileSection(path, name);
       break;
     }
   }

@@ -27,12 +27,19 @@ int CheckCleanExitFlag(const std::string& databaseFolder) {
 }
 
 int CreateCleanExitFlag() {
-  FileHandle file = CreateNewFile(g_flagPath);
+  // Made beside it and put in place with its byte: a start cut short never leaves an empty
+  // flag, which the repair tool could not read and so would never repair from.
+  const std::string newPath = g_flagPath + ".new";
+  FileHandle file = CreateNewFile(newPath);
   if (file == kNoFile) return 0;
   const std::int8_t running = 0;
   bool written = WriteFileBytes(file, &running, 1) == 1;
-  CloseFile(file);
-  if (!written) return 0;
+  written = FlushIfSafe(file, 0) >= 0 && written;
+  written = CloseFile(file) != 0 && written;
+  if (!written || !RenameFileByName(newPath, g_flagPath)) {
+    DeleteFileByName(newPath);
+    return 0;
+  }
   file = OpenExistingFile(g_flagPath, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return 0;
   CloseFile(file);

@@ -45,10 +45,13 @@ void OptionFile::Close() {
   if (handle_ != kNoFile && made_) {
     FinishCreation(path_, handle_);  // when it fails, the next open makes the file again
   } else if (handle_ != kNoFile) {
+    // A task that changed the file is on the disk when it ends (with safe flushing on).
+    if (written_) FlushIfSafe(handle_, 0);
     CloseFile(handle_);
   }
   handle_ = kNoFile;
   made_ = false;
+  written_ = false;
   readPosition_ = -1;
 }
 
@@ -59,6 +62,7 @@ int OptionFile::ReadHeader(void* buffer) {
 
 int OptionFile::WriteHeader(const void* buffer) {
   if (!IsOpen()) return -1;
+  written_ = true;
   return positioned_io::WriteAt(handle_, 0, buffer, headerSize_);
 }
 
@@ -80,6 +84,7 @@ int OptionFile::AddRecord(const char* text) {
   }
   std::string slot(1, static_cast<char>(kSlotInUse));
   slot += MakeRecord(text, recordSize_);
+  written_ = true;
   return positioned_io::WriteAt(handle_, position, slot.data(), SlotSize());
 }
 
@@ -95,6 +100,7 @@ int OptionFile::DeleteRecord(const char* text) {
     if (std::strncmp(slot_.data() + 1, wanted.data(), static_cast<size_t>(recordSize_)) != 0)
       continue;
     const std::uint8_t freed = kSlotFree;
+    written_ = true;
     return positioned_io::WriteAt(handle_, position, &freed, 1);
   }
   return 1;

@@ -76,6 +76,7 @@ class OptionFile {
   std::int32_t end_ = -1;
   std::int32_t readPosition_ = -1;
   int status_ = 0;
-  bool made_ = false;  // made by this Open, under the temporary name
+  bool made_ = false;     // made by this Open, under the temporary name
+  bool written_ = false;  // changed since Open: flushed at Close
   std::string slot_;
 };
