@@ -10,6 +10,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 #include "store/sections/anniversary_store.h"
@@ -247,6 +248,7 @@ int ReadClaimedInbox(const std::string& path, const std::string& claimed, const 
 }  // namespace
 
 int ImportInboxFile(const std::string& path, int section, const InboxHooks& hooks) {
+  StoreChangeBatch batch;  // the open views redraw once, after the last record
   const InboxKind* kind = KindOf(section);
   if (!kind) return 0;
   // Taken over by a new name: a writer's next append makes a new inbox file. A taken-over file

@@ -11,6 +11,7 @@
 #include "platform/file_io.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 #include "store/sections/anniversary_store.h"
@@ -92,6 +93,7 @@ int ImportCalendarRecord(CalendarDayList& list, const ImportRecord& record, cons
 
 int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOrder, int clock,
                    const ImportProgress& progress) {
+  StoreChangeBatch batch;  // the open views redraw once, after the last record
   ImportRecord record = map;
   std::vector<char> line;
   std::int32_t position = 0;

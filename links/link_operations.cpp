@@ -7,6 +7,7 @@
 #include "address/address_records.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/sections/appointment_record.h"
 #include "store/sections/link_item_store.h"
 #include "store/sections/link_project_store.h"
@@ -46,6 +47,7 @@ int AdjustItemRecord(int section, const LinkEnd& end, int delta, IdOf idOf) {
   if (idOf(record) != end.id) return 0;
   record.linkField += delta;
   if (WriteItemRecord(&record, end.position, sizeof record) != sizeof record) return 0;
+  AnnounceStoreChange(ItemChange(section, end.position));
   if (g_hooks.linkCountChanged) g_hooks.linkCountChanged(section, &record);
   return 1;
 }
@@ -55,6 +57,7 @@ int AdjustAddressRecord(const LinkEnd& end, int delta) {
   if (ReadAddressRecord(&record, end.position) != 0 || record.uniqueId != end.id) return 0;
   record.linkField += delta;
   if (WriteAddressRecord(record) != 0) return 0;
+  AnnounceStoreChange(ItemChange(kSectionAddressBook, end.position));
   if (g_hooks.linkCountChanged) g_hooks.linkCountChanged(kSectionAddressBook, &record);
   return 1;
 }

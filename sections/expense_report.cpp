@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
+#include "store/sections/report_file.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ std::string Field(std::string_view value) {
 void SetColumn(ReportHeader* header, int column, const char* title, int width) {
   CopyFixedText(header->columnTitles[column], title);
   header->columnWidths[column] = width;
-}
-
-bool Write(FileHandle file, const std::string& text) {
-  auto size = static_cast<std::int32_t>(text.size());
-  return WriteFileBytes(file, text.data(), size) == size;
 }
 
 }  // namespace
@@ -122,9 +118,8 @@ int WriteExpenseReport(const ExpenseStore& store, const std::string& path, Repor
                      return CompareExpenses(a, b, kExpenseByDate) < 0;
                    });
 
-  FileHandle file = CreateNewFile(path);
-  if (file == kNoFile) return -1;
-  bool ok = SeekFile(file, kReportHeaderBytes, kSeekStart) == kReportHeaderBytes;
+  ReportFile report;
+  bool ok = report.Create(path);
   double total = 0;
   for (const ExpenseRecord& record : byDate) {
     if (!ok) break;
@@ -132,16 +127,13 @@ int WriteExpenseReport(const ExpenseStore& store, const std::string& path, Repor
     shortDate(date, sizeof date, record.day, record.month, record.year);
     std::string row = Field(date) + '\t' + Field(FixedTextView(record.typeName)) + '\t' +
                       Field(FixedTextView(record.amount)) + kAmountPadding + "\r\n";
-    ok = Write(file, row);
+    ok = report.WriteRow(row);
     total += ExpenseAmountValue(record.amount);
     ++header->rowCount;
   }
   char totalText[64];
   std::snprintf(totalText, sizeof totalText, " \t \tTotal: %.2f\r\n", total);
-  ok = ok && Write(file, totalText);
+  ok = ok && report.WriteRow(totalText);
   ++header->rowCount;
-  ok = ok && SeekFile(file, 0, kSeekStart) == 0 &&
-       WriteFileBytes(file, header, kReportHeaderBytes) == kReportHeaderBytes;
-  CloseFile(file);
-  return ok ? 1 : -1;
+  return ok ? report.Finish(*header) : kReportFailed;
 }

@@ -14,6 +14,8 @@
 #include "store/engine/open_or_create.h"
 #include "store/engine/replace_file.h"
 #include "store/engine/report_line_callback.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/unique_ids.h"
 #include "store/records/planner_day_marks.h"
 
@@ -182,6 +184,15 @@ void ExpenseStore::SelectExpenseById(std::int32_t id) {
   }
 }
 
+namespace {
+
+void AnnounceExpense(const ExpenseRecord& record) {
+  AnnounceStoreChange(ItemChange(kSectionExpenses, record.position,
+                                 GetDayIndex(record.year, record.month, record.day)));
+}
+
+}  // namespace
+
 int ExpenseStore::AddExpense(const ExpenseRecord& record) {
   if (!records_ || count_ >= kExpenseCapacity) return 0;
   std::int32_t id = AllocateUniqueId();
@@ -193,9 +204,11 @@ int ExpenseStore::AddExpense(const ExpenseRecord& record) {
   // A failed write leaves the record in memory; the rewrite at close stores it.
   WriteExpenseAt(count_);
   currentIndex_ = count_;
+  const ExpenseRecord stored = slot;
   ++count_;
   SortExpenses(g_sortOrder);
   SelectExpenseById(id);
+  AnnounceExpense(stored);
   return 1;
 }
 
@@ -204,8 +217,10 @@ int ExpenseStore::UpdateExpense(std::int32_t id, const ExpenseRecord& record) {
     if (records_[i].id != id) continue;
     records_[i] = record;
     WriteExpenseAt(i);
+    const ExpenseRecord stored = records_[i];
     SortExpenses(g_sortOrder);
     SelectExpenseById(id);
+    AnnounceExpense(stored);
     return 1;
   }
   return 0;
@@ -220,6 +235,7 @@ int ExpenseStore::DeleteExpense(std::int32_t id) {
   if (!hasPredecessor) currentIndex_ = 0;
   records_[index].used = 0;
   WriteExpenseAt(index);
+  const ExpenseRecord removed = records_[index];
   ReleaseUniqueId(id);
   LoadExpenses();
   SortExpenses(g_sortOrder);
@@ -228,6 +244,7 @@ int ExpenseStore::DeleteExpense(std::int32_t id) {
   } else if (hasPredecessor) {
     SelectExpenseById(predecessor);
   }
+  AnnounceExpense(removed);
   return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "address/address_base.h"
 #include "address/store/address_walk.h"
 #include "store/engine/fixed_text.h"
+#include "store/sections/report_file.h"
 
 int PrepareAddressReportColumns(ReportHeader* header, const char* groupName) {
   AddressGroup group;
@@ -54,29 +55,30 @@ int ExportAddressFile(const char* path, ReportHeader* header) {
   CopyFixedText(record.fields[GetSortField(kAddressNameIndex)],
                 std::string(FixedTextView(header->findText)).c_str());
   header->rowCount = 0;
-  FileHandle file = CreateNewFile(path);
-  if (file == kNoFile) return 0;
-  int result = 1;
+  ReportFile report;
+  if (!report.Create(path)) return kReportFailed;
+  const FileHandle file = report.Handle();
+  int result = kReportWritten;
   {
     AddressWalkScope walk;
     if (!walk.Choose(static_cast<std::uint8_t>(filter), kAddressNameIndex)) {
-      result = -1;
+      result = kReportFailed;
     } else if (FindFirstInGroup(&record) != 1) {
-      result = 0;
+      result = 0;  // an empty group: the header alone
     } else {
-      SeekFile(file, kReportHeaderBytes, kSeekStart);
       std::string to(FixedTextView(header->toKey));
       do {
         if (header->allRecords == kReportKeyRange &&
             CompareAddressKey(FieldOf(record, 1), to, to.size()) > 0)
           break;
-        if (!WriteAddressReportRow(file, header, record)) break;
+        if (!WriteAddressReportRow(file, header, record)) {
+          result = kReportFailed;
+          break;
+        }
         ++header->rowCount;
       } while (NextInGroup(&record) == 1);
     }
   }
-  SeekFile(file, 0, kSeekStart);
-  WriteFileBytes(file, header, kReportHeaderBytes);
-  CloseFile(file);
-  return result;
+  const int finished = report.Finish(*header);
+  return result == kReportWritten ? finished : result;
 }

@@ -139,10 +139,7 @@ void ShowGroupsAndFields(HWND window) {
 
 void EditSelectedNote(HWND window) {
   AddressViewState& v = AddressView();
-  if (Shell().linking) {
-    ShowInfoById(window, IDS_LINKING_REFUSES_DATA);
-    return;
-  }
+  if (RefusedWhileLinking(window)) return;
   if (!v.recordSelected) {
     MessageBeep(0);
     return;

@@ -337,10 +337,7 @@ INT_PTR CALLBACK AddressEditorProc(HWND dialog, UINT message, WPARAM wParam, LPA
 }  // namespace
 
 int EditAddressRecord(HWND owner, AddressRecord* record, int mode, const char* groupName) {
-  if (Shell().linking) {
-    ShowInfoById(Shell().frame, IDS_LINKING_REFUSES_DATA);
-    return 0;
-  }
+  if (RefusedWhileLinking(Shell().frame)) return 0;
   g_editor = EditorState{};
   ClearPendingItemNote();  // a note left by an earlier item dialog
   if (mode == 1 && record) {

@@ -47,12 +47,6 @@ class WaitCursor {
   HCURSOR old_;
 };
 
-bool RefusedWhileLinking(HWND window) {
-  if (!Shell().linking) return false;
-  ShowInfoById(window, IDS_LINKING_REFUSES_DATA);
-  return true;
-}
-
 void ClearSelectionState() {
   AddressViewState& v = AddressView();
   v.recordSelected = 0;

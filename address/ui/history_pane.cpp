@@ -191,10 +191,7 @@ void PasteEntry() {
     MessageBeep(MB_OK);
     return;
   }
-  if (Shell().linking) {
-    ShowInfoById(g_pane.window, IDS_LINKING_REFUSES_DATA);
-    return;
-  }
+  if (RefusedWhileLinking(g_pane.window)) return;
   StoreAndReload(&pasted, true);
 }
 
@@ -328,10 +325,7 @@ LRESULT HandleCommand(WPARAM wParam) {
       CopySelected();
       return 0;
     case IDM_HISTORY_CUT:
-      if (Shell().linking) {
-        ShowInfoById(g_pane.window, IDS_LINKING_REFUSES_DATA);
-        return 0;
-      }
+      if (RefusedWhileLinking(g_pane.window)) return 0;
       if (!SelectedEntry()) {
         MessageBeep(MB_OK);
         return 0;

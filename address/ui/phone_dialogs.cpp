@@ -165,7 +165,6 @@ void SaveCallNote(HWND dialog, bool withProject, std::int32_t project, int index
   list.SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
   if (Shell().sideBar) PostMessageA(Shell().sideBar, WM_COMMAND, IDM_VIEW_DATE_CHANGED, 0);
   RefreshCalendarDay(year, month, day, nullptr);
-  RefreshPlannerMarks();
 }
 
 void EndCallNotes(HWND dialog, INT_PTR result) {

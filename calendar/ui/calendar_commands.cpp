@@ -58,12 +58,6 @@ void StartFromHourList(HWND window) {
   MarkPaneChanged();
 }
 
-bool RefusedWhileLinking(HWND window) {
-  if (!Shell().linking) return false;
-  ShowInfoById(window, IDS_LINKING_REFUSES_DATA);
-  return true;
-}
-
 // Cut Special and Copy Special: the attached note goes along; Cut Special copies before its
 // delete asks, so a declined delete still leaves the copy.
 void CopySelectedWithNote(HWND window, bool cut) {
@@ -117,7 +111,6 @@ void PasteSelected(HWND window) {
   std::int32_t id = PasteAppointmentOnDate(date, span ? &start : nullptr, span ? &end : nullptr);
   if (id < 0) return;
   ShowCalendarDate(date.day, date.month, date.year, id, 2, 1);
-  RefreshPlannerMarks();
 }
 
 // PageUp and PageDown page through the day's rows, unless the slot panel hides them.

@@ -99,11 +99,6 @@ bool LinkingRefused() {
   return Shell().linking;
 }
 
-void FinishMove(const AppointmentItem& moved) {
-  RefreshPlannerMarks();
-  (void)moved;
-}
-
 }  // namespace
 
 CalendarState& Calendar() {
@@ -270,7 +265,6 @@ int MoveAppointmentToDate(int day, int month, int year) {
   }
   c.selected = item;
   ShowCalendarDate(day, month, year, item.uniqueId, kShowSelection, 1);
-  FinishMove(item);
   return 1;
 }
 
@@ -286,7 +280,6 @@ int MoveAppointmentBetweenDays(int newDay, int newMonth, int newYear, int oldDay
   if (!MoveWithMessages({oldDay, oldMonth, oldYear}, {newDay, newMonth, newYear}, &item,
                         text.data(), owner))
     return 0;
-  FinishMove(item);
   return 1;
 }
 

@@ -436,12 +436,6 @@ void OnKeyDown(CellView& v, WPARAM key) {
   }
 }
 
-bool RefusedWhileLinking(const CellView& v) {
-  if (!Shell().linking) return false;
-  ShowInfoById(v.window, IDS_LINKING_REFUSES_DATA);
-  return true;
-}
-
 // Reloads the view and selects the item with the id, or the view's day when it is gone.
 void ReloadAndSelect(CellView& v, std::int32_t id) {
   LoadView(v);
@@ -454,7 +448,6 @@ void ReloadAndSelect(CellView& v, std::int32_t id) {
   SetButtonsFromSelection(v);
   AnnounceDate(SelectedDate(v));
   InvalidateRect(v.window, nullptr, FALSE);
-  RefreshPlannerMarks();
 }
 
 // Delete (also of an item dropped on the basket, which asks the same questions and then shows
@@ -465,7 +458,7 @@ LRESULT DeleteViewItem(CellView& v, LPARAM deleteMode) {
     MessageBeep(0);
     return 0;
   }
-  if (RefusedWhileLinking(v)) return 0;
+  if (RefusedWhileLinking(v.window)) return 0;
   if (!AskYesNoById(v.window, IDS_CAL_DELETE_QUESTION)) return 0;
   const int deleted = DeleteAppointmentOnDate(v.window, slot.item, SelectedDate(v),
                                               deleteMode == VIEW_DROP_ON_BASKET);
@@ -474,7 +467,6 @@ LRESULT DeleteViewItem(CellView& v, LPARAM deleteMode) {
   SetRecordButtons(false);
   CalendarRecordSet().SetDate(SelectedDate(v).year, SelectedDate(v).month, SelectedDate(v).day);
   InvalidateRect(v.window, nullptr, FALSE);
-  RefreshPlannerMarks();
   return deleted;
 }
 
@@ -486,7 +478,7 @@ LRESULT CopyViewItem(CellView& v, bool cut, bool withNote) {
     MessageBeep(0);
     return 0;
   }
-  if (cut && RefusedWhileLinking(v)) return 0;
+  if (cut && RefusedWhileLinking(v.window)) return 0;
   AppointmentRecord record{};
   std::string text;
   if (!ReadForClipboard(slot.item, SelectedDate(v), &record, &text)) return 0;
@@ -506,7 +498,7 @@ void PasteViewItem(CellView& v) {
     MessageBeep(0);
     return;
   }
-  if (RefusedWhileLinking(v)) return;
+  if (RefusedWhileLinking(v.window)) return;
   std::int32_t id = PasteAppointmentOnDate(SelectedDate(v));
   if (id >= 0) ReloadAndSelect(v, id);
   SetCurrentCursor(v, kArrow);
@@ -530,7 +522,7 @@ LRESULT HandleViewCommand(CellView& v, int command, LPARAM lParam) {
     case IDM_EDIT_NEW:
     case IDM_NEW_APPOINTMENT:  // the frame's new appointment, while a view is shown
     case IDM_KEY_NEW_APPOINTMENT:
-      if (RefusedWhileLinking(v)) return 0;
+      if (RefusedWhileLinking(v.window)) return 0;
       SetAppointmentDialogStay(true);
       if (ShowAppointmentDialog(v.window, nullptr, nullptr, -1, nullptr, nullptr, nullptr, nullptr,
                                 nullptr, nullptr) == 1)

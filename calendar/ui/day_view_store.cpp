@@ -38,12 +38,6 @@ constexpr int kDeletedSound = 2;
 constexpr int kStoredSound = 1;
 constexpr int kCloseLid = 2;
 
-bool RefusedWhileLinking(HWND window) {
-  if (!Shell().linking) return false;
-  ShowInfoById(window, IDS_LINKING_REFUSES_DATA);
-  return true;
-}
-
 std::string PaneText() {
   HWND box = Calendar().textBox;
   std::string text(static_cast<std::size_t>(GetWindowTextLengthA(box)) + 1, '\0');
@@ -172,7 +166,6 @@ LRESULT SaveDayViewPane(HWND window) {
       }
       RepaintAfterChange(window);
       PlayEventSound(kStoredSound);
-      RefreshPlannerMarks();
       return 1;
     }
     case SaveOutcome::kNoOccurrence:
@@ -260,7 +253,6 @@ LRESULT DeleteDayViewSelection(HWND window, LPARAM deleteMode) {
   SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
   RepaintAfterChange(window);
   if (!deleted) return 0;
-  RefreshPlannerMarks();
   LoadSlotPanelDay(date.day, date.month, date.year);
   return 1;
 }

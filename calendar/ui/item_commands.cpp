@@ -42,11 +42,7 @@ bool HandleItemCommand(HWND window, int command, const AppointmentItem* selected
       PostMessageA(Shell().frame, WM_COMMAND, IDM_HOLIDAYS, 0);
       return true;
     case IDM_ATTACHED_NOTES:
-      if (Shell().linking) {
-        ShowInfoById(window, IDS_LINKING_REFUSES_DATA);
-      } else if (selected) {
-        EditNote(window, *selected);
-      }
+      if (!RefusedWhileLinking(window) && selected) EditNote(window, *selected);
       return true;
   }
   return false;

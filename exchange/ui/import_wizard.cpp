@@ -472,23 +472,19 @@ void RefreshAfterImport(int section) {
   switch (section) {
     case kSectionNotes:
       ReloadNotesView();
-      RefreshPlannerMarks();
       break;
     case kSectionCalendar:
       RefreshCalendarView();
       RefreshHomeView(kSectionCalendar);
-      RefreshPlannerMarks();
       break;
     case kSectionTodo:
       RefreshTodoView();
-      RefreshPlannerMarks();
       RefreshHomeView(kSectionTodo);
       break;
     case kSectionAnniversary:
       RefreshHomeView(kSectionAnniversary);
       break;
     case kSectionPlanner:
-      RefreshPlannerMarks();
       RefreshHomeView(kSectionPlanner);
       break;
     case kSectionAddressBook:

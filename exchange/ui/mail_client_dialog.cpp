@@ -20,6 +20,7 @@
 #include "shell/frame/ui/pending_services.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 
 namespace {
 
@@ -193,11 +194,13 @@ void RunMailClientImport(HWND owner) {
   HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
   OleInitialize(nullptr);
   int previousFlush = SetSafeFlush(0);
-  for (int kind : {kMailContacts, kMailCalendar, kMailTasks, kMailNotes})
-    if (g_mail.kinds[kind]) ImportKind(owner, kind);
+  {
+    StoreChangeBatch batch;  // the open views redraw once, after every kind
+    for (int kind : {kMailContacts, kMailCalendar, kMailTasks, kMailNotes})
+      if (g_mail.kinds[kind]) ImportKind(owner, kind);
+  }
   SetSafeFlush(previousFlush);
   RefreshHomeView(-1);
-  RefreshPreviewLists(-1);
   OleUninitialize();
   SetCursor(previous);
 }

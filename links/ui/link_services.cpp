@@ -50,9 +50,6 @@ void TellLinkCountChanged(int section, const void* record) {
       UpdateTodoItemLinks(item);
       break;
     }
-    case kSectionPlanner:
-      RefreshPlannerMarks();
-      break;
     case kSectionAddressBook:
       RefreshAddressView();
       break;
@@ -63,37 +60,29 @@ void TellRestored(int section, std::int32_t id, int, int, int) {
   switch (section) {
     case kSectionCalendar:
       RefreshCalendarView();
-      RefreshPlannerMarks();
       RefreshHomeView(kSectionCalendar);
       break;
     case kSectionTodo:
       GoToTodoItem(id, 2, 1);
-      RefreshPlannerMarks();
-      RefreshPreviewLists(kSectionTodo);
       RefreshHomeView(kSectionTodo);
       break;
     case kSectionPlanner:
-      RefreshPlannerMarks();
-      RefreshPreviewLists(kSectionPlanner);
       RefreshHomeView(kSectionPlanner);
       break;
     case kSectionAnniversary:
       if (HWND window = GetSectionWindowSlot(kSectionAnniversary)) {
         SendMessageA(window, WM_COMMAND, kRefreshCommand, 0);
       }
-      RefreshPreviewLists(kSectionAnniversary);
       RefreshHomeView(kSectionAnniversary);
       break;
     case kSectionNotes:
       ReloadNotesView();
-      RefreshPlannerMarks();
       break;
     case kSectionAddressBook:
       RefreshAddressView();
       break;
     case kSectionExpenses:
       RefreshExpensesView();
-      RefreshPreviewLists(kSectionExpenses);
       break;
   }
 }

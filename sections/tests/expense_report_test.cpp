@@ -10,6 +10,7 @@
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/report_file.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST_F(ExpenseReportTest, OneTypeAnEmptyRangeAndBadSelections) {
 
   header = March(-1);
   EXPECT_EQ(WriteExpenseReport(*store_, folder_.File("missing/x.rpt"), &header, kTypes, SlashDate),
-            -1);
+            kReportFailed);
 }
 
 TEST_F(ExpenseReportTest, TotalsPerTypeOverARangeIncludingBothEnds) {

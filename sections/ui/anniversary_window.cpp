@@ -87,12 +87,6 @@ bool ItemLoaded() {
   return g_view.item.month != -1;
 }
 
-bool RefusedWhileLinking() {
-  if (!Shell().linking) return false;
-  ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-  return true;
-}
-
 // The loaded anniversary's stored text; a beep and false when none is loaded or it is unreadable.
 bool ReadLoadedText(std::string* text) {
   if (ItemLoaded() && ReadAnniversaryStoredText(g_view.item, text)) return true;
@@ -218,7 +212,7 @@ std::string PaneText() {
 }
 
 void Apply() {
-  if (RefusedWhileLinking()) return;
+  if (RefusedWhileLinking(g_view.window)) return;
   if (!IsWindowEnabled(Item(IDC_ANNIVERSARY_APPLY))) {
     MessageBeep(0);
     return;
@@ -236,14 +230,12 @@ void Apply() {
   }
   if (ItemLoaded()) UpdateAnniversary(g_view.item);
   PlayEventSound(1);
-  RefreshPreviewLists(kSectionAnniversary);
   NewItemState();
   GoToAnniversary(record, 2, true);
-  RefreshPlannerMarks();
 }
 
 int Delete(LPARAM lParam) {
-  if (RefusedWhileLinking()) return 0;
+  if (RefusedWhileLinking(g_view.window)) return 0;
   if (!ItemLoaded()) {
     MessageBeep(0);
     return 0;
@@ -259,14 +251,12 @@ int Delete(LPARAM lParam) {
   NewItemState();
   PlayEventSound(2);
   if (lParam == IDC_ANNIVERSARY_DELETE) AnimateBasketDrop();
-  RefreshPreviewLists(kSectionAnniversary);
-  RefreshPlannerMarks();
   return 1;
 }
 
 // Cut copies only an anniversary whose delete was confirmed.
 void Cut() {
-  if (RefusedWhileLinking()) return;
+  if (RefusedWhileLinking(g_view.window)) return;
   const AnniversaryRecord record = g_view.item;
   std::string text;
   if (ReadLoadedText(&text) && Delete(-1) == 1) CopyAnniversaryToClipboard(record, text);
@@ -278,16 +268,14 @@ void Copy() {
 }
 
 void Paste() {
-  if (RefusedWhileLinking()) return;
+  if (RefusedWhileLinking(g_view.window)) return;
   AnniversaryRecord stored{};
   if (PasteAnniversaryIntoMonth(MonthForNewItem(), ShownYear(), &stored) != 1) {
     MessageBeep(0);
     return;
   }
   PlayEventSound(1);
-  RefreshPreviewLists(kSectionAnniversary);
   GoToAnniversary(stored, 2, true);
-  RefreshPlannerMarks();
 }
 
 // The calendar's appointment dialog on the loaded anniversary's day and text.
@@ -454,7 +442,7 @@ int EntryAt(HWND list, POINT point) {
 
 // The dialog of a new anniversary in the month, on today's day; refused while linking.
 void OpenNewAnniversaryDialog(int month) {
-  if (RefusedWhileLinking()) return;
+  if (RefusedWhileLinking(g_view.window)) return;
   int year, today, day;
   GetToday(&year, &today, &day);
   ShowAnniversaryDialog(Shell().mdiClient, nullptr, nullptr, -1, day, month);
@@ -462,7 +450,7 @@ void OpenNewAnniversaryDialog(int month) {
 
 // The dialog on the loaded anniversary; a beep without one, refused while linking.
 void OpenAnniversaryDialog() {
-  if (RefusedWhileLinking()) return;
+  if (RefusedWhileLinking(g_view.window)) return;
   const AnniversaryRecord record = g_view.item;
   std::string text;
   if (ReadLoadedText(&text)) {
@@ -772,7 +760,7 @@ void GoToAnniversaryAt(std::int32_t recordPosition, int mode, int) {
 
 void DropAnniversaryOnMonth(int kind) {
   if (kind != 2 || !g_view.window || !ItemLoaded()) return;
-  if (RefusedWhileLinking()) return;
+  if (RefusedWhileLinking(g_view.window)) return;
   POINT point;
   GetCursorPos(&point);
   ScreenToClient(g_view.window, &point);

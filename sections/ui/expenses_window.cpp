@@ -80,8 +80,6 @@ void OnCreate(HWND window) {
 void RefreshAfterChange() {
   RefreshExpensesView();
   PlayEventSound(1);
-  RefreshPreviewLists(kSectionExpenses);
-  RefreshPlannerMarks();
 }
 
 bool HasCurrent(ExpenseRecord* record) {
@@ -123,8 +121,6 @@ int DeleteCurrentExpense(HWND window, LPARAM lParam) {
   PlayEventSound(2);
   if (dropped) AnimateBasketDrop();
   RefreshExpensesView();
-  RefreshPreviewLists(kSectionExpenses);
-  RefreshPlannerMarks();
   return 1;
 }
 

@@ -20,12 +20,6 @@
 
 namespace {
 
-bool RefusedWhileLinking(HWND window) {
-  if (!Shell().linking) return false;
-  ShowInfoById(window, IDS_LINKING_REFUSES_DATA);
-  return true;
-}
-
 // The selected note and its stored text; false when none is selected or its text is unreadable.
 bool ReadSelectedNote(NoteRecord* note, std::string* text) {
   if (TheNoteResultView().GetSelectedNote(note) != 1) return false;
@@ -82,7 +76,6 @@ void Paste(HWND window) {
   }
   SelectNote(note, 2);
   PlayEventSound(1);
-  RefreshPlannerMarks();
 }
 
 }  // namespace

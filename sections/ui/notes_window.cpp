@@ -190,12 +190,6 @@ void TellSidebarIndex() {
   if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_SIDE_BAR_SWITCH, page);
 }
 
-bool RefusedWhileLinking() {
-  if (!Shell().linking) return false;
-  ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
-  return true;
-}
-
 // ---- painting
 
 void DrawNoteRow(HDC dc, const RowRect& r, const NoteRecord& note, int state) {
@@ -436,7 +430,7 @@ void CreateControls(HWND window) {
 int ShowNote(const NoteRecord& note, bool reload);
 
 void Apply() {
-  if (RefusedWhileLinking()) return;
+  if (RefusedWhileLinking(g_view.window)) return;
   const int length = GetWindowTextLengthA(Item(IDC_NOTE_TEXT));
   if (length <= 0) return;
   std::vector<char> text(static_cast<std::size_t>(length) + 1);
@@ -483,8 +477,7 @@ int DeleteSelected(LPARAM lParam) {
     MessageBeep(0);
     return 0;
   }
-  if (Shell().linking) {
-    ShowInfoById(g_view.window, IDS_LINKING_REFUSES_DATA);
+  if (RefusedWhileLinking(g_view.window)) {
     if (lParam == IDC_NOTE_DELETE) AnimateBasketLid(2);
     return 0;
   }
@@ -509,7 +502,7 @@ int DeleteSelected(LPARAM lParam) {
 }
 
 void DeleteAllInFolder(LPARAM lParam) {
-  if (RefusedWhileLinking() || !AskYesNoById(g_view.window, IDS_DELETE_ALL_NOTES)) {
+  if (RefusedWhileLinking(g_view.window) || !AskYesNoById(g_view.window, IDS_DELETE_ALL_NOTES)) {
     if (lParam == IDC_NOTE_DELETE_FOLDER) AnimateBasketLid(2);
     return;
   }
@@ -695,7 +688,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   if (HandleNoteClipboardCommand(window, id) || RepostEditKey(window, id)) return 0;
   switch (id) {
     case IDM_EDIT_NEW:
-      if (!RefusedWhileLinking()) PostMessageA(window, WM_COMMAND, IDC_NOTE_NEW, 0);
+      if (!RefusedWhileLinking(g_view.window)) PostMessageA(window, WM_COMMAND, IDC_NOTE_NEW, 0);
       return 0;
     case IDC_NOTE_NEW:
       ShowNoteDialog(window, nullptr, nullptr, -1);
@@ -706,7 +699,8 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       ShowNewNoteState();
       return 0;
     case IDM_EDIT_EDIT:
-      if (!RefusedWhileLinking()) PostMessageA(window, WM_COMMAND, IDC_NOTE_EDIT_TEXT, 0);
+      if (!RefusedWhileLinking(g_view.window))
+        PostMessageA(window, WM_COMMAND, IDC_NOTE_EDIT_TEXT, 0);
       return 0;
     case IDM_KEY_ENTER:
       PostMessageA(window, WM_COMMAND, IDM_EDIT_EDIT, 0);

@@ -219,7 +219,6 @@ void Release() {
       SetGridCursor(view.arrow);
       DeleteSelectedPlannerProject(0);
       AnimateBasketDrop();
-      RefreshPreviewLists(kSectionPlanner);
       return;
     }
     if (SameDatesAndRow(bar->record, view.pressCopy)) {
@@ -230,7 +229,6 @@ void Release() {
     UpdatePlannerProject(moved);
     LoadPlannerYear(model.shownYear, 0, 0, 0);
     model.selected = model.FindId(moved.id);
-    RefreshPreviewLists(kSectionPlanner);
   }
   StopDrag();
   RedrawPlannerGrid(true);

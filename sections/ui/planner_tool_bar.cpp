@@ -47,12 +47,6 @@ std::vector<char> ReadProjectText(std::int32_t position) {
   return text;
 }
 
-bool RefusedWhileLinking() {
-  if (!Shell().linking) return false;
-  ShowInfoById(Planner().frame, IDS_LINKING_REFUSES_DATA);
-  return true;
-}
-
 void AfterDialog() {
   PausePlannerTips();
   PlayEventSound(1);
@@ -91,7 +85,7 @@ void CopyProject(bool cut) {
     MessageBeep(0);
     return;
   }
-  if (cut && RefusedWhileLinking()) return;
+  if (cut && RefusedWhileLinking(Planner().frame)) return;
   const PlannerProjectRecord record = bar->record;
   std::vector<char> text = ReadProjectText(bar->position);
   if (cut && DeleteSelectedPlannerProject(1) != 1) return;
@@ -119,7 +113,6 @@ void PasteProject() {
   if (InsertPlannerProject(&record, text.c_str(), static_cast<std::int32_t>(text.size()) + 1,
                            nullptr) != 1)
     return;
-  RefreshPreviewLists(kSectionPlanner);
   GoToPlannerProject(record.id, record.startYear, 1, 2);
   PlayEventSound(1);
 }
@@ -203,12 +196,12 @@ void HandlePlannerCommand(HWND toolBar, int command) {
   auto post = [toolBar](int id) { PostMessageA(toolBar, WM_COMMAND, id, 0); };
   switch (command) {
     case IDM_PLANNER_NEW:
-      if (!RefusedWhileLinking()) NewProject(toolBar);
+      if (!RefusedWhileLinking(Planner().frame)) NewProject(toolBar);
       return;
     case IDM_PLANNER_EDIT:
     case IDM_KEY_ENTER:
       if (command == IDM_KEY_ENTER) return post(IDM_PLANNER_EDIT);
-      if (!RefusedWhileLinking()) EditProject(toolBar);
+      if (!RefusedWhileLinking(Planner().frame)) EditProject(toolBar);
       return;
     case IDM_PLANNER_DELETE:
     case IDM_KEY_DELETE:
@@ -389,10 +382,7 @@ void OnToolBarSize(HWND window) {
 
 int DeleteSelectedPlannerProject(int ask) {
   PlannerView& view = Planner();
-  if (Shell().linking) {
-    ShowInfoById(view.frame, IDS_LINKING_REFUSES_DATA);
-    return 0;
-  }
+  if (RefusedWhileLinking(view.frame)) return 0;
   const PlannerProjectBar* bar = view.model.SelectedBar();
   if (!bar) {
     MessageBeep(0);
@@ -405,7 +395,6 @@ int DeleteSelectedPlannerProject(int ask) {
   if (record.linkField != -1) RemoveItemLinks(kSectionPlanner, record.id, position);
   MoveToRecycleBin(position, kSectionPlanner);
   PlayEventSound(2);
-  RefreshPreviewLists(kSectionPlanner);
   LoadPlannerYear(view.model.shownYear, 1, 0, 0);
   return 1;
 }

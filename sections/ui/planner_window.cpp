@@ -22,6 +22,7 @@
 #include "shell/frame/ui/startup_window.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/today.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
@@ -33,6 +34,16 @@ constexpr char kToolBarClass[] = "_PlannerToolBarClass";
 constexpr char kGridClass[] = "_PlannerClass";
 constexpr int kEditPopupPosition = 1;
 constexpr int kToolBarHeight = 30;
+
+// The day marks show every section's items: any stored change may move one.
+StoreChangeSubscription& StoreChanges() {
+  static StoreChangeSubscription subscription;
+  return subscription;
+}
+
+void ReloadMarks() {
+  if (ReadPlannerMarkSwitches().Any()) LoadPlannerYear(-1, 1, 1, 1);
+}
 
 // The commands the section window passes on (through the frame) to the tool bar.
 bool IsPlannerCommand(int id) {
@@ -115,6 +126,7 @@ void OnCreate(HWND window) {
   RegisterChildClass(kFrameClass, PlannerFrameProc, CS_SAVEBITS, true);
   CreateChild(kFrameClass, window);
   SetSelectedRecordQuery(kSectionPlanner, AnswerSelectedRecord);
+  StoreChanges().Listen([](const StoreChange&) { ReloadMarks(); });
 }
 
 LRESULT OnSectionCommand(HWND window, WPARAM wParam) {
@@ -162,6 +174,7 @@ LRESULT CALLBACK PlannerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return OnSectionCommand(window, wParam);
     case WM_DESTROY:
       SetSelectedRecordQuery(kSectionPlanner, nullptr);
+      StoreChanges().Cancel();
       FreePlannerCache();
       Planner() = PlannerView{};
       break;
@@ -269,10 +282,6 @@ void LoadPlannerYear(int year, int redraw, int dropCache, int withMarks) {
 
 void ReloadPlannerYear() {
   LoadPlannerYear(PlannerYear, 1, 0, 1);
-}
-
-void RefreshPlannerMarks() {
-  if (ReadPlannerMarkSwitches().Any()) LoadPlannerYear(-1, 1, 1, 1);
 }
 
 void GoToPlannerProject(int id, int year, int reload, int open) {

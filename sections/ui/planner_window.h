@@ -1,6 +1,6 @@
 // "PlannerClass": the Planner section, the projects of one year on a year grid. Beside the
-// entry points in pending_services.h (RefreshPlannerMarks, GoToPlannerProject,
-// GetPlannerPalette) it offers these.
+// entry points in pending_services.h (GoToPlannerProject, GetPlannerPalette) it offers these;
+// its day marks follow the stores' announcements by themselves.
 #pragma once
 
 #include <cstdint>

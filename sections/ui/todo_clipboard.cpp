@@ -22,12 +22,6 @@ namespace {
 constexpr std::size_t kCopiedTextLimit = 2023;
 constexpr std::size_t kPastedTextLimit = 1023;
 
-bool RefusedWhileLinking(HWND window) {
-  if (!Shell().linking) return false;
-  ShowInfoById(window, IDS_LINKING_REFUSES_DATA);
-  return true;
-}
-
 // The loaded item as its record with its stored text; false when none is loaded or its text
 // cannot be read.
 bool ReadLoadedItem(TodoRecord* record, std::string* text) {
@@ -97,8 +91,6 @@ void Paste(HWND window) {
   }
   PlayEventSound(1);
   GoToTodoItem(item.id, 2, 1);
-  RefreshPlannerMarks();
-  RefreshPreviewLists(kSectionTodo);
   if (const char* note = GetClipboardAttachedNote()) {
     AddAttachedNote(kSectionTodo, static_cast<std::uint32_t>(item.stamp.recordIdLow),
                     item.stamp.recordIdHigh, note);

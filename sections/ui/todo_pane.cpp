@@ -134,15 +134,13 @@ void ChooseCategory(HWND window) {
   if (before != name) EnableApplyWhenText();
 }
 
-bool RefusedWhileLinking();
-
 // The loaded item's attached note, edited in "Notes" and stored under the to-do section.
 void EditNote(HWND window) {
   if (!IsTodoItemLoaded()) {
     MessageBeep(0);
     return;
   }
-  if (RefusedWhileLinking()) return;
+  if (RefusedWhileLinking(TodoView().window)) return;
   const SyncStamp& stamp = TodoView().current.stamp;
   const auto low = static_cast<std::uint32_t>(stamp.recordIdLow);
   std::vector<char> buffer(kAttachedNoteBufferSize, '\0');
@@ -153,17 +151,6 @@ void EditNote(HWND window) {
   if (ShowAttachedNoteDialog(window, buffer.data()) == 1) {
     SetAttachedNoteText(kSectionTodo, low, stamp.recordIdHigh, buffer.data());
   }
-}
-
-bool RefusedWhileLinking() {
-  if (!Shell().linking) return false;
-  ShowInfoById(TodoView().window, IDS_LINKING_REFUSES_DATA);
-  return true;
-}
-
-void AfterDataChange() {
-  RefreshPlannerMarks();
-  RefreshPreviewLists(kSectionTodo);
 }
 
 // The pane as a record: dates, priority, percentage, completion date and category.
@@ -191,7 +178,7 @@ void FillRecordFromPane(TodoItem* item) {
 
 void Apply(HWND window) {
   TodoViewState& v = TodoView();
-  if (RefusedWhileLinking()) return;
+  if (RefusedWhileLinking(TodoView().window)) return;
   if (!IsWindowEnabled(v.apply)) {
     MessageBeep(0);
     return;
@@ -232,14 +219,13 @@ void Apply(HWND window) {
   }
   PlayEventSound(1);
   GoToTodoItem(item.id, 2, 1);
-  AfterDataChange();
 }
 
 }  // namespace
 
 int DeleteLoadedTodoItem(HWND window, LPARAM lParam) {
   TodoViewState& v = TodoView();
-  if (RefusedWhileLinking()) return 0;
+  if (RefusedWhileLinking(TodoView().window)) return 0;
   if (!IsTodoItemLoaded()) {
     MessageBeep(0);
     return 0;
@@ -266,7 +252,6 @@ int DeleteLoadedTodoItem(HWND window, LPARAM lParam) {
   SyncTodoScrollBar();
   InvalidateRect(window, nullptr, TRUE);
   ResetTodoPane();
-  AfterDataChange();
   PlayEventSound(2);
   if (lParam == IDC_TODO_DELETE) AnimateBasketDrop();
   return 1;

@@ -13,10 +13,13 @@
 #include "store/engine/item_access.h"
 #include "store/engine/item_file.h"
 #include "store/engine/report_line_callback.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/today.h"
 #include "store/sections/export_fields.h"
 #include "store/sections/import_texts.h"
 #include "store/sections/print_job_header.h"
+#include "store/sections/report_file.h"
 #include "store/sections/todo_text.h"
 
 namespace {
@@ -163,6 +166,8 @@ int InsertAnniversary(AnniversaryRecord* record, const char* text, std::int32_t 
       return -1;
   }
   Store().Flush();
+  // Anniversaries come back every year: the change names no days.
+  AnnounceStoreChange(ItemChange(kSectionAnniversary, record->position));
   return 1;
 }
 
@@ -171,6 +176,7 @@ int UpdateAnniversary(const AnniversaryRecord& record) {
   if (day < 0) return -1;
   int removed = Store().RemoveFromDaySlot(day, DayField::Special, &record);
   Store().Flush();
+  if (removed == 1) AnnounceStoreChange(ItemChange(kSectionAnniversary, record.position));
   return removed == 1 ? 1 : -1;
 }
 
@@ -271,16 +277,8 @@ int WriteAnniversaryReport(const char* fileName, ReportHeader* header, const Reg
   CopyFixedText(header->findText, search.c_str());
 
   ReportLineCallback lineMode = GetReportLineCallback();
-  FileHandle file = kNoFile;
-  if (!lineMode) {
-    file = CreateNewFile(fileName ? fileName : "");
-    if (file == kNoFile) return -1;
-    ReportHeader blank{};
-    if (WriteFileBytes(file, &blank, sizeof blank) != sizeof blank) {
-      CloseFile(file);
-      return 0;
-    }
-  }
+  ReportFile report;
+  if (!lineMode && !report.Create(fileName ? fileName : "")) return kReportFailed;
   bool ok = true;
   int last = std::clamp(static_cast<int>(header->toMonth), 1, 12);
   for (int m = std::clamp(static_cast<int>(header->fromMonth), 1, 12);
@@ -303,19 +301,14 @@ int WriteAnniversaryReport(const char* fileName, ReportHeader* header, const Reg
         line.resize(std::min(line.size(), kHitLineSize - 1));
         lineMode(line.c_str());
       } else {
-        std::string row = cell + text + "\r\n";
-        auto size = static_cast<std::int32_t>(row.size());
-        if (WriteFileBytes(file, row.data(), size) != size) return ok = false;
+        if (!report.WriteRow(cell + text + "\r\n")) return ok = false;
       }
       ++header->rowCount;
       return true;
     });
   }
-  if (lineMode) return 1;
-  ok = ok && SeekFile(file, 0, kSeekStart) >= 0 &&
-       WriteFileBytes(file, header, sizeof *header) == sizeof *header;
-  CloseFile(file);
-  return ok ? 1 : 0;
+  if (lineMode) return kReportWritten;
+  return ok ? report.Finish(*header) : kReportFailed;
 }
 
 int ExportAnniversaryFile(const ExchangeOptions& options) {

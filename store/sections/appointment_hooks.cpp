@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ int AskTimeClash(const TimeClash& clash, ClockTime* start, ClockTime* end) {
 
 void AnnounceCalendarChange(int year, int month, int day) {
   if (g_change) g_change(year, month, day);
+  const std::int32_t dayIndex = GetDayIndex(year, month, day);
+  AnnounceStoreChange(StoreChange{kSectionCalendar, kManyItems, dayIndex, dayIndex});
 }
 
 void BeginCalendarBusy() {

@@ -11,6 +11,7 @@
 #include "store/sections/appointment_day_walk.h"
 #include "store/sections/appointment_hooks.h"
 #include "store/sections/appointment_text.h"
+#include "store/sections/report_file.h"
 #include "store/sections/report_search_notes.h"
 
 namespace CalendarStore {
@@ -161,15 +162,9 @@ int WriteReport(const char* fileName, ReportHeader* header, const RegionalTexts&
       GetDayIndex(header->fromYear, header->fromMonth, header->fromDay) < 0)
     return 0;
   bool fileMode = GetReportLineCallback() == nullptr;
-  FileHandle file = kNoFile;
-  if (fileMode) {
-    file = CreateNewFile(fileName);
-    if (file == kNoFile) return 0;
-    if (SeekFile(file, sizeof(ReportHeader), kSeekStart) != sizeof(ReportHeader)) {
-      CloseFile(file);
-      return 0;
-    }
-  }
+  ReportFile report;
+  if (fileMode && !report.Create(fileName)) return kReportFailed;
+  const FileHandle file = report.Handle();
 
   bool written = true;
   AppointmentReader reader;
@@ -195,12 +190,8 @@ int WriteReport(const char* fileName, ReportHeader* header, const RegionalTexts&
                    });
                return written;
              });
-  if (fileMode) {
-    written = written && SeekFile(file, 0, kSeekStart) == 0 &&
-              WriteFileBytes(file, header, sizeof *header) == sizeof *header;
-    CloseFile(file);
-  }
-  return written ? 1 : 0;
+  if (!fileMode) return written ? kReportWritten : kReportFailed;
+  return written ? report.Finish(*header) : kReportFailed;
 }
 
 int FormatSearchHit(const AppointmentRecord& record, std::int32_t position, const char* search,

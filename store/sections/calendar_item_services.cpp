@@ -4,8 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "store/engine/dates.h"
 #include "store/engine/positioned_io.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/sections/appointment_day_walk.h"
 
 namespace {
@@ -47,13 +49,18 @@ bool ReadAppointmentTextAt(std::int32_t position, std::vector<char>* text) {
 int WriteAppointmentAt(std::int32_t position, const AppointmentRecord& record) {
   AppointmentRecord old;
   if (ReadAppointmentAt(position, &old) != 1) return -1;
-  return positioned_io::WriteAt(ItemFileHandle(), position + 8, &record, kAppointmentFixedSize,
-                                &old);
+  int written =
+      positioned_io::WriteAt(ItemFileHandle(), position + 8, &record, kAppointmentFixedSize, &old);
+  AnnounceStoreChange(
+      ItemChange(kSectionCalendar, position, GetDayIndex(record.year, record.month, record.day)));
+  return written;
 }
 
 int RemoveAppointmentById(int dayIndex, const AppointmentRecord& record) {
   AppointmentById store;
-  return store.RemoveFromDaySlot(dayIndex, DayField::Calendar, &record) == 1 ? 1 : -1;
+  if (store.RemoveFromDaySlot(dayIndex, DayField::Calendar, &record) != 1) return -1;
+  AnnounceStoreChange(ItemChange(kSectionCalendar, store.LastRemovedOffset(), dayIndex));
+  return 1;
 }
 
 void ResetCalendarItemServicesForTests() {

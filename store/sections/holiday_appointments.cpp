@@ -6,8 +6,10 @@
 #include <thread>
 #include <vector>
 
+#include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/time_slots.h"
 #include "store/engine/unique_ids.h"
@@ -103,12 +105,15 @@ void AddHolidays(CalendarDayList& list, int dayIndex, std::span<const HolidayCou
     if (list.InsertIntoDaySlot(dayIndex, DayField::Calendar, &record, text.data(), length + 1,
                                kChainRefuseEqual) != 1)
       ReleaseUniqueId(record.uniqueId);
+    else
+      AnnounceStoreChange(ItemChange(kSectionCalendar, list.CurrentRecordOffset(), dayIndex));
   }
 }
 
 int ApplyHolidays(CalendarDayList& list, const HolidayProgress& progress,
                   const HolidayFileHeader& header, std::span<const HolidayCountry> countries,
                   std::span<const HolidayRecord> holidays) {
+  StoreChangeBatch batch;  // the views redraw once, after every year
   int firstYear = std::max<int>(header.firstYear, kFirstIndexedYear);
   int lastYear = std::min<int>(header.lastYear, kLastIndexedYear);
   if (firstYear > lastYear) return 1;

@@ -9,6 +9,7 @@
 #include "store/engine/item_access.h"
 #include "store/engine/item_file.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/unique_ids.h"
 #include "store/engine/user_settings.h"
 #include "store/records/note_colors.h"
@@ -226,6 +227,15 @@ void NoteStore::SortNoteList(int kind) {
   Announce();
 }
 
+namespace {
+
+void AnnounceNote(const NoteRecord& note) {
+  AnnounceStoreChange(
+      ItemChange(kSectionNotes, note.recordPosition, GetDayIndex(note.year, note.month, note.day)));
+}
+
+}  // namespace
+
 int NoteStore::InsertNote(NoteRecord* note, const char* text, std::int32_t textLength, int folder,
                           bool reload) {
   int day = NoteFolderDayIndex(folder);
@@ -242,6 +252,7 @@ int NoteStore::InsertNote(NoteRecord* note, const char* text, std::int32_t textL
   note->recordPosition = CurrentRecordOffset();
   Flush();
   if (reload) LoadNoteFolder();
+  AnnounceNote(*note);
   return 1;
 }
 
@@ -256,6 +267,7 @@ int NoteStore::DeleteNote(const NoteRecord& note, bool reload) {
     LoadNoteFolder();
   else
     Announce();
+  AnnounceNote(note);
   return 1;
 }
 
@@ -280,6 +292,8 @@ int NoteStore::ReplaceNote(const NoteRecord& old, NoteRecord* note, const char* 
       1) {
     note->recordPosition = CurrentRecordOffset();
     Flush();
+    AnnounceNote(old);
+    AnnounceNote(*note);
     return 1;
   }
   *restoredPosition = InsertIntoDaySlot(oldDay, DayField::Special, &oldRecord, oldText.data(),
@@ -287,11 +301,13 @@ int NoteStore::ReplaceNote(const NoteRecord& old, NoteRecord* note, const char* 
                           ? CurrentRecordOffset()
                           : -1;
   Flush();
+  AnnounceNote(old);  // it may lie elsewhere now, or be gone
   return -1;
 }
 
 int NoteStore::DeleteAllNotesInList() {
   if (count_ == 0) return 0;
+  StoreChangeBatch batch;  // the views redraw once, after the last one
   std::vector<NoteRecord> notes(static_cast<std::size_t>(count_));
   for (int i = 0; i < count_; ++i) GetNoteAt(&notes[static_cast<std::size_t>(i)], i);
   for (const NoteRecord& note : notes) {

@@ -12,6 +12,8 @@
 #include "store/engine/item_access.h"
 #include "store/engine/item_file.h"
 #include "store/engine/report_line_callback.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/unique_ids.h"
 #include "store/sections/export_fields.h"
 #include "store/sections/import_texts.h"
@@ -45,6 +47,10 @@ int EndOf(const PlannerProjectRecord& r) {
 }
 bool Touches(const PlannerProjectRecord& r, int from, int to) {
   return EndOf(r) >= from && StartOf(r) <= to;
+}
+
+void AnnounceProject(const PlannerProjectRecord& r, std::int32_t position) {
+  AnnounceStoreChange(StoreChange{kSectionPlanner, position, StartOf(r), EndOf(r)});
 }
 
 // Walks the chain in order, fixed parts only; visit(record, position) answers false to stop.
@@ -156,6 +162,7 @@ int InsertPlannerProject(PlannerProjectRecord* record, const char* text, std::in
   }
   if (position) *position = Store().CurrentRecordOffset();
   Store().Flush();
+  AnnounceProject(*record, Store().CurrentRecordOffset());
   return 1;
 }
 
@@ -163,6 +170,7 @@ int DeletePlannerProject(std::int32_t id) {
   if (Store().RemoveFromDaySlot(kPlannerDayIndex, DayField::Planner, &id) != 1) return -1;
   ReleaseUniqueId(id);
   Store().Flush();
+  AnnounceStoreChange(ItemChange(kSectionPlanner, Store().LastRemovedOffset()));
   return 1;
 }
 
@@ -175,6 +183,7 @@ int UpdatePlannerProject(const PlannerProjectRecord& record) {
   if (found < 0 || WriteItemRecord(&record, found, kPlannerFixedSize) != kPlannerFixedSize)
     return 0;
   Store().Flush();
+  AnnounceProject(record, found);
   return 1;
 }
 

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "store/engine/dates.h"
 #include "store/engine/item_file.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/unique_ids.h"
 #include "store/sections/appointment_day_walk.h"
@@ -52,7 +55,10 @@ int StoreOccurrence(CalendarDayList& list, AppointmentRecord* record, const char
   }
   int inserted = list.InsertIntoDaySlot(dayIndex, DayField::Calendar, record, text, textLength,
                                         kChainRefuseEqual);
-  if (inserted == 1) return 1;
+  if (inserted == 1) {
+    AnnounceStoreChange(ItemChange(kSectionCalendar, list.CurrentRecordOffset(), dayIndex));
+    return 1;
+  }
   if (takeId) {
     ReleaseUniqueId(record->uniqueId);
     record->uniqueId = kNoUniqueId;
@@ -144,6 +150,7 @@ bool RewriteOccurrence(CalendarDayList& list, int dayIndex, const DateRecord& da
 
 int ExpandRecurrence(CalendarDayList& list, AppointmentItem* item, const char* text,
                      std::int32_t textLength) {
+  StoreChangeBatch batch;  // one announcement for every occurrence
   AppointmentRecord record;
   list.PackItem(&record, *item);
   std::int32_t seriesId = AllocateUniqueId();
@@ -200,6 +207,7 @@ int RecurrenceDiffers(const AppointmentItem& oldItem, const AppointmentItem& new
 
 int RemoveOccurrences(CalendarDayList& list, const AppointmentItem& item, const DateRecord& from,
                       const DateRecord& to, int mode) {
+  StoreChangeBatch batch;
   AppointmentRecord series;
   list.PackItem(&series, item);
   if (GetDateDayIndex(LastDayOf(series.rule)) < 0) return 0;
@@ -241,6 +249,7 @@ int ChangeRecurringItem(CalendarDayList& list, const ConfirmSeriesRebuild& confi
                         AppointmentItem* oldItem, AppointmentItem* newItem, const char* text,
                         std::int32_t textLength, const DateRecord& from, const DateRecord& to,
                         bool keepStamp) {
+  StoreChangeBatch batch;
   if (RecurrenceDiffers(*oldItem, *newItem) == 0) {
     ForEachOccurrence(list, oldItem->rule, oldItem->seriesId,
                       [&](int index, const DateRecord& date, AppointmentRecord occurrence,

@@ -9,6 +9,7 @@
 #include "store/engine/item_access.h"
 #include "store/engine/item_file.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 #include "store/sections/attached_note_store.h"
@@ -266,6 +267,7 @@ int ImportMailClientTask(const MailTaskRecord& task) {
 }
 
 int DeleteCompletedTodos() {
+  StoreChangeBatch batch;  // the views redraw once, after the last one
   TodoBusyScope busy;
   TodoStore completed;
   completed.OpenTodoStore(false, false, kTodoStoreCapacity);

@@ -11,6 +11,7 @@
 #include "store/engine/report_line_callback.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/attached_note_store.h"
+#include "store/sections/report_file.h"
 #include "store/sections/report_search_notes.h"
 #include "store/sections/todo_text.h"
 
@@ -79,7 +80,7 @@ bool Matches(const ReportHeader& header, const TodoItem& item, const std::string
 }
 
 // One row: 1 when it was written (or handed on), 0 when filtered out, -1 when the write failed.
-int WriteRow(FileHandle file, const ReportHeader& header, const TodoItem& item,
+int WriteRow(ReportFile& report, const ReportHeader& header, const TodoItem& item,
              const std::string& text, ReportLineCallback lineMode, const RegionalTexts& texts) {
   if (!Matches(header, item, text, lineMode != nullptr) || !PriorityAllowed(header, item)) return 0;
   std::string body = text;
@@ -91,9 +92,7 @@ int WriteRow(FileHandle file, const ReportHeader& header, const TodoItem& item,
     lineMode(line.c_str());
     return 1;
   }
-  std::string row = Cells(header, item, false, texts) + body + "\r\n";
-  auto size = static_cast<std::int32_t>(row.size());
-  return WriteFileBytes(file, row.data(), size) == size ? 1 : -1;
+  return report.WriteRow(Cells(header, item, false, texts) + body + "\r\n") ? 1 : -1;
 }
 
 }  // namespace
@@ -114,16 +113,8 @@ int WriteTodoReport(TodoStore& store, const char* fileName, ReportHeader* header
   CopyFixedText(header->findText, search.c_str());
 
   ReportLineCallback lineMode = GetReportLineCallback();
-  FileHandle file = kNoFile;
-  if (!lineMode) {
-    file = CreateNewFile(fileName ? fileName : "");
-    if (file == kNoFile) return 0;
-    ReportHeader blank{};
-    if (WriteFileBytes(file, &blank, sizeof blank) != sizeof blank) {
-      CloseFile(file);
-      return 0;
-    }
-  }
+  ReportFile report;
+  if (!lineMode && !report.Create(fileName ? fileName : "")) return kReportFailed;
   int from = GetDayIndex(header->fromYear, header->fromMonth, 1);
   int to = GetDayIndex(header->toYear, header->toMonth,
                        std::max(GetDaysInMonth(header->toYear, header->toMonth), 1));
@@ -136,15 +127,12 @@ int WriteTodoReport(TodoStore& store, const char* fileName, ReportHeader* header
     if (width > header->columnWidths[textColumn]) header->columnWidths[textColumn] = width;
     std::string text;
     if (!ReadListedTodoText(item, &text)) continue;
-    int written = WriteRow(file, *header, item, text, lineMode, texts);
+    int written = WriteRow(report, *header, item, text, lineMode, texts);
     if (written == 1) ++header->rowCount;
     ok = written >= 0;
   }
-  if (lineMode) return 1;
-  ok = ok && SeekFile(file, 0, kSeekStart) >= 0 &&
-       WriteFileBytes(file, header, sizeof *header) == sizeof *header;
-  CloseFile(file);
-  return ok ? 1 : 0;
+  if (lineMode) return kReportWritten;
+  return ok ? report.Finish(*header) : kReportFailed;
 }
 
 int SearchTodoItems(TodoStore& store, char* search, int fromYear, int fromMonth, int fromDay,

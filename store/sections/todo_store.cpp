@@ -8,6 +8,8 @@
 #include "store/engine/fixed_text.h"
 #include "store/engine/item_access.h"
 #include "store/engine/item_file.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/today.h"
 #include "store/engine/unique_ids.h"
 #include "store/engine/user_settings.h"
@@ -71,6 +73,16 @@ bool TodoStore::ReadHead(DayIndexEntry* entry) const {
   return TheDayIndexTable().GetEntry(entry, kTodoDayIndex) == 1;
 }
 
+namespace {
+
+void AnnounceTodo(const TodoItem& item) {
+  AnnounceStoreChange(StoreChange{kSectionTodo, item.recordPosition,
+                                  GetDayIndex(item.startYear, item.startMonth, item.startDay),
+                                  GetDayIndex(item.endYear, item.endMonth, item.endDay)});
+}
+
+}  // namespace
+
 void TodoStore::Announce() const {
   if (reloadListener_) reloadListener_();
 }
@@ -94,6 +106,7 @@ int TodoStore::InsertTodoRecord(TodoItem* item, const char* text, std::int32_t t
     Flush();
     if (reload) ReloadTodoList();
   }
+  AnnounceTodo(*item);
   return 1;
 }
 
@@ -104,6 +117,7 @@ int TodoStore::DeleteTodoRecord(const TodoItem& item, bool reload) {
   ReleaseUniqueId(item.id);
   Flush();
   if (reload) ReloadTodoList();
+  AnnounceTodo(item);
   return 1;
 }
 
@@ -130,6 +144,8 @@ int TodoStore::ReplaceTodoRecord(const TodoItem& old, TodoItem* item, const char
                         kChainAllowEqual) == 1) {
     item->recordPosition = CurrentRecordOffset();
     Flush();
+    AnnounceTodo(old);
+    AnnounceTodo(*item);
     return 1;
   }
   *restoredPosition = InsertIntoDaySlot(kTodoDayIndex, DayField::Todo, &oldRecord, oldText.data(),
@@ -137,6 +153,7 @@ int TodoStore::ReplaceTodoRecord(const TodoItem& old, TodoItem* item, const char
                           ? CurrentRecordOffset()
                           : -1;
   Flush();
+  AnnounceTodo(old);  // it may lie elsewhere now, or be gone
   return -1;
 }
 

@@ -59,10 +59,8 @@ bool IsLinkingBusy() {
 
 void NewExpense(HWND frame) {
   if (EditNewExpense(frame) != 1) return;
-  RefreshPreviewLists(kSectionExpenses);
   RefreshExpensesView();
   PlayEventSound(1);
-  RefreshPlannerMarks();
 }
 
 void ForwardToActiveSection(HWND frame, WPARAM wParam, LPARAM lParam) {

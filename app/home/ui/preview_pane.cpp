@@ -21,6 +21,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/anniversary_store.h"
 
@@ -55,6 +56,24 @@ struct PreviewPane {
 PreviewPane& Pane() {
   static PreviewPane pane;
   return pane;
+}
+
+// The lists show to-dos, anniversaries, projects and expenses: a stored change of one of those
+// refills its list.
+StoreChangeSubscription& StoreChanges() {
+  static StoreChangeSubscription subscription;
+  return subscription;
+}
+
+void OnStoreChange(const StoreChange& change) {
+  switch (change.section) {
+    case kSectionTodo:
+    case kSectionAnniversary:
+    case kSectionPlanner:
+    case kSectionExpenses:
+      RefreshPreviewLists(change.section);
+      break;
+  }
 }
 
 HFONT ItemFont() {
@@ -130,10 +149,8 @@ void OpenExpense(std::int32_t id) {
   } else {
     store->AddExpense(copy);
   }
-  RefreshPreviewLists(kSectionExpenses);
   RefreshExpensesView();
   PlayEventSound(1);
-  RefreshPlannerMarks();
 }
 
 void OpenEntry(int listId, const std::string& entry) {
@@ -386,6 +403,7 @@ LRESULT CALLBACK PreviewPaneProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_CREATE:
       Pane().window = window;
       CreateChildren(window);
+      StoreChanges().Listen(OnStoreChange);
       return 0;
     case WM_SIZE:
       PlaceChildren(window);
@@ -426,6 +444,7 @@ LRESULT CALLBACK PreviewPaneProc(HWND window, UINT message, WPARAM wParam, LPARA
       return 0;
     case WM_DESTROY:
       if (Pane().window == window) {
+        StoreChanges().Cancel();
         Pane().window = nullptr;
         for (HWND& list : Pane().lists) list = nullptr;
         Pane().button = nullptr;

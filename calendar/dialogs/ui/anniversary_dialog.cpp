@@ -161,10 +161,7 @@ INT_PTR CALLBACK AnniversaryDialogProc(HWND dialog, UINT message, WPARAM wParam,
 
 int ShowAnniversaryDialog(HWND owner, const AnniversaryRecord* record, const char* text,
                           std::int32_t position, int day, int month) {
-  if (Shell().linking) {
-    ShowInfoById(Shell().frame, IDS_LINKING_REFUSES_DATA);
-    return 0;
-  }
+  if (RefusedWhileLinking(Shell().frame)) return 0;
   AnniversaryCall call;
   if (text) call.text.assign(text, strnlen(text, 2023));
   if (record) {
@@ -181,9 +178,7 @@ int ShowAnniversaryDialog(HWND owner, const AnniversaryRecord* record, const cha
                       AnniversaryDialogProc, reinterpret_cast<LPARAM>(&call));
   if (result != 1) return 0;
   GoToAnniversary(call.record, 2, true);
-  RefreshPreviewLists(kSectionAnniversary);
   PlayEventSound(1);
-  RefreshPlannerMarks();
   return 1;
 }
 

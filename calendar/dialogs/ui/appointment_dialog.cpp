@@ -442,10 +442,7 @@ int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const ch
                           const std::int8_t* startMinute, const std::int8_t* startFlag,
                           const std::int8_t* endHour, const std::int8_t* endMinute,
                           const std::int8_t* endFlag) {
-  if (Shell().linking) {
-    ShowInfoById(Shell().frame, IDS_LINKING_REFUSES_DATA);
-    return 0;
-  }
+  if (RefusedWhileLinking(Shell().frame)) return 0;
   ClearPendingItemNote();
   AppointmentCall call;
   if (text) call.text.assign(text, strnlen(text, 2023));
@@ -487,7 +484,6 @@ int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const ch
     if (call.stored) PlayEventSound(1);
   }
   g_keepView = 0;
-  RefreshPlannerMarks();
   g_lastSavedId = call.record.uniqueId;
   ClearPendingItemNote();
   return 1;

@@ -203,10 +203,7 @@ INT_PTR CALLBACK NoteDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 int ShowNoteDialog(HWND owner, const NoteRecord* record, const char* text, int) {
-  if (Shell().linking) {
-    ShowInfoById(Shell().frame, IDS_LINKING_REFUSES_DATA);
-    return 0;
-  }
+  if (RefusedWhileLinking(Shell().frame)) return 0;
   NoteCall call;
   if (text) std::strncpy(call.text.data(), text, kNoteTextLimit);
   if (record) {
@@ -224,7 +221,6 @@ int ShowNoteDialog(HWND owner, const NoteRecord* record, const char* text, int) 
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   SelectNote(call.record, 2);
   PlayEventSound(1);
-  RefreshPlannerMarks();
   SetCursor(old);
   return 1;
 }

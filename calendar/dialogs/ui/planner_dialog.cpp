@@ -248,10 +248,7 @@ INT_PTR CALLBACK PlannerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 int ShowPlannerDialog(HWND owner, const PlannerProjectRecord* record, const char* text,
                       const int* presets, int flag) {
-  if (Shell().linking) {
-    ShowInfoById(Shell().frame, IDS_LINKING_REFUSES_DATA);
-    return 0;
-  }
+  if (RefusedWhileLinking(Shell().frame)) return 0;
   PlannerCall call;
   if (text) call.text.assign(text, strnlen(text, 2023));
   if (presets) std::memcpy(call.presets, presets, sizeof call.presets);
@@ -264,7 +261,6 @@ int ShowPlannerDialog(HWND owner, const PlannerProjectRecord* record, const char
   INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PLANNER_ITEM),
                                    owner, PlannerDialogProc, reinterpret_cast<LPARAM>(&call));
   if (result != 1) return 0;
-  RefreshPreviewLists(kSectionPlanner);
   GoToPlannerProject(call.record.id, call.record.startYear, 1, 0);
   if (flag) PlayEventSound(1);
   return 1;

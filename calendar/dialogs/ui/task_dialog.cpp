@@ -275,10 +275,7 @@ int TodoDialogOpen() {
 }
 
 int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::int32_t position) {
-  if (Shell().linking) {
-    ShowInfoById(Shell().frame, IDS_LINKING_REFUSES_DATA);
-    return 0;
-  }
+  if (RefusedWhileLinking(Shell().frame)) return 0;
   TaskCall call;
   if (text) call.text.assign(text, strnlen(text, 2023));
   if (record) {
@@ -302,8 +299,6 @@ int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::
   if (result != 1) return 0;
   PlayEventSound(1);
   GoToTodoItem(call.record.id, 2, 1);
-  RefreshPreviewLists(kSectionTodo);
-  RefreshPlannerMarks();
   return 1;
 }
 

@@ -180,8 +180,6 @@ void ShowNewLinkDialog(HWND owner, int mode);
 int EditNewExpense(HWND owner);
 void RefreshPreviewLists(int kind);
 void RefreshExpensesView();
-// Reloads the planner's day marks after a change of data (sections/ui).
-void RefreshPlannerMarks();
 
 // The item editors on a stored item (its record, text and record position) or on a new one
 // (nulls and -1); 1 when the user confirmed and the item was stored. The appointment editor's

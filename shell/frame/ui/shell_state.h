@@ -56,6 +56,9 @@ struct ShellState {
 
 ShellState& Shell();
 
+// No data changes while the user links records: true, after telling the owner so, then.
+bool RefusedWhileLinking(HWND owner);
+
 // Messages and timers that several files use. A section window tells the frame that it was
 // destroyed with message 395 (wParam its code): a fixed number below WM_USER that the section
 // windows of every version send, so it keeps it; the frame's other private messages lie in

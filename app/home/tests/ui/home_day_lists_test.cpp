@@ -28,8 +28,10 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/today.h"
 #include "store/engine/view_dates.h"
+#include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/planner_store.h"
 #include "testsupport/test_folder.h"
@@ -305,6 +307,36 @@ TEST_F(PreviewPaneTest, AProjectWithoutTextShowsItsKeyName) {
   char key[kPlannerKeyNameSize] = {};
   ASSERT_EQ(GetPlannerKeyName(2, key), 1);
   EXPECT_EQ(projects[0], std::to_string(position) + " " + key);
+}
+
+TEST_F(PreviewPaneTest, AStoreWriteFromOutsideAnyViewRefillsTheOpenPane) {
+  ShowDate(15, 4, 2003);
+  ASSERT_EQ(Entries(List(kPreviewPlannerList)).size(), 2u);
+  ASSERT_EQ(Entries(List(kPreviewAnniversaryList)).size(), 1u);
+  PlannerProjectRecord project = {};
+  project.key = 1;
+  project.startDay = 14, project.startMonth = 4, project.startYear = 2003;
+  project.endDay = 16, project.endMonth = 4, project.endYear = 2003;
+  project.linkField = -1;
+  project.row = 3;
+  AnniversaryRecord anniversary{0, 4, 15, 1001};
+  {
+    StoreChangeBatch batch;  // as an import writes
+    ASSERT_EQ(InsertPlannerProject(&project, "Audit week", 11, nullptr), 1);
+    ASSERT_EQ(InsertAnniversary(&anniversary, "Founding day", 13), 1);
+    EXPECT_EQ(Entries(List(kPreviewPlannerList)).size(), 2u) << "nothing redrawn mid-batch";
+  }
+  std::vector<std::string> projects = Entries(List(kPreviewPlannerList));
+  EXPECT_EQ(projects.size(), 3u);
+  EXPECT_TRUE(std::any_of(projects.begin(), projects.end(), [](const std::string& e) {
+    return e.find("Audit week") != std::string::npos;
+  }));
+  EXPECT_EQ(Entries(List(kPreviewAnniversaryList)).size(), 2u);
+  ASSERT_EQ(DeletePlannerProject(project.id), 1);
+  EXPECT_EQ(Entries(List(kPreviewPlannerList)).size(), 2u);
+  DestroyWindow(pane_);
+  pane_ = nullptr;
+  ASSERT_EQ(InsertPlannerProject(&project, "After closing", 14, nullptr), 1);  // nobody listens
 }
 
 TEST_F(PreviewPaneTest, AWidthOf400GivesColumnsOf101) {

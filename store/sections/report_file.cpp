@@ -1,0 +1,27 @@
+#include "store/sections/report_file.h"
+
+ReportFile::~ReportFile() {
+  if (file_ != kNoFile) CloseFile(file_);
+}
+
+bool ReportFile::Create(const std::string& path) {
+  file_ = CreateNewFile(path);
+  ok_ = file_ != kNoFile && SeekFile(file_, kReportHeaderBytes, kSeekStart) == kReportHeaderBytes;
+  return ok_;
+}
+
+bool ReportFile::WriteRow(const std::string& row) {
+  if (!ok_) return false;
+  const auto size = static_cast<std::int32_t>(row.size());
+  ok_ = WriteFileBytes(file_, row.data(), size) == size;
+  return ok_;
+}
+
+int ReportFile::Finish(const ReportHeader& header) {
+  if (file_ == kNoFile) return kReportFailed;
+  ok_ = ok_ && SeekFile(file_, 0, kSeekStart) == 0 &&
+        WriteFileBytes(file_, &header, kReportHeaderBytes) == kReportHeaderBytes;
+  ok_ = CloseFile(file_) != 0 && ok_;
+  file_ = kNoFile;
+  return ok_ ? kReportWritten : kReportFailed;
+}
