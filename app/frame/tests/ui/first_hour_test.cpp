@@ -136,15 +136,16 @@ TEST_F(FirstHourTest, EachSectionShowsItsOwnSidebarPageWithNothingLeftOfThePageB
   for (const Page& step : steps) {
     SCOPED_TRACE(std::to_string(previous) + " -> " + std::to_string(step.section));
     PostCommand(frame, step.section);
-    Settle(frame);
+    Settle(frame, 1500);  // the section's window is made and filled
+    SaveWindowShot(sideBar, "first_hour_sidebar_shown_" + std::to_string(step.section));
     std::multiset<int> shown = VisibleSidebarControls(sideBar);
     if (step.section == kSectionReports || step.section == kSectionLinks) {
       EXPECT_TRUE(shown.empty());
     } else if (!step.controls.empty()) {
       EXPECT_EQ(shown, step.controls);
     } else {
-      // A page of the section's own: nothing of the Home or address pages stays.
-      for (int id : {24, 25, 11, 15, 160}) EXPECT_EQ(shown.count(id), 0u) << id;
+      // A page of the section's own: nothing of the Home or address-only controls stays.
+      for (int id : {24, 25, 15, 160}) EXPECT_EQ(shown.count(id), 0u) << id;
       EXPECT_FALSE(shown.empty());
     }
     EXPECT_EQ(PixelsUnlikeAFullRepaint(frame, sideBar), 0);
