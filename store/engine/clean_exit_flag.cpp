@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/file_io.h"
+#include "store/engine/replace_file.h"
 
 namespace {
 
@@ -27,16 +28,10 @@ int CheckCleanExitFlag(const std::string& databaseFolder) {
 }
 
 int CreateCleanExitFlag() {
-  FileHandle file = CreateNewFile(g_flagPath);
-  if (file == kNoFile) return 0;
+  // The flag is written beside its name and takes the name whole: a run cut off here leaves
+  // no flag or a flag holding "running", never an empty file.
   const std::int8_t running = 0;
-  bool written = WriteFileBytes(file, &running, 1) == 1;
-  CloseFile(file);
-  if (!written) return 0;
-  file = OpenExistingFile(g_flagPath, kAccessReadWrite, kShareNone);
-  if (file == kNoFile) return 0;
-  CloseFile(file);
-  return 1;
+  return ReplaceFileContents(g_flagPath, &running, 1) ? 1 : 0;
 }
 
 int SetSessionRunning() {

@@ -59,5 +59,7 @@ struct LinkEndBounds {
 
 // Creates "veza.tmp" in the folder from the live, valid records of "link.fl" (both ends of a
 // known section, each key pointing into its file) and counts them. 1, or -1 when a file cannot
-// be created, opened, read whole or written.
-int DumpLinkTable(const std::string& folder, const LinkEndBounds& bounds, LinkEndCounts* counts);
+// be created, opened, read whole or written. With salvage (the repair's own dump) a table that
+// cannot be read, or its partial last record, costs those links only and is noted as lost.
+int DumpLinkTable(const std::string& folder, const LinkEndBounds& bounds, LinkEndCounts* counts,
+                  bool salvage = false);

@@ -2,6 +2,9 @@
 // command line, which the dialog "Util" dumps and rebuilds before the main program starts again.
 #include <windows.h>
 
+#include <cstdio>
+#include <string>
+
 #include "shell/frame/tool_launch.h"
 #include "tools/maintenance/database_choice.h"
 #include "tools/maintenance/maintenance_files.h"
@@ -15,6 +18,24 @@
 namespace {
 
 constexpr char kMutexName[] = "OrvaneTavrin95_45";
+
+// What the repair could not keep, for the user; empty when it kept everything.
+std::string DescribeLosses(const RepairLosses& losses) {
+  std::string report;
+  char text[1024];
+  if (!losses.files.empty()) {
+    std::string files;
+    for (const std::string& name : losses.files) files += (files.empty() ? "" : ", ") + name;
+    std::snprintf(text, sizeof text, LoadToolString(IDS_UTIL_LOST_FILES).c_str(), files.c_str());
+    report = text;
+  }
+  if (losses.correctedAppointments > 0) {
+    std::snprintf(text, sizeof text, LoadToolString(IDS_UTIL_CORRECTED).c_str(),
+                  losses.correctedAppointments);
+    report += (report.empty() ? "" : "\n\n") + std::string(text);
+  }
+  return report;
+}
 
 int RunTool(HINSTANCE instance, const char* commandLine) {
   DatabaseChoice database;
@@ -30,9 +51,11 @@ int RunTool(HINSTANCE instance, const char* commandLine) {
   work.countRecords = ReadConversionMarker(database.folder).present;
   work.run = [&database](PassProgress* progress) {
     UtilOutcome outcome;
-    switch (RunRepair(database.folder, progress)) {
+    RepairLosses losses;
+    switch (RunRepair(database.folder, progress, DefaultRepairPasses(), &losses)) {
       case RepairOutcome::kStartMainProgram:
         outcome.startNext = true;
+        outcome.report = DescribeLosses(losses);
         break;
       case RepairOutcome::kDumpDamaged:
         outcome.message = {IDS_UTIL_DUMP_DAMAGED, IDS_UTIL_CAPTION};

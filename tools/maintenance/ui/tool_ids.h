@@ -24,6 +24,8 @@
 #define IDS_UTIL_ALREADY_OPEN 2
 #define IDS_UTIL_NOT_FOUND 7
 #define IDS_UTIL_DUMP_DAMAGED 9
+#define IDS_UTIL_LOST_FILES 16  // "%s": the files the repair could not save whole
+#define IDS_UTIL_CORRECTED 17   // "%d": appointments kept with a field put right
 
 // Texts of the converters (velmor.rc).
 #define IDS_CONVERT_CAPTION 20
