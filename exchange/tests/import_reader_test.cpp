@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -160,10 +161,10 @@ TEST_F(ImportReaderTest, AllDayEventReadsOnlyZeroOrOne) {
     const char* field;
     std::int32_t stored;
   } cases[] = {{"0", 0}, {"1", 1}, {"2", 0}, {"7", 0}, {"-1", 0}, {"x", 0}};
-  std::string bytes;
+  std::string bytes = "Date,Start Time,All day event,Description\r\n";  // the header line
   int hour = 10;
   for (const auto& c : cases)
-    bytes += "4/6/2003," + std::to_string(hour++) + ":00," + c.field + ",line\r\n";
+    bytes += "4/6/2003," + std::to_string(hour++) + ":00," + c.field + ",line " + c.field + "\r\n";
   ExchangeOptions options = Options(kSectionCalendar, {}, "allday.csv");
   WriteFile(options.file, bytes);
   ImportRecord map{};
@@ -171,15 +172,14 @@ TEST_F(ImportReaderTest, AllDayEventReadsOnlyZeroOrOne) {
        {kCalendarTargetDate, kCalendarTargetStart, kCalendarTargetAllDay, kCalendarTargetText})
     map.fields[map.fieldCount++].target = target;
   ASSERT_EQ(ImportTextFile(&options, map, kDateOrderMonthFirst, kClockTwentyFourHours), 6);
-  std::vector<std::int32_t> stored;
+  std::map<std::string, std::int32_t> stored, expected;  // by text
   AppointmentReader reader;
   std::vector<char> text(1024);
   reader.WalkDay(GetDayIndex(2003, 4, 6), text.data(), 1000,
-                 [&](const AppointmentRecord& record, std::int32_t, const char*) {
-                   stored.push_back(record.allDayKind);
+                 [&](const AppointmentRecord& record, std::int32_t, const char* line) {
+                   stored[line] = record.allDayKind;
                    return true;
                  });
-  std::vector<std::int32_t> expected;
-  for (const auto& c : cases) expected.push_back(c.stored);
+  for (const auto& c : cases) expected[std::string("line ") + c.field] = c.stored;
   EXPECT_EQ(stored, expected);
 }
