@@ -122,7 +122,8 @@ int OpenAddressBase(const std::string& dataFile,
                                                       kCardsPerPageKey, kDefaultCardsPerPage));
   }
   if (table.Open(dataFile, kAddressRecordSize) != 0) return -1;
-  if (AddIndexes(table, indexFiles) != 0) {
+  // A free slot that names a live contact would have the next new contact written over it.
+  if (AddIndexes(table, indexFiles) != 0 || table.DropUnsoundFreeSlots() < 0) {
     table.Close();
     return -1;
   }

@@ -31,8 +31,8 @@ AddressBase& TheAddressBase();
 
 // Reads the cards per page, opens the table with its indexes 1..11 (each missing or damaged
 // index is built anew from the records) and sets group filter 50 and sort index 2; the address
-// list is built when it is first read. 1, or -1 when the table or an index cannot be opened
-// (closed again then).
+// list is built when it is first read; free slots that name no free record are dropped. 1, or
+// -1 when the table or an index cannot be opened (closed again then).
 int OpenAddressBase(const std::string& dataFile,
                     const std::string (&indexFiles)[kAddressIndexCount]);
 // Opens the table again on the files of the last OpenAddressBase; 1, or -1.

@@ -64,6 +64,9 @@ constexpr DefaultGroup kDefaultGroups[] = {
 struct GroupStore {
   MemoryBlock block;  // the six groups, as in the file
   std::string path;
+  // False when the file was shorter than its groups: the copy's zeros are not the groups that
+  // are missing, so it is never written over the file.
+  bool whole = true;
 };
 GroupStore g_store;
 
@@ -73,6 +76,7 @@ bool IsGroupIndex(int i) {
 
 // Writes the whole copy from the file's start; a failure is not reported.
 void WriteStore() {
+  if (!g_store.whole) return;
   FileHandle file = OpenExistingFile(g_store.path, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return;
   auto* bytes = g_store.block.Lock();
@@ -87,6 +91,7 @@ int OpenGroupStore(const std::string& path) {
   g_store.block.Free();
   g_store.block.Allocate(kGroupFileSize);
   g_store.path = path;
+  g_store.whole = true;
   FileHandle file = kNoFile;
   switch (OpenOrCreateFile(path, &file)) {
     case OpenOrCreateResult::kOpened:
@@ -104,9 +109,10 @@ int OpenGroupStore(const std::string& path) {
     case OpenOrCreateResult::kCannotReopen:
       ExitWithDatabaseError(2);
   }
-  // A short file leaves the rest of the copy zero-filled.
+  // A short file leaves the rest of the copy zero-filled, and the file as it is.
   auto* bytes = static_cast<char*>(g_store.block.Lock());
-  if (SeekFile(file, 0, kSeekStart) == 0) ReadFileBytes(file, bytes, kGroupFileSize);
+  g_store.whole = SeekFile(file, 0, kSeekStart) == 0 &&
+                  ReadFileBytes(file, bytes, kGroupFileSize) == kGroupFileSize;
   g_store.block.Unlock();
   CloseFile(file);
   return 1;

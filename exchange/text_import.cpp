@@ -68,8 +68,10 @@ bool ParseCalendarImportRecord(const ImportRecord& record, const char* line,
     long lead = std::strtol(field.c_str(), nullptr, 10);
     if (lead >= 0 && lead <= kMaxLead) appointment->alarmLead = static_cast<std::uint8_t>(lead);
   }
+  // Only 0 and 1 are an "All day event" answer; a holiday kind (2 and up) is never imported,
+  // or a later change of holidays would delete the line as one of its own.
   if (JoinMappedField(record, line, lineLength, kCalendarTargetAllDay, &field) && !field.empty())
-    appointment->allDayKind = static_cast<std::int32_t>(std::strtol(field.c_str(), nullptr, 10));
+    appointment->allDayKind = std::strtol(field.c_str(), nullptr, 10) == 1 ? 1 : 0;
   bool described = JoinMappedField(record, line, lineLength, kCalendarTargetText, &field);
   if (described && !field.empty())
     text->assign(field, 0, kImportedTextChars);

@@ -59,6 +59,8 @@ bool FolderExists(const std::string& path);
 bool RemoveEmptyFolder(const std::string& path);
 // Names (not paths) of the plain files in a folder.
 bool ListFolderFiles(const std::string& path, std::vector<std::string>* names);
+// Names of the folders in a folder, without "." and "..".
+bool ListSubfolders(const std::string& path, std::vector<std::string>* names);
 
 // Path text: the separator of the platform, and joining a folder with a relative name.
 extern const char kPathSeparator;

@@ -128,6 +128,7 @@ int ExpenseStore::LoadExpenses() {
     return 0;
   }
   count_ = 0;
+  cut_ = false;
   std::unique_ptr<ExpenseRecord[]> block(new ExpenseRecord[kRecordsPerRead]);
   std::int32_t offset = 0;
   bool more = SeekFile(file, 0, kSeekStart) == 0;
@@ -147,6 +148,9 @@ int ExpenseStore::LoadExpenses() {
     }
     more = whole == kRecordsPerRead;
   }
+  // A partial record at the end is damage the store cannot mend: the file is left as it is.
+  std::int32_t length = GetFileLength(file);
+  if (length < 0 || length % kRecordSize != 0) cut_ = true;
   CloseFile(file);
   if (currentIndex_ >= count_) currentIndex_ = count_ - 1;
   return 1;

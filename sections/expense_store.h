@@ -123,8 +123,9 @@ class ExpenseStore {
   // store/records/planner_day_marks.h); the number of days flagged.
   int MarkExpenseDays(int year, PlannerDayMark* marks) const;
 
-  // True when the file held more than 2000 live records: the store then holds the first 2000
-  // and never rewrites the file, which would lose the rest.
+  // True when the file held more than 2000 live records, or ends in a partial record: the store
+  // then holds the first 2000 (the whole records) and never rewrites the file, which would lose
+  // the rest.
   bool IsCut() const { return cut_; }
 
   const ExpenseRecord* GetExpenseRecords() const { return records_.get(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -151,4 +152,34 @@ TEST_F(ImportReaderTest, ExportImportsBackUnderBothDateOrders) {
     for (const auto& [record, stored] : after)
       ASSERT_EQ(reader.RemoveFromDaySlot(GetDayIndex(2003, 4, 5), DayField::Calendar, &record), 1);
   }
+}
+
+// "All day event" is a yes or no: any other number would make the line a holiday, which a later
+// change of holidays deletes.
+TEST_F(ImportReaderTest, AllDayEventReadsOnlyZeroOrOne) {
+  const struct {
+    const char* field;
+    std::int32_t stored;
+  } cases[] = {{"0", 0}, {"1", 1}, {"2", 0}, {"7", 0}, {"-1", 0}, {"x", 0}};
+  std::string bytes = "Date,Start Time,All day event,Description\r\n";  // the header line
+  int hour = 10;
+  for (const auto& c : cases)
+    bytes += "4/6/2003," + std::to_string(hour++) + ":00," + c.field + ",line " + c.field + "\r\n";
+  ExchangeOptions options = Options(kSectionCalendar, {}, "allday.csv");
+  WriteFile(options.file, bytes);
+  ImportRecord map{};
+  for (int target :
+       {kCalendarTargetDate, kCalendarTargetStart, kCalendarTargetAllDay, kCalendarTargetText})
+    map.fields[map.fieldCount++].target = target;
+  ASSERT_EQ(ImportTextFile(&options, map, kDateOrderMonthFirst, kClockTwentyFourHours), 6);
+  std::map<std::string, std::int32_t> stored, expected;  // by text
+  AppointmentReader reader;
+  std::vector<char> text(1024);
+  reader.WalkDay(GetDayIndex(2003, 4, 6), text.data(), 1000,
+                 [&](const AppointmentRecord& record, std::int32_t, const char* line) {
+                   stored[line] = record.allDayKind;
+                   return true;
+                 });
+  for (const auto& c : cases) expected[std::string("line ") + c.field] = c.stored;
+  EXPECT_EQ(stored, expected);
 }

@@ -33,6 +33,8 @@
 #define IDS_DATABASE_FILE_DENIED 1105       // "%s": a data file that cannot be written
 #define IDS_PASSWORD_FILE_DAMAGED 1106      // "org.fl" unreadable or of no known form
 #define IDS_DATA_FILE_NOT_SAVED 1107        // "%s": a data file could not be written at close
+#define IDS_DATA_FILE_DAMAGED 1108          // "%s": a data file that is not whole; Yes repairs
+#define IDS_USERS_FILE_DAMAGED 1109         // "%s": "orgusers.ini" unreadable; folders listed
 #define IDS_CANNOT_READ_PASSWORD 1116       // "org.fl" cannot be read
 #define IDS_CANNOT_WRITE_FILE 1117          // the users file or "org.fl" cannot be written
 #define IDS_CANNOT_DELETE_PASSWORD 1118     // "org.fl" cannot be deleted

@@ -7,6 +7,7 @@
 #include "platform/profile.h"
 #include "shell/frame/database_names.h"
 #include "store/engine/database_paths.h"
+#include "store/engine/item_file.h"
 
 namespace {
 
@@ -73,6 +74,33 @@ bool CreateUsersFile() {
   if (written && RenameFileByName(newPath, path)) return true;
   DeleteFileByName(newPath);
   return false;
+}
+
+bool IsUsersFileDamaged() {
+  FileHandle file = OpenExistingFile(GetUsersIniPath(), kAccessRead, kShareReadWrite);
+  if (file == kNoFile) return false;
+  std::int32_t length = GetFileLength(file);
+  CloseFile(file);
+  // A number never written reads as the fallback; two fallbacks tell a missing key apart.
+  return length != 0 && ReadProfileInt(GetUsersIniPath(), kUsersSection, kLastUserKey, -1) == -1 &&
+         ReadProfileInt(GetUsersIniPath(), kUsersSection, kLastUserKey, -2) == -2;
+}
+
+int RelistDatabaseFolders() {
+  std::vector<std::string> folders;
+  ListSubfolders(GetProgramFolderPath(), &folders);
+  int added = 0;
+  for (const std::string& name : folders) {
+    if (!FindListedDatabase(name).empty() ||
+        FileExists(JoinPath(MakeProgramPath(name), kItemFileName)) != 1)
+      continue;
+    NewDatabaseSlot slot = ChooseNewDatabaseSlot(name);
+    if (!slot.exists && AddDatabaseEntry(slot, name)) ++added;
+  }
+  // An empty list still gets its LASTUSER, so that the file no longer reads as damaged.
+  if (ReadProfileInt(GetUsersIniPath(), kUsersSection, kLastUserKey, -1) == -1)
+    WriteProfileInt(GetUsersIniPath(), kUsersSection, kLastUserKey, 0);
+  return added;
 }
 
 std::vector<std::string> ListDatabases() {

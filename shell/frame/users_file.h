@@ -20,6 +20,13 @@ bool UsersFileExists();
 // created.
 bool CreateUsersFile();
 
+// The users file is there and holds something, but no [USERS] LASTUSER number: its list of
+// databases is lost (it would read as empty).
+bool IsUsersFileDamaged();
+// Lists every folder of the program folder that holds a database ("organiz.fl") and is not
+// listed yet, so that a damaged users file costs no database; the number added.
+int RelistDatabaseFolders();
+
 // The names of the non-empty slots 1..LASTUSER, in slot order.
 std::vector<std::string> ListDatabases();
 int CountDatabases();

@@ -131,6 +131,36 @@ bool BTreeIndex::IsCleanFile(const std::string& fileName, int keyLength) {
   return read && header.keyLength == keyLength && IsSoundHeader(header, length);
 }
 
+std::int32_t BTreeIndex::HighestRecordOfFile(const std::string& fileName) {
+  FileHandle file = OpenExistingFile(fileName, kAccessRead, kShareReadWrite);
+  if (file == kNoFile) return -1;
+  IndexFileHeader header{};
+  std::int32_t length = GetFileLength(file);
+  std::int32_t highest = -1;
+  if (ReadFileBytes(file, &header, sizeof header) == static_cast<std::int32_t>(sizeof header) &&
+      IsSoundHeader(header, length)) {
+    // Every record number sits in a leaf: in its entries or, past the first leaf, in its
+    // leftmost slot. The walk takes no more steps than the file has pages.
+    highest = 0;
+    std::uint8_t bytes[kIndexPageSize];
+    IndexPage page(bytes, header.keyLength + 4);
+    std::int32_t steps = header.nextPage;
+    for (std::int32_t at = header.firstLeaf; at != 0 && highest >= 0; at = page.Right()) {
+      if (--steps < 0 || at < 1 || at >= header.nextPage ||
+          SeekFile(file, at * kIndexPageSize, kSeekStart) < 0 ||
+          ReadFileBytes(file, bytes, kIndexPageSize) != kIndexPageSize || page.Internal() != 0 ||
+          page.Count() < 0 || page.Count() > header.maxEntries) {
+        highest = -1;
+        break;
+      }
+      if (at != header.firstLeaf) highest = std::max(highest, page.Leftmost());
+      for (int i = 0; i < page.Count(); ++i) highest = std::max(highest, page.Value(i));
+    }
+  }
+  CloseFile(file);
+  return highest;
+}
+
 void BTreeIndex::Close() {
   if (!IsOpen()) return;
   if (!damaged_) {

@@ -51,6 +51,10 @@ class BTreeIndex {
   // Whether the file's header page describes a cleanly closed index of that key length that
   // fits the file, read without opening the index (its pages are checked only by Open).
   static bool IsCleanFile(const std::string& fileName, int keyLength);
+  // The highest record number a cleanly closed index file names (0 when it is empty), read
+  // without opening it; -1 when the file is missing, left open or its leaf chain is damaged
+  // (its table then builds it anew, so it names nothing).
+  static std::int32_t HighestRecordOfFile(const std::string& fileName);
   // Writes the changed pages and the header (open flag 0) and closes the file. When a write
   // fails the header keeps its open flag, so that the next Open refuses the file.
   void Close();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/file_io.h"
+#include "store/engine/replace_file.h"
 
 namespace {
 

@@ -9,13 +9,15 @@
 // Prepares the paths of "bck.fl" and of the "backup" folder in the database folder; 1 when
 // "bck.fl" exists, else 0.
 int CheckCleanExitFlag(const std::string& databaseFolder);
-// Creates "bck.fl" holding one 0 byte; 1, or 0 when it cannot be created or reopened.
+// Creates "bck.fl" holding one 0 byte, written under another name first so that no empty flag
+// is ever left; 1, or 0 when it cannot be created.
 int CreateCleanExitFlag();
 // Marks a run in progress (0); 1, or 0 when the file cannot be opened or written.
 int SetSessionRunning();
 // Marks a clean exit (1); 1, or 0 when the file cannot be opened or written.
 int SetCleanExit();
-// The flag byte as a signed value; 0 when the file cannot be opened or is empty.
+// The flag byte as a signed value; 0 when the file cannot be opened or is empty (an empty flag
+// means "not closed cleanly" here and to the repair tool alike).
 int ReadCleanExitFlag();
 // The path of a file of that name in the database's backup folder.
 std::string MakeBackupPath(const std::string& name);

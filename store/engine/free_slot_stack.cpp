@@ -1,6 +1,7 @@
 #include "store/engine/free_slot_stack.h"
 
 #include <cstring>
+#include <set>
 
 #include "store/engine/table_file.h"
 
@@ -74,6 +75,28 @@ std::int32_t FreeSlotStack::Pop() {
   }
   --top_;
   return entry.recordNumber;
+}
+
+int FreeSlotStack::DropUnsound(const std::function<bool(std::int32_t)>& sound) {
+  if (!IsOpen()) return -1;
+  std::vector<FreeSlotEntry> kept;
+  std::set<std::int32_t> seen;
+  for (int i = 0; i < top_; ++i) {
+    const FreeSlotEntry& entry = entries_[i];
+    if (entry.flag == 1 && seen.insert(entry.recordNumber).second && sound(entry.recordNumber))
+      kept.push_back(entry);
+  }
+  const int oldTop = top_;
+  const int dropped = oldTop - static_cast<int>(kept.size());
+  if (dropped == 0) return 0;
+  std::vector<FreeSlotEntry> before(entries_.begin(), entries_.begin() + oldTop);
+  for (int i = 0; i < oldTop; ++i) {
+    FreeSlotEntry entry =
+        i < static_cast<int>(kept.size()) ? kept[i] : FreeSlotEntry{0, before[i].recordNumber};
+    if (!WriteEntry(i, entry)) return -1;
+  }
+  top_ = static_cast<int>(kept.size());
+  return dropped;
 }
 
 int FreeSlotStack::IsRecordInUse(std::int32_t number) const {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ class FreeSlotStack {
   std::int32_t Pop();
   // 0 when the first entry with that number has flag 1, else 1.
   int IsRecordInUse(std::int32_t number) const;
+  // Drops every free number that sound refuses, and every repeat of a number, keeping the
+  // order of the rest; the places freed at the top become leftovers. The count dropped, or -1
+  // when an entry could not be rewritten.
+  int DropUnsound(const std::function<bool(std::int32_t)>& sound);
   // For numbers 1..last: true where IsRecordInUse would answer 0.
   std::vector<bool> FreeNumbers(std::int32_t last) const;
 

@@ -21,15 +21,15 @@ bool InChainArea(std::int64_t position, std::int64_t size, std::int64_t length) 
   return position >= kFirstChainPosition && size >= 0 && position + size <= length;
 }
 
-// Every record of the chain inside the file, and no more records than the file can hold (a
-// loop is damage too).
-bool ChainFits(FileHandle file, std::int32_t length, std::int32_t head) {
+// Every record of the chain, its fixed part of fixedSize bytes and its text, inside the file,
+// and no more records than the file can hold (a loop is damage too).
+bool ChainFits(FileHandle file, std::int32_t length, std::int32_t head, std::int32_t fixedSize) {
   std::int64_t steps = (length - kFirstChainPosition) / sizeof(ChainRecordHeader);
   for (std::int32_t at = head; at != kNoChain; --steps) {
     ChainRecordHeader header;
     if (steps <= 0 || !InChainArea(at, sizeof header, length) ||
-        positioned_io::ReadAt(file, at, &header, sizeof header) != 1 ||
-        !InChainArea(at, std::int64_t{sizeof header} + header.textLength, length))
+        positioned_io::ReadAt(file, at, &header, sizeof header) != 1 || header.textLength < 0 ||
+        !InChainArea(at, std::int64_t{sizeof header} + fixedSize + header.textLength, length))
       return false;
     at = header.next;
   }
@@ -38,7 +38,7 @@ bool ChainFits(FileHandle file, std::int32_t length, std::int32_t head) {
 
 // Every head of the whole entries the bytes hold leads to a chain inside the file.
 bool HeadsFit(FileHandle file, std::int32_t length, const std::uint8_t* index,
-              std::size_t indexBytes) {
+              std::size_t indexBytes, ChainFixedSize fixedSize) {
   std::size_t entries = indexBytes / kDayIndexEntrySize;
   for (std::size_t i = 0; i < entries; ++i) {
     DayIndexEntry entry;
@@ -50,7 +50,8 @@ bool HeadsFit(FileHandle file, std::int32_t length, const std::uint8_t* index,
         if (!IsSoundSpecialValue(slot, head)) return false;
         continue;
       }
-      if (head != kNoChain && !ChainFits(file, length, head)) return false;
+      std::int32_t fixed = fixedSize ? fixedSize(static_cast<int>(i), field) : 0;
+      if (head != kNoChain && !ChainFits(file, length, head, fixed)) return false;
     }
   }
   return true;
@@ -78,10 +79,10 @@ bool IsUnfinishedItemFile(const std::uint8_t* index, std::int32_t length,
                           const std::string& mapPath) {
   // A short file can hold no chain record, so every head must be empty.
   return length >= 0 && length < kDayIndexBytes && !NameExists(mapPath) &&
-         HeadsFit(kNoFile, length, index, static_cast<std::size_t>(length));
+         HeadsFit(kNoFile, length, index, static_cast<std::size_t>(length), nullptr);
 }
 
-ItemFileState CheckItemFile(const std::string& databaseFolder) {
+ItemFileState CheckItemFile(const std::string& databaseFolder, ChainFixedSize fixedSize) {
   std::string path = JoinPath(databaseFolder, kItemFileName);
   if (!NameExists(path)) return ItemFileState::kMissing;
   FileHandle file = OpenExistingFile(path, kAccessRead, kShareReadWrite);
@@ -98,9 +99,10 @@ ItemFileState CheckItemFile(const std::string& databaseFolder) {
       state = IsUnfinishedItemFile(index.data(), length, mapPath) ? ItemFileState::kUnfinished
                                                                   : ItemFileState::kDamaged;
     else
-      state = HeadsFit(file, length, index.data(), index.size()) && HolesFit(mapPath, length)
-                  ? ItemFileState::kSound
-                  : ItemFileState::kDamaged;
+      state =
+          HeadsFit(file, length, index.data(), index.size(), fixedSize) && HolesFit(mapPath, length)
+              ? ItemFileState::kSound
+              : ItemFileState::kDamaged;
   }
   CloseFile(file);
   return state;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/engine/item_file.h"
+
 enum class ItemFileState {
   kMissing,     // no "organiz.fl": a new database
   kUnfinished,  // shorter than the day index, no record and no free-space map yet
@@ -17,7 +19,13 @@ enum class ItemFileState {
   kUnreadable,  // there, but it cannot be opened or read
 };
 
-ItemFileState CheckItemFile(const std::string& databaseFolder);
+// The size of the fixed part of the records of the chain that starts at a field of a day slot
+// (the stores above the engine know it); 0 when unknown.
+using ChainFixedSize = std::int32_t (*)(int daySlot, DayField field);
+
+// A chain record counts as inside the file with its header, its fixed part (when fixedSize
+// knows it) and its text.
+ItemFileState CheckItemFile(const std::string& databaseFolder, ChainFixedSize fixedSize = nullptr);
 
 // For a file of that length, shorter than its day index, whose bytes are at index: true when it
 // is a new file whose creation was cut off (no free-space map at mapPath yet, every head present

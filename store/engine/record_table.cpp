@@ -153,6 +153,43 @@ void RecordTable::RefreshEnds(ChainedIndex& chained) {
   chained.lastRecord = chained.index->Last();
 }
 
+bool RecordTable::IsIndexed(std::int32_t number) {
+  if (ReadRecordAt(stored_.data(), number) != 0) return false;
+  for (ChainedIndex& chained : indexes_) {
+    BTreeIndex& index = *chained.index;
+    const std::uint8_t* key = stored_.data() + chained.keyOffset;
+    for (std::int32_t at = index.Search(key); at != -1; at = index.Next()) {
+      const std::uint8_t* found = index.CurrentKey();
+      if (found == nullptr || chained.compare(found, key, chained.keyLength) != 0) break;
+      if (at == number) return true;
+    }
+  }
+  return false;
+}
+
+int RecordTable::DropUnsoundFreeSlots() {
+  if (!IsOpen()) return -1;
+  if (freeSlots_.Count() == 0) return 0;
+  if (!LoadAll()) return -1;
+  int dropped = freeSlots_.DropUnsound([this](std::int32_t number) {
+    return number >= 1 && number < nextNewRecord_ && !IsIndexed(number);
+  });
+  for (ChainedIndex& chained : indexes_) RefreshEnds(chained);
+  return dropped;
+}
+
+bool RecordTable::FilesAgree(const std::string& dataFileName, int recordSize,
+                             const std::vector<std::string>& indexFileNames) {
+  FileHandle data = OpenExistingFile(dataFileName, kAccessRead, kShareReadWrite);
+  if (data == kNoFile) return true;
+  std::int32_t length = GetFileLength(data);
+  CloseFile(data);
+  if (recordSize < 1 || length < 0 || length % recordSize != 0) return false;
+  for (const std::string& name : indexFileNames)
+    if (BTreeIndex::HighestRecordOfFile(name) > length / recordSize) return false;
+  return true;
+}
+
 int RecordTable::SelectIndex(int keyNumber) {
   current_ = -1;
   for (std::size_t i = 0; i < indexes_.size(); ++i) {

@@ -52,6 +52,16 @@ class RecordTable {
   // not fit in a record.
   int AddIndex(int keyNumber, const std::string& indexFileName, int keyOffset, int keyLength,
                KeyCompare compare, int refuseDuplicates);
+  // Checks the free-slot stack against the records once the indexes are added: a number out
+  // of the file's range, named twice, or naming a record an index holds is dropped (and the
+  // stack file rewritten), so that no insert ever overwrites a live record. The count
+  // dropped, or -1 when the indexes or the stack cannot be read or written.
+  int DropUnsoundFreeSlots();
+  // A read-only look before an open: false when the data file holds a partial record or is
+  // shorter than a record number that one of its cleanly closed index files names (new
+  // records would take numbers the index still gives to old ones). A missing file agrees.
+  static bool FilesAgree(const std::string& dataFileName, int recordSize,
+                         const std::vector<std::string>& indexFileNames);
   // 0, or -1 (no index current) when there is no such index or it cannot be read or rebuilt.
   int SelectIndex(int keyNumber);
   void DeselectIndex();
@@ -130,6 +140,8 @@ class RecordTable {
   bool Load(ChainedIndex& chained);
   bool LoadAll();
   bool HoldsRecord(std::int32_t number) const;
+  // True when an index names record number (read into stored_).
+  bool IsIndexed(std::int32_t number);
   // Reads record number (a cursor's answer, -1 for none) and makes it current.
   int ReadAsCurrent(void* record, std::int32_t number);
   bool WriteData(std::int32_t number, const void* record, bool* reachedFile);

@@ -245,9 +245,15 @@ void WriteSound(int on) {
   g_sound = WriteSwitch("Sound", "sound", on);
 }
 
+namespace {
+constexpr int kDefaultCompactKilobytes = 200;
+}
+
 int ReadCompactThreshold() {
-  int kilobytes = ReadInt("EmptySize", "EmptySize", 200);
+  int kilobytes = ReadInt("EmptySize", "EmptySize", kDefaultCompactKilobytes);
   if (kilobytes == -1) return -1;
+  // A threshold of no bytes or fewer would ask at every start: it is the default.
+  if (kilobytes < 1) kilobytes = kDefaultCompactKilobytes;
   long long bytes = static_cast<long long>(kilobytes) * 1024;
   if (bytes > INT_MAX) return INT_MAX;
   if (bytes < INT_MIN) return INT_MIN;
@@ -255,7 +261,7 @@ int ReadCompactThreshold() {
 }
 
 int ReadCompactChoice() {
-  switch (ReadInt("EmptySize", "EmptySize", 200)) {
+  switch (ReadInt("EmptySize", "EmptySize", kDefaultCompactKilobytes)) {
     case 100:
       return 10;
     case 200:

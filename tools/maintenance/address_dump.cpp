@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "store/engine/sync_stamp.h"
 #include "tools/maintenance/dump_record.h"
+#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/whole_file.h"
 
 namespace {
@@ -111,14 +112,27 @@ int CountGroupFields(const GroupFile& groups, const AddressLayout& layout, int g
 }
 
 int DumpAddressBook(const std::string& folder, const AddressLayout& layout,
-                    const LinkEndCounts& links, DumpOutput* out, const GroupFile* givenGroups) {
+                    const LinkEndCounts& links, DumpOutput* out, const GroupFile* givenGroups,
+                    bool salvage) {
+  // Salvaging, a short group file keeps the groups it holds whole (the contacts of the others
+  // cannot be placed), and an address table that cannot be read costs its records only.
   GroupFile read;
-  if (!givenGroups && (ReadWholeFileBytes(JoinPath(folder, "adress.op"), &read) != 1 ||
-                       read.size() < static_cast<std::size_t>(layout.GroupFileSize())))
-    return -1;
+  const auto groupBytes = static_cast<std::size_t>(layout.GroupFileSize());
+  if (!givenGroups &&
+      (ReadWholeFileBytes(JoinPath(folder, "adress.op"), &read) != 1 || read.size() < groupBytes)) {
+    if (!salvage) return -1;
+    NoteLostFile(folder, "adress.op");
+    read.resize(groupBytes, 0);
+  }
   const GroupFile& groups = givenGroups ? *givenGroups : read;
   std::vector<char> addresses;
-  if (ReadWholeFileBytes(JoinPath(folder, "adress.fl"), &addresses) != 1) return -1;
+  if (ReadWholeFileBytes(JoinPath(folder, "adress.fl"), &addresses) != 1) {
+    if (!salvage) return -1;
+    if (NameExists(JoinPath(folder, "adress.fl"))) NoteLostFile(folder, "adress.fl");
+    addresses.clear();
+  }
+  if (salvage && addresses.size() % static_cast<std::size_t>(layout.recordSize) != 0)
+    NoteLostFile(folder, "adress.fl");
   FreeSlotList freeSlots;
   freeSlots.Load(JoinPath(folder, "adress.emp"));
 

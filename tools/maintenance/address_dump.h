@@ -40,9 +40,11 @@ int CountGroupFields(const GroupFile& groups, const AddressLayout& layout, int g
 // least 3 named fields and its link field is -1 or more (then recounted from the links). 1 when
 // every whole record was handled; -1 when "adress.fl" or the groups cannot be read whole or the
 // dump cannot be written. groups may be given (an old database without "adress.op"); else
-// "adress.op" is read.
+// "adress.op" is read. With salvage (the repair's own dump) a file that cannot be read whole
+// costs only what it could not give, and is noted as lost (repair_losses.h).
 int DumpAddressBook(const std::string& folder, const AddressLayout& layout,
-                    const LinkEndCounts& links, DumpOutput* out, const GroupFile* groups = nullptr);
+                    const LinkEndCounts& links, DumpOutput* out, const GroupFile* groups = nullptr,
+                    bool salvage = false);
 
 // For a 2.x or 4.x database without "adress.op": one group "Old Addresses" (id 0) with the ten
 // fields "Field 1" to "Field 10", and every address put into it.

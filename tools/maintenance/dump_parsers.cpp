@@ -168,13 +168,25 @@ bool ParseAppointment(Fields* f, const DumpVariant& variant, ParsedRecord* p) {
   }
   if (!IsStoreDate(date)) return false;
   r.day = date.day, r.month = date.month, r.year = date.year;
-  if (!f->Byte(&alarmKind) || !IsAlarmKind(alarmKind)) return false;
-  if (!f->Byte(&lead) || lead < 0 || lead > 60) return false;
+  // A field out of range is put right rather than cost the appointment: no alarm, no lead,
+  // not all day. The rebuild counts the appointments so kept.
+  if (!f->Byte(&alarmKind) || !f->Byte(&lead)) return false;
+  if (!IsAlarmKind(alarmKind)) {
+    alarmKind = kNoAlarm;
+    p->corrected = true;
+  }
+  if (lead < 0 || lead > 60) {
+    lead = 0;
+    p->corrected = true;
+  }
   r.alarmKind = static_cast<std::uint8_t>(alarmKind);
   r.alarmLead = static_cast<std::uint8_t>(lead);
   r.allDayKind = 0;
-  if (variant.HasStamps() && (!f->Number(&r.allDayKind) || r.allDayKind < 0 || r.allDayKind > 500))
-    return false;
+  if (variant.HasStamps() && !f->Number(&r.allDayKind)) return false;
+  if (r.allDayKind < 0 || r.allDayKind > 500) {
+    r.allDayKind = 0;
+    p->corrected = true;
+  }
   std::int32_t kind = 0, interval = 0, flag = 0, firstDay = 0, firstMonth = 0, lastDay = 0,
                lastMonth = 0;
   RecurrenceRule& rule = r.rule;

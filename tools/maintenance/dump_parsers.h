@@ -35,6 +35,7 @@ struct ParsedRecord {
   int kind = -1;  // the kind code of dump_reader.h
   std::string text;
   std::int32_t oldKey = -1;  // old position, or the old record number of an address
+  bool corrected = false;    // a field out of range was put right (appointments)
   AppointmentRecord appointment{};
   TodoRecord todo{};
   PlannerProjectRecord project{};

@@ -18,6 +18,7 @@
 #include "tools/maintenance/item_layouts.h"
 #include "tools/maintenance/link_transfer.h"
 #include "tools/maintenance/maintenance_files.h"
+#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/whole_file.h"
 
 namespace {
@@ -179,6 +180,16 @@ bool ReadNoteFolders(const std::string& folder, DumpContext* context) {
 
 namespace {
 
+// The folders of "notes.tem" or, when it is missing or short, the folders of a new database:
+// the notes live in the item file and are dumped whatever the folder file holds.
+void ReadOrMakeNoteFolders(const std::string& folder, DumpContext* context) {
+  if (!ReadNoteFolders(folder, context)) {
+    if (NameExists(JoinPath(folder, "notes.tem"))) NoteLostFile(folder, "notes.tem");
+    MakeDefaultNoteFolders(context->folders);
+  }
+  context->foldersRead = true;
+}
+
 std::string WriteAppointment(const char* fixed, const char* text, std::int32_t position,
                              const DumpContext& c) {
   auto r = As<AppointmentRecord>(fixed);
@@ -307,8 +318,8 @@ bool DumpChains(const std::vector<char>& dayIndex, ChainWalker* walker, DumpCont
     if (slot >= kFirstAnniversarySlot && slot <= kLastAnniversarySlot) special = &kAnniversaries;
     if (slot >= kFirstNotesSlot && slot < kFirstNotesSlot + kNoteFolderCount) {
       if (slot == kFirstNotesSlot) {
-        context->foldersRead = ReadNoteFolders(folder, context);
-        if (context->foldersRead && !out->Add(MakeNoteFoldersRecord(*context))) return false;
+        ReadOrMakeNoteFolders(folder, context);
+        if (!out->Add(MakeNoteFoldersRecord(*context))) return false;
       }
       special = &kNotes;
     }
@@ -325,10 +336,11 @@ bool DumpChains(const std::vector<char>& dayIndex, ChainWalker* walker, DumpCont
 int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary* summary) {
   *summary = DumpSummary{};
   DumpStart start;
-  if (StartDump(folder, kDayIndexBytes, &start) != 1) return -1;
+  const DayIndexEntry empty = EmptyDayIndexEntry();
+  if (StartDump(folder, kDayIndexBytes, &start, &empty, kDayIndexEntrySize) != 1) return -1;
   const std::vector<char>& dayIndex = start.dayTable;
   LinkEndCounts links;
-  if (DumpLinkTable(folder, {start.itemSize, start.addressSize}, &links) != 1) return -1;
+  if (DumpLinkTable(folder, {start.itemSize, start.addressSize}, &links, true) != 1) return -1;
   progress->ShowPassTitle(kDayIndexEntryCount, PassTitle::kDump);
   SaveReservedDaySlots(dayIndex.data(), summary);
 
@@ -337,7 +349,8 @@ int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary*
   DumpOutput out(DumpFileHandle());
   ChainWalker walker(start.items, kFirstChainPosition, start.itemSize, context, &out);
   if (!DumpChains(dayIndex, &walker, &context, folder, progress, &out)) return -1;
-  if (DumpAddressBook(folder, kCurrentAddresses, links, &out) != 1 || !out.Flush()) return -1;
+  if (DumpAddressBook(folder, kCurrentAddresses, links, &out, nullptr, true) != 1 || !out.Flush())
+    return -1;
   summary->recordCount = out.RecordCount();
   CloseDumpFile();
   return WriteDumpSummary(folder, *summary);

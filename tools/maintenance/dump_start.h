@@ -24,5 +24,8 @@ struct DumpStart {
 };
 
 // 1, or -1 when a file cannot be opened, read or made, or "organiz.fl" is shorter than the day
-// table.
-int StartDump(const std::string& folder, std::int32_t dayTableBytes, DumpStart* start);
+// table. With an empty day entry given (the repair's own dump), an item file that cannot be
+// read whole gives a day table of empty entries and an unreadable "adress.fl" a length of 0,
+// each noted as lost (repair_losses.h), so that the rest is still dumped.
+int StartDump(const std::string& folder, std::int32_t dayTableBytes, DumpStart* start,
+              const void* emptyDayEntry = nullptr, std::int32_t entrySize = 0);

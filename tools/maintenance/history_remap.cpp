@@ -7,6 +7,7 @@
 #include "store/engine/replace_file.h"
 #include "store/engine/unique_ids.h"
 #include "tools/maintenance/maintenance_files.h"
+#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/whole_file.h"
 
 HistoryRemap::HistoryRemap(const std::string& folder) : folder_(folder) {}
@@ -23,9 +24,13 @@ bool HistoryRemap::Load() {
   std::vector<char> bytes;
   if (ReadWholeFileBytes(JoinPath(folder_, kHistoryCopyName), &bytes) != 1 ||
       bytes.size() < static_cast<std::size_t>(kHistoryHeaderSize)) {
+    // A history shorter than its type table is not kept: the program makes a new one.
+    damaged_ = NameExists(JoinPath(folder_, kHistoryCopyName));
     missing_ = true;
     return false;
   }
+  if ((bytes.size() - kHistoryHeaderSize) % sizeof(HistoryRecord) != 0)
+    NoteLostFile(folder_, kHistoryFileName);  // its partial last record
   header_.assign(bytes.data(), kHistoryHeaderSize);
   for (std::size_t at = kHistoryHeaderSize; at + sizeof(HistoryRecord) <= bytes.size();
        at += sizeof(HistoryRecord)) {
@@ -54,7 +59,13 @@ int HistoryRemap::RemapHistoryEntries(std::int32_t oldId, std::int32_t newId) {
 }
 
 int HistoryRemap::FinishHistoryRemap() {
-  if (!loaded_ || missing_) return 1;
+  Load();
+  if (damaged_) {
+    NoteLostFile(folder_, kHistoryFileName);
+    DeleteFileByName(JoinPath(folder_, kHistoryFileName));
+    return FileExists(JoinPath(folder_, kHistoryFileName)) == 1 ? -1 : 1;
+  }
+  if (missing_) return 1;
   std::string bytes = header_ + std::string(entries_.begin(), entries_.end());
   return ReplaceFileContents(JoinPath(folder_, kHistoryFileName), bytes.data(),
                              static_cast<std::int32_t>(bytes.size()))

@@ -18,14 +18,16 @@ class HistoryRemap {
   void KeepOriginal();
   // Moves the entries of the old address id to the new one. 1, or 0 when there is no history.
   int RemapHistoryEntries(std::int32_t oldId, std::int32_t newId);
-  // Writes the re-pointed history. 1 (also when nothing was re-pointed), -1 when it cannot be
-  // written.
+  // Writes the re-pointed history (a history shorter than its type table is removed, for the
+  // program to make anew, and noted as lost). 1 (also when nothing was re-pointed), -1 when it
+  // cannot be written.
   int FinishHistoryRemap();
 
  private:
   bool Load();
   std::string folder_;
   bool loaded_ = false, missing_ = false;
+  bool damaged_ = false;  // the copy is there but shorter than its type table
   std::string header_;
   std::vector<char> entries_;  // 814-byte entries in use
   std::vector<bool> moved_;

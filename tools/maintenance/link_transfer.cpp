@@ -9,6 +9,7 @@
 #include "store/engine/item_file.h"
 #include "store/engine/section_codes.h"
 #include "tools/maintenance/maintenance_files.h"
+#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/whole_file.h"
 
 namespace {
@@ -57,10 +58,19 @@ std::int32_t LinkEndCounts::CountLinkEnds(std::int32_t key) const {
   return found == counts_.end() ? -1 : found->second - 1;
 }
 
-int DumpLinkTable(const std::string& folder, const LinkEndBounds& bounds, LinkEndCounts* counts) {
+int DumpLinkTable(const std::string& folder, const LinkEndBounds& bounds, LinkEndCounts* counts,
+                  bool salvage) {
   std::vector<char> links;
-  if (ReadWholeFileBytes(JoinPath(folder, "link.fl"), &links) != 1) return -1;
-  if (links.size() % sizeof(LinkRecord) != 0) return -1;
+  if (ReadWholeFileBytes(JoinPath(folder, "link.fl"), &links) != 1) {
+    if (!salvage) return -1;
+    if (NameExists(JoinPath(folder, "link.fl"))) NoteLostFile(folder, "link.fl");
+    links.clear();
+  }
+  if (links.size() % sizeof(LinkRecord) != 0) {
+    if (!salvage) return -1;
+    NoteLostFile(folder, "link.fl");
+    links.resize(links.size() - links.size() % sizeof(LinkRecord));
+  }
   FreeSlotList freeSlots;
   freeSlots.Load(JoinPath(folder, "link.emp"));
 

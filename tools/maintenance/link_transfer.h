@@ -64,5 +64,7 @@ constexpr std::int32_t kUnknownEndKey = INT32_MIN;
 // Creates "veza.tmp" in the folder from the live records of "link.fl" and counts the valid ones
 // (both ends of a known section, each key pointing into its file) by end A; an end that is not
 // valid gets kUnknownEndKey. 1, or -1 when a file cannot be created, opened, read whole or
-// written.
-int DumpLinkTable(const std::string& folder, const LinkEndBounds& bounds, LinkEndCounts* counts);
+// written. With salvage (the repair's own dump) a table that cannot be read, or its partial last
+// record, costs those links only and is noted as lost.
+int DumpLinkTable(const std::string& folder, const LinkEndBounds& bounds, LinkEndCounts* counts,
+                  bool salvage = false);

@@ -18,8 +18,11 @@ PassState ReadPassState(const std::string& folder) {
   PassState state;
   FileHandle file = OpenExistingFile(JoinPath(folder, kPassStateFileName), kAccessRead, kShareNone);
   if (file == kNoFile) return state;
+  // An empty flag (a run cut off while making it) is 0, as the main program reads it: the
+  // database was not closed cleanly and nothing is dumped yet.
   char byte = 0;
-  state.readable = ReadFileBytes(file, &byte, 1) == 1;
+  std::int32_t length = GetFileLength(file);
+  state.readable = length == 0 || (length > 0 && ReadFileBytes(file, &byte, 1) == 1);
   state.value = static_cast<std::int8_t>(byte);
   CloseFile(file);
   return state;

@@ -12,7 +12,7 @@ constexpr std::int8_t kPassDumped = -1;  // 0xFF
 constexpr std::int8_t kPassRebuilt = 1;
 
 struct PassState {
-  bool readable = false;  // false when "bck.fl" cannot be opened or is empty
+  bool readable = false;  // false when "bck.fl" cannot be opened or read (empty reads as 0)
   std::int8_t value = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "address/address_base.h"
 #include "links/link_table.h"
 #include "platform/file_io.h"
+#include "sections/expense_store.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/item_file.h"
 #include "store/engine/unique_ids.h"
@@ -15,6 +16,7 @@
 #include "tools/maintenance/link_ends.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/pass_state.h"
+#include "tools/maintenance/repair_losses.h"
 
 namespace {
 
@@ -25,6 +27,15 @@ constexpr const char* kRebuiltFiles[] = {
     "adress.i6",  "adress.i7",   "adress.i8", "adress.i9", "adress.i10", "adress.i11", "adress.emp",
     "adress.op",  "notes.tem",   "undo.fl",   "undo2.fl",
 };
+
+// The length of a file, or -1 when it cannot be opened.
+std::int32_t FileLength(const std::string& path) {
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareReadWrite);
+  if (file == kNoFile) return -1;
+  std::int32_t length = GetFileLength(file);
+  CloseFile(file);
+  return length;
+}
 
 std::string AddressIndexName(int index) {
   return "adress.i" + std::to_string(index);
@@ -114,13 +125,17 @@ class Rebuild {
     DumpReader reader;
     if (reader.Open(JoinPath(folder_, kDumpFileName)) != 1) return kRebuildFailed;
     std::string record;
+    int corrected = 0;
     while (reader.Next(&record) >= 0) {
       progress->StepProgress();
       ParsedRecord parsed;
       if (ParseDumpRecord(&record, variant_, &parsed) != 1) continue;
-      if (Store(&parsed) == kStoreFailed) return kRebuildFailed;
+      int stored = Store(&parsed);
+      if (stored == kStoreFailed) return kRebuildFailed;
+      if (stored == kRestored && parsed.corrected) ++corrected;
     }
     reader.Close();
+    NoteCorrectedAppointments(folder_, corrected);
     if (RelinkItems(links_, &g_linksLeftOut) != kRestored) return kRebuildFailed;
     return kRebuildDone;
   }
@@ -128,6 +143,10 @@ class Rebuild {
   // After the rebuilt files are closed.
   int Finish() {
     mapping_.WriteAddressGroups();
+    // A partial expense record (a write cut short) is left out by the compaction.
+    std::int32_t expenses = FileLength(JoinPath(folder_, "expenses.fl"));
+    if (expenses > 0 && expenses % static_cast<std::int32_t>(sizeof(ExpenseRecord)) != 0)
+      NoteLostFile(folder_, "expenses.fl");
     if (CompactExpenses(folder_) != 1 && FileExists(JoinPath(folder_, "expenses.fl")) == 1)
       return kRebuildFailed;
     if (RemapsHistory() && history_.FinishHistoryRemap() != 1) return kRebuildFailed;

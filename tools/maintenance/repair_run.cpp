@@ -10,8 +10,8 @@
 namespace {
 
 void DeleteDumpFiles(const std::string& folder) {
-  for (const char* name :
-       {kDumpFileName, kLinkTransferFileName, kDumpSummaryFileName, kHistoryCopyName})
+  for (const char* name : {kDumpFileName, kLinkTransferFileName, kDumpSummaryFileName,
+                           kHistoryCopyName, kRepairLossesName})
     DeleteFileByName(JoinPath(folder, name));
 }
 
@@ -22,7 +22,7 @@ RepairPasses DefaultRepairPasses() {
 }
 
 RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
-                        const RepairPasses& passes) {
+                        const RepairPasses& passes, RepairLosses* losses) {
   const ConversionMarker& marker = ReadConversionMarker(folder);
   DumpSummary summary{};
   if (!marker.present) {
@@ -51,6 +51,7 @@ RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
   progress->ShowText(PassTitle::kStarting);
   WritePassState(folder, kPassRebuilt);
   if (marker.present) DeleteFileByName(JoinPath(folder, kConversionMarkerName));
+  if (losses) *losses = ReadRepairLosses(folder);
   DeleteDumpFiles(folder);  // last: until here a run cut short rebuilds again from them
   // The main program's start-up check must accept what the rebuild made; were it to refuse it,
   // starting the main program would only bring the repair back, for ever.

@@ -24,6 +24,7 @@
 
 #include "tools/maintenance/maintenance_storage.h"
 #include "tools/maintenance/pass_progress.h"
+#include "tools/maintenance/repair_losses.h"
 
 // The passes, replaceable in tests.
 struct RepairPasses {
@@ -34,5 +35,7 @@ RepairPasses DefaultRepairPasses();
 
 enum class RepairOutcome { kStartMainProgram, kStopped, kDumpDamaged, kStillDamaged };
 
+// When the main program is to start, *losses (if given) tells what the repair could not keep.
 RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
-                        const RepairPasses& passes = DefaultRepairPasses());
+                        const RepairPasses& passes = DefaultRepairPasses(),
+                        RepairLosses* losses = nullptr);

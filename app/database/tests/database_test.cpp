@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "address/address_groups.h"
+#include "address/address_record.h"
+#include "address/address_records.h"
 #include "calendar/planner_options.h"
 #include "calendar/suggestion_lists.h"
 #include "platform/fatal.h"
@@ -16,8 +18,10 @@
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "platform/system.h"
+#include "store/database/damage_check.h"
 #include "store/engine/database_errors.h"
 #include "store/engine/database_paths.h"
+#include "store/engine/fixed_text.h"
 #include "store/engine/item_file.h"
 #include "store/engine/option_file.h"
 #include "store/engine/record_table.h"
@@ -453,6 +457,71 @@ TEST_F(DatabaseTest, ResultListsAreAllocatedZeroedAndFreed) {
   }
   FreeResultLists();
   EXPECT_EQ(NotesResultList().entries, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Int32Image(std::int32_t value) {
+  return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// The look at a database's files before the start-up opens them: each damaged copy of a small
+// database is found and named, and left as it was.
+TEST_F(DatabaseTest, EachDamagedFileIsNamedBeforeAnyOpenAndLeftAsItWas) {
+  ASSERT_EQ(OpenAllData(), 1);
+  for (const char* name : {"Ann", "Bob", "Cy"}) {
+    AddressRecord record{};
+    CopyFixedText(record.fields[1], name);
+    ASSERT_EQ(InsertAddressIntoGroup(&record, 1), 1) << name;
+  }
+  CloseAllData();
+  WriteWholeFile(File("adrhistory.ah"), std::string(6200 + 814, 'h'));
+  WriteWholeFile(File("expenses.fl"), std::string(321, '\1'));
+  const Snapshot whole = TakeSnapshot();
+  ASSERT_TRUE(FindDamagedDataFiles(GetDatabaseFolder()).empty());
+  const std::string& addresses = whole.at("adress.fl");
+  ASSERT_EQ(addresses.size(), 3u * sizeof(AddressRecord));
+  const std::string counter = Int32Image(0x7fffffff);
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string bytes;
+    const char* named;  // null: nothing damaged
+  };
+  const Case cases[] = {
+      {"addresses cut to half", "adress.fl", addresses.substr(0, addresses.size() / 2),
+       "adress.fl"},
+      {"addresses cut to one record", "adress.fl", addresses.substr(0, sizeof(AddressRecord)),
+       "adress.fl"},
+      {"addresses cut to 0", "adress.fl", "", "adress.fl"},
+      {"links with a partial record", "link.fl", std::string(33, 'l'), "link.fl"},
+      {"groups cut short", "adress.op", whole.at("adress.op").substr(0, 1000), "adress.op"},
+      {"expenses with a partial record", "expenses.fl", std::string(321 + 20, '\1'), "expenses.fl"},
+      {"history cut inside a record", "adrhistory.ah", std::string(6200 + 400, 'h'),
+       "adrhistory.ah"},
+      {"history cut inside its types", "adrhistory.ah", std::string(100, 'h'), "adrhistory.ah"},
+      {"ids cut", "unique.fl", "\1\2", "unique.fl"},
+      {"ids used up", "unique.fl", counter, "unique.fl"},
+      {"ids counter negative", "unique.fl", Int32Image(-7), "unique.fl"},
+      {"item file cut to 0", "organiz.fl", "", "organiz.fl"},
+      {"a whole history with no records", "adrhistory.ah", std::string(6200, 'h'), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, bytes] : whole) ASSERT_TRUE(WriteWholeFile(File(name), bytes));
+    ASSERT_TRUE(WriteWholeFile(File(c.file), c.bytes));
+    std::vector<std::string> expected;
+    if (c.named) expected.push_back(c.named);
+    EXPECT_EQ(FindDamagedDataFiles(GetDatabaseFolder()), expected);
+    EXPECT_EQ(ReadWholeFile(File(c.file)), c.bytes) << "nothing written";
+  }
+  // A folder in place of a file is no damage this look can judge: the open names it.
+  ASSERT_TRUE(DeleteFileByName(File("expenses.fl")));
+  ASSERT_TRUE(CreateFolder(File("expenses.fl")));
+  EXPECT_TRUE(FindDamagedDataFiles(GetDatabaseFolder()).empty());
+  RemoveEmptyFolder(File("expenses.fl"));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/database/damage_check.h"
 #include "app/frame/ui/database_dialogs.h"
+#include "platform/file_io.h"
 #include "shell/common/program_exit.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
@@ -12,7 +15,6 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/tool_launch.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/item_file_check.h"
 
 namespace {
 
@@ -59,9 +61,15 @@ void CheckDatabaseDamage(HWND owner) {
   // Older data has its own layout: its converter (or, for a stamp no version wrote, the repair
   // tool after CheckDataVersion) takes it over.
   if (ReadDataStamp() != kCurrentDataStamp) return;
-  if (CheckItemFile(GetDatabaseFolder()) != ItemFileState::kDamaged) return;
-  ShowInfoById(owner, IDS_DATABASE_DAMAGED);
-  RunRepairTool(owner);
+  std::vector<std::string> damaged = FindDamagedDataFiles(GetDatabaseFolder());
+  if (damaged.empty()) return;
+  std::string named;
+  for (const std::string& name : damaged)
+    named += (named.empty() ? "" : "\n") + JoinPath(GetDatabaseFolder(), name);
+  char text[1024];
+  std::snprintf(text, sizeof text, LoadTextString(IDS_DATA_FILE_DAMAGED).c_str(), named.c_str());
+  if (AskYesNo(owner, text)) RunRepairTool(owner);
+  EndProgram(kExitAfterRepairStart);  // nothing was written: the files wait for the user
 }
 
 void CheckDataVersion(HWND owner) {

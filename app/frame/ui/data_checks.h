@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-// Before anything opens the data files: a damaged item file (a head, chain record or hole
-// outside the file, a file cut short) is reported and handed to the repair tool, which ends
-// the program; nothing is written first.
+// Before anything opens the data files: files that are not whole (FindDamagedDataFiles) are
+// named and the repair tool is offered; Yes hands the database to it, No ends the program.
+// Either way nothing is written first and the program ends with 1.
 void CheckDatabaseDamage(HWND owner);
 // Returns when the database is of the current data version. A stamp no version wrote is
 // reported as damage and handed to the repair tool. Otherwise shows "Convert data";

@@ -121,9 +121,22 @@ int AskDatabasePassword(HWND owner, const std::string& name, const std::string& 
                                           StartPasswordProc, reinterpret_cast<LPARAM>(&request)));
 }
 
+namespace {
+
+// A users file that lost its list is told, and the database folders of the program folder are
+// listed again, so that no database disappears from the chooser without a word.
+void CheckUsersFile(HWND owner) {
+  if (!IsUsersFileDamaged()) return;
+  ShowNoticeById(owner, IDS_USERS_FILE_DAMAGED, GetUsersIniPath().c_str());
+  RelistDatabaseFolders();
+}
+
+}  // namespace
+
 int OpenDatabaseAtStart(HWND frame, const std::string& syncName) {
   if (syncName.empty()) return ChooseDatabase(frame);
   LocateProgramFolder();
+  CheckUsersFile(frame);
   ReadSafeFlushSetting(GetUsersIniPath());
   return OpenSyncDatabase(frame, syncName);
 }
@@ -131,6 +144,7 @@ int OpenDatabaseAtStart(HWND frame, const std::string& syncName) {
 int ChooseDatabase(HWND owner) {
   LocateProgramFolder();
   if (!UsersFileExists() && !CreateUsersFile()) ExitWithErrorId(IDS_CANNOT_WRITE_FILE);
+  CheckUsersFile(owner);
   ReadSafeFlushSetting(GetUsersIniPath());
   if (!g_showChooser && !GetNewDatabaseSwitch()) {
     int opened = OpenDefaultDatabase(owner);

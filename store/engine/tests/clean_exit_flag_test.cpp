@@ -34,6 +34,13 @@ TEST(CleanExitFlag, ByteReadsSignedAndFailuresReport) {
 
   CheckCleanExitFlag(folder.File("missing"));
   EXPECT_EQ(CreateCleanExitFlag(), 0);
+
+  // A flag that cannot be written whole is not made at all: never an empty "bck.fl".
+  CheckCleanExitFlag(folder.path());
+  ASSERT_TRUE(DeleteFileByName(folder.File("bck.fl")));
+  ASSERT_TRUE(CreateFolder(folder.File("bck.fl.new")));
+  EXPECT_EQ(CreateCleanExitFlag(), 0);
+  EXPECT_NE(FileExists(folder.File("bck.fl")), 1);
 }
 
 TEST(CleanExitFlag, BackupPathIsInTheDatabaseFolder) {

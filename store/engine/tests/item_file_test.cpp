@@ -151,6 +151,13 @@ TEST_F(DayIndexTableTest, HeadsChainsAndHolesOutsideTheFileMarkItDamaged) {
     ASSERT_TRUE(WriteWholeFile(MapPath(), c.map));
     EXPECT_EQ(CheckItemFile(folder_.path()), ItemFileState::kDamaged) << c.what;
   }
+  // A record counts with its fixed part: a file cut inside it is damaged.
+  auto fixedOf8 = [](int, DayField) -> std::int32_t { return 8; };
+  ASSERT_TRUE(WriteWholeFile(MapPath(), map));
+  ASSERT_TRUE(WriteWholeFile(ItemPath(), item));
+  EXPECT_EQ(CheckItemFile(folder_.path(), fixedOf8), ItemFileState::kSound);
+  ASSERT_TRUE(WriteWholeFile(ItemPath(), item.substr(0, kDayIndexBytes + 8 + 8 + 4 - 6)));
+  EXPECT_EQ(CheckItemFile(folder_.path(), fixedOf8), ItemFileState::kDamaged);
   ASSERT_TRUE(DeleteFileByName(ItemPath()));
   EXPECT_EQ(CheckItemFile(folder_.path()), ItemFileState::kMissing);
 }

@@ -538,3 +538,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A free-slot stack that names live records, numbers past the file and a number twice: each
+// such slot is dropped at open, so no insert lands on a live record.
+TEST_F(RecordTableTest, UnsoundFreeSlotsAreDroppedAtOpen) {
+  for (int id = 1; id <= 5; ++id) Insert(id, "n");
+  EXPECT_EQ(0, Delete(4));  // record 4 is truly free
+  table.Close();
+  ASSERT_TRUE(WriteWholeFile(emp, EmpEntry(1, 4) + EmpEntry(1, 2) + EmpEntry(1, 99) +
+                                      EmpEntry(1, 4) + EmpEntry(1, 0) + EmpEntry(1, 3)));
+  Open();
+  EXPECT_EQ(5, table.DropUnsoundFreeSlots());
+  EXPECT_EQ(4, table.PeekNextRecordNumber());
+  EXPECT_EQ(4, Insert(10, "new"));
+  EXPECT_EQ(6, Insert(11, "newer"));
+  for (int id : {1, 2, 3, 5}) EXPECT_EQ(id, FindId(id).id) << "live record " << id << " kept";
+  table.Close();
+  EXPECT_EQ(EmpEntry(0, 4) + EmpEntry(0, 2) + EmpEntry(0, 99) + EmpEntry(0, 4) + EmpEntry(0, 0) +
+                EmpEntry(0, 3),
+            ReadWholeFile(emp));
+  Open();
+  EXPECT_EQ(0, table.DropUnsoundFreeSlots()) << "a sound stack is left alone";
+}
+
+// The read-only look before an open: a data file shorter than its indexes, or with a partial
+// record, does not agree with them.
+TEST_F(RecordTableTest, FilesAgreeOnlyWhenTheDataHoldsEveryIndexedRecord) {
+  for (int id = 1; id <= 4; ++id) Insert(id, "n");
+  table.Close();
+  const std::string whole = ReadWholeFile(data);
+  const std::vector<std::string> indexes = {index1, index2};
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool agree;
+  } cases[] = {{"whole", whole, true},
+               {"cut to half", whole.substr(0, whole.size() / 2), false},
+               {"a partial record", whole + "xyz", false},
+               {"cut to 0", "", false},
+               {"one record more", whole + std::string(sizeof(Contact), 'r'), true}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteWholeFile(data, c.bytes));
+    EXPECT_EQ(c.agree, RecordTable::FilesAgree(data, sizeof(Contact), indexes)) << c.what;
+  }
+  EXPECT_TRUE(RecordTable::FilesAgree(folder.File("missing.fl"), sizeof(Contact), indexes));
+  ASSERT_TRUE(WriteWholeFile(data, whole));
+  Open();
+}
+
+}  // namespace

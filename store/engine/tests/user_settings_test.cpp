@@ -167,7 +167,8 @@ TEST_F(UserSettingsTest, CompactThresholdAndChoice) {
     int bytes;
     int choice;
   } cases[] = {{"100", 102400, 10}, {"500", 512000, 12}, {"1000", 1024000, 13},
-               {"-1", -1, 14},      {"300", 307200, 14}, {"9999999", 2147483647, 14}};
+               {"-1", -1, 14},      {"300", 307200, 14}, {"9999999", 2147483647, 14},
+               {"-5", 204800, 14},  {"0", 204800, 14}};
   for (const auto& c : cases) {
     Store("EmptySize", "EmptySize", c.stored);
     EXPECT_EQ(ReadCompactThreshold(), c.bytes) << c.stored;

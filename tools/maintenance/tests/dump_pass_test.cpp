@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "store/engine/dates.h"
 #include "tools/maintenance/dump_reader.h"
 #include "tools/maintenance/link_transfer.h"
+#include "tools/maintenance/maintenance_files.h"
+#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/tests/counting_progress.h"
 #include "tools/maintenance/tests/database_builder.h"
 
@@ -246,32 +250,50 @@ TEST_F(DumpPassTest, AMissingFreeListFreesNoAddress) {
   EXPECT_EQ(Kind('A').size(), 2u);
 }
 
-TEST_F(DumpPassTest, TheDumpFailsWhenItCouldNotHoldTheWholeDatabase) {
+// A file the dump cannot read whole costs its own records, not the dump: the rest is dumped and
+// the file is noted for the user.
+TEST_F(DumpPassTest, ADamagedFileCostsOnlyItsOwnRecordsAndIsNoted) {
   struct Case {
     const char* name;
     const char* missing;
-    std::string replacement;
+    std::string shortened;
+    std::vector<std::string> noted;
+    bool addressKept;
   };
   for (const Case& c : std::vector<Case>{
-           {"no item file", "organiz.fl", ""},
-           {"short item file", "", "organiz.fl"},
-           {"no address table", "adress.fl", ""},
-           {"no address groups", "adress.op", ""},
-           {"short address groups", "", "adress.op"},
-           {"no link table", "link.fl", ""},
-           {"partial link record", "", "link.fl"},
+           {"no item file", "organiz.fl", "", {"organiz.fl"}, true},
+           {"short item file", "", "organiz.fl", {"organiz.fl"}, true},
+           {"no address table", "adress.fl", "", {}, false},
+           {"partial address record", "", "adress.fl", {"adress.fl"}, false},
+           {"no address groups", "adress.op", "", {"adress.op"}, false},
+           {"short address groups", "", "adress.op", {"adress.op"}, true},
+           {"no link table", "link.fl", "", {}, true},
+           {"partial link record", "", "link.fl", {"link.fl"}, true},
+           {"short note folders", "", "notes.tem", {"notes.tem"}, true},
        }) {
     TestFolder folder;
     DatabaseBuilder db(folder.path());
     db.SetGroup(0, "Friends", 4);
     db.AddAddress(MakeAddress(1, {"Ann"}));
+    db.SetNoteFolder(0, "General", 1);
+    db.Chain(kNotesSlot, DayField::Special, {db.Add(MakeNote(0, "Memo"), "Memo text")});
     db.Write(c.missing);
-    if (!c.replacement.empty()) {
-      std::string bytes = ReadWholeFile(db.Path(c.replacement));
-      WriteWholeFile(db.Path(c.replacement), bytes.substr(0, 1000) + "xyz");
+    if (!c.shortened.empty()) {
+      std::string bytes = ReadWholeFile(db.Path(c.shortened));
+      WriteWholeFile(db.Path(c.shortened),
+                     bytes.substr(0, std::min<std::size_t>(1000, bytes.size() / 2)) + "xyz");
     }
     CountingProgress progress;
     DumpSummary summary{};
-    EXPECT_EQ(DumpDatabase(folder.path(), &progress, &summary), -1) << c.name;
+    EXPECT_EQ(DumpDatabase(folder.path(), &progress, &summary), 1) << c.name;
+    EXPECT_EQ(ReadRepairLosses(folder.path()).files, c.noted) << c.name;
+    std::vector<std::string> records = ReadDumpRecords(JoinPath(folder.path(), kDumpFileName));
+    int addresses = 0;
+    for (const std::string& r : records) addresses += r.size() > 2 && r[1] == 'A' && r[2] == '"';
+    EXPECT_EQ(addresses, c.addressKept ? 1 : 0) << c.name;
+    // The notes live in the item file: only its loss costs them, not that of "notes.tem".
+    int notes = 0;
+    for (const std::string& r : records) notes += r.size() > 2 && r[1] == 'N' && r[2] == '"';
+    EXPECT_EQ(notes, c.noted == std::vector<std::string>{"organiz.fl"} ? 0 : 1) << c.name;
   }
 }

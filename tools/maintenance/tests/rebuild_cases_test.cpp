@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "tools/maintenance/dump_pass.h"
@@ -8,6 +11,7 @@
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/pass_state.h"
 #include "tools/maintenance/rebuild_pass.h"
+#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/tests/rebuild_fixture.h"
 
 namespace {
@@ -87,6 +91,35 @@ TEST_F(RebuildCasesTest, AppointmentsTimesAndSeries) {
   EXPECT_EQ(Field(after[1], 7), Field(after[2], 7));
   EXPECT_NE(Field(after[1], 7), Field(after[3], 7));
   EXPECT_NE(Field(after[3], 7), "60");
+}
+
+// An appointment the dump holds is kept when a field is out of range: the field takes its
+// default, and the repair's report counts it.
+TEST_F(RebuildCasesTest, AppointmentFieldsOutOfRangeAreSetRightAndCounted) {
+  auto appointment = [](const char* start, const char* alarm, const char* lead,
+                        const char* allDay) {
+    return std::string("\"C\",\"") + start + "\",\"" + start + "\",\"15-04-2003\",\"" + alarm +
+           "\",\"" + lead + "\",\"" + allDay + "\",\"-1\"," + kNoRule + kStamp +
+           ",\"text\",\"-1\"\r";
+  };
+  std::vector<std::string> after = RebuildFrom({
+      appointment("08:00", "-1", "30", "600"),  // all-day kind past every holiday kind
+      appointment("09:00", "-1", "30", "-3"),
+      appointment("10:00", "-1", "99", "0"),  // lead past an hour
+      appointment("11:00", "9", "30", "0"),   // no such alarm
+      appointment("12:00", "3", "15", "1"),   // in range: as it was
+  });
+  ASSERT_EQ(after.size(), 5u);
+  std::map<std::string, std::string> alarmLeadAllDay;  // by start time
+  for (const std::string& record : after)
+    alarmLeadAllDay[Field(record, 1)] =
+        Field(record, 4) + " " + Field(record, 5) + " " + Field(record, 6);
+  EXPECT_EQ(alarmLeadAllDay["08:00"], "-1 30 0");
+  EXPECT_EQ(alarmLeadAllDay["09:00"], "-1 30 0");
+  EXPECT_EQ(alarmLeadAllDay["10:00"], "-1 0 0");
+  EXPECT_EQ(alarmLeadAllDay["11:00"], "-1 30 0");
+  EXPECT_EQ(alarmLeadAllDay["12:00"], "3 15 1");
+  EXPECT_EQ(ReadRepairLosses(folder_.path()).correctedAppointments, 4);
 }
 
 TEST_F(RebuildCasesTest, RecordsOfEveryVariant) {

@@ -44,7 +44,7 @@ class RepairRunTest : public ::testing::Test {
 TEST_F(RepairRunTest, ThePassStateAndTheMarkerDecideWhatRuns) {
   struct Case {
     const char* name;
-    int stateByte;  // -1: no "bck.fl"
+    int stateByte;  // -1: no "bck.fl", -2: an empty one
     bool marker;
     int dumpResult;
     RepairOutcome outcome;
@@ -60,11 +60,13 @@ TEST_F(RepairRunTest, ThePassStateAndTheMarkerDecideWhatRuns) {
            {"converted, dumped", 0xFF, true, 1, RepairOutcome::kStartMainProgram, 0, 1, 1},
            {"dump fails", 0, false, -1, RepairOutcome::kStopped, 1, 0, 0},
            {"no bck.fl", -1, false, 1, RepairOutcome::kStopped, 0, 0, -1},
+           {"an empty bck.fl is a crash", -2, false, 1, RepairOutcome::kStartMainProgram, 1, 1, 1},
        }) {
     SetUp();
     TestFolder folder;
-    if (c.stateByte >= 0)
-      WriteWholeFile(folder.File("bck.fl"), std::string(1, static_cast<char>(c.stateByte)));
+    if (c.stateByte != -1)
+      WriteWholeFile(folder.File("bck.fl"),
+                     c.stateByte == -2 ? "" : std::string(1, static_cast<char>(c.stateByte)));
     if (c.marker) WriteWholeFile(folder.File(kConversionMarkerName), "40");
     g_dumpResult = c.dumpResult;
     CountingProgress progress;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 #include "shell/frame/tool_launch.h"
 #include "tools/maintenance/database_choice.h"
@@ -27,6 +28,22 @@ void ReportLinksLeftOut() {
   std::snprintf(text, sizeof text, LoadToolString(IDS_UTIL_LINKS_LEFT_OUT).c_str(), leftOut);
   MessageBoxA(UtilDialogWindow(), text, LoadToolString(IDS_UTIL_CAPTION).c_str(),
               MB_OK | MB_ICONINFORMATION);
+// What the repair could not keep, for the user; empty when it kept everything.
+std::string DescribeLosses(const RepairLosses& losses) {
+  std::string report;
+  char text[1024];
+  if (!losses.files.empty()) {
+    std::string files;
+    for (const std::string& name : losses.files) files += (files.empty() ? "" : ", ") + name;
+    std::snprintf(text, sizeof text, LoadToolString(IDS_UTIL_LOST_FILES).c_str(), files.c_str());
+    report = text;
+  }
+  if (losses.correctedAppointments > 0) {
+    std::snprintf(text, sizeof text, LoadToolString(IDS_UTIL_CORRECTED).c_str(),
+                  losses.correctedAppointments);
+    report += (report.empty() ? "" : "\n\n") + std::string(text);
+  }
+  return report;
 }
 
 int RunTool(HINSTANCE instance, const char* commandLine) {
@@ -43,10 +60,12 @@ int RunTool(HINSTANCE instance, const char* commandLine) {
   work.countRecords = ReadConversionMarker(database.folder).present;
   work.run = [&database](PassProgress* progress) {
     UtilOutcome outcome;
-    switch (RunRepair(database.folder, progress)) {
+    RepairLosses losses;
+    switch (RunRepair(database.folder, progress, DefaultRepairPasses(), &losses)) {
       case RepairOutcome::kStartMainProgram:
         ReportLinksLeftOut();
         outcome.startNext = true;
+        outcome.report = DescribeLosses(losses);
         break;
       case RepairOutcome::kStillDamaged:
         outcome.message = {IDS_UTIL_STILL_DAMAGED, IDS_UTIL_CAPTION};

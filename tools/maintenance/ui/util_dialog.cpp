@@ -156,6 +156,9 @@ void OnRun(HWND dialog, DialogState* state) {
     EndDialog(dialog, 0);
     return;
   }
+  if (!outcome.report.empty())
+    MessageBoxA(dialog, outcome.report.c_str(), LoadToolString(IDS_UTIL_CAPTION).c_str(),
+                MB_OK | MB_ICONINFORMATION);
   if (state->work->hideBarAfterWork) ShowWindow(GetDlgItem(dialog, IDC_UTIL_BAR), SW_HIDE);
   state->mainProgramTicks = 0;
   SetTimer(dialog, IDT_UTIL_MAIN_PROGRAM, kTickMs, nullptr);

@@ -21,6 +21,7 @@ struct UtilMessage {
 struct UtilOutcome {
   bool startNext = false;
   UtilMessage message;  // shown before the dialog ends early
+  std::string report;   // shown when the work went through, before the next program starts
 };
 
 struct UtilWork {

@@ -21,6 +21,10 @@ constexpr char kPasswordDamaged[] = "The password file of this Database (org.fl)
 constexpr char kDenied[] = "cannot be opened for writing (access denied)";
 constexpr char kNotSaved[] = "The data of this session could not be saved";
 constexpr char kRepairMissing[] = "Cannot start the repair tool \"Tavrin95.exe\" in the folder";
+constexpr char kNotWhole[] = "is not whole";
+constexpr char kCouldNotSave[] = "The repair could not save all the data";
+constexpr char kFrameClassName[] = "_Orvane_FrameClass_";
+constexpr DWORD kRepairMs = 60000;
 
 using Files = std::map<std::string, std::string>;
 
@@ -62,6 +66,10 @@ class DamagedFilesTest : public ::testing::Test {
     for (const auto& [name, bytes] : files)
       ASSERT_TRUE(WriteWholeFile(install_.DatabasePath(name), bytes)) << name;
   }
+  // The clean bytes of a database file, empty when the first run made none.
+  std::string ReadOr(const std::string& name) const {
+    return clean_.count(name) ? clean_.at(name) : std::string();
+  }
   void WriteDatabaseFile(const std::string& name, const std::string& bytes) {
     ASSERT_TRUE(WriteWholeFile(install_.DatabasePath(name), bytes)) << name;
   }
@@ -80,33 +88,111 @@ class DamagedFilesTest : public ::testing::Test {
   static inline int shots_ = 0;
 };
 
-TEST_F(DamagedFilesTest, ADamagedItemFileGoesToTheRepairToolWithNothingWritten) {
+// One damaged copy at a time: the start names the file and offers the repair, with nothing
+// written; Yes hands the database to the repair tool, No ends the program and leaves the files.
+TEST_F(DamagedFilesTest, EachDamagedFileIsNamedAndTheRepairOffered) {
   ASSERT_TRUE(install_.InstallRecordingTool("Tavrin95.exe"));
   const std::string item = clean_.at(kItemFileName);
   const std::int32_t end = static_cast<std::int32_t>(item.size());
   std::string headPastTheEnd = item;
   headPastTheEnd.replace(29 * 3400 + 9, 4, Int32Bytes(end + 64));  // a calendar head
-  std::string unknownStamp = item;
-  unknownStamp.replace(kVersionStampDaySlot * 29 + 25, 4, Int32Bytes(77));
+  const std::string addresses = clean_.at("adress.fl");
+  ASSERT_GE(addresses.size(), 2u * 3376u);
   struct Case {
     const char* what;
-    std::string item;
+    const char* file;
+    std::string bytes;
+    bool repair;
   };
-  const Case cases[] = {{"cut to half", item.substr(0, item.size() / 2)},
-                        {"cut to 0 bytes", ""},
-                        {"a day head past the end", headPastTheEnd},
-                        {"an unknown version stamp", unknownStamp}};
+  const Case cases[] = {
+      {"items cut to half", kItemFileName, item.substr(0, item.size() / 2), true},
+      {"items cut to 0 bytes", kItemFileName, "", true},
+      {"a day head past the end", kItemFileName, headPastTheEnd, true},
+      {"addresses cut to half", "adress.fl", addresses.substr(0, addresses.size() / 2), true},
+      {"groups cut short, no repair", "adress.op", clean_.at("adress.op").substr(0, 1000), false},
+      {"a partial link", "link.fl", ReadOr("link.fl") + "xyz", true},
+      {"a partial expense", "expenses.fl", ReadOr("expenses.fl") + "xyz", true},
+      {"a history shorter than its types", "adrhistory.ah", std::string(100, 'h'), true},
+      {"ids used up", "unique.fl", Int32Bytes(0x7fffffff), true},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Restore(clean_);
-    WriteDatabaseFile(kItemFileName, c.item);
+    WriteDatabaseFile(c.file, c.bytes);
     DeleteFileByName(install_.Path("Tavrin95.exe.args"));
     const Files damaged = DatabaseFiles();
     ASSERT_TRUE(install_.Start({"sync:Example"}));
-    ExpectMessage(kDamaged);
+    HWND box = WaitForDialogContaining(install_.process().id(), kNotWhole, kWaitMs);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(BoxText(box).find(c.file), std::string::npos) << BoxText(box);
+    SaveDialogShot(box, "damaged_files_" + std::to_string(++shots_));
+    PostMessageA(box, WM_COMMAND, c.repair ? IDYES : IDNO, 0);
     EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
-    EXPECT_EQ(WaitForToolRecord(install_.Path("Tavrin95.exe.args")), "1\nExample\n");
-    EXPECT_TRUE(DatabaseFiles() == damaged) << "nothing written before the repair tool";
+    if (c.repair)
+      EXPECT_EQ(WaitForToolRecord(install_.Path("Tavrin95.exe.args")), "1\nExample\n");
+    else
+      EXPECT_EQ(ReadWholeFile(install_.Path("Tavrin95.exe.args")), "");
+    EXPECT_TRUE(DatabaseFiles() == damaged) << "nothing written before the user chose";
+    DeleteFileByName(install_.DatabasePath(c.file));
+  }
+}
+
+TEST_F(DamagedFilesTest, AnUnknownVersionStampGoesToTheRepairTool) {
+  ASSERT_TRUE(install_.InstallRecordingTool("Tavrin95.exe"));
+  std::string unknownStamp = clean_.at(kItemFileName);
+  unknownStamp.replace(kVersionStampDaySlot * 29 + 25, 4, Int32Bytes(77));
+  WriteDatabaseFile(kItemFileName, unknownStamp);
+  const Files damaged = DatabaseFiles();
+  ASSERT_TRUE(install_.Start({"sync:Example"}));
+  ExpectMessage(kDamaged);
+  EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+  EXPECT_EQ(WaitForToolRecord(install_.Path("Tavrin95.exe.args")), "1\nExample\n");
+  EXPECT_TRUE(DatabaseFiles() == damaged) << "nothing written before the repair tool";
+}
+
+// The real repair tool on damaged copies: it saves what it can read, says what it could not,
+// starts the program again, and that start and the next open the database: no repair loop.
+TEST_F(DamagedFilesTest, TheRepairSavesWhatItCanAndTheLoopEnds) {
+  ASSERT_TRUE(
+      CopyFileByName(JoinPath(TestProgramFolder(), "Tavrin95.exe"), install_.Path("Tavrin95.exe")));
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"items cut to 0 bytes", kItemFileName, ""},
+      {"groups cut short", "adress.op", clean_.at("adress.op").substr(0, 1000)},
+      {"a partial link", "link.fl", ReadOr("link.fl") + "xyz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restore(clean_);
+    WriteDatabaseFile(c.file, c.bytes);
+    ASSERT_TRUE(install_.Start({"sync:Example"}));
+    HWND box = WaitForDialogContaining(install_.process().id(), kNotWhole, kWaitMs);
+    ASSERT_NE(box, nullptr);
+    PostMessageA(box, WM_COMMAND, IDYES, 0);
+    EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+    HWND report = WaitForDialogContaining(0, kCouldNotSave, kRepairMs);
+    ASSERT_NE(report, nullptr);
+    EXPECT_NE(BoxText(report).find(c.file), std::string::npos) << BoxText(report);
+    SaveDialogShot(report, std::string("repair_report_") + c.file);
+    PostMessageA(report, WM_COMMAND, IDOK, 0);
+    // The tool starts the program on the repaired database: no damage is found again.
+    HWND restarted = WaitForWindow(kFrameClassName, 0, kRepairMs);
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_EQ(CountDialogsContaining(0, kNotWhole), 0);
+    DWORD restartedId = 0;
+    GetWindowThreadProcessId(restarted, &restartedId);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, restartedId);
+    PostMessageA(restarted, WM_CLOSE, 0, 0);
+    ASSERT_NE(process, nullptr);
+    EXPECT_EQ(WaitForSingleObject(process, kWaitMs), WAIT_OBJECT_0) << "it lets go of its files";
+    CloseHandle(process);
+    HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
+    ASSERT_NE(frame, nullptr) << "the second start opens the repaired database";
+    EXPECT_EQ(install_.CloseAndWait(frame), 0);
   }
 }
 
@@ -212,6 +298,27 @@ TEST_F(DamagedFilesTest, AHugeLastUserStartsAtOnce) {
   PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
   EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
   EXPECT_TRUE(DatabaseFiles() == before);
+}
+
+TEST_F(DamagedFilesTest, ADamagedUsersFileIsToldAndTheDatabaseFoldersAreListedAgain) {
+  ASSERT_TRUE(
+      WriteWholeFile(install_.Path("orgusers.ini"), std::string("\x01\xfe garbage\0\0x", 14)));
+  const Files before = DatabaseFiles();
+  ASSERT_TRUE(install_.Start());
+  ExpectMessage("is damaged", install_.Path("orgusers.ini"));
+  HWND chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kWaitMs);
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(SendDlgItemMessageA(chooser, IDC_CHOOSER_LIST, LB_GETCOUNT, 0, 0), 1) << "Example";
+  PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+  EXPECT_TRUE(DatabaseFiles() == before);
+  // The list is whole again: the next start says nothing and lists the database.
+  ASSERT_TRUE(install_.Start());
+  chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kWaitMs);
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(CountDialogsContaining(install_.process().id(), "is damaged"), 0);
+  PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
 }
 
 TEST_F(DamagedFilesTest, AMissingRepairToolIsNamedAndAFrameCloseMeanwhileIsNoCleanExit) {
