@@ -40,7 +40,7 @@ sections               platform store/engine store/records store/sections
 calendar               store/engine store/sections
 links                  platform store/engine store/records store/sections address sections
 exchange               platform store/engine store/records store/sections shell/common address address/store sections links
-app/database           platform store/engine store/sections address sections calendar links
+app/database           platform store/engine store/records store/sections address sections calendar links
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
 shell/frame/ui         platform store/engine store/records store/sections shell/common shell/common/ui shell/frame

@@ -1,4 +1,4 @@
-#include "store/database/damage_check.h"
+#include "app/database/damage_check.h"
 
 #include <limits>
 

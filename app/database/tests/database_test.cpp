@@ -18,7 +18,7 @@
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "platform/system.h"
-#include "store/database/damage_check.h"
+#include "app/database/damage_check.h"
 #include "store/engine/database_errors.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
