@@ -7,6 +7,7 @@ std::atomic<int> g_nth{0};  // 0 = disarmed
 std::atomic<int> g_seen{0};
 std::atomic<bool> g_fired{false};
 FaultMode g_mode = FaultMode::FailOperation;
+std::atomic<bool> g_countEvery{false};
 }  // namespace
 
 void ArmFileFault(int nth, FaultMode mode) {
@@ -14,6 +15,10 @@ void ArmFileFault(int nth, FaultMode mode) {
   g_seen = 0;
   g_fired = false;
   g_nth = nth;
+}
+
+void CountEveryFileOperation(bool on) {
+  g_countEvery = on;
 }
 
 void DisarmFileFault() {
@@ -38,7 +43,7 @@ bool FileFaultCheck(FileOp op, std::int32_t* count) {
   if (g_mode == FaultMode::ShortWrite && op != FileOp::Write) return false;
   bool crash = g_mode == FaultMode::Crash || g_mode == FaultMode::CrashTornWrite ||
                g_mode == FaultMode::PowerLoss;
-  if (!crash && op >= FileOp::Folder) return false;
+  if ((!crash || !g_countEvery) && op >= FileOp::Folder) return false;
   int seen = ++g_seen;
   if (crash) {
     if (seen < nth) return false;

@@ -14,9 +14,10 @@
 // power goes is lost (LosePower undoes them, newest first). Creations, renames and deletions
 // of files last at once, as a journalling file system keeps them.
 //
-// The crash modes also count what a dying process can be stopped at besides reads and writes:
-// folder operations (make, test, list, remove), the access check and profile reads. The other
-// modes leave those alone, so that the failure sweeps keep their numbering.
+// With CountEveryFileOperation on, the crash modes also count what a dying process can be
+// stopped at besides reads and writes: folder operations (make, test, list, remove), the access
+// check and profile reads. Off (the default), and in the other modes, those are left alone, so
+// that the sweeps written before keep their numbering.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,7 @@ enum class FileOp {
 enum class FaultMode { FailOperation, ShortWrite, Crash, CrashTornWrite, PowerLoss };
 
 void ArmFileFault(int nth, FaultMode mode);
+void CountEveryFileOperation(bool on);
 void DisarmFileFault();
 // Operations counted since arming (writes only, in short-write mode).
 int FileFaultOperationCount();

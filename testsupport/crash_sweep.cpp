@@ -103,5 +103,11 @@ CrashSweepResult SweepCrashes(const std::string& name, int maxPoints,
                               CrashModel model,
                               const std::function<void(const std::string&)>& prepare) {
   static const char* const kSuffix[] = {"", " (torn writes)", " (power loss)"};
-  return Sweep(name + kSuffix[static_cast<int>(model)], maxPoints, model, run, check, prepare);
+  // The newer models also stop the process at folder operations, access checks and profile
+  // reads; the plain one keeps the numbering of the sweeps written before them.
+  CountEveryFileOperation(model != CrashModel::kProcess);
+  CrashSweepResult result =
+      Sweep(name + kSuffix[static_cast<int>(model)], maxPoints, model, run, check, prepare);
+  CountEveryFileOperation(false);
+  return result;
 }

@@ -16,6 +16,8 @@ struct CrashSweepResult {
 enum class CrashModel {
   kProcess,            // the process dies at the operation
   kProcessTornWrites,  // the same, every other time in the middle of a write: half of it lands
+                       // (this model and the next also stop at folder operations, access
+                       // checks and profile reads)
   kPowerLoss,          // the machine loses its power: writes not yet flushed are lost too
                        // (the POSIX backend's model; a process crash in the Windows build)
 };
