@@ -60,6 +60,7 @@ const BinCase kBinCases[] = {
     {kSectionAnniversary, Pick::kListClick, "this anniversary"},
     {kSectionPlanner, Pick::kPointClick, "this Planner event", {600, 700}},
     {kSectionAddressBook, Pick::kDownKey, "this Address Book record"},
+    {kSectionExpenses, Pick::kPointClick, "this Expense", {569, 836}},
 };
 
 // What a database holds, told without the record positions and ids that a rebuild renews: its
@@ -270,6 +271,7 @@ class OrdinaryUse : public ::testing::Test {
       RECT frameRect{};
       GetWindowRect(frame, &frameRect);
       POINT point{frameRect.left + c.point.x, frameRect.top + c.point.y};
+      SetCursorPos(point.x, point.y);  // a drag that the press begins ends where it began
       HWND view = WindowFromPoint(point);
       ASSERT_NE(view, nullptr);
       ScreenToClient(view, &point);
