@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "links/ui/bin_dialog_ids.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "shell/common/command_ids.h"
@@ -357,12 +356,14 @@ TEST_F(OrdinaryUse, AnItemDeletedInItsSectionComesBackFromTheBin) {
     PostCommand(frame, IDM_RECYCLE_BIN);
     HWND bin = WaitForDialogContaining(main_.id(), "Current number of Bin items:", kWaitMs);
     ASSERT_NE(bin, nullptr);
-    HWND list = GetDlgItem(bin, IDC_BIN_LIST);
+    // The list and the button as a user finds them: the dialog's one list, the button "&Undo".
+    HWND list = FirstFilledListBox(bin);
+    ASSERT_NE(list, nullptr) << "listed in the bin";
     const int listed = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
     ASSERT_GE(listed, 1) << "listed in the bin";
     const std::string entry = BinEntry(list, listed - 1);
     EXPECT_EQ(BinEntrySection(entry), c.section) << "the newest entry, selected: " << entry;
-    PressDialogButton(bin, IDC_BIN_UNDO);
+    PressDialogButton(bin, GetDlgCtrlID(FindWindowExA(bin, nullptr, "Button", "&Undo")));
     EXPECT_TRUE(WaitUntil([&] {
       return !IsWindow(bin) || SendMessageA(list, LB_GETCOUNT, 0, 0) == listed - 1;
     })) << "taken off the list";
