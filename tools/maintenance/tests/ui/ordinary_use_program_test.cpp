@@ -6,14 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "shell/common/command_ids.h"
 #include "store/engine/item_file_check.h"
 #include "store/engine/section_codes.h"
 #include "testsupport/test_folder.h"
@@ -36,6 +39,28 @@ constexpr char kUsers[] =
 constexpr int kSections[] = {kSectionCalendar, kSectionTodo,        kSectionNotes,
                              kSectionPlanner,  kSectionAnniversary, kSectionAddressBook,
                              kSectionLinks,    kSectionExpenses,    kSectionHome};
+
+// How a user picks a sample item in a section's window: the Down key in its list, a click on
+// the first entry of its first filled list box, or a click on a point of the maximized frame
+// where the window draws an item of the sample database.
+enum class Pick { kDownKey, kListClick, kPointClick };
+
+// A section whose Delete puts the item into the recycle bin, and words of its delete question.
+struct BinCase {
+  int section;
+  Pick pick;
+  const char* question;
+  POINT point;  // of kPointClick
+};
+const BinCase kBinCases[] = {
+    {kSectionCalendar, Pick::kDownKey, "this Calendar Appointment"},
+    {kSectionTodo, Pick::kDownKey, "this To Do activity"},
+    {kSectionNotes, Pick::kDownKey, "this note"},
+    {kSectionAnniversary, Pick::kListClick, "this anniversary"},
+    {kSectionPlanner, Pick::kPointClick, "this Planner event", {600, 700}},
+    {kSectionAddressBook, Pick::kDownKey, "this Address Book record"},
+    {kSectionExpenses, Pick::kPointClick, "this Expense", {569, 836}},
+};
 
 // What a database holds, told without the record positions and ids that a rebuild renews: its
 // records as the dump writes them (their old keys left out) and its links by the records at
@@ -107,6 +132,63 @@ std::vector<std::string> OnlyInFirst(const std::vector<std::string>& first,
   return missing;
 }
 
+// Waits until the condition holds; false when it did not within the time.
+template <typename Condition>
+bool WaitUntil(Condition done, DWORD timeoutMs = kWaitMs) {
+  for (DWORD start = GetTickCount(); !done(); Sleep(20))
+    if (GetTickCount() - start > timeoutMs) return false;
+  return true;
+}
+
+// The live expenses of "expenses.fl" without the id and position that a restore renews.
+std::vector<std::string> ReadExpenses(const std::string& folder) {
+  constexpr std::size_t kRecord = 321, kIdAndPosition = 8;
+  std::string bytes = ReadWholeFile(JoinPath(folder, "expenses.fl"));
+  std::vector<std::string> expenses;
+  for (std::size_t at = 0; at + kRecord <= bytes.size(); at += kRecord)
+    if (bytes[at] == 1) expenses.push_back(bytes.substr(at + 1 + kIdAndPosition, kRecord - 9));
+  std::sort(expenses.begin(), expenses.end());
+  return expenses;
+}
+
+HWND FirstFilledListBox(HWND window) {
+  struct Search {
+    HWND found = nullptr;
+  } search;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM param) -> BOOL {
+        char name[16] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpiA(name, "ListBox") != 0 || !IsWindowVisible(child) ||
+            SendMessageA(child, LB_GETCOUNT, 0, 0) <= 0)
+          return TRUE;
+        reinterpret_cast<Search*>(param)->found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void Click(HWND window, int x, int y) {
+  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+// The text of the bin list's entry: "offset section first\nsecond". Read as UTF-16: from
+// another process the list's text comes wide even to the ANSI message.
+std::string BinEntry(HWND list, int index) {
+  LRESULT length = SendMessageW(list, LB_GETTEXTLEN, index, 0);
+  if (length <= 0) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  return std::string(text.begin(), std::find(text.begin(), text.end(), L'\0'));
+}
+int BinEntrySection(const std::string& entry) {
+  int offset = 0, section = -1;
+  return std::sscanf(entry.c_str(), "%d %d", &offset, &section) == 2 ? section : -1;
+}
+
 class OrdinaryUse : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -168,6 +250,34 @@ class OrdinaryUse : public ::testing::Test {
     ASSERT_EQ(CloseMain(frame), 0);
   }
 
+  // Picks a sample item in the active section's window as a user would.
+  void PickSampleItem(HWND frame, const BinCase& c) {
+    HWND section = ActiveChild(frame);
+    if (c.pick == Pick::kDownKey) {
+      // The key goes where the keyboard focus is, through the program's own message loop.
+      GUITHREADINFO info{sizeof info};
+      ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(frame, nullptr), &info));
+      HWND focus = info.hwndFocus ? info.hwndFocus : section;
+      PostMessageA(focus, WM_KEYDOWN, VK_DOWN, 1);
+      PostMessageA(focus, WM_KEYUP, VK_DOWN, 0xC0000001);
+    } else if (c.pick == Pick::kListClick) {
+      HWND list = FirstFilledListBox(section);
+      ASSERT_NE(list, nullptr);
+      int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+      Click(list, 10, height / 2);
+    } else {
+      // The window draws the items itself: the click goes to the window under the point.
+      RECT frameRect{};
+      GetWindowRect(frame, &frameRect);
+      POINT point{frameRect.left + c.point.x, frameRect.top + c.point.y};
+      SetCursorPos(point.x, point.y);  // a drag that the press begins ends where it began
+      HWND view = WindowFromPoint(point);
+      ASSERT_NE(view, nullptr);
+      ScreenToClient(view, &point);
+      Click(view, point.x, point.y);
+    }
+  }
+
   TestFolder install_{"ordinary use"};
   TestProcess main_;
 };
@@ -225,4 +335,52 @@ TEST_F(OrdinaryUse, AfterAKillTheRepairKeepsEveryStoreAndSetting) {
   expected.replace(expected.find("default=1\r\n"), 11, "");
   expected.replace(expected.find("using=1"), 7, "using=0");
   EXPECT_EQ(ReadWholeFile(Path("orgusers.ini")), expected);
+}
+
+TEST_F(OrdinaryUse, AnItemDeletedInItsSectionComesBackFromTheBin) {
+  const StoreContents before = ReadStoreContents(Path("Example"));
+  const std::vector<std::string> expensesBefore = ReadExpenses(Path("Example"));
+  ASSERT_FALSE(expensesBefore.empty());
+  HWND frame = StartMain();
+  ASSERT_NE(frame, nullptr);
+  for (const BinCase& c : kBinCases) {
+    SCOPED_TRACE(testing::Message() << "section " << c.section);
+    VisitSection(frame, c.section);
+    PickSampleItem(frame, c);
+    PostCommand(frame, IDM_EDIT_DELETE);
+    HWND question = WaitForDialogContaining(main_.id(), c.question, kWaitMs);
+    ASSERT_NE(question, nullptr) << "no delete question";
+    PressDialogButton(question, IDYES);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
+
+    PostCommand(frame, IDM_RECYCLE_BIN);
+    HWND bin = WaitForDialogContaining(main_.id(), "Current number of Bin items:", kWaitMs);
+    ASSERT_NE(bin, nullptr);
+    // The list and the button as a user finds them: the dialog's one list, the button "&Undo".
+    HWND list = FirstFilledListBox(bin);
+    ASSERT_NE(list, nullptr) << "listed in the bin";
+    const int listed = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    ASSERT_GE(listed, 1) << "listed in the bin";
+    const std::string entry = BinEntry(list, listed - 1);
+    EXPECT_EQ(BinEntrySection(entry), c.section) << "the newest entry, selected: " << entry;
+    PressDialogButton(bin, GetDlgCtrlID(FindWindowExA(bin, nullptr, "Button", "&Undo")));
+    EXPECT_TRUE(WaitUntil([&] {
+      return !IsWindow(bin) || SendMessageA(list, LB_GETCOUNT, 0, 0) == listed - 1;
+    })) << "taken off the list";
+    if (IsWindow(bin)) PressDialogButton(bin, IDCANCEL);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(bin); }));
+  }
+  ASSERT_EQ(CloseMain(frame), 0);
+
+  // Every item is back as it was; a restored item goes to the handhelds as a new one, with a
+  // sync stamp and the dates of its return (the expenses are written out at exit).
+  auto withoutSyncFields = [](std::vector<std::string> records) {
+    static const std::regex sync(R"(\|-?\d+\|\d+\|\d+\|\d+\|\d+\|\d+\|[-\d]{10}\|[-\d]{10}\|)");
+    for (std::string& record : records) record = std::regex_replace(record, sync, "|sync|");
+    std::sort(records.begin(), records.end());
+    return records;
+  };
+  EXPECT_EQ(withoutSyncFields(ReadStoreContents(Path("Example")).records),
+            withoutSyncFields(before.records));
+  EXPECT_EQ(ReadExpenses(Path("Example")), expensesBefore);
 }
