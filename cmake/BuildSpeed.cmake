@@ -3,18 +3,18 @@
 # orvane_build_speed(TARGET [TESTS] [WIN32]) gives the target a precompiled header of what
 # nearly every file of it parses anyway: the common standard library headers, GoogleTest for
 # TESTS (about half the time of a test file was spent parsing it), windows.h for WIN32 targets
-# of the win build (the Win32 layer, gui tests; never the portable core, which must not see
-# it). Test programs of the win build are compiled without debug information: nobody steps
-# through them, and their debug information was a fifth of their compile time.
+# of the win build (the Win32 layer; never the portable core, which must not see it).
 function(orvane_build_speed target)
   cmake_parse_arguments(S "TESTS;WIN32" "" "" ${ARGN})
+  # GCC 12 at -O2 reports false bounds warnings inside std::string in some test files of the win
+  # build when they are compiled against the precompiled header: those keep their plain build.
+  if(S_TESTS AND ORVANE_WIN)
+    return()
+  endif()
   set(headers <algorithm> <cstdint> <cstdio> <cstring> <functional> <map> <memory> <string>
               <vector>)
   if(S_TESTS)
     list(APPEND headers <gtest/gtest.h>)
-    if(ORVANE_WIN)
-      target_compile_options(${target} PRIVATE -g0)
-    endif()
   endif()
   if(S_WIN32 AND ORVANE_WIN)
     list(APPEND headers <windows.h>)
