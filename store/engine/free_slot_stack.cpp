@@ -83,7 +83,7 @@ int FreeSlotStack::DropUnsound(const std::function<bool(std::int32_t)>& sound) {
   std::set<std::int32_t> seen;
   for (int i = 0; i < top_; ++i) {
     const FreeSlotEntry& entry = entries_[i];
-    if (entry.flag == 1 && seen.insert(entry.recordNumber).second && sound(entry.recordNumber))
+    if (entry.flag == 1 && seen.insert(+entry.recordNumber).second && sound(entry.recordNumber))
       kept.push_back(entry);
   }
   const int oldTop = top_;

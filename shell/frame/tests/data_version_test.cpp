@@ -98,7 +98,7 @@ TEST_F(DataVersionTest, CompactionIsOfferedFromTheUsersThreshold) {
   WriteProfileInt(MakeDatabasePath("user.mli"), "EmptySize", "EmptySize", 0);
   SetUserSettingsFile("");
   ASSERT_TRUE(WriteWholeFile(MakeDatabasePath("organiz.emp"), ""));
-  EXPECT_TRUE(ShouldOfferCompaction()) << "no free space reaches a threshold of 0";
+  EXPECT_FALSE(ShouldOfferCompaction()) << "0 is out of range: the default, which no free space reaches";
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ void ReportLinksLeftOut() {
   std::snprintf(text, sizeof text, LoadToolString(IDS_UTIL_LINKS_LEFT_OUT).c_str(), leftOut);
   MessageBoxA(UtilDialogWindow(), text, LoadToolString(IDS_UTIL_CAPTION).c_str(),
               MB_OK | MB_ICONINFORMATION);
+}
+
 // What the repair could not keep, for the user; empty when it kept everything.
 std::string DescribeLosses(const RepairLosses& losses) {
   std::string report;
