@@ -72,9 +72,8 @@ class DatabaseCrashTest : public ::testing::Test {
   int previousFlush_ = 1;
 };
 
-// Off until the open is mended: since the open drops unsound free slots and checks the group
-// file before anything is opened, a crash at operation 8020 of 8440 leaves "adress.op" other
-// than a database made without a crash.
+// Off until the open is mended: a crash at operation 8020 of 8440 leaves "adress.op" other than
+// in a database made without a crash (the cause is not found yet).
 TEST_F(DatabaseCrashTest, DISABLED_ADatabaseCutShortOpensWholeNextTime) {
   Snapshot made;
   {

@@ -57,9 +57,9 @@ class RepairCrashTest : public ::testing::Test {
   FatalExitHook previous_ = nullptr;
 };
 
-// Off until the rebuild's link step is mended: since the links are carried over whatever their
-// project, a repair cut short at operation 840 of 866 and run again ends with other "link.fl",
-// link indexes and "organiz.fl" than a repair that ran through.
+// Off until the rebuild is mended: a repair cut short at operation 840 of 866 and run again ends
+// with other "link.fl", link indexes and "organiz.fl" than a repair that ran through (the cause
+// is not found yet).
 TEST_F(RepairCrashTest, DISABLED_ARepairCutShortAnywhereEndsWithTheSameDatabaseWhenStartedAgain) {
   FolderSnapshot reference;
   {
