@@ -52,7 +52,7 @@ endfunction()
 # registers the ctest runs of the test program NAME: one Wine process (or native process) for
 # all its cases, or with PARTS n, n runs named NAME_part1... that split the cases between them
 # (GoogleTest's sharding: each case runs in exactly one part) so that ctest runs them side by
-# side. A GUI run takes a display slot from ctest (the presets' resource spec,
+# side. A GUI run takes a display slot from ctest (the presets' resources file,
 # cmake/ctest-resources.json): an Xvfb, Wine prefix and Wine server of its own (wine-run.sh),
 # since focus and keyboard state are a display's and a desktop's.
 function(orvane_test_runs name)

@@ -18,8 +18,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   exit 2
 fi
 # A gui test that ctest gave a display slot (RESOURCE_GROUPS displays:1, with the presets'
-# resource spec) runs on that slot's Xvfb, prefix and Wine server. Without a slot (ctest run
-# without the spec file) gui programs take turns on the build's own display.
+# resources file) runs on that slot's Xvfb, prefix and Wine server. Without a slot (ctest run
+# without the resources file) gui programs take turns on the build's own display.
 if [[ "${CTEST_RESOURCE_GROUP_0_DISPLAYS:-}" =~ ^id:([0-9]+) ]]; then
   export ORVANE_WINE_SLOT="${BASH_REMATCH[1]}"
 elif [ -n "${ORVANE_GUI:-}" ]; then
