@@ -181,4 +181,35 @@ TEST(GlobeCities, AMissingCityFileIsMadeFromTheProgramsCopy) {
   SetDatabaseFolder("");
 }
 
+// Runs action while answering the one message box it shows; returns the box's texts.
+template <typename Action>
+std::string MessageShownBy(Action&& action) {
+  std::string shown;
+  ModalDialogDriver driver([&](HWND dialog) {
+    shown = DescribeDialog(dialog);
+    PressDialogButton(dialog, IDOK);
+  });
+  action();
+  EXPECT_TRUE(driver.handled()) << "no message";
+  return shown;
+}
+
+TEST(GlobeCities, FailuresOfTheCityFileAreReported) {
+  TestFolder folder("globe");
+  SetDatabaseFolder(folder.path());
+  WriteWholeFile(folder.File("city.dat"), std::string(4 + 50 + 2, '\x01'));
+  std::string shown = MessageShownBy([] { EXPECT_EQ(LoadCities(), 0); });
+  EXPECT_NE(shown.find("Unable to read city data"), std::string::npos) << shown;
+  EXPECT_EQ(GetCountryCount(), 1) << "the count lies: the one slot that fits is read";
+
+  SetDatabaseFolder(folder.File("missing"));
+  shown = MessageShownBy([] { EXPECT_EQ(LoadCities(), 0); });
+  EXPECT_NE(shown.find("Unable to open or create the city file"), std::string::npos) << shown;
+  EXPECT_EQ(GetCityCount(), 0);
+  shown = MessageShownBy([] { EXPECT_EQ(SaveCities(), 1); });
+  EXPECT_NE(shown.find("cannot be opened for writing"), std::string::npos) << shown;
+  ClearCityTables();
+  SetDatabaseFolder("");
+}
+
 }  // namespace
