@@ -21,6 +21,9 @@ LocalDateTime GetLocalDateTime();
 // Tests and the sample database can fix the clock; null restores the real one.
 using ClockOverride = LocalDateTime (*)();
 ClockOverride SetClockOverride(ClockOverride clock);
+// The date and time in UTC. A fixed clock gives the same value here as local time, so that
+// one override pins both readings.
+LocalDateTime GetUtcDateTime();
 
 // Milliseconds from an arbitrary start, for measuring intervals.
 std::uint64_t GetMilliseconds();

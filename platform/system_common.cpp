@@ -5,8 +5,10 @@ ClockOverride g_clock = nullptr;
 }
 
 LocalDateTime GetSystemLocalDateTime();  // backend
+LocalDateTime GetSystemUtcDateTime();    // backend
 
 LocalDateTime GetLocalDateTime() { return g_clock ? g_clock() : GetSystemLocalDateTime(); }
+LocalDateTime GetUtcDateTime() { return g_clock ? g_clock() : GetSystemUtcDateTime(); }
 
 ClockOverride SetClockOverride(ClockOverride clock) {
   ClockOverride previous = g_clock;

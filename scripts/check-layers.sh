@@ -49,6 +49,9 @@ address/ui             platform store/engine store/sections shell/common address
 calendar/ui            store/engine store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui
 calendar/dialogs/ui    platform store/engine store/records store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui calendar/ui
 sections/ui            store/engine store/records store/sections shell/common sections calendar exchange shell/common/ui shell/frame shell/frame/ui
+globe                  platform store/engine shell/common
+globe/ui               shell/common/ui globe
+globe/tools            globe
 exchange/ui            platform store/engine store/records store/sections shell/common address address/store sections exchange shell/common/ui shell/frame shell/frame/ui address/ui sections/ui
 app/frame              platform store/engine shell/common shell/frame
 app/help               platform store/engine
@@ -65,7 +68,7 @@ tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
 sample                 platform store/engine store/sections address sections links app/database shell/frame
 standins               -
 standins/mapi          exchange/ui
-bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange app/database app/help app/search app/home tools/maintenance
+bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance
 EOF
 
 # Test programs that need more than their folder's rule: most open a whole database (their

@@ -23,6 +23,14 @@ LocalDateTime GetSystemLocalDateTime() {
           tm.tm_min,         tm.tm_sec,     tm.tm_wday};
 }
 
+LocalDateTime GetSystemUtcDateTime() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  ::gmtime_r(&now, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+          tm.tm_min,         tm.tm_sec,     tm.tm_wday};
+}
+
 std::uint64_t GetMilliseconds() {
   using namespace std::chrono;
   return static_cast<std::uint64_t>(

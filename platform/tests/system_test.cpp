@@ -28,8 +28,11 @@ TEST(Clock, OverrideAndRestore) {
   SetClockOverride(FixedClock);
   EXPECT_EQ(GetLocalDateTime().year, 2003);
   EXPECT_EQ(GetLocalDateTime().day, 15);
+  EXPECT_EQ(GetUtcDateTime().hour, 9) << "one override pins the UTC reading too";
+  EXPECT_EQ(GetUtcDateTime().minute, 30);
   SetClockOverride(nullptr);
   EXPECT_GE(GetLocalDateTime().year, 2020);
+  EXPECT_GE(GetUtcDateTime().year, 2020);
 }
 
 TEST(Crypto, RandomBytesDiffer) {

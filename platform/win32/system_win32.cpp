@@ -9,6 +9,12 @@ LocalDateTime GetSystemLocalDateTime() {
   return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wDayOfWeek};
 }
 
+LocalDateTime GetSystemUtcDateTime() {
+  SYSTEMTIME st;
+  GetSystemTime(&st);
+  return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wDayOfWeek};
+}
+
 std::uint64_t GetMilliseconds() { return GetTickCount64(); }
 
 bool GetRandomBytes(void* buffer, std::size_t count) {

@@ -69,6 +69,27 @@ TEST(Dib, CreateLaysOutHeaderStrideAndPixels) {
   }
 }
 
+TEST(Dib, AccessorsOfEmptyAndMadeImages) {
+  Dib dib;
+  dib.InitDib();
+  EXPECT_TRUE(dib.IsDibEmpty());
+  EXPECT_EQ(dib.FreeDib(), 0) << "nothing to free";
+  EXPECT_EQ(dib.GetDibWidth(), 0);
+  EXPECT_EQ(dib.GetDibHeight(), 0);
+  EXPECT_EQ(dib.GetDibBytesPerPixel(0), 0);
+  EXPECT_EQ(dib.ColorTable(), nullptr);
+  dib.CreateDib(3, 2, 8);
+  EXPECT_EQ(dib.GetDibBytesPerPixel(0), 1);
+  EXPECT_EQ(dib.ColorTable(), dib.Block() + 54) << "right after the 40-byte information header";
+  EXPECT_EQ(dib.GetDibScanLine(0), dib.Pixels()) << "row 0, the bottom line, comes first";
+  EXPECT_EQ(dib.GetDibPixelAddress(2, 1), dib.Pixels() + 4 + 2);
+  dib.CreateDib(3, 2, 24);
+  EXPECT_EQ(dib.GetDibBytesPerPixel(0), 3);
+  EXPECT_EQ(dib.ColorTable(), nullptr) << "no colour table beyond 8 bits";
+  EXPECT_EQ(dib.ClearDib(), 0);
+  EXPECT_TRUE(dib.IsDibEmpty());
+}
+
 TEST(Dib, FillWritesEveryPixelInTheDepthsOwnForm) {
   Dib dib;
   dib.CreateDib(3, 2, 24);
