@@ -93,15 +93,22 @@ int OpenGroupStore(const std::string& path) {
   g_store.path = path;
   g_store.whole = true;
   FileHandle file = kNoFile;
-  switch (OpenOrCreateFile(path, &file)) {
+  switch (OpenOrCreateAside(path, &file)) {
     case OpenOrCreateResult::kOpened:
       break;
-    case OpenOrCreateResult::kCreated:
-      CloseFile(file);
+    case OpenOrCreateResult::kCreated: {
+      // The defaults are made in memory and the file takes its name only once they are all
+      // written: a crash part-way leaves no file of half the groups, and the next open makes
+      // it again.
+      g_store.whole = false;
       WriteDefaultGroups();
-      file = OpenExistingFile(path, kAccessReadWrite, kShareNone);
-      if (file == kNoFile) ExitWithDatabaseError(2);
-      break;
+      auto* bytes = g_store.block.Lock();
+      const bool written = WriteFileBytes(file, bytes, kGroupFileSize) == kGroupFileSize;
+      g_store.block.Unlock();
+      if (!FinishCreation(path, file) || !written) ExitWithDatabaseError(2);
+      g_store.whole = true;
+      return 1;
+    }
     case OpenOrCreateResult::kCannotOpen:
       // Nothing was read: the empty copy must never be written over the file.
       g_store.block.Free();

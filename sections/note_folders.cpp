@@ -63,6 +63,10 @@ void SaveNoteFolders() {
   g_table.Free();
 }
 
+void ForgetNoteFolders() {
+  g_table.Free();
+}
+
 int MarkCurrentNoteFolder(int index, const char* name) {
   if (!g_table.IsAllocated()) return 0;
   auto* folders = static_cast<NoteFolder*>(g_table.Lock());

@@ -14,6 +14,9 @@ void MakeDefaultNoteFolders(NoteFolder* folders);
 int LoadNoteFolders();
 // Writes the table back to "notes.tem" and frees it; the table is then not loaded.
 void SaveNoteFolders();
+// Drops the loaded table without writing it: a database that opens reads its own file, never a
+// table left over from one whose close did not finish.
+void ForgetNoteFolders();
 // Writes the loaded table to "notes.tem" and keeps it loaded.
 void WriteNoteFolders();
 bool AreNoteFoldersLoaded();

@@ -194,6 +194,7 @@ constexpr DataPart kDataParts[] = {
      0},
     {"note folders",
      [](const DataFilePaths&) {
+       ForgetNoteFolders();
        LoadNoteFolders();
        SaveNoteFolders();
        return 1;

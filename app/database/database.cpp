@@ -61,8 +61,10 @@ int OpenAllData() {
 int CloseAllData() {
   std::span<const DataPart> parts = GetDataParts();
   g_unsavedFiles.clear();
-  for (std::size_t i = g_startedParts; i > 0; --i) {
-    const DataPart& part = parts[i - 1];
+  // Each part counts as closed before its close runs: a close that ends in a fatal error (which
+  // throws in tests) is not run again, and a second call closes the parts still open.
+  while (g_startedParts > 0) {
+    const DataPart& part = parts[--g_startedParts];
     if (part.close) part.close();
     if (part.unsavedFile && !part.unsavedFile().empty())
       g_unsavedFiles.push_back(part.unsavedFile());

@@ -39,12 +39,16 @@ Snapshot TakeSnapshot(const std::string& folder) {
 }
 
 // Closes what a crashed run left open while the crash still holds: nothing more is written.
+// A close that fails fatally throws; the next call goes on with the parts after it.
 struct DropOnCrash {
   ~DropOnCrash() {
     if (!CrashHappened()) return;
-    try {
-      CloseAllData();
-    } catch (...) {
+    for (std::size_t tries = 0; tries <= GetDataParts().size(); ++tries) {
+      try {
+        CloseAllData();
+        return;
+      } catch (...) {
+      }
     }
   }
 };
@@ -72,9 +76,7 @@ class DatabaseCrashTest : public ::testing::Test {
   int previousFlush_ = 1;
 };
 
-// Off until the open is mended: a crash at operation 8020 of 8440 leaves "adress.op" other than
-// in a database made without a crash (the cause is not found yet).
-TEST_F(DatabaseCrashTest, DISABLED_ADatabaseCutShortOpensWholeNextTime) {
+TEST_F(DatabaseCrashTest, ADatabaseCutShortOpensWholeNextTime) {
   Snapshot made;
   {
     TestFolder folder{"made"};

@@ -74,6 +74,21 @@ class DamagedFilesTest : public ::testing::Test {
     ASSERT_TRUE(WriteWholeFile(install_.DatabasePath(name), bytes)) << name;
   }
 
+  // The generated sample database of the build after a clean run takes the place of the empty
+  // one: the damage cases need contacts, links and expenses to cut.
+  void UseTheSampleDatabase() {
+    const std::string sample = JoinPath(TestProgramFolder(), "Example");
+    std::vector<std::string> names;
+    ASSERT_TRUE(ListFolderFiles(sample, &names));
+    for (const auto& [name, bytes] : clean_) DeleteFileByName(install_.DatabasePath(name));
+    for (const std::string& name : names)
+      ASSERT_TRUE(CopyFileByName(JoinPath(sample, name), install_.DatabasePath(name))) << name;
+    HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(install_.CloseAndWait(frame), 0);
+    clean_ = DatabaseFiles();
+  }
+
   // Waits for a message box of the program holding the words, checks it and answers OK.
   void ExpectMessage(const char* words, const std::string& alsoHolding = "") {
     HWND box = WaitForDialogContaining(install_.process().id(), words, kWaitMs);
@@ -90,9 +105,9 @@ class DamagedFilesTest : public ::testing::Test {
 
 // One damaged copy at a time: the start names the file and offers the repair, with nothing
 // written; Yes hands the database to the repair tool, No ends the program and leaves the files.
-// Off until its fixture holds contacts: the clean database it copies has an empty "adress.fl",
-// so the address cases cannot be made from it.
-TEST_F(DamagedFilesTest, DISABLED_EachDamagedFileIsNamedAndTheRepairOffered) {
+// Made from the sample database after a clean run, so every file holds records to cut.
+TEST_F(DamagedFilesTest, EachDamagedFileIsNamedAndTheRepairOffered) {
+  UseTheSampleDatabase();
   ASSERT_TRUE(install_.InstallRecordingTool("Tavrin95.exe"));
   const std::string item = clean_.at(kItemFileName);
   const std::int32_t end = static_cast<std::int32_t>(item.size());
