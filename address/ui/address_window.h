@@ -1,7 +1,7 @@
 // The Address Book window ("AdressClass") and the operations that the rest of the program
 // calls on it. Each operation does nothing (or answers -1 or 0) while the window does not exist.
-// RefreshAddressView, FindAddressByLetter, SetAddressCardsPerPage and GetSelectedAddressName
-// are declared where their callers look for them (pending_services.h, sidebar_neighbours.h).
+// FindAddressByLetter, SetAddressCardsPerPage and GetSelectedAddressName are declared where
+// their callers look for them (sidebar_neighbours.h).
 #pragma once
 
 #include <windows.h>
@@ -65,3 +65,6 @@ void ShowAddressColorState();
 void FillSortCombo();
 void SelectSortEntry(int sortIndex);
 int GetSortSelection();
+
+// Resets the address window to all groups in Name order.
+void RefreshAddressView();

@@ -21,11 +21,12 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"
+#include "store/sections/appointment_record.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
       case IDM_CAL_PREVIEW_PANE:
         c.previewPaneState = c.previewPaneState == 1 ? 0 : 1;
-        SetPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
+        Services().setPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
         LayOutDayViewWindows(window);
         SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
         SetDayListViewHeight();
@@ -168,7 +169,7 @@ void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int m
   } else {
     (void)unfold;  // the slot panel is not built: the list is never folded away
     RepaintDayList(c.window);
-    RefreshPreviewLists(-1);
+    Services().refreshPreviewLists(-1);
     if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_CAL_RELOAD, 0);
     AppointmentItem item;
     if (view.GetSelectedItem(&item) == 1) {

@@ -20,6 +20,9 @@
 #include "calendar/ui/item_commands.h"
 #include "calendar/ui/view_look.h"
 #include "calendar/view_grids.h"
+#include "links/record_clipboard.h"
+#include "links/ui/link_services.h"
+#include "links/ui/linking_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/control_resources.h"
@@ -27,13 +30,14 @@
 #include "shell/common/ui/window_helpers.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/appointment_record.h"
 
 namespace {
 
@@ -523,10 +527,10 @@ LRESULT HandleViewCommand(CellView& v, int command, LPARAM lParam) {
     case IDM_NEW_APPOINTMENT:  // the frame's new appointment, while a view is shown
     case IDM_KEY_NEW_APPOINTMENT:
       if (RefusedWhileLinking(v.window)) return 0;
-      SetAppointmentDialogStay(true);
-      if (ShowAppointmentDialog(v.window, nullptr, nullptr, -1, nullptr, nullptr, nullptr, nullptr,
-                                nullptr, nullptr) == 1)
-        ReloadAndSelect(v, LastSavedAppointmentId());
+      Services().setAppointmentDialogStay(true);
+      if (Services().showAppointmentDialog(v.window, nullptr, nullptr, -1, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr) == 1)
+        ReloadAndSelect(v, Services().lastSavedAppointmentId());
       return 0;
     case IDM_EDIT_EDIT: {
       ItemSlot slot;
@@ -774,7 +778,8 @@ int EditViewItem(const ItemSlot& slot) {
   std::vector<char> text(kLongestEditableText, '\0');
   if (CalendarRecordSet().ReadText(slot.item, text.data(), length) != 1) return 0;
   // The view reloads and reselects by itself: the dialog must not switch to the day view.
-  SetAppointmentDialogStay(true);
-  return ShowAppointmentDialog(Shell().mdiClient, &record, text.data(), slot.item.recordPosition,
-                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  Services().setAppointmentDialogStay(true);
+  return Services().showAppointmentDialog(Shell().mdiClient, &record, text.data(),
+                                          slot.item.recordPosition, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, nullptr);
 }

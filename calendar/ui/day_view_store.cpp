@@ -13,13 +13,14 @@
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
+#include "links/recycle_bin.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -27,6 +28,7 @@
 #include "store/engine/today.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/appointment_record.h"
 #include "store/sections/appointment_store.h"
 #include "store/sections/item_link_hooks.h"
 #include "store/sections/recurrence_series.h"
@@ -150,9 +152,10 @@ LRESULT SaveDayViewPane(HWND window) {
   }
   PackAppointmentOnDate(item, date.day, date.month, date.year, &save.record);
 
-  RaisePreviewSkip();
-  SaveOutcome outcome = SaveAppointment(list, &save, AppointmentSaveQuestionsFor(window));
-  LowerPreviewSkip();
+  Services().raisePreviewSkip();
+  SaveOutcome outcome =
+      SaveAppointment(list, &save, Services().appointmentSaveQuestionsFor(window));
+  Services().lowerPreviewSkip();
   switch (outcome) {
     case SaveOutcome::kDeclined:
       return 0;
@@ -218,7 +221,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
     MoveToRecycleBin(item.recordPosition, kSectionCalendar);
     LogDeletedSyncRecord(kSectionCalendar, item.stamp);
   }
-  RaisePreviewSkip();
+  Services().raisePreviewSkip();
   int removed = 0;
   if (item.rule.kind == kRecurNone) {
     removed = list.RemoveItem(item) == 1;
@@ -227,7 +230,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
   } else {
     removed = RemoveOccurrences(list, item, from, to, mode) == 1;
   }
-  LowerPreviewSkip();
+  Services().lowerPreviewSkip();
   if (!removed) return 0;
   PlayEventSound(kDeletedSound);
   if (fromBasket) AnimateBasketDrop();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "address/ui/picture_window.h"
 #include "app/search/ui/search_dialog.h"
 #include "exchange/ui/report_view.h"
 #include "exchange/ui/reports_ids.h"
@@ -16,12 +17,12 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
+#include "store/records/report_header.h"
 
 namespace {
 

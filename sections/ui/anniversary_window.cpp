@@ -7,6 +7,9 @@
 
 #include "app/search/ui/search_dialog.h"
 #include "app/sidebar/ui/sidebar.h"
+#include "calendar/dialogs/ui/appointment_dialog.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
+#include "links/ui/link_services.h"
 #include "sections/ui/anniversary_clipboard.h"
 #include "sections/ui/anniversary_ids.h"
 #include "shell/common/command_ids.h"
@@ -23,7 +26,6 @@
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"

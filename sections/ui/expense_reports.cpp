@@ -9,7 +9,9 @@
 #include "exchange/report_file.h"
 #include "sections/expense_report.h"
 #include "sections/expense_store.h"
+#include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_details.h"
+#include "sections/ui/expense_list_dialogs.h"
 #include "sections/ui/expense_texts.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/command_ids.h"
@@ -18,12 +20,12 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/screen_animations.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
+#include "store/records/report_header.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "app/search/ui/search_targets.h"
 #include "sections/expense_store.h"
+#include "sections/ui/expense_cards_pane.h"
 #include "shell/common/regional_format.h"
-#include "shell/frame/ui/pending_services.h"
 
 void SearchExpenses(const char* text) {
   ExpenseStore* store = TheExpenseStore();

@@ -2,8 +2,11 @@
 // card view, and turns the section's commands into operations of the expense store.
 #include <string>
 
+#include "address/ui/picture_window.h"
 #include "app/search/ui/search_dialog.h"
 #include "app/sidebar/ui/sidebar.h"
+#include "links/record_clipboard.h"
+#include "links/ui/link_services.h"
 #include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_dialog.h"
@@ -11,11 +14,11 @@
 #include "sections/ui/expense_texts.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
@@ -137,8 +140,7 @@ void CutExpense(HWND window) {
 
 void PasteExpense() {
   ExpenseRecord record{};
-  if (!Store() || !CanPasteInto(kSectionExpenses) ||
-      !PasteClipboardAs(kSectionExpenses, &record)) {
+  if (!Store() || !CanPasteInto(kSectionExpenses) || !PasteClipboardAs(kSectionExpenses, &record)) {
     MessageBeep(0);
     return;
   }

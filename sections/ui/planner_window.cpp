@@ -2,19 +2,19 @@
 // tool bar above the year grid and passes every command on to the tool bar.
 #include "sections/ui/planner_window.h"
 
+#include "address/ui/picture_window.h"
 #include "app/search/ui/search_dialog.h"
 #include "app/search/ui/search_targets.h"
 #include "app/sidebar/ui/sidebar.h"
 #include "calendar/planner_options.h"
+#include "links/ui/link_commands.h"
 #include "sections/ui/planner_ids.h"
 #include "sections/ui/planner_view.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
-#include "shell/frame/ui/link_commands.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
@@ -343,18 +343,16 @@ PlannerPalette GetPlannerPalette() {
   return {RGB(99, 150, 206), kPaletteTextWhite, kPictures[scheme]};
 }
 
-PlannerMenuOptions ReadPlannerMenuOptions() {
-  PlannerOptions options;
-  GetPlannerOptions(&options);
-  PlannerMenuOptions menu{};
-  const std::int32_t shown[5] = {options.showCalendarMarks, options.showTodoMarks,
-                                 options.showNotesMarks, options.showExpensesMarks,
-                                 options.showAnniversaryMarks};
-  for (int i = 0; i < 5; ++i) menu.shown[i] = shown[i] != 0;
-  menu.completeLines = options.showCompleteLines != 0;
-  menu.key = options.showKey != 0;
-  return menu;
+namespace {
+
+// The caption strip's look: the scheme's palette.
+SectionCaptionStyle PlannerCaptionStyle() {
+  PlannerPalette palette = GetPlannerPalette();
+  COLORREF text = palette.textColour == kPaletteTextWhite ? RGB(255, 255, 255) : palette.textColour;
+  return {palette.colour, text, palette.picture, false};
 }
+
+}  // namespace
 
 extern const SectionDescriptor kPlannerSection = {
     .code = kSectionPlanner,
@@ -372,4 +370,5 @@ extern const SectionDescriptor kPlannerSection = {
     .fillMenu = FillPlannerMenu,
     .updateMenuStates = UpdatePlannerMenuStates,
     .initMenuPopup = UpdatePlannerMenuPopup,
+    .captionStyle = PlannerCaptionStyle,
 };

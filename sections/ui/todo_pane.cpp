@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/sidebar/ui/sidebar.h"
+#include "calendar/dialogs/ui/suggestion_dialogs.h"
+#include "links/ui/link_services.h"
 #include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
 #include "sections/ui/todo_view_ids.h"
@@ -18,7 +20,6 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"

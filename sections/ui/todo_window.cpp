@@ -2,8 +2,13 @@
 // and the entry points other parts of the program call.
 #include <windowsx.h>
 
+#include "address/ui/picture_window.h"
 #include "app/search/ui/search_dialog.h"
 #include "app/sidebar/ui/sidebar.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
+#include "calendar/dialogs/ui/module_options_dialog.h"
+#include "links/ui/link_dialogs.h"
+#include "links/ui/linking_window.h"
 #include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
 #include "sections/ui/todo_view_ids.h"
@@ -17,7 +22,6 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"

@@ -15,7 +15,6 @@
 #include "sections/ui/expense_list_dialogs.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/command_ids.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
