@@ -13,7 +13,6 @@
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
 #include "address/ui/picture_window.h"
-#include "app/sidebar/ui/sidebar_neighbours.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/text_resources.h"

@@ -17,7 +17,6 @@
 #include "address/ui/address_window_ids.h"
 #include "address/ui/contact_dialogs.h"
 #include "address/ui/picture_window.h"
-#include "app/sidebar/ui/sidebar.h"
 #include "links/record_clipboard.h"
 #include "links/ui/link_services.h"
 #include "shell/common/string_ids.h"
@@ -196,17 +195,17 @@ int DeleteSelectedContact(HWND window, LPARAM lParam) {
   const bool fromBasket = lParam == IDC_ADDRESS_DELETE;
   if (Services().isMailMergeSending()) {
     ShowInfo(window, LoadTextString(IDS_ADDRESS_DELETE_DURING_MERGE).c_str());
-    if (fromBasket) AnimateBasketLid(2);
+    if (fromBasket) Services().animateBasketLid(2);
     return 0;
   }
   if (RefusedWhileLinking(window)) {
-    if (fromBasket) AnimateBasketLid(2);
+    if (fromBasket) Services().animateBasketLid(2);
     return 0;
   }
   if (!RecordButtonsOn()) {
     if (fromBasket) {
       ShowInfoById(window, IDS_ADDRESS_DELETE_NEEDS_GROUP);
-      AnimateBasketLid(2);
+      Services().animateBasketLid(2);
     } else {
       MessageBeep(0);
     }
@@ -233,7 +232,7 @@ int DeleteSelectedContact(HWND window, LPARAM lParam) {
   }
   RepaintAddressCards(window);
   PlayEventSound(kSoundDeleted);
-  if (fromBasket) AnimateBasketDrop();
+  if (fromBasket) Services().animateBasketDrop();
   RepaintAddressPane();
   SetRecordButtons(false);
   if (v.pane) InvalidateRect(v.pane, nullptr, TRUE);

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/search/ui/search_dialog.h"
-#include "app/sidebar/ui/sidebar.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/appointment_move.h"
 #include "calendar/ui/calendar_button_bar.h"
@@ -131,7 +129,7 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
         PlayEventSound(kPreviewPaneSound);
         return 0;
       case IDM_SEARCH_KEY:
-        ShowSearchDialog(window, kSectionCalendar);
+        Services().showSearchDialog(window, kSectionCalendar);
         return 0;
       default:
         if (command >= 250 && command <= 256) {
@@ -178,7 +176,7 @@ void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int m
     }
   }
   SyncListScrollBar();
-  RepaintMiniCalendar();
+  Services().repaintMiniCalendar();
   // The strip above the list and the date band under it show the new date.
   const ViewRect& band = c.layout.dateBand;
   RECT strip = {0, 4, c.layout.list.right, band.bottom + 1};
@@ -203,7 +201,7 @@ void RefreshCalendarDay(int year, int month, int day, const AppointmentRecord* r
 
 void RefreshCalendarView() {
   // The side bar's month marks the days that now hold appointments (after an import, say).
-  RepaintMiniCalendar();
+  Services().repaintMiniCalendar();
   CalendarState& c = Calendar();
   if (!c.window) return;
   if (c.currentView == kDayView) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sidebar/ui/sidebar.h"
 #include "calendar/ui/appointment_clipboard.h"
 #include "calendar/ui/calendar_button_bar.h"
 #include "calendar/ui/calendar_ids.h"
@@ -227,8 +226,8 @@ void StepMonthOrWeek(CellView& v, bool forward) {
 // year the side bar shows. A date that does not exist is no target.
 bool SidebarDropTarget(DateRecord* target) {
   int day = 0, month = 0, year = 0;
-  if (!GetMiniCalendarDayAtCursor(&day, &month, &year)) return false;
-  GetMiniCalendarMonth(&year, &month);
+  if (!Services().getMiniCalendarDayAtCursor(&day, &month, &year)) return false;
+  Services().getMiniCalendarMonth(&year, &month);
   if (!IsValidDate(day, month, year)) return false;
   *target = {day, month, year};
   return true;
@@ -275,7 +274,7 @@ void OnDrop(CellView& v, int x, int y, bool copy) {
     if (c >= 0) {
       target = v.cells.Cell(c).Date();
       found = true;
-    } else if (IsCursorOverBasket()) {
+    } else if (Services().isCursorOverBasket()) {
       PostMessageA(v.window, WM_COMMAND, IDM_EDIT_DELETE, VIEW_DROP_ON_BASKET);
     }
   }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sidebar/ui/sidebar.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/hour_list.h"
 #include "calendar/ui/calendar_button_bar.h"
@@ -470,7 +469,7 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
     return 1;
   }
   SelectSlotItem(item.uniqueId, true);
-  if (y != kRefillPane) BeginRecordDrag(window, kSectionCalendar);
+  if (y != kRefillPane) Services().beginRecordDrag(window, kSectionCalendar);
   return 1;
 }
 
@@ -592,11 +591,11 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       } else if (!ClickTest(window, x, y, 1) && c.layout.list.Contains(x, y)) {
         PostMessageA(window, WM_COMMAND, IDM_EDIT_NEW, 0);
       }
-      EndRecordDrag(-1, -1);
+      Services().endRecordDrag(-1, -1);
       return 0;
     case WM_RBUTTONUP: {
       int hit = ListFoldedAway() ? 0 : SelectDayViewItem(window, &c.layout.list, x, y, 0);
-      EndRecordDrag(-1, -1);
+      Services().endRecordDrag(-1, -1);
       ShowAppointmentMenu(window, hit ? kSelectionItem : kSelectionNone,
                           c.selected.linkField != -1 ? 1 : 0);
       return 0;

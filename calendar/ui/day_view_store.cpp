@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/sidebar/ui/sidebar.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/appointment_save.h"
 #include "calendar/pane_save.h"
@@ -111,7 +110,7 @@ void ShowRowAfterDeleted(int deletedRow) {
 void RepaintAfterChange(HWND window) {
   RepaintDayList(window);
   SyncListScrollBar();
-  RepaintMiniCalendar();
+  Services().repaintMiniCalendar();
 }
 
 }  // namespace
@@ -211,7 +210,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
         ok = false;
     }
     if (!ok) {
-      AnimateBasketLid(kCloseLid);
+      Services().animateBasketLid(kCloseLid);
       return 0;
     }
   }
@@ -233,7 +232,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
   Services().lowerPreviewSkip();
   if (!removed) return 0;
   PlayEventSound(kDeletedSound);
-  if (fromBasket) AnimateBasketDrop();
+  if (fromBasket) Services().animateBasketDrop();
   return 1;
 }
 

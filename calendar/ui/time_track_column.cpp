@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/sidebar/ui/sidebar.h"
 #include "calendar/time_track_mouse.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
@@ -280,13 +279,13 @@ void Glide(int top, int bottom) {
 // recycle basket it is deleted without a question.
 void DropOutside() {
   int day = 0, month = 0, year = 0;
-  if (GetMiniCalendarDayAtCursor(&day, &month, &year) == 1) {
+  if (Services().getMiniCalendarDayAtCursor(&day, &month, &year) == 1) {
     if (day == CalendarDate.day) return;
     const int sound = ReadSound();
     WriteSound(0);
     MoveAppointmentToDate(day, CalendarDate.month, CalendarDate.year);
     WriteSound(sound);
-  } else if (IsCursorOverBasket()) {
+  } else if (Services().isCursorOverBasket()) {
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     DeleteSelectedQuietly();
   }

@@ -1,8 +1,7 @@
-// The search dialog's two entry points for the Expenses section: the search over the store and
-// going to a listed expense.
 #include <string>
 
-#include "app/search/ui/search_targets.h"
+#include "sections/ui/expense_search.h"
+
 #include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "shell/common/regional_format.h"

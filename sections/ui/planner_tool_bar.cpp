@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/search/ui/search_dialog.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/module_options_dialog.h"
 #include "calendar/dialogs/ui/planner_key_dialogs.h"
@@ -32,6 +31,7 @@
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/planner_menu_options.h"
 #include "shell/frame/ui/section_menu_ids.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
@@ -265,7 +265,7 @@ void HandlePlannerCommand(HWND toolBar, int command) {
     case IDM_EDIT_DELETE:
       return post(IDM_PLANNER_DELETE);
     case IDM_EDIT_SLOT(3):
-      ShowSearchDialog(Planner().grid, kSectionPlanner);
+      Services().showSearchDialog(Planner().grid, kSectionPlanner);
       return;
     case IDM_EDIT_SLOT(4):
       if (const PlannerProjectBar* bar = Model().SelectedBar())

@@ -3,9 +3,6 @@
 #include "sections/ui/planner_window.h"
 
 #include "address/ui/picture_window.h"
-#include "app/search/ui/search_dialog.h"
-#include "app/search/ui/search_targets.h"
-#include "app/sidebar/ui/sidebar.h"
 #include "calendar/planner_options.h"
 #include "links/ui/link_commands.h"
 #include "sections/ui/planner_ids.h"
@@ -17,6 +14,7 @@
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
@@ -134,7 +132,7 @@ LRESULT OnSectionCommand(HWND window, WPARAM wParam) {
   if (id == IDM_VIEW_DATE_CHANGED) {
     LoadPlannerYear(PlannerYear, 1, 1, 1);
   } else if (id == IDM_SEARCH_KEY) {
-    ShowSearchDialog(window, kSectionPlanner);
+    Services().showSearchDialog(window, kSectionPlanner);
   } else if (IsPlannerCommand(id) && Planner().frame) {
     PostMessageA(Planner().frame, WM_COMMAND, wParam, 0);
   }
@@ -288,7 +286,7 @@ void GoToPlannerProject(int id, int year, int reload, int open) {
   if (open == 1 && Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionPlanner, 0);
   PlannerView& view = Planner();
   if (!view.grid) return;
-  SelectPlannerYear(year);
+  Services().selectPlannerYear(year);
   PlannerYear = year;
   PlannerYearModel& model = view.model;
   if (reload != 0) {

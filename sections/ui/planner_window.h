@@ -35,3 +35,6 @@ struct PlannerPalette {
   const char* picture;  // a "DIBITMAP" resource; empty for none
 };
 PlannerPalette GetPlannerPalette();
+// The project at its position in the planner file: its year shown and the project selected
+// (switchTo 1: the Planner section first).
+void GoToPlannerProjectAt(std::int32_t recordPosition, int switchTo);

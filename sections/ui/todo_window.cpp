@@ -3,8 +3,6 @@
 #include <windowsx.h>
 
 #include "address/ui/picture_window.h"
-#include "app/search/ui/search_dialog.h"
-#include "app/sidebar/ui/sidebar.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/module_options_dialog.h"
 #include "links/ui/link_dialogs.h"
@@ -24,6 +22,7 @@
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/item_access.h"
@@ -145,7 +144,7 @@ int ClickTodoList(HWND window, int x, int y, bool forMenu) {
   // A row pressed (not its link corner) can be dragged to the side bar: a calendar day, the
   // recycle basket.
   if (!forMenu && result != kTodoHitLinkCorner && !Shell().linking) {
-    BeginRecordDrag(window, kSectionTodo);
+    Services().beginRecordDrag(window, kSectionTodo);
   }
   LoadTodoItemIntoPane(hit);
   if (!forMenu && Shell().linking) LinkItemClicked(kSectionTodo, hit.id, hit.recordPosition);
@@ -270,7 +269,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case IDM_SEARCH_KEY:
-      ShowSearchDialog(window, kSectionTodo);
+      Services().showSearchDialog(window, kSectionTodo);
       return 0;
     case IDM_EDIT_SLOT(0):
       ShowTaskDialog(Shell().mdiClient);
@@ -371,13 +370,13 @@ LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       }
       return 0;
     case WM_LBUTTONDBLCLK:
-      EndRecordDrag(-1, -1);
+      Services().endRecordDrag(-1, -1);
       if (IsTodoItemLoaded() && !Shell().linking) EditSelectedTodo();
-      EndRecordDrag(-1, -1);
+      Services().endRecordDrag(-1, -1);
       return 0;
     case WM_RBUTTONDOWN:
       ShowContextMenu(window, x, y);
-      EndRecordDrag(-1, -1);
+      Services().endRecordDrag(-1, -1);
       return 0;
     case WM_MOUSEWHEEL: {
       POINT point = {x, y};

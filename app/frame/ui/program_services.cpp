@@ -4,6 +4,8 @@
 #include "address/ui/picture_window.h"
 #include "app/home/ui/home_page.h"
 #include "app/home/ui/preview_pane.h"
+#include "app/search/ui/search_dialog.h"
+#include "app/sidebar/ui/sidebar.h"
 #include "calendar/dialogs/appointment_save.h"
 #include "calendar/dialogs/ui/alarm_sounds_dialog.h"
 #include "calendar/dialogs/ui/appointment_dialog.h"
@@ -80,5 +82,19 @@ void InstallProgramServices() {
   services.runMailMergeWizard = RunMailMergeWizard;
   services.isMailMergeSending = IsMailMergeSending;
   services.isMapiSessionOpen = IsMapiSessionOpen;
+
+  services.showSearchDialog = ShowSearchDialog;
+  services.repaintMiniCalendar = RepaintMiniCalendar;
+  services.getMiniCalendarDayAtCursor = GetMiniCalendarDayAtCursor;
+  services.getMiniCalendarMonth = GetMiniCalendarMonth;
+  services.selectPlannerYear = SelectPlannerYear;
+  services.getSidebarMonthYear = GetSidebarMonthYear;
+  services.getExpensesSidebarButton = GetExpensesSidebarButton;
+  services.isCursorOverBasket = IsCursorOverBasket;
+  services.animateBasketLid = AnimateBasketLid;
+  services.animateBasketDrop = AnimateBasketDrop;
+  services.beginRecordDrag = BeginRecordDrag;
+  services.endRecordDrag = EndRecordDrag;
+  services.drawControlFrame = DrawControlFrame;
   InstallSectionServices(services);
 }

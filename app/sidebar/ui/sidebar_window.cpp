@@ -4,10 +4,11 @@
 
 #include "app/sidebar/ui/sidebar.h"
 #include "app/sidebar/ui/sidebar_ids.h"
-#include "app/sidebar/ui/sidebar_neighbours.h"
 #include "app/sidebar/ui/sidebar_state.h"
 #include "links/recycle_bin.h"
 #include "links/ui/recycle_bin_dialog.h"
+#include "sections/ui/anniversary_window.h"
+#include "sections/ui/notes_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/control_resources.h"

@@ -1,6 +1,8 @@
 // The options dialogs of the calendar ("Calendar Options"), the to-do list ("To Do Options")
 // and the planner ("Planner Options"), opened by section code. Their suggestion lists change on
 // disk at once; the other choices only on OK.
+#include "calendar/dialogs/ui/module_options_dialog.h"
+
 #include <string>
 
 #include "calendar/dialogs/module_options.h"

@@ -1,7 +1,8 @@
 // What a lower part of the program asks of a higher one: the section windows' go-to and refresh
 // entry points that the links, the item dialogs and the imports tell, the item dialogs that the
 // calendar's views open, the Home page's preview pane in the calendar's day view, the address
-// book's picture window, and the mail and print services of the data exchange. The program
+// book's picture window, the mail and print services of the data exchange, and the search and
+// the side bar that every section window uses. The program
 // installs the real entry points at start-up (InstallSectionServices); until then each does
 // nothing and answers "nothing done".
 #pragma once
@@ -94,6 +95,30 @@ struct SectionServices {
   int (*runMailMergeWizard)(HWND parent) = [](HWND) { return 0; };
   int (*isMailMergeSending)() = [] { return 0; };
   int (*isMapiSessionOpen)() = [] { return 0; };
+
+  // The search dialog of a section (app/search/ui): finds the section's records by a piece of
+  // text and, on "&Go To", shows the chosen one.
+  INT_PTR (*showSearchDialog)(HWND parent, int section) = [](HWND, int) { return INT_PTR{0}; };
+
+  // The side bar (app/sidebar/ui): its month calendar (the day under the mouse cursor, 1 when
+  // the cursor is on a day; the month it shows), the planner's year list, the notes' month, the
+  // expenses' report button, the recycle basket (lid mode 1 opens it) and a record dragged onto
+  // it (the side bar holds the capture), and the frame it draws around a control.
+  void (*repaintMiniCalendar)() = [] {};
+  int (*getMiniCalendarDayAtCursor)(int* day, int* month, int* year) = [](int*, int*, int*) {
+    return 0;
+  };
+  void (*getMiniCalendarMonth)(int* year, int* month) = [](int*, int*) {};
+  void (*selectPlannerYear)(int year) = [](int) {};
+  void (*getSidebarMonthYear)(int* year, int* month) = [](int*, int*) {};
+  HWND (*getExpensesSidebarButton)() = [] { return HWND{}; };
+  int (*isCursorOverBasket)() = [] { return 0; };
+  void (*animateBasketLid)(int mode) = [](int) {};
+  void (*animateBasketDrop)() = [] {};
+  void (*beginRecordDrag)(HWND source, int code) = [](HWND, int) {};
+  void (*endRecordDrag)(int x, int y) = [](int, int) {};
+  void (*drawControlFrame)(HDC dc, HWND parent, HWND control, int mode) = [](HDC, HWND, HWND, int) {
+  };
 };
 
 // The installed services.
