@@ -43,26 +43,26 @@ exchange               platform store/engine store/records store/sections shell/
 app/database           platform store/engine store/records store/sections address sections calendar links
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
-shell/frame/ui         platform store/engine store/records store/sections shell/common shell/common/ui shell/frame
+shell/frame/ui         platform store/engine shell/common calendar links shell/common/ui shell/frame
 links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
-address/ui             platform store/engine store/sections shell/common address calendar links shell/common/ui shell/frame shell/frame/ui links/ui
-calendar/ui            store/engine store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui
+address/ui             platform store/engine store/records store/sections shell/common address calendar links shell/common/ui shell/frame shell/frame/ui links/ui
+calendar/ui            store/engine store/sections shell/common calendar links shell/common/ui shell/frame shell/frame/ui links/ui address/ui
 calendar/dialogs/ui    platform store/engine store/records store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui calendar/ui
-sections/ui            store/engine store/records store/sections shell/common sections calendar exchange shell/common/ui shell/frame shell/frame/ui
+sections/ui            store/engine store/records store/sections shell/common sections calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 globe                  platform store/engine shell/common
 globe/ui               shell/common/ui globe
 globe/tools            globe
-exchange/ui            platform store/engine store/records store/sections shell/common address address/store sections exchange shell/common/ui shell/frame shell/frame/ui address/ui sections/ui
+exchange/ui            platform store/engine store/records store/sections shell/common address address/store sections exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui
 app/frame              platform store/engine shell/common shell/frame
 app/help               platform store/engine
 app/help/ui            platform shell/common/ui app/help
 app/search             store/engine store/records shell/common
-app/search/ui          store/engine store/records store/sections shell/common shell/common/ui shell/frame app/search
+app/search/ui          store/engine store/records store/sections shell/common shell/common/ui shell/frame calendar/ui sections/ui app/search
 app/home               platform store/engine store/sections shell/common sections calendar
-app/home/ui            store/engine store/sections shell/common sections calendar app/database shell/common/ui shell/frame shell/frame/ui calendar/ui app/search/ui app/home
+app/home/ui            store/engine store/sections shell/common sections calendar app/database shell/common/ui shell/frame shell/frame/ui address/ui calendar/ui calendar/dialogs/ui sections/ui app/search/ui app/home
 app/sidebar            store/engine shell/common shell/frame
-app/sidebar/ui         store/engine store/records shell/common address shell/common/ui shell/frame shell/frame/ui app/home/ui app/sidebar
-app/frame/ui           platform store/engine store/sections shell/common address calendar app/database shell/common/ui shell/frame shell/frame/ui calendar/dialogs/ui app/frame app/help/ui app/search/ui
+app/sidebar/ui         store/engine store/records shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui app/home/ui app/sidebar
+app/frame/ui           platform store/engine store/sections shell/common address calendar links app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
 tools/maintenance      platform store/engine store/records store/sections address sections links shell/frame
 tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
 sample                 platform store/engine store/sections address sections links app/database shell/frame
@@ -73,13 +73,14 @@ EOF
 
 # Test programs that need more than their folder's rule: most open a whole database (their
 # fixtures call OpenAllData); the links' dialog tests start the whole program through the
-# frame's probe driver; the calendar's cell view tests read the side bar's month; the mail
+# frame's probe driver; the calendar's cell view tests read the side bar's month; the probes of
+# the calendar and the address book install the program's services (app/frame/ui); the mail
 # kit's tests use the platform's files.
 read -r -d '' TEST_ROWS <<'EOF'
-calendar/tests         app/sidebar
+calendar/tests         app/sidebar app/sidebar/ui app/frame/ui
 links/tests            app/frame/ui
 standins/re_mailp/tests platform
-address/tests          app/database
+address/tests          app/database app/frame/ui
 calendar/tests         app/database
 calendar/dialogs/tests app/database
 exchange/tests         app/database
@@ -91,23 +92,16 @@ app/home/tests         app/database
 app/search/tests       app/database
 EOF
 
-# Upward includes left to remove: a section's window that still includes the side bar's or the
-# search's header (the side bar and the search sit above every section). Each goes when the
-# section reaches them through an interface of shell/frame/ui that they install at start-up.
+# Upward includes let through while they are being removed (folder, the higher folders it
+# includes); none are left. A lower folder reaches a higher one through an interface of
+# shell/frame/ui that the program installs at start-up (section_services.h).
 read -r -d '' UPWARD_INCLUDES <<'EOF'
-address/ui             app/sidebar/ui
-calendar/ui            app/search/ui app/sidebar/ui
-exchange/ui            app/search/ui
-sections/ui            app/search/ui app/sidebar app/sidebar/ui
 EOF
 
-# Headers whose functions are defined in the higher folders named: the frame's and the side
-# bar's and the search's declarations of entry points that the sections define. Each goes when
-# the section registers the entry point in its registry row or an interface of shell/frame/ui.
+# Headers let through while they declare functions that the higher folders named define (header,
+# folders); none are left. A section registers such an entry point in its registry row or in an
+# interface of shell/frame/ui.
 read -r -d '' CROSS_FLOOR_HEADERS <<'EOF'
-shell/frame/ui/pending_services.h  address/ui app/frame/ui app/home/ui app/sidebar/ui calendar/dialogs/ui calendar/ui exchange/ui links/ui sections/ui
-shell/frame/ui/link_commands.h     links/ui
-shell/frame/ui/section_registry.h  app/frame/ui
 EOF
 
 # A folder's functions that its backends define (one backend per build).

@@ -10,10 +10,12 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
-#include "app/sidebar/ui/sidebar.h"
+#include "links/ui/link_dialogs.h"
+#include "links/ui/link_services.h"
+#include "links/ui/linking_window.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
@@ -181,7 +183,7 @@ int ClickAddressCard(HWND window, int x, int y, int mode) {
     RepaintAddressCards(window);
     ShowItemLinksDialog(window, kSectionAddressBook, hit.uniqueId, hit.recordNumber);
   } else if (!Shell().linking) {
-    BeginRecordDrag(window, kSectionAddressBook);
+    Services().beginRecordDrag(window, kSectionAddressBook);
   } else if (mode == 2) {  // a left click while linking: a link end
     LinkItemClicked(kSectionAddressBook, hit.uniqueId, hit.recordNumber);
   }

@@ -14,6 +14,7 @@
 #include "address/address_records.h"
 #include "address/ui/address_editor_ids.h"
 #include "address/ui/address_view_state.h"
+#include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
 #include "calendar/dialogs/pending_item_note.h"
 #include "shell/common/string_ids.h"
@@ -21,7 +22,7 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
@@ -295,9 +296,10 @@ void OnCommand(HWND dialog, int id, int code) {
     case IDC_EDITOR_NOTES: {
       const SyncStamp& stamp = g_editor.working.stamp;
       if (g_editor.editing) {
-        EditItemNote(dialog, static_cast<std::uint32_t>(stamp.recordIdLow), stamp.recordIdHigh);
+        Services().editItemNote(dialog, static_cast<std::uint32_t>(stamp.recordIdLow),
+                                stamp.recordIdHigh);
       } else {
-        EditItemNote(dialog, 0, 0);
+        Services().editItemNote(dialog, 0, 0);
       }
       return;
     }

@@ -15,15 +15,16 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/contact_dialogs.h"
 #include "address/ui/picture_window.h"
-#include "app/sidebar/ui/sidebar.h"
 #include "links/record_clipboard.h"
+#include "links/ui/link_services.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
@@ -192,19 +193,19 @@ int NewAddress(HWND window) {
 int DeleteSelectedContact(HWND window, LPARAM lParam) {
   AddressViewState& v = AddressView();
   const bool fromBasket = lParam == IDC_ADDRESS_DELETE;
-  if (IsMailMergeSending()) {
+  if (Services().isMailMergeSending()) {
     ShowInfo(window, LoadTextString(IDS_ADDRESS_DELETE_DURING_MERGE).c_str());
-    if (fromBasket) AnimateBasketLid(2);
+    if (fromBasket) Services().animateBasketLid(2);
     return 0;
   }
   if (RefusedWhileLinking(window)) {
-    if (fromBasket) AnimateBasketLid(2);
+    if (fromBasket) Services().animateBasketLid(2);
     return 0;
   }
   if (!RecordButtonsOn()) {
     if (fromBasket) {
       ShowInfoById(window, IDS_ADDRESS_DELETE_NEEDS_GROUP);
-      AnimateBasketLid(2);
+      Services().animateBasketLid(2);
     } else {
       MessageBeep(0);
     }
@@ -231,7 +232,7 @@ int DeleteSelectedContact(HWND window, LPARAM lParam) {
   }
   RepaintAddressCards(window);
   PlayEventSound(kSoundDeleted);
-  if (fromBasket) AnimateBasketDrop();
+  if (fromBasket) Services().animateBasketDrop();
   RepaintAddressPane();
   SetRecordButtons(false);
   if (v.pane) InvalidateRect(v.pane, nullptr, TRUE);
@@ -327,7 +328,7 @@ int SearchAddresses(HWND window) {
 
 int RunAddressMailMerge(HWND window) {
   const KeptView kept = KeepView();
-  RunMailMergeWizard(window);
+  Services().runMailMergeWizard(window);
   ShowKeptView(window, kept);
   if (Shell().frame) UpdateWindow(Shell().frame);
   return 0;

@@ -14,7 +14,6 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window_ids.h"
 #include "address/ui/picture_window.h"
-#include "app/sidebar/ui/sidebar.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/control_resources.h"
@@ -25,9 +24,9 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -275,14 +274,14 @@ void OnDoubleClick(HWND window, int x, int y) {
     command = IDC_ADDRESS_EDIT;
   }
   PostMessageA(window, WM_COMMAND, command, 0);
-  EndRecordDrag(-1, -1);
+  Services().endRecordDrag(-1, -1);
 }
 
 void OnRightButtonUp(HWND window, int x, int y) {
   const int hit = ClickAddressCard(window, x, y, 1);
   UpdateWindow(window);
   ShowAddressMenu(window, hit ? 1 : 0, AddressView().current.linkField);
-  EndRecordDrag(-1, -1);
+  Services().endRecordDrag(-1, -1);
 }
 
 void OnWheel(HWND window, WPARAM wParam, LPARAM lParam) {

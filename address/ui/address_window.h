@@ -1,7 +1,5 @@
 // The Address Book window ("AdressClass") and the operations that the rest of the program
 // calls on it. Each operation does nothing (or answers -1 or 0) while the window does not exist.
-// RefreshAddressView, FindAddressByLetter, SetAddressCardsPerPage and GetSelectedAddressName
-// are declared where their callers look for them (pending_services.h, sidebar_neighbours.h).
 #pragma once
 
 #include <windows.h>
@@ -65,3 +63,13 @@ void ShowAddressColorState();
 void FillSortCombo();
 void SelectSortEntry(int sortIndex);
 int GetSortSelection();
+
+// Resets the address window to all groups in Name order.
+void RefreshAddressView();
+
+// What the side bar asks: the quick search by a letter or digit, and a new number of cards per
+// page (3 to 15; GetAddressPageSize of address_base.h reads it).
+void FindAddressByLetter(char character);
+void SetAddressCardsPerPage(int count);
+// The name of the contact selected in the address window; -1 when none is selected.
+int GetSelectedAddressName(char* buffer, int capacity);

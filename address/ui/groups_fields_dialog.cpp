@@ -9,12 +9,13 @@
 #include "address/address_group_fields.h"
 #include "address/address_groups.h"
 #include "address/field_order.h"
+#include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/contact_dialogs.h"
 #include "address/ui/fields_order_dialog.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 
 namespace {

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "address/internet_book.h"
+#include "address/ui/address_window.h"
 #include "address/ui/contact_dialog_ids.h"
+#include "address/ui/contact_dialogs.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
 

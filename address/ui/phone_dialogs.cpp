@@ -8,7 +8,9 @@
 
 #include "address/ui/address_window.h"
 #include "address/ui/contact_dialog_ids.h"
+#include "address/ui/contact_dialogs.h"
 #include "address/ui/telephony_request.h"
+#include "links/linking_mode.h"
 #include "links/ui/link_project_combo.h"
 #include "links/ui/linking_window.h"
 #include "shell/common/command_ids.h"
@@ -16,7 +18,7 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -164,7 +166,7 @@ void SaveCallNote(HWND dialog, bool withProject, std::int32_t project, int index
   if (stored && withProject) LinkToSelectedContact(item, project, index);
   list.SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
   if (Shell().sideBar) PostMessageA(Shell().sideBar, WM_COMMAND, IDM_VIEW_DATE_CHANGED, 0);
-  RefreshCalendarDay(year, month, day, nullptr);
+  Services().refreshCalendarDay(year, month, day, nullptr);
 }
 
 void EndCallNotes(HWND dialog, INT_PTR result) {

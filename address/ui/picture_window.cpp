@@ -14,7 +14,6 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/picture_file.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The address book's picture window ("dlg_Picture"): a small borderless window over the top
 // right corner of the detail pane that shows the current contact's picture under the contact's
 // name, or a text in its place, and lets the user choose or remove the contact's picture.
-// ShowPictureWindow is declared with the frame's services (pending_services.h).
 #pragma once
 
 #include <windows.h>
@@ -21,3 +20,6 @@ void RepaintPictureWindow();
 // Closes the window at once, or by a posted request.
 void ClosePictureWindow();
 void RequestClosePictureWindow();
+
+// Shows (1) or hides (0) the address book's picture window.
+void ShowPictureWindow(int show);

@@ -5,16 +5,7 @@
 #include <cstdint>
 #include <string>
 
-// Sub-page codes of the to-do and notes views (the other pages use their section's code).
-constexpr int kPageTodoDate = 155;
-constexpr int kPageTodoPriority = 7150;
-constexpr int kPageTodoStatus = 7151;
-constexpr int kPageTodoCategory = 7152;
-constexpr int kPageTodoAll = 7153;
-constexpr int kPageTodoCustom = 7165;
-constexpr int kPageNotesMonth = 7157;
-constexpr int kPageNotesColor = 7158;
-constexpr int kNoPage = 0;
+#include "shell/frame/sidebar_page_codes.h"
 
 // Every control of the side bar, created once and hidden; several share a control id.
 enum SidebarControl {

@@ -2,11 +2,13 @@
 
 #include "calendar/dialogs/appointment_form.h"
 #include "calendar/dialogs/time_clash.h"
+#include "links/record_clipboard.h"
+#include "links/ui/link_services.h"
 #include "shell/common/ui/event_sounds.h"
-#include "shell/frame/ui/pending_services.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/appointment_record.h"
 #include "store/sections/attached_note_store.h"
 
 namespace {

@@ -19,14 +19,17 @@
 #include "calendar/ui/time_presentation_dialog.h"
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
+#include "links/record_clipboard.h"
+#include "links/ui/link_services.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/window_helpers.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"
+#include "store/sections/appointment_record.h"
 
 namespace {
 
@@ -126,7 +129,7 @@ void PageDayList(HWND window, bool down) {
 // The suggestion picker puts each chosen text straight into the pane's text box.
 void ChooseSuggestionForPane() {
   CalendarState& c = Calendar();
-  if (ChooseDayViewSuggestion(c.window) != 1) return;
+  if (Services().chooseDayViewSuggestion(c.window) != 1) return;
   EnableWindow(c.saveButton, GetWindowTextLengthA(c.textBox) > 0);
   FollowCallPrefix();
   SetFocus(c.textBox);
@@ -175,7 +178,9 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_CAL_DELETE:
       return DeleteDayViewSelection(window, lParam);
     case IDM_EDIT_NEW:
-      if (!RefusedWhileLinking(window)) ShowAppointmentDialog(Shell().mdiClient);
+      if (!RefusedWhileLinking(window))
+        Services().showAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr);
       return 0;
     case IDM_EDIT_EDIT:
       if (!RefusedWhileLinking(window)) EditSelectedAppointment(window, 0, 0, true);

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/search/ui/search_dialog.h"
-#include "app/sidebar/ui/sidebar.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/appointment_move.h"
 #include "calendar/ui/calendar_button_bar.h"
@@ -21,11 +19,12 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"
+#include "store/sections/appointment_record.h"
 
 namespace {
 
@@ -123,14 +122,14 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
       case IDM_CAL_PREVIEW_PANE:
         c.previewPaneState = c.previewPaneState == 1 ? 0 : 1;
-        SetPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
+        Services().setPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
         LayOutDayViewWindows(window);
         SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
         SetDayListViewHeight();
         PlayEventSound(kPreviewPaneSound);
         return 0;
       case IDM_SEARCH_KEY:
-        ShowSearchDialog(window, kSectionCalendar);
+        Services().showSearchDialog(window, kSectionCalendar);
         return 0;
       default:
         if (command >= 250 && command <= 256) {
@@ -168,7 +167,7 @@ void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int m
   } else {
     (void)unfold;  // the slot panel is not built: the list is never folded away
     RepaintDayList(c.window);
-    RefreshPreviewLists(-1);
+    Services().refreshPreviewLists(-1);
     if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_CAL_RELOAD, 0);
     AppointmentItem item;
     if (view.GetSelectedItem(&item) == 1) {
@@ -177,7 +176,7 @@ void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int m
     }
   }
   SyncListScrollBar();
-  RepaintMiniCalendar();
+  Services().repaintMiniCalendar();
   // The strip above the list and the date band under it show the new date.
   const ViewRect& band = c.layout.dateBand;
   RECT strip = {0, 4, c.layout.list.right, band.bottom + 1};
@@ -202,7 +201,7 @@ void RefreshCalendarDay(int year, int month, int day, const AppointmentRecord* r
 
 void RefreshCalendarView() {
   // The side bar's month marks the days that now hold appointments (after an import, say).
-  RepaintMiniCalendar();
+  Services().repaintMiniCalendar();
   CalendarState& c = Calendar();
   if (!c.window) return;
   if (c.currentView == kDayView) {

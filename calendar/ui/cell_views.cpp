@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sidebar/ui/sidebar.h"
 #include "calendar/ui/appointment_clipboard.h"
 #include "calendar/ui/calendar_button_bar.h"
 #include "calendar/ui/calendar_ids.h"
@@ -20,6 +19,9 @@
 #include "calendar/ui/item_commands.h"
 #include "calendar/ui/view_look.h"
 #include "calendar/view_grids.h"
+#include "links/record_clipboard.h"
+#include "links/ui/link_services.h"
+#include "links/ui/linking_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/control_resources.h"
@@ -27,13 +29,14 @@
 #include "shell/common/ui/window_helpers.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/appointment_record.h"
 
 namespace {
 
@@ -223,8 +226,8 @@ void StepMonthOrWeek(CellView& v, bool forward) {
 // year the side bar shows. A date that does not exist is no target.
 bool SidebarDropTarget(DateRecord* target) {
   int day = 0, month = 0, year = 0;
-  if (!GetMiniCalendarDayAtCursor(&day, &month, &year)) return false;
-  GetMiniCalendarMonth(&year, &month);
+  if (!Services().getMiniCalendarDayAtCursor(&day, &month, &year)) return false;
+  Services().getMiniCalendarMonth(&year, &month);
   if (!IsValidDate(day, month, year)) return false;
   *target = {day, month, year};
   return true;
@@ -271,7 +274,7 @@ void OnDrop(CellView& v, int x, int y, bool copy) {
     if (c >= 0) {
       target = v.cells.Cell(c).Date();
       found = true;
-    } else if (IsCursorOverBasket()) {
+    } else if (Services().isCursorOverBasket()) {
       PostMessageA(v.window, WM_COMMAND, IDM_EDIT_DELETE, VIEW_DROP_ON_BASKET);
     }
   }
@@ -523,10 +526,10 @@ LRESULT HandleViewCommand(CellView& v, int command, LPARAM lParam) {
     case IDM_NEW_APPOINTMENT:  // the frame's new appointment, while a view is shown
     case IDM_KEY_NEW_APPOINTMENT:
       if (RefusedWhileLinking(v.window)) return 0;
-      SetAppointmentDialogStay(true);
-      if (ShowAppointmentDialog(v.window, nullptr, nullptr, -1, nullptr, nullptr, nullptr, nullptr,
-                                nullptr, nullptr) == 1)
-        ReloadAndSelect(v, LastSavedAppointmentId());
+      Services().setAppointmentDialogStay(true);
+      if (Services().showAppointmentDialog(v.window, nullptr, nullptr, -1, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr) == 1)
+        ReloadAndSelect(v, Services().lastSavedAppointmentId());
       return 0;
     case IDM_EDIT_EDIT: {
       ItemSlot slot;
@@ -774,7 +777,8 @@ int EditViewItem(const ItemSlot& slot) {
   std::vector<char> text(kLongestEditableText, '\0');
   if (CalendarRecordSet().ReadText(slot.item, text.data(), length) != 1) return 0;
   // The view reloads and reselects by itself: the dialog must not switch to the day view.
-  SetAppointmentDialogStay(true);
-  return ShowAppointmentDialog(Shell().mdiClient, &record, text.data(), slot.item.recordPosition,
-                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  Services().setAppointmentDialogStay(true);
+  return Services().showAppointmentDialog(Shell().mdiClient, &record, text.data(),
+                                          slot.item.recordPosition, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, nullptr);
 }

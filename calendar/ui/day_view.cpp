@@ -1,5 +1,6 @@
 // The day view's window messages: creating and laying out the pane, the mouse and the keys.
 #include "calendar/ui/day_view.h"
+#include "address/ui/picture_window.h"
 #include "calendar/ui/time_slot_panel.h"
 
 #include <windowsx.h>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sidebar/ui/sidebar.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/hour_list.h"
 #include "calendar/ui/calendar_button_bar.h"
@@ -18,6 +18,7 @@
 #include "calendar/ui/calendar_window.h"
 #include "calendar/ui/cell_views.h"
 #include "calendar/ui/time_span_slider.h"
+#include "links/ui/linking_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
@@ -31,7 +32,7 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
@@ -39,6 +40,7 @@
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
 #include "store/engine/working_day.h"
+#include "store/sections/appointment_record.h"
 
 namespace {
 
@@ -90,12 +92,12 @@ void CreatePane(HWND window) {
       MakeChild(window, "BUTTON", LoadText(IDS_TIME_BUTTON).c_str(), WS_VISIBLE, IDC_CAL_TIME);
   CreateWeekButtons(window);
   CreateMonthButtons(window);
-  InitPreviewTabs();
-  c.previewPane = CreatePreviewPane(window);
+  Services().initPreviewTabs();
+  c.previewPane = Services().createPreviewPane(window);
   c.slotPanel = CreateTimeSlotPanel(window, IDC_CAL_SLOT_PANEL, CalendarDate.day,
                                     CalendarDate.month, CalendarDate.year);
   c.previewPaneState = ReadPreviewPaneState();
-  SetPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
+  Services().setPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
   CreateCustomScrollBar(&c.scrollBar, IDC_CAL_LIST_SCROLL, window, kScrollColors[0],
                         kScrollColors[1], kScrollColors[2], kScrollColors[3], kScrollColors[4],
                         kScrollColors[5], kScrollColors[6]);
@@ -148,7 +150,7 @@ void OnDestroy(HWND window) {
   delete c.buttonBar;
   c.buttonBar = nullptr;
   WritePreviewPaneState(c.previewPaneState);
-  DeletePreviewBrushes();
+  Services().deletePreviewBrushes();
   StopGlowButton(GetGlowButton(kSectionCalendar));
   WriteCalendarView(c.currentView);
   (void)window;
@@ -326,7 +328,7 @@ void Reload(HWND window) {
   InvalidateRect(window, nullptr, FALSE);
   SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
   CalendarDate = shown;
-  RefreshPreviewLists(-1);
+  Services().refreshPreviewLists(-1);
 }
 
 }  // namespace
@@ -467,7 +469,7 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
     return 1;
   }
   SelectSlotItem(item.uniqueId, true);
-  if (y != kRefillPane) BeginRecordDrag(window, kSectionCalendar);
+  if (y != kRefillPane) Services().beginRecordDrag(window, kSectionCalendar);
   return 1;
 }
 
@@ -480,8 +482,9 @@ int EditSelectedAppointment(HWND window, int x, int y, bool skipHitTest) {
   if (CalendarRecordSet().ReadText(c.selected, text.data(), length) != 1) return 0;
   AppointmentRecord record;
   CalendarRecordSet().PackItem(&record, c.selected);
-  ShowAppointmentDialog(Shell().mdiClient, &record, text.data(), c.selected.recordPosition, nullptr,
-                        nullptr, nullptr, nullptr, nullptr, nullptr);
+  Services().showAppointmentDialog(Shell().mdiClient, &record, text.data(),
+                                   c.selected.recordPosition, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr);
   return 1;
 }
 
@@ -588,11 +591,11 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       } else if (!ClickTest(window, x, y, 1) && c.layout.list.Contains(x, y)) {
         PostMessageA(window, WM_COMMAND, IDM_EDIT_NEW, 0);
       }
-      EndRecordDrag(-1, -1);
+      Services().endRecordDrag(-1, -1);
       return 0;
     case WM_RBUTTONUP: {
       int hit = ListFoldedAway() ? 0 : SelectDayViewItem(window, &c.layout.list, x, y, 0);
-      EndRecordDrag(-1, -1);
+      Services().endRecordDrag(-1, -1);
       ShowAppointmentMenu(window, hit ? kSelectionItem : kSelectionNone,
                           c.selected.linkField != -1 ? 1 : 0);
       return 0;

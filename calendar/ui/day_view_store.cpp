@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/sidebar/ui/sidebar.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/appointment_save.h"
 #include "calendar/pane_save.h"
@@ -13,13 +12,14 @@
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
+#include "links/recycle_bin.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -27,6 +27,7 @@
 #include "store/engine/today.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/appointment_record.h"
 #include "store/sections/appointment_store.h"
 #include "store/sections/item_link_hooks.h"
 #include "store/sections/recurrence_series.h"
@@ -109,7 +110,7 @@ void ShowRowAfterDeleted(int deletedRow) {
 void RepaintAfterChange(HWND window) {
   RepaintDayList(window);
   SyncListScrollBar();
-  RepaintMiniCalendar();
+  Services().repaintMiniCalendar();
 }
 
 }  // namespace
@@ -150,9 +151,10 @@ LRESULT SaveDayViewPane(HWND window) {
   }
   PackAppointmentOnDate(item, date.day, date.month, date.year, &save.record);
 
-  RaisePreviewSkip();
-  SaveOutcome outcome = SaveAppointment(list, &save, AppointmentSaveQuestionsFor(window));
-  LowerPreviewSkip();
+  Services().raisePreviewSkip();
+  SaveOutcome outcome =
+      SaveAppointment(list, &save, Services().appointmentSaveQuestionsFor(window));
+  Services().lowerPreviewSkip();
   switch (outcome) {
     case SaveOutcome::kDeclined:
       return 0;
@@ -208,7 +210,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
         ok = false;
     }
     if (!ok) {
-      AnimateBasketLid(kCloseLid);
+      Services().animateBasketLid(kCloseLid);
       return 0;
     }
   }
@@ -218,7 +220,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
     MoveToRecycleBin(item.recordPosition, kSectionCalendar);
     LogDeletedSyncRecord(kSectionCalendar, item.stamp);
   }
-  RaisePreviewSkip();
+  Services().raisePreviewSkip();
   int removed = 0;
   if (item.rule.kind == kRecurNone) {
     removed = list.RemoveItem(item) == 1;
@@ -227,10 +229,10 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
   } else {
     removed = RemoveOccurrences(list, item, from, to, mode) == 1;
   }
-  LowerPreviewSkip();
+  Services().lowerPreviewSkip();
   if (!removed) return 0;
   PlayEventSound(kDeletedSound);
-  if (fromBasket) AnimateBasketDrop();
+  if (fromBasket) Services().animateBasketDrop();
   return 1;
 }
 

@@ -1,7 +1,6 @@
 // The "Holidays" dialog: the user marks up to five countries of the shipped holiday table, and
 // OK brings the calendar's holiday appointments in line with the marks, with a progress window
-// while the calendar store walks the years. The frame's command 168 opens it
-// (shell/frame/ui/pending_services.h declares ShowHolidaysDialog).
+// while the calendar store walks the years. The frame's command 168 opens it.
 #pragma once
 
 #include <windows.h>

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 #include "calendar/dialogs/pending_item_note.h"
+#include "links/ui/link_dialogs.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 
@@ -20,7 +21,7 @@ constexpr int kHolidaysCommand = IDM_EDIT_SLOT(6);
 void EditNote(HWND window, const AppointmentItem& item) {
   const std::uint32_t low = static_cast<std::uint32_t>(item.stamp.recordIdLow);
   const std::int32_t high = item.stamp.recordIdHigh;
-  EditItemNote(window, low, high);
+  Services().editItemNote(window, low, high);
   SaveItemNote(kSectionCalendar, low, high);
 }
 
@@ -36,7 +37,7 @@ bool HandleItemCommand(HWND window, int command, const AppointmentItem* selected
         ShowItemLinksDialog(window, kSectionCalendar, selected->uniqueId, selected->recordPosition);
       return true;
     case kOptionsCommand:
-      ShowModuleOptions(Shell().frame, kSectionCalendar);
+      Services().showModuleOptions(Shell().frame, kSectionCalendar);
       return true;
     case kHolidaysCommand:
       PostMessageA(Shell().frame, WM_COMMAND, IDM_HOLIDAYS, 0);

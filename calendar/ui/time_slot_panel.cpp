@@ -10,7 +10,7 @@
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/control_resources.h"
 #include "shell/frame/opengl_setting.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
@@ -159,7 +159,7 @@ void OnCommand(HWND panel, int id) {
       ShowSettingsMenu(panel);
       break;
     case kOptionsCommand:
-      ShowModuleOptions(Shell().frame, kSectionCalendar);
+      Services().showModuleOptions(Shell().frame, kSectionCalendar);
       break;
     case kFoldButtonId:
       WriteFoldSetting(ReadFoldSetting() == 1 ? 0 : 1);
@@ -336,9 +336,11 @@ int NewAppointmentFromSlots() {
   const bool span = GetSelectedSlotTimes(&sh, &sm, &sf, &eh, &em, &ef) == 1;
   state.driving = true;
   if (span) {
-    ShowAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, &sh, &sm, &sf, &eh, &em, &ef);
+    Services().showAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, &sh, &sm, &sf, &eh,
+                                     &em, &ef);
   } else {
-    ShowAppointmentDialog(Shell().mdiClient);
+    Services().showAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr);
   }
   state.driving = false;
   return 1;

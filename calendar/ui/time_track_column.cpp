@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/sidebar/ui/sidebar.h"
 #include "calendar/time_track_mouse.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
@@ -15,7 +14,7 @@
 #include "calendar/ui/time_track_opengl.h"
 #include "shell/common/ui/control_resources.h"
 #include "shell/frame/opengl_setting.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
@@ -151,12 +150,12 @@ bool InsideColumn(HWND window, POINT point) {
 // Shows the box's appointment in the day view without the day view driving the panel back, and
 // without refilling the preview lists: choosing a box changes no data.
 void ShowBoxInDayView(const SlotItem& box) {
-  RaisePreviewSkip();
+  Services().raisePreviewSkip();
   BeginPanelUpdate();
   ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year, box.item.uniqueId, 2,
                    1);
   EndPanelUpdate();
-  LowerPreviewSkip();
+  Services().lowerPreviewSkip();
 }
 
 void ResetDayViewFromColumn() {
@@ -280,13 +279,13 @@ void Glide(int top, int bottom) {
 // recycle basket it is deleted without a question.
 void DropOutside() {
   int day = 0, month = 0, year = 0;
-  if (GetMiniCalendarDayAtCursor(&day, &month, &year) == 1) {
+  if (Services().getMiniCalendarDayAtCursor(&day, &month, &year) == 1) {
     if (day == CalendarDate.day) return;
     const int sound = ReadSound();
     WriteSound(0);
     MoveAppointmentToDate(day, CalendarDate.month, CalendarDate.year);
     WriteSound(sound);
-  } else if (IsCursorOverBasket()) {
+  } else if (Services().isCursorOverBasket()) {
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     DeleteSelectedQuietly();
   }
@@ -321,15 +320,15 @@ void DragSlotItem(HWND window, int x, int y) {
   // The box already stands at its new times: a series' question offers no Cancel.
   const int sound = ReadSound();
   WriteSound(0);
-  SetRecurrenceChangeNoCancel(1);
+  Services().setRecurrenceChangeNoCancel(1);
   panel.renderHold = true;
   panel.driving = true;
-  RaisePreviewSkip();
+  Services().raisePreviewSkip();
   ApplySlotTimes(start.hour, start.minute, start.flag, end.hour, end.minute, end.flag);
-  LowerPreviewSkip();
+  Services().lowerPreviewSkip();
   panel.driving = false;
   panel.renderHold = false;
-  SetRecurrenceChangeNoCancel(0);
+  Services().setRecurrenceChangeNoCancel(0);
   WriteSound(sound);
   RenderTimeTrack(nullptr);
 }

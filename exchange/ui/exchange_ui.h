@@ -1,5 +1,4 @@
-// The exchange windows' entry points beyond the frame's commands (pending_services.h declares
-// RunExportWizard, RunPrintCommand and RunWebPublishWizard).
+// The exchange windows' entry points: the frame's commands and what the other windows ask.
 #pragma once
 
 #include <windows.h>
@@ -16,3 +15,14 @@ void RefreshAfterImport(int section);
 int StartPrintJob(HWND owner);
 // Publishes the web options' section; true when it was published.
 bool PublishWebPages(HWND owner);
+
+// The frame's commands of the data exchange.
+void ImportInboxFiles(int force);
+void RunPrintCommand(HWND owner);
+void RunWebPublishWizard(HWND mdiClient, HINSTANCE instance);
+void RunImportWizard(HWND owner, HINSTANCE instance, int kind);
+void RunExportWizard(HWND owner, HINSTANCE instance);
+void RunMailClientImport(HWND owner);
+// The "Mail Merge" wizard: nonzero after Finish; nonzero while its mails are being sent.
+int RunMailMergeWizard(HWND parent);
+int IsMailMergeSending();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "address/ui/address_window.h"
 #include "exchange/export_run.h"
 #include "exchange/print_job.h"
 #include "exchange/ui/exchange_ids.h"
@@ -22,7 +23,6 @@
 #include "shell/common/ui/file_dialog.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "address/ui/address_window.h"
+#include "calendar/ui/calendar_window.h"
 #include "exchange/column_map.h"
 #include "exchange/import_reader.h"
 #include "exchange/text_import.h"
@@ -28,7 +30,7 @@
 #include "shell/common/ui/file_dialog.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
@@ -475,17 +477,17 @@ void RefreshAfterImport(int section) {
       break;
     case kSectionCalendar:
       RefreshCalendarView();
-      RefreshHomeView(kSectionCalendar);
+      Services().refreshHomeView(kSectionCalendar);
       break;
     case kSectionTodo:
       RefreshTodoView();
-      RefreshHomeView(kSectionTodo);
+      Services().refreshHomeView(kSectionTodo);
       break;
     case kSectionAnniversary:
-      RefreshHomeView(kSectionAnniversary);
+      Services().refreshHomeView(kSectionAnniversary);
       break;
     case kSectionPlanner:
-      RefreshHomeView(kSectionPlanner);
+      Services().refreshHomeView(kSectionPlanner);
       break;
     case kSectionAddressBook:
       RefreshAddressView();

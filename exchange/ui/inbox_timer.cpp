@@ -5,8 +5,8 @@
 #include "exchange/inbox_import.h"
 #include "exchange/ui/exchange_ui.h"
 #include "exchange/ui/reports_ids.h"
+#include "links/ui/linking_window.h"
 #include "shell/common/ui/message_box.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 
 void ImportInboxFiles(int force) {

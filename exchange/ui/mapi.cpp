@@ -3,7 +3,6 @@
 #include "exchange/ui/mail_kit.h"
 #include "exchange/ui/mapi_interface.h"
 #include "platform/file_io.h"
-#include "shell/frame/ui/pending_services.h"
 
 namespace {
 

@@ -13,7 +13,8 @@
 int BindMapi(HWND frame);
 // Logs off when logged on and frees the library; the bind result is 0 again.
 void UnbindMapi(HWND frame);
-// IsMapiSessionOpen (shell/frame/ui/pending_services.h) answers the bind result.
+// Non-zero while the mail merge holds a Simple MAPI session open (the bind result).
+int IsMapiSessionOpen();
 
 // Sends one message to one address through the session; true when the client took it.
 bool SendThroughMapi(HWND frame, const std::string& address, const std::string& subject,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "address/address_list.h"
+#include "calendar/ui/calendar_window.h"
 #include "exchange/print_data.h"
 #include "exchange/print_job.h"
 #include "exchange/ui/exchange_ids.h"
@@ -20,7 +21,6 @@
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
@@ -28,6 +28,7 @@
 #include "store/engine/today.h"
 #include "store/engine/view_dates.h"
 #include "store/records/exchange_options.h"
+#include "store/records/report_header.h"
 #include "store/sections/print_job_header.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "address/ui/address_window.h"
 #include "exchange/print_job.h"
 #include "exchange/ui/exchange_ids.h"
 #include "exchange/ui/exchange_ui.h"
@@ -16,7 +17,6 @@
 #include "shell/common/ui/center_window.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/shell_services.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"

@@ -1,5 +1,5 @@
 // The link-item commands of the tool bar's Link button, and opening a link item.
-#include "shell/frame/ui/link_commands.h"
+#include "links/ui/link_commands.h"
 
 #include <cstdio>
 #include <map>

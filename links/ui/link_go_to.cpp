@@ -6,7 +6,7 @@
 #include "address/address_records.h"
 #include "links/ui/link_items.h"
 #include "shell/common/ui/screen_animations.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/item_access.h"
@@ -30,7 +30,7 @@ void GoToLinkedItem(int section, std::int32_t id, std::int32_t position) {
   if (section != kSectionLinkItem && section != GetActiveSection()) ZoomToMdiClient();
   switch (section) {
     case kSectionNotes:
-      GoToNoteAt(position, 1);
+      Services().goToNoteAt(position, 1);
       break;
     case kSectionLinkItem: {
       LinkItemRecord item{};
@@ -40,25 +40,25 @@ void GoToLinkedItem(int section, std::int32_t id, std::int32_t position) {
     case kSectionCalendar: {
       AppointmentRecord appointment{};
       if (ReadItemRecord(&appointment, position, sizeof appointment) == sizeof appointment) {
-        ShowCalendarDate(appointment.day, appointment.month, appointment.year, appointment.uniqueId,
-                         1, 1);
+        Services().showCalendarDate(appointment.day, appointment.month, appointment.year,
+                                    appointment.uniqueId, 1, 1);
       }
       break;
     }
     case kSectionTodo:
-      ShowAllTodoItems();
-      GoToTodoItem(id, 1, 1);
+      Services().showAllTodoItems();
+      Services().goToTodoItem(id, 1, 1);
       break;
     case kSectionPlanner: {
       PlannerProjectRecord project{};
       if (ReadItemRecord(&project, position, sizeof project) == sizeof project) {
-        GoToPlannerProject(project.id, project.startYear, 0, 1);
+        Services().goToPlannerProject(project.id, project.startYear, 0, 1);
       }
       break;
     }
     case kSectionAddressBook: {
       AddressRecord contact{};
-      if (ReadAddressRecord(&contact, position) == 0) ShowAddressRecord(contact);
+      if (ReadAddressRecord(&contact, position) == 0) Services().showAddressRecord(contact);
       break;
     }
   }

@@ -1,6 +1,8 @@
 // The Links window "LinkManagerClass": the project box and Projects button over the map pane,
 // the delete mode, and the commands of its menus and keys. Its row of the section registry is
 // at the end.
+#include "links/recycle_bin.h"
+#include "links/ui/link_dialogs.h"
 #include "links/ui/link_manager.h"
 
 #include <memory>
@@ -21,9 +23,9 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -354,7 +356,7 @@ LRESULT CALLBACK LinkManagerWndProc(HWND window, UINT message, WPARAM wParam, LP
       OnPaint(window);
       return 0;
     case WM_SETFOCUS:
-      ShowPictureWindow(0);
+      Services().showPictureWindow(0);
       break;
     case WM_MOVE:
       SetFocus(Control(IDC_MANAGER_NEW));

@@ -18,7 +18,7 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
@@ -37,21 +37,22 @@ constexpr WPARAM kRefreshCommand = 6;
 void TellLinkCountChanged(int section, const void* record) {
   switch (section) {
     case kSectionNotes:
-      RefreshNoteLinkMark(*static_cast<const NoteRecord*>(record));
+      Services().refreshNoteLinkMark(*static_cast<const NoteRecord*>(record));
       break;
     case kSectionCalendar: {
       const auto* appointment = static_cast<const AppointmentRecord*>(record);
-      RefreshCalendarDay(appointment->year, appointment->month, appointment->day, appointment);
+      Services().refreshCalendarDay(appointment->year, appointment->month, appointment->day,
+                                    appointment);
       break;
     }
     case kSectionTodo: {
       TodoItem item = MakeEmptyTodoItem();
       UnpackTodoItem(*static_cast<const TodoRecord*>(record), &item, nullptr);
-      UpdateTodoItemLinks(item);
+      Services().updateTodoItemLinks(item);
       break;
     }
     case kSectionAddressBook:
-      RefreshAddressView();
+      Services().refreshAddressView();
       break;
   }
 }
@@ -59,30 +60,30 @@ void TellLinkCountChanged(int section, const void* record) {
 void TellRestored(int section, std::int32_t id, int, int, int) {
   switch (section) {
     case kSectionCalendar:
-      RefreshCalendarView();
-      RefreshHomeView(kSectionCalendar);
+      Services().refreshCalendarView();
+      Services().refreshHomeView(kSectionCalendar);
       break;
     case kSectionTodo:
-      GoToTodoItem(id, 2, 1);
-      RefreshHomeView(kSectionTodo);
+      Services().goToTodoItem(id, 2, 1);
+      Services().refreshHomeView(kSectionTodo);
       break;
     case kSectionPlanner:
-      RefreshHomeView(kSectionPlanner);
+      Services().refreshHomeView(kSectionPlanner);
       break;
     case kSectionAnniversary:
       if (HWND window = GetSectionWindowSlot(kSectionAnniversary)) {
         SendMessageA(window, WM_COMMAND, kRefreshCommand, 0);
       }
-      RefreshHomeView(kSectionAnniversary);
+      Services().refreshHomeView(kSectionAnniversary);
       break;
     case kSectionNotes:
-      ReloadNotesView();
+      Services().reloadNotesView();
       break;
     case kSectionAddressBook:
-      RefreshAddressView();
+      Services().refreshAddressView();
       break;
     case kSectionExpenses:
-      RefreshExpensesView();
+      Services().refreshExpensesView();
       break;
   }
 }

@@ -2,5 +2,28 @@
 // a refused link, and the frame's installation of the views' entry points into their hooks.
 #pragma once
 
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
 // Tells the user why StoreLinkPair refused a link (nothing for 1).
 void ShowLinkStoreResult(int result);
+
+// The record at a byte position of the section's file goes into the bin for a section's delete:
+// a failure is told to the user (over owner); 1 when it went.
+int PutIntoRecycleBin(HWND owner, std::int32_t position, int code);
+// The record clipboard: a section's record (bytes) with its text, without an attached note.
+void CopyRecordToClipboard(int code, const void* record, int size, const char* text);
+// The same with the text's length (its NUL counted) and an optional note; the item form adds
+// the attached note of an appointment, to-do item or contact. 1 when the slot was filled.
+int CopyRecordToClipboard(int section, const void* fixed, int fixedSize, const char* text,
+                          int textLength, const char* note, int noteLength);
+int CopyItemToClipboard(int section, const void* fixed, int fixedSize, const char* text,
+                        int textLength);
+// The text of the record on the record clipboard (empty when it holds none).
+std::string GetClipboardItemText();
+// Installs the views' entry points into the links', the clipboard's and the bin's hooks.
+void InstallLinkServices();
+// Draws the link mark at (x, y) when the link field is not -1.
+void DrawLinkIcon(HDC dc, int x, int y, std::int32_t linkField);

@@ -13,7 +13,6 @@
 #include "shell/common/ui/screen_animations.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/main_tool_bar.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/link_project_store.h"

@@ -21,3 +21,11 @@ void InstallLinkingWindow();
 // answers it.
 void BeginLinkingInProject(std::int32_t project, int index);
 std::int32_t EndLinkingInProject();
+
+// The Linking window, and a click on an item of a section window while linking (the first click
+// takes the first end, the second stores the link).
+void ShowLinkingWindow();
+void LinkItemClicked(int section, std::int32_t id, std::int32_t position);
+// The linking run's step: 0 none, 1 waiting for the first end, 2 for the second.
+int GetLinkingState();
+void SetLinkingState(int state);

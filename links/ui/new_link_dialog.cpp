@@ -8,12 +8,13 @@
 #include "links/link_table.h"
 #include "links/linking_mode.h"
 #include "links/ui/link_dialog_ids.h"
+#include "links/ui/link_dialogs.h"
 #include "links/ui/link_item_dialog.h"
 #include "links/ui/link_project_combo.h"
 #include "links/ui/linking_window.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/bitmaps.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
@@ -125,7 +126,7 @@ void Search(HWND dialog, int section, int textId, int listId) {
         SendMessageA(g_addressHits, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
       });
       g_addressHits = nullptr;
-      RefreshAddressView();
+      Services().refreshAddressView();
       break;
   }
   SetCursor(old);

@@ -14,11 +14,11 @@
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/appointment_record.h"
 
 namespace {
 

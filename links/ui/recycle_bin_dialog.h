@@ -18,3 +18,7 @@ struct BinListEntry {
 };
 std::string FormatBinListEntry(const BinListEntry& entry);
 bool ParseBinListEntry(const std::string& text, BinListEntry* entry);
+
+// The bin options dialog: the chosen capacity (1 to 50), 0 when cancelled.
+int ShowBinOptionsDialog(HWND owner);
+int ShowRecycleBinDialog(HWND owner);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/frame/ui/pending_services.h"
+#include "links/record_clipboard.h"
+#include "links/ui/link_services.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 

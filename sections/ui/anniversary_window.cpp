@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/search/ui/search_dialog.h"
-#include "app/sidebar/ui/sidebar.h"
+#include "calendar/dialogs/ui/appointment_dialog.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
+#include "links/ui/link_services.h"
 #include "sections/ui/anniversary_clipboard.h"
 #include "sections/ui/anniversary_ids.h"
 #include "shell/common/command_ids.h"
@@ -23,9 +24,9 @@
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
@@ -250,7 +251,7 @@ int Delete(LPARAM lParam) {
   FillLists();
   NewItemState();
   PlayEventSound(2);
-  if (lParam == IDC_ANNIVERSARY_DELETE) AnimateBasketDrop();
+  if (lParam == IDC_ANNIVERSARY_DELETE) Services().animateBasketDrop();
   return 1;
 }
 
@@ -459,9 +460,9 @@ void OpenAnniversaryDialog() {
 }
 
 void ShowContextMenu(bool onEntry) {
-  EndRecordDrag(-1, -1);
+  Services().endRecordDrag(-1, -1);
   ShowAnniversaryMenu(g_view.window, onEntry ? kSelectionItem : kSelectionNone);
-  EndRecordDrag(-1, -1);
+  Services().endRecordDrag(-1, -1);
 }
 
 LRESULT CALLBACK MonthListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -501,7 +502,7 @@ LRESULT CALLBACK MonthListProc(HWND list, UINT message, WPARAM wParam, LPARAM lP
       // Held on an entry and moved: the entry goes on a record drag towards the side bar.
       if (GetCapture() == list && (wParam & MK_LBUTTON) && ItemLoaded() && !Shell().linking) {
         CallWindowProcA(g_monthListProc, list, WM_LBUTTONUP, 0, lParam);
-        BeginRecordDrag(g_view.window, kSectionAnniversary);
+        Services().beginRecordDrag(g_view.window, kSectionAnniversary);
         return 0;
       }
       break;
@@ -655,7 +656,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
       return 0;
     case IDM_SEARCH_KEY:
-      ShowSearchDialog(window, kSectionAnniversary);
+      Services().showSearchDialog(window, kSectionAnniversary);
       return 0;
     case IDM_VIEW_DATE_CHANGED:  // the side bar chose another quarter
       FillLists();

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/sidebar/ui/sidebar.h"
 #include "sections/expense_store.h"
 #include "sections/ui/expense_details.h"
 #include "sections/ui/expenses_ids.h"
@@ -15,7 +14,7 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
@@ -269,7 +268,7 @@ void OnRightButtonUp(int x, int y) {
 
 void OnLeftButtonDown(int x, int y) {
   if (HitCard(x, y)) {
-    BeginRecordDrag(GetParent(g_pane.window), kSectionExpenses);
+    Services().beginRecordDrag(GetParent(g_pane.window), kSectionExpenses);
     InvalidateDetails();
   } else if (InDetailArea(x, y)) {
     PostToWindow(HasCurrent() ? IDM_EXPENSE_EDIT : IDM_EXPENSE_NEW);

@@ -19,3 +19,6 @@ void ScrollExpensePane(int request);
 void ResetExpensePaneScroll();
 // Clears the current expense and repaints the form and the selected card.
 void ClearExpenseSelection();
+
+// Reloads the Expenses window's list and cards (nothing while the window does not exist).
+void RefreshExpensesView();

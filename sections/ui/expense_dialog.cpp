@@ -13,7 +13,6 @@
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/today.h"

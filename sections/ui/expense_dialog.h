@@ -9,3 +9,6 @@ struct ExpenseRecord;
 // dialog's fields are written into the record (used, id and position stay) and the answer is
 // true; on Cancel the record is untouched.
 bool EditExpense(HWND parent, ExpenseRecord* record, bool editing);
+
+// The expense dialog with an empty record; 1 when the user stored a new expense.
+int EditNewExpense(HWND owner);

@@ -5,3 +5,5 @@
 
 // Runs "Pick List" on a copy of the lists and saves it on OK; the dialog's result.
 INT_PTR EditPickLists(HWND owner);
+
+void ShowExpensesOptionsDialog(HWND owner);

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/sidebar/ui/sidebar.h"
 #include "exchange/report_file.h"
 #include "sections/expense_report.h"
 #include "sections/expense_store.h"
+#include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_details.h"
+#include "sections/ui/expense_list_dialogs.h"
 #include "sections/ui/expense_texts.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/command_ids.h"
@@ -18,12 +19,13 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/screen_animations.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
+#include "store/records/report_header.h"
 
 namespace {
 
@@ -215,7 +217,7 @@ void ShowRange(HWND dialog) {
 // The dialog's right edge on the side bar's second Expenses button, its top at that button's
 // bottom.
 void PlaceBySidebar(HWND dialog) {
-  HWND button = GetExpensesSidebarButton();
+  HWND button = Services().getExpensesSidebarButton();
   if (!button || !IsWindowVisible(button)) return;
   RECT anchor, own;
   GetWindowRect(button, &anchor);

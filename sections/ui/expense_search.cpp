@@ -1,11 +1,10 @@
-// The search dialog's two entry points for the Expenses section: the search over the store and
-// going to a listed expense.
 #include <string>
 
-#include "app/search/ui/search_targets.h"
+#include "sections/ui/expense_search.h"
+
 #include "sections/expense_store.h"
+#include "sections/ui/expense_cards_pane.h"
 #include "shell/common/regional_format.h"
-#include "shell/frame/ui/pending_services.h"
 
 void SearchExpenses(const char* text) {
   ExpenseStore* store = TheExpenseStore();

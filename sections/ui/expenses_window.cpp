@@ -2,8 +2,9 @@
 // card view, and turns the section's commands into operations of the expense store.
 #include <string>
 
-#include "app/search/ui/search_dialog.h"
-#include "app/sidebar/ui/sidebar.h"
+#include "address/ui/picture_window.h"
+#include "links/record_clipboard.h"
+#include "links/ui/link_services.h"
 #include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_dialog.h"
@@ -11,13 +12,14 @@
 #include "sections/ui/expense_texts.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -119,7 +121,7 @@ int DeleteCurrentExpense(HWND window, LPARAM lParam) {
   Store()->DeleteExpense(record.id);
   PutIntoRecycleBin(window, record.position, kSectionExpenses);
   PlayEventSound(2);
-  if (dropped) AnimateBasketDrop();
+  if (dropped) Services().animateBasketDrop();
   RefreshExpensesView();
   return 1;
 }
@@ -137,8 +139,7 @@ void CutExpense(HWND window) {
 
 void PasteExpense() {
   ExpenseRecord record{};
-  if (!Store() || !CanPasteInto(kSectionExpenses) ||
-      !PasteClipboardAs(kSectionExpenses, &record)) {
+  if (!Store() || !CanPasteInto(kSectionExpenses) || !PasteClipboardAs(kSectionExpenses, &record)) {
     MessageBeep(0);
     return;
   }
@@ -206,7 +207,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       if (HIWORD(wParam) == CBN_SELCHANGE) OnSchemeChange();
       return 0;
     case IDM_SEARCH_KEY:
-      ShowSearchDialog(window, kSectionExpenses);
+      Services().showSearchDialog(window, kSectionExpenses);
       return 0;
     case IDM_VIEW_DATE_CHANGED:
       // The side bar's report and totals buttons.
@@ -258,7 +259,7 @@ void OnSize(HWND window, int width, int height) {
 void OnPaint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  if (g_window.cards) DrawControlFrame(dc, window, g_window.cards, 0);
+  if (g_window.cards) Services().drawControlFrame(dc, window, g_window.cards, 0);
   EndPaint(window, &paint);
 }
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/search/ui/search_dialog.h"
-#include "app/sidebar/sidebar_pages.h"
-#include "app/sidebar/ui/sidebar.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
+#include "links/ui/link_dialogs.h"
+#include "links/ui/link_services.h"
+#include "links/ui/linking_window.h"
 #include "sections/note_folder_tree.h"
 #include "sections/note_folders.h"
 #include "sections/note_group_marker.h"
@@ -31,12 +32,13 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/frame/frame_string_ids.h"
+#include "shell/frame/sidebar_page_codes.h"
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
@@ -478,7 +480,7 @@ int DeleteSelected(LPARAM lParam) {
     return 0;
   }
   if (RefusedWhileLinking(g_view.window)) {
-    if (lParam == IDC_NOTE_DELETE) AnimateBasketLid(2);
+    if (lParam == IDC_NOTE_DELETE) Services().animateBasketLid(2);
     return 0;
   }
   if (lParam != IDC_NOTE_DELETE && !AskYesNoById(g_view.window, IDS_DELETE_NOTE)) return 0;
@@ -495,7 +497,7 @@ int DeleteSelected(LPARAM lParam) {
   if (note.linkField != -1) RemoveItemLinks(kSectionNotes, note.id, note.recordPosition);
   LogDeletedSyncRecord(kSectionNotes, note.stamp);
   PlayEventSound(2);
-  if (lParam == IDC_NOTE_DELETE) AnimateBasketDrop();
+  if (lParam == IDC_NOTE_DELETE) Services().animateBasketDrop();
   RepaintList();
   ShowNewNoteState();
   return 1;
@@ -503,16 +505,16 @@ int DeleteSelected(LPARAM lParam) {
 
 void DeleteAllInFolder(LPARAM lParam) {
   if (RefusedWhileLinking(g_view.window) || !AskYesNoById(g_view.window, IDS_DELETE_ALL_NOTES)) {
-    if (lParam == IDC_NOTE_DELETE_FOLDER) AnimateBasketLid(2);
+    if (lParam == IDC_NOTE_DELETE_FOLDER) Services().animateBasketLid(2);
     return;
   }
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   TheNoteStore().DeleteAllNotesInList();
   SetCursor(old);
   SetCurrentNoteFolder(g_view.window, nullptr, GetCurrentNoteFolder());
-  if (lParam == IDC_NOTE_DELETE_FOLDER) AnimateBasketLid(2);
+  if (lParam == IDC_NOTE_DELETE_FOLDER) Services().animateBasketLid(2);
   PlayEventSound(2);
-  AnimateBasketDrop();
+  Services().animateBasketDrop();
 }
 
 void ChangeSort() {
@@ -555,7 +557,7 @@ bool FolderClick(int x, int y, bool doubleClick) {
   if (doubleClick) {
     PostMessageA(g_view.window, WM_COMMAND, IDC_NOTE_EDIT_FOLDER, 0);
   } else {
-    BeginRecordDrag(g_view.window, kSectionNotes);
+    Services().beginRecordDrag(g_view.window, kSectionNotes);
   }
   SetFocus(g_view.window);
   return true;
@@ -604,7 +606,7 @@ void ListClick(int x, int y, bool doubleClick, bool forMenu = false) {
   }
   if (doubleClick) PostMessageA(g_view.window, WM_COMMAND, IDC_NOTE_EDIT_TEXT, 0);
   if (!doubleClick && !forMenu && hit == kNoteHitRow && !Shell().linking) {
-    BeginRecordDrag(g_view.window, kSectionNotes + 1);
+    Services().beginRecordDrag(g_view.window, kSectionNotes + 1);
   }
   if (!doubleClick && !forMenu && hit == kNoteHitLinkMark) {
     g_view.cursor = LoadCursorA(nullptr, IDC_ARROW);
@@ -631,7 +633,7 @@ void OnMouseMove(int x, int y) {
 // The context menu: on a folder that folder becomes the current one and only the folder entries
 // are offered; elsewhere the note under the point is selected (or none).
 void ShowContextMenu(HWND window, int x, int y) {
-  EndRecordDrag(-1, -1);
+  Services().endRecordDrag(-1, -1);
   const int folder = HitFolderAt(PaneRect(), kNoteFolderCount, x, y);
   const bool onFolder = folder >= 0;
   if (onFolder) {
@@ -645,7 +647,7 @@ void ShowContextMenu(HWND window, int x, int y) {
   const bool selected = SelectedNote(&note) == 1;
   ShowNoteMenu(window, selected ? kSelectionItem : kSelectionNone,
                selected && note.linkField != -1 ? 1 : 0, onFolder);
-  EndRecordDrag(-1, -1);
+  Services().endRecordDrag(-1, -1);
 }
 
 void OnKey(WPARAM key) {
@@ -672,7 +674,7 @@ void StartTimer() {
   NoteResultView& view = TheNoteResultView();
   if (TheNoteStore().SortKind() == kNoteSortDate) {
     int year = 0, month = 0;
-    GetSidebarMonthYear(&year, &month);
+    Services().getSidebarMonthYear(&year, &month);
     view.SelectNoteByDate(year, month);
     NoteRecord note;
     if (SelectedNote(&note) == 1) view.SelectNoteById(RowArea(), note.id);
@@ -729,7 +731,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case IDM_SEARCH_KEY:
-      ShowSearchDialog(window, kSectionNotes);
+      Services().showSearchDialog(window, kSectionNotes);
       return 0;
     case IDM_EDIT_SLOT(11):  // Edit Folder
       PostMessageA(window, WM_COMMAND, IDC_NOTE_EDIT_FOLDER, 0);

@@ -2,8 +2,11 @@
 // pointer, a press selects a bar or starts choosing days, a drag moves or stretches the
 // selected bar (written to the store at the release), a drop on the side bar's basket deletes
 // it, a right click opens the context menu and a double click edits or creates.
-#include "app/sidebar/ui/sidebar.h"
+#include "calendar/dialogs/ui/planner_key_dialogs.h"
 #include "calendar/planner_options.h"
+#include "links/linking_mode.h"
+#include "links/ui/link_dialogs.h"
+#include "links/ui/linking_window.h"
 #include "sections/ui/planner_ids.h"
 #include "sections/ui/planner_view.h"
 #include "sections/ui/planner_window.h"
@@ -11,7 +14,7 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -214,11 +217,11 @@ void Release() {
   if (!view.dragging) return;
   PlannerYearModel& model = view.model;
   if (PlannerProjectBar* bar = model.SelectedBar()) {
-    if (IsCursorOverBasket()) {
+    if (Services().isCursorOverBasket()) {
       StopDrag();
       SetGridCursor(view.arrow);
       DeleteSelectedPlannerProject(0);
-      AnimateBasketDrop();
+      Services().animateBasketDrop();
       return;
     }
     if (SameDatesAndRow(bar->record, view.pressCopy)) {

@@ -7,8 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/search/ui/search_dialog.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
+#include "calendar/dialogs/ui/module_options_dialog.h"
+#include "calendar/dialogs/ui/planner_key_dialogs.h"
 #include "calendar/planner_options.h"
+#include "links/record_clipboard.h"
+#include "links/recycle_bin.h"
+#include "links/ui/link_commands.h"
+#include "links/ui/link_dialogs.h"
+#include "links/ui/link_services.h"
+#include "links/ui/linking_window.h"
 #include "sections/ui/planner_ids.h"
 #include "sections/ui/planner_view.h"
 #include "sections/ui/planner_window.h"
@@ -16,13 +24,14 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
+#include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/caption_strip.h"
-#include "shell/frame/ui/link_commands.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/planner_menu_options.h"
 #include "shell/frame/ui/section_menu_ids.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
@@ -94,8 +103,7 @@ void CopyProject(bool cut) {
 
 void PasteProject() {
   PlannerProjectRecord record{};
-  if (!CanPasteInto(kSectionPlanner) ||
-      !PasteClipboardAs(kSectionPlanner, &record)) {
+  if (!CanPasteInto(kSectionPlanner) || !PasteClipboardAs(kSectionPlanner, &record)) {
     MessageBeep(0);
     return;
   }
@@ -257,7 +265,7 @@ void HandlePlannerCommand(HWND toolBar, int command) {
     case IDM_EDIT_DELETE:
       return post(IDM_PLANNER_DELETE);
     case IDM_EDIT_SLOT(3):
-      ShowSearchDialog(Planner().grid, kSectionPlanner);
+      Services().showSearchDialog(Planner().grid, kSectionPlanner);
       return;
     case IDM_EDIT_SLOT(4):
       if (const PlannerProjectBar* bar = Model().SelectedBar())

@@ -2,21 +2,19 @@
 // tool bar above the year grid and passes every command on to the tool bar.
 #include "sections/ui/planner_window.h"
 
-#include "app/search/ui/search_dialog.h"
-#include "app/search/ui/search_targets.h"
-#include "app/sidebar/ui/sidebar.h"
+#include "address/ui/picture_window.h"
 #include "calendar/planner_options.h"
+#include "links/ui/link_commands.h"
 #include "sections/ui/planner_ids.h"
 #include "sections/ui/planner_view.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
-#include "shell/frame/ui/link_commands.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
@@ -134,7 +132,7 @@ LRESULT OnSectionCommand(HWND window, WPARAM wParam) {
   if (id == IDM_VIEW_DATE_CHANGED) {
     LoadPlannerYear(PlannerYear, 1, 1, 1);
   } else if (id == IDM_SEARCH_KEY) {
-    ShowSearchDialog(window, kSectionPlanner);
+    Services().showSearchDialog(window, kSectionPlanner);
   } else if (IsPlannerCommand(id) && Planner().frame) {
     PostMessageA(Planner().frame, WM_COMMAND, wParam, 0);
   }
@@ -288,7 +286,7 @@ void GoToPlannerProject(int id, int year, int reload, int open) {
   if (open == 1 && Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionPlanner, 0);
   PlannerView& view = Planner();
   if (!view.grid) return;
-  SelectPlannerYear(year);
+  Services().selectPlannerYear(year);
   PlannerYear = year;
   PlannerYearModel& model = view.model;
   if (reload != 0) {
@@ -343,18 +341,16 @@ PlannerPalette GetPlannerPalette() {
   return {RGB(99, 150, 206), kPaletteTextWhite, kPictures[scheme]};
 }
 
-PlannerMenuOptions ReadPlannerMenuOptions() {
-  PlannerOptions options;
-  GetPlannerOptions(&options);
-  PlannerMenuOptions menu{};
-  const std::int32_t shown[5] = {options.showCalendarMarks, options.showTodoMarks,
-                                 options.showNotesMarks, options.showExpensesMarks,
-                                 options.showAnniversaryMarks};
-  for (int i = 0; i < 5; ++i) menu.shown[i] = shown[i] != 0;
-  menu.completeLines = options.showCompleteLines != 0;
-  menu.key = options.showKey != 0;
-  return menu;
+namespace {
+
+// The caption strip's look: the scheme's palette.
+SectionCaptionStyle PlannerCaptionStyle() {
+  PlannerPalette palette = GetPlannerPalette();
+  COLORREF text = palette.textColour == kPaletteTextWhite ? RGB(255, 255, 255) : palette.textColour;
+  return {palette.colour, text, palette.picture, false};
 }
+
+}  // namespace
 
 extern const SectionDescriptor kPlannerSection = {
     .code = kSectionPlanner,
@@ -372,4 +368,5 @@ extern const SectionDescriptor kPlannerSection = {
     .fillMenu = FillPlannerMenu,
     .updateMenuStates = UpdatePlannerMenuStates,
     .initMenuPopup = UpdatePlannerMenuPopup,
+    .captionStyle = PlannerCaptionStyle,
 };

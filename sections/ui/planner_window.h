@@ -1,7 +1,8 @@
-// "PlannerClass": the Planner section, the projects of one year on a year grid. Beside the
-// entry points in pending_services.h (GoToPlannerProject, GetPlannerPalette) it offers these;
-// its day marks follow the stores' announcements by themselves.
+// "PlannerClass": the Planner section, the projects of one year on a year grid. Its day marks
+// follow the stores' announcements by themselves.
 #pragma once
+
+#include <windows.h>
 
 #include <cstdint>
 
@@ -22,3 +23,18 @@ int GetSelectedPlannerProject(PlannerProjectBar* out);
 int DeleteSelectedPlannerProject(int ask);
 // The grid ignores the mouse for 300 ms (after a dialog closed over it).
 void PausePlannerTips();
+
+// Shows a year in the planner (open 1: the Planner section first) and selects the project of
+// that id (-1: none); reload 1 loads the year even when it is shown.
+void GoToPlannerProject(int projectId, int year, int reload, int open);
+// The caption strip's colour, text colour and picture of the planner's colour scheme.
+constexpr COLORREF kPaletteTextWhite = static_cast<COLORREF>(-1);
+struct PlannerPalette {
+  COLORREF colour;
+  COLORREF textColour;  // kPaletteTextWhite: white
+  const char* picture;  // a "DIBITMAP" resource; empty for none
+};
+PlannerPalette GetPlannerPalette();
+// The project at its position in the planner file: its year shown and the project selected
+// (switchTo 1: the Planner section first).
+void GoToPlannerProjectAt(std::int32_t recordPosition, int switchTo);

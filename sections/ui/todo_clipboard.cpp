@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "links/record_clipboard.h"
+#include "links/ui/link_services.h"
 #include "sections/ui/todo_entry_points.h"
 #include "sections/ui/todo_view_state.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "links/ui/link_services.h"
 #include "sections/ui/todo_view_ids.h"
 #include "sections/ui/todo_view_state.h"
 #include "shell/common/regional_format.h"
@@ -10,7 +11,6 @@
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/today.h"

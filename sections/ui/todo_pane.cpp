@@ -5,7 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/sidebar/ui/sidebar.h"
+#include "calendar/dialogs/ui/suggestion_dialogs.h"
+#include "links/ui/link_services.h"
 #include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
 #include "sections/ui/todo_view_ids.h"
@@ -18,7 +19,7 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -253,7 +254,7 @@ int DeleteLoadedTodoItem(HWND window, LPARAM lParam) {
   InvalidateRect(window, nullptr, TRUE);
   ResetTodoPane();
   PlayEventSound(2);
-  if (lParam == IDC_TODO_DELETE) AnimateBasketDrop();
+  if (lParam == IDC_TODO_DELETE) Services().animateBasketDrop();
   return 1;
 }
 

@@ -2,8 +2,11 @@
 // and the entry points other parts of the program call.
 #include <windowsx.h>
 
-#include "app/search/ui/search_dialog.h"
-#include "app/sidebar/ui/sidebar.h"
+#include "address/ui/picture_window.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
+#include "calendar/dialogs/ui/module_options_dialog.h"
+#include "links/ui/link_dialogs.h"
+#include "links/ui/linking_window.h"
 #include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
 #include "sections/ui/todo_view_ids.h"
@@ -17,9 +20,9 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/item_access.h"
@@ -141,7 +144,7 @@ int ClickTodoList(HWND window, int x, int y, bool forMenu) {
   // A row pressed (not its link corner) can be dragged to the side bar: a calendar day, the
   // recycle basket.
   if (!forMenu && result != kTodoHitLinkCorner && !Shell().linking) {
-    BeginRecordDrag(window, kSectionTodo);
+    Services().beginRecordDrag(window, kSectionTodo);
   }
   LoadTodoItemIntoPane(hit);
   if (!forMenu && Shell().linking) LinkItemClicked(kSectionTodo, hit.id, hit.recordPosition);
@@ -266,7 +269,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case IDM_SEARCH_KEY:
-      ShowSearchDialog(window, kSectionTodo);
+      Services().showSearchDialog(window, kSectionTodo);
       return 0;
     case IDM_EDIT_SLOT(0):
       ShowTaskDialog(Shell().mdiClient);
@@ -367,13 +370,13 @@ LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       }
       return 0;
     case WM_LBUTTONDBLCLK:
-      EndRecordDrag(-1, -1);
+      Services().endRecordDrag(-1, -1);
       if (IsTodoItemLoaded() && !Shell().linking) EditSelectedTodo();
-      EndRecordDrag(-1, -1);
+      Services().endRecordDrag(-1, -1);
       return 0;
     case WM_RBUTTONDOWN:
       ShowContextMenu(window, x, y);
-      EndRecordDrag(-1, -1);
+      Services().endRecordDrag(-1, -1);
       return 0;
     case WM_MOUSEWHEEL: {
       POINT point = {x, y};

@@ -18,7 +18,6 @@
 #include "address/ui/address_window_ids.h"
 #include "address/ui/fields_order_dialog.h"
 #include "address/ui/picture_window.h"
-#include "app/sidebar/ui/sidebar_neighbours.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "shell/frame/ui/section_registry.h"

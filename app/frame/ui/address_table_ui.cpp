@@ -4,8 +4,8 @@
 
 #include "address/address_table_hooks.h"
 #include "address/contact_history.h"
+#include "address/ui/address_window.h"
 #include "shell/common/ui/message_box.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"

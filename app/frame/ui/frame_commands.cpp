@@ -2,17 +2,34 @@
 // other command goes on to the active section window.
 #include <cstdio>
 
+#include "address/ui/address_editor.h"
+#include "address/ui/address_window.h"
+#include "address/ui/contact_dialogs.h"
 #include "app/frame/ui/about_box.h"
 #include "app/frame/ui/frame_window.h"
 #include "app/frame/ui/general_options_dialog.h"
 #include "app/frame/ui/message_windows.h"
 #include "app/help/ui/help_window.h"
+#include "app/home/ui/home_page.h"
+#include "calendar/dialogs/ui/appointment_dialog.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
+#include "calendar/dialogs/ui/module_options_dialog.h"
+#include "calendar/ui/calendar_window.h"
+#include "calendar/ui/holidays_dialog.h"
+#include "exchange/ui/exchange_ui.h"
+#include "links/ui/link_commands.h"
+#include "links/ui/link_dialogs.h"
+#include "links/ui/linking_window.h"
+#include "links/ui/recycle_bin_dialog.h"
 #include "platform/system.h"
+#include "sections/ui/expense_cards_pane.h"
+#include "sections/ui/expense_dialog.h"
+#include "sections/ui/expense_list_dialogs.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/frame_string_ids.h"
-#include "shell/frame/ui/link_commands.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/handheld_sync.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
@@ -73,7 +90,7 @@ void ForwardToActiveSection(HWND frame, WPARAM wParam, LPARAM lParam) {
 
 // Handheld and device commands run only when the database is bound to that kind of device.
 void DeviceCommand(int kind, void (*run)()) {
-  if (CheckDeviceBinding(kind)) run();
+  if (HandheldSync().checkDeviceBinding(kind)) run();
 }
 
 bool HandleNewItemCommand(HWND frame, int command) {
@@ -118,25 +135,25 @@ bool HandleNewItemCommand(HWND frame, int command) {
 bool HandleDeviceCommand(HWND frame, int command) {
   switch (command) {
     case IDM_PALM_INSTALL:
-      DeviceCommand(1, ShowPalmConduitDialog);
+      DeviceCommand(1, HandheldSync().showPalmConduitDialog);
       return true;
     case IDM_PALM_FILTERS:
-      DeviceCommand(1, ShowPalmSyncSettings);
+      DeviceCommand(1, HandheldSync().showPalmSyncSettings);
       return true;
     case IDM_POCKET_PC_INSTALL:
-      DeviceCommand(2, ShowPocketPcSetup);
+      DeviceCommand(2, HandheldSync().showPocketPcSetup);
       return true;
     case IDM_POCKET_PC_FILTERS:
-      DeviceCommand(2, ShowPocketPcSyncSettings);
+      DeviceCommand(2, HandheldSync().showPocketPcSyncSettings);
       return true;
     case IDM_POCKET_PC_SYNC:
-      DeviceCommand(2, StartPocketPcSync);
+      DeviceCommand(2, HandheldSync().startPocketPcSync);
       return true;
     case IDM_PALM_USERS:
-      if (CheckDeviceBinding(1)) ShowUserDatabasesDialog(frame, 1);
+      if (HandheldSync().checkDeviceBinding(1)) HandheldSync().showUserDatabasesDialog(frame, 1);
       return true;
     case IDM_POCKET_PC_USERS:
-      if (CheckDeviceBinding(2)) ShowUserDatabasesDialog(frame, 2);
+      if (HandheldSync().checkDeviceBinding(2)) HandheldSync().showUserDatabasesDialog(frame, 2);
       return true;
   }
   return false;
@@ -173,7 +190,7 @@ bool HandleDialogCommand(HWND frame, int command) {
       ShowAboutBox(frame);
       return true;
     case IDM_NUMBER_OF_USERS:
-      ShowNumberOfUsersDialog();
+      // The command does not open "DLG_INPUTUSER" (number_of_users_dialog.h) yet.
       return true;
     case IDM_SAVED_MESSAGES:
       ShowSavedMessages();

@@ -5,20 +5,25 @@
 
 #include "app/database/database.h"
 #include "app/frame/command_line.h"
+#include "app/frame/ui/frame_services.h"
 #include "app/frame/ui/message_windows.h"
 #include "app/frame/ui/reminder_program.h"
 #include "app/help/ui/help_window.h"
+#include "calendar/dialogs/ui/alarm_list_dialog.h"
+#include "exchange/ui/exchange_ui.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
+#include "shell/common/ui/big_icon_bar.h"
 #include "shell/common/ui/control_brushes.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/regional_settings.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
+#include "shell/frame/ui/globe_clocks.h"
+#include "shell/frame/ui/handheld_sync.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
@@ -143,8 +148,8 @@ LRESULT OnClose(HWND frame) {
     ShowInfoById(frame, IDS_CLOSE_MAIL_MERGE_FIRST);
     return 0;
   }
-  if (IsPocketPcSyncRunning()) {
-    ShowPocketPcSyncBusy();
+  if (HandheldSync().isPocketPcSyncRunning()) {
+    HandheldSync().showPocketPcSyncBusy();
     return 0;
   }
   SaveAndCloseData(frame);
@@ -191,9 +196,9 @@ void OnInitMenuPopup(LPARAM lParam) {
 }
 
 LRESULT OnSyncMessage(WPARAM wParam, LPARAM lParam) {
-  if (!Shell().frameShown || !IsSyncStartPending()) return -1;
+  if (!Shell().frameShown || !HandheldSync().isSyncStartPending()) return -1;
   ShowWaitCursor();
-  LRESULT result = HandleSyncMessage(wParam, lParam);
+  LRESULT result = HandheldSync().handleSyncMessage(wParam, lParam);
   RestoreCursor();
   return result;
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "links/recycle_bin.h"
+#include "links/ui/recycle_bin_dialog.h"
 #include "platform/file_io.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/dialog_items.h"
@@ -10,7 +12,6 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/frame_windows_ids.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/users_file.h"

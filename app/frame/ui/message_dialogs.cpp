@@ -4,9 +4,9 @@
 
 #include "app/frame/ui/message_windows.h"
 #include "shell/common/string_ids.h"
+#include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/frame_windows_ids.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The sections of the program. A section defines its SectionDescriptor in its own ui/ folder
 // (as kNameSection) and joins the program with one line in this list, in registry order.
+#include "app/frame/ui/program_services.h"
 #include "shell/frame/ui/section_registry.h"
 
 #define ORVANE_SECTIONS(SECTION) \
@@ -26,6 +27,6 @@ const SectionDescriptor* const kSections[] = {ORVANE_SECTIONS(LIST_SECTION)};
 
 }  // namespace
 
-std::span<const SectionDescriptor* const> SectionList() {
-  return kSections;
+void InstallSections() {
+  InstallSectionList(kSections);
 }

@@ -10,6 +10,7 @@
 
 #include "app/frame/command_line.h"
 #include "app/frame/ui/frame_window.h"
+#include "app/frame/ui/program_services.h"
 #include "app/frame/ui/window_classes.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
@@ -18,7 +19,6 @@
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/message_loop.h"
 #include "shell/frame/ui/opengl_binding.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 
@@ -43,6 +43,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   ShellState& shell = Shell();
   shell.instance = instance;
   InstallShellFatalExit();
+  InstallProgramServices();
   ParseCommandLine(commandLine ? commandLine : "", &GetStartOptions());
   char title[sizeof shell.programTitle] = {};
   if (LoadStringA(instance, IDS_PROGRAM_TITLE, title, sizeof title)) {

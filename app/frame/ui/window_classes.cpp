@@ -1,8 +1,8 @@
 #include "app/frame/ui/window_classes.h"
 
 #include "app/frame/ui/frame_window.h"
+#include "app/sidebar/ui/sidebar.h"
 #include "shell/frame/ui/frame_resource_ids.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 
 namespace {

@@ -5,12 +5,16 @@
 
 #include "app/home/ui/home_day_lists.h"
 #include "app/home/ui/home_page.h"
-#include "shell/frame/ui/pending_services.h"
+#include "app/home/ui/preview_pane.h"
+#include "calendar/dialogs/ui/appointment_dialog.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
+#include "calendar/ui/calendar_window.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/appointment_record.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "app/home/home_styles.h"
 #include "app/home/ui/home_ids.h"
+#include "sections/ui/planner_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/shell_services.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"

@@ -10,7 +10,6 @@
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 
 namespace {

@@ -62,3 +62,10 @@ int HomeTextWidth(HDC dc, HFONT font, const std::string& text);
 void DrawHomeHoverFrame(HDC dc, const HomeRect& r, bool pressed, bool darkWhenPressed);
 // Element geometry, hot targets and box rows from the pane's client rectangle.
 void LayOutHomePage();
+
+// The Home page's lists are out of date (-1 all, 150, 151, 152, other values the planner
+// projects); its options dialog; the current Home style's caption colours and the full path of
+// its picture file (empty when the style has none). Either colour may be null.
+void RefreshHomeView(int section);
+void ShowHomeOptions(HWND owner);
+void GetHomeCaptionStyle(COLORREF* background, COLORREF* text, std::string* picturePath);

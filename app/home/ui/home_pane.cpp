@@ -15,7 +15,6 @@
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"

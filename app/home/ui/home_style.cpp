@@ -7,7 +7,6 @@
 #include "app/home/ui/home_page.h"
 #include "app/home/ui/home_style_combo.h"
 #include "shell/frame/ui/caption_strip.h"
-#include "shell/frame/ui/pending_services.h"
 
 namespace {
 

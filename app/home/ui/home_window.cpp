@@ -1,5 +1,6 @@
 // "ReminderClass": the Home section's window. It holds the page pane, loads the style, and
 // takes the section's commands: undo delete, search, options and the side bar's style box.
+#include "address/ui/picture_window.h"
 #include "app/home/ui/home_page.h"
 #include "app/home/ui/home_pane.h"
 #include "app/home/ui/home_style_combo.h"
@@ -7,7 +8,6 @@
 #include "shell/common/command_ids.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
@@ -96,6 +96,13 @@ void HomeOpened(HWND window, bool) {
   PostMessageA(window, WM_COMMAND, IDM_HOME_SECTION_OPENED, 0);
 }
 
+// The caption strip's look: the Home style's caption colours and picture file.
+SectionCaptionStyle HomeCaptionStyle() {
+  SectionCaptionStyle style = {0, RGB(255, 255, 255), {}, true};
+  GetHomeCaptionStyle(&style.colour, &style.textColour, &style.picture);
+  return style;
+}
+
 }  // namespace
 
 extern const SectionDescriptor kHomeSection = {
@@ -116,4 +123,5 @@ extern const SectionDescriptor kHomeSection = {
     .initMenuPopup = UpdateHomeMenu,
     .opened = HomeOpened,
     .takeFrameCommand = HomeTakesCommand,
+    .captionStyle = HomeCaptionStyle,
 };

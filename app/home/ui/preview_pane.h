@@ -1,12 +1,23 @@
-// The calendar's preview pane. Its entry points for the calendar and the editors are declared
-// with the frame's services (shell/frame/ui/pending_services.h: InitPreviewTabs,
-// CreatePreviewPane, DeletePreviewBrushes, RefreshPreviewLists, SetPreviewEnlarged,
-// RaisePreviewSkip, LowerPreviewSkip); this adds what the pane posts and what tests read.
+// The calendar's preview pane. The calendar's views reach its entry points through the
+// program's section services (shell/frame/ui/section_services.h); this declares them with what
+// the pane posts and what tests read.
 #pragma once
 
-#include "shell/frame/ui/pending_services.h"
+#include <windows.h>
 
 // Posted to the pane's parent by its button: enlarge or shrink the preview.
 constexpr int kPreviewEnlargeCommand = 60;
 
 bool IsPreviewSkipRaised();
+
+// The calendar's preview pane: the day view makes it with its tab colours and brushes and frees
+// those when it goes; the enlarged flag picks the button's pictures.
+int InitPreviewTabs();
+HWND CreatePreviewPane(HWND parent);
+int DeletePreviewBrushes();
+void SetPreviewEnlarged(bool enlarged);
+// Code that changes appointments raises the flag around its work: the preview lists then skip
+// the one refresh request it causes.
+void RaisePreviewSkip();
+void LowerPreviewSkip();
+void RefreshPreviewLists(int kind);

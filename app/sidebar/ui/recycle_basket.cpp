@@ -1,10 +1,13 @@
 // The recycle basket at the side bar's bottom, its animations and the record drag onto it.
 #include <cstdio>
 
+#include "address/ui/address_window.h"
 #include "app/sidebar/ui/sidebar.h"
 #include "app/sidebar/ui/sidebar_ids.h"
-#include "app/sidebar/ui/sidebar_neighbours.h"
 #include "app/sidebar/ui/sidebar_state.h"
+#include "calendar/ui/calendar_window.h"
+#include "sections/ui/anniversary_window.h"
+#include "sections/ui/notes_window.h"
 #include "shell/common/busy_wait.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
@@ -12,7 +15,6 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/view_dates.h"
 

@@ -1,4 +1,4 @@
-// The side bar ("SpeedClass", SideBarWndProc in pending_services.h): the panel at the frame's
+// The side bar ("SpeedClass", SideBarWndProc): the panel at the frame's
 // right edge with a page of controls for the active section, the month calendar and the
 // recycle basket. Section windows ask for their page with command 402 and start record drags.
 #pragma once
@@ -37,3 +37,6 @@ void EndRecordDrag(int x, int y);
 // A one-pixel shadow frame just outside the control; mode 2 adds a raised frame 2 pixels
 // further out, any other mode but 0 one 4 pixels further out.
 void DrawControlFrame(HDC dc, HWND parent, HWND control, int mode);
+
+// The side bar's procedure.
+LRESULT CALLBACK SideBarWndProc(HWND, UINT, WPARAM, LPARAM);

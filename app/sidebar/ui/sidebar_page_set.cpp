@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "address/ui/address_window.h"
 #include "app/sidebar/ui/sidebar.h"
 #include "app/sidebar/ui/sidebar_ids.h"
 #include "app/sidebar/ui/sidebar_neighbours.h"

@@ -4,7 +4,6 @@
 #include "app/sidebar/status_colors.h"
 #include "app/sidebar/ui/sidebar.h"
 #include "app/sidebar/ui/sidebar_ids.h"
-#include "app/sidebar/ui/sidebar_neighbours.h"
 #include "app/sidebar/ui/sidebar_state.h"
 #include "shell/common/color_math.h"
 #include "shell/common/string_ids.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calendar/dialogs/ui/item_dialog_helpers.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/section_item_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
@@ -14,7 +15,7 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -177,7 +178,7 @@ int ShowAnniversaryDialog(HWND owner, const AnniversaryRecord* record, const cha
       DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ANNIVERSARY_ITEM), owner,
                       AnniversaryDialogProc, reinterpret_cast<LPARAM>(&call));
   if (result != 1) return 0;
-  GoToAnniversary(call.record, 2, true);
+  Services().goToAnniversary(call.record, 2, true);
   PlayEventSound(1);
   return 1;
 }

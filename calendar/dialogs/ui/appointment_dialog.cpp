@@ -11,6 +11,7 @@
 #include "calendar/dialogs/ui/appointment_dialog_ids.h"
 #include "calendar/dialogs/ui/item_dialog_helpers.h"
 #include "calendar/dialogs/ui/item_dialog_ids.h"
+#include "calendar/dialogs/ui/module_options_dialog.h"
 #include "calendar/dialogs/ui/recurrence_dialog.h"
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
 #include "calendar/ui/calendar_state.h"
@@ -23,13 +24,14 @@
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
 #include "store/engine/working_day.h"
+#include "store/sections/appointment_record.h"
 
 namespace {
 
@@ -477,10 +479,10 @@ int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const ch
   }
   if (!g_keepView) {
     // The calendar's reload refreshes the preview lists; the caller's own refresh follows.
-    RaisePreviewSkip();
+    Services().raisePreviewSkip();
     ShowCalendarDate(call.record.day, call.record.month, call.record.year, call.record.uniqueId, 2,
                      1);
-    LowerPreviewSkip();
+    Services().lowerPreviewSkip();
     if (call.stored) PlayEventSound(1);
   }
   g_keepView = 0;

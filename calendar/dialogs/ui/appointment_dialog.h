@@ -23,7 +23,7 @@ void ShowAppointmentDialog(HWND parent);
 // calendar's date stays there only when the dialog was confirmed. The dialog's result.
 int NewAppointmentForAnniversary(const char* text, int day, int month);
 
-// The Home page's form (shell/frame/ui/pending_services.h): presets as whole times; and the
+// The Home page's form: presets as whole times; and the
 // stay flag, set by a caller that does not want the calendar switched to the saved day (one
 // call only).
 int ShowAppointmentDialog(HWND owner, const AppointmentRecord* record, const char* text,
@@ -39,3 +39,10 @@ int AskRecurrenceChange(HWND owner);
 // The suggestion picker of the day view's pane: each chosen text goes at once into the pane's
 // text box. 1 when confirmed.
 int ChooseDayViewSuggestion(HWND owner);
+
+// The appointment dialog's questions while a save goes on, for the day view's pane, which
+// stores the same way.
+struct AppointmentSaveQuestions;
+AppointmentSaveQuestions AppointmentSaveQuestionsFor(HWND owner);
+// While set, the next "which occurrences" question of a save has no Cancel (a dragged box).
+void SetRecurrenceChangeNoCancel(int noCancel);

@@ -10,11 +10,12 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/handheld_sync.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/item_access.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_hooks.h"
+#include "store/sections/appointment_record.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ int ShowConflictDialog(HWND owner, int mode, std::int8_t* startHour, std::int8_t
     return kClashGiveUp;
   }
 
-  HWND console = GetSyncConsoleWindow();
+  HWND console = HandheldSync().syncConsoleWindow();
   bool consoleShown = console && IsWindowVisible(console);
   if (consoleShown) ShowWindow(console, SW_HIDE);
   INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "CONFLICTING", owner, ConflictProc,

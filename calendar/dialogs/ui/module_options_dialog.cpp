@@ -1,12 +1,16 @@
 // The options dialogs of the calendar ("Calendar Options"), the to-do list ("To Do Options")
 // and the planner ("Planner Options"), opened by section code. Their suggestion lists change on
 // disk at once; the other choices only on OK.
+#include "calendar/dialogs/ui/module_options_dialog.h"
+
 #include <string>
 
 #include "calendar/dialogs/module_options.h"
 #include "calendar/dialogs/suggestion_slots.h"
 #include "calendar/dialogs/ui/item_dialog_ids.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/module_options_ids.h"
+#include "calendar/dialogs/ui/planner_key_dialogs.h"
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
 #include "calendar/planner_options.h"
 #include "calendar/ui/day_view.h"
@@ -18,7 +22,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/opengl_setting.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
@@ -226,13 +230,13 @@ INT_PTR CALLBACK TodoOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         case IDC_TODOOPT_DELETE_COMPLETED:
           if (AskYesNoById(dialog, IDS_DELETE_COMPLETED_TODOS)) {
             DeleteCompletedTodos();
-            RefreshTodoView();
+            Services().refreshTodoView();
             EnableWindow(GetDlgItem(dialog, IDC_TODOOPT_DELETE_COMPLETED), FALSE);
           }
           return TRUE;
         case IDOK:
           // The view's colour indices of "task2.op" are this dialog's to keep, not to change.
-          LoadTodoViewOptions(1);
+          Services().loadTodoViewOptions(1);
           EndDialog(dialog, 1);
           return TRUE;
         case IDCANCEL:
@@ -346,7 +350,7 @@ int ShowModuleOptions(HWND owner, int section) {
   if (section == kSectionPlanner) {
     // Written and shown again whatever the result: the key dialogs change the options too.
     SavePlannerOptions();
-    LoadPlannerYear(-1, 1, 1, 1);
+    Services().loadPlannerYear(-1, 1, 1, 1);
   }
   return result;
 }

@@ -6,10 +6,10 @@
 
 #include "calendar/dialogs/suggestion_slots.h"
 #include "calendar/dialogs/ui/item_dialog_ids.h"
+#include "calendar/dialogs/ui/module_options_dialog.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/dialog_items.h"
 #include "shell/common/ui/message_box.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 

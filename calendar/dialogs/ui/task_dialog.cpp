@@ -5,6 +5,7 @@
 
 #include "calendar/dialogs/pending_item_note.h"
 #include "calendar/dialogs/ui/item_dialog_helpers.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/section_item_ids.h"
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
 #include "shell/common/string_ids.h"
@@ -13,7 +14,7 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -91,7 +92,7 @@ void OnInit(HWND dialog, TaskCall* call) {
     for (int id : {IDC_TODO_ITEM_START, IDC_TODO_ITEM_END, IDC_TODO_ITEM_COMPLETED})
       SendDlgItemMessageA(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
-  FillTodoCategoryList(GetDlgItem(dialog, IDC_TODO_ITEM_CATEGORY), 2, true);
+  Services().fillTodoCategoryList(GetDlgItem(dialog, IDC_TODO_ITEM_CATEGORY), 2, true);
   TodoRecord& r = call->record;
   if (r.priority > 9) r.priority = 9;
   if (r.priority < 1) r.priority = 1;
@@ -146,9 +147,9 @@ void OnPickCompleted(HWND dialog) {
 void OnCategories(HWND dialog) {
   char name[kTodoCategoryTextSize] = {};
   GetDlgItemTextA(dialog, IDC_TODO_ITEM_CATEGORY, name, sizeof name);
-  EditTodoCategories(dialog, name);
+  Services().editTodoCategories(dialog, name);
   HWND combo = GetDlgItem(dialog, IDC_TODO_ITEM_CATEGORY);
-  FillTodoCategoryList(combo, 2, true);
+  Services().fillTodoCategoryList(combo, 2, true);
   SetWindowTextA(combo, name);
 }
 
@@ -298,7 +299,7 @@ int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::
   ClearPendingItemNote();
   if (result != 1) return 0;
   PlayEventSound(1);
-  GoToTodoItem(call.record.id, 2, 1);
+  Services().goToTodoItem(call.record.id, 2, 1);
   return 1;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/database/database.h"
 #include "app/sidebar/mini_calendar.h"
+#include "app/sidebar/ui/sidebar.h"
 #include "app/sidebar/ui/sidebar_state.h"
 #include "calendar/tests/ui/calendar_host.h"
 #include "calendar/ui/calendar_ids.h"
@@ -18,7 +19,6 @@
 #include "calendar/ui/cell_views.h"
 #include "calendar/ui/view_look.h"
 #include "shell/common/command_ids.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"

@@ -9,8 +9,8 @@
 #include "links/link_operations.h"
 #include "links/tests/ui/links_ui_fixture.h"
 #include "links/ui/link_dialog_ids.h"
+#include "links/ui/link_dialogs.h"
 #include "links/ui/link_project_combo.h"
-#include "shell/frame/ui/pending_services.h"
 #include "store/engine/section_codes.h"
 #include "testsupport/ui/window_driver.h"
 

@@ -7,7 +7,8 @@
 #include "links/link_table.h"
 #include "links/tests/ui/links_ui_fixture.h"
 #include "links/ui/link_dialog_ids.h"
-#include "shell/frame/ui/pending_services.h"
+#include "links/ui/link_dialogs.h"
+#include "links/ui/link_services.h"
 #include "store/engine/item_access.h"
 #include "testsupport/ui/window_driver.h"
 

@@ -5,12 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "links/recycle_bin.h"
+#include "links/ui/link_services.h"
 #include "sections/tests/ui/section_window_fixture.h"
 #include "sections/ui/anniversary_ids.h"
 #include "sections/ui/anniversary_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
-#include "shell/frame/ui/pending_services.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/view_dates.h"
 #include "store/sections/anniversary_store.h"

@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/search/ui/search_targets.h"
 #include "platform/file_io.h"
 #include "sections/expense_lists.h"
 #include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_dialog.h"
 #include "sections/ui/expense_list_dialogs.h"
+#include "sections/ui/expense_search.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/command_ids.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"

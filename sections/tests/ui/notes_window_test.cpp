@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "links/recycle_bin.h"
+#include "links/ui/link_services.h"
 #include "platform/fault_injection.h"
 #include "sections/note_folder_tree.h"
 #include "sections/note_folders.h"
@@ -13,7 +15,6 @@
 #include "sections/ui/notes_ids.h"
 #include "sections/ui/notes_window.h"
 #include "shell/common/command_ids.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"

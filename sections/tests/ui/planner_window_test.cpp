@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "calendar/planner_options.h"
+#include "links/ui/linking_window.h"
 #include "sections/tests/planner_project.h"
 #include "sections/tests/ui/section_window_fixture.h"
 #include "sections/ui/planner_ids.h"
 #include "sections/ui/planner_view.h"
 #include "sections/ui/planner_window.h"
 #include "shell/common/command_ids.h"
-#include "shell/frame/ui/pending_services.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "app/database/database.h"
+#include "links/record_clipboard.h"
+#include "links/ui/link_services.h"
 #include "sections/ui/todo_view_ids.h"
 #include "sections/ui/todo_view_state.h"
 #include "shell/common/command_ids.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"

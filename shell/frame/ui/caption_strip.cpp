@@ -3,7 +3,6 @@
 #include <string>
 
 #include "shell/common/ui/bitmaps.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -14,34 +13,8 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // What the strip shows for a section: its colour and picture from the registry, unless the
 // section keeps a palette of its own (the Planner's colour scheme, the Home style).
-struct CaptionStyle {
-  COLORREF colour;
-  COLORREF textColour;
-  std::string picture;
-  bool pictureIsFile;
-};
-
-CaptionStyle PlannerCaptionStyle() {
-  PlannerPalette palette = GetPlannerPalette();
-  return {palette.colour, palette.textColour == kPaletteTextWhite ? kWhite : palette.textColour,
-          palette.picture, false};
-}
-
-CaptionStyle HomeCaptionStyle() {
-  CaptionStyle style = {0, kWhite, {}, true};
-  GetHomeCaptionStyle(&style.colour, &style.textColour, &style.picture);
-  return style;
-}
-
-const struct {
-  int code;
-  CaptionStyle (*style)();
-} kOwnPalettes[] = {{kSectionPlanner, PlannerCaptionStyle}, {kSectionHome, HomeCaptionStyle}};
-
-CaptionStyle CaptionStyleOf(const SectionDescriptor& section) {
-  for (const auto& own : kOwnPalettes) {
-    if (own.code == section.code) return own.style();
-  }
+SectionCaptionStyle CaptionStyleOf(const SectionDescriptor& section) {
+  if (section.captionStyle) return section.captionStyle();
   return {GetSectionColor(section.code), kWhite, section.captionPicture, false};
 }
 
@@ -73,7 +46,7 @@ void PaintCaptionStrip(HWND frame, HDC dc, int code) {
   if (!section || !frame) return;
   ShellState& shell = Shell();
   shell.captionSection = code;
-  CaptionStyle style = CaptionStyleOf(*section);
+  SectionCaptionStyle style = CaptionStyleOf(*section);
   HDC target = dc ? dc : GetDC(frame);
   RECT strip = StripRect();
   HBRUSH brush = CreateSolidBrush(style.colour);

@@ -1,8 +1,10 @@
 #include "shell/frame/ui/menus.h"
 
+#include "links/record_clipboard.h"
+#include "links/recycle_bin.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/planner_menu_options.h"
 #include "shell/frame/ui/section_menu_ids.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"

@@ -2,9 +2,11 @@
 
 #include <initializer_list>
 
+#include "links/record_clipboard.h"
+#include "links/recycle_bin.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/planner_menu_options.h"
 #include "shell/frame/ui/quick_new_items.h"
 #include "shell/frame/ui/section_menu_ids.h"
 #include "store/engine/section_codes.h"

@@ -1,5 +1,19 @@
 #include "shell/frame/ui/section_registry.h"
 
+namespace {
+
+std::span<const SectionDescriptor* const> g_sections;
+
+}  // namespace
+
+std::span<const SectionDescriptor* const> SectionList() {
+  return g_sections;
+}
+
+void InstallSectionList(std::span<const SectionDescriptor* const> sections) {
+  g_sections = sections;
+}
+
 const SectionDescriptor* FindSection(int code) {
   int index = SectionIndex(code);
   return index < 0 ? nullptr : SectionList()[index];

@@ -5,17 +5,29 @@
 // switches on a section code; it looks the row up.
 //
 // A section defines its row in its own ui/ folder (with designated initializers: the hooks it
-// leaves out are null) and joins the program with one line in the list of section_list.cpp. Until a
-// section is built, pending_sections.cpp holds its row.
+// leaves out are null) and joins the program with one line in the list of section_list.cpp
+// (app/frame/ui), which the program installs at start-up. Until a section is built,
+// pending_sections.cpp holds its row.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 class MenuBuilder;
 struct EditMenu;
+
+// The caption strip's look of a section that keeps a palette of its own (the Planner's colour
+// scheme, the Home style): its colour, text colour and picture (a "DIBITMAP" resource, or with
+// pictureIsFile the full path of a picture file; empty for none).
+struct SectionCaptionStyle {
+  COLORREF colour;
+  COLORREF textColour;
+  std::string picture;
+  bool pictureIsFile;
+};
 
 struct SectionDescriptor {
   int code;
@@ -49,10 +61,13 @@ struct SectionDescriptor {
   bool (*takeFrameCommand)(HWND window, WPARAM wParam, LPARAM lParam) = nullptr;
   // The system time changed while the section's window is open.
   void (*timeChanged)(HWND window) = nullptr;
+  // The caption strip's look; null: the row's colour and picture with a white title.
+  SectionCaptionStyle (*captionStyle)() = nullptr;
 };
 
-// Every section, in registry order (section_list.cpp).
+// Every section, in registry order: the list installed at start-up (empty before).
 std::span<const SectionDescriptor* const> SectionList();
+void InstallSectionList(std::span<const SectionDescriptor* const> sections);
 // The row of a code, or null for a code that names no section window.
 const SectionDescriptor* FindSection(int code);
 // The place of a code in SectionList; -1 for none.

@@ -5,9 +5,8 @@
 
 #include "shell/common/command_ids.h"
 #include "shell/frame/ui/caption_strip.h"
-#include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/main_tool_bar.h"
-#include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"

@@ -16,6 +16,7 @@
 #include "address/ui/address_search_dialog.h"
 #include "address/ui/contact_dialog_ids.h"
 #include "app/database/database.h"
+#include "app/frame/ui/program_services.h"
 #include "platform/file_io.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   g_runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
   CreateFolder(folder);
+  InstallProgramServices();
   AllocResultLists();
   SetFixedToday(15, 4, 2003);
   SetDatabaseFolder(folder);

@@ -20,6 +20,7 @@
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
 #include "app/database/database.h"
+#include "app/frame/ui/program_services.h"
 #include "platform/file_io.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
   CreateFolder(folder);
+  InstallProgramServices();
   AllocResultLists();
   SetFixedToday(15, 4, 2003);
   SetDatabaseFolder(folder);

@@ -21,7 +21,6 @@
 #include "platform/file_io.h"
 #include "sections/expense_store.h"
 #include "shell/common/ui/bitmaps.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"

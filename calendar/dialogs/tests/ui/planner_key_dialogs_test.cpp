@@ -4,11 +4,11 @@
 #include <string>
 
 #include "calendar/dialogs/tests/ui/dialog_test_support.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/planner_key_dialogs.h"
 #include "calendar/dialogs/ui/planner_key_ids.h"
 #include "calendar/dialogs/ui/section_item_ids.h"
 #include "calendar/planner_options.h"
-#include "shell/frame/ui/pending_services.h"
 #include "shell/frame/ui/shell_state.h"
 
 namespace {

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "calendar/dialogs/tests/ui/dialog_test_support.h"
+#include "calendar/dialogs/ui/item_dialogs.h"
+#include "calendar/dialogs/ui/module_options_dialog.h"
 #include "calendar/dialogs/ui/module_options_ids.h"
 #include "calendar/dialogs/ui/section_item_ids.h"
 #include "calendar/planner_options.h"
 #include "shell/common/regional_format.h"
-#include "shell/frame/ui/pending_services.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/time_slots.h"
 #include "store/engine/user_settings.h"

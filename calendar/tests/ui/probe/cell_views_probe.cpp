@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/database/database.h"
+#include "app/frame/ui/program_services.h"
 #include "calendar/tests/ui/calendar_host.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/cell_views.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
       std::string(temp) + "orvane_cell_views_probe_" + std::to_string(GetCurrentProcessId());
   CreateDirectoryA(folder.c_str(), nullptr);
   if (argc > 2) ForEachFile(argv[2], CopyInto, &folder);
+  InstallProgramServices();
   AllocResultLists();
   SetFixedToday(15, 4, 2003);
   SetDatabaseFolder(folder);

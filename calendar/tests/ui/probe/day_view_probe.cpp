@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/database/database.h"
+#include "app/frame/ui/program_services.h"
 #include "calendar/tests/ui/calendar_host.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   std::string folder =
       std::string(temp) + "orvane_day_view_probe_" + std::to_string(GetCurrentProcessId());
   CreateDirectoryA(folder.c_str(), nullptr);
+  InstallProgramServices();
   AllocResultLists();
   SetFixedToday(15, 4, 2003);
   SetDatabaseFolder(folder);

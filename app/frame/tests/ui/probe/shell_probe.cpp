@@ -16,6 +16,7 @@
 #include "app/frame/ui/data_checks.h"
 #include "app/frame/ui/database_start.h"
 #include "app/frame/ui/number_of_users_dialog.h"
+#include "app/frame/ui/program_services.h"
 #include "app/frame/ui/reminder_program.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
@@ -67,6 +68,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   std::string mode = __argv[2];
   SetProgramFolder(folder);
   InstallShellFatalExit();
+  InstallProgramServices();
   ReadRegionalFormat();
   int code = 3;
   if (mode == "start") code = RunStart(folder, __argc > 3 ? __argv[3] : "");

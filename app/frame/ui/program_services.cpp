@@ -1,0 +1,100 @@
+#include "app/frame/ui/program_services.h"
+
+#include "address/ui/address_window.h"
+#include "address/ui/picture_window.h"
+#include "app/home/ui/home_page.h"
+#include "app/home/ui/preview_pane.h"
+#include "app/search/ui/search_dialog.h"
+#include "app/sidebar/ui/sidebar.h"
+#include "calendar/dialogs/appointment_save.h"
+#include "calendar/dialogs/ui/alarm_sounds_dialog.h"
+#include "calendar/dialogs/ui/appointment_dialog.h"
+#include "calendar/dialogs/ui/item_dialog_helpers.h"
+#include "calendar/dialogs/ui/module_options_dialog.h"
+#include "calendar/dialogs/ui/recurrence_dialog.h"
+#include "calendar/ui/calendar_window.h"
+#include "exchange/ui/exchange_ui.h"
+#include "exchange/ui/mapi.h"
+#include "exchange/ui/reports_window.h"
+#include "sections/ui/anniversary_window.h"
+#include "sections/ui/expense_cards_pane.h"
+#include "sections/ui/notes_window.h"
+#include "sections/ui/planner_window.h"
+#include "sections/ui/todo_dialogs.h"
+#include "sections/ui/todo_entry_points.h"
+#include "shell/frame/ui/section_services.h"
+
+void InstallProgramServices() {
+  InstallSections();
+  SectionServices services;
+  services.refreshCalendarDay = RefreshCalendarDay;
+  services.refreshCalendarView = RefreshCalendarView;
+  services.showCalendarDate = ShowCalendarDate;
+
+  services.showAppointmentDialog =
+      [](HWND parent, const AppointmentRecord* record, const char* text, std::int32_t position,
+         const std::int8_t* startHour, const std::int8_t* startMinute, const std::int8_t* startFlag,
+         const std::int8_t* endHour, const std::int8_t* endMinute, const std::int8_t* endFlag) {
+        return ShowAppointmentDialog(parent, record, text, position, startHour, startMinute,
+                                     startFlag, endHour, endMinute, endFlag);
+      };
+  services.setAppointmentDialogStay = SetAppointmentDialogStay;
+  services.lastSavedAppointmentId = LastSavedAppointmentId;
+  services.appointmentSaveQuestionsFor = AppointmentSaveQuestionsFor;
+  services.setRecurrenceChangeNoCancel = SetRecurrenceChangeNoCancel;
+  services.chooseDayViewSuggestion = ChooseDayViewSuggestion;
+  services.showRecurrenceDialog = ShowRecurrenceDialog;
+  services.showAlarmSoundsDialog = ShowAlarmSoundsDialog;
+  services.editItemNote = EditItemNote;
+  services.showModuleOptions = ShowModuleOptions;
+
+  services.initPreviewTabs = InitPreviewTabs;
+  services.createPreviewPane = CreatePreviewPane;
+  services.deletePreviewBrushes = DeletePreviewBrushes;
+  services.setPreviewEnlarged = SetPreviewEnlarged;
+  services.refreshPreviewLists = RefreshPreviewLists;
+  services.raisePreviewSkip = RaisePreviewSkip;
+  services.lowerPreviewSkip = LowerPreviewSkip;
+  services.refreshHomeView = RefreshHomeView;
+
+  services.goToTodoItem = GoToTodoItem;
+  services.showAllTodoItems = ShowAllTodoItems;
+  services.updateTodoItemLinks = UpdateTodoItemLinks;
+  services.refreshTodoView = RefreshTodoView;
+  services.loadTodoViewOptions = LoadTodoViewOptions;
+  services.editTodoCategories = EditTodoCategories;
+  services.fillTodoCategoryList = FillTodoCategoryList;
+  services.goToNoteAt = GoToNoteAt;
+  services.selectNote = SelectNote;
+  services.refreshNoteLinkMark = RefreshNoteLinkMark;
+  services.reloadNotesView = ReloadNotesView;
+  services.goToPlannerProject = GoToPlannerProject;
+  services.loadPlannerYear = LoadPlannerYear;
+  services.repaintPlanner = RepaintPlanner;
+  services.goToAnniversary = GoToAnniversary;
+  services.refreshExpensesView = RefreshExpensesView;
+
+  services.refreshAddressView = RefreshAddressView;
+  services.showAddressRecord = ShowAddressRecord;
+  services.showPictureWindow = ShowPictureWindow;
+
+  services.printEditText = PrintEditText;
+  services.runMailMergeWizard = RunMailMergeWizard;
+  services.isMailMergeSending = IsMailMergeSending;
+  services.isMapiSessionOpen = IsMapiSessionOpen;
+
+  services.showSearchDialog = ShowSearchDialog;
+  services.repaintMiniCalendar = RepaintMiniCalendar;
+  services.getMiniCalendarDayAtCursor = GetMiniCalendarDayAtCursor;
+  services.getMiniCalendarMonth = GetMiniCalendarMonth;
+  services.selectPlannerYear = SelectPlannerYear;
+  services.getSidebarMonthYear = GetSidebarMonthYear;
+  services.getExpensesSidebarButton = GetExpensesSidebarButton;
+  services.isCursorOverBasket = IsCursorOverBasket;
+  services.animateBasketLid = AnimateBasketLid;
+  services.animateBasketDrop = AnimateBasketDrop;
+  services.beginRecordDrag = BeginRecordDrag;
+  services.endRecordDrag = EndRecordDrag;
+  services.drawControlFrame = DrawControlFrame;
+  InstallSectionServices(services);
+}
