@@ -6,7 +6,7 @@ namespace {
 
 void ReadInfo(LCTYPE type, std::string* value) {
   char text[128];
-  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, type, text, sizeof text) > 1) *value = text;
+  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, type, text, sizeof text) > 0) *value = text;
 }
 
 }  // namespace
