@@ -17,11 +17,15 @@ endfunction()
 # orvane_ui_library(NAME DIR LIBS...) builds the Win32 files of one ui/ folder (globbed) into a
 # library of its own, linked to the libraries of the floors below it that it uses. Programs link
 # the libraries in floor order, so a call from a lower ui/ folder up into this one fails to link.
-# The folder's resource scripts go into orvane_shell_resources (app/CMakeLists.txt).
+# The folder's resource scripts go into orvane_shell_resources (app/CMakeLists.txt). EXCLUDE
+# names files of the folder that a library of their own holds.
 function(orvane_ui_library name dir)
-  cmake_parse_arguments(U "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(U "" "" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/win_main\\.cpp$")
+  foreach(excluded ${U_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   orvane_build_speed(${name} WIN32)

@@ -68,6 +68,8 @@ tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
 sample                 platform store/engine store/sections address sections links app/database shell/frame
 standins               -
 standins/mapi          exchange/ui
+report/shell           platform
+report/shell/ui        shell/common shell/common/ui report/shell
 bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance
 EOF
 

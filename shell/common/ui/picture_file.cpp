@@ -3,9 +3,9 @@
 #include <ocidl.h>
 #include <olectl.h>
 
+#include <cctype>
+
 #include "shell/common/picture_measure.h"
-#include "shell/common/ui/control_resources.h"
-#include "shell/common/ui/file_dialog.h"
 
 namespace {
 
@@ -15,6 +15,20 @@ SIZE HimetricSize(IPicture* picture) {
   picture->get_Width(&width);
   picture->get_Height(&height);
   return {width, height};
+}
+
+// A path on a local drive: no network share, and none of the device names ("\\.\", "CON").
+bool IsLocalPath(const char* path) {
+  if (!path || !*path) return false;
+  char full[MAX_PATH];
+  DWORD length = GetFullPathNameA(path, MAX_PATH, full, nullptr);
+  if (length == 0 || length >= MAX_PATH) return false;
+  bool separatorPair = (full[0] == '\\' || full[0] == '/') && (full[1] == '\\' || full[1] == '/');
+  if (separatorPair || !std::isalpha(static_cast<unsigned char>(full[0])) || full[1] != ':')
+    return false;
+  char root[4] = {full[0], ':', '\\', '\0'};
+  UINT type = GetDriveTypeA(root);
+  return type != DRIVE_REMOTE && type != DRIVE_UNKNOWN && type != DRIVE_NO_ROOT_DIR;
 }
 
 }  // namespace
@@ -27,7 +41,23 @@ void PictureFile::ReleasePicture() {
 int PictureFile::LoadPictureFile(const char* path) {
   HANDLE file = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 0;
-  DWORD size = GetFileSize(file, nullptr);
+  return LoadOpenFile(file, GetFileSize(file, nullptr));
+}
+
+int PictureFile::LoadLocalPictureFile(const char* path, std::uint32_t maxBytes) {
+  if (!IsLocalPath(path)) return 0;
+  HANDLE file = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  LARGE_INTEGER size = {};
+  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size) ||
+      size.QuadPart > maxBytes) {
+    CloseHandle(file);
+    return 0;
+  }
+  return LoadOpenFile(file, static_cast<DWORD>(size.QuadPart));
+}
+
+int PictureFile::LoadOpenFile(HANDLE file, DWORD size) {
   HGLOBAL memory =
       size == INVALID_FILE_SIZE || size == 0 ? nullptr : GlobalAlloc(GMEM_MOVEABLE, size);
   void* bytes = memory ? GlobalLock(memory) : nullptr;
@@ -78,9 +108,4 @@ void PictureFile::DrawPicture(HDC dc, const RECT* destination, const RECT* bound
     picture_->Render(dc, 0, 0, GetPictureWidth(dc), GetPictureHeight(dc), 0, himetric.cy,
                      himetric.cx, -himetric.cy, bounds);
   }
-}
-
-bool ChoosePictureFile(HWND owner, char* path) {
-  path[0] = '\0';
-  return ShowFileDialog(kFileDialogOpen, IDS_PICTURE_FILTER, owner, path, IDS_PICTURE_TITLE) == 1;
 }

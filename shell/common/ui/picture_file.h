@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 struct IPicture;
 
 class PictureFile {
@@ -20,6 +22,10 @@ class PictureFile {
   // 1 when the file was read and decoded. A file that cannot be opened or read keeps the
   // picture held so far; one that does not decode leaves none.
   int LoadPictureFile(const char* path);
+  // The same for a picture named by data from outside: only a plain file on a local drive of
+  // at most maxBytes is read. A network path, a device or a larger file gives 0 before
+  // anything is read, and keeps the picture held so far.
+  int LoadLocalPictureFile(const char* path, std::uint32_t maxBytes);
   // In device pixels of the context; 0 without a picture.
   int GetPictureWidth(HDC dc) const;
   int GetPictureHeight(HDC dc) const;
@@ -28,9 +34,12 @@ class PictureFile {
   bool HasPicture() const { return picture_ != nullptr; }
 
  private:
+  // Reads the whole open file (size bytes) and decodes it; closes the file.
+  int LoadOpenFile(HANDLE file, DWORD size);
+
   IPicture* picture_ = nullptr;
 };
 
-// The open-file dialog for pictures; true and the full path in path (260 characters) when the
-// user chose a file. The buffer is cleared first.
+// The open-file dialog for pictures (picture_dialog.cpp); true and the full path in path (260
+// characters) when the user chose a file. The buffer is cleared first.
 bool ChoosePictureFile(HWND owner, char* path);
