@@ -40,6 +40,7 @@ sections               platform store/engine store/records store/sections
 calendar               store/engine store/sections
 links                  platform store/engine store/records store/sections address sections
 exchange               platform store/engine store/records store/sections shell/common address address/store sections links
+sync                   platform store/engine store/records store/sections address address/store exchange
 app/database           platform store/engine store/records store/sections address sections calendar links
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
@@ -86,6 +87,7 @@ store/sections/tests   app/database
 tools/maintenance/tests app/database
 app/home/tests         app/database
 app/search/tests       app/database
+sync/tests             app/database
 EOF
 
 # Upward includes left to remove: a section's window that still includes the side bar's or the
