@@ -66,7 +66,7 @@ tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
 sample                 platform store/engine store/sections address sections links app/database shell/frame
 standins               -
 standins/mapi          exchange/ui
-bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange app/database app/help app/search app/home tools/maintenance
+bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange app/database app/help app/search app/home tools/maintenance sync
 EOF
 
 # Test programs that need more than their folder's rule: most open a whole database (their

@@ -159,9 +159,9 @@ int ApplyTodo(int kind, const HandheldIndexEntry& entry, const SyncStamp& stamp,
   bool completed = device.completed != 0;
   bool wasCompleted = !added && record.percentComplete == 100;
   int cap = kind == kDevicePalm ? 5 : 3;
-  int priority = std::max<int>(device.priority, 1);
+  int priority = std::max(+device.priority, 1);
   // A priority above the device's scale comes back as its top: the stored one stays.
-  if (added || std::clamp<int>(record.priority, 1, cap) != priority)
+  if (added || std::clamp(+record.priority, 1, cap) != priority)
     record.priority = static_cast<std::int8_t>(std::min(priority, kind == kDevicePalm ? 9 : 5));
   record.endYear = due.year, record.endMonth = due.month, record.endDay = due.day;
   if (kind == kDevicePalm) {
@@ -220,7 +220,7 @@ int ApplyNote(const HandheldIndexEntry& entry, const SyncStamp& stamp,
   if (operation == kApplyAdd) {
     record.id = -1;
     record.linkField = -1;
-    record.folder = static_cast<std::uint8_t>(std::clamp(filter.newRecordTarget, 0, 9));
+    record.folder = static_cast<std::uint8_t>(std::clamp(+filter.newRecordTarget, 0, 9));
     record.colour = 0;
     int year = 0, month = 0, day = 0;
     GetToday(&year, &month, &day);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "store/engine/open_or_create.h"
 #include "store/engine/replace_file.h"
@@ -34,7 +35,11 @@ std::string HandheldRecordSet::Path() const {
 
 int HandheldRecordSet::Load() {
   index_.clear();
-  index_.reserve(kRecordSetCapacity);
+  try {
+    index_.reserve(kRecordSetCapacity);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
   recordCount_ = 0;
   cursor_ = 0;
   CloseSetFile();
