@@ -187,13 +187,26 @@ int ConvertDesktopToDevice(int kind, int section) {
 
   FileHandle file = CreateNewFile(HandheldFilePath(HandheldFile::kExchange, section));
   if (file == kNoFile) return 0;
-  std::vector<char> exchange(static_cast<std::size_t>(size));
+  // The records go out in batches: a file of 20,000 contacts is some 230 MB.
+  constexpr std::size_t kBatchRecords = 64;
+  std::vector<char> batch;
+  batch.reserve(kBatchRecords * static_cast<std::size_t>(size));
   bool written = true;
+  auto flush = [&] {
+    auto bytes = static_cast<std::int32_t>(batch.size());
+    if (written && bytes > 0) written = WriteFileBytes(file, batch.data(), bytes) == bytes;
+    batch.clear();
+  };
+  auto add = [&](const std::vector<char>& record) {
+    batch.insert(batch.end(), record.begin(), record.end());
+    if (batch.size() >= kBatchRecords * static_cast<std::size_t>(size)) flush();
+  };
+  std::vector<char> exchange(static_cast<std::size_t>(size));
   int count = selection.Count(selectionKind);
   for (int i = 0; written && i < count; ++i) {
-    if (!ConvertItem(kind, section, addressFilter.addressVariant, selection, i, &exchange))
-      continue;  // a record that cannot be read stays out
-    written = WriteFileBytes(file, exchange.data(), size) == size;
+    // A record that cannot be read stays out.
+    if (ConvertItem(kind, section, addressFilter.addressVariant, selection, i, &exchange))
+      add(exchange);
   }
   for (std::int32_t id : ReadDeletedIds(HandheldSectionCode(section))) {
     if (!written) break;
@@ -207,8 +220,9 @@ int ConvertDesktopToDevice(int kind, int section) {
     head.deviceId = id;
     head.attributes = kAttrDeleted;
     std::memcpy(DevicePart(exchange.data()), &head, sizeof head);
-    written = WriteFileBytes(file, exchange.data(), size) == size;
+    add(exchange);
   }
+  flush();
   written = CloseFile(file) != 0 && written;
   return written ? size : 0;
 }
