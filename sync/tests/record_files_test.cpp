@@ -233,3 +233,30 @@ TEST_F(SyncFilesTest, MarkersAndDeletedIdLogs) {
   EXPECT_EQ(RemoveDeletedIdLog(kSectionNotes), 1);
   EXPECT_TRUE(ReadDeletedIds(kSectionNotes).empty());
 }
+
+TEST_F(SyncFilesTest, ReturnFileHoldsTheRecordsToAddChangeOrDelete) {
+  std::vector<PocketTaskRecord> tasks(4);
+  for (int i = 0; i < 4; ++i) tasks[i].head.deviceId = 10 + i;
+  WriteRecords(HandheldFilePath(HandheldFile::kRecords, kHandheldTodo), tasks);
+  SyncInfoRecord info{};
+  HandheldRecordSet set(kDevicePocketPc, kHandheldTodo, sizeof(PocketTaskRecord), info);
+  ASSERT_EQ(set.Load(), 0);
+  const std::uint8_t statuses[] = {3, 1, 5, 4};
+  for (int i = 0; i < 4; ++i) {
+    HandheldIndexEntry entry;
+    ASSERT_EQ(set.GetEntry(i, &entry), 1);
+    entry.status = statuses[i];
+    ASSERT_EQ(set.SetEntry(i, entry), 1);
+  }
+  ASSERT_EQ(set.WriteReturnFile(), 0);
+  std::string returned = ReadWholeFile(HandheldFilePath(HandheldFile::kReturn, kHandheldTodo));
+  ASSERT_EQ(returned.size(), 3 * sizeof(PocketTaskRecord));
+  const auto* written = reinterpret_cast<const PocketTaskRecord*>(returned.data());
+  EXPECT_EQ(+written[0].head.deviceId, 10);
+  EXPECT_EQ(+written[1].head.deviceId, 12);
+  EXPECT_EQ(+written[2].head.deviceId, 13);
+
+  HandheldRecordSet notes(kDevicePalm, kHandheldNotes, sizeof(PocketMemoRecord), info);
+  ASSERT_EQ(notes.Load(), 0);
+  EXPECT_EQ(notes.WriteReturnFile(), -1) << "the notes have no return file";
+}
