@@ -40,6 +40,7 @@ sections               platform store/engine store/records store/sections
 calendar               store/engine store/sections
 links                  platform store/engine store/records store/sections address sections
 exchange               platform store/engine store/records store/sections shell/common address address/store sections links
+sync                   platform store/engine store/records store/sections address address/store exchange
 app/database           platform store/engine store/records store/sections address sections calendar links
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
@@ -62,7 +63,7 @@ app/home               platform store/engine store/sections shell/common section
 app/home/ui            store/engine store/sections shell/common sections calendar app/database shell/common/ui shell/frame shell/frame/ui address/ui calendar/ui calendar/dialogs/ui sections/ui app/search/ui app/home
 app/sidebar            store/engine shell/common shell/frame
 app/sidebar/ui         store/engine store/records shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui app/home/ui app/sidebar
-app/frame/ui           platform store/engine store/sections shell/common address calendar links app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
+app/frame/ui           platform store/engine store/sections shell/common address calendar links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
 tools/maintenance      platform store/engine store/records store/sections address sections links shell/frame
 tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
 sample                 platform store/engine store/sections address sections links app/database shell/frame
@@ -70,7 +71,7 @@ standins               -
 standins/mapi          exchange/ui
 report/shell           platform
 report/shell/ui        shell/common shell/common/ui report/shell
-bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance
+bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync
 EOF
 
 # Test programs that need more than their folder's rule: most open a whole database (their
@@ -92,6 +93,7 @@ store/sections/tests   app/database
 tools/maintenance/tests app/database
 app/home/tests         app/database
 app/search/tests       app/database
+sync/tests             app/database
 EOF
 
 # Upward includes let through while they are being removed (folder, the higher folders it

@@ -13,3 +13,14 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, std::int32_
   DeleteFileByName(fresh);
   return false;
 }
+
+bool ReplaceFileByWriting(const std::string& path, const std::function<bool(FileHandle)>& write) {
+  std::string fresh = path + ".new";
+  FileHandle file = CreateNewFile(fresh);
+  if (file == kNoFile) return false;
+  bool written = write(file) && FlushIfSafe(file, 1) == 1;
+  written = CloseFile(file) != 0 && written;
+  if (written && RenameFileByName(fresh, path)) return true;
+  DeleteFileByName(fresh);
+  return false;
+}

@@ -43,7 +43,7 @@ int FindNoteForSync(std::int32_t id, std::int32_t idLow, std::int32_t idHigh, No
   if (byId && id == -1) return 0;
   bool found = false;
   ForEachStoredNote([&](const NoteRecord& stored, const NoteFolder&) {
-    found = byId ? stored.id == id
+    found = byId ? stored.stamp.handheldId == id
                  : stored.stamp.recordIdLow == idLow && stored.stamp.recordIdHigh == idHigh;
     if (found) {
       if (note) *note = stored;

@@ -22,7 +22,9 @@
 #include "sections/ui/planner_window.h"
 #include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
+#include "shell/frame/ui/handheld_sync.h"
 #include "shell/frame/ui/section_services.h"
+#include "sync/sync_markers.h"
 
 void InstallProgramServices() {
   InstallSections();
@@ -97,4 +99,10 @@ void InstallProgramServices() {
   services.endRecordDrag = EndRecordDrag;
   services.drawControlFrame = DrawControlFrame;
   InstallSectionServices(services);
+
+  // The sync's own marker test; the rest of the handheld hooks keep their defaults until the
+  // protocol and the device library are in.
+  HandheldSyncHooks sync = HandheldSync();
+  sync.isSyncStartPending = [] { return IsSyncStartPending() == 1; };
+  InstallHandheldSync(sync);
 }

@@ -93,11 +93,17 @@ TEST_F(NoteStoreTest, SyncFindsAndAFailedReplacementKeepsTheNote) {
   AllocateUniqueId();  // id 0 would always be added again
   NoteRecord note = Store({"Supplier", kNoteBlue, {2003, 4, 1}, "Brightline", 1});
   NoteRecord found;
-  ASSERT_EQ(FindNoteForSync(note.id, -1, -1, &found, nullptr), 1);
+  // Found by its handheld id, never by its own id.
+  EXPECT_EQ(FindNoteForSync(note.id, -1, -1, &found, nullptr), 0);
+  ASSERT_EQ(SetNoteHandheldId(note.stamp.recordIdLow, note.stamp.recordIdHigh, 41), 1);
+  ASSERT_EQ(FindNoteForSync(41, -1, -1, &found, nullptr), 1);
+  EXPECT_EQ(+found.stamp.handheldId, 41);
+  EXPECT_EQ(+found.stamp.state, kSyncSynchronised);
+  note.stamp = found.stamp;
   EXPECT_EQ(+found.recordPosition, +note.recordPosition);
   ASSERT_EQ(FindNoteForSync(0, note.stamp.recordIdLow, note.stamp.recordIdHigh, &found, nullptr),
             1);
-  EXPECT_EQ(AddNoteFromSync(note, "again", note.id), 0);
+  EXPECT_EQ(AddNoteFromSync(note, "again", 41), 0);
 
   std::string longText(500, 'n');
   bool sawFailure = false, sawSuccess = false;
@@ -106,10 +112,10 @@ TEST_F(NoteStoreTest, SyncFindsAndAFailedReplacementKeepsTheNote) {
     incoming.folder = 2;
     incoming.stamp = note.stamp;
     ArmFileFault(nth, FaultMode::FailOperation);
-    int result = UpdateNoteFromSync(incoming, longText.c_str(), note.id);
+    int result = UpdateNoteFromSync(incoming, longText.c_str(), 41);
     DisarmFileFault();
     NoteRecord now;
-    ASSERT_EQ(FindNoteForSync(note.id, -1, -1, &now, nullptr), 1) << "lost at " << nth;
+    ASSERT_EQ(FindNoteForSync(41, -1, -1, &now, nullptr), 1) << "lost at " << nth;
     if (result == 1) {
       sawSuccess = true;
       EXPECT_STREQ(now.title, "Supplier, new");
@@ -122,12 +128,8 @@ TEST_F(NoteStoreTest, SyncFindsAndAFailedReplacementKeepsTheNote) {
   }
   EXPECT_TRUE(sawFailure && sawSuccess);
 
-  EXPECT_EQ(SetNoteHandheldId(note.stamp.recordIdLow, note.stamp.recordIdHigh, 41), 1);
-  ASSERT_EQ(FindNoteForSync(note.id, -1, -1, &found, nullptr), 1);
-  EXPECT_EQ(+found.stamp.handheldId, 41);
-  EXPECT_EQ(+found.stamp.state, kSyncSynchronised);
-  EXPECT_EQ(DeleteNoteFromSync(note.id), 1);
-  EXPECT_EQ(DeleteNoteFromSync(note.id), 0);
+  EXPECT_EQ(DeleteNoteFromSync(41), 1);
+  EXPECT_EQ(DeleteNoteFromSync(41), 0);
 }
 
 TEST_F(NoteStoreTest, DeleteAllNotesInTheList) {
