@@ -20,6 +20,7 @@
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/pending_services.h"
+#include "shell/frame/ui/recycle_bin_take_back.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -213,11 +214,10 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
     }
   }
   // Future and past deletes keep the selected occurrence: nothing goes to the bin. Otherwise
-  // the record goes to the bin before it is released, while its bytes are still its own.
-  if (mode == kRemoveAllOccurrences) {
-    MoveToRecycleBin(item.recordPosition, kSectionCalendar);
-    LogDeletedSyncRecord(kSectionCalendar, item.stamp);
-  }
+  // the record goes to the bin before it is released, while its bytes are still its own; when
+  // the removal fails the copy is taken back.
+  const bool toBin = mode == kRemoveAllOccurrences;
+  const bool binned = toBin && PutIntoRecycleBin(owner, item.recordPosition, kSectionCalendar) == 1;
   RaisePreviewSkip();
   int removed = 0;
   if (item.rule.kind == kRecurNone) {
@@ -228,7 +228,13 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
     removed = RemoveOccurrences(list, item, from, to, mode) == 1;
   }
   LowerPreviewSkip();
-  if (!removed) return 0;
+  if (!removed) {
+    if (binned) TakeBackFromRecycleBin();
+    ShowInfoById(owner, IDS_CANNOT_WRITE_FILE);
+    return 0;
+  }
+  // Only once the appointment is gone: the log entry also drops its attached note.
+  if (toBin) LogDeletedSyncRecord(kSectionCalendar, item.stamp);
   PlayEventSound(kDeletedSound);
   if (fromBasket) AnimateBasketDrop();
   return 1;

@@ -11,6 +11,7 @@
 #include "sections/ui/expense_texts.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/frame_string_ids.h"
@@ -116,7 +117,10 @@ int DeleteCurrentExpense(HWND window, LPARAM lParam) {
   }
   const bool dropped = lParam == IDM_EXPENSE_DELETE;  // onto the side bar's basket
   if (!dropped && !AskYesNoById(window, IDS_EXPENSE_DELETE_QUESTION)) return 0;
-  Store()->DeleteExpense(record.id);
+  if (Store()->DeleteExpense(record.id) != 1) {
+    ShowInfoById(window, IDS_CANNOT_WRITE_FILE);
+    return 0;
+  }
   PutIntoRecycleBin(window, record.position, kSectionExpenses);
   PlayEventSound(2);
   if (dropped) AnimateBasketDrop();
@@ -137,8 +141,7 @@ void CutExpense(HWND window) {
 
 void PasteExpense() {
   ExpenseRecord record{};
-  if (!Store() || !CanPasteInto(kSectionExpenses) ||
-      !PasteClipboardAs(kSectionExpenses, &record)) {
+  if (!Store() || !CanPasteInto(kSectionExpenses) || !PasteClipboardAs(kSectionExpenses, &record)) {
     MessageBeep(0);
     return;
   }
