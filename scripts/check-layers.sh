@@ -62,6 +62,10 @@ app/sidebar/ui         store/engine store/records shell/common address shell/com
 app/frame/ui           platform store/engine store/sections shell/common address calendar app/database shell/common/ui shell/frame shell/frame/ui calendar/dialogs/ui app/frame app/help/ui app/search/ui
 tools/maintenance      platform store/engine store/records store/sections address sections links shell/frame
 tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
+tools/quickentry       platform store/engine store/sections shell/frame exchange
+tools/quickentry/ui    store/engine shell/common shell/common/ui shell/frame shell/frame/ui tools/quickentry
+connectors/quillet     store/records
+connectors/quillet/ui  store/records connectors/quillet
 sample                 platform store/engine store/sections address sections links app/database shell/frame
 standins               -
 standins/mapi          exchange/ui
