@@ -88,7 +88,6 @@ links/tests            app/database
 sections/tests         app/database
 store/sections/tests   app/database
 tools/maintenance/tests app/database
-tools/quickentry/tests app/database
 app/home/tests         app/database
 app/search/tests       app/database
 EOF
