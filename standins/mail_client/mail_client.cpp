@@ -17,7 +17,8 @@
 //   No default folder=N  GetDefaultFolder(N) finds nothing
 //   No items=NAME        the folder NAME has no item collection
 //   Pick folder=NAME     what the folder chooser returns (none when missing)
-//   Grow=N               every read of Count answers N more than the one before
+//   Grow=N               once an item was read, every read of Count answers N more than the
+//                        one before
 //   Fail count=1         reading Count fails
 #include <windows.h>
 
@@ -232,6 +233,7 @@ class ItemsObject : public AutomationObject {
   explicit ItemsObject(std::shared_ptr<FolderData> folder);
   std::shared_ptr<FolderData> folder;
   long lastCount = -1;
+  bool itemRead = false;
 
  protected:
   bool Implements(REFIID iid) const override { return iid == kItemsIid; }
@@ -247,7 +249,7 @@ const std::vector<Member> kItemsMembers = {
        if (SwitchNumber("Fail count")) return Raise("The folder's items cannot be counted.");
        ItemsObject& items = AsItems(self);
        long count = static_cast<long>(items.folder->items.size());
-       if (int grow = SwitchNumber("Grow"); grow > 0 && items.lastCount >= 0)
+       if (int grow = SwitchNumber("Grow"); grow > 0 && items.itemRead)
          count = items.lastCount + grow;
        items.lastCount = count;
        return ReturnLong(count, result);
@@ -257,6 +259,7 @@ const std::vector<Member> kItemsMembers = {
      {kLong},
      [](AutomationObject& self, const std::vector<VARIANT>& args, VARIANT* result) {
        ItemsObject& items = AsItems(self);
+       items.itemRead = true;
        long index = args[0].lVal;
        const std::vector<Item>& all = items.folder->items;
        if (index < 1 || all.empty()) return Raise("The item was not found.", DISP_E_BADINDEX);

@@ -2,9 +2,10 @@
 // mark, the selected item's details, all checked or none, another folder of the same kind; and
 // the read-error dialog (1001) with the positions of the items that could not be read.
 #include <windows.h>
-#include <windowsx.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "connectors/quillet/picker_texts.h"

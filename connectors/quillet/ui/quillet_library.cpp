@@ -199,7 +199,7 @@ extern "C" int __stdcall GetItem(void* record) {
   return ReadNextRawItem(record);
 }
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   QuilletState& state = Quillet();
   if (reason == DLL_PROCESS_ATTACH) {
     state.instance = instance;

@@ -74,6 +74,12 @@ class DialogScript {
   bool busy_ = false;
 };
 
+// Presses a button and waits for what it does.
+void Press(HWND dialog, int button) {
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+}
+
 std::string Tasks(int count, const std::vector<int>& damaged, int distributionList) {
   std::string text = "Name=Tasks\nType=3\n";
   for (int i = 0; i < count; ++i) {
@@ -207,7 +213,7 @@ TEST_F(QuilletTest, FailedItemsAreReportedAndTheCheckedOnesDelivered) {
     rows = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
     if (rows == 0 || positions.empty()) return false;
     EXPECT_EQ(TextOf(dialog), "Outlook Tasks");
-    PressDialogButton(dialog, IDC_PICKER_DESELECT_ALL);
+    Press(dialog, IDC_PICKER_DESELECT_ALL);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_PICKER_DESELECT_ALL)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_PICKER_SELECT_ALL)));
     // A click on a row's check mark toggles it and shows the row's details.

@@ -51,8 +51,18 @@ class QuickEntryProgramTest : public ::testing::Test {
     EXPECT_TRUE(process_.Start(folder_.File(tool), args, folder_.path()));
     return WaitForWindow(className, process_.id(), 30000);
   }
+  // Types the text into the description as keys would (a multi-line edit tells no change for
+  // a text set from outside).
   void Type(HWND window, const char* text) {
-    SendMessageA(GetDlgItem(window, IDC_QUICK_TEXT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    HWND edit = GetDlgItem(window, IDC_QUICK_TEXT);
+    for (const char* c = text; *c; ++c) PostMessageA(edit, WM_CHAR, static_cast<BYTE>(*c), 1);
+    EXPECT_TRUE(PumpMessagesUntil([&] { return EditText(window) == text; }, 10000));
+  }
+  static std::string EditText(HWND window) {
+    char text[1024] = {};
+    SendMessageA(GetDlgItem(window, IDC_QUICK_TEXT), WM_GETTEXT, sizeof text,
+                 reinterpret_cast<LPARAM>(text));
+    return text;
   }
   // Presses a button of the mini calendar that the window's button opened.
   void Calendar(HWND window, int opener, std::initializer_list<int> buttons) {
@@ -146,7 +156,7 @@ TEST_F(QuickEntryProgramTest, HeldInboxKeepsTheWindowWithAMessage) {
   CloseHandle(held);
   PressDialogButton(box, IDOK);
   EXPECT_TRUE(IsWindow(window));
-  EXPECT_EQ(TextOf(GetDlgItem(window, IDC_QUICK_TEXT)), "Birthday");
+  EXPECT_EQ(EditText(window), "Birthday");
   PostCommand(window, IDOK);
   ASSERT_EQ(process_.WaitForExit(30000), 0);
   EXPECT_EQ(ReadWholeFile(path).size(), 270u + 9);
