@@ -262,8 +262,10 @@ const std::vector<Member> kItemsMembers = {
        items.itemRead = true;
        long index = args[0].lVal;
        const std::vector<Item>& all = items.folder->items;
-       if (index < 1 || all.empty()) return Raise("The item was not found.", DISP_E_BADINDEX);
-       // Items past the file's (a growing folder) repeat its last one.
+       // Items past the file's exist only in a growing folder, which repeats its last one.
+       long size = static_cast<long>(all.size());
+       if (index < 1 || all.empty() || (index > size && SwitchNumber("Grow") == 0))
+         return Raise("The item was not found.", DISP_E_BADINDEX);
        const Item& item =
            all[static_cast<std::size_t>(std::min<long>(index, static_cast<long>(all.size())) - 1)];
        if (!result) return S_OK;

@@ -168,20 +168,69 @@ TEST_F(QuilletTest, ExportsByNameAndOrdinal) {
             reinterpret_cast<void*>(setItemType_));
 }
 
-TEST_F(QuilletTest, MissingClientShowsOneBoxAndNothingElse) {
-  Write("mailclient.ini", "[Switches]\nFail start=1\n");
-  std::vector<std::string> boxes;
+TEST_F(QuilletTest, FailuresShowTheirBoxesAndAnswer) {
+  struct Case {
+    const char* switches;
+    std::vector<std::string> boxes;
+    int result;
+  } cases[] = {
+      {"Fail start=1", {"Unable to initialize Outlook."}, 0},  // the client missing: one box
+      {"Fail quit=1", {"The mail client could not be closed."}, 0},
+      {"No default folder=13",
+       {"Could not find default folder.", "Could not find Outlook folder."},
+       0},
+      {"No items=tasks", {"Unable to get Items."}, 1},  // the folder is held, with nothing in it
+      {"Fail count=1", {"The folder's items cannot be counted."}, 0},
+  };
+  for (const Case& c : cases) {
+    Write("mailclient.ini", std::string("[Switches]\n") + c.switches + "\n");
+    std::vector<std::string> boxes;
+    int ticks = 0;
+    int result = Run(kMailTasks, [&](HWND dialog) {
+      if (TextOf(dialog) != "Outlook Error") {  // the picker: it must end by itself
+        if (++ticks == 100) PressDialogButton(dialog, IDCANCEL);
+        return false;
+      }
+      boxes.push_back(DescribeDialog(dialog));
+      PressDialogButton(dialog, IDOK);
+      return false;
+    });
+    EXPECT_EQ(result, c.result) << c.switches;
+    ASSERT_EQ(boxes.size(), c.boxes.size()) << c.switches;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      EXPECT_NE(boxes[i].find(c.boxes[i]), std::string::npos) << boxes[i];
+    if (result == 1) {
+      EXPECT_TRUE(Subjects().empty()) << c.switches;
+    }
+    Unload();
+  }
+}
+
+TEST_F(QuilletTest, AnotherFolderOfTheKindReplacesTheList) {
+  Write("business.txt",
+        "Name=Business Contacts\nType=2\n[item]\nFirstName=Piet\nLastName=Jansen\n");
+  Write("mailclient.ini", "[Switches]\nPick folder=business\n");
+  bool switched = false;
+  int rows = 0;
   EXPECT_EQ(Run(kMailContacts,
                 [&](HWND dialog) {
-                  boxes.push_back(DescribeDialog(dialog));
+                  HWND list = GetDlgItem(dialog, IDC_PICKER_LIST);
+                  rows = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+                  if (!switched && rows == 2) {
+                    switched = true;
+                    Press(dialog, IDC_PICKER_FOLDER);
+                    return false;
+                  }
+                  if (!switched || rows != 1) return false;
+                  EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_PICKER_DETAILS)), "");
                   PressDialogButton(dialog, IDOK);
                   return true;
                 }),
-            0);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("Unable to initialize Outlook."), std::string::npos) << boxes[0];
-  char buffer[8] = "keep";
-  EXPECT_EQ(getItem_(buffer), 0);
+            1);
+  MailContactRecord contact;
+  ASSERT_EQ(getItem_(&contact), 1);
+  EXPECT_STREQ(contact.slots[kMailContactFirstName], "Piet");
+  EXPECT_EQ(getItem_(&contact), 0);
 }
 
 TEST_F(QuilletTest, UnknownKindStartsAndQuitsTheClientAndDeliversNothing) {
@@ -297,21 +346,6 @@ TEST_F(QuilletTest, AGrowingFolderIsReadUpToItsFirstCount) {
             1);
   EXPECT_EQ(rows, 3);
   EXPECT_EQ(Subjects().size(), 3u);
-}
-
-TEST_F(QuilletTest, AFolderWithoutItemsIsHeldButDeliversNothing) {
-  Write("mailclient.ini", "[Switches]\nNo items=tasks\n");
-  std::vector<std::string> boxes;
-  EXPECT_EQ(Run(kMailTasks,
-                [&](HWND dialog) {
-                  boxes.push_back(DescribeDialog(dialog));
-                  PressDialogButton(dialog, IDOK);
-                  return true;
-                }),
-            1);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("Unable to get Items."), std::string::npos) << boxes[0];
-  EXPECT_TRUE(Subjects().empty());
 }
 
 }  // namespace
