@@ -43,8 +43,6 @@ std::string DescribeArg(const VARIANT& arg) {
       return "str " + TextOf(arg);
     case VT_I2:
       return "i2 " + std::to_string(arg.iVal);
-    case VT_I4:
-      return "i4 " + std::to_string(arg.lVal);
     case VT_BOOL:
       return arg.boolVal ? "bool true" : "bool false";
     case VT_ERROR:
