@@ -66,6 +66,10 @@ app/sidebar/ui         store/engine store/records shell/common address links she
 app/frame/ui           platform store/engine store/sections shell/common address calendar links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
 tools/maintenance      platform store/engine store/records store/sections address sections links shell/frame
 tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
+tools/quickentry       platform store/engine store/sections shell/frame exchange
+tools/quickentry/ui    store/engine shell/common shell/common/ui shell/frame shell/frame/ui tools/quickentry
+connectors/quillet     store/records
+connectors/quillet/ui  store/records connectors/quillet
 sample                 platform store/engine store/sections address sections links app/database shell/frame
 standins               -
 standins/mapi          exchange/ui
