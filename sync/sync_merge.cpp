@@ -1,5 +1,7 @@
 #include "sync/sync_merge.h"
 
+#include <unordered_map>
+
 #include "platform/file_io.h"
 #include "sync/change_list.h"
 #include "sync/desktop_apply.h"
@@ -27,7 +29,10 @@ class Merge {
         kind_(device->Kind()),
         section_(device->Section()),
         deviceRecord_(static_cast<std::size_t>(device->RecordSize())),
-        exchange_(static_cast<std::size_t>(desktop->RecordSize())) {}
+        exchange_(static_cast<std::size_t>(desktop->RecordSize())) {
+    Index(device_, &deviceIds_);
+    Index(desktop_, &desktopIds_);
+  }
 
   void Run() {
     device_.SetFilter(kEntrySelected);
@@ -43,6 +48,38 @@ class Merge {
   }
 
  private:
+  using IdIndex = std::unordered_map<std::int32_t, std::vector<int>>;
+  // The entries of each id in index order, so that a lookup is the set's own: the first entry
+  // with the id that is selected (Find) or of any status (FindAny).
+  static void Index(HandheldRecordSet& set, IdIndex* ids) {
+    for (int i = 0; i < set.LoadedCount(); ++i) {
+      HandheldIndexEntry entry;
+      if (set.GetEntry(i, &entry)) (*ids)[std::int32_t{entry.deviceId}].push_back(i);
+    }
+  }
+  static int Lookup(const HandheldRecordSet& set, const IdIndex& ids, std::int32_t id,
+                    bool anyStatus) {
+    auto found = ids.find(id);
+    if (found == ids.end()) return kNone;
+    for (int i : found->second) {
+      HandheldIndexEntry entry;
+      if (set.GetEntry(i, &entry) && entry.deviceId == id &&
+          (anyStatus || entry.status == kEntrySelected))
+        return i;
+    }
+    return kNone;
+  }
+  int FindDevice(std::int32_t id) const { return Lookup(device_, deviceIds_, id, false); }
+  int FindAnyDevice(std::int32_t id) const { return Lookup(device_, deviceIds_, id, true); }
+  int FindDesktop(std::int32_t id) const { return Lookup(desktop_, desktopIds_, id, false); }
+  int FindAnyDesktop(std::int32_t id) const { return Lookup(desktop_, desktopIds_, id, true); }
+  bool Append(HandheldRecordSet& set, IdIndex* ids, const void* record,
+              const HandheldIndexEntry& entry) {
+    if (set.Append(record, entry) != 0) return false;
+    (*ids)[std::int32_t{entry.deviceId}].push_back(set.LoadedCount() - 1);
+    return true;
+  }
+
   bool ReadDevice(int i, HandheldIndexEntry* entry = nullptr) {
     return i != kNone && device_.ReadRecord(i, deviceRecord_.data(), entry) == 0;
   }
@@ -63,7 +100,7 @@ class Merge {
     base.attributes = 0;
     base.stamp = ExchangeStamp(exchange_.data());
     base.status = kToDesktopNew;
-    desktop_.Append(exchange_.data(), base);
+    Append(desktop_, &desktopIds_, exchange_.data(), base);
   }
   // The desktop record in the buffer sent to the handheld as new.
   void SendToDevice(int desktopIndex) {
@@ -73,7 +110,7 @@ class Merge {
     HandheldIndexEntry sent = entry;
     sent.attributes = 0;
     sent.status = kToDeviceNew;
-    if (device_.Append(deviceRecord_.data(), sent) < 0) return;
+    if (!Append(device_, &deviceIds_, deviceRecord_.data(), sent)) return;
     SetStatus(desktop_, desktopIndex, kSentAsNew);
   }
   // Both records in their buffers: the device record laid over the desktop one.
@@ -109,15 +146,15 @@ class Merge {
 
   void Apply(SyncChange change) {
     const std::int32_t id = change.deviceId;
-    int desktopIndex = desktop_.FindById(id);
+    int desktopIndex = FindDesktop(id);
     HandheldIndexEntry desktopEntry{};
     if (desktopIndex != kNone) desktop_.GetEntry(desktopIndex, &desktopEntry);
     const std::uint8_t state = desktopEntry.stamp.state;
     switch (change.change) {
       case kChangeNew: {
-        int deviceIndex = device_.FindById(id);
+        int deviceIndex = FindDevice(id);
         HandheldIndexEntry deviceEntry;
-        if (deviceIndex != kNone && desktop_.FindAnyById(id) == kNone &&
+        if (deviceIndex != kNone && FindAnyDesktop(id) == kNone &&
             ReadDevice(deviceIndex, &deviceEntry))
           AddToDesktop(deviceEntry, id);
         break;
@@ -130,10 +167,10 @@ class Merge {
           SetStatus(desktop_, desktopIndex, kToDesktopDelete);
         break;
       case kChangeArchived: {
-        int deviceIndex = device_.FindAnyById(id);
+        int deviceIndex = FindAnyDevice(id);
         HandheldIndexEntry deviceEntry;
         if (desktopIndex == kNone) {
-          if (desktop_.FindAnyById(id) == kNone && ReadDevice(deviceIndex, &deviceEntry))
+          if (FindAnyDesktop(id) == kNone && ReadDevice(deviceIndex, &deviceEntry))
             AddToDesktop(deviceEntry, id);
         } else if (state == kSyncDeletedHere) {
           if (ReadDevice(deviceIndex)) AddToDesktop(desktopEntry, id);
@@ -145,7 +182,7 @@ class Merge {
         break;
       }
       case kChangeChanged: {
-        int deviceIndex = device_.FindById(id);
+        int deviceIndex = FindDevice(id);
         if (desktopIndex == kNone || !ReadDevice(deviceIndex) || !ReadDesktop(desktopIndex)) break;
         if (state == kSyncDeletedHere) {
           AddToDesktop(desktopEntry, id);
@@ -164,7 +201,7 @@ class Merge {
 
   void SecondPass(int desktopIndex, const HandheldIndexEntry& entry) {
     const std::int32_t handheldId = entry.stamp.handheldId;
-    int deviceIndex = handheldId ? device_.FindById(handheldId) : kNone;
+    int deviceIndex = handheldId ? FindDevice(handheldId) : kNone;
     HandheldIndexEntry deviceEntry{};
     if (deviceIndex != kNone) device_.GetEntry(deviceIndex, &deviceEntry);
     if (entry.stamp.state == kSyncDeletedHere && handheldId) {
@@ -200,6 +237,8 @@ class Merge {
 
   HandheldRecordSet& device_;
   HandheldRecordSet& desktop_;
+  IdIndex deviceIds_;
+  IdIndex desktopIds_;
   int kind_;
   int section_;
   std::vector<char> deviceRecord_;
@@ -208,17 +247,20 @@ class Merge {
 
 // A Palm leaves out what either side removed: the first entry of each removed id is dropped.
 void DropDeviceRemovals(HandheldRecordSet* device) {
+  std::unordered_map<std::int32_t, int> first;
   std::vector<std::int32_t> removed;
   for (int i = 0; i < device->LoadedCount(); ++i) {
     HandheldIndexEntry entry;
-    if (device->GetEntry(i, &entry) && (HasAttribute(entry.attributes, kAttrDeleted) ||
-                                        HasAttribute(entry.attributes, kAttrArchived)))
+    if (!device->GetEntry(i, &entry)) continue;
+    first.emplace(std::int32_t{entry.deviceId}, i);
+    if (HasAttribute(entry.attributes, kAttrDeleted) ||
+        HasAttribute(entry.attributes, kAttrArchived))
       removed.push_back(std::int32_t{entry.deviceId});
   }
   for (std::int32_t id : removed) {
-    int i = device->FindAnyById(id);
     HandheldIndexEntry entry;
-    if (i >= 0 && device->GetEntry(i, &entry)) {
+    int i = first[id];
+    if (device->GetEntry(i, &entry)) {
       entry.status = kEntryDropped;
       device->SetEntry(i, entry);
     }
