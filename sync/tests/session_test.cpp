@@ -8,6 +8,7 @@
 
 #include "exchange/section_selection.h"
 #include "store/engine/section_codes.h"
+#include "sync/device_info.h"
 #include "sync/mirror_file.h"
 #include "sync/sync_markers.h"
 #include "sync/sync_session.h"
@@ -97,6 +98,31 @@ TEST_F(SessionTest, ARunBringsTheHandheldNoteAndASecondChangesNothing) {
     EXPECT_EQ(FileExists(HandheldFilePath(HandheldFile::kMirror, kHandheldNotes)), 1);
     EXPECT_FALSE(SyncRunInProgress());
   }
+}
+
+TEST_F(SessionTest, AnotherHandheldStartsTheSectionOver) {
+  const std::uintptr_t notes = Target(kDevicePalm, kHandheldNotes);
+  HandheldWrites(kHandheldNotes, {Memo(9, 0, "from the handheld")});
+  ASSERT_EQ(HandleSyncMessage(notes, kSyncStepDataReady), 0);
+  ASSERT_EQ(HandleSyncMessage(notes, kEndSuccess), 0);
+  auto stamp = [] {
+    SectionSelection selection;
+    selection.Load(kSelectNotes, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+    EXPECT_EQ(selection.Count(kSelectNotes), 1);
+    return *selection.GetStamp(kSelectNotes, 0);
+  };
+  EXPECT_EQ(stamp().handheldId, 9);
+  EXPECT_EQ(stamp().state, kSyncSynchronised);
+  const std::string mirror = HandheldFilePath(HandheldFile::kMirror, kHandheldNotes);
+  ASSERT_EQ(FileExists(mirror), 1);
+
+  EXPECT_EQ(CheckDeviceInfo(kDevicePalm, kHandheldNotes, "Handheld"), 1);
+  EXPECT_EQ(FileExists(mirror), 1) << "the same handheld keeps the mirror";
+  EXPECT_EQ(CheckDeviceInfo(kDevicePocketPc, kHandheldNotes, "Handheld"), 1);
+  EXPECT_NE(FileExists(mirror), 1);
+  EXPECT_EQ(stamp().handheldId, 0);
+  EXPECT_EQ(stamp().state, kSyncNew);
+  EXPECT_EQ(stamp().created, 1);
 }
 
 TEST_F(SessionTest, AFailedEndTouchesNoStoreAndKeepsTheDeletedIdLog) {
