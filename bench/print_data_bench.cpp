@@ -45,3 +45,5 @@ void BM_ReadPrintData(benchmark::State& state) {
 BENCHMARK(BM_ReadPrintData)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
