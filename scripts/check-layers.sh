@@ -75,7 +75,7 @@ standins               -
 standins/mapi          exchange/ui
 report/shell           platform
 report/shell/ui        shell/common shell/common/ui report/shell
-bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync
+bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync report/shell
 EOF
 
 # Test programs that need more than their folder's rule: most open a whole database (their
@@ -90,7 +90,7 @@ standins/re_mailp/tests platform
 address/tests          app/database app/frame/ui
 calendar/tests         app/database
 calendar/dialogs/tests app/database
-exchange/tests         app/database
+exchange/tests         app/database report/shell
 links/tests            app/database
 sections/tests         app/database
 store/sections/tests   app/database
