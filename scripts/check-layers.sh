@@ -60,7 +60,7 @@ app/help/ui            platform shell/common/ui app/help
 app/search             store/engine store/records shell/common
 app/search/ui          store/engine store/records store/sections shell/common shell/common/ui shell/frame calendar/ui sections/ui app/search
 app/home               platform store/engine store/sections shell/common sections calendar
-app/home/ui            store/engine store/sections shell/common sections calendar app/database shell/common/ui shell/frame shell/frame/ui address/ui calendar/ui calendar/dialogs/ui sections/ui app/search/ui app/home
+app/home/ui            store/engine store/sections shell/common sections calendar app/database shell/common/ui shell/frame shell/frame/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui app/search/ui app/home
 app/sidebar            store/engine shell/common shell/frame
 app/sidebar/ui         store/engine store/records shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui app/home/ui app/sidebar
 app/frame/ui           platform store/engine store/sections shell/common address calendar links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
