@@ -152,17 +152,7 @@ void RefreshItemList(HWND dialog) {
 // items are held.
 int PickOtherFolder(HWND dialog) {
   QuilletState& state = Quillet();
-  VARIANT mapi;
-  mapi.vt = VT_BSTR;
-  mapi.bstrVal = SysAllocString(L"MAPI");
-  DispatchRef space;
-  try {
-    space = ObjectOf(state.application.Call(L"GetNamespace", &mapi, 1));
-  } catch (...) {
-    SysFreeString(mapi.bstrVal);
-    throw;
-  }
-  SysFreeString(mapi.bstrVal);
+  DispatchRef space = OpenMailNamespace();
   SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   DispatchRef chosen = ObjectOf(space.Call(L"PickFolder"));
   SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

@@ -47,17 +47,7 @@ int StartMailClient() {
 
 void ShowItemPicker(int folderNumber) {
   QuilletState& state = Quillet();
-  VARIANT mapi;
-  mapi.vt = VT_BSTR;
-  mapi.bstrVal = SysAllocString(L"MAPI");
-  DispatchRef space;
-  try {
-    space = ObjectOf(state.application.Call(L"GetNamespace", &mapi, 1));
-  } catch (...) {
-    SysFreeString(mapi.bstrVal);
-    throw;
-  }
-  SysFreeString(mapi.bstrVal);
+  DispatchRef space = OpenMailNamespace();
   VARIANT number;
   number.vt = VT_I4;
   number.lVal = folderNumber;
@@ -149,6 +139,21 @@ class DispatchItemReader : public MailItemReader {
 };
 
 }  // namespace
+
+DispatchRef OpenMailNamespace() {
+  VARIANT mapi;
+  mapi.vt = VT_BSTR;
+  mapi.bstrVal = SysAllocString(L"MAPI");
+  DispatchRef space;
+  try {
+    space = ObjectOf(Quillet().application.Call(L"GetNamespace", &mapi, 1));
+  } catch (...) {
+    SysFreeString(mapi.bstrVal);
+    throw;
+  }
+  SysFreeString(mapi.bstrVal);
+  return space;
+}
 
 QuilletState& Quillet() {
   static QuilletState state;

@@ -31,6 +31,8 @@ struct QuilletState {
 };
 
 QuilletState& Quillet();
+// The mail client's "MAPI" namespace of the running application.
+DispatchRef OpenMailNamespace();
 
 // The raw-mode read: the item at the read position + 1 of the held collection into the record
 // of the current kind, the read position advanced. 1 when delivered; 0 for an item of another
