@@ -77,6 +77,12 @@ int AddResult(int added) {
   return added == kRecordStored || added == kRecordDropped ? added : kRecordFailed;
 }
 
+// A duplicate test's answer as a record step: a duplicate is dropped, and a store that could
+// not be read through leaves the record for the next run rather than taking it as a duplicate.
+int DuplicateResult(int isNew) {
+  return isNew == 0 ? kRecordDropped : kRecordFailed;
+}
+
 // One record's section step: kRecordStored, kRecordDropped or kRecordFailed.
 int StoreCalendar(const std::vector<char>& block, const std::string& text) {
   auto record = FixedPart<AppointmentRecord>(block);
@@ -96,8 +102,9 @@ int StoreCalendar(const std::vector<char>& block, const std::string& text) {
   int stored = kRecordDropped;
   if (record.rule.kind == kRecurNone) {
     record.rule = kNoRecurrence;
-    if (CalendarStore::IsNewItem(list, record, text.c_str(), length) == 1)
-      stored = AddResult(CalendarStore::AddStored(list, record, text.c_str(), length));
+    int isNew = CalendarStore::IsNewItem(list, record, text.c_str(), length);
+    stored = isNew == 1 ? AddResult(CalendarStore::AddStored(list, record, text.c_str(), length))
+                        : DuplicateResult(isNew);
   } else if (ValidDate(record.rule.firstDay, record.rule.firstMonth, record.rule.firstYear) &&
              ValidDate(record.rule.lastDay, record.rule.lastMonth, record.rule.lastYear)) {
     AppointmentItem item;
@@ -123,11 +130,15 @@ int StoreTodo(const std::vector<char>& block, const std::string& text) {
   record.category[sizeof record.category - 1] = '\0';
   InitSyncStamp(&record.stamp);
   auto length = static_cast<std::int32_t>(text.size()) + 1;
-  if (FindTodoDuplicate(record, text.c_str(), length) != 1) return kRecordDropped;
+  if (int isNew = FindTodoDuplicate(record, text.c_str(), length); isNew != 1)
+    return DuplicateResult(isNew);
   return AddImportedTodo(record, text.c_str(), length) == 1 ? kRecordStored : kRecordFailed;
 }
 
-int StoreNote(const std::vector<char>& block, const std::string& text, const InboxHooks& hooks) {
+// A leftover file read again holds notes that its first run stored and told of already: they are
+// passed over without telling the user again.
+int StoreNote(const std::vector<char>& block, const std::string& text, const InboxHooks& hooks,
+              bool leftover) {
   auto note = FixedPart<NoteRecord>(block);
   if (note.folder > 9 || note.colour < kNoteYellow || note.colour > kNoteWhite) return 0;
   if (note.day != 0 && !ValidDate(note.day, note.month, note.year)) return 0;
@@ -137,9 +148,9 @@ int StoreNote(const std::vector<char>& block, const std::string& text, const Inb
   note.title[kNoteTitleLength] = '\0';
   InitSyncStamp(&note.stamp);
   auto length = static_cast<std::int32_t>(text.size()) + 1;
-  if (FindNoteDuplicate(note, text.c_str(), length) != 1) {
-    if (hooks.duplicateNote) hooks.duplicateNote();
-    return 0;
+  if (int isNew = FindNoteDuplicate(note, text.c_str(), length); isNew != 1) {
+    if (isNew == 0 && !leftover && hooks.duplicateNote) hooks.duplicateNote();
+    return DuplicateResult(isNew);
   }
   return AddImportedNote(&note, text.c_str(), length) == 1 ? kRecordStored : kRecordFailed;
 }
@@ -152,7 +163,8 @@ int StoreAnniversary(const std::vector<char>& block, const std::string& text) {
     return 0;
   record.position = -1;
   auto length = static_cast<std::int32_t>(text.size()) + 1;
-  if (FindAnniversaryDuplicate(record, text.c_str(), length) != 1) return kRecordDropped;
+  if (int isNew = FindAnniversaryDuplicate(record, text.c_str(), length); isNew != 1)
+    return DuplicateResult(isNew);
   return AddImportedAnniversary(&record, text.c_str(), length) == 1 ? kRecordStored : kRecordFailed;
 }
 
@@ -166,7 +178,8 @@ int StorePlanner(const std::vector<char>& block, const std::string& text) {
   record.id = -1;
   record.linkField = -1;
   auto length = static_cast<std::int32_t>(text.size()) + 1;
-  if (FindPlannerDuplicate(record, text.c_str(), length) != 1) return kRecordDropped;
+  if (int isNew = FindPlannerDuplicate(record, text.c_str(), length); isNew != 1)
+    return DuplicateResult(isNew);
   return AddImportedPlannerProject(&record, text.c_str(), length) == 1 ? kRecordStored
                                                                        : kRecordFailed;
 }
@@ -187,8 +200,9 @@ int StoreAddress(const std::vector<char>& block, std::int32_t fixedSize) {
   record.picture[kAddressPictureSize - 1] = '\0';
   for (auto& field : record.fields) field[kAddressFieldSize - 1] = '\0';
   InitSyncStamp(&record.stamp);
-  if (IsAddressUnique(record, static_cast<std::uint8_t>(groupNumber), compared) != 1)
-    return kRecordDropped;
+  if (int isNew = IsAddressUnique(record, static_cast<std::uint8_t>(groupNumber), compared);
+      isNew != 1)
+    return DuplicateResult(isNew);
   return InsertAddressIntoGroup(&record, static_cast<std::uint8_t>(groupNumber)) == 1
              ? kRecordStored
              : kRecordFailed;
@@ -223,7 +237,7 @@ bool KeepUnreadRest(const std::string& path, FileHandle file, std::int32_t posit
 // and new record went in; otherwise it stays for the next run, whose duplicate checks pass over
 // what this one stored. 1 when it was read and deleted, 0 when it cannot be opened or stays.
 int ReadClaimedInbox(const std::string& path, const std::string& claimed, const InboxKind* kind,
-                     const InboxHooks& hooks) {
+                     const InboxHooks& hooks, bool leftover) {
   const int section = kind->section;
   FileHandle file = OpenExistingFile(claimed, kAccessRead, 0);
   if (file == kNoFile) return 0;
@@ -264,7 +278,7 @@ int ReadClaimedInbox(const std::string& path, const std::string& claimed, const 
         result = StoreTodo(block, value);
         break;
       case kSectionNotes:
-        result = StoreNote(block, value, hooks);
+        result = StoreNote(block, value, hooks, leftover);
         break;
       case kSectionAnniversary:
         result = StoreAnniversary(block, value);
@@ -299,10 +313,10 @@ int ImportInboxFile(const std::string& path, int section, const InboxHooks& hook
   // as a duplicate), so that no item is lost.
   // A taken-over file is never replaced: while one stays, the inbox waits.
   std::string claimed = path + ".import";
-  if (FileExists(claimed) == 1 && ReadClaimedInbox(path, claimed, kind, hooks) != 1) return 0;
+  if (FileExists(claimed) == 1 && ReadClaimedInbox(path, claimed, kind, hooks, true) != 1) return 0;
   if (FileExists(claimed) == 1) return 0;
   if (!RenameFileByName(path, claimed)) return FileExists(path) == 1 ? 0 : 1;
-  return ReadClaimedInbox(path, claimed, kind, hooks);
+  return ReadClaimedInbox(path, claimed, kind, hooks, false);
 }
 
 int ImportInboxFolder(const InboxHooks& hooks) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "store/engine/database_paths.h"
+#include "store/sections/appointment_store.h"
+#include "store/sections/note_exchange.h"
+#include "store/sections/note_record.h"
+#include "store/sections/todo_exchange.h"
 
 namespace {
 
@@ -180,6 +185,95 @@ TEST_F(InboxTest, AFailureLosesNoItemAndDoublesNone) {
     EXPECT_EQ(count(7, "D" + n), 1) << "fault " << nth;
   }
   EXPECT_TRUE(sawFailure);
+}
+
+// A duplicate test whose store cannot be read through must not guess: calling a stored item new
+// doubles it when a leftover inbox is read again, calling a new item a duplicate loses it.
+TEST_F(InboxTest, ADuplicateTestThatCannotReadNeverGuesses) {
+  NoteRecord note{};
+  note.folder = 0;
+  note.colour = kNoteYellow;
+  std::strcpy(note.title, "Call Ruth");
+  TodoRecord todo{};
+  todo.priority = 5;
+  todo.startYear = todo.endYear = 2003;
+  todo.startMonth = todo.endMonth = 4;
+  todo.startDay = 15, todo.endDay = 18;
+  PlannerProjectRecord project{0, 1, 15, 4, 2003, 20, 4, 2003, -1, 1, 0};
+  AnniversaryRecord anniversary{0, 4, 22, 1003};
+  AppointmentRecord appointment{};
+  appointment.start = Clock(10, 0);
+  appointment.end = Clock(11, 0);
+  appointment.alarmKind = 255;
+  appointment.day = 15, appointment.month = 4, appointment.year = 2003;
+  appointment.rule = kNoRecurrence;
+  struct Case {
+    const char* inbox;
+    int section;
+    std::string block;
+    std::function<int(const std::string& text)> isNew;
+  };
+  auto length = [](const std::string& text) { return static_cast<std::int32_t>(text.size()) + 1; };
+  const Case cases[] = {
+      {"Notes.ext", kSectionNotes, Block(note, "stored"),
+       [&](const std::string& t) { return FindNoteDuplicate(note, t.c_str(), length(t)); }},
+      {"ToDo.ext", kSectionTodo, Block(todo, "stored"),
+       [&](const std::string& t) { return FindTodoDuplicate(todo, t.c_str(), length(t)); }},
+      {"Planner.ext", kSectionPlanner, Block(project, "stored"),
+       [&](const std::string& t) { return FindPlannerDuplicate(project, t.c_str(), length(t)); }},
+      {"Anniver.ext", kSectionAnniversary, Block(anniversary, "stored"),
+       [&](const std::string& t) {
+         return FindAnniversaryDuplicate(anniversary, t.c_str(), length(t));
+       }},
+      {"Calendar.ext", kSectionCalendar, Block(appointment, "stored"),
+       [&](const std::string& t) {
+         CalendarDayList list;
+         if (list.Init(2003, 4, 15) < 0) return -1;
+         int isNew = CalendarStore::IsNewItem(list, appointment, t.c_str(), length(t));
+         list.FreeBuffer();
+         return isNew;
+       }},
+  };
+  for (const Case& c : cases) {
+    const std::string path = MakeDatabasePath(c.inbox);
+    Write(path, c.block);
+    ASSERT_EQ(ImportInboxFile(path, c.section, Hooks()), 1) << c.inbox;
+    ASSERT_EQ(c.isNew("stored"), 0) << c.inbox;
+    ASSERT_EQ(c.isNew("other"), 1) << c.inbox;
+    for (const char* text : {"stored", "other"}) {
+      ArmFileFault(1 << 30, FaultMode::FailOperation);
+      c.isNew(text);
+      const int operations = FileFaultOperationCount();
+      DisarmFileFault();
+      ASSERT_GT(operations, 0) << c.inbox;
+      const int right = std::string(text) == "stored" ? 0 : 1;
+      for (int nth = 1; nth <= operations; ++nth) {
+        ArmFileFault(nth, FaultMode::FailOperation);
+        const int answer = c.isNew(text);
+        DisarmFileFault();
+        EXPECT_TRUE(answer == right || answer == -1)
+            << c.inbox << " " << text << ", fault " << nth << " answered " << answer;
+      }
+    }
+  }
+}
+
+// A leftover inbox read again holds notes its first run stored and told of: no second message.
+TEST_F(InboxTest, ALeftoverInboxDoesNotTellOfItsNotesAgain) {
+  NoteRecord note{};
+  note.folder = 0;
+  note.colour = kNoteYellow;
+  std::strcpy(note.title, "Call Ruth");
+  const std::string path = MakeDatabasePath("Notes.ext");
+  Write(path, Block(note, "once"));
+  ASSERT_EQ(ImportInboxFile(path, kSectionNotes, Hooks()), 1);
+  Write(path + ".import", Block(note, "once"));  // as a run cut short after the store leaves it
+  ASSERT_EQ(ImportInboxFile(path, kSectionNotes, Hooks()), 1);
+  EXPECT_FALSE(NameExists(path + ".import"));
+  EXPECT_EQ(duplicateNotes_, 0);
+  Write(path, Block(note, "once"));  // typed again by the user: told
+  ASSERT_EQ(ImportInboxFile(path, kSectionNotes, Hooks()), 1);
+  EXPECT_EQ(duplicateNotes_, 1);
 }
 
 TEST_F(InboxTest, UnknownSectionIsLeftAlone) {

@@ -123,13 +123,15 @@ int ChainStore::ReadInto(std::int32_t position, void* fixed, void* text, std::in
 
 int ChainStore::ReadFirst(std::int32_t position, void* fixed, void* text, std::int32_t textCount) {
   StartOperation();
-  if (position == kNoChain) return -1;
+  reachedEnd_ = position == kNoChain;
+  if (reachedEnd_) return -1;
   return ReadInto(position, fixed, text, textCount);
 }
 
 int ChainStore::ReadNext(void* fixed, void* text, std::int32_t textCount) {
   damaged_ = false;
-  if (next_ == kNoChain || !Ready() || !TakeStep()) return -1;
+  reachedEnd_ = next_ == kNoChain;
+  if (reachedEnd_ || !Ready() || !TakeStep()) return -1;
   return ReadInto(next_, fixed, text, textCount);
 }
 

@@ -94,6 +94,10 @@ class ChainStore {
   std::int32_t LastRemovedOffset() const { return lastRemoved_; }
   // True when the last chain operation stopped at a damaged record.
   bool ChainDamaged() const { return damaged_; }
+  // True when the last ReadFirst or ReadNext answered -1 because the chain ended, not because a
+  // record was damaged or could not be read: a walk that stops without it did not see the whole
+  // chain.
+  bool ReachedChainEnd() const { return reachedEnd_; }
 
   // Record-level access (no flush).
   int WriteRecord(std::int32_t position, std::int32_t next, const void* fixed, const void* text,
@@ -151,4 +155,5 @@ class ChainStore {
   std::int64_t fileLength_ = 0;     // last known length of the item file (it only grows)
   std::int64_t steps_ = 0;          // records reached by the current walk
   bool damaged_ = false;
+  bool reachedEnd_ = false;
 };

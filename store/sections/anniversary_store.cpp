@@ -42,7 +42,8 @@ int MonthDayIndex(int month) {
 }
 
 // Walks the month's chain in order, reading at most textCount text bytes (kReadNoText for none);
-// visit answers false to stop. False when the month has no day slot.
+// visit answers false to stop. False when the month has no day slot or a record of its chain
+// cannot be read.
 template <typename Visit>
 bool WalkMonth(int month, std::int32_t textCount, Visit visit) {
   DayIndexEntry entry;
@@ -57,9 +58,9 @@ bool WalkMonth(int month, std::int32_t textCount, Visit visit) {
        r = walker.ReadNext(&record, buffer, textCount)) {
     record.position = walker.CurrentRecordOffset();
     if (!visit(record, buffer ? std::string(buffer, strnlen(buffer, text.size())) : std::string()))
-      break;
+      return true;
   }
-  return true;
+  return walker.ReachedChainEnd();
 }
 
 bool WholeText(const AnniversaryRecord& record, std::string* text, std::int32_t limit) {
@@ -358,18 +359,22 @@ int FindAnniversaryDuplicate(const AnniversaryRecord& record, const char* text,
                              std::int32_t textLength) {
   if (MonthDayIndex(record.month) < 0) return 0;
   bool duplicate = false;
-  WalkMonth(record.month, kReadNoText, [&](const AnniversaryRecord& stored, const std::string&) {
-    if (stored.day != record.day || stored.icon != record.icon) return true;
-    std::int32_t length = ReadAnniversaryTextLength(stored);
-    if (length < textLength || length > kDuplicateTextLimit) return true;
-    std::vector<char> storedText(static_cast<std::size_t>(textLength) + 1);
-    if (ReadItemText(stored.position, kAnniversaryFixedSize, storedText.data(), textLength) !=
-        textLength)
-      return true;
-    duplicate = std::memcmp(storedText.data(), text, static_cast<std::size_t>(textLength)) == 0;
-    return !duplicate;
-  });
-  return duplicate ? 0 : 1;
+  bool textFailed = false;
+  bool read = WalkMonth(
+      record.month, kReadNoText, [&](const AnniversaryRecord& stored, const std::string&) {
+        if (stored.day != record.day || stored.icon != record.icon) return true;
+        std::int32_t length = ReadAnniversaryTextLength(stored);
+        if (length < 0) return !(textFailed = true);
+        if (length < textLength || length > kDuplicateTextLimit) return true;
+        std::vector<char> storedText(static_cast<std::size_t>(textLength) + 1);
+        if (ReadItemText(stored.position, kAnniversaryFixedSize, storedText.data(), textLength) !=
+            textLength)
+          return !(textFailed = true);
+        duplicate = std::memcmp(storedText.data(), text, static_cast<std::size_t>(textLength)) == 0;
+        return !duplicate;
+      });
+  if (duplicate) return 0;
+  return read && !textFailed ? 1 : -1;
 }
 
 int AddImportedAnniversary(AnniversaryRecord* record, const char* text, std::int32_t textLength) {

@@ -93,7 +93,8 @@ int WriteAnniversaryPrintFile(const ExchangeOptions& options);
 // unless an equal one exists; 1 stored, 0 not.
 int ImportAnniversaryRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,
                             int dateOrder);
-// 0 when the month holds one with the same day, icon and text (or has no day slot); else 1.
+// 0 when the month holds one with the same day, icon and text (or has no day slot), -1 when
+// its chain cannot be read through; else 1.
 int FindAnniversaryDuplicate(const AnniversaryRecord& record, const char* text,
                              std::int32_t textLength);
 int AddImportedAnniversary(AnniversaryRecord* record, const char* text, std::int32_t textLength);

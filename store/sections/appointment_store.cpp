@@ -43,7 +43,7 @@ bool SameDate(const AppointmentRecord& a, const AppointmentRecord& b) {
 }
 
 // Walks the record's day looking for a stored record that isDuplicate calls equal; 1 new, 0
-// a duplicate or a bad date.
+// a duplicate or a bad date, -1 when the day could not be read through.
 template <typename IsDuplicate>
 int IsNewOnItsDay(CalendarDayList& list, const AppointmentRecord& record,
                   IsDuplicate&& isDuplicate) {
@@ -52,12 +52,14 @@ int IsNewOnItsDay(CalendarDayList& list, const AppointmentRecord& record,
   AppointmentReader reader(list.ItemFile());
   std::string text(kDuplicateTextSize, '\0');
   bool duplicate = false;
-  reader.WalkDay(dayIndex, text.data(), kDuplicateTextSize,
-                 [&](const AppointmentRecord& stored, std::int32_t, const char* storedText) {
-                   duplicate = SameDate(stored, record) && isDuplicate(stored, storedText);
-                   return !duplicate;
-                 });
-  return duplicate ? 0 : 1;
+  int visited =
+      reader.WalkDay(dayIndex, text.data(), kDuplicateTextSize,
+                     [&](const AppointmentRecord& stored, std::int32_t, const char* storedText) {
+                       duplicate = SameDate(stored, record) && isDuplicate(stored, storedText);
+                       return !duplicate;
+                     });
+  if (duplicate) return 0;
+  return visited == kDayWalkLimit || reader.ReachedChainEnd() ? 1 : -1;
 }
 
 bool SameText(const char* stored, const char* text, std::int32_t textLength) {

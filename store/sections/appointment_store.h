@@ -23,7 +23,8 @@ std::int32_t FindInDayBySeries(CalendarDayList& list, int day, int month, int ye
 // -1 when there is none.
 std::int32_t FindPositionInDay(CalendarDayList& list, const AppointmentRecord& record);
 
-// Duplicate tests of the imports; 1 when the record is new, 0 for a duplicate or a bad date.
+// Duplicate tests of the imports; 1 when the record is new, 0 for a duplicate or a bad date,
+// -1 when the day could not be read through (new or not is unknown).
 // The inbox and text imports: a stored record of the day with the same text (over textLength
 // bytes) and, unless the new one is all-day, the same start.
 int IsNewItem(CalendarDayList& list, const AppointmentRecord& record, const char* text,

@@ -181,7 +181,8 @@ int ImportNoteRecord(const ExchangeOptions& options, const ImportRecord& record,
 int FindNoteDuplicate(const NoteRecord& note, const char* text, std::int32_t textLength) {
   DayIndexEntry entry;
   int day = NoteFolderDayIndex(note.folder);
-  if (day < 0 || TheDayIndexTable().GetEntry(&entry, day) != 1) return 0;
+  if (day < 0) return 0;
+  if (TheDayIndexTable().GetEntry(&entry, day) != 1) return -1;
   NoteStore walker;
   walker.RecordSetInit(ItemFileHandle(), kNoteKeySize, kNoteFixedSize);
   NoteRecord stored;
@@ -190,12 +191,14 @@ int FindNoteDuplicate(const NoteRecord& note, const char* text, std::int32_t tex
        r = walker.ReadNext(&stored, nullptr, kReadNoText)) {
     if (std::memcmp(stored.title, note.title, sizeof note.title) != 0) continue;
     std::int32_t position = walker.CurrentRecordOffset();
-    if (ReadItemTextLength(position) < textLength) continue;
+    std::int32_t length = ReadItemTextLength(position);
+    if (length < 0) return -1;
+    if (length < textLength) continue;
     if (ReadItemText(position, kNoteFixedSize, storedText.data(), textLength) != textLength)
-      continue;
+      return -1;
     if (std::memcmp(storedText.data(), text, static_cast<std::size_t>(textLength)) == 0) return 0;
   }
-  return 1;
+  return walker.ReachedChainEnd() ? 1 : -1;
 }
 
 int AddImportedNote(NoteRecord* note, const char* text, std::int32_t textLength) {

@@ -34,7 +34,7 @@ int ExportNoteFile(const ExchangeOptions& options);
 int ImportNoteRecord(const ExchangeOptions& options, const ImportRecord& record, const char* line,
                      std::int32_t lineLength, int dateOrder);
 // 0 when the note's folder holds a note with the same title and the same first textLength text
-// bytes (or the chain cannot be read); 1 when none.
+// bytes, -1 when the folder's chain cannot be read through; 1 when none.
 int FindNoteDuplicate(const NoteRecord& note, const char* text, std::int32_t textLength);
 // Stores the note in its folder with no links and a new id; 1, or 0.
 int AddImportedNote(NoteRecord* note, const char* text, std::int32_t textLength);

@@ -54,7 +54,7 @@ void AnnounceProject(const PlannerProjectRecord& r, std::int32_t position) {
 }
 
 // Walks the chain in order, fixed parts only; visit(record, position) answers false to stop.
-// False when the day entry cannot be read.
+// False when the day entry or a record of the chain cannot be read.
 template <typename Visit>
 bool Walk(Visit visit) {
   DayIndexEntry entry;
@@ -64,8 +64,8 @@ bool Walk(Visit visit) {
   PlannerProjectRecord record;
   for (int r = walker.ReadFirst(entry.plannerHead, &record, nullptr, kReadNoText); r == 1;
        r = walker.ReadNext(&record, nullptr, kReadNoText))
-    if (!visit(record, walker.CurrentRecordOffset())) break;
-  return true;
+    if (!visit(record, walker.CurrentRecordOffset())) return true;
+  return walker.ReachedChainEnd();
 }
 
 // The stored text, at most limit bytes of it, without its NUL.
@@ -315,19 +315,23 @@ int ImportPlannerRecord(const ImportRecord& record, const char* line, std::int32
 int FindPlannerDuplicate(const PlannerProjectRecord& record, const char* text,
                          std::int32_t textLength) {
   bool duplicate = false;
+  bool textFailed = false;
   bool read = Walk([&](const PlannerProjectRecord& stored, std::int32_t position) {
     if (StartOf(stored) != StartOf(record) || EndOf(stored) != EndOf(record) ||
         stored.key != record.key || stored.row != record.row ||
         stored.percentComplete != record.percentComplete)
       return true;
     std::int32_t length = ReadPlannerTextLength(position);
+    if (length < 0) return !(textFailed = true);
     if (length != textLength || length > kListedTextBytes) return true;  // skip, never "equal"
     std::vector<char> storedText(static_cast<std::size_t>(length) + 1);
-    if (ReadItemText(position, kPlannerFixedSize, storedText.data(), length) != length) return true;
+    if (ReadItemText(position, kPlannerFixedSize, storedText.data(), length) != length)
+      return !(textFailed = true);
     duplicate = std::memcmp(storedText.data(), text, static_cast<std::size_t>(length)) == 0;
     return !duplicate;
   });
-  return read && !duplicate ? 1 : 0;
+  if (duplicate) return 0;
+  return read && !textFailed ? 1 : -1;
 }
 
 int AddImportedPlannerProject(PlannerProjectRecord* record, const char* text,

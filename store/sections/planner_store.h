@@ -112,6 +112,7 @@ int WritePlannerPrintFile(ExchangeOptions* options);
 // 6 description) and stores it unless an equal one exists; 1 stored, 0 not.
 int ImportPlannerRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,
                         int dateOrder);
+// 0 when an equal project is stored, -1 when the chain cannot be read through, 1 when none.
 int FindPlannerDuplicate(const PlannerProjectRecord& record, const char* text,
                          std::int32_t textLength);
 int AddImportedPlannerProject(PlannerProjectRecord* record, const char* text,

@@ -171,22 +171,23 @@ int ImportTodoRecord(const ImportRecord& record, const char* line, std::int32_t 
 
 int FindTodoDuplicate(const TodoRecord& record, const char* text, std::int32_t textLength) {
   DayIndexEntry entry;
-  if (TheDayIndexTable().GetEntry(&entry, GetDayIndex(2002, 1, 1)) != 1) return 0;
+  if (TheDayIndexTable().GetEntry(&entry, GetDayIndex(2002, 1, 1)) != 1) return -1;
   TodoStore walker;
   walker.RecordSetInit(ItemFileHandle(), kTodoKeySize, kTodoFixedSize);
   TodoRecord stored;
   int walked = 0;
   std::vector<char> storedText(kDuplicateTextLimit + 1);
-  for (int r = walker.ReadFirst(entry.todoHead, &stored, nullptr, kReadNoText);
-       r == 1 && walked < kTodoStoreCapacity;
+  int r = walker.ReadFirst(entry.todoHead, &stored, nullptr, kReadNoText);
+  for (; r == 1 && walked < kTodoStoreCapacity;
        r = walker.ReadNext(&stored, nullptr, kReadNoText), ++walked) {
     if (!SameFields(stored, record)) continue;
     std::int32_t length = walker.ReadCurrentTextLength();
+    if (length < 0) return -1;
     if (length != textLength || length > kDuplicateTextLimit) continue;
-    if (walker.ReadCurrentText(storedText.data(), length) != length) continue;
+    if (walker.ReadCurrentText(storedText.data(), length) != length) return -1;
     if (std::memcmp(storedText.data(), text, static_cast<std::size_t>(length)) == 0) return 0;
   }
-  return 1;
+  return r == 1 || walker.ReachedChainEnd() ? 1 : -1;
 }
 
 int AddImportedTodo(const TodoRecord& record, const char* text, std::int32_t textLength) {

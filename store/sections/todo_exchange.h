@@ -27,8 +27,8 @@ int WriteTodoPrintFile(TodoStore& store, const ExchangeOptions& options);
 // 0 not.
 int ImportTodoRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,
                      int dateOrder);
-// 0 when an equal item is stored (or the chain cannot be read), 1 when none is. Equal: priority,
-// dates, completion date, category, percentage and the text over its stored length.
+// 0 when an equal item is stored, -1 when the chain cannot be read through, 1 when none is. Equal:
+// priority, dates, completion date, category, percentage and the text over its stored length.
 int FindTodoDuplicate(const TodoRecord& record, const char* text, std::int32_t textLength);
 // Stores the record in the global store with no links; 1, or 0 when it cannot be stored.
 int AddImportedTodo(const TodoRecord& record, const char* text, std::int32_t textLength);

@@ -9,6 +9,7 @@
 #include "app/frame/ui/frame_window.h"
 #include "app/frame/ui/general_options_dialog.h"
 #include "app/frame/ui/message_windows.h"
+#include "app/frame/ui/number_of_users_dialog.h"
 #include "app/help/ui/help_window.h"
 #include "app/home/ui/home_page.h"
 #include "calendar/dialogs/ui/appointment_dialog.h"
@@ -190,7 +191,7 @@ bool HandleDialogCommand(HWND frame, int command) {
       ShowAboutBox(frame);
       return true;
     case IDM_NUMBER_OF_USERS:
-      // The command does not open "DLG_INPUTUSER" (number_of_users_dialog.h) yet.
+      ShowNumberOfUsersDialog(frame);
       return true;
     case IDM_SAVED_MESSAGES:
       ShowSavedMessages();
