@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 TEST(BuiltinReports, LoadInListOrderAndOneBoxPerBrokenDefinition) {
@@ -38,6 +39,7 @@ TEST(BuiltinReports, LoadInListOrderAndOneBoxPerBrokenDefinition) {
       ModalDialogDriver driver([&](HWND box) {
         ++boxes;
         text = DescribeDialog(box);
+        SaveWindowShot(box, std::string("report_definition_error_") + b.resource);
         PressDialogButton(box, IDOK);
       });
       EXPECT_EQ(LoadReportResource(doc, nullptr, b.resource, nullptr), 1) << b.resource;
