@@ -94,7 +94,8 @@ void ShowWeekOrMonthView(HWND window, int view) {
 }
 
 bool LinkingRefused() {
-  // The record links are not built: linking never waits and its window never opens.
+  // The frame runs the link commands (its menus and tool bar); one that reaches the calendar's
+  // own window makes no link and is refused with a beep while a linking run is on.
   return Shell().linking;
 }
 
@@ -165,7 +166,7 @@ void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int m
     SendMessageA(c.window, WM_COMMAND, IDM_CAL_RELOAD, 20);
     SendMessageA(c.window, WM_COMMAND, IDC_CAL_RESET, 0);
   } else {
-    (void)unfold;  // the slot panel is not built: the list is never folded away
+    (void)unfold;  // a list folded away behind the slot panel stays folded
     RepaintDayList(c.window);
     Services().refreshPreviewLists(-1);
     if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_CAL_RELOAD, 0);
@@ -314,7 +315,8 @@ int EditCalendarSelection() {
   return EditSelectedAppointment(c.window, 0, 0, true);
 }
 
-// The record links are not built yet: there is never a link step to take.
+// The slot panel's box is no link end and its link mark opens nothing: linking and the Links
+// dialog of an appointment go through the day list and the week and month views.
 int LinkCalendarSelection() {
   return 0;
 }
