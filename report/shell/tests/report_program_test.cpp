@@ -100,8 +100,8 @@ TEST(PageViewGeometry, APageFitsUniformlyAndCentred) {
   EXPECT_EQ((narrow.pixels.left + narrow.pixels.right) / 2, 403);
   // A broad target: as high as it, centred across.
   PageFit broad = FitPage(2100, 2970, {0, 0, 1000, 297});
-  EXPECT_EQ(broad.pixels.Height(), 297);
-  EXPECT_EQ(broad.pixels.Width(), 210);
+  EXPECT_EQ(broad.viewportExtentY, 297);
+  EXPECT_EQ(broad.viewportExtentX, 210);
   EXPECT_EQ(broad.pixels.left, 395);
   // A printer with twice as many pixels down as across keeps the page's proportions.
   PageFit printer = FitPage(2100, 2970, {0, 0, 4800, 4800}, 300, 600);
