@@ -13,11 +13,11 @@
 // lands on the target's centre (truncated). Device = origin + (unit - pageOrigin) × extent /
 // window extent.
 struct PageFit {
-  int pageOriginX = 0, pageOriginY = 0;      // the page's centre in page units
-  int deviceOriginX = 0, deviceOriginY = 0;  // the target's centre in pixels
-  int windowExtentX = 1, windowExtentY = 1;  // page units ...
+  int pageOriginX = 0, pageOriginY = 0;          // the page's centre in page units
+  int deviceOriginX = 0, deviceOriginY = 0;      // the target's centre in pixels
+  int windowExtentX = 1, windowExtentY = 1;      // page units ...
   int viewportExtentX = 0, viewportExtentY = 0;  // ... to so many pixels
-  PageRect pixels;  // the page's rectangle on the device
+  PageRect pixels;                               // the page's rectangle on the device
 };
 PageFit FitPage(int width, int height, const PageRect& target, int pixelsPerInchX = 96,
                 int pixelsPerInchY = 96);

@@ -7,8 +7,8 @@ bool ParseWindowPos(const std::string& text, WindowPos* pos) {
   WindowPos read;
   char rest = 0;
   int count = std::sscanf(text.c_str(), "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d%c", &read.flags,
-                          &read.showCmd, &read.minX, &read.minY, &read.maxX, &read.maxY,
-                          &read.left, &read.top, &read.right, &read.bottom, &rest);
+                          &read.showCmd, &read.minX, &read.minY, &read.maxX, &read.maxY, &read.left,
+                          &read.top, &read.right, &read.bottom, &rest);
   if (count < 10) return false;
   *pos = read;
   return true;
@@ -17,8 +17,7 @@ bool ParseWindowPos(const std::string& text, WindowPos* pos) {
 std::string FormatWindowPos(const WindowPos& pos) {
   char text[160];
   std::snprintf(text, sizeof text, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", pos.flags, pos.showCmd,
-                pos.minX, pos.minY, pos.maxX, pos.maxY, pos.left, pos.top, pos.right,
-                pos.bottom);
+                pos.minX, pos.minY, pos.maxX, pos.maxY, pos.left, pos.top, pos.right, pos.bottom);
   return text;
 }
 

@@ -47,9 +47,9 @@ class Canvas {
   }
   void Text(const std::string& text, RECT rect, int height, int weight, COLORREF color,
             UINT format) {
-    HFONT font = CreateFontA(-height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                             "Arial");
+    HFONT font =
+        CreateFontA(-height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
     HGDIOBJ old = SelectObject(dc_, font);
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, color);
@@ -192,7 +192,8 @@ void Sketch(Canvas& c, const std::string& sketch, int l, int t, int r, int b) {
       int y = t + 2 + i * (h - 2) / 10;
       c.Fill(l, y, l + w * 2 / 3 - (i % 3) * 4, y + 1, kInk);
     }
-    for (int i = 0; i < 3; ++i) MiniMonth(c, l + w * 2 / 3 + 3, t + i * h / 3 + 2, w / 3 - 3, h / 3 - 6);
+    for (int i = 0; i < 3; ++i)
+      MiniMonth(c, l + w * 2 / 3 + 3, t + i * h / 3 + 2, w / 3 - 3, h / 3 - 6);
   } else if (sketch == "timeline") {
     for (int i = 0; i < 12; ++i) {
       int y = t + i * h / 12;
@@ -233,7 +234,8 @@ bool DrawThumbnail(const std::string& sketch, const std::string& caption, bool h
   Sketch(c, sketch, l + 5, t + 5, l + pw - 5, t + ph - 5);
   RECT captionRect = {2, 80, 98, 100};
   c.Text(caption, captionRect, 12, highlighted ? FW_BOLD : FW_NORMAL,
-         highlighted ? RGB(20, 50, 110) : RGB(40, 40, 40), DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
+         highlighted ? RGB(20, 50, 110) : RGB(40, 40, 40),
+         DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
   return c.Save(path);
 }
 
@@ -285,8 +287,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string folder = argv[2];
-  std::string script =
-      "// Made by thumbgen from report/resources/thumbnails.txt; do not edit.\n";
+  std::string script = "// Made by thumbgen from report/resources/thumbnails.txt; do not edit.\n";
   std::vector<std::vector<std::string>> buttons;
   std::string line;
   int thumbs = 0, lineNumber = 0;

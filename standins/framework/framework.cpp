@@ -103,8 +103,8 @@ void CFrameWnd::UpdateCmdUI() {
 
 int CFrameWnd::OnCreate() {
   RECT rect = {0, 0, 0, 0};
-  if (!view_->CreateEx(0, kViewClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, hwnd(),
-                       kIdPaneFirst, CS_DBLCLKS))
+  if (!view_->CreateEx(0, kViewClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                       rect, hwnd(), kIdPaneFirst, CS_DBLCLKS))
     return -1;
   return 0;
 }
@@ -114,6 +114,8 @@ void CFrameWnd::OnClose() {
 }
 
 void CFrameWnd::PostNcDestroy() {
+  if (images_) ImageList_Destroy(images_);
+  images_ = nullptr;
   PostQuitMessage(0);
 }
 
@@ -121,18 +123,19 @@ bool CFrameWnd::CreateToolBar(int bitmapId, const std::vector<int>& commands, in
                               int buttonHeight, DWORD extraStyle) {
   INITCOMMONCONTROLSEX init = {sizeof init, ICC_BAR_CLASSES};
   InitCommonControlsEx(&init);
-  toolBar_ = CreateWindowExA(0, TOOLBARCLASSNAMEA, "",
-                             WS_CHILD | WS_VISIBLE | CCS_TOP | TBSTYLE_TOOLTIPS | extraStyle, 0,
-                             0, 0, 0, hwnd(), reinterpret_cast<HMENU>(kIdToolBar),
-                             GetModuleHandleA(nullptr), nullptr);
+  toolBar_ = CreateWindowExA(
+      0, TOOLBARCLASSNAMEA, "",
+      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CCS_TOP | TBSTYLE_TOOLTIPS | extraStyle, 0, 0, 0, 0,
+      hwnd(), reinterpret_cast<HMENU>(kIdToolBar), GetModuleHandleA(nullptr), nullptr);
   if (!toolBar_) return false;
   SendMessageA(toolBar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageA(toolBar_, TB_SETBITMAPSIZE, 0, MAKELPARAM(buttonWidth, buttonHeight));
   SendMessageA(toolBar_, TB_SETBUTTONSIZE, 0, MAKELPARAM(buttonWidth + 7, buttonHeight + 7));
-  TBADDBITMAP bitmap = {GetModuleHandleA(nullptr), static_cast<UINT_PTR>(bitmapId)};
-  if (SendMessageA(toolBar_, TB_ADDBITMAP, commands.size(), reinterpret_cast<LPARAM>(&bitmap)) <
-      0)
-    return false;
+  // The pictures' grey background is transparent, so a disabled button shows a greyed picture.
+  images_ = ImageList_LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(bitmapId), buttonWidth,
+                                 0, RGB(192, 192, 192), IMAGE_BITMAP, LR_CREATEDIBSECTION);
+  if (!images_) return false;
+  SendMessageA(toolBar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
   std::vector<TBBUTTON> buttons;
   for (std::size_t i = 0; i < commands.size(); ++i) {
     TBBUTTON button = {};
@@ -234,14 +237,12 @@ bool CWinApp::OnFileNew(const CDocTemplate& docTemplate) {
   document_->view = view_.get();
   frame_->view_ = view_.get();
   frame_->document_ = document_.get();
-  frame_->accelerators_ =
-      LoadAcceleratorsA(instance_, MAKEINTRESOURCEA(docTemplate.resourceId));
+  frame_->accelerators_ = LoadAcceleratorsA(instance_, MAKEINTRESOURCEA(docTemplate.resourceId));
   std::string title = "Untitled - " + LoadResourceText(kIdsAppTitle);
   RECT rect = {static_cast<LONG>(CW_USEDEFAULT), static_cast<LONG>(CW_USEDEFAULT),
                static_cast<LONG>(CW_USEDEFAULT), static_cast<LONG>(CW_USEDEFAULT)};
-  if (!frame_->CreateEx(0, kFrameClass, title.c_str(),
-                        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect, nullptr, 0,
-                        CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)))
+  if (!frame_->CreateEx(0, kFrameClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect,
+                        nullptr, 0, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)))
     return false;
   view_->OnInitialUpdate();
   if (startupShowCmd != SW_HIDE) ShowWindow(frame_->hwnd(), startupShowCmd);

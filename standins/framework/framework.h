@@ -5,8 +5,8 @@
 // routing of a command through view, document, frame and application.
 #pragma once
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <functional>
 #include <memory>
@@ -95,6 +95,7 @@ class CFrameWnd : public CWnd, public CCmdTarget {
   CView* view_ = nullptr;
   CDocument* document_ = nullptr;
   HWND toolBar_ = nullptr;
+  HIMAGELIST images_ = nullptr;
   HACCEL accelerators_ = nullptr;
   std::vector<int> commands_;
   std::string tip_;

@@ -48,8 +48,8 @@ HDC CPrinterSettings::MakeDC(const DEVMODEA* devMode) const {
   return dc;
 }
 
-bool CPrinterSettings::PrintDialog(HWND owner, DWORD flags, int minPage, int maxPage,
-                                   int* fromPage, int* toPage, bool* pageRange) {
+bool CPrinterSettings::PrintDialog(HWND owner, DWORD flags, int minPage, int maxPage, int* fromPage,
+                                   int* toPage, bool* pageRange) {
   PRINTDLGA dialog = {};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;

@@ -17,8 +17,8 @@ class CPrinterSettings {
   HDC MakeDC(const DEVMODEA* devMode = nullptr) const;
   // Runs the print dialog on the settings (the dialog's choice is kept); false when cancelled
   // or failed. flags are added to PD_RETURNDC's absence: the caller makes its own context.
-  bool PrintDialog(HWND owner, DWORD flags, int minPage, int maxPage, int* fromPage,
-                   int* toPage, bool* pageRange);
+  bool PrintDialog(HWND owner, DWORD flags, int minPage, int maxPage, int* fromPage, int* toPage,
+                   bool* pageRange);
   // A copy of the kept device mode for a change before CreateDC (null when none); the caller
   // frees it with delete[].
   DEVMODEA* CopyDevMode() const;

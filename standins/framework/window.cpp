@@ -16,8 +16,7 @@ CWnd* CWnd::FromHandle(HWND window) {
 }
 
 bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style,
-                    const RECT& rect, HWND parent, UINT id, UINT classStyle,
-                    HBRUSH background) {
+                    const RECT& rect, HWND parent, UINT id, UINT classStyle, HBRUSH background) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSA existing = {};
   if (!GetClassInfoA(instance, className, &existing)) {
@@ -31,9 +30,9 @@ bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* title, DWO
     if (!RegisterClassA(&windowClass)) return false;
   }
   HMENU menu = (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)) : nullptr;
-  HWND made = CreateWindowExA(exStyle, className, title, style, rect.left, rect.top,
-                              rect.right - rect.left, rect.bottom - rect.top, parent, menu,
-                              instance, this);
+  HWND made =
+      CreateWindowExA(exStyle, className, title, style, rect.left, rect.top, rect.right - rect.left,
+                      rect.bottom - rect.top, parent, menu, instance, this);
   return made != nullptr;
 }
 

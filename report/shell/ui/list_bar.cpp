@@ -79,8 +79,7 @@ void CBarItem::Draw(HDC dc, bool highlighted) {
 
 bool CListBar::Create(const RECT& rect, HWND parent, UINT id) {
   id_ = id;
-  return CreateEx(0, kBarClass, "", WS_CHILD | WS_VISIBLE, rect, parent, id, CS_DBLCLKS,
-                  nullptr);
+  return CreateEx(0, kBarClass, "", WS_CHILD | WS_VISIBLE, rect, parent, id, CS_DBLCLKS, nullptr);
 }
 
 void CListBar::SetItemSize(int width, int height) {

@@ -27,8 +27,8 @@ void CViewSScroll::PrintPages() {
   int from = 1, to = count;
   bool range = false;
   HWND owner = GetAncestor(hwnd(), GA_ROOT);
-  DWORD flags = PD_ALLPAGES | PD_NOSELECTION | PD_DISABLEPRINTTOFILE |
-                PD_USEDEVMODECOPIESANDCOLLATE;
+  DWORD flags =
+      PD_ALLPAGES | PD_NOSELECTION | PD_DISABLEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE;
   if (!app->printer.PrintDialog(owner, flags, 1, count, &from, &to, &range)) return;
 
   // The program repeats the pages once per copy, so the printer is asked for one copy only.

@@ -30,6 +30,8 @@ void CViewSScroll::OnSize(int cx, int cy) {
     InvalidateRect(Bar.hwnd(), nullptr, FALSE);
   }
   PageArea = {BarWidth + BarGap, 0, cx, cy};
+  // The page is centred in the area: all of it moves with the size.
+  InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
 bool CViewSScroll::OnEraseBkgnd(HDC dc) {

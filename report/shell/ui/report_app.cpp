@@ -26,8 +26,8 @@ std::string FullPath(const std::string& path) {
 bool IsRegularFile(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES &&
-         !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE |
-                         FILE_ATTRIBUTE_REPARSE_POINT));
+         !(attributes &
+           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT));
 }
 
 std::string TempFolder() {
@@ -102,8 +102,8 @@ void CPApp::CreatePrinterDC(bool useDefault) {
 
 bool CPApp::ReadWindowPos(WINDOWPLACEMENT* placement) const {
   char text[256] = "";
-  DWORD length = GetPrivateProfileStringA(kSettingsSection, kWindowPosKey, " ", text,
-                                          sizeof text, SettingsPath.c_str());
+  DWORD length = GetPrivateProfileStringA(kSettingsSection, kWindowPosKey, " ", text, sizeof text,
+                                          SettingsPath.c_str());
   WindowPos pos;
   if (length == 0 || !ParseWindowPos(text, &pos)) return false;
   placement->length = sizeof *placement;

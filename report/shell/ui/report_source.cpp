@@ -1,6 +1,5 @@
 #include "report/shell/ui/report_source.h"
 
-
 namespace {
 
 // The definitions of the program's "TP" resources; the pages of a report stay empty until its
@@ -38,10 +37,14 @@ class BuiltinReports : public ReportSource {
     return index >= 0 && index < PageCount() ? pages_[index].get() : nullptr;
   }
   int PaperWidth() const override {
-    return selected_ && selected_->PaperCount > 0 ? static_cast<int>(selected_->PaperFormats[0].width) : 0;
+    return selected_ && selected_->PaperCount > 0
+               ? static_cast<int>(selected_->PaperFormats[0].width)
+               : 0;
   }
   int PaperHeight() const override {
-    return selected_ && selected_->PaperCount > 0 ? static_cast<int>(selected_->PaperFormats[0].height) : 0;
+    return selected_ && selected_->PaperCount > 0
+               ? static_cast<int>(selected_->PaperFormats[0].height)
+               : 0;
   }
 
  private:
@@ -52,7 +55,7 @@ class BuiltinReports : public ReportSource {
 
 }  // namespace
 
-std::unique_ptr<ReportSource> MakeReportSource(const std::vector<CDataFile*>& files,
-                                               bool emptyMode, HDC) {
+std::unique_ptr<ReportSource> MakeReportSource(const std::vector<CDataFile*>& files, bool emptyMode,
+                                               HDC) {
   return std::make_unique<BuiltinReports>(files, emptyMode);
 }

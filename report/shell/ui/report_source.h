@@ -32,5 +32,5 @@ class ReportSource {
 
 // The built-in reports for the data files (emptyMode: no file with records), rendered with the
 // measuring context.
-std::unique_ptr<ReportSource> MakeReportSource(const std::vector<CDataFile*>& files,
-                                               bool emptyMode, HDC measuring);
+std::unique_ptr<ReportSource> MakeReportSource(const std::vector<CDataFile*>& files, bool emptyMode,
+                                               HDC measuring);
