@@ -268,9 +268,13 @@ void CWinApp::OnIdle() {
   if (frame_ && frame_->hwnd()) frame_->UpdateCmdUI();
 }
 
-int CWinApp::Run(HINSTANCE instance, const char* arguments) {
+void CWinApp::Start(HINSTANCE instance, const char* arguments) {
   instance_ = instance;
   arguments_ = arguments ? arguments : "";
+}
+
+int CWinApp::Run(HINSTANCE instance, const char* arguments) {
+  Start(instance, arguments);
   if (!InitInstance()) {
     ExitInstance();
     return 0;

@@ -117,6 +117,9 @@ class CWinApp : public CCmdTarget {
 
   // The program: InitInstance, the message loop while it succeeded, ExitInstance; the exit code.
   int Run(HINSTANCE instance, const char* arguments);
+  // What Run starts with: the instance and the argument text (the command line after the
+  // program's name).
+  void Start(HINSTANCE instance, const char* arguments);
   virtual bool InitInstance() = 0;
   virtual int ExitInstance() { return 0; }
   // Creates the document (which may do its work in its constructor), the frame, hidden unless
