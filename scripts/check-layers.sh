@@ -74,6 +74,7 @@ sample                 platform store/engine store/sections address sections lin
 standins               -
 standins/mapi          exchange/ui
 report/shell           platform
+report/layouts         report/shell
 report/shell/ui        shell/common shell/common/ui report/shell standins/framework
 report/tools           -
 standins/framework     -
