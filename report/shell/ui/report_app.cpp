@@ -131,12 +131,6 @@ void CPApp::WriteWindowPos(const WINDOWPLACEMENT& placement) const {
                              SettingsPath.c_str());
 }
 
-std::vector<CDataFile*> CPApp::DataFileList() const {
-  std::vector<CDataFile*> files;
-  for (const auto& file : DataFiles) files.push_back(file.get());
-  return files;
-}
-
 bool CPApp::InitInstance() {
   SettingsPath = ProgramFolder() + "Folimo.ini";
   CreatePrinterDC(true);

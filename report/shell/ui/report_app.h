@@ -34,7 +34,6 @@ class CPApp : public CWinApp {
   bool ReadWindowPos(WINDOWPLACEMENT* placement) const;
   void WriteWindowPos(const WINDOWPLACEMENT& placement) const;
 
-  std::vector<CDataFile*> DataFileList() const;
   HDC printerDC() const { return PrinterDC.dc(); }
 
   std::vector<std::unique_ptr<CDataFile>> DataFiles;

@@ -4,7 +4,7 @@
 
 CReportDocument::CReportDocument() {
   CPApp* app = CPApp::Current();
-  source_ = MakeReportSource(app->DataFileList(), app->EmptyTemplatesMode, app->printerDC());
+  source_ = MakeReportSource(app->DataFiles, app->EmptyTemplatesMode, app->printerDC());
 }
 
 void CReportDocument::SelectReport(int index) {

@@ -12,6 +12,7 @@
 #include "report/shell/data_file.h"
 #include "report/shell/page_model.h"
 #include "report/shell/report_definition.h"
+#include "report/shell/report_frame.h"
 
 class ReportSource {
  public:
@@ -31,6 +32,6 @@ class ReportSource {
 };
 
 // The built-in reports for the data files (emptyMode: no file with records), rendered with the
-// measuring context.
-std::unique_ptr<ReportSource> MakeReportSource(const std::vector<CDataFile*>& files, bool emptyMode,
+// measuring context. The files outlive the source.
+std::unique_ptr<ReportSource> MakeReportSource(const DataFileList& files, bool emptyMode,
                                                HDC measuring);
