@@ -20,17 +20,18 @@ std::string YearOfCalendar() {
   std::string data =
       "Ver 1\r\nName \"Calendar\"\r\nMlen 2000\r\nTemplate \"tpl.izv\"\r\nNPage\t2\r\nNFld\t7\r\n"
       "TimeInterval 4\r\n\"Naslov1\" \"Calendar\"\r\n\"Naslov2\" \"1/1/2003 to 12/31/2003\"\r\n";
-  data += std::string("Date\0Start Time\0End Time\0Alarm Info\0Alarm Lead-time\0All day event\0"
-                      "Description\r\n",
-                      89);
+  data += std::string(
+      "Date\0Start Time\0End Time\0Alarm Info\0Alarm Lead-time\0All day event\0"
+      "Description\r\n",
+      89);
   const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const char* times[][2] = {{"09:00am", "10:00am"}, {"12:30pm", "01:15pm"}, {"04:00pm", "05:30pm"}};
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= days[month - 1]; ++day) {
       std::string date = std::to_string(month) + "/" + std::to_string(day) + "/2003";
       for (int i = 0; i < 3; ++i) {
-        data += date + '\0' + times[i][0] + '\0' + times[i][1] + '\0' + "0" + '\0' + "15" +
-                '\0' + '\0' + "Meeting " + std::to_string(i + 1) + "\r\n";
+        data += date + '\0' + times[i][0] + '\0' + times[i][1] + '\0' + "0" + '\0' + "15" + '\0' +
+                '\0' + "Meeting " + std::to_string(i + 1) + "\r\n";
       }
       data += date + '\0' + "00:00am" + '\0' + "00:00am" + '\0' + '\0' + '\0' + "1" + '\0' +
               "All day" + "\r\n";
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     CloseHandle(process.hProcess);
   }
   double median = Median(times);
-  std::printf("median of %d runs: %.3f s (%s 1 s)\n", runs, median, median < 1 ? "under" : "NOT under");
+  std::printf("median of %d runs: %.3f s (%s 1 s)\n", runs, median,
+              median < 1 ? "under" : "NOT under");
   return 0;
 }

@@ -66,5 +66,6 @@ void CViewSScroll::PrintPages() {
       return;
     }
   }
-  EndDoc(dc);
+  // The spooler may refuse the job only at its end (a port that cannot be written).
+  if (EndDoc(dc) <= 0) TellPrintFailed(owner);
 }

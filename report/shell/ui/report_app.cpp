@@ -48,18 +48,21 @@ std::string ProgramFolder() {
 
 void CPApp::ReadDataFiles(const std::string& arguments) {
   std::string temp = TempFolder();
-  int named = 0;
+  int named = 0, readable = 0;
   for (const std::string& token : SplitReportArguments(arguments)) {
     if (token.empty()) continue;
     ++named;
     std::string path = LongPath(FullPath(token));
     if (!IsRegularFile(path)) continue;
     auto file = std::make_unique<CDataFile>();
-    if (file->Read(path) == kDataFileRead) DataFiles.push_back(std::move(file));
+    int result = file->Read(path);
+    // A file without records (nothing in the chosen period) was read all the same.
+    if (result == kDataFileRead || result == kDataFileEmptyBody) ++readable;
+    if (result == kDataFileRead) DataFiles.push_back(std::move(file));
     // Only what the main program made for this print is ours to delete.
     if (IsOwnPrintDataFile(path, temp)) DeleteFileA(path.c_str());
   }
-  NamedFilesUnreadable = named > 0 && DataFiles.empty();
+  NamedFilesUnreadable = named > 0 && readable == 0;
 }
 
 void CPApp::CheckDataFiles() {

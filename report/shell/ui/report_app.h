@@ -38,7 +38,8 @@ class CPApp : public CWinApp {
 
   std::vector<std::unique_ptr<CDataFile>> DataFiles;
   bool EmptyTemplatesMode = true;
-  // Files were named but none could be read: the user is told before the empty templates.
+  // Files were named but none could be read as print data (with or without records): the user
+  // is told before the empty templates.
   bool NamedFilesUnreadable = false;
   COwnedDC PrinterDC;
   std::string SettingsPath;

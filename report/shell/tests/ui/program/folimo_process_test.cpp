@@ -82,8 +82,8 @@ TEST_F(FolimoProcessTest, ClosedMaximisedItOpensMaximisedAndRestoresItsNormalSiz
 }
 
 TEST_F(FolimoProcessTest, AHiddenMinimisedOrLostPlacementOpensNormallyOnTheScreen) {
-  const char* saved[] = {"0,0,-1,-1,-1,-1,60,50,860,650",  // hidden
-                         "0,2,-1,-1,-1,-1,60,50,860,650",  // minimised
+  const char* saved[] = {"0,0,-1,-1,-1,-1,60,50,860,650",         // hidden
+                         "0,2,-1,-1,-1,-1,60,50,860,650",         // minimised
                          "0,1,-1,-1,-1,-1,9000,7000,9800,7600"};  // off every screen
   int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
   for (const char* value : saved) {
@@ -96,8 +96,7 @@ TEST_F(FolimoProcessTest, AHiddenMinimisedOrLostPlacementOpensNormallyOnTheScree
     GetWindowRect(frame, &rect);
     EXPECT_EQ(rect.right - rect.left, 800) << value;
     EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= width && rect.bottom <= height)
-        << value << ": " << rect.left << "," << rect.top << "," << rect.right << ","
-        << rect.bottom;
+        << value << ": " << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
     ASSERT_EQ(Close(frame), 0);
   }
 }

@@ -153,4 +153,17 @@ TEST_F(ReportAppTest, NamedFilesThatCannotBeReadAreReportedBeforeTheEmptyTemplat
   EXPECT_FALSE(Exists(broken));
 }
 
+TEST_F(ReportAppTest, APeriodWithoutRecordsGivesTheEmptyTemplatesWithoutAMessage) {
+  std::string empty = Sample("todo");
+  empty = empty.substr(0, empty.find("\r\n", empty.find("Description")) + 2);
+  std::string file = NewPrintFile(empty);
+  ModalDialogDriver refuseAny([](HWND) { ADD_FAILURE() << "no message was expected"; }, 500);
+  ASSERT_TRUE(Start(ShortPath(file)));
+  PumpMessagesFor(100);
+  EXPECT_FALSE(refuseAny.handled());
+  EXPECT_TRUE(app_->EmptyTemplatesMode);
+  EXPECT_FALSE(app_->NamedFilesUnreadable);
+  EXPECT_FALSE(Exists(file));
+}
+
 }  // namespace

@@ -198,3 +198,27 @@ TEST_F(ReportViewTest, AWidePaperPrintsInLandscape) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportViewTest, APrinterThatCannotWriteStopsThePrintAndSaysSo) {
+  TestFolder folder("folimo-noprint");
+  ASSERT_TRUE(UseFilePrinter(UnixPathOf(folder.File("missing\\folder\\print.ps"))));
+  Start(3);
+  std::string told;
+  std::unique_ptr<ModalDialogDriver> notice;
+  ModalDialogDriver driver([&](HWND dialog) {
+    EnableWindow(dialog, FALSE);  // the next driver answers the message, not this dialog
+    notice = std::make_unique<ModalDialogDriver>([&](HWND box) {
+      told = DescribeDialog(box);
+      PressDialogButton(box, IDOK);
+    });
+    PressDialogButton(dialog, IDOK);
+  });
+  app_->mainWnd()->RouteCommand(ID_REPORT_PRINT);
+  EXPECT_TRUE(driver.handled());
+  ASSERT_TRUE(notice && notice->handled());
+  EXPECT_NE(told.find("Printing failed"), std::string::npos) << told;
+}
+
+}  // namespace
