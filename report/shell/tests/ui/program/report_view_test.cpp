@@ -120,7 +120,11 @@ TEST_F(ReportViewTest, PagingStopsAtBothEndsAndTheButtonsFollow) {
   EXPECT_FALSE(Enabled(ID_NEXT_PAGE));
   Command(ID_NEXT_PAGE);  // on the last page it stays there
   EXPECT_EQ(View().PageIndex, 2);
-  SaveWindowShot(app_->mainWnd()->hwnd(), "report_view_last_page");
+  HWND frame = app_->mainWnd()->hwnd();
+  ShowWindow(frame, SW_RESTORE);
+  SetWindowPos(frame, nullptr, 0, 0, 760, 760, SWP_NOZORDER);
+  UpdateWindow(frame);
+  SaveWindowShot(frame, "report_view_last_page");
   for (int i = 0; i < 4; ++i) Command(ID_PREV_PAGE);
   EXPECT_EQ(View().PageIndex, 0);
   // A click on the thumbnail starts the report again from its first page.
