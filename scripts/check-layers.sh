@@ -75,7 +75,9 @@ standins               -
 standins/mapi          exchange/ui
 report/shell           platform
 report/layouts         report/shell
-report/shell/ui        shell/common shell/common/ui report/shell
+report/shell/ui        shell/common shell/common/ui report/shell report/layouts standins/framework
+report/tools           -
+standins/framework     -
 bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync report/shell
 EOF
 
