@@ -1,5 +1,7 @@
 #include "report/layouts/day_records.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMonday = 2;  // GetDayOfWeek: 1 is Sunday
@@ -25,14 +27,26 @@ CDateTime WeekMonday(CDateTime date) {
 
 int PlaceRecordsWithin(const CDataFile& data, const CDateTime& from, const CDateTime& to, int limit,
                        const std::function<void(CDataCalendarTpl&, int)>& place) {
+  // The records are in start order: the range's records follow one another from the first
+  // that does not start before from.
+  auto at =
+      std::partition_point(data.Records.begin(), data.Records.end(),
+                           [&from](const auto& record) { return record->Start.IsBefore(from); });
   int placed = 0;
-  for (int i = 0; i < data.GetRecordCount() && placed < limit; ++i) {
-    CDataCalendarTpl* record = data.GetRecord(i);
-    if (!record || record->IsPlaced() || !record->StartsWithin(from, to, 1, 0)) continue;
-    place(*record, placed);
+  for (; at != data.Records.end() && placed < limit; ++at) {
+    CDataCalendarTpl& record = **at;
+    if (!record.Start.IsBefore(to)) break;
+    if (record.IsPlaced()) continue;
+    place(record, placed);
     ++placed;
   }
   return placed;
+}
+
+void KeepStartOrder(CDataFile& data) {
+  auto earlier = [](const auto& a, const auto& b) { return a->IsEarlier(*b); };
+  if (!std::is_sorted(data.Records.begin(), data.Records.end(), earlier))
+    std::stable_sort(data.Records.begin(), data.Records.end(), earlier);
 }
 
 void AddText(CPageGroup& group, const char* text, const PageRect& rect, ColorRef color, int height,

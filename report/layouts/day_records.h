@@ -20,11 +20,16 @@ CDateTime WeekMonday(CDateTime date);
 CDateTime DayStart(CDateTime date);
 CDateTime NextDay(CDateTime date);
 
-// Walks the file's records in their order and hands each unplaced one that starts at or after
+// Walks the file's records in start order and hands each unplaced one that starts at or after
 // from and before to, with the number handed so far, to place; stops after limit of them.
-// Returns how many were handed (place is expected to place them).
+// Returns how many were handed (place is expected to place them). The file must be in start
+// order (KeepStartOrder).
 int PlaceRecordsWithin(const CDataFile& data, const CDateTime& from, const CDateTime& to, int limit,
                        const std::function<void(CDataCalendarTpl&, int)>& place);
+
+// Sorts the records by start (stably) unless they already are, as the print-data reader leaves
+// them: the day walks rely on it.
+void KeepStartOrder(CDataFile& data);
 
 // The frame rectangle with every edge truncated to a whole unit.
 inline CMRect FrameRectOf(const CReportFrame& frame) {

@@ -154,6 +154,7 @@ int BuildMonthGridPage(CReportFrame& frame, const MonthGridDesign& design, CDate
 
 void LayoutMonthGrids(CReportFrame& frame, const MonthGridDesign& design) {
   frame.StartLayout();
+  if (frame.Data) KeepStartOrder(*frame.Data);
   SetPalette(frame, design.palette, 8);
   frame.RunAnchoredPages([&design](CReportFrame& self, const CDateTime& anchor) {
     return BuildMonthGridPage(self, design, anchor);

@@ -94,6 +94,7 @@ int BuildWeekBandPage(CReportFrame& frame, const WeekBandDesign& design, CDateTi
 
 void LayoutWeekBands(CReportFrame& frame, const WeekBandDesign& design) {
   frame.StartLayout();
+  if (frame.Data) KeepStartOrder(*frame.Data);
   SetPalette(frame, kPalette, 8);
   frame.RunAnchoredPages([&design](CReportFrame& self, const CDateTime& anchor) {
     return BuildWeekBandPage(self, design, anchor);

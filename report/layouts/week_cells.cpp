@@ -159,7 +159,11 @@ int BuildWeekCellPage(CReportFrame& frame, const WeekCellDesign& design, const C
 void LayoutWeekCells(CReportFrame& frame, const WeekCellDesign& design) {
   frame.StartLayout();
   CDataFile* toDo = design.toDoPane ? frame.FindToDoFile() : nullptr;
-  if (toDo) toDo->ResetPlaced();
+  if (frame.Data) KeepStartOrder(*frame.Data);
+  if (toDo) {
+    toDo->ResetPlaced();
+    KeepStartOrder(*toDo);
+  }
   SetPalette(frame, design.palette, 11);
   PageLoopRecords records;
   records.Also = toDo;

@@ -173,6 +173,7 @@ int BuildWeekPanelPage(CReportFrame& frame, const WeekPanelDesign& design, CDate
 
 void LayoutWeekPanels(CReportFrame& frame, const WeekPanelDesign& design) {
   frame.StartLayout();
+  if (frame.Data) KeepStartOrder(*frame.Data);
   SetPalette(frame, design.palette, 13);
   frame.RunAnchoredPages([&design](CReportFrame& self, const CDateTime& anchor) {
     return BuildWeekPanelPage(self, design, anchor);

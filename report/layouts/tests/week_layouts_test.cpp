@@ -176,6 +176,25 @@ TEST(WeekAndMonthLayouts, ARecordWithoutAUsableDateIsLeftOutAndTheOthersPrint) {
   }
 }
 
+TEST(WeekAndMonthLayouts, RecordsOutOfStartOrderAreAllPrinted) {
+  // The reader sorts by start; a file that is not in that order is sorted before the walk.
+  for (const Layout& layout : AllLayouts()) {
+    SCOPED_TRACE(layout.name);
+    LayoutFixture fixture(layout.landscape);
+    CDataFile& data = fixture.AddFile(layout.file, layout.kind);
+    for (int day : {10, 8, 9, 8}) {
+      auto record = std::make_unique<CDataCalendarTpl>();
+      record->SetKind(layout.kind);
+      record->Start = At(2003, 4, day, 20 - day);
+      record->Text = "Day " + std::to_string(day);
+      data.Records.push_back(std::move(record));
+    }
+    fixture.Run(layout.entry, data);
+    ASSERT_EQ(fixture.PageCount(), 1);
+    EXPECT_EQ(fixture.Texts(0, "Day ").size(), 4u);
+  }
+}
+
 TEST(WeekAndMonthLayouts, ThePlaceholderOfAnEmptyFileGivesOnePage) {
   for (const Layout& layout : AllLayouts()) {
     SCOPED_TRACE(layout.name);
