@@ -1,90 +1,30 @@
-// A layout context without the report program around it: data files built in memory, the
-// frame rectangle of a built-in report's paper, the layout entry called directly, and ways to
-// read what its pages hold.
+// Shared by the layout tests: the print data of the sample database "Example" as the main
+// program writes it (report/tests/data: calendar.prw 7 to 21 April 2003, todo.prw,
+// anniversary.prw, planner.prw for 2003, friends.prw the group "Friends" with portraits), the
+// built-in report definitions, and a report rendered with the built-in layouts into drawing
+// lists (recording_canvas.h), one list per page.
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "report/shell/data_file.h"
 #include "report/shell/recording_canvas.h"
-#include "report/shell/report_frame.h"
+#include "report/shell/report_document.h"
 
-inline CDateTime At(int year, int month, int day, int hour = 0, int minute = 0) {
-  CDateTime value;
-  value.SetDate(year, month, day);
-  value.SetTime(hour, minute, 0);
-  return value;
-}
-
-class LayoutFixture {
- public:
-  // A4 with margins 5, 5, 10, 10 mm, the whole printable rectangle.
-  explicit LayoutFixture(bool landscape) {
-    if (landscape) {
-      frame.FrameRect = {50, 2920, 100, 2000};
-    } else {
-      frame.FrameRect = {50, 2050, 100, 2870};
-    }
-    frame.Pages = &pages;
-    frame.DataFiles = &files;
-    frame.PrinterDC = &measure;
-  }
-
-  CDataFile& AddFile(const char* name, int kind) {
-    files.push_back(std::make_unique<CDataFile>());
-    files.back()->Name = name;
-    kinds.push_back(kind);
-    return *files.back();
-  }
-  // A record of the file's kind; the file stays sorted by start, as the reader leaves it.
-  CDataCalendarTpl& Add(CDataFile& file, const CDateTime& start, const std::string& text) {
-    auto record = std::make_unique<CDataCalendarTpl>();
-    for (std::size_t i = 0; i < files.size(); ++i)
-      if (files[i].get() == &file) record->SetKind(kinds[i]);
-    record->Start = start;
-    record->End = start;
-    record->Text = text;
-    CDataCalendarTpl& added = *record;
-    file.Records.push_back(std::move(record));
-    std::stable_sort(file.Records.begin(), file.Records.end(),
-                     [](const auto& a, const auto& b) { return a->IsEarlier(*b); });
-    return added;
-  }
-  void Run(void (*entry)(CReportFrame&), CDataFile& data) {
-    frame.Data = &data;
-    entry(frame);
-  }
-
-  int PageCount() const { return pages.GetPageCount(); }
-  // The record texts on a page (texts that contain marker), in the order laid out.
-  std::vector<const CPageFieldTxt*> Texts(int page, const std::string& marker) const {
-    std::vector<const CPageFieldTxt*> found;
-    for (const auto& group : pages.Pages[static_cast<std::size_t>(page)]->Groups) {
-      for (const auto& field : group->Fields) {
-        auto* text = dynamic_cast<const CPageFieldTxt*>(field.get());
-        if (text && text->Text.find(marker) != std::string::npos) found.push_back(text);
-      }
-    }
-    return found;
-  }
-  bool HasText(int page, const std::string& text) const {
-    for (const CPageFieldTxt* field : Texts(page, text))
-      if (field->Text == text) return true;
-    return false;
-  }
-  // The page's drawing list.
-  std::string Drawing(int page) {
-    RecordingCanvas canvas(true);
-    pages.Pages[static_cast<std::size_t>(page)]->Draw(canvas, 0, 0, 0, 0);
-    return canvas.Text();
-  }
-
-  DataFileList files;
-  std::vector<int> kinds;
-  CDocPage pages;
-  CReportFrame frame;
-  RecordingCanvas measure;
-};
+// The fixture file of that name read into a data file (the read's result checked).
+std::unique_ptr<CDataFile> ReadFixture(const std::string& name);
+// The five fixtures in the order the report program gets them: calendar, to-do, anniversaries,
+// planner, address book.
+DataFileList ReadAllFixtures();
+// The text of a built-in definition by its resource name ("IDR_TCAL02").
+std::string BuiltinDefinitionText(const char* resource);
+// A document over the files with every built-in report that they qualify for, in list-bar
+// order (the caller keeps files and measure alive as long as the document).
+std::unique_ptr<CDocS> BuiltinDocument(const DataFileList& files, PageCanvas* measure,
+                                       bool emptyTemplatesMode = false);
+// The pages of the report of that name ("Calendar 2") over the files, each page's drawing
+// list as one text (lines ended by a line feed); empty when no such report qualifies.
+std::vector<std::string> RenderBuiltinReport(const std::string& reportName,
+                                             const DataFileList& files);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "report/layouts/layout_entries.h"
-#include "report/layouts/tests/layout_fixture.h"
+#include "report/layouts/tests/memory_layout_fixture.h"
 
 namespace {
 
