@@ -83,8 +83,10 @@ EOF
 # fixtures call OpenAllData); the links' dialog tests start the whole program through the
 # frame's probe driver; the calendar's cell view tests read the side bar's month; the probes of
 # the calendar and the address book install the program's services (app/frame/ui); the mail
-# kit's tests use the platform's files.
+# kit's tests use the platform's files; the report layouts' pictures are drawn through the
+# report shell's GDI canvas.
 read -r -d '' TEST_ROWS <<'EOF'
+report/layouts/tests    report/shell/ui
 calendar/tests         app/sidebar app/sidebar/ui app/frame/ui
 links/tests            app/frame/ui
 standins/re_mailp/tests platform
