@@ -15,3 +15,4 @@ scripts/bench-day-view.sh
 scripts/bench-cell-views.sh
 scripts/bench-address-view.sh
 scripts/bench-address-search.sh
+scripts/bench-report-startup.sh

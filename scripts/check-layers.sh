@@ -75,16 +75,20 @@ standins               -
 standins/mapi          exchange/ui
 report/shell           platform
 report/layouts         report/shell
-report/shell/ui        shell/common shell/common/ui report/shell
-bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync report/shell
+report/shell/ui        shell/common shell/common/ui report/shell report/layouts standins/framework
+report/tools           -
+standins/framework     -
+bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync report/shell report/layouts
 EOF
 
 # Test programs that need more than their folder's rule: most open a whole database (their
 # fixtures call OpenAllData); the links' dialog tests start the whole program through the
 # frame's probe driver; the calendar's cell view tests read the side bar's month; the probes of
 # the calendar and the address book install the program's services (app/frame/ui); the mail
-# kit's tests use the platform's files.
+# kit's tests use the platform's files; the report layouts' pictures are drawn through the
+# report shell's GDI canvas.
 read -r -d '' TEST_ROWS <<'EOF'
+report/layouts/tests    report/shell/ui
 calendar/tests         app/sidebar app/sidebar/ui app/frame/ui
 links/tests            app/frame/ui
 standins/re_mailp/tests platform

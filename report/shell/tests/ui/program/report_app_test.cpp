@@ -1,0 +1,169 @@
+// The report program's application run in the test process: its start-up over print-data
+// files, the thumbnails it offers, the notice of empty templates, paging and printing. The
+// report program's resources (definitions, thumbnails, toolbar, texts) are linked in.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "report/shell/ui/main_frame.h"
+#include "report/shell/ui/page_view.h"
+#include "report/shell/ui/report_app.h"
+#include "report/shell/ui/report_ids.h"
+#include "testsupport/test_folder.h"
+#include "testsupport/ui/file_printer.h"
+#include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
+
+#ifndef ORVANE_REPORT_SEEDS
+#error ORVANE_REPORT_SEEDS names the folder of print-data samples
+#endif
+
+namespace {
+
+std::string Sample(const char* name) {
+  return ReadWholeFile(std::string(ORVANE_REPORT_SEEDS) + "/" + name);
+}
+
+std::string TempFolder() {
+  char folder[MAX_PATH] = {};
+  GetTempPathA(sizeof folder, folder);
+  return folder;
+}
+
+std::string ShortPath(const std::string& path) {
+  char shortPath[MAX_PATH] = {};
+  DWORD length = GetShortPathNameA(path.c_str(), shortPath, sizeof shortPath);
+  return length > 0 && length < sizeof shortPath ? shortPath : path;
+}
+
+// A file of the temporary folder named as the main program names its print data.
+std::string NewPrintFile(const std::string& bytes) {
+  char path[MAX_PATH] = {};
+  GetTempFileNameA(TempFolder().c_str(), "prw", 0, path);
+  WriteWholeFile(path, bytes);
+  return path;
+}
+
+bool Exists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+CViewSScroll* ViewOf(CPApp& app) {
+  return app.mainWnd() ? static_cast<CViewSScroll*>(app.mainWnd()->view()) : nullptr;
+}
+
+// The application started on the argument text, and closed at the end of the test.
+class ReportAppTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (app_ && app_->mainWnd() && app_->mainWnd()->hwnd()) {
+      DestroyWindow(app_->mainWnd()->hwnd());
+    }
+    if (app_) app_->ExitInstance();
+    app_.reset();
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    DeleteFileA((ProgramFolder() + "Folimo.ini").c_str());
+  }
+  bool Start(const std::string& arguments) {
+    app_ = std::make_unique<CPApp>();
+    app_->Start(GetModuleHandleA(nullptr), arguments.c_str());
+    return app_->InitInstance();
+  }
+  std::vector<std::string> BarNames() {
+    std::vector<std::string> names;
+    CListBar& bar = ViewOf(*app_)->Bar;
+    for (int i = 0; i < bar.ItemCount(); ++i) names.push_back(bar.Item(i).Caption);
+    return names;
+  }
+  std::unique_ptr<CPApp> app_;
+};
+
+TEST_F(ReportAppTest, NoArgumentGivesTheEmptyTemplatesWithTheirNotice) {
+  ASSERT_TRUE(Start(""));
+  ASSERT_EQ(app_->DataFiles.size(), 5u);
+  const char* kinds[] = {"Calendar", "ToDo", "Anniversary", "Planner", "Address Book"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(app_->DataFiles[i]->Name, kinds[i]);
+    ASSERT_EQ(app_->DataFiles[i]->GetRecordCount(), 1);
+  }
+  EXPECT_TRUE(app_->EmptyTemplatesMode);
+  CViewSScroll* view = ViewOf(*app_);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Bar.ItemCount(), 25);
+  EXPECT_EQ(view->NoticeStep, 1);
+  // The notice fades: its counter moves with the timer.
+  int before = view->NoticeCounter;
+  EXPECT_TRUE(PumpMessagesUntil([&] { return view->NoticeCounter > before + 3; }, 5000));
+  SaveWindowShot(app_->mainWnd()->hwnd(), "report_empty_templates");
+}
+
+TEST_F(ReportAppTest, ReadsItsFilesAndDeletesOnlyThoseTheMainProgramMade) {
+  TestFolder folder("folimo");
+  std::string calendar = NewPrintFile(Sample("calendar"));
+  std::string broken = NewPrintFile("Ver 1\r\nName \"Calendar\"\r\ngarbage");
+  std::string outside = folder.File("prwout.tmp");  // a print file, but not in the temporary folder
+  WriteWholeFile(outside, Sample("todo"));
+  std::string tilde = NewPrintFile(Sample("todo"));
+  std::string arguments = ShortPath(calendar) + "  " + ShortPath(broken) + " " +
+                          ShortPath(outside) + " ~" + ShortPath(tilde) + "  ";
+  ASSERT_TRUE(Start(arguments));
+  EXPECT_FALSE(Exists(calendar));
+  EXPECT_FALSE(Exists(broken));  // unreadable, but the main program's: deleted all the same
+  EXPECT_TRUE(Exists(outside));  // read, and kept
+  EXPECT_TRUE(Exists(tilde));    // neither read nor deleted
+  DeleteFileA(tilde.c_str());
+  ASSERT_EQ(app_->DataFiles.size(), 2u);
+  EXPECT_EQ(app_->DataFiles[0]->Name, "Calendar");
+  EXPECT_EQ(app_->DataFiles[1]->Name, "ToDo");
+  EXPECT_FALSE(app_->EmptyTemplatesMode);
+  EXPECT_FALSE(app_->NamedFilesUnreadable);
+  EXPECT_EQ(ViewOf(*app_)->Bar.ItemCount(), 18);
+  EXPECT_EQ(ViewOf(*app_)->NoticeStep, 0);
+}
+
+TEST_F(ReportAppTest, ToDoFirstOffersTheSameReports) {
+  std::string todo = NewPrintFile(Sample("todo"));
+  std::string calendar = NewPrintFile(Sample("calendar"));
+  ASSERT_TRUE(Start(ShortPath(todo) + " " + ShortPath(calendar)));
+  ASSERT_EQ(app_->DataFiles.size(), 2u);
+  EXPECT_EQ(app_->DataFiles[0]->Name, "ToDo");
+  std::vector<std::string> names = BarNames();
+  EXPECT_EQ(names.size(), 18u);
+  EXPECT_EQ(names.front(), "Calendar 2");
+}
+
+TEST_F(ReportAppTest, NamedFilesThatCannotBeReadAreReportedBeforeTheEmptyTemplates) {
+  std::string broken = NewPrintFile("not print data");
+  std::string said;
+  ModalDialogDriver driver([&](HWND box) {
+    said = DescribeDialog(box);
+    PressDialogButton(box, IDOK);
+  });
+  ASSERT_TRUE(Start(ShortPath(broken) + " " + ShortPath(TempFolder() + "prwmissing.tmp")));
+  EXPECT_TRUE(driver.handled());
+  EXPECT_NE(said.find("could not be read"), std::string::npos) << said;
+  EXPECT_TRUE(app_->EmptyTemplatesMode);
+  EXPECT_TRUE(app_->NamedFilesUnreadable);
+  EXPECT_FALSE(Exists(broken));
+}
+
+TEST_F(ReportAppTest, APeriodWithoutRecordsGivesTheEmptyTemplatesWithoutAMessage) {
+  std::string empty = Sample("todo");
+  empty = empty.substr(0, empty.find("\r\n", empty.find("Description")) + 2);
+  std::string file = NewPrintFile(empty);
+  ModalDialogDriver refuseAny([](HWND) { ADD_FAILURE() << "no message was expected"; }, 500);
+  ASSERT_TRUE(Start(ShortPath(file)));
+  PumpMessagesFor(100);
+  EXPECT_FALSE(refuseAny.handled());
+  EXPECT_TRUE(app_->EmptyTemplatesMode);
+  EXPECT_FALSE(app_->NamedFilesUnreadable);
+  EXPECT_FALSE(Exists(file));
+}
+
+}  // namespace

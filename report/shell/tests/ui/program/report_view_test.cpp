@@ -1,0 +1,228 @@
+// The report view over pages of a stand-in report: paging with its enabled states, and printing
+// on the test prefix's file printer (range, collated copies, landscape).
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "report/shell/ui/main_frame.h"
+#include "report/shell/ui/page_view.h"
+#include "report/shell/ui/report_app.h"
+#include "report/shell/ui/report_ids.h"
+#include "testsupport/test_folder.h"
+#include "testsupport/ui/file_printer.h"
+#include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+// Pages of a report: page k (from 1) holds k small black squares in a row, so a printed page
+// can be told from the others by how many it holds.
+class StubSource : public ReportSource {
+ public:
+  StubSource(int pages, int width, int height) : width_(width), height_(height) {
+    report_.Name = "Stub";
+    report_.Icon = 6;
+    for (int k = 1; k <= pages; ++k) {
+      auto page = std::make_unique<CPage>();
+      auto group = std::make_unique<CPageGroup>();
+      for (int i = 0; i < k; ++i) {
+        group->AddField(MakeRectField(200 + 300 * i, 200, 400 + 300 * i, 400, Rgb(0, 0, 0), 0, 0));
+      }
+      page->AddGroup(std::move(group));
+      pages_.push_back(std::move(page));
+    }
+  }
+  int ReportCount() const override { return 1; }
+  const CReport* Report(int index) const override { return index == 0 ? &report_ : nullptr; }
+  bool SelectReport(int index) override { return selected_ = index == 0; }
+  bool HasRendered() const override { return selected_; }
+  int PageCount() const override { return static_cast<int>(pages_.size()); }
+  CPage* Page(int index) override {
+    return index >= 0 && index < PageCount() ? pages_[index].get() : nullptr;
+  }
+  int PaperWidth() const override { return width_; }
+  int PaperHeight() const override { return height_; }
+
+ private:
+  CReport report_;
+  std::vector<std::unique_ptr<CPage>> pages_;
+  int width_, height_;
+  bool selected_ = false;
+};
+
+class StubApp : public CPApp {
+ public:
+  StubApp(int pages, int width, int height) : pages_(pages), width_(width), height_(height) {}
+  bool InitInstance() override {
+    SettingsPath = ProgramFolder() + "Folimo.ini";
+    EmptyTemplatesMode = false;
+    CreatePrinterDC(true);
+    CDocTemplate docTemplate;
+    docTemplate.resourceId = IDR_MAINFRAME;
+    docTemplate.makeDocument = [this] {
+      return std::make_unique<CReportDocument>(
+          std::make_unique<StubSource>(pages_, width_, height_));
+    };
+    docTemplate.makeFrame = [] { return std::make_unique<CMainFrame>(); };
+    docTemplate.makeView = [] { return std::make_unique<CViewSScroll>(); };
+    if (!OnFileNew(docTemplate)) return false;
+    static_cast<CMainFrame*>(mainWnd())->RestorePlacement(SW_SHOWNORMAL);
+    return true;
+  }
+
+ private:
+  int pages_, width_, height_;
+};
+
+class ReportViewTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (app_ && app_->mainWnd() && app_->mainWnd()->hwnd()) {
+      DestroyWindow(app_->mainWnd()->hwnd());
+    }
+    app_.reset();
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    DeleteFileA((ProgramFolder() + "Folimo.ini").c_str());
+  }
+  void Start(int pages, int width = 2100, int height = 2970) {
+    app_ = std::make_unique<StubApp>(pages, width, height);
+    app_->Start(GetModuleHandleA(nullptr), "");
+    ASSERT_TRUE(app_->InitInstance());
+  }
+  CViewSScroll& View() { return *static_cast<CViewSScroll*>(app_->mainWnd()->view()); }
+  void Command(int id) {
+    app_->mainWnd()->RouteCommand(id);
+    app_->mainWnd()->UpdateCmdUI();
+  }
+  bool Enabled(int id) {
+    return SendMessageA(app_->mainWnd()->toolBar(), TB_ISBUTTONENABLED, id, 0) != 0;
+  }
+  std::unique_ptr<StubApp> app_;
+};
+
+TEST_F(ReportViewTest, PagingStopsAtBothEndsAndTheButtonsFollow) {
+  Start(3);
+  app_->mainWnd()->UpdateCmdUI();
+  EXPECT_EQ(View().PageIndex, 0);
+  EXPECT_FALSE(Enabled(ID_PREV_PAGE));
+  EXPECT_TRUE(Enabled(ID_NEXT_PAGE));
+  Command(ID_NEXT_PAGE);
+  EXPECT_TRUE(Enabled(ID_PREV_PAGE));
+  Command(ID_NEXT_PAGE);
+  EXPECT_EQ(View().PageIndex, 2);
+  EXPECT_FALSE(Enabled(ID_NEXT_PAGE));
+  Command(ID_NEXT_PAGE);  // on the last page it stays there
+  EXPECT_EQ(View().PageIndex, 2);
+  HWND frame = app_->mainWnd()->hwnd();
+  ShowWindow(frame, SW_RESTORE);
+  SetWindowPos(frame, nullptr, 0, 0, 760, 760, SWP_NOZORDER);
+  UpdateWindow(frame);
+  SaveWindowShot(frame, "report_view_last_page");
+  for (int i = 0; i < 4; ++i) Command(ID_PREV_PAGE);
+  EXPECT_EQ(View().PageIndex, 0);
+  // A click on the thumbnail starts the report again from its first page.
+  Command(ID_NEXT_PAGE);
+  HWND bar = View().Bar.hwnd();
+  SendMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+  SendMessageA(bar, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return View().PageIndex == 0; }, 3000));
+  EXPECT_EQ(View().Bar.Selected, 1);
+}
+
+TEST_F(ReportViewTest, AReportWithoutPagesDisablesBothButtons) {
+  Start(0);
+  app_->mainWnd()->UpdateCmdUI();
+  EXPECT_FALSE(Enabled(ID_PREV_PAGE));
+  EXPECT_FALSE(Enabled(ID_NEXT_PAGE));
+}
+
+// How many squares each page of a PostScript file fills, in the order printed.
+std::vector<int> SquaresPerPage(const std::string& text) {
+  std::vector<int> pages;
+  std::size_t at = text.find("%%Page:");
+  while (at != std::string::npos) {
+    std::size_t next = text.find("%%Page:", at + 1);
+    std::string page = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    int fills = 0;
+    for (std::size_t f = page.find("\nfill\n"); f != std::string::npos;
+         f = page.find("\nfill\n", f + 1)) {
+      ++fills;
+    }
+    pages.push_back(fills);
+    at = next;
+  }
+  return pages;
+}
+
+// Prints through the print dialog, answered with the copies (and a page range when from > 0);
+// the squares of the pages printed.
+std::vector<int> PrintWith(CFrameWnd* frame, const std::string& output, int copies, int from,
+                           int to) {
+  DeleteFileA(output.c_str());
+  ModalDialogDriver driver([&](HWND dialog) {
+    SetDlgItemInt(dialog, 0x482, copies, FALSE);  // the copies
+    if (from > 0) {
+      CheckRadioButton(dialog, 0x420, 0x422, 0x422);  // a page range
+      SetDlgItemInt(dialog, 0x480, from, FALSE);
+      SetDlgItemInt(dialog, 0x481, to, FALSE);
+    }
+    PressDialogButton(dialog, IDOK);
+  });
+  frame->RouteCommand(ID_REPORT_PRINT);
+  EXPECT_TRUE(driver.handled());
+  return SquaresPerPage(ReadWholeFile(output));
+}
+
+TEST_F(ReportViewTest, PrintsCollatedCopiesOfTheChosenPages) {
+  TestFolder folder("folimo-print");
+  std::string output = folder.File("print.ps");
+  ASSERT_TRUE(UseFilePrinter(UnixPathOf(output)));
+  Start(3);
+  EXPECT_EQ(PrintWith(app_->mainWnd(), output, 2, 0, 0), (std::vector<int>{1, 2, 3, 1, 2, 3}));
+  std::string printed = ReadWholeFile(output);
+  EXPECT_NE(printed.find("%%Title: TP"), std::string::npos) << printed.substr(0, 400);
+  EXPECT_EQ(PrintWith(app_->mainWnd(), output, 1, 2, 3), (std::vector<int>{2, 3}));
+}
+
+TEST_F(ReportViewTest, AWidePaperPrintsInLandscape) {
+  TestFolder folder("folimo-landscape");
+  std::string output = folder.File("print.ps");
+  ASSERT_TRUE(UseFilePrinter(UnixPathOf(output)));
+  Start(1, 2970, 2100);
+  EXPECT_EQ(PrintWith(app_->mainWnd(), output, 1, 0, 0), std::vector<int>{1});
+  std::string printed = ReadWholeFile(output);
+  EXPECT_NE(printed.find("Landscape"), std::string::npos) << printed.substr(0, 600);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportViewTest, APrinterThatCannotWriteStopsThePrintAndSaysSo) {
+  TestFolder folder("folimo-noprint");
+  ASSERT_TRUE(UseFilePrinter(UnixPathOf(folder.File("missing\\folder\\print.ps"))));
+  Start(3);
+  std::string told;
+  std::unique_ptr<ModalDialogDriver> notice;
+  ModalDialogDriver driver([&](HWND dialog) {
+    EnableWindow(dialog, FALSE);  // the next driver answers the message, not this dialog
+    notice = std::make_unique<ModalDialogDriver>([&](HWND box) {
+      told = DescribeDialog(box);
+      PressDialogButton(box, IDOK);
+    });
+    PressDialogButton(dialog, IDOK);
+  });
+  app_->mainWnd()->RouteCommand(ID_REPORT_PRINT);
+  EXPECT_TRUE(driver.handled());
+  ASSERT_TRUE(notice && notice->handled());
+  EXPECT_NE(told.find("Printing failed"), std::string::npos) << told;
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include "report/shell/ui/page_view.h"
+
+#include <cstdio>
+
+#include "report/shell/page_view_geometry.h"
+#include "report/shell/ui/gdi_canvas.h"
+#include "report/shell/ui/report_app.h"
+#include "report/shell/ui/report_ids.h"
+#include "standins/framework/device_context.h"
+
+CViewSScroll::~CViewSScroll() {
+  if (NoticeFont) DeleteObject(NoticeFont);
+}
+
+bool CViewSScroll::EmptyMode() const {
+  CPApp* app = CPApp::Current();
+  return app && app->EmptyTemplatesMode;
+}
+
+int CViewSScroll::OnCreate() {
+  RECT rect = {0, 0, 100, 100};
+  if (!Bar.Create(rect, hwnd(), IDC_REPORT_BAR)) return -1;
+  Bar.SetItemSize(100, 100);
+  return 0;
+}
+
+void CViewSScroll::OnSize(int cx, int cy) {
+  if (Bar.hwnd()) {
+    MoveWindow(Bar.hwnd(), 0, 0, BarWidth, cy, TRUE);
+    InvalidateRect(Bar.hwnd(), nullptr, FALSE);
+  }
+  PageArea = {BarWidth + BarGap, 0, cx, cy};
+  // The page is centred in the area: all of it moves with the size.
+  InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+bool CViewSScroll::OnEraseBkgnd(HDC dc) {
+  RECT gap = {BarWidth, 0, BarWidth + BarGap, PageArea.bottom};
+  FillRect(dc, &PageArea, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  FillRect(dc, &gap, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  return true;
+}
+
+void CViewSScroll::OnInitialUpdate() {
+  if (EmptyMode()) {
+    NoticeStep = 1;
+    SetTimer(hwnd(), kNoticeTimer, 10, nullptr);
+  }
+  ReportSource& source = Document()->source();
+  std::vector<std::string> names;
+  std::vector<int> icons;
+  for (int i = 0; i < source.ReportCount(); ++i) {
+    names.push_back(source.Report(i)->Name);
+    icons.push_back(source.Report(i)->Icon);
+  }
+  Bar.SetItems("IDR_TBMP", "IDR_TBMPS", names, icons);
+  ShowReport(0);
+}
+
+void CViewSScroll::RepaintNow() {
+  RedrawWindow(hwnd(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void CViewSScroll::OnUpdate() {
+  RepaintNow();
+}
+
+void CViewSScroll::ShowReport(int index) {
+  PageIndex = 0;
+  Document()->SelectReport(index);
+}
+
+bool CViewSScroll::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (Bar.hwnd() && reinterpret_cast<HWND>(lParam) == Bar.hwnd()) {
+    HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    ShowReport(LOWORD(wParam) - 1);
+    SetCursor(previous);
+    return true;
+  }
+  return false;
+}
+
+bool CViewSScroll::OnCmdMsg(int id) {
+  switch (id) {
+    case ID_REPORT_PRINT:
+      PrintPages();
+      return true;
+    case ID_PREV_PAGE:
+      OnPrevPage();
+      return true;
+    case ID_NEXT_PAGE:
+      OnNextPage();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CViewSScroll::OnUpdateCmdUI(CCmdUI& ui) {
+  ReportSource& source = Document()->source();
+  switch (ui.id()) {
+    case ID_PREV_PAGE:
+      ui.Enable(PageIndex > 0);
+      return true;
+    case ID_NEXT_PAGE:
+      ui.Enable(source.HasRendered() && PageIndex < source.PageCount() - 1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CViewSScroll::OnNextPage() {
+  ReportSource& source = Document()->source();
+  ++PageIndex;
+  if (source.HasRendered() && PageIndex >= source.PageCount()) {
+    PageIndex = std::max(source.PageCount() - 1, 0);
+  }
+  RepaintNow();
+}
+
+void CViewSScroll::OnPrevPage() {
+  if (PageIndex > 0) --PageIndex;
+  RepaintNow();
+}
+
+void CViewSScroll::OnDraw(HDC dc) {
+  RECT target = PageArea;
+  InflateRect(&target, -40, -40);
+  DrawPage(dc, false, target, PageIndex);
+  DrawGradientBand(dc, PageArea);
+  DrawEmptyNotice(dc);
+  ReportSource& source = Document()->source();
+  if (source.HasRendered()) {
+    std::string format = LoadResourceText(IDS_REPORT_PAGE_COUNTER);
+    char text[96];
+    std::snprintf(text, sizeof text, format.c_str(), PageIndex + 1, source.PageCount());
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    SetBkMode(dc, OPAQUE);
+    RECT area = PageArea;
+    DrawTextA(dc, text, -1, &area, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
+  }
+}
+
+bool CViewSScroll::DrawPage(HDC dc, bool printing, const RECT& target, int page) {
+  if (printing && StartPage(dc) <= 0) return false;
+  ReportSource& source = Document()->source();
+  int width = source.PaperWidth(), height = source.PaperHeight();
+  CPage* shown = source.HasRendered() ? source.Page(page) : nullptr;
+  PageFit fit = FitPage(width, height, {target.left, target.top, target.right, target.bottom},
+                        GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY));
+  if (shown && fit.viewportExtentX > 0 && fit.viewportExtentY > 0) {
+    int saved = SaveDC(dc);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowOrgEx(dc, fit.pageOriginX, fit.pageOriginY, nullptr);
+    SetWindowExtEx(dc, fit.windowExtentX, fit.windowExtentY, nullptr);
+    SetViewportOrgEx(dc, fit.deviceOriginX, fit.deviceOriginY, nullptr);
+    SetViewportExtEx(dc, fit.viewportExtentX, fit.viewportExtentY, nullptr);
+    GdiCanvas canvas(dc, printing);
+    shown->Draw(canvas, 0, 0, width, height);
+    RestoreDC(dc, saved);
+  } else {
+    shown = nullptr;
+  }
+  if (printing) return EndPage(dc) > 0;
+  if (shown) {
+    DrawPageHalo(dc, fit.pixels.left, fit.pixels.top, fit.pixels.right, fit.pixels.bottom);
+  }
+  return true;
+}
+
+void CViewSScroll::DrawPageHalo(HDC dc, int left, int top, int right, int bottom) {
+  for (int i = 1; i <= kHaloSteps; ++i) {
+    int v = FadeGrey(i);
+    CSelectObject pen(dc, CreatePen(PS_SOLID, 1, RGB(v, v, v)));
+    POINT outline[5] = {{left - i, top - i},
+                        {right - 1 + i, top - i},
+                        {right - 1 + i, bottom - 1 + i},
+                        {left - i, bottom - 1 + i},
+                        {left - i, top - i}};
+    Polyline(dc, outline, 5);
+  }
+}
+
+void CViewSScroll::DrawGradientBand(HDC dc, const RECT& rect) {
+  for (int i = 0; i < kBandWidth; ++i) {
+    int v = FadeGrey(i);
+    CSelectObject pen(dc, CreatePen(PS_SOLID, 1, RGB(v, v, v)));
+    MoveToEx(dc, rect.left + i, rect.top, nullptr);
+    LineTo(dc, rect.left + i, rect.bottom);
+  }
+}
+
+void CViewSScroll::DrawEmptyNotice(HDC dc) {
+  if (NoticeStep == 0) return;
+  if (!NoticeFont) {
+    LOGFONTA font = {};
+    font.lfHeight = 20;
+    font.lfWeight = 200;
+    font.lfCharSet = ANSI_CHARSET;
+    font.lfOutPrecision = OUT_STRING_PRECIS;
+    font.lfClipPrecision = CLIP_CHARACTER_PRECIS;
+    font.lfQuality = DRAFT_QUALITY;
+    font.lfPitchAndFamily = 22;
+    lstrcpyA(font.lfFaceName, "Arial");
+    NoticeFont = CreateFontIndirectA(&font);
+  }
+  ColorRef color = NoticeColor(NoticeCounter, NoticeFrom, NoticeTo);
+  CSelectObject font(dc, NoticeFont, false);
+  SetTextColor(dc, color);
+  int oldMode = SetBkMode(dc, TRANSPARENT);
+  RECT area = PageArea;
+  area.top += 10;
+  std::string text = LoadResourceText(IDS_REPORT_EMPTY_NOTICE);
+  DrawTextA(dc, text.c_str(), -1, &area, DT_CENTER | DT_SINGLELINE);
+  SetBkMode(dc, oldMode);
+}
+
+void CViewSScroll::OnTimer(UINT_PTR id) {
+  if (id != kNoticeTimer) return;
+  StepNotice(&NoticeCounter, &NoticeStep);
+  CClientDC window(hwnd());
+  DrawEmptyNotice(window.dc());
+}

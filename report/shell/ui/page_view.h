@@ -1,0 +1,61 @@
+// The report program's one view: the thumbnail bar on the left and, right of it, the selected
+// report's current page scaled to fit, with a grey halo, a shaded band along the bar and a page
+// counter; paging and printing; and, with empty templates, a fading notice.
+#pragma once
+
+#include <windows.h>
+
+#include "report/shell/ui/list_bar.h"
+#include "report/shell/ui/report_document.h"
+#include "standins/framework/framework.h"
+
+class CViewSScroll : public CView {
+ public:
+  ~CViewSScroll() override;
+  void OnInitialUpdate() override;
+  void OnUpdate() override;
+  void OnDraw(HDC dc) override;
+  bool OnCmdMsg(int id) override;
+  bool OnUpdateCmdUI(CCmdUI& ui) override;
+
+  void ShowReport(int index);
+  void OnNextPage();
+  void OnPrevPage();
+  // Draws page n into the target rectangle (device pixels) on the screen or a printer; on a
+  // printer a page is started and ended around it. False when the printer refused the page.
+  bool DrawPage(HDC dc, bool printing, const RECT& target, int page);
+  // The print dialog, then every chosen page once per copy; a failure of the printer stops
+  // the job and tells the user.
+  void PrintPages();
+  void DrawPageHalo(HDC dc, int left, int top, int right, int bottom);
+  void DrawGradientBand(HDC dc, const RECT& rect);
+  void DrawEmptyNotice(HDC dc);
+
+  CReportDocument* Document() const { return static_cast<CReportDocument*>(GetDocument()); }
+  // Whether the view is in empty-templates mode (the application's flag; tests set it).
+  bool EmptyMode() const;
+
+  RECT PageArea = {};
+  CListBar Bar;
+  int BarWidth = 100;
+  int BarGap = 3;
+  int PageIndex = 0;
+  int NoticeStep = 0;
+  int NoticeCounter = 0;
+  COLORREF NoticeFrom = RGB(0, 0, 0);
+  COLORREF NoticeTo = RGB(255, 255, 255);
+  HFONT NoticeFont = nullptr;
+
+ protected:
+  int OnCreate() override;
+  void OnSize(int cx, int cy) override;
+  bool OnEraseBkgnd(HDC dc) override;
+  void OnTimer(UINT_PTR id) override;
+  bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void RepaintNow();
+};
+
+// The view's timer of the notice.
+constexpr UINT_PTR kNoticeTimer = 4;
