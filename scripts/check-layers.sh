@@ -76,7 +76,7 @@ standins/mapi          exchange/ui
 report/shell           platform
 report/layouts         report/shell
 report/shell/ui        shell/common shell/common/ui report/shell
-bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync report/shell
+bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync report/shell report/layouts
 EOF
 
 # Test programs that need more than their folder's rule: most open a whole database (their
@@ -99,6 +99,7 @@ tools/maintenance/tests app/database
 app/home/tests         app/database
 app/search/tests       app/database
 sync/tests             app/database
+report/layouts/tests/ui report/shell/ui
 EOF
 
 # Upward includes let through while they are being removed (folder, the higher folders it
