@@ -29,8 +29,8 @@ TEST(LayoutReferences, EveryListAndAddressReportOfTheSampleDrawsItsReference) {
   DataFileList files = ReadAllFixtures();
   for (const char* report :
        {"Anniversary 5", "Calendar 12", "todo 7", "Anniversary 4", "Planner 1", "todo 6",
-        "Anniversary 1", "todo 2", "todo 1", "Address Book 1", "Address Book 2",
-        "Address Book 3", "Address Book 4", "Address Book 5", "Address Book 6"}) {
+        "Anniversary 1", "todo 2", "todo 1", "Address Book 1", "Address Book 2", "Address Book 3",
+        "Address Book 4", "Address Book 5", "Address Book 6"}) {
     SCOPED_TRACE(report);
     std::vector<std::string> pages = RenderBuiltinReport(report, files);
     EXPECT_FALSE(pages.empty());
