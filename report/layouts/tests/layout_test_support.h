@@ -66,7 +66,7 @@ inline std::vector<std::string> AddressFieldNames() {
 // A contact with the given values by position; the rest empty up to the picture field.
 struct Contact {
   std::vector<std::pair<int, std::string>> values;
-  bool short_ = false;  // only the values given, no trailing empty ones
+  bool onlyGiven = false;  // no values after the last one given
 };
 
 inline std::unique_ptr<CDataFile> AddressBook(const std::vector<Contact>& contacts,
@@ -81,7 +81,7 @@ inline std::unique_ptr<CDataFile> AddressBook(const std::vector<Contact>& contac
     record->SetKind(kKindAddressBook);
     int size = 0;
     for (const auto& value : contact.values) size = std::max(size, value.first + 1);
-    if (!contact.short_) size = std::max(size, data->NFld);
+    if (!contact.onlyGiven) size = std::max(size, data->NFld);
     record->Values.assign(static_cast<std::size_t>(size), "");
     for (const auto& value : contact.values)
       record->Values[static_cast<std::size_t>(value.first)] = value.second;
