@@ -50,3 +50,29 @@ TEST(BuiltinLayouts, EveryReportOfExampleFindsItsEntryAndRenders) {
     ASSERT_NE(doc->GetDocPage(), nullptr) << report.Name;
   }
 }
+
+TEST(BuiltinLayouts, EveryReportOfferedWithoutDataRendersItsVoidRecord) {
+  // No print data: a file of each kind holding one void record stands in.
+  DataFileList files;
+  const struct {
+    const char* name;
+    int kind;
+  } kinds[] = {{"Calendar", kKindCalendar},
+               {"ToDo", kKindToDo},
+               {"Anniversary", kKindAnniversary},
+               {"Planner", kKindPlanner},
+               {"Address Book", kKindAddressBook}};
+  for (const auto& k : kinds) {
+    files.push_back(std::make_unique<CDataFile>());
+    files.back()->Name = k.name;
+    files.back()->Records.push_back(std::make_unique<CDataCalendarTpl>());
+    files.back()->Records.back()->InitVoid(k.kind);
+  }
+  RecordingCanvas measure(true);
+  auto doc = BuiltinDocument(files, &measure, true);
+  ASSERT_EQ(doc->Reports.size(), 25u);
+  for (std::size_t i = 0; i < doc->Reports.size(); ++i) {
+    doc->SelectReport(static_cast<int>(i), 0);
+    ASSERT_NE(doc->GetDocPage(), nullptr) << doc->Reports[i]->Name;
+  }
+}

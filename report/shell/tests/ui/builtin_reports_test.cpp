@@ -18,7 +18,11 @@ TEST(BuiltinReports, LoadInListOrderAndOneBoxPerBrokenDefinition) {
   }
   LayoutRegistry layouts;
   CDocS doc(files, nullptr, layouts, false);
-  LoadBuiltinReports(doc, nullptr, nullptr);
+  {
+    ModalDialogDriver driver([](HWND box) { PressDialogButton(box, IDOK); });
+    LoadBuiltinReports(doc, nullptr, nullptr);
+    EXPECT_FALSE(driver.handled()) << "every built-in definition parses";
+  }
   ASSERT_EQ(doc.Reports.size(), 31u);
   ASSERT_EQ(doc.ListNames.size(), 31u);
   EXPECT_EQ(doc.ListNames[0], "Calendar 2");
