@@ -74,6 +74,7 @@ sample                 platform store/engine store/sections address sections lin
 standins               -
 standins/mapi          exchange/ui
 report/shell           platform
+report/layouts         report/shell
 report/shell/ui        shell/common shell/common/ui report/shell
 bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync report/shell
 EOF

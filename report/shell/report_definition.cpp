@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "report/shell/report_frame.h"
+
 namespace {
 
 bool IsWhite(char c) {
@@ -219,6 +221,9 @@ bool CFrameDefinition::GetIntParam(const std::string& key, int* value) const {
   return scan.Int(value);
 }
 
+CReport::CReport() = default;
+CReport::~CReport() = default;
+
 int CReport::Read(DefinitionStream& in, const std::string& name, int* line, std::string* error) {
   Name = name.substr(0, kDefinitionTextMax);
   std::string text;
@@ -256,7 +261,7 @@ int CReport::Read(DefinitionStream& in, const std::string& name, int* line, std:
       continue;
     }
     if (RestAfter(text, " frame:", kDefinitionTextMax, &rest)) {
-      auto frame = std::make_unique<CFrameDefinition>();
+      auto frame = std::make_unique<CReportFrame>();
       if (frame->Read(in, rest, line, error) != 0) return 1;
       Frames.push_back(std::move(frame));
       continue;

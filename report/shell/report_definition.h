@@ -45,6 +45,8 @@ struct PaperFormat {
 
 using FrameParams = std::map<std::string, std::string>;
 
+class CReportFrame;  // the frame with its layout context: report_frame.h
+
 // A frame of a report as its definition gives it: the data kind, position and size in per
 // mille of the printable rectangle, and its keys.
 class CFrameDefinition {
@@ -60,6 +62,11 @@ class CFrameDefinition {
 
 class CReport {
  public:
+  CReport();
+  CReport(const CReport&) = delete;
+  CReport& operator=(const CReport&) = delete;
+  virtual ~CReport();
+
   int Read(DefinitionStream& in, const std::string& name, int* line, std::string* error);
 
   std::string Name;
@@ -69,7 +76,7 @@ class CReport {
   int TimeSpan = 0;
   std::array<PaperFormat, kMaxPaperFormats> PaperFormats;
   int PaperCount = 0;
-  std::vector<std::unique_ptr<CFrameDefinition>> Frames;
+  std::vector<std::unique_ptr<CReportFrame>> Frames;
 };
 
 // Whether a report is offered: every frame's kind names a loaded data file exactly; with no

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "report/shell/report_definition.h"
+#include "report/shell/report_frame.h"
 
 namespace {
 
