@@ -109,8 +109,7 @@ class ReportRun {
           line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
         continue;
       PageRect r;
-      if (std::sscanf(line.c_str(), "text %d,%d,%d,%d", &r.left, &r.top, &r.right, &r.bottom) ==
-          4)
+      if (std::sscanf(line.c_str(), "text %d,%d,%d,%d", &r.left, &r.top, &r.right, &r.bottom) == 4)
         return r;
     }
     return std::nullopt;

@@ -25,7 +25,7 @@ CDataCalendarTpl& Project(CDataFile& file, const CDateTime& start, const CDateTi
   return project;
 }
 
-std::string Rgb(ColorRef color) {
+std::string RgbText(ColorRef color) {
   return "rgb(" + std::to_string(RedOf(color)) + "," + std::to_string(GreenOf(color)) + "," +
          std::to_string(BlueOf(color)) + ")";
 }
@@ -33,7 +33,7 @@ std::string Rgb(ColorRef color) {
 // The rectangles filled in this colour on page 0, in drawing order.
 std::vector<PageRect> Fills(const ReportRun& run, ColorRef color) {
   std::vector<PageRect> rects;
-  std::string tail = " " + Rgb(color);
+  std::string tail = " " + RgbText(color);
   for (const std::string& line : run.Lines(0)) {
     PageRect r;
     if (line.rfind("fill ", 0) == 0 && line.find(tail) != std::string::npos &&
@@ -141,7 +141,9 @@ TEST(PlannerTimeline, ColumnsFollowTheLatestMonthStart) {
     std::vector<PageRect> band = Fills(run, kBar);
     ASSERT_EQ(band.size(), 2u);
     EXPECT_EQ(band[1].Width(), width);
-    if (c.year == 2004) EXPECT_EQ(band[1].left, 457 + 36 * width);
+    if (c.year == 2004) {
+      EXPECT_EQ(band[1].left, 457 + 36 * width);
+    }
   }
 }
 
