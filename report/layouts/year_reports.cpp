@@ -6,11 +6,131 @@
 #include <string>
 
 #include "report/layouts/layout_entries.h"
+#include "report/layouts/list_pages.h"
+#include "report/layouts/list_rows.h"
 #include "report/layouts/planner_chart.h"
 #include "report/shell/rect_grid.h"
 #include "report/shell/report_frame.h"
 
 namespace {
+
+// ---- Calendar 11: the calendar year overview ----
+
+constexpr ColorRef kCalendar11Palette[] = {Rgb(0, 0, 0),       Rgb(189, 205, 229),
+                                           Rgb(213, 219, 228), Rgb(252, 247, 238),
+                                           Rgb(149, 174, 211), Rgb(255, 255, 255)};
+const ListRowStyle kCalendar11ToDoRows = {60, 0.01, 1.0, 0.9, kShowStart, "MM.dd.yy"};
+
+bool IsAllDayRecord(const CDataCalendarTpl& record) {
+  return record.IsAllDay();
+}
+bool IsTimedRecord(const CDataCalendarTpl& record) {
+  return !record.IsAllDay();
+}
+
+int CountWaiting(const CDataFile& file, bool (*accept)(const CDataCalendarTpl&)) {
+  int count = 0;
+  for (const auto& record : file.Records) count += !record->IsPlaced() && accept(*record);
+  return count;
+}
+
+// The calendar panel: the all-day appointments, then under them the timed ones (date and text
+// only); once a row does not fit the panel takes no more on this page. The first record
+// handled gives the row dates.
+int FillCalendar11List(CReportFrame& frame, const PageRect& rect, RowDates* dates) {
+  CDataFile& data = *frame.Data;
+  const int allDayWaiting = CountWaiting(data, IsAllDayRecord);
+  RowDates allDayDates;
+  int placed = FillListRows(kCalendar11Rows, data, *frame.CurrentPage, frame.PrinterDC, rect,
+                            allDayDates, IsAllDayRecord);
+  if (allDayWaiting > 0) *dates = allDayDates;
+  if (placed < allDayWaiting) return placed;
+  const bool timedWaiting = CountWaiting(data, IsTimedRecord) > 0;
+  ListRowStyle timed = kCalendar11Rows;
+  timed.showFlags = kShowDate;
+  RowDates timedDates;
+  placed += FillListRows(timed, data, *frame.CurrentPage, frame.PrinterDC, rect, timedDates,
+                         IsTimedRecord, placed);
+  if (allDayWaiting == 0 && timedWaiting) *dates = timedDates;
+  return placed;
+}
+
+// The to-do panel: the items of the file named "ToDo"; their first handled item gives the row
+// dates anew.
+int FillCalendar11ToDo(CReportFrame& frame, CDataFile* toDo, const PageRect& rect,
+                       RowDates* dates) {
+  if (!toDo) return 0;
+  auto any = [](const CDataCalendarTpl&) { return true; };
+  const bool waiting = CountWaiting(*toDo, any) > 0;
+  RowDates toDoDates;
+  int placed = FillListRows(kCalendar11ToDoRows, *toDo, *frame.CurrentPage, frame.PrinterDC, rect,
+                            toDoDates);
+  if (waiting) *dates = toDoDates;
+  return placed;
+}
+
+void AddPanelEdges(CPageGroup& group, const CMRect& panel, ColorRef color) {
+  auto edge = [&](double x1, double y1, double x2, double y2, int width) {
+    PagePoint from = panel.MapPoint(x1, y1);
+    PagePoint to = panel.MapPoint(x2, y2);
+    group.AddField(MakeLineField(from.x, from.y, to.x, to.y, 0, width, color));
+  };
+  edge(0, 0, 0, 1.0, 3);
+  edge(0, 0, 1.0, 0, 3);
+  edge(0, 1.0, 1.0, 1.0, 3);
+  edge(1.0, 0, 1.0, 1.0, 1);
+}
+
+void AddHeading(CPageGroup& group, const char* text, const PageRect& panel, int interiorTop,
+                ColorRef color) {
+  auto field =
+      MakeTextField(text, panel.left, panel.top, panel.right, interiorTop, color, kDefaultFace,
+                    TruncateToUnit((interiorTop - panel.top) * 0.9), 700, 0, 0);
+  field->SetFormat(0x25);
+  group.AddField(std::move(field));
+}
+
+int BuildCalendar11Page(CReportFrame& frame, CDataFile* toDo) {
+  CMRect f(frame.FrameRect.Truncated());
+  CMRect calendarPanel(f.MapRect(0.02, 0.15, 0.4, 0.98));
+  CMRect toDoPanel(f.MapRect(0.42, 0.15, 0.8, 0.98));
+  auto owned = std::make_unique<CPageGroup>();
+  CPageGroup& group = *owned;
+  AddOrnament(group, frame, f.Width());
+  frame.CurrentPage->AddGroup(std::move(owned));
+
+  // The interiors keep the panels' inner sides: no border along the gap between them.
+  CMRect calendarInside(calendarPanel.InsetByHeight(0.03));
+  calendarInside.right = calendarPanel.right;
+  CMRect toDoInside(toDoPanel.InsetByHeight(0.03));
+  toDoInside.left = toDoPanel.left;
+  for (const PageRect* fill : {&calendarPanel, &calendarInside, &toDoPanel, &toDoInside}) {
+    ColorRef color = frame.Colors[fill == &calendarPanel || fill == &toDoPanel ? 4 : 3];
+    group.AddField(MakeRectField(fill->left, fill->top, fill->right, fill->bottom, color, 0, 0));
+  }
+  PageRect word = calendarInside.MapRect(0, 0, 1.0, 0.03);
+  auto planner =
+      MakeTextField("PLANNER", word.left, word.top, word.right, word.bottom, Rgb(255, 255, 255),
+                    kDefaultFace, TruncateToUnit(calendarPanel.Height() * 0.025), 400, 0, 0);
+  planner->SetFormat(0x25);
+  group.AddField(std::move(planner));
+
+  RowDates dates;
+  int placed = FillCalendar11List(frame, calendarInside.MapRect(0, 0, 0.98, 1.0), &dates);
+  placed += FillCalendar11ToDo(frame, toDo, toDoInside.MapRect(0.02, 0, 1.0, 1.0), &dates);
+
+  AddPanelEdges(group, calendarPanel, frame.Colors[0]);
+  AddPanelEdges(group, toDoPanel, frame.Colors[0]);
+  std::string year = dates.FirstRowDate.FormatDate("yyyy");
+  group.AddField(MakeTextFieldPt(year.c_str(), f.MapPoint(0.05, 0), f.MapPoint(0.95, 1.0),
+                                 frame.Colors[1], kDefaultFace, TruncateToUnit(f.Height() * 0.15),
+                                 400, 0, 0));
+  AddHeading(group, "CALENDAR", calendarPanel, calendarInside.top, frame.Colors[5]);
+  AddHeading(group, "TODO", toDoPanel, toDoInside.top, frame.Colors[5]);
+  return placed;
+}
+
+// ---- Planner 2: the planner time line ----
 
 constexpr const char kTimelineFace[] = "Tahoma";
 constexpr ColorRef kWeekdayCell = Rgb(220, 220, 255);
@@ -126,7 +246,17 @@ int BuildPlanner2Page(CReportFrame& frame) {
 
 }  // namespace
 
-void LayoutCalendar11(CReportFrame&) {}
+// Pages until every appointment and every item of the file named "ToDo" is placed.
+void LayoutCalendar11(CReportFrame& frame) {
+  CDataFile* toDo = frame.FindToDoFile();
+  frame.StartLayout();
+  if (toDo) toDo->ResetPlaced();
+  for (std::size_t i = 0; i < std::size(kCalendar11Palette); ++i)
+    frame.Colors[i] = kCalendar11Palette[i];
+  PageLoopRecords both;
+  both.Also = toDo;
+  frame.RunRecordPages([toDo](CReportFrame& f) { return BuildCalendar11Page(f, toDo); }, both);
+}
 
 // One page, whatever the file holds: the chart places no record.
 void LayoutPlanner2(CReportFrame& frame) {

@@ -179,4 +179,76 @@ TEST(PlannerTimeline, EmptyTemplatesChartTheCurrentYear) {
                        run.CountLinesContaining(0, "rgb(255,220,220)"));  // day cells only
 }
 
+// Calendar 11 on A4: the calendar panel 90, 516, 850, 2815 with its interior 159, 585, 850,
+// 2746, the to-do panel 890, 516, 1650, 2815 with 890, 585, 1581, 2746; rows of 36 from 585.
+TEST(YearOverview, PanelsAndRows) {
+  ReportRun run;
+  CDataFile& calendar = run.AddFile("Calendar");
+  CDataFile& toDo = run.AddFile("ToDo");
+  for (int i = 0; i < 61; ++i)
+    ReportRun::Appointment(calendar, At(2003, 4, 1 + i / 10, 9, i % 10),
+                           "appt " + std::to_string(i));
+  ReportRun::Appointment(calendar, At(2003, 5, 1), "holiday", true);
+  for (int i = 0; i < 3; ++i)
+    ReportRun::Add(toDo, kKindToDo, At(2003, 4, 2 + i), "task " + std::to_string(i));
+  ASSERT_EQ(run.Render("tcal11"), 2);
+  EXPECT_EQ(Fills(run, Rgb(149, 174, 211)),
+            (std::vector<PageRect>{{90, 516, 850, 2815}, {890, 516, 1650, 2815}}));
+  EXPECT_EQ(Fills(run, Rgb(252, 247, 238)),
+            (std::vector<PageRect>{{159, 585, 850, 2746}, {890, 585, 1581, 2746}}));
+  // The all-day appointment first, though it starts last; then 59 timed ones.
+  auto holiday = run.TextEnding(0, "All day  holiday");
+  ASSERT_TRUE(holiday);
+  EXPECT_EQ(holiday->top, 585);
+  auto first = run.TextEnding(0, "  appt 0");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->top, 621);
+  EXPECT_EQ(run.TextEnding(0, "  appt 58")->bottom, 2745);
+  EXPECT_EQ(run.CountLinesContaining(0, "appt "), 59);
+  EXPECT_EQ(run.CountLinesContaining(1, "appt "), 2);
+  EXPECT_EQ(run.CountLinesContaining(0, "task "), 3);
+  auto task = run.TextEnding(0, "task 0");
+  ASSERT_TRUE(task);
+  EXPECT_EQ(task->top, 585);
+  // The second page still draws the empty to-do panel with its heading.
+  EXPECT_EQ(run.Texts(1, "TODO").size(), 1u);
+  EXPECT_EQ(run.Texts(1, "CALENDAR").size(), 1u);
+}
+
+// A page whose all-day appointments fill the panel shows no timed one; pages go on while
+// either file holds an item, and the year is that of the page's first to-do item when it has
+// one.
+TEST(YearOverview, PagesUntilBothFilesArePlaced) {
+  ReportRun run;
+  CDataFile& calendar = run.AddFile("Calendar");
+  CDataFile& toDo = run.AddFile("ToDo");
+  ReportRun::Appointment(calendar, At(2003, 12, 1, 8), "early timed");
+  for (int i = 0; i < 60; ++i)
+    ReportRun::Appointment(calendar, At(2003, 12, 2), "holiday " + std::to_string(i), true);
+  for (int i = 0; i < 130; ++i)
+    ReportRun::Add(toDo, kKindToDo, At(2004, 1, 1), "task " + std::to_string(i));
+  ASSERT_EQ(run.Render("tcal11"), 3);
+  EXPECT_EQ(run.CountLinesContaining(0, "holiday "), 60);
+  EXPECT_EQ(run.CountLinesContaining(0, "early timed"), 0);
+  EXPECT_EQ(run.CountLinesContaining(1, "early timed"), 1);
+  EXPECT_EQ(run.CountLinesContaining(2, "task "), 10);
+  for (int page = 0; page < 3; ++page) EXPECT_EQ(run.Texts(page, "2004").size(), 1u) << page;
+}
+
+// Only a file named exactly "ToDo" fills the to-do panel.
+TEST(YearOverview, ToDoFileByItsExactName) {
+  for (const char* name : {"todo", "To Do"}) {
+    SCOPED_TRACE(name);
+    ReportRun run;
+    CDataFile& calendar = run.AddFile("Calendar");
+    CDataFile& toDo = run.AddFile(name);
+    ReportRun::Appointment(calendar, At(2003, 12, 30, 9), "appointment");
+    for (int i = 0; i < 70; ++i)
+      ReportRun::Add(toDo, kKindToDo, At(2004, 1, 2), "task " + std::to_string(i));
+    ASSERT_EQ(run.Render("tcal11"), 1);
+    EXPECT_EQ(run.CountLinesContaining(0, "task "), 0);
+    EXPECT_EQ(run.Texts(0, "2003").size(), 1u);
+  }
+}
+
 }  // namespace
