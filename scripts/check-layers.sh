@@ -76,7 +76,7 @@ standins/mapi          exchange/ui
 report/shell           platform
 report/layouts         report/shell
 report/shell/ui        shell/common shell/common/ui report/shell
-bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync report/shell
+bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync report/shell report/layouts
 EOF
 
 # Test programs that need more than their folder's rule: most open a whole database (their
