@@ -70,7 +70,7 @@ tools/quickentry       platform store/engine store/sections shell/frame exchange
 tools/quickentry/ui    store/engine shell/common shell/common/ui shell/frame shell/frame/ui tools/quickentry
 connectors/quillet     store/records
 connectors/quillet/ui  store/records connectors/quillet
-sample                 platform store/engine store/sections address sections links app/database shell/frame
+sample                 platform store/engine store/sections address sections links exchange app/database shell/frame
 standins               -
 standins/mapi          exchange/ui
 report/shell           platform

@@ -20,12 +20,13 @@ char Lower(char c) {
 
 // A decimal integer the way the C library's base-10 conversion reads it: leading blanks, an
 // optional sign, digits. Without a digit the field becomes 0 and the text stays where it was.
-// False for a number outside the signed 32-bit range.
-bool ReadNumber(const char** text, std::uint16_t* field) {
+// False for a number outside the signed 32-bit range. The number as read goes to *read.
+bool ReadNumber(const char** text, std::uint16_t* field, std::int64_t* read) {
   const char* at = *text;
   while (IsBlank(*at)) ++at;
   bool negative = *at == '-';
   if (*at == '-' || *at == '+') ++at;
+  *read = 0;
   if (!IsDigit(*at)) {
     *field = 0;
     return true;
@@ -39,6 +40,7 @@ bool ReadNumber(const char** text, std::uint16_t* field) {
   if (negative) value = -value;
   if (value > std::numeric_limits<std::int32_t>::max()) return false;
   *field = static_cast<std::uint16_t>(value);  // the low 16 bits
+  *read = value;
   *text = at;
   return true;
 }
@@ -79,7 +81,11 @@ bool ScanPicture(const char* picture, const char* text, bool date, Scan* scan) {
     std::size_t run = 0;
     while (p[run] == letter) ++run;
     if (std::uint16_t* field = FieldOf(letter, date, &scan->fields)) {
-      if (!ReadNumber(&t, field)) return false;
+      std::int64_t read = 0;
+      if (!ReadNumber(&t, field, &read)) return false;
+      // The month stands first: a number that can be no month is a day written first
+      // ("15/4/2003") or damage, and either would put the date in another year.
+      if (date && letter == 'M' && (read < 0 || read > 12)) return false;
       p += run;
     } else if (!date && letter == 't') {
       char marker = Lower(*t);

@@ -12,8 +12,9 @@
 //      returns how many records it placed on that page (marking each with SetPlaced, or with
 //      CDataCalendarTpl::LayoutText, which marks it). A layout that builds exactly one page
 //      takes it with TakeNextPage() and runs no loop.
-//   Pages are taken only through TakeNextPage and TakeBackPage, never by index: a second data
-//   file of the same kind is laid out after the first one's pages.
+//   Pages holds the layout's own pages from page 0; Render then lays them over the report's
+//   pages after those of the frame's earlier files, so a second data file of the same kind
+//   follows the first one's pages instead of printing over them.
 // Texts are measured on PrinterDC (may be null: then nothing is measured). Dates: CDateTime.
 // Mini months: DrawMiniMonth, DrawMiniMonthRow, DrawMiniMonthColumn.
 #pragma once

@@ -42,10 +42,14 @@ TEST(DateTime, ParsesDatesLenientlyInThePrintDataPicture) {
       {"1/2147483648/2003", 1, "2000-6-15"},
       {"abc", 0, "2000-0-15"},  // no digit: 0 and the text stays
       {"", 0, "2000-0-15"},
-      {"13/0/0", 0, "0-13-0"},
-      {"-1/5/2003", 0, "2003-65535-5"},  // the low 16 bits of every number
-      {"70000/1/2000", 0, "2000-4464-1"},
-      {"2147483647/1/1", 0, "1-65535-1"},
+      // A month number above 12 or below 0 fails: the day was written first, or the file is
+      // damaged.
+      {"15/4/2003", 1, "2000-6-15"},
+      {"13/0/0", 1, "2000-6-15"},
+      {"-1/5/2003", 1, "2000-6-15"},
+      {"65537/5/2003", 1, "2000-6-15"},  // not January by its low 16 bits
+      {"2147483647/1/1", 1, "2000-6-15"},
+      {"12/70000/1", 0, "1-12-4464"},  // day and year keep the low 16 bits
   };
   for (const Case& c : cases) {
     CDateTime value = MakeDate(2000, 6, 15, 10, 30);
