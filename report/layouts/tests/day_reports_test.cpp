@@ -3,10 +3,13 @@
 // and that no page is left over at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "report/layouts/tests/day_year_fixture.h"
+#include "report/layouts/tests/layout_fixture.h"
 
 namespace {
 
@@ -275,6 +278,64 @@ TEST(DayPages, NoEmptyPageAfterTheLastDay) {
     ReportRun::Appointment(calendar, At(2003, 4, 16, 7, 0), "too early");
     ReportRun::Appointment(calendar, At(2003, 4, 16, 20, 0), "too late");
     EXPECT_EQ(run.Render(definition), 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// How many drawn texts end with the record's text, over all pages.
+int TimesDrawn(const std::vector<std::string>& pages, const std::string& text) {
+  std::string tail = QuoteDrawingText(text).substr(1) + "\n";
+  int count = 0;
+  for (const std::string& page : pages) {
+    for (std::size_t at = page.find(tail); at != std::string::npos; at = page.find(tail, at + 1))
+      ++count;
+  }
+  return count;
+}
+
+bool InHours(const CDataCalendarTpl& record) {
+  return !record.IsAllDay() && record.Start.Hour() >= 8 && record.Start.Hour() < 19;
+}
+
+// On the print data of "Example" every appointment that has a place is printed exactly once
+// (and nothing else is); Calendar 1 and 2 also print each to-do item of a day with an
+// appointment once.
+TEST(DayPages, ExamplePrintsEveryPlaceableRecordOnce) {
+  DataFileList files = ReadAllFixtures();
+  const CDataFile& calendar = *files[0];
+  const CDataFile& toDo = *files[1];
+  struct Case {
+    const char* report;
+    bool allDay;
+    bool toDos;
+  };
+  for (const Case& c : {Case{"Calendar 1", true, true}, Case{"Calendar 2", true, true},
+                        Case{"Calendar 3", false, false}, Case{"Calendar 4", false, false}}) {
+    SCOPED_TRACE(c.report);
+    std::vector<std::string> pages = RenderBuiltinReport(c.report, files);
+    ASSERT_FALSE(pages.empty());
+    std::map<std::string, int> expected;
+    std::vector<CDateTime> days;
+    for (const auto& record : calendar.Records) {
+      bool printed = InHours(*record) || (c.allDay && record->IsAllDay());
+      expected[record->Text] += printed ? 1 : 0;
+      CDateTime day(record->Start);
+      day.SetTime(0, 0, 0);
+      if (printed && (days.empty() || !days.back().IsEqual(day))) days.push_back(day);
+    }
+    for (const auto& item : toDo.Records) {
+      CDateTime day(item->Start);
+      day.SetTime(0, 0, 0);
+      bool onADay =
+          std::any_of(days.begin(), days.end(), [&](const CDateTime& d) { return d.IsEqual(day); });
+      expected[item->Text] += c.toDos && onADay ? 1 : 0;
+    }
+    for (const auto& [text, times] : expected) EXPECT_EQ(TimesDrawn(pages, text), times) << text;
+    EXPECT_GE(pages.size(), days.size());
+    for (const std::string& page : pages) EXPECT_FALSE(page.empty());
   }
 }
 

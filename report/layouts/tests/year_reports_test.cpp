@@ -2,11 +2,14 @@
 // progress bars of its cells, the legend, hostile spans) and Calendar 11's two panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "report/layouts/tests/day_year_fixture.h"
+#include "report/layouts/tests/layout_fixture.h"
 
 namespace {
 
@@ -249,6 +252,48 @@ TEST(YearOverview, ToDoFileByItsExactName) {
     EXPECT_EQ(run.CountLinesContaining(0, "task "), 0);
     EXPECT_EQ(run.Texts(0, "2003").size(), 1u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// "Example": Calendar 11 prints every appointment and every to-do item once; Planner 2 charts
+// 2003 on one page with a legend entry for each project.
+TEST(YearOverview, ExamplePrintsEveryAppointmentAndItemOnce) {
+  DataFileList files = ReadAllFixtures();
+  std::vector<std::string> pages = RenderBuiltinReport("Calendar 11", files);
+  ASSERT_FALSE(pages.empty());
+  for (int file : {0, 1}) {
+    std::map<std::string, int> expected;
+    for (const auto& record : files[file]->Records) ++expected[record->Text];
+    for (const auto& [text, times] : expected) {
+      std::string tail = QuoteDrawingText(text).substr(1) + "\n";
+      int drawn = 0;
+      for (const std::string& page : pages)
+        for (std::size_t at = page.find(tail); at != std::string::npos;
+             at = page.find(tail, at + 1))
+          ++drawn;
+      EXPECT_EQ(drawn, times) << text;
+    }
+  }
+}
+
+TEST(PlannerTimeline, ExampleChartsItsProjectsOf2003) {
+  DataFileList files = ReadAllFixtures();
+  std::vector<std::string> pages = RenderBuiltinReport("Planner 2", files);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_NE(pages[0].find("\"Planner 2003\""), std::string::npos);
+  int projects = 0;
+  for (const auto& record : files[3]->Records) projects += !record->IsVoid();
+  int legend = 0;
+  for (std::size_t at = pages[0].find("\"Tahoma\" 39 400"); at != std::string::npos;
+       at = pages[0].find("\"Tahoma\" 39 400", at + 1))
+    ++legend;
+  EXPECT_EQ(legend, std::min(projects, 18));
+  EXPECT_GT(projects, 0);
+  // Bands and progress bars are drawn in list order, after the day cells.
+  EXPECT_NE(pages[0].find("fill "), std::string::npos);
 }
 
 }  // namespace
