@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report/layouts/tests/day_year_fixture.h"
+#include "report/layouts/tests/layout_fixture.h"
 #include "report/shell/ui/page_bitmap.h"
 
 namespace {
@@ -120,6 +121,34 @@ TEST(DayYearPictures, PlannerTwoChart) {
   EXPECT_EQ(picture.AtUnits(457 + 66 * 16 + 33, 380 + 20), RGB(120, 0, 0)) << "progress bar";
   EXPECT_EQ(picture.AtUnits(457 + 66 * 16 + 33, 380 + 80), RGB(220, 220, 255)) << "the cell";
   EXPECT_LT(DifferingShare(picture.bitmap, "planner2.bmp", 40), 0.01);
+}
+
+// The first page of each over the print data of "Example", as the report program shows it.
+TEST(DayYearPictures, ExamplePages) {
+  DataFileList files = ReadAllFixtures();
+  RecordingCanvas measure(true);
+  auto doc = BuiltinDocument(files, &measure);
+  struct Case {
+    const char* report;
+    int width, height;
+    const char* reference;
+  };
+  for (const Case& c : {Case{"Calendar 1", 2100, 2970, "example_calendar1.bmp"},
+                        Case{"Planner 2", 2970, 2100, "example_planner2.bmp"}}) {
+    SCOPED_TRACE(c.report);
+    int index = -1;
+    for (std::size_t i = 0; i < doc->Reports.size(); ++i)
+      if (doc->Reports[i]->Name == c.report) index = static_cast<int>(i);
+    ASSERT_GE(index, 0);
+    doc->SelectReport(index, 0);
+    ASSERT_GT(doc->GetDocPage()->GetPageCount(), 0);
+    Picture picture(c.width, c.height);
+    RECT device{0, 0, picture.bitmap.Width(), picture.bitmap.Height()};
+    picture.bitmap.DrawPage(*doc->GetDocPage()->GetPage(0), picture.page, device, false);
+    SaveShot(picture.bitmap,
+             std::string("report_example_") + (c.report[0] == 'C' ? "calendar1" : "planner2"));
+    EXPECT_LT(DifferingShare(picture.bitmap, c.reference, 40), 0.01);
+  }
 }
 
 }  // namespace
