@@ -108,10 +108,11 @@ void QuarterWindow(const CDateTime& day, int hour, int quarter, CDateTime* from,
 }
 
 // Lays out the first waiting timed appointment that starts in the quarter, as a group of its
-// own on the page, and tells whether another one waits there. With voidCounts a void record
-// met on the way is marked placed and counted too.
+// own on the page, and tells whether another one waits there. A void record of the day (the
+// placeholder of an empty data file) is marked placed and counted at the first quarter, at
+// whatever time it stands, so that the empty template still gets its page.
 int PlaceQuarter(CReportFrame& frame, const PageDay& day, int hour, int quarter,
-                 const PageRect& rect, int fontHeight, bool voidCounts, bool* more) {
+                 const PageRect& rect, int fontHeight, bool* more) {
   CDateTime from;
   CDateTime to;
   QuarterWindow(day.date, hour, quarter, &from, &to);
@@ -121,7 +122,7 @@ int PlaceQuarter(CReportFrame& frame, const PageDay& day, int hour, int quarter,
   *more = false;
   for (int i = day.records.begin; i < day.records.end; ++i) {
     CDataCalendarTpl& record = *data.GetRecord(i);
-    if (voidCounts && record.IsVoid() && !record.IsPlaced()) {
+    if (record.IsVoid() && !record.IsPlaced()) {
       record.SetPlaced();
       ++placed;
       continue;
@@ -242,7 +243,7 @@ int FillQuarters(CReportFrame& frame, CPageGroup& group, CMRect items, CMRect la
     if (q < 3) AddLine(group, item.MapPoint(0, 1.0), item.MapPoint(1.0, 1.0), 2, frame.Colors[15]);
     bool more = false;
     placed += PlaceQuarter(frame, day, hour, q, item.MapRect(0.01, 0, 1.0, 1.0),
-                           Trunc(fontFactor * item.Height()), false, &more);
+                           Trunc(fontFactor * item.Height()), &more);
     if (more) frame.Unplaced = 0;
   }
   return placed;
@@ -535,7 +536,7 @@ int FillHourOnlyRow(CReportFrame& frame, CPageGroup& group, const PageRect& rowR
     PageRect item = CutRect(x0, top, swatches ? itemsEnd : x0 + 0.78 * w, bottom);
     bool more = false;  // a further appointment waits for a further page of the day
     placed += PlaceQuarter(frame, day, hour, q, item,
-                           Trunc((swatches ? 0.7 : 0.9) * (bottom - top)), true, &more);
+                           Trunc((swatches ? 0.7 : 0.9) * (bottom - top)), &more);
   }
   return placed;
 }

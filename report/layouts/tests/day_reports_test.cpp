@@ -257,6 +257,24 @@ TEST(DayPages, ClockMarkPagesStripeOddHours) {
   EXPECT_EQ(run.CountLinesContaining(0, "ellipse "), 3);
 }
 
+// With no print data the void record of the empty file gives one empty page for its day on
+// every day layout, also when it was made out of hours.
+TEST(DayPages, TheVoidRecordGetsOneEmptyPage) {
+  for (const char* definition : {"tcal01", "tcal02", "tcal03", "tcal04"}) {
+    for (int hour : {10, 21}) {
+      SCOPED_TRACE(std::string(definition) + " at " + std::to_string(hour));
+      ReportRun run;
+      CDataFile& calendar = run.AddFile("Calendar");
+      calendar.Records.push_back(std::make_unique<CDataCalendarTpl>());
+      calendar.Records.back()->InitVoid(kKindCalendar);
+      calendar.Records.back()->Start.SetTime(hour, 5, 0);
+      ASSERT_EQ(run.Render(definition), 1);
+      EXPECT_EQ(run.CountLinesContaining(0, kVoidText), 0);
+      EXPECT_EQ(run.CountLinesContaining(0, "\"Day\""), 1);
+    }
+  }
+}
+
 // The last day leaves no empty page behind: neither when its to-do pane is exactly full while
 // the to-do file goes on, nor when its appointments are all out of hours.
 TEST(DayPages, NoEmptyPageAfterTheLastDay) {
