@@ -99,6 +99,7 @@ tools/maintenance/tests app/database
 app/home/tests         app/database
 app/search/tests       app/database
 sync/tests             app/database
+report/layouts/tests/ui report/shell/ui
 EOF
 
 # Upward includes let through while they are being removed (folder, the higher folders it

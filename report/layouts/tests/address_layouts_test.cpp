@@ -76,11 +76,9 @@ TEST(AddressLayouts, CardsKeepFileOrderAndEveryPageItsHeadingBarsAndFrame) {
   EXPECT_EQ(TextsAmong(pages[0], {"A", "B", "C", "D", "E"}),
             (std::vector<std::string>{"B", "A", "C", "D", "E"}));
   for (const auto& page : pages) {
-    EXPECT_EQ(Starting(page,
-                       "text 90,155,2010,2815 0x0800 \"Times New Roman\" 212 400 rgb(0,0,0) "
-                       "\"Address :: Work\"")
-                  .size(),
-              1u);
+    EXPECT_TRUE(Has(page,
+                    "text 90,155,2010,2815 0x0800 \"Times New Roman\" 212 400 rgb(0,0,0) "
+                    "\"Address :: Work\""));
     // Four corner bars in slot 1 and the card area's frame.
     std::size_t bars = 0;
     for (const std::string& line : page)

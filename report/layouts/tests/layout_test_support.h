@@ -66,7 +66,7 @@ inline std::vector<std::string> AddressFieldNames() {
 // A contact with the given values by position; the rest empty up to the picture field.
 struct Contact {
   std::vector<std::pair<int, std::string>> values;
-  bool short_ = false;  // only the values given, no trailing empty ones
+  bool onlyGiven = false;  // no values after the last one given
 };
 
 inline std::unique_ptr<CDataFile> AddressBook(const std::vector<Contact>& contacts,
@@ -81,7 +81,7 @@ inline std::unique_ptr<CDataFile> AddressBook(const std::vector<Contact>& contac
     record->SetKind(kKindAddressBook);
     int size = 0;
     for (const auto& value : contact.values) size = std::max(size, value.first + 1);
-    if (!contact.short_) size = std::max(size, data->NFld);
+    if (!contact.onlyGiven) size = std::max(size, data->NFld);
     record->Values.assign(static_cast<std::size_t>(size), "");
     for (const auto& value : contact.values)
       record->Values[static_cast<std::size_t>(value.first)] = value.second;
@@ -96,25 +96,30 @@ class Rendering {
  public:
   Rendering(CDataFile& data, const char* mode) : data_(data), mode_(mode) {}
 
-  std::vector<std::vector<std::string>> Pages(RecordingCanvas* pictures = nullptr) {
-    CReport report;
-    PaperFormat& paper = report.PaperFormats[0];
+  // The pages of the render, trailing empty pages dropped; texts measured on measure.
+  void Render(CDocPage& pages, PageCanvas* measure) {
+    PaperFormat& paper = report_.PaperFormats[0];
     paper.width = 2100;
     paper.height = 2970;
     paper.printLeft = 50;
     paper.printTop = 100;
     paper.printRight = 2050;
     paper.printBottom = 2870;
-    report.PaperCount = 1;
-    auto frame = std::make_unique<CReportFrame>();
-    frame->Kind = data_.Name;
-    frame->Width = frame->Height = 1000;
-    frame->Params["mode"] = mode_;
-    CDocPage pages;
+    report_.PaperCount = 1;
+    CReportFrame frame;
+    frame.Kind = data_.Name;
+    frame.Width = frame.Height = 1000;
+    frame.Params["mode"] = mode_;
     DataFileList files;
-    RecordingCanvas measure;
-    frame->Render(report, pages, data_, &measure, 0, files, BuiltinLayouts());
+    frame.Render(report_, pages, data_, measure, 0, files, BuiltinLayouts());
+    pages.FrameEnds.clear();  // the frame ends here
     pages.DropTrailingEmptyPages();
+  }
+
+  std::vector<std::vector<std::string>> Pages(RecordingCanvas* pictures = nullptr) {
+    CDocPage pages;
+    RecordingCanvas measure;
+    Render(pages, &measure);
     std::vector<std::vector<std::string>> drawn;
     for (auto& page : pages.Pages) {
       RecordingCanvas local(true);
@@ -129,6 +134,7 @@ class Rendering {
  private:
   CDataFile& data_;
   std::string mode_;
+  CReport report_;
 };
 
 // The lines of a drawing list that start with the prefix.
