@@ -107,9 +107,14 @@ LRESULT CALLBACK GlobeChildWndProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_SIZE:
       OnSize(LOWORD(lParam), HIWORD(lParam));
       break;  // the MDI child's own handling too
-    case WM_PAINT:
-      ValidateRect(window, nullptr);
+    case WM_PAINT: {
+      // The work area covers the window: nothing to draw. ValidateRect would also validate the
+      // children (they would never paint), so the update region is taken by BeginPaint.
+      PAINTSTRUCT paint;
+      BeginPaint(window, &paint);
+      EndPaint(window, &paint);
       return 0;
+    }
     case WM_SYSCOMMAND:
       // Close, next and previous window are refused (HandleSectionWindowMessage); moving and
       // sizing are the frame's; every other one does nothing.
