@@ -53,7 +53,7 @@ void PaintMainClock(HDC dc, const CityClockEntry& clock, HFONT large, HFONT smal
     DrawTextA(dc, name, -1, &box, DT_LEFT | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, small);
     std::string time = CityClockTimeText(clock.hour, clock.minute);
-    RECT timeBox = {clock.left, clock.top, clock.right, clock.bottom - 15};
+    RECT timeBox = {clock.left, clock.top, clock.right - 6, clock.bottom - 15};
     DrawTextA(dc, time.c_str(), -1, &timeBox, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
     SelectObject(dc, old);
   }

@@ -166,7 +166,7 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_PANEL_CITIES:
       if (HIWORD(wParam) != BN_CLICKED) break;
       g_panel.cityDisplay = g_panel.cityDisplay == 1 ? 0 : 1;
-      InvalidateRect(reinterpret_cast<HWND>(lParam), nullptr, TRUE);
+      InvalidateRect(GetDlgItem(window, IDC_PANEL_CITIES), nullptr, TRUE);
       Send(window, IDM_PANEL_CITIES, g_panel.cityDisplay);
       break;
     case kSpeedButtonReleaseCommand:

@@ -121,7 +121,7 @@ void FadeGlobePalette(bool paintFirst, bool fadeOut) {
   ReleaseDC(v.window, dc);
 }
 
-void BringCityToFront(int index) {
+void BringCityForward(int index) {
   GlobeView& v = *g_view;
   const CityRecord* city = GetCity(index);
   if (!city || v.map.IsDibEmpty()) return;
@@ -129,6 +129,19 @@ void BringCityToFront(int index) {
   BringCityToFront(&v.state, v.rc, *city, v.map.GetDibWidth(), v.map.GetDibHeight());
   FadeGlobePalette(true, false);
   PaintGlobe(v.window, nullptr, true, true);
+}
+
+// The globe fills the square at the top left; the rest of the view is white, as round the
+// globe.
+void PaintBeside(HWND window, HDC dc) {
+  RECT client;
+  GetClientRect(window, &client);
+  int side = g_view ? GetRectWidth(g_view->rc.targetRect) : 0;
+  HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  RECT right = {side, 0, client.right, client.bottom};
+  RECT below = {0, side, side, client.bottom};
+  if (!IsRectEmpty(&right)) FillRect(dc, &right, white);
+  if (!IsRectEmpty(&below)) FillRect(dc, &below, white);
 }
 
 void OnCommand(HWND window, int id, LPARAM lParam) {
@@ -164,7 +177,7 @@ void OnCommand(HWND window, int id, LPARAM lParam) {
       StepGlobeAnimation(window, true);
       break;
     case kGlobeBringCityCommand:
-      BringCityToFront(static_cast<int>(lParam));
+      BringCityForward(static_cast<int>(lParam));
       break;
   }
 }
@@ -183,6 +196,7 @@ LRESULT CALLBACK GlobeViewProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
+      PaintBeside(window, dc);
       PaintGlobe(window, dc, true, true);
       EndPaint(window, &paint);
       return 0;

@@ -29,6 +29,7 @@ struct WorkArea {
   HWND window = nullptr;
   HWND view = nullptr;
   HFONT large = nullptr, small = nullptr;
+  HFONT buttons = nullptr;
   CityClockEntry clocks[kClockCityCount] = {};
   int clickedSlot = 0;
   int pressedSlot = -1;  // the side clock whose menu is open
@@ -62,6 +63,7 @@ void OnCreate(HWND window) {
   g_area.window = window;
   g_area.large = CreateFontA(-35, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
   g_area.small = CreateFontA(-15, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+  g_area.buttons = CreateFontA(-10, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
   g_area.view = CreateGlobeView(window);
   if (g_area.view) SendMessageA(g_area.view, WM_COMMAND, kGlobeAnimationCommand, 1);
   CreateButtons(window);
@@ -72,6 +74,7 @@ void OnDestroy() {
   SaveClockCities();
   DeleteGdiObject(g_area.large);
   DeleteGdiObject(g_area.small);
+  DeleteGdiObject(g_area.buttons);
   g_area = {};
 }
 
@@ -105,7 +108,7 @@ void DrawButton(const DRAWITEMSTRUCT& item) {
   std::string text = LoadTextString(ButtonText(static_cast<int>(item.CtlID)));
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, RGB(255, 255, 255));
-  HGDIOBJ old = SelectObject(item.hDC, SmallDialogFont());
+  HGDIOBJ old = SelectObject(item.hDC, g_area.buttons ? g_area.buttons : SmallDialogFont());
   DrawTextA(item.hDC, text.c_str(), -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(item.hDC, old);
 }

@@ -214,7 +214,9 @@ TEST_F(GlobeSectionTest, GoToWebOffersOnlyAWebAddressFoundInTheCitysField) {
       std::strcpy(city->webAddress, c.field);
       WebEntry entry = OpenClockMenu(slot);
       EXPECT_EQ(entry.greyed, c.entry == nullptr);
-      if (c.entry) EXPECT_EQ(entry.text, c.entry);
+      if (c.entry) {
+        EXPECT_EQ(entry.text, c.entry);
+      }
       g_opened.clear();
       SendMessageA(GetGlobeWorkArea(), WM_COMMAND, IDM_CITY_WEB, 0);
       if (c.opened) {
@@ -364,6 +366,7 @@ TEST_F(GlobePanelTest, SpeedStopsAtItsLimitsAndResetAllStartsOver) {
     ASSERT_EQ(g_sent.size(), 1u);
     EXPECT_EQ(g_sent[0].command, t.command);
   }
+  PumpMessagesFor(100);
   SaveWindowShot(parent_, "globe_panel");
   DestroyWindow(panel);
 }
