@@ -63,7 +63,7 @@ void OnCreate(HWND window) {
   g_area.window = window;
   g_area.large = CreateFontA(-35, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
   g_area.small = CreateFontA(-15, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-  g_area.buttons = CreateFontA(-10, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+  g_area.buttons = CreateFontA(-9, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
   g_area.view = CreateGlobeView(window);
   if (g_area.view) SendMessageA(g_area.view, WM_COMMAND, kGlobeAnimationCommand, 1);
   CreateButtons(window);
