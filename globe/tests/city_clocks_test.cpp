@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -121,7 +122,7 @@ TEST(CityWebAddress, OnlyAWebAddressInTheFieldIsOffered) {
                {"mailto:someone@example.com", nullptr}};
   for (const Case& c : cases) {
     CityRecord city{};
-    std::strncpy(city.webAddress, c.field, sizeof city.webAddress);
+    std::snprintf(city.webAddress, sizeof city.webAddress, "%s", c.field);
     char buffer[261];
     bool found = FindCityWebAddress(city, buffer, sizeof buffer);
     EXPECT_EQ(found, c.found != nullptr) << c.field;
