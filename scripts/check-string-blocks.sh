@@ -14,9 +14,11 @@ cd "$(dirname "$0")/.."
 cpp=x86_64-w64-mingw32-cpp
 command -v "$cpp" >/dev/null || cpp=cpp
 
-# The scripts of the main program: every ui/ folder's script except the tools' and the tests'.
-main_scripts="$(find . -path ./build -prune -o -path ./tools -prune -o -path '*/tests/*' -prune \
-  -o -path '*/ui/*.rc' -print | sed 's|^\./||' | sort)"
+# The scripts of the main program: every ui/ folder's script except the tools', the tests' and
+# those of the programs and libraries of their own (the report program, the connectors).
+main_scripts="$(find . -path ./build -prune -o -path ./tools -prune -o -path ./report -prune \
+  -o -path ./connectors -prune -o -path '*/tests/*' -prune -o -path '*/ui/*.rc' -print |
+  sed 's|^\./||' | sort)"
 # The shell's gui tests link the same scripts without the main program's own, plus their own.
 shell_test_scripts="$(echo "$main_scripts" | grep -v -e '^app/frame/ui/orvane95\.rc$' \
   -e '^store/' ; ls shell/*/tests/ui/*.rc app/*/tests/ui/*.rc 2>/dev/null)"

@@ -168,18 +168,19 @@ std::string TodayLeafText(int page, int day, const char* shortMonth, int year, b
   return text;
 }
 
-bool GlobeCommandOf(int id, int* command, bool* takesNumber) {
+bool GlobeCommandOf(int id, int* command, GlobeArgument* argument) {
   struct Row {
     int id, command;
-    bool number;
+    GlobeArgument argument;
   };
-  static constexpr Row kRows[] = {{1039, 1039, false}, {2205, 2, false}, {2206, 3, false},
-                                  {2207, 4, false},    {2208, 5, false}, {2209, 1, true},
-                                  {2212, 6, false},    {2213, 9, true},  {2214, 8, false}};
+  using enum GlobeArgument;
+  static constexpr Row kRows[] = {{1039, 1039, kNone}, {2205, 2, kNone}, {2206, 3, kNone},
+                                  {2207, 4, kNone},    {2208, 5, kNone}, {2209, 1, kSpeed},
+                                  {2212, 6, kNone},    {2213, 9, kFlag}, {2214, 8, kNone}};
   for (const Row& row : kRows) {
     if (row.id == id) {
       *command = row.command;
-      *takesNumber = row.number;
+      *argument = row.argument;
       return true;
     }
   }

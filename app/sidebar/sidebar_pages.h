@@ -92,6 +92,10 @@ std::string CardsItemText(int count);          // "6 items on page *" for the de
 std::string TodayLeafText(int page, int day, const char* shortMonth, int year, bool* singleLine);
 
 // The globe page passes its panel's commands on to the globe window under the globe's own
-// numbers; false for an id the globe does not take. takesNumber: the command carries the
-// number that lParam points to (a double, cut to a whole number).
-bool GlobeCommandOf(int id, int* command, bool* takesNumber);
+// numbers; false for an id the globe does not take. What the command carries:
+enum class GlobeArgument {
+  kNone,
+  kSpeed,  // the number that lParam points to (a double, cut to a whole number)
+  kFlag,   // lParam as it stands (the city display switch)
+};
+bool GlobeCommandOf(int id, int* command, GlobeArgument* argument);

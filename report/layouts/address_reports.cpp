@@ -1,16 +1,63 @@
 // The address-book layouts: cards (Address Book 1 to 3), labels and the list (4 to 6).
 #include "report/layouts/layout_entries.h"
 
+#include "report/layouts/address_pages.h"
 #include "report/shell/report_frame.h"
 
-void LayoutAddressBook1(CReportFrame&) {}
+namespace {
 
-void LayoutAddressBook2(CReportFrame&) {}
+constexpr ColorRef kBlack = Rgb(0, 0, 0);
 
-void LayoutAddressBook3(CReportFrame&) {}
+// Slot 0 every text; 1 the corner bars; 2 the card's panel and caption boxes; 3 the lines
+// between contact rows (and in the both-halves card the work half's panel and boxes).
+void RunCards(CReportFrame& frame, CardKind kind, const char* heading, ColorRef bars,
+              ColorRef panel, ColorRef lines) {
+  frame.StartLayout();
+  frame.Colors[0] = kBlack;
+  frame.Colors[1] = bars;
+  frame.Colors[2] = panel;
+  frame.Colors[3] = lines;
+  frame.RunRecordPages(
+      [kind, heading](CReportFrame& f) { return BuildAddressCardPage(f, kind, heading); });
+}
 
-void LayoutAddressBook4(CReportFrame&) {}
+void RunLabels(CReportFrame& frame, bool work, const char* heading) {
+  frame.StartLayout();
+  frame.Colors[0] = kBlack;
+  PlaceVoidRecords(*frame.Data);
+  frame.RunRecordPages(
+      [work, heading](CReportFrame& f) { return BuildAddressLabelPage(f, work, heading); });
+}
 
-void LayoutAddressBook5(CReportFrame&) {}
+}  // namespace
 
-void LayoutAddressBook6(CReportFrame&) {}
+void LayoutAddressBook1(CReportFrame& frame) {
+  RunCards(frame, CardKind::kWork, "Address :: Work", Rgb(215, 207, 169), Rgb(243, 239, 215),
+           Rgb(190, 190, 190));
+}
+
+void LayoutAddressBook2(CReportFrame& frame) {
+  RunCards(frame, CardKind::kHome, "Address :: Home", Rgb(200, 176, 183), Rgb(230, 218, 221),
+           Rgb(190, 190, 190));
+}
+
+void LayoutAddressBook3(CReportFrame& frame) {
+  RunCards(frame, CardKind::kBoth, "Address :: All", Rgb(158, 172, 194), Rgb(223, 229, 239),
+           Rgb(201, 211, 227));
+}
+
+void LayoutAddressBook4(CReportFrame& frame) {
+  RunLabels(frame, false, "Label :: Home");
+}
+
+void LayoutAddressBook5(CReportFrame& frame) {
+  frame.StartLayout();
+  frame.Colors[0] = kBlack;
+  frame.Colors[2] = Rgb(214, 214, 214);
+  PlaceVoidRecords(*frame.Data);
+  frame.RunRecordPages([](CReportFrame& f) { return BuildAddressListPage(f); });
+}
+
+void LayoutAddressBook6(CReportFrame& frame) {
+  RunLabels(frame, true, "Label :: Work");
+}

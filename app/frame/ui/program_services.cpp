@@ -16,6 +16,7 @@
 #include "exchange/ui/exchange_ui.h"
 #include "exchange/ui/mapi.h"
 #include "exchange/ui/reports_window.h"
+#include "globe/ui/globe_section.h"
 #include "sections/ui/anniversary_window.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/notes_window.h"
@@ -31,6 +32,7 @@
 
 void InstallProgramServices() {
   InstallSections();
+  InstallGlobeClocks(GetGlobeClockHooks());
   SectionServices services;
   services.refreshCalendarDay = RefreshCalendarDay;
   services.refreshCalendarView = RefreshCalendarView;

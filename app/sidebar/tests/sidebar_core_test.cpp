@@ -150,6 +150,27 @@ TEST(SidebarPages, ListTextsAndTheTodayLeaf) {
   EXPECT_EQ(QuarterMonthOfButton(11), 0);
 }
 
+TEST(SidebarPages, TheGlobePagePassesThePanelsCommandsWithWhatTheyCarry) {
+  struct Case {
+    int id;
+    bool taken;
+    int command;
+    GlobeArgument argument;
+  } cases[] = {{1039, true, 1039, GlobeArgument::kNone}, {2205, true, 2, GlobeArgument::kNone},
+               {2208, true, 5, GlobeArgument::kNone},    {2209, true, 1, GlobeArgument::kSpeed},
+               {2212, true, 6, GlobeArgument::kNone},    {2213, true, 9, GlobeArgument::kFlag},
+               {2214, true, 8, GlobeArgument::kNone},    {2210, false, 0, GlobeArgument::kNone}};
+  for (const Case& c : cases) {
+    int command = 0;
+    GlobeArgument argument = GlobeArgument::kNone;
+    ASSERT_EQ(GlobeCommandOf(c.id, &command, &argument), c.taken) << c.id;
+    if (!c.taken) continue;
+    EXPECT_EQ(command, c.command) << c.id;
+    // The city switch carries its flag itself: read as the address of a number it would crash.
+    EXPECT_EQ(argument, c.argument) << c.id;
+  }
+}
+
 TEST(RecordDrag, EachSectionsBasketDropSendsItsDeleteCommand) {
   const int table[][2] = {{130, 1006}, {131, 1002}, {150, 8},   {151, 12}, {152, 7},
                           {153, 2},    {154, 19},   {303, 102}, {149, 0},  {302, 0}};

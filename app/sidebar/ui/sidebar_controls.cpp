@@ -4,7 +4,7 @@
 #include "address/address_base.h"
 #include "app/home/ui/home_style_combo.h"
 #include "app/sidebar/ui/sidebar_ids.h"
-#include "app/sidebar/ui/sidebar_neighbours.h"
+#include "globe/ui/globe_panel.h"
 #include "app/sidebar/ui/sidebar_state.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/control_resources.h"

@@ -6,8 +6,8 @@
 #include "address/ui/address_window.h"
 #include "app/sidebar/ui/sidebar.h"
 #include "app/sidebar/ui/sidebar_ids.h"
-#include "app/sidebar/ui/sidebar_neighbours.h"
 #include "app/sidebar/ui/sidebar_state.h"
+#include "globe/ui/globe_section.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
@@ -451,12 +451,14 @@ class GlobePage : public SidebarPage {
   GlobePage() { ShowControls(kSectionGlobe); }
   LRESULT Command(WPARAM wParam, LPARAM lParam) override {
     int command = 0;
-    bool takesNumber = false;
+    GlobeArgument kind = GlobeArgument::kNone;
     HWND globe = GetGlobeWindow();
-    if (!globe || !GlobeCommandOf(Id(wParam), &command, &takesNumber)) return 0;
+    if (!globe || !GlobeCommandOf(Id(wParam), &command, &kind)) return 0;
     LPARAM argument = 0;
-    if (takesNumber && lParam) {
+    if (kind == GlobeArgument::kSpeed && lParam) {
       argument = static_cast<LPARAM>(static_cast<int>(*reinterpret_cast<const double*>(lParam)));
+    } else if (kind == GlobeArgument::kFlag) {
+      argument = lParam;
     }
     SendMessageA(globe, WM_COMMAND, static_cast<WPARAM>(command), argument);
     return 0;

@@ -1,7 +1,7 @@
-// The globe's animation and city clocks as the frame and the globe's section row see them.
-// Until the globe is built, the hooks hold its plain form: the animation is switched on and off
-// by a command to the globe's window (when open) and the city clocks have nothing to update; the
-// globe installs its own with InstallGlobeClocks.
+// The globe's animation and city clocks as the frame sees them. Until the program installs the
+// globe's own hooks (globe/ui, GetGlobeClockHooks) they hold a plain form: the animation is
+// switched on and off by a command to the globe's window (when open) and the city clocks have
+// nothing to update.
 #pragma once
 
 struct GlobeClockHooks {

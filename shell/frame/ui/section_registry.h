@@ -6,8 +6,7 @@
 //
 // A section defines its row in its own ui/ folder (with designated initializers: the hooks it
 // leaves out are null) and joins the program with one line in the list of section_list.cpp
-// (app/frame/ui), which the program installs at start-up. Until a section is built,
-// pending_sections.cpp holds its row.
+// (app/frame/ui), which the program installs at start-up.
 #pragma once
 
 #include <windows.h>

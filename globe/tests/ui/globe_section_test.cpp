@@ -1,0 +1,374 @@
+// The Globe section in a small MDI frame of the test's own: its work area with the globe view,
+// the six city clocks and their menus, and the control panel, on a pinned clock.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "globe/city_tables.h"
+#include "globe/globe_view_state.h"
+#include "globe/ui/globe_ids.h"
+#include "globe/ui/globe_panel.h"
+#include "globe/ui/globe_section.h"
+#include "globe/ui/globe_view.h"
+#include "globe/ui/globe_work_area.h"
+#include "platform/profile.h"
+#include "platform/system.h"
+#include "shell/common/ui/shell_services.h"
+#include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/shell_state.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/user_settings.h"
+#include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
+
+extern const SectionDescriptor kGlobeSection;
+
+namespace {
+
+// 11:30 UTC on 21 July 2026: 12:30 in London (summer time), 07:30 in New York.
+LocalDateTime PinnedClock() {
+  return {2026, 7, 21, 11, 30, 0, 2};
+}
+
+std::vector<std::string> g_opened;
+void RecordOpen(const char* target) {
+  g_opened.push_back(target);
+}
+
+LRESULT CALLBACK HostFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
+}
+
+class GlobeSectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetClockOverride(PinnedClock);
+    SetDatabaseFolder(folder_.path());
+    SetUserSettingsFile(folder_.File("user.mli"));
+    SetShellOpenHook(RecordOpen);
+    g_opened.clear();
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    Shell().instance = instance;
+    WNDCLASSA wc = {};
+    wc.hInstance = instance;
+    wc.lpfnWndProc = HostFrameProc;
+    wc.lpszClassName = "GlobeHostFrame";
+    RegisterClassA(&wc);
+    wc.style = kGlobeSection.classStyle;
+    wc.lpfnWndProc = kGlobeSection.windowProc;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.lpszClassName = kGlobeSection.windowClass;
+    RegisterClassA(&wc);
+    frame_ = CreateWindowA("GlobeHostFrame", "Globe", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
+                           960, 640, nullptr, nullptr, instance, nullptr);
+    CLIENTCREATESTRUCT clientCreate = {};
+    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
+                                      0, 940, 600, frame_, nullptr, instance, &clientCreate);
+    ShowWindow(frame_, SW_SHOW);
+  }
+  void TearDown() override {
+    if (globe_) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(globe_), 0);
+    DestroyWindow(frame_);
+    Shell().mdiClient = nullptr;
+    SetShellOpenHook(nullptr);
+    SetUserSettingsFile("");
+    SetDatabaseFolder("");
+    SetClockOverride(nullptr);
+  }
+  void Open() {
+    MDICREATESTRUCTA create = {};
+    create.szClass = kGlobeSection.windowClass;
+    create.szTitle = "Globe";
+    create.hOwner = GetModuleHandleA(nullptr);
+    create.cx = 920;
+    create.cy = 580;
+    globe_ = reinterpret_cast<HWND>(
+        SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    ASSERT_NE(globe_, nullptr);
+    PumpMessagesFor(400);
+  }
+  std::string Stored(const char* key) {
+    return ReadProfileText(folder_.File("user.mli"), "Globe", key, "");
+  }
+  void ToView(int command, LPARAM lParam) {
+    SendMessageA(GetGlobeView(), WM_COMMAND, command, lParam);
+  }
+
+  TestFolder folder_{"globe_section"};
+  HWND frame_ = nullptr;
+  HWND globe_ = nullptr;
+};
+
+TEST_F(GlobeSectionTest, OpensWithTheGlobeTurningAndTheSixDefaultClocks) {
+  Open();
+  EXPECT_EQ(GetGlobeWindow(), globe_);
+  HWND area = GetGlobeWorkArea();
+  ASSERT_TRUE(area);
+  HWND view = GetGlobeView();
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(IsGlobeTimerRunning()) << "the work area starts the animation";
+
+  // No "CityList": London, New York, Paris, Cairo, Los Angeles and Beijing, written at once.
+  EXPECT_EQ(Stored("CityList"), "517,413,502,176,265,401");
+  const char* names[] = {"London", "New York", "Paris", "Cairo", "Los Angeles", "Beijing"};
+  for (int slot = 0; slot < 6; ++slot) {
+    const CityRecord* city = GetCity(GetCityClock(slot).city);
+    ASSERT_TRUE(city);
+    EXPECT_EQ(std::strncmp(city->name, names[slot], std::strlen(names[slot])), 0) << city->name;
+  }
+  EXPECT_EQ(GetCityClock(0).hour, 12) << "London on summer time";
+  EXPECT_EQ(GetCityClock(0).minute, 30);
+  EXPECT_EQ(GetCityClock(1).hour, 7) << "New York";
+  EXPECT_EQ(GetCityClock(1).day, 21);
+
+  // The view takes the left two thirds below the buttons; the side clocks the right third.
+  RECT client, shown;
+  GetClientRect(area, &client);
+  GetWindowRect(view, &shown);
+  MapWindowPoints(nullptr, area, reinterpret_cast<POINT*>(&shown), 2);
+  EXPECT_EQ(shown.left, 1);
+  EXPECT_EQ(shown.top, 90);
+  EXPECT_EQ(shown.right - shown.left, client.right / 3 * 2);
+  EXPECT_GT(GetCityClock(5).bottom, GetCityClock(5).top);
+  EXPECT_GE(GetCityClock(1).left, client.right * 2 / 3);
+
+  // The globe turns by itself on the animation timer.
+  double before = GetGlobeTurn();
+  PumpMessagesFor(700);
+  EXPECT_GT(GetGlobeTurn(), before);
+  SaveWindowShot(frame_, "globe_section");
+}
+
+TEST_F(GlobeSectionTest, StoredClockCitiesAreCheckedAgainstTheCityTable) {
+  struct Case {
+    const char* stored;
+    std::vector<int> cities;
+    const char* written;  // after the window is closed
+  } cases[] = {
+      {"517,413,999999,176,-3,401", {517, 413, 0, 176, 0, 401}, "517,413,0,176,0,401"},
+      {"1,2,3", {517, 413, 502, 176, 265, 401}, "517,413,502,176,265,401"},
+      {"10,11,12,13,14,15", {10, 11, 12, 13, 14, 15}, "10,11,12,13,14,15"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    WriteProfileText(folder_.File("user.mli"), "Globe", "CityList", c.stored);
+    Open();
+    for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(GetCityClock(slot).city, c.cities[slot]);
+    SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(globe_), 0);
+    globe_ = nullptr;
+    EXPECT_EQ(Stored("CityList"), c.written);
+  }
+}
+
+// Opens a clock's city menu with a click on its button and reads "Go to Web..." while the
+// menu is up.
+struct WebEntry {
+  bool greyed = false;
+  std::string text;
+};
+WebEntry g_entry;
+void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND menuWindow = FindWindowA("#32768", nullptr);
+  if (!menuWindow) return;
+  KillTimer(nullptr, timer);
+  HMENU menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
+  g_entry.greyed = (GetMenuState(menu, IDM_CITY_WEB, MF_BYCOMMAND) & MF_GRAYED) != 0;
+  char text[300] = {};
+  GetMenuStringA(menu, IDM_CITY_WEB, text, sizeof text, MF_BYCOMMAND);
+  g_entry.text = text;
+  EndMenu();
+}
+
+WebEntry OpenClockMenu(int slot) {
+  g_entry = {};
+  const CityClockEntry& clock = GetCityClock(slot);
+  POINT at =
+      slot == 0 ? POINT{clock.left - 10, clock.bottom - 24} : POINT{clock.left + 5, clock.top + 5};
+  SetTimer(nullptr, 0, 50, ReadMenu);
+  SendMessageA(GetGlobeWorkArea(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  PumpMessagesFor(50);
+  return g_entry;
+}
+
+TEST_F(GlobeSectionTest, GoToWebOffersOnlyAWebAddressFoundInTheCitysField) {
+  Open();
+  struct Case {
+    const char* field;
+    const char* entry;   // the menu entry's text, null: greyed
+    const char* opened;  // by "Go to Web...", null: nothing
+  } cases[] = {{" ", nullptr, nullptr},
+               {"C:\\Windows\\notepad.exe", nullptr, nullptr},
+               {"file://server/share/run.bat", nullptr, nullptr},
+               {"http://www.nyc.gov", "http://www.nyc.gov", "http://www.nyc.gov"},
+               {"Tourism: www.nycgo.com", "www.nycgo.com", "http://www.nycgo.com"}};
+  for (int slot : {0, 1}) {
+    CityRecord* city = GetCity(GetCityClock(slot).city);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.field) + " slot " + std::to_string(slot));
+      std::memset(city->webAddress, 0, sizeof city->webAddress);
+      std::strcpy(city->webAddress, c.field);
+      WebEntry entry = OpenClockMenu(slot);
+      EXPECT_EQ(entry.greyed, c.entry == nullptr);
+      if (c.entry) {
+        EXPECT_EQ(entry.text, c.entry);
+      }
+      g_opened.clear();
+      SendMessageA(GetGlobeWorkArea(), WM_COMMAND, IDM_CITY_WEB, 0);
+      if (c.opened) {
+        ASSERT_EQ(g_opened.size(), 1u);
+        EXPECT_EQ(g_opened[0], c.opened);
+      } else {
+        EXPECT_TRUE(g_opened.empty()) << g_opened[0];
+      }
+    }
+  }
+}
+
+TEST_F(GlobeSectionTest, ViewCommandsKeepTheSpeedInRangeAndBringACityToTheFront) {
+  Open();
+  struct {
+    LPARAM asked;
+    int speed;
+  } speeds[] = {{0, 1}, {500, 100}, {-4, 1}, {37, 37}};
+  for (const auto& s : speeds) {
+    ToView(kGlobeSpeedCommand, s.asked);
+    EXPECT_EQ(GetGlobeSpeed(), s.speed) << s.asked;
+  }
+  // The panel's "Reset all" reaches the section as command 8: the main clock's city comes to
+  // the front of a globe that turns by itself at speed 1 again.
+  ToView(kGlobeAnimateCommand, 0);
+  ToView(kGlobeSpeedCommand, 9);
+  SendMessageA(globe_, WM_COMMAND, 8, 0);
+  EXPECT_EQ(GetGlobeAnimate(), 1);
+  EXPECT_EQ(GetGlobeSpeed(), 1);
+  SaveWindowShot(frame_, "globe_london_in_front");
+  // The frame's hooks stop and start the animation.
+  GetGlobeClockHooks().stopAnimation();
+  EXPECT_FALSE(IsGlobeTimerRunning());
+  GetGlobeClockHooks().startAnimation();
+  EXPECT_TRUE(IsGlobeTimerRunning());
+}
+
+// The panel in a parent of the test's own that notes what it is sent.
+struct Sent {
+  int command;
+  LPARAM lParam;
+  double speed;  // for 2209, the value lParam points to
+};
+std::vector<Sent> g_sent;
+LRESULT CALLBACK PanelParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) >= 1039) {
+    Sent sent = {LOWORD(wParam), lParam, 0};
+    if (sent.command == IDM_PANEL_SPEED) sent.speed = *reinterpret_cast<const double*>(lParam);
+    g_sent.push_back(sent);
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class GlobePanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUserSettingsFile(folder_.File("user.mli"));
+    WNDCLASSA wc = {};
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpfnWndProc = PanelParentProc;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = "GlobePanelParent";
+    RegisterClassA(&wc);
+    parent_ = CreateWindowA("GlobePanelParent", "Panel", WS_OVERLAPPEDWINDOW, 50, 50, 200, 200,
+                            nullptr, nullptr, wc.hInstance, nullptr);
+    ShowWindow(parent_, SW_SHOW);
+  }
+  void TearDown() override {
+    DestroyWindow(parent_);
+    SetUserSettingsFile("");
+  }
+  HWND Create() {
+    g_sent.clear();
+    HWND panel = CreateGlobePanel(parent_);
+    MoveWindow(panel, 17, 17, 85, 110, TRUE);
+    PumpMessagesFor(100);
+    return panel;
+  }
+  void Press(HWND panel, int button) {
+    g_sent.clear();
+    SendMessageA(panel, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+  }
+  std::string Display() {
+    char text[16];
+    FormatPanelSpeed(GetGlobePanelSpeed(), text, sizeof text);
+    return text;
+  }
+  TestFolder folder_{"globe_panel"};
+  HWND parent_ = nullptr;
+};
+
+TEST_F(GlobePanelTest, TheStoredSpeedIsShownAndSentAtStart) {
+  struct Case {
+    const char* stored;
+    double speed;
+    const char* shown;
+  } cases[] = {
+      {nullptr, 1, "01"}, {"5", 5, "05"}, {"0", 1, "01"}, {"250", 1, "01"}, {"42", 42, "42"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "none");
+    if (c.stored) WriteProfileText(folder_.File("user.mli"), "Globe", "Speed", c.stored);
+    HWND panel = Create();
+    EXPECT_EQ(Display(), c.shown);
+    ASSERT_EQ(g_sent.size(), 1u);
+    EXPECT_EQ(g_sent[0].command, IDM_PANEL_SPEED);
+    EXPECT_EQ(g_sent[0].speed, c.speed);
+    DestroyWindow(panel);
+  }
+}
+
+TEST_F(GlobePanelTest, SpeedStopsAtItsLimitsAndResetAllStartsOver) {
+  WriteProfileText(folder_.File("user.mli"), "Globe", "Speed", "99");
+  HWND panel = Create();
+  Press(panel, IDC_PANEL_FASTER);
+  ASSERT_EQ(g_sent.size(), 1u);
+  EXPECT_EQ(g_sent[0].speed, 100);
+  Press(panel, IDC_PANEL_FASTER);
+  EXPECT_TRUE(g_sent.empty()) << "nothing past 100";
+  EXPECT_EQ(Display(), "100");
+
+  Press(panel, IDC_PANEL_RESET);
+  ASSERT_EQ(g_sent.size(), 1u);
+  EXPECT_EQ(g_sent[0].command, IDM_PANEL_RESET);
+  EXPECT_EQ(Display(), "01");
+  Press(panel, IDC_PANEL_SLOWER);
+  EXPECT_TRUE(g_sent.empty()) << "nothing below 1";
+
+  // The city switch sends the new flag itself (not the address of a number).
+  EXPECT_EQ(GetGlobePanelCityDisplay(), 1);
+  Press(panel, IDC_PANEL_CITIES);
+  ASSERT_EQ(g_sent.size(), 1u);
+  EXPECT_EQ(g_sent[0].command, IDM_PANEL_CITIES);
+  EXPECT_EQ(g_sent[0].lParam, 0);
+  Press(panel, IDC_PANEL_CITIES);
+  EXPECT_EQ(g_sent[0].lParam, 1);
+  // The turn buttons pass their commands on.
+  struct {
+    int button, command;
+  } turns[] = {{IDC_PANEL_LEFT, IDM_PANEL_TURN_LEFT},
+               {IDC_PANEL_RIGHT, IDM_PANEL_TURN_RIGHT},
+               {IDC_PANEL_UP, IDM_PANEL_TURN_UP},
+               {IDC_PANEL_DOWN, IDM_PANEL_TURN_DOWN},
+               {IDC_PANEL_ANIMATION, IDM_PANEL_ANIMATION}};
+  for (const auto& t : turns) {
+    Press(panel, t.button);
+    ASSERT_EQ(g_sent.size(), 1u);
+    EXPECT_EQ(g_sent[0].command, t.command);
+  }
+  PumpMessagesFor(100);
+  SaveWindowShot(parent_, "globe_panel");
+  DestroyWindow(panel);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// The Globe section (304): its MDI child window "WorldGlobeClass" holding the work area, the
+// operations the frame calls for the globe, and its row of the section registry (kGlobeSection,
+// defined in globe_section.cpp).
+#pragma once
+
+#include <windows.h>
+
+#include "shell/frame/ui/globe_clocks.h"
+
+// The section window while it is open, else null (the side bar's globe page sends it the
+// panel's commands).
+HWND GetGlobeWindow();
+
+// The frame's globe hooks: start and stop the globe's animation, update the city clocks.
+GlobeClockHooks GetGlobeClockHooks();
+// State 1 sets the main menu's states for the Globe section; other states do nothing.
+void UpdateGlobeMenu(int state);
