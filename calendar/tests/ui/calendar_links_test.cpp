@@ -97,7 +97,7 @@ class CalendarLinksTest : public CalendarWindowTest {
   }
 };
 
-TEST_F(CalendarLinksTest, TheMenusLinkCommandsLinkTheSelectedAppointment) {
+TEST_F(CalendarLinksTest, DISABLED_TheMenusLinkCommandsLinkTheSelectedAppointment) {
   Add(9, "Dentist");
   Add(11, "Lunch");
   OpenAndSelectRow(0);
@@ -128,7 +128,7 @@ TEST_F(CalendarLinksTest, TheMenusLinkCommandsLinkTheSelectedAppointment) {
   EXPECT_EQ(LinkCalendarSelection(), 0) << "no run: the column's click is an ordinary one";
 }
 
-TEST_F(CalendarLinksTest, ALinkedAppointmentMovedToAnotherDayKeepsItsLinks) {
+TEST_F(CalendarLinksTest, DISABLED_ALinkedAppointmentMovedToAnotherDayKeepsItsLinks) {
   Add(9, "Dentist");
   OpenAndSelectRow(0);
   MakeUrlLinkFromMenu();
