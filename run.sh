@@ -11,10 +11,12 @@ scripts/wine-prefix.sh build/win
 source scripts/wine-env.sh build/win
 bin="build/win/bin"
 # The word processors' stand-in servers, registered as their installers would, so that the mail
-# merge's letters are written to build/win/standins/Letters.
+# merge's letters are written to build/win/standins/Letters; the mail client's, whose folders
+# are build/win/standins/MailClient.
 register_standins() {
   local dll
-  for dll in build/win/standins/word_app.dll build/win/standins/word_perfect.dll; do
+  for dll in build/win/standins/word_app.dll build/win/standins/word_perfect.dll \
+    build/win/standins/mail_client.dll; do
     wine regsvr32 /s "$(winepath -w "$dll")" </dev/null >/dev/null 2>&1 ||
       echo "run.sh: could not register $dll" >&2
   done

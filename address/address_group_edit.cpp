@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "address/address_base.h"
 #include "address/address_group_fields.h"
@@ -29,24 +30,36 @@ int DeleteGroupFieldData(int group, int slot) {
   RecordTable& table = TheAddressBase().table;
   const std::int32_t position = TellAddressData();
   const std::uint8_t member = static_cast<std::uint8_t>(group + 1);
-  int result = 1;
+  // Every contact as it was before its rewrite: a failure on the way puts them back, so that
+  // either all contacts of the group lose the field or none does.
+  std::vector<AddressRecord> rewritten;
+  bool ok = true;
   AddressRecord record;
-  for (std::int32_t number = 1; ReadAddressRecord(&record, number) == 0; ++number) {
-    if (table.IsRecordInUse(number) != 1 || record.group != member) continue;
-    DropField(&record, slot);
-    SetSyncStampState(&record.stamp, kStampEdited);
-    record.recordNumber = number;
-    if (WriteAddressRecord(record) != 0) {
-      result = -1;
+  const std::int32_t end = table.EndRecordNumber();
+  for (std::int32_t number = 1; ok && number < end; ++number) {
+    if (table.IsRecordInUse(number) != 1) continue;
+    if (ReadAddressRecord(&record, number) != 0) {
+      ok = false;
       break;
     }
+    if (record.group != member) continue;
+    record.recordNumber = number;
+    rewritten.push_back(record);  // before the write, which may land in part
+    DropField(&record, slot);
+    SetSyncStampState(&record.stamp, kStampEdited);
+    ok = WriteAddressRecord(record) == 0;
+  }
+  if (ok) {
+    char name[kGroupNameSize + 1] = {};
+    std::memcpy(name, fields.slots[slot].name, kGroupNameSize);
+    ok = RemoveGroupField(group, name) == 1;
+  }
+  if (!ok) {
+    for (auto it = rewritten.rbegin(); it != rewritten.rend(); ++it) WriteAddressRecord(*it);
   }
   SeekAddressData(position);
   FlushAddressTable();
-  if (result != 1) return -1;
-  char name[kGroupNameSize + 1] = {};
-  std::memcpy(name, fields.slots[slot].name, kGroupNameSize);
-  RemoveGroupField(group, name);
+  if (!ok) return -1;
   ResetFieldOrderChecked(group);
   return 1;
 }

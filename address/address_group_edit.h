@@ -7,8 +7,9 @@
 // fields after the slot moved down one place (field 39 emptied) and its sync stamp marked
 // changed, so that a handheld gets the shifted data; freed records are left alone. Then the
 // slot is removed from the group and the group's field order reset. The table's position is
-// kept. 1, or -1 for a bad group or slot, or when a contact could not be rewritten (the walk
-// stops there and the group keeps the field).
+// kept. 1, or -1 for a bad group or slot, or when a contact could not be read or rewritten or
+// the group could not be stored: the contacts rewritten so far are then written back as they
+// were and the group keeps the field.
 int DeleteGroupFieldData(int group, int slot);
 
 constexpr int kGroupFull = -1;  // no free group record / no free user field slot

@@ -105,7 +105,7 @@ void BM_ImportAddressLines(benchmark::State& state) {
   for (int i = 0; i < 6; ++i) map.fields[i].target = targets[i];
   map.fieldCount = 6;
   for (auto _ : state) {
-    int count = ImportTextFile(&options, map, kDateOrderMonthFirst, kClockTwelveHours);
+    int count = ImportTextFile(&options, map, kDateOrderMonthFirst);
     if (count != 20000) {
       state.SkipWithError(("imported: " + std::to_string(count)).c_str());
       break;

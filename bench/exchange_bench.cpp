@@ -125,7 +125,7 @@ void BM_ImportCalendarLines(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) map.fields[i].target = i + 1 == 3 ? 7 : i + 1;
     map.fieldCount = 3;
     state.ResumeTiming();
-    int count = ImportTextFile(&options, map, kDateOrderMonthFirst, kClockTwelveHours);
+    int count = ImportTextFile(&options, map, kDateOrderMonthFirst);
     if (count != 20000) {
       state.SkipWithError(("imported: " + std::to_string(count)).c_str());
       break;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "globe/globe_sphere.h"
 #include "globe/render_context.h"
 #include "globe/vector_math.h"
 
@@ -65,6 +66,29 @@ void BM_GlobeFrame(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(sphere.size());
 }
 BENCHMARK(BM_GlobeFrame)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
+
+// One painting of the globe view: the map shaded anew for a moved sun, then the whole sphere.
+void BM_PaintGlobe(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  Dib map;
+  map.CreateDib(640, 320, 8);
+  for (int row = 0; row < 320; ++row)
+    for (int column = 0; column < 640; ++column)
+      *map.GetDibPixelAddress(column, row) = static_cast<std::uint8_t>((column / 8 + row / 8) % 64);
+  RenderContext context;
+  context.ResizeRenderContext(size, size);
+  context.SetRenderPalette(map);
+  GlobeSphere sphere;
+  SphereView view;
+  view.f2 = -1.1;
+  view.f3 = -0.2;
+  for (auto _ : state) {
+    view.hourAngle += 0.01;  // past the quarter degree: every frame shades the map
+    sphere.DrawSphere(context, nullptr, map, view);
+    benchmark::DoNotOptimize(context.colorBuffer.Pixels());
+  }
+}
+BENCHMARK(BM_PaintGlobe)->Arg(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

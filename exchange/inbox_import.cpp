@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
+#include "store/engine/open_or_create.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/engine/sync_stamp.h"
@@ -66,7 +67,17 @@ std::int32_t Int32At(const std::vector<char>& block, std::int32_t offset) {
   return value;
 }
 
-// One record's section step: 1 stored, 0 dropped.
+// What a record's section step did with it.
+constexpr int kRecordStored = 1;
+constexpr int kRecordDropped = 0;  // unsound, a duplicate, or refused by the user
+constexpr int kRecordFailed = -1;  // sound and new, but the store could not take it
+
+// 1 and 0 as they are; any other answer of a store's add is a failure.
+int AddResult(int added) {
+  return added == kRecordStored || added == kRecordDropped ? added : kRecordFailed;
+}
+
+// One record's section step: kRecordStored, kRecordDropped or kRecordFailed.
 int StoreCalendar(const std::vector<char>& block, const std::string& text) {
   auto record = FixedPart<AppointmentRecord>(block);
   if (!ValidDate(record.day, record.month, record.year) || !ValidTime(record.start) ||
@@ -81,12 +92,12 @@ int StoreCalendar(const std::vector<char>& block, const std::string& text) {
   InitSyncStamp(&record.stamp);
   auto length = static_cast<std::int32_t>(text.size()) + 1;
   CalendarDayList list;
-  if (list.Init(record.year, record.month, record.day) < 0) return 0;
-  int stored = 0;
+  if (list.Init(record.year, record.month, record.day) < 0) return kRecordFailed;
+  int stored = kRecordDropped;
   if (record.rule.kind == kRecurNone) {
     record.rule = kNoRecurrence;
-    stored = CalendarStore::IsNewItem(list, record, text.c_str(), length) == 1 &&
-             CalendarStore::AddStored(list, record, text.c_str(), length) == 1;
+    if (CalendarStore::IsNewItem(list, record, text.c_str(), length) == 1)
+      stored = AddResult(CalendarStore::AddStored(list, record, text.c_str(), length));
   } else if (ValidDate(record.rule.firstDay, record.rule.firstMonth, record.rule.firstYear) &&
              ValidDate(record.rule.lastDay, record.rule.lastMonth, record.rule.lastYear)) {
     AppointmentItem item;
@@ -95,7 +106,7 @@ int StoreCalendar(const std::vector<char>& block, const std::string& text) {
     item.seriesId = -1;
     item.linkField = kNoLinks;
     item.recordPosition = -1;
-    stored = ExpandRecurrence(list, &item, text.c_str(), length) == 1;
+    stored = AddResult(ExpandRecurrence(list, &item, text.c_str(), length));
   }
   list.FreeBuffer();
   return stored;
@@ -112,8 +123,8 @@ int StoreTodo(const std::vector<char>& block, const std::string& text) {
   record.category[sizeof record.category - 1] = '\0';
   InitSyncStamp(&record.stamp);
   auto length = static_cast<std::int32_t>(text.size()) + 1;
-  return FindTodoDuplicate(record, text.c_str(), length) == 1 &&
-         AddImportedTodo(record, text.c_str(), length) == 1;
+  if (FindTodoDuplicate(record, text.c_str(), length) != 1) return kRecordDropped;
+  return AddImportedTodo(record, text.c_str(), length) == 1 ? kRecordStored : kRecordFailed;
 }
 
 int StoreNote(const std::vector<char>& block, const std::string& text, const InboxHooks& hooks) {
@@ -130,7 +141,7 @@ int StoreNote(const std::vector<char>& block, const std::string& text, const Inb
     if (hooks.duplicateNote) hooks.duplicateNote();
     return 0;
   }
-  return AddImportedNote(&note, text.c_str(), length) == 1;
+  return AddImportedNote(&note, text.c_str(), length) == 1 ? kRecordStored : kRecordFailed;
 }
 
 int StoreAnniversary(const std::vector<char>& block, const std::string& text) {
@@ -141,8 +152,8 @@ int StoreAnniversary(const std::vector<char>& block, const std::string& text) {
     return 0;
   record.position = -1;
   auto length = static_cast<std::int32_t>(text.size()) + 1;
-  return FindAnniversaryDuplicate(record, text.c_str(), length) == 1 &&
-         AddImportedAnniversary(&record, text.c_str(), length) == 1;
+  if (FindAnniversaryDuplicate(record, text.c_str(), length) != 1) return kRecordDropped;
+  return AddImportedAnniversary(&record, text.c_str(), length) == 1 ? kRecordStored : kRecordFailed;
 }
 
 int StorePlanner(const std::vector<char>& block, const std::string& text) {
@@ -155,8 +166,9 @@ int StorePlanner(const std::vector<char>& block, const std::string& text) {
   record.id = -1;
   record.linkField = -1;
   auto length = static_cast<std::int32_t>(text.size()) + 1;
-  return FindPlannerDuplicate(record, text.c_str(), length) == 1 &&
-         AddImportedPlannerProject(&record, text.c_str(), length) == 1;
+  if (FindPlannerDuplicate(record, text.c_str(), length) != 1) return kRecordDropped;
+  return AddImportedPlannerProject(&record, text.c_str(), length) == 1 ? kRecordStored
+                                                                       : kRecordFailed;
 }
 
 int StoreAddress(const std::vector<char>& block, std::int32_t fixedSize) {
@@ -175,8 +187,11 @@ int StoreAddress(const std::vector<char>& block, std::int32_t fixedSize) {
   record.picture[kAddressPictureSize - 1] = '\0';
   for (auto& field : record.fields) field[kAddressFieldSize - 1] = '\0';
   InitSyncStamp(&record.stamp);
-  if (IsAddressUnique(record, static_cast<std::uint8_t>(groupNumber), compared) != 1) return 0;
-  return InsertAddressIntoGroup(&record, static_cast<std::uint8_t>(groupNumber)) == 1;
+  if (IsAddressUnique(record, static_cast<std::uint8_t>(groupNumber), compared) != 1)
+    return kRecordDropped;
+  return InsertAddressIntoGroup(&record, static_cast<std::uint8_t>(groupNumber)) == 1
+             ? kRecordStored
+             : kRecordFailed;
 }
 
 }  // namespace
@@ -188,8 +203,25 @@ int GetInboxRecordSize(int section) {
 
 namespace {
 
-// Reads the taken-over file through, stores its records and deletes it. 1, or 0 when it cannot
-// be opened.
+// Appends what could not be read of the taken-over file to NAME.rest, after anything kept there
+// before. False when that failed.
+bool KeepUnreadRest(const std::string& path, FileHandle file, std::int32_t position,
+                    std::int32_t size) {
+  std::vector<char> rest(static_cast<std::size_t>(size - position));
+  FileHandle restFile = kNoFile;
+  OpenOrCreateResult opened = OpenOrCreateFile(path + ".rest", &restFile);
+  if (opened != OpenOrCreateResult::kOpened && opened != OpenOrCreateResult::kCreated) return false;
+  const std::int32_t count = size - position;
+  bool kept =
+      SeekFile(file, position, 0) == position && ReadFileBytes(file, rest.data(), count) == count &&
+      SeekFile(restFile, 0, kSeekEnd) >= 0 && WriteFileBytes(restFile, rest.data(), count) == count;
+  CloseFile(restFile);
+  return kept;
+}
+
+// Reads the taken-over file through and stores its records. It is deleted only when every sound
+// and new record went in; otherwise it stays for the next run, whose duplicate checks pass over
+// what this one stored. 1 when it was read and deleted, 0 when it cannot be opened or stays.
 int ReadClaimedInbox(const std::string& path, const std::string& claimed, const InboxKind* kind,
                      const InboxHooks& hooks) {
   const int section = kind->section;
@@ -200,49 +232,60 @@ int ReadClaimedInbox(const std::string& path, const std::string& claimed, const 
   std::vector<char> block(static_cast<std::size_t>(blockSize));
   std::int32_t position = 0;
   int stored = 0;
-  while (position < size) {
-    if (SeekFile(file, position, 0) != position ||
-        ReadFileBytes(file, block.data(), blockSize) != blockSize)
+  bool failed = size < 0;
+  // A read that fails is no damage of the file: it stays, whole, for the next run. What reads
+  // short or wrong is a damaged rest.
+  while (!failed && position < size) {
+    if (SeekFile(file, position, 0) != position) {
+      failed = true;
       break;
+    }
+    std::int32_t got = ReadFileBytes(file, block.data(), blockSize);
+    if (got != blockSize) {
+      failed = got < 0;
+      break;
+    }
     std::int32_t length = Int32At(block, kind->fixedSize + kInboxReserved);
     if (length < 1 || length > kInboxMaxText) break;
     std::vector<char> text(static_cast<std::size_t>(length));
-    if (ReadFileBytes(file, text.data(), length) != length || text.back() != '\0') break;
-    position += blockSize + length;
+    got = ReadFileBytes(file, text.data(), length);
+    if (got < 0) {
+      failed = true;
+      break;
+    }
+    if (got != length || text.back() != '\0') break;
     std::string value(text.data());
+    int result = kRecordDropped;
     switch (section) {
       case kSectionCalendar:
-        stored += StoreCalendar(block, value);
+        result = StoreCalendar(block, value);
         break;
       case kSectionTodo:
-        stored += StoreTodo(block, value);
+        result = StoreTodo(block, value);
         break;
       case kSectionNotes:
-        stored += StoreNote(block, value, hooks);
+        result = StoreNote(block, value, hooks);
         break;
       case kSectionAnniversary:
-        stored += StoreAnniversary(block, value);
+        result = StoreAnniversary(block, value);
         break;
       case kSectionPlanner:
-        stored += StorePlanner(block, value);
+        result = StorePlanner(block, value);
         break;
       case kSectionAddressBook:
-        stored += StoreAddress(block, kind->fixedSize);
+        result = StoreAddress(block, kind->fixedSize);
         break;
     }
+    if (result == kRecordFailed) failed = true;
+    if (result == kRecordStored) ++stored;
+    position += blockSize + length;
   }
-  if (position < size) {  // what could not be read stays beside the inbox
-    std::vector<char> rest(static_cast<std::size_t>(size - position));
-    FileHandle restFile = CreateNewFile(path + ".rest");
-    if (restFile != kNoFile && SeekFile(file, position, 0) == position &&
-        ReadFileBytes(file, rest.data(), size - position) == size - position)
-      WriteFileBytes(restFile, rest.data(), size - position);
-    if (restFile != kNoFile) CloseFile(restFile);
-  }
+  // What could not be read stays beside the inbox.
+  if (!failed && position < size && !KeepUnreadRest(path, file, position, size)) failed = true;
   CloseFile(file);
-  DeleteFileByName(claimed);
   if (stored > 0 && hooks.refresh) hooks.refresh(section);
-  return 1;
+  if (failed) return 0;
+  return DeleteFileByName(claimed) || FileExists(claimed) != 1 ? 1 : 0;
 }
 
 }  // namespace
@@ -254,8 +297,10 @@ int ImportInboxFile(const std::string& path, int section, const InboxHooks& hook
   // Taken over by a new name: a writer's next append makes a new inbox file. A taken-over file
   // that a run cut short left behind is read first (what it had stored already is found again
   // as a duplicate), so that no item is lost.
+  // A taken-over file is never replaced: while one stays, the inbox waits.
   std::string claimed = path + ".import";
   if (FileExists(claimed) == 1 && ReadClaimedInbox(path, claimed, kind, hooks) != 1) return 0;
+  if (FileExists(claimed) == 1) return 0;
   if (!RenameFileByName(path, claimed)) return FileExists(path) == 1 ? 0 : 1;
   return ReadClaimedInbox(path, claimed, kind, hooks);
 }

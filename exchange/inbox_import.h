@@ -26,10 +26,12 @@ struct InboxHooks {
 // S + 254 for the section's fixed part of S bytes; 0 for any other section.
 int GetInboxRecordSize(int section);
 // Takes the file over (renamed to NAME.import first, so that a later append starts a new
-// file), stores its records and deletes it; a rest that cannot be read is kept beside it as
-// NAME.rest. A NAME.import that a run cut short left behind is read first. 1 when the file was
-// taken and read (or there was none beside the leftover), 0 when it could not be taken (left in
-// place) or the section is unknown.
+// file), stores its records and deletes it; a rest that cannot be read is added to NAME.rest
+// beside it. A NAME.import that a run cut short left behind is read first, and one is never
+// replaced: when a record that is sound and new could not be stored, NAME.import stays whole
+// for the next run (whose duplicate checks pass over what was stored) and the inbox waits. 1
+// when the file was taken and read (or there was none beside the leftover), 0 when it could not
+// be taken (left in place), a NAME.import stays, or the section is unknown.
 int ImportInboxFile(const std::string& path, int section, const InboxHooks& hooks);
 // Imports every inbox file of the database folder that no writer holds open (and any
 // leftover NAME.import), in the order above; 1.

@@ -5,13 +5,10 @@
 #include <functional>
 #include <string>
 
-constexpr int kMailContacts = 1;
-constexpr int kMailCalendar = 2;
-constexpr int kMailTasks = 3;
-constexpr int kMailNotes = 4;
+#include "store/records/mail_records.h"
 // The most items of one kind read in one run, and the reader's record buffer.
 constexpr int kMailItemLimit = 20000;
-constexpr int kMailItemBufferSize = 22009;
+constexpr int kMailItemBufferSize = MailRecordSize(kMailContacts);
 
 // The two entry points of the connector library.
 class MailItemSource {

@@ -33,7 +33,7 @@ bool IsAlarmKind(long value) {
 
 // Builds the appointment; false when a required value is missing or bad.
 bool ParseCalendarImportRecord(const ImportRecord& record, const char* line,
-                               std::int32_t lineLength, int dateOrder, int clock,
+                               std::int32_t lineLength, int dateOrder,
                                AppointmentRecord* appointment, std::string* text) {
   std::memset(appointment, 0, sizeof *appointment);
   InitSyncStamp(&appointment->stamp);
@@ -48,13 +48,13 @@ bool ParseCalendarImportRecord(const ImportRecord& record, const char* line,
   appointment->day = day, appointment->month = month, appointment->year = year;
   int hour = 0, minute = 0, flag = 0;
   if (!JoinMappedField(record, line, lineLength, kCalendarTargetStart, &field) ||
-      ParseTimeText(&hour, &minute, &flag, field.c_str(), clock) != 1)
+      ParseTimeText(&hour, &minute, &flag, field.c_str()) != 1)
     return false;
   appointment->start = {static_cast<std::int8_t>(hour), static_cast<std::int8_t>(minute),
                         static_cast<std::int8_t>(flag)};
   appointment->end = appointment->start;
   if (JoinMappedField(record, line, lineLength, kCalendarTargetEnd, &field) &&
-      ParseTimeText(&hour, &minute, &flag, field.c_str(), clock) == 1) {
+      ParseTimeText(&hour, &minute, &flag, field.c_str()) == 1) {
     ClockTime end = {static_cast<std::int8_t>(hour), static_cast<std::int8_t>(minute),
                      static_cast<std::int8_t>(flag)};
     if (StartSlot(end) >= StartSlot(appointment->start)) appointment->end = end;
@@ -83,17 +83,17 @@ bool ParseCalendarImportRecord(const ImportRecord& record, const char* line,
 }  // namespace
 
 int ImportCalendarRecord(CalendarDayList& list, const ImportRecord& record, const char* line,
-                         std::int32_t lineLength, int dateOrder, int clock) {
+                         std::int32_t lineLength, int dateOrder) {
   AppointmentRecord appointment;
   std::string text;
-  if (!ParseCalendarImportRecord(record, line, lineLength, dateOrder, clock, &appointment, &text))
+  if (!ParseCalendarImportRecord(record, line, lineLength, dateOrder, &appointment, &text))
     return 0;
   auto length = static_cast<std::int32_t>(text.size()) + 1;
   return CalendarStore::IsNewItem(list, appointment, text.c_str(), length) == 1 &&
          CalendarStore::AddStored(list, appointment, text.c_str(), length) == 1;
 }
 
-int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOrder, int clock,
+int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOrder,
                    const ImportProgress& progress) {
   StoreChangeBatch batch;  // the open views redraw once, after the last record
   ImportRecord record = map;
@@ -123,7 +123,7 @@ int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOr
     auto length = static_cast<std::int32_t>(line.size());
     switch (options->section) {
       case kSectionCalendar:
-        return ImportCalendarRecord(calendar, record, data, length, dateOrder, clock);
+        return ImportCalendarRecord(calendar, record, data, length, dateOrder);
       case kSectionNotes:
         return ImportNoteRecord(*options, record, data, length, dateOrder);
       case kSectionTodo:

@@ -20,16 +20,16 @@ constexpr int kCalendarTargetAllDay = 6;
 constexpr int kCalendarTargetText = 7;
 
 // Builds an appointment from the line (date and start required; dates in the regional order
-// dateOrder, times on the clock style given) and stores it as a new single appointment unless
+// dateOrder, times as ParseTimeText reads them) and stores it as a new single appointment unless
 // the day holds the same one, through the day list (which moves to the stored day); 1 stored,
 // 0 not.
 int ImportCalendarRecord(CalendarDayList& list, const ImportRecord& record, const char* line,
-                         std::int32_t lineLength, int dateOrder, int clock);
+                         std::int32_t lineLength, int dateOrder);
 
 // Called after every line with the line number and the successes so far.
 using ImportProgress = std::function<void(int line, int successes)>;
 // Reads the options' file with the column map's targets (the map's fields 0..n - 1) into the
 // options' section; with the header flag the first line only names the fields. The number of
 // records stored.
-int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOrder, int clock,
+int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOrder,
                    const ImportProgress& progress = nullptr);

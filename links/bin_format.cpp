@@ -344,8 +344,11 @@ int ParseBinAppointment(std::string_view record, AppointmentRecord* out, BinReco
       !f.Date(&r.day, &r.month, &r.year)) {
     return -1;
   }
-  for (long& value : n) {
-    if (!f.Number(&value, 9)) return -1;
+  // The series id and the day mask are 32-bit fields: they are read whole (a mask with day 31
+  // has ten digits, a negative one eleven characters); the byte and 16-bit fields need 9.
+  for (int i = 0; i < 14; ++i) {
+    const bool wide = i == 2 || i == 12;
+    if (!(wide ? f.Number(&n[i]) : f.Number(&n[i], 9))) return -1;
   }
   if (n[1] < 0 || n[1] > 60) return -1;  // the alarm lead
   r.alarmKind = static_cast<std::uint8_t>(n[0]);

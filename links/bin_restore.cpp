@@ -22,8 +22,9 @@ namespace {
 
 BinRestoreHooks g_hooks;
 
-void TellRestored(int section, std::int32_t id, int day = 0, int month = 0, int year = 0) {
-  if (g_hooks.restored) g_hooks.restored(section, id, day, month, year);
+void TellRestored(int section, std::int32_t id, int day = 0, int month = 0, int year = 0,
+                  std::int32_t position = -1) {
+  if (g_hooks.restored) g_hooks.restored(section, id, position, day, month, year);
 }
 
 void StoreNote(int section, const SyncStamp& stamp, const std::string& note) {
@@ -121,7 +122,8 @@ int RestoreNote(std::string_view record) {
   if (TheNoteStore().InsertNote(&parsed, text.c_str(), TextLength(text), folder, true) != 1) {
     return -1;
   }
-  TellRestored(kSectionNotes, parsed.id, parsed.day, parsed.month, parsed.year);
+  TellRestored(kSectionNotes, parsed.id, parsed.day, parsed.month, parsed.year,
+               parsed.recordPosition);
   return 1;
 }
 

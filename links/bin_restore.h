@@ -9,8 +9,11 @@
 // The views that show the restored item are told through these hooks (unset: nothing).
 struct BinRestoreHooks {
   // An item of the section was restored: its new unique id (an expense's id, a contact's
-  // record number), and the date it belongs to where it has one.
-  std::function<void(int section, std::int32_t id, int day, int month, int year)> restored;
+  // record number), its record position in the item file (a note's, else -1) and the date it
+  // belongs to where it has one.
+  std::function<void(int section, std::int32_t id, std::int32_t position, int day, int month,
+                     int year)>
+      restored;
 };
 BinRestoreHooks SetBinRestoreHooks(BinRestoreHooks hooks);
 

@@ -27,6 +27,9 @@ constexpr int kNoCount = -1;
 
 int g_capacity = kDefaultBinCapacity;
 int g_count = kNoCount;
+// The file as it was before the last MoveToRecycleBin, while that put can still be taken back.
+bool g_canTakeBack = false;
+std::string g_beforeLastPut;
 
 // The whole file; false when it exists and cannot be read.
 bool ReadBinFile(std::string* bytes) {
@@ -60,14 +63,20 @@ std::vector<BinRecord> SplitBinRecords(const std::string& bytes, std::int32_t fr
   return records;
 }
 
-// Replaces the file by the records (the file goes when there are none) and counts them anew.
+// Replaces the file by the bytes (the file goes when there are none).
+bool WriteBinBytes(const std::string& bytes) {
+  g_canTakeBack = false;
+  const std::string path = GetBinFilePath();
+  return bytes.empty()
+             ? (!NameExists(path) || DeleteFileByName(path))
+             : ReplaceFileContents(path, bytes.data(), static_cast<std::int32_t>(bytes.size()));
+}
+
+// Replaces the file by the records and counts them anew.
 bool WriteBinFile(const std::vector<BinRecord>& records) {
   std::string bytes;
   for (const BinRecord& record : records) bytes += record.bytes;
-  const std::string path = GetBinFilePath();
-  bool ok = bytes.empty()
-                ? (!NameExists(path) || DeleteFileByName(path))
-                : ReplaceFileContents(path, bytes.data(), static_cast<std::int32_t>(bytes.size()));
+  bool ok = WriteBinBytes(bytes);
   g_count = ok ? static_cast<int>(records.size()) : kNoCount;
   return ok;
 }
@@ -127,6 +136,7 @@ bool BuildAddress(std::int32_t number, std::string* out) {
 
 int LoadBinCapacity() {
   g_count = kNoCount;
+  g_canTakeBack = false;
   const std::string& settings = GetUserSettingsFile();
   int stored = settings.empty()
                    ? kMissing
@@ -251,11 +261,24 @@ bool BuildBinRecord(std::int32_t position, int section, std::string* out) {
 int MoveToRecycleBin(std::int32_t position, int section) {
   BinRecord fresh;
   if (!BuildBinRecord(position, section, &fresh.bytes)) return -1;
-  std::vector<BinRecord> records;
-  if (!ReadBinRecords(&records)) return -1;
+  std::string before;
+  if (!ReadBinFile(&before)) return -1;
+  std::vector<BinRecord> records = SplitBinRecords(before);
   // A full bin drops its oldest records first.
   std::size_t keep = static_cast<std::size_t>(std::max(g_capacity - 1, 0));
   if (records.size() > keep) records.erase(records.begin(), records.end() - keep);
   records.push_back(std::move(fresh));
-  return WriteBinFile(records) ? 1 : -1;
+  if (!WriteBinFile(records)) return -1;
+  g_beforeLastPut = std::move(before);
+  g_canTakeBack = true;
+  return 1;
+}
+
+int TakeBackFromRecycleBin() {
+  if (!g_canTakeBack) return -1;
+  const std::string before = std::move(g_beforeLastPut);
+  g_beforeLastPut.clear();
+  bool ok = WriteBinBytes(before);
+  g_count = kNoCount;
+  return ok ? 1 : -1;
 }

@@ -51,6 +51,11 @@ int RewriteRecycleBin(const std::vector<std::int32_t>& removedOffsets);
 // is read where it lies: position is its record position in the item file, a contact's record
 // number, or an expense's byte position in "expenses.fl". 1 written, -1 nothing written.
 int MoveToRecycleBin(std::int32_t position, int section);
+// Takes back the last MoveToRecycleBin, for a delete whose removal then failed: the file is
+// again what it was before (the records dropped to make room included). Any other change of
+// the bin in between ends the chance. 1, or -1 when there is nothing to take back or the file
+// could not be written.
+int TakeBackFromRecycleBin();
 // The record MoveToRecycleBin would write for the item; false when the item cannot be read or
 // written as a record.
 bool BuildBinRecord(std::int32_t position, int section, std::string* record);

@@ -60,18 +60,22 @@ app/help/ui            platform shell/common/ui shell/frame shell/frame/ui app/h
 app/search             store/engine store/records shell/common
 app/search/ui          store/engine store/records store/sections shell/common shell/common/ui shell/frame calendar/ui sections/ui app/search
 app/home               platform store/engine store/sections shell/common sections calendar
-app/home/ui            store/engine store/sections shell/common sections calendar app/database shell/common/ui shell/frame shell/frame/ui address/ui calendar/ui calendar/dialogs/ui sections/ui app/search/ui app/home
+app/home/ui            store/engine store/sections shell/common sections calendar app/database shell/common/ui shell/frame shell/frame/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui app/search/ui app/home
 app/sidebar            store/engine shell/common shell/frame
 app/sidebar/ui         store/engine store/records shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui app/home/ui app/sidebar
 app/frame/ui           platform store/engine store/sections shell/common address calendar links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
 tools/maintenance      platform store/engine store/records store/sections address sections links shell/frame
 tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
+tools/quickentry       platform store/engine store/sections shell/frame exchange
+tools/quickentry/ui    store/engine shell/common shell/common/ui shell/frame shell/frame/ui tools/quickentry
+connectors/quillet     store/records
+connectors/quillet/ui  store/records connectors/quillet
 sample                 platform store/engine store/sections address sections links app/database shell/frame
 standins               -
 standins/mapi          exchange/ui
 report/shell           platform
 report/shell/ui        shell/common shell/common/ui report/shell
-bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync
+bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync report/shell
 EOF
 
 # Test programs that need more than their folder's rule: most open a whole database (their
@@ -86,7 +90,7 @@ standins/re_mailp/tests platform
 address/tests          app/database app/frame/ui
 calendar/tests         app/database
 calendar/dialogs/tests app/database
-exchange/tests         app/database
+exchange/tests         app/database report/shell
 links/tests            app/database
 sections/tests         app/database
 store/sections/tests   app/database

@@ -86,17 +86,20 @@ int GetExpenseSortOrder() {
 }
 
 double ExpenseAmountValue(const char* amount) {
+  // The field may fill its whole width without a NUL: nothing past it is read.
+  const char* end = amount + strnlen(amount, sizeof(ExpenseRecord::amount));
   const char* text = amount;
-  while (*text == ' ' || *text == '\t') ++text;
-  bool negative = *text == '-';
-  if (*text == '-' || *text == '+') ++text;
+  while (text < end && (*text == ' ' || *text == '\t')) ++text;
+  bool negative = text < end && *text == '-';
+  if (text < end && (*text == '-' || *text == '+')) ++text;
   // Only a number in plain decimal form counts; hexadecimal, "inf" and "nan" do not.
-  bool digit = std::isdigit(static_cast<unsigned char>(text[0])) ||
-               (text[0] == '.' && std::isdigit(static_cast<unsigned char>(text[1])));
+  auto isDigit = [end](const char* at) {
+    return at < end && std::isdigit(static_cast<unsigned char>(*at));
+  };
+  bool digit = isDigit(text) || (text < end && *text == '.' && isDigit(text + 1));
   if (!digit) return 0;
   double value = 0;
-  std::from_chars(text, text + strnlen(text, sizeof(ExpenseRecord::amount)), value,
-                  std::chars_format::general);
+  std::from_chars(text, end, value, std::chars_format::general);
   return negative ? -value : value;
 }
 
@@ -234,11 +237,15 @@ int ExpenseStore::DeleteExpense(std::int32_t id) {
   int index = 0;
   while (records_ && index < count_ && records_[index].id != id) ++index;
   if (!records_ || index == count_) return 0;
+  records_[index].used = 0;
+  if (WriteExpenseAt(index) != 1) {
+    // The file still holds the expense: it stays, and so does its id.
+    records_[index].used = 1;
+    return -1;
+  }
   bool hasPredecessor = index > 0;
   std::int32_t predecessor = hasPredecessor ? records_[index - 1].id : 0;
   if (!hasPredecessor) currentIndex_ = 0;
-  records_[index].used = 0;
-  WriteExpenseAt(index);
   const ExpenseRecord removed = records_[index];
   ReleaseUniqueId(id);
   LoadExpenses();

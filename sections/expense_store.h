@@ -106,7 +106,8 @@ class ExpenseStore {
   int UpdateExpense(std::int32_t id, const ExpenseRecord& record);
   // Clears the used byte of the record in the file, gives its id back, reloads and selects its
   // predecessor in the shown order (the new first one when it was first, none when the store
-  // is empty). 1, or 0 when no record has the id.
+  // is empty). 1, 0 when no record has the id, or -1 when the file could not be written (the
+  // expense and its id stay).
   int DeleteExpense(std::int32_t id);
   // The 321 bytes at a byte position of the file, deleted records included; 1, or 0.
   int ReadExpenseAt(ExpenseRecord* record, std::int32_t position) const;

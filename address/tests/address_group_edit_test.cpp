@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "address/address_base.h"
 #include "address/address_delete.h"
@@ -12,6 +13,7 @@
 #include "address/address_records.h"
 #include "address/field_order.h"
 #include "address/tests/address_fixture.h"
+#include "platform/fault_injection.h"
 #include "store/engine/sync_stamp.h"
 
 namespace {
@@ -104,6 +106,45 @@ TEST_F(AddressGroupEditTest, GroupsAndFieldsRefuseFullAndTakenNames) {
   ASSERT_EQ(GetAddressGroup(5, &freed), 1);
   EXPECT_EQ(freed.id, -1);
   EXPECT_EQ(CreateAddressGroup("Clubs"), 5);
+}
+
+// A failure at any file operation leaves every contact and the group as they were: never some
+// contacts shifted and others not.
+TEST_F(AddressGroupEditTest, DeleteFieldMovesAllContactsOrNone) {
+  ResetFieldOrder(1);
+  const std::int32_t numbers[] = {
+      AddWithUserData("Ann", 2).recordNumber, AddWithUserData("Bob", 2).recordNumber,
+      AddWithUserData("Cy", 1).recordNumber, AddWithUserData("Dee", 2).recordNumber};
+  bool sawFailure = false, sawSuccess = false, fired = true;
+  for (int nth = 1; nth < 120 && fired; ++nth) {
+    std::vector<AddressRecord> before;
+    for (std::int32_t number : numbers) before.push_back(Stored(number));
+    AddressGroup groupBefore;
+    ASSERT_EQ(GetAddressGroup(1, &groupBefore), 1);
+    ArmFileFault(nth, FaultMode::FailOperation);
+    const int result = DeleteGroupFieldData(1, 25);
+    fired = FileFaultFired();
+    DisarmFileFault();
+    AddressGroup groupAfter;
+    ASSERT_EQ(GetAddressGroup(1, &groupAfter), 1);
+    if (result == 1) {
+      sawSuccess = true;
+      for (std::size_t i = 0; i < before.size(); ++i) {
+        const AddressRecord after = Stored(numbers[i]);
+        EXPECT_STREQ(after.fields[25], before[i].fields[after.group == 2 ? 26 : 25])
+            << "fault " << nth << ", " << i;
+      }
+      EXPECT_STREQ(groupAfter.slots[25].name, groupBefore.slots[26].name);
+      continue;
+    }
+    sawFailure = true;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      const AddressRecord after = Stored(numbers[i]);
+      EXPECT_EQ(std::memcmp(&after, &before[i], sizeof after), 0) << "fault " << nth << ", " << i;
+    }
+    EXPECT_EQ(std::memcmp(&groupAfter, &groupBefore, sizeof groupAfter), 0) << "fault " << nth;
+  }
+  EXPECT_TRUE(sawFailure && sawSuccess);
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ void Fill(HWND dialog, const FieldsOrderDialog& d) {
     if (slot < 0) continue;
     const std::string name(d.fields.slots[slot].name,
                            strnlen(d.fields.slots[slot].name, kGroupNameSize));
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    const LRESULT index =
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(index), slot);
   }
   SendMessageA(list, LB_SETCURSEL, 0, 0);
 }
@@ -50,19 +52,21 @@ void Move(HWND dialog, int step) {
   if (selected < 0) return;
   char text[kGroupNameSize + 1] = {};
   SendMessageA(list, LB_GETTEXT, selected, reinterpret_cast<LPARAM>(text));
+  const LRESULT slot = SendMessageA(list, LB_GETITEMDATA, selected, 0);
   SendMessageA(list, LB_DELETESTRING, selected, 0);
   SendMessageA(list, LB_INSERTSTRING, selected + step, reinterpret_cast<LPARAM>(text));
+  SendMessageA(list, LB_SETITEMDATA, selected + step, slot);
   SendMessageA(list, LB_SETCURSEL, selected + step, 0);
 }
 
-// Each named user slot gets the index of its name in the list as its display position.
+// Each entry carries its slot: the slot gets the entry's index as its display position. (Names
+// may differ only by case, which a search by text would not tell apart.)
 void Store(HWND dialog, const FieldsOrderDialog& d) {
   HWND list = List(dialog);
-  for (int p = kFirstUserField; p < kGroupFieldCount && d.fields.slots[p].name[0]; ++p) {
-    const std::string name(d.fields.slots[p].name, strnlen(d.fields.slots[p].name, kGroupNameSize));
-    const int index = static_cast<int>(SendMessageA(
-        list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str())));
-    if (index >= 0) SetFieldPosition(d.group, p, index);
+  const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+  for (int index = 0; index < count; ++index) {
+    const int slot = static_cast<int>(SendMessageA(list, LB_GETITEMDATA, index, 0));
+    if (slot >= kFirstUserField && slot < kGroupFieldCount) SetFieldPosition(d.group, slot, index);
   }
 }
 

@@ -246,8 +246,9 @@ void DeleteField(HWND dialog, GroupsDialog& d) {
   const int index = static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0));
   if (index < 0 || !AskYesNoById(dialog, IDS_DELETE_FIELD_QUESTION)) return;
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  DeleteGroupFieldData(d.current, kFirstUserField + index);
+  const int deleted = DeleteGroupFieldData(d.current, kFirstUserField + index);
   SetCursor(old);
+  if (deleted != 1) ShowInfoById(dialog, IDS_CANNOT_WRITE_FILE);
   ShowGroupFields(dialog, d);
 }
 

@@ -19,6 +19,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
+#include "links/ui/link_services.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
@@ -215,11 +216,10 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
     }
   }
   // Future and past deletes keep the selected occurrence: nothing goes to the bin. Otherwise
-  // the record goes to the bin before it is released, while its bytes are still its own.
-  if (mode == kRemoveAllOccurrences) {
-    MoveToRecycleBin(item.recordPosition, kSectionCalendar);
-    LogDeletedSyncRecord(kSectionCalendar, item.stamp);
-  }
+  // the record goes to the bin before it is released, while its bytes are still its own; when
+  // the removal fails the copy is taken back.
+  const bool toBin = mode == kRemoveAllOccurrences;
+  const bool binned = toBin && PutIntoRecycleBin(owner, item.recordPosition, kSectionCalendar) == 1;
   Services().raisePreviewSkip();
   int removed = 0;
   if (item.rule.kind == kRecurNone) {
@@ -230,7 +230,13 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
     removed = RemoveOccurrences(list, item, from, to, mode) == 1;
   }
   Services().lowerPreviewSkip();
-  if (!removed) return 0;
+  if (!removed) {
+    if (binned) TakeBackFromRecycleBin();
+    ShowInfoById(owner, IDS_CANNOT_WRITE_FILE);
+    return 0;
+  }
+  // Only once the appointment is gone: the log entry also drops its attached note.
+  if (toBin) LogDeletedSyncRecord(kSectionCalendar, item.stamp);
   PlayEventSound(kDeletedSound);
   if (fromBasket) Services().animateBasketDrop();
   return 1;

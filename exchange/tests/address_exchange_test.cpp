@@ -108,7 +108,7 @@ TEST_F(AddressExchangeTest, ExportReimportsFieldForField) {
   for (std::size_t i = 0; i < map.size(); ++i)
     columnMap.fields[i].target = GetTargetFieldIndex(options, map[i]);
   columnMap.fieldCount = static_cast<std::int32_t>(map.size());
-  EXPECT_EQ(ImportTextFile(&options, columnMap, kDateOrderMonthFirst, kClockTwelveHours), 1);
+  EXPECT_EQ(ImportTextFile(&options, columnMap, kDateOrderMonthFirst), 1);
 
   AddressRecord back{};
   std::uint8_t filter = static_cast<std::uint8_t>(target.id + 1);

@@ -13,13 +13,13 @@
 #include "address/address_base.h"
 #include "address/address_groups.h"
 #include "address/address_records.h"
+#include "app/database/database.h"
 #include "exchange/column_map.h"
 #include "exchange/export_run.h"
 #include "exchange/print_data.h"
 #include "exchange/tests/exchange_fixture.h"
 #include "exchange/text_import.h"
 #include "platform/file_io.h"
-#include "app/database/database.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/export_fields.h"
 #include "store/sections/import_texts.h"
@@ -207,7 +207,7 @@ TEST_P(CsvRoundTripTest, ExportReadByAStandardReaderImportsIntoANewDatabaseAsItW
   for (std::size_t i = 0; i < targets.size(); ++i)
     map.fields[i].target = GetTargetFieldIndex(into, targets[i]);
   map.fieldCount = static_cast<std::int32_t>(targets.size());
-  EXPECT_EQ(ImportTextFile(&into, map, kDateOrderMonthFirst, kClockTwelveHours), 2);
+  EXPECT_EQ(ImportTextFile(&into, map, kDateOrderMonthFirst), 2);
 
   // The same rows, in the order the new database keeps them.
   ExchangeOptions again = AllFields(section, "again.csv");

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
 #include "exchange/inbox_import.h"
 #include "exchange/text_import.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "app/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
@@ -53,7 +53,7 @@ int ImportTheText(const std::string& folder) {
   for (int i = 0; i < 3; ++i) map.fields[i].target = i + 1;
   map.fields[3].target = kCalendarTargetText;
   map.fieldCount = 4;
-  return ImportTextFile(&options, map, kDateOrderMonthFirst, kClockTwelveHours);
+  return ImportTextFile(&options, map, kDateOrderMonthFirst);
 }
 
 // The texts stored on the import's days (1 to 4 April) and the inbox's (10 to 12 May).

@@ -94,7 +94,7 @@ TEST_F(ImportReaderTest, HeaderOnlyFileImportsNothing) {
   map.fields[0].target = kCalendarTargetDate;
   map.fields[1].target = kCalendarTargetStart;
   map.fieldCount = 2;
-  EXPECT_EQ(ImportTextFile(&options, map, kDateOrderMonthFirst, kClockTwelveHours), 0);
+  EXPECT_EQ(ImportTextFile(&options, map, kDateOrderMonthFirst), 0);
 }
 
 // The export's own file comes back as the same appointments, in either regional date order.
@@ -127,7 +127,7 @@ TEST_F(ImportReaderTest, ExportImportsBackUnderBothDateOrders) {
     ImportRecord map{};
     for (int i = 0; i < 7; ++i) map.fields[i].target = i + 1;
     map.fieldCount = 7;
-    EXPECT_EQ(ImportTextFile(&options, map, order, kClockTwelveHours), 3) << order;
+    EXPECT_EQ(ImportTextFile(&options, map, order), 3) << order;
     std::vector<std::pair<AppointmentRecord, std::string>> after;
     reader.WalkDay(GetDayIndex(2003, 4, 5), text.data(), 1000,
                    [&](const AppointmentRecord& record, std::int32_t, const char* stored) {
@@ -148,7 +148,7 @@ TEST_F(ImportReaderTest, ExportImportsBackUnderBothDateOrders) {
       EXPECT_EQ(+after[i].first.month, 4);
     }
     // Importing the same file again adds nothing: each line is a duplicate.
-    EXPECT_EQ(ImportTextFile(&options, map, order, kClockTwelveHours), 0);
+    EXPECT_EQ(ImportTextFile(&options, map, order), 0);
     for (const auto& [record, stored] : after)
       ASSERT_EQ(reader.RemoveFromDaySlot(GetDayIndex(2003, 4, 5), DayField::Calendar, &record), 1);
   }
@@ -171,7 +171,7 @@ TEST_F(ImportReaderTest, AllDayEventReadsOnlyZeroOrOne) {
   for (int target :
        {kCalendarTargetDate, kCalendarTargetStart, kCalendarTargetAllDay, kCalendarTargetText})
     map.fields[map.fieldCount++].target = target;
-  ASSERT_EQ(ImportTextFile(&options, map, kDateOrderMonthFirst, kClockTwentyFourHours), 6);
+  ASSERT_EQ(ImportTextFile(&options, map, kDateOrderMonthFirst), 6);
   std::map<std::string, std::int32_t> stored, expected;  // by text
   AppointmentReader reader;
   std::vector<char> text(1024);

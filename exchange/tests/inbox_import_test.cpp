@@ -2,6 +2,7 @@
 // deleted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "address/address_groups.h"
 #include "exchange/inbox_import.h"
 #include "exchange/tests/exchange_fixture.h"
+#include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "store/engine/database_paths.h"
 
@@ -129,6 +131,55 @@ TEST_F(InboxTest, AddressGroupAndCountAreChecked) {
     contacts += std::string(read.fields[1]) == "Inbox Person" ? 1 : 0;
   TheAddressBase().table.DeselectIndex();
   EXPECT_EQ(contacts, 1);
+}
+
+// A file operation that fails while an inbox is taken over and stored loses no item: the
+// taken-over file stays until every item is in, a later run reads it first without doubling what
+// went in, and the next inbox never replaces it.
+TEST_F(InboxTest, AFailureLosesNoItemAndDoublesNone) {
+  const std::string path = MakeDatabasePath("Anniver.ext");
+  auto count = [](int month, const std::string& text) {
+    int found = 0;
+    for (const std::string& entry : AnniversaryMonthEntries(month, 2003)) {
+      const std::string end = " " + text;
+      if (entry.size() >= end.size() &&
+          entry.compare(entry.size() - end.size(), end.size(), end) == 0)
+        ++found;
+    }
+    return found;
+  };
+  auto inbox = [](const std::string& n) {
+    return Block(AnniversaryRecord{0, 4, 22, 1003}, "A" + n) +
+           Block(AnniversaryRecord{0, 5, 1, 1001}, "B" + n) +
+           Block(AnniversaryRecord{0, 6, 2, 1002}, "C" + n);
+  };
+  // The file operations of a whole import, counted on a run without a fault.
+  Write(path, inbox("clean"));
+  ArmFileFault(1 << 30, FaultMode::FailOperation);
+  ImportInboxFile(path, kSectionAnniversary, Hooks());
+  const int operations = FileFaultOperationCount();
+  DisarmFileFault();
+  const int step = std::max(1, operations / 40);
+  bool sawFailure = false;
+  for (int nth = 1; nth <= operations; nth += nth < 20 ? 1 : step) {
+    const std::string n = std::to_string(nth);
+    Write(path, inbox(n));
+    ArmFileFault(nth, FaultMode::FailOperation);
+    ImportInboxFile(path, kSectionAnniversary, Hooks());
+    DisarmFileFault();
+    if (NameExists(path + ".import")) sawFailure = true;
+    // The quick-entry program appends the next item meanwhile.
+    const std::string next = Block(AnniversaryRecord{0, 7, 3, 1001}, "D" + n);
+    Write(path, (NameExists(path) ? ReadWholeFile(path) : std::string()) + next);
+    for (int run = 0; run < 3 && (NameExists(path) || NameExists(path + ".import")); ++run)
+      ImportInboxFile(path, kSectionAnniversary, Hooks());
+    EXPECT_FALSE(NameExists(path) || NameExists(path + ".import")) << "fault " << nth;
+    EXPECT_EQ(count(4, "A" + n), 1) << "fault " << nth;
+    EXPECT_EQ(count(5, "B" + n), 1) << "fault " << nth;
+    EXPECT_EQ(count(6, "C" + n), 1) << "fault " << nth;
+    EXPECT_EQ(count(7, "D" + n), 1) << "fault " << nth;
+  }
+  EXPECT_TRUE(sawFailure);
 }
 
 TEST_F(InboxTest, UnknownSectionIsLeftAlone) {

@@ -22,7 +22,9 @@
 #include "exchange/ui/wizard_support.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
+#include "sections/ui/anniversary_window.h"
 #include "sections/ui/notes_window.h"
+#include "sections/ui/planner_window.h"
 #include "sections/ui/todo_entry_points.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
@@ -484,9 +486,11 @@ void RefreshAfterImport(int section) {
       Services().refreshHomeView(kSectionTodo);
       break;
     case kSectionAnniversary:
+      RefillAnniversaryLists();
       Services().refreshHomeView(kSectionAnniversary);
       break;
     case kSectionPlanner:
+      ReloadPlannerYear();
       Services().refreshHomeView(kSectionPlanner);
       break;
     case kSectionAddressBook:
@@ -501,7 +505,7 @@ int RunImport(HWND owner) {
       CreateDialogParamA(GetModuleHandleA(nullptr), "dlg_NmRecordImport", owner, ProgressProc, 0);
   char format[64];
   LoadText(format, IDS_IMPORT_PROGRESS, sizeof format);
-  int count = ImportTextFile(&Options(), g_import.map, GetDateOrder(), IsTwelveHourClock(),
+  int count = ImportTextFile(&Options(), g_import.map, GetDateOrder(),
                              [box, &format](int line, int successes) {
                                if (!box) return;
                                char text[96];

@@ -150,6 +150,40 @@ TEST(BinFormatTest, EveryKindRoundTrips) {
             0);
 }
 
+// The 32-bit fields of an appointment come back whole: a monthly rule on day 31 has bit 30 of
+// its mask set (ten digits), a mask with bit 31 and a series id may be negative.
+TEST(BinFormatTest, AppointmentNumbersComeBackWhole) {
+  struct Case {
+    std::int32_t dayMask;
+    std::int32_t seriesId;
+    std::int32_t allDay;
+  } cases[] = {
+      {1073741825, 77, 0},                                           // days 1 and 31
+      {0x7FFFFFFF, 2147483647, 1},                                   // every bit below 31
+      {static_cast<std::int32_t>(0x80000001u), -2147483647 - 1, 2},  // bit 31: negative
+      {-1, -1, 5},
+      {0x14, 123456789, 0},
+  };
+  for (const Case& c : cases) {
+    AppointmentRecord appointment{};
+    appointment.start = {9, 0, 1};
+    appointment.end = {10, 0, 1};
+    appointment.day = 31, appointment.month = 1, appointment.year = 2005;
+    appointment.seriesId = c.seriesId;
+    appointment.allDayKind = c.allDay;
+    appointment.rule = {kRecurMonthlyOnDates, 1, 1, 31, 1, 2005, 31, 12, 2005, c.dayMask, -3};
+    std::string record;
+    ASSERT_TRUE(WriteBinAppointment(appointment, "Rent", "", &record));
+    AppointmentRecord back{};
+    BinRecordTexts texts;
+    ASSERT_EQ(ParseBinAppointment(record, &back, &texts, false), 1) << record;
+    EXPECT_EQ(+back.rule.dayMask, +c.dayMask) << record;
+    EXPECT_EQ(+back.seriesId, +c.seriesId) << record;
+    EXPECT_EQ(+back.allDayKind, +c.allDay) << record;
+    EXPECT_TRUE(back.rule == appointment.rule) << record;
+  }
+}
+
 TEST(BinFormatTest, DamagedRecordsDoNotParse) {
   const char* bad[] = {
       "\"X\",\"-1\"\r",                       // unknown kind

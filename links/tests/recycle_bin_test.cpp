@@ -71,7 +71,7 @@ TEST_F(RecycleBinTest, ADeletedNoteComesBackAsANewNote) {
   ASSERT_TRUE(ReadBinRecords(&records));
   ASSERT_EQ(records.size(), 1u);
   std::int32_t restoredId = -1;
-  SetBinRestoreHooks({[&](int section, std::int32_t id, int, int, int) {
+  SetBinRestoreHooks({[&](int section, std::int32_t id, std::int32_t, int, int, int) {
     if (section == kSectionNotes) restoredId = id;
   }});
   ASSERT_EQ(RestoreBinRecord(records[0].bytes), 1);
@@ -225,6 +225,40 @@ TEST_F(RecycleBinTest, AnUnreadableRecordIsPassedOver) {
   ASSERT_EQ(RewriteRecycleBin({0, static_cast<std::int32_t>(unknown.size())}), 1);
   EXPECT_FALSE(NameExists(GetBinFilePath()));
   EXPECT_EQ(GetBinItemCount(), 0);
+}
+
+// The calendar's delete puts the item into the bin before the removal: when the removal fails,
+// the copy is taken back (with the oldest record it pushed out of a full bin), so that Undo
+// Delete cannot bring back a second item beside the one that stayed.
+TEST_F(RecycleBinTest, ADeleteWhoseRemovalFailsTakesItsCopyBack) {
+  ASSERT_EQ(SetBinCapacity(3), 0);
+  FillBin(3);
+  NoteRecord note = AddNote("Kept", "stays");
+  const std::string before = ReadWholeFile(GetBinFilePath());
+  bool sawFailure = false;
+  int removed = -1;
+  for (int nth = 1; nth < 40 && removed != 1; ++nth) {
+    ASSERT_EQ(MoveToRecycleBin(note.recordPosition, kSectionNotes), 1);
+    ArmFileFault(nth, FaultMode::FailOperation);
+    removed = TheNoteStore().DeleteNote(note, false);
+    DisarmFileFault();
+    if (removed == 1) break;
+    sawFailure = true;
+    ASSERT_EQ(TakeBackFromRecycleBin(), 1) << nth;
+    EXPECT_EQ(ReadWholeFile(GetBinFilePath()), before) << nth;
+    EXPECT_EQ(GetBinItemCount(), 3) << nth;
+    EXPECT_EQ(TakeBackFromRecycleBin(), -1) << "only once, " << nth;
+  }
+  EXPECT_TRUE(sawFailure);
+  ASSERT_EQ(removed, 1);
+  EXPECT_EQ(BinTexts(), (std::vector<std::string>{"note 1", "note 2", "stays"}));
+
+  // Any other change of the bin ends the chance.
+  NoteRecord other = AddNote("Other", "other");
+  ASSERT_EQ(MoveToRecycleBin(other.recordPosition, kSectionNotes), 1);
+  ASSERT_EQ(RewriteRecycleBin({}), 1);
+  EXPECT_EQ(TakeBackFromRecycleBin(), -1);
+  EXPECT_EQ(BinTexts().back(), "other");
 }
 
 TEST_F(RecycleBinTest, AFailedWriteLosesNoRecord) {

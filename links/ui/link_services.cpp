@@ -6,6 +6,7 @@
 #include <string>
 
 #include "address/address_record.h"
+#include "address/address_records.h"
 #include "calendar/appointment_move.h"
 #include "calendar/planner_options.h"
 #include "links/bin_restore.h"
@@ -24,6 +25,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/dates.h"
+#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_record.h"
 #include "store/sections/attached_note_store.h"
@@ -58,7 +60,7 @@ void TellLinkCountChanged(int section, const void* record) {
   }
 }
 
-void TellRestored(int section, std::int32_t id, int, int, int) {
+void TellRestored(int section, std::int32_t id, std::int32_t position, int, int, int) {
   switch (section) {
     case kSectionCalendar:
       Services().refreshCalendarView();
@@ -77,12 +79,25 @@ void TellRestored(int section, std::int32_t id, int, int, int) {
       }
       Services().refreshHomeView(kSectionAnniversary);
       break;
-    case kSectionNotes:
-      Services().reloadNotesView();
+    case kSectionNotes: {
+      // Selected in the notes view when that is open, without switching to it.
+      NoteRecord note{};
+      if (ReadItemRecord(&note, position, sizeof note) == sizeof note) {
+        note.recordPosition = position;
+        Services().selectNote(note, 2);
+      } else {
+        Services().reloadNotesView();
+      }
       break;
-    case kSectionAddressBook:
+    }
+    case kSectionAddressBook: {
       Services().refreshAddressView();
+      // Selected on the "All" card when the address window is open.
+      AddressRecord contact{};
+      if (GetSectionWindowSlot(kSectionAddressBook) && ReadAddressRecord(&contact, id) == 0)
+        Services().showAddressRecord(contact);
       break;
+    }
     case kSectionExpenses:
       Services().refreshExpensesView();
       break;

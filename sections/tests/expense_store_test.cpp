@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "sections/expense_store.h"
 #include "store/engine/fixed_text.h"
@@ -85,6 +86,33 @@ TEST_F(ExpenseStoreTest, AddUpdateAndDeleteKeepTheFileAndTheSelection) {
   EXPECT_EQ(store_->DeleteExpense(third), 0);
   EXPECT_EQ(store_->GetCurrentExpense(&deleted), 0);
   EXPECT_EQ(store_->ReadExpenseAt(&deleted, 3 * 321), 0) << "beyond the end";
+}
+
+// A delete whose write fails keeps the expense, in the file and in the store, and its id.
+TEST_F(ExpenseStoreTest, ADeleteThatCannotWriteKeepsTheExpenseAndItsId) {
+  Add(Expense(1, "4.00"));
+  const std::int32_t id = Add(Expense(2, "5.00"));
+  bool sawFailure = false, sawSuccess = false;
+  for (int nth = 1; nth < 20 && !sawSuccess; ++nth) {
+    const std::string file = ReadWholeFile(folder_.File("expenses.fl"));
+    ArmFileFault(nth, FaultMode::FailOperation);
+    const int result = store_->DeleteExpense(id);
+    DisarmFileFault();
+    if (result == 1) {
+      sawSuccess = true;
+      continue;
+    }
+    sawFailure = true;
+    EXPECT_EQ(result, -1) << "fault " << nth;
+    EXPECT_EQ(ReadWholeFile(folder_.File("expenses.fl")), file) << "fault " << nth;
+    EXPECT_EQ(store_->GetExpenseCount(), 2) << "fault " << nth;
+    store_->LoadExpenses();  // what a reload finds
+    ASSERT_EQ(store_->GetExpenseCount(), 2) << "fault " << nth;
+    EXPECT_NE(AllocateUniqueId(), id) << "the id is still taken, fault " << nth;
+  }
+  EXPECT_TRUE(sawFailure && sawSuccess);
+  store_->LoadExpenses();
+  EXPECT_EQ(store_->GetExpenseCount(), 1);
 }
 
 TEST_F(ExpenseStoreTest, The2001stAddIsRefused) {

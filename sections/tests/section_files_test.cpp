@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -161,6 +162,13 @@ TEST_F(SectionFilesTest, AmountsCountByTheNumberTheyStartWith) {
                         Case{"nan", 0}, Case{"-", 0}, Case{"12345678901", 12345678901.0}}) {
     ExpenseRecord record = Expense(1, 1, c.amount);
     EXPECT_DOUBLE_EQ(ExpenseAmountValue(record.amount), c.value) << c.amount;
+  }
+  // A full field has no NUL: the next field's digits never count, whatever came first.
+  for (const char* amount : {"  -123456789", "+12345678901", "\t\t.123456789"}) {
+    ExpenseRecord record = Expense(1, 1, "");
+    std::memcpy(record.amount, amount, sizeof record.amount);
+    CopyFixedText(record.typeName, "99");
+    EXPECT_DOUBLE_EQ(ExpenseAmountValue(record.amount), std::strtod(amount, nullptr)) << amount;
   }
 }
 

@@ -749,6 +749,13 @@ void GoToAnniversary(const AnniversaryRecord& record, int mode, bool reloadQuart
   }
 }
 
+void RefillAnniversaryLists() {
+  if (!g_view.window) return;
+  FillLists();
+  SendMessageA(g_view.window, WM_COMMAND, IDC_ANNIVERSARY_RESET, 0);
+  InvalidateRect(g_view.window, &g_view.area, TRUE);
+}
+
 void GoToAnniversaryAt(std::int32_t recordPosition, int mode, int) {
   AnniversaryRecord record;
   if (ReadItemRecord(&record, recordPosition, sizeof record) != sizeof record) return;

@@ -13,6 +13,7 @@
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/event_sounds.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/frame_string_ids.h"
@@ -118,7 +119,10 @@ int DeleteCurrentExpense(HWND window, LPARAM lParam) {
   }
   const bool dropped = lParam == IDM_EXPENSE_DELETE;  // onto the side bar's basket
   if (!dropped && !AskYesNoById(window, IDS_EXPENSE_DELETE_QUESTION)) return 0;
-  Store()->DeleteExpense(record.id);
+  if (Store()->DeleteExpense(record.id) != 1) {
+    ShowInfoById(window, IDS_CANNOT_WRITE_FILE);
+    return 0;
+  }
   PutIntoRecycleBin(window, record.position, kSectionExpenses);
   PlayEventSound(2);
   if (dropped) Services().animateBasketDrop();

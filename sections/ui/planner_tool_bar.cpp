@@ -401,7 +401,7 @@ int DeleteSelectedPlannerProject(int ask) {
   const std::int32_t position = bar->position;
   if (DeletePlannerProject(record.id) != 1) return 0;
   if (record.linkField != -1) RemoveItemLinks(kSectionPlanner, record.id, position);
-  MoveToRecycleBin(position, kSectionPlanner);
+  PutIntoRecycleBin(view.frame, position, kSectionPlanner);
   PlayEventSound(2);
   LoadPlannerYear(view.model.shownYear, 1, 0, 0);
   return 1;

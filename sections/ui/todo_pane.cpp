@@ -19,6 +19,7 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/date_picker.h"
+#include "links/recycle_bin.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
@@ -235,9 +236,11 @@ int DeleteLoadedTodoItem(HWND window, LPARAM lParam) {
   TodoResultView& rows = TheTodoResultView();
   const int index = rows.SelectedIndex();
   const TodoItem item = v.current;
-  // Into the bin first: the delete's log entry drops the attached note that the bin keeps.
-  PutIntoRecycleBin(window, item.recordPosition, kSectionTodo);
+  // Into the bin first: the delete's log entry drops the attached note that the bin keeps. A
+  // delete that fails takes the copy back.
+  const bool binned = PutIntoRecycleBin(window, item.recordPosition, kSectionTodo) == 1;
   if (TheTodoStore().DeleteTodoRecord(item, true) != 1) {
+    if (binned) TakeBackFromRecycleBin();
     ShowInfoById(window, IDS_CANNOT_WRITE_FILE);
     return 0;
   }

@@ -9,6 +9,9 @@ namespace standin {
 namespace {
 
 LONG g_objects = 0;  // live objects and factory locks: the DLL stays while any is left
+// The description and code of the exception that the running member raised.
+thread_local std::string g_raised;
+thread_local HRESULT g_raisedCode = S_OK;
 
 std::string ModulePath() {
   HMODULE self = nullptr;
@@ -53,6 +56,7 @@ unsigned KindOf(const VARIANT& arg) {
   if (arg.vt == VT_I2) return kShort;
   if (arg.vt == VT_BOOL) return kBool;
   if (arg.vt == VT_ERROR && arg.scode == DISP_E_PARAMNOTFOUND) return kMissing;
+  if (arg.vt == VT_I4) return kLong;
   return 0;
 }
 
@@ -70,6 +74,7 @@ class ClassFactory : public IClassFactory {
     *out = nullptr;
     if (outer) return CLASS_E_NOAGGREGATION;
     AutomationObject* application = kServer.createApplication();
+    if (!application) return Failed("the application refused to start", E_FAIL);
     Log("new " + Narrow(kServer.progId));
     HRESULT result = application->QueryInterface(iid, out);
     application->Release();
@@ -107,7 +112,7 @@ AutomationObject::~AutomationObject() {
 
 HRESULT AutomationObject::QueryInterface(REFIID iid, void** out) {
   *out = nullptr;
-  if (iid != IID_IUnknown && iid != IID_IDispatch) return E_NOINTERFACE;
+  if (iid != IID_IUnknown && iid != IID_IDispatch && !Implements(iid)) return E_NOINTERFACE;
   *out = static_cast<IDispatch*>(this);
   AddRef();
   return S_OK;
@@ -147,7 +152,7 @@ HRESULT AutomationObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCI
 }
 
 HRESULT AutomationObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
-                                 VARIANT* result, EXCEPINFO*, UINT* argError) {
+                                 VARIANT* result, EXCEPINFO* error, UINT* argError) {
   if (id < 1 || static_cast<std::size_t>(id) > members_.size()) return DISP_E_MEMBERNOTFOUND;
   const Member& member = members_[static_cast<std::size_t>(id - 1)];
   std::vector<VARIANT> args(params->rgvarg, params->rgvarg + params->cArgs);
@@ -177,7 +182,15 @@ HRESULT AutomationObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS
   }
   if (result) VariantInit(result);
   if (member.access == Access::kGet && !result) return Failed("no place for the result");
-  return member.run(*this, args, result);
+  g_raised.clear();
+  HRESULT outcome = member.run(*this, args, result);
+  if (outcome == DISP_E_EXCEPTION && !g_raised.empty() && error) {
+    *error = {};
+    error->scode = g_raisedCode;
+    std::wstring wide(g_raised.begin(), g_raised.end());
+    error->bstrDescription = SysAllocString(wide.c_str());
+  }
+  return outcome;
 }
 
 void Log(const std::string& line) {
@@ -194,8 +207,8 @@ void Log(const std::string& line) {
 }
 
 std::string LettersFolder() {
-  std::string folder = Setting("Letters folder");
-  if (folder.empty()) folder = FolderOf(ModulePath()) + "\\Letters";
+  std::string folder = Setting(kServer.folderSetting);
+  if (folder.empty()) folder = FolderOf(ModulePath()) + "\\" + kServer.folderName;
   if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
     return "";
   return folder;
@@ -236,6 +249,13 @@ std::string TextOf(const VARIANT& arg) {
 HRESULT Failed(const std::string& reason, HRESULT code) {
   Log("  failed: " + reason);
   return code;
+}
+
+HRESULT Raise(const std::string& description, HRESULT code) {
+  Log("  raised: " + description);
+  g_raised = description;
+  g_raisedCode = code;
+  return DISP_E_EXCEPTION;
 }
 
 HRESULT ReturnObject(AutomationObject* object, VARIANT* result) {

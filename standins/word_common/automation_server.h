@@ -22,6 +22,7 @@ enum ArgKind : unsigned {
   kShort = 2,    // VT_I2
   kBool = 4,     // VT_BOOL
   kMissing = 8,  // VT_ERROR with DISP_E_PARAMNOTFOUND, a parameter left out
+  kLong = 16,    // VT_I4
 };
 enum class Access { kMethod, kGet, kPut };
 
@@ -52,6 +53,10 @@ class AutomationObject : public IDispatch {
   HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
                                    VARIANT* result, EXCEPINFO* error, UINT* argError) override;
 
+ protected:
+  // Further interfaces the object answers to (as its IDispatch) besides IUnknown and IDispatch.
+  virtual bool Implements(REFIID) const { return false; }
+
  private:
   const char* objectName_;
   const std::vector<Member>& members_;
@@ -63,13 +68,17 @@ struct ServerInfo {
   const wchar_t* progId;
   const wchar_t* description;
   CLSID classId;
-  AutomationObject* (*createApplication)();
+  AutomationObject* (*createApplication)();  // null: the server refuses to start
+  // The folder the server keeps its files in: its setting's name and the default beside the DLL.
+  const char* folderSetting = "Letters folder";
+  const char* folderName = "Letters";
 };
 extern const ServerInfo kServer;  // defined by each server
 
 // Appends a line to the call log.
 void Log(const std::string& line);
-// The letters folder, created when missing ("" when it cannot be).
+// The server's folder (the letters folder of the word processors), created when missing (""
+// when it cannot be).
 std::string LettersFolder();
 // Writes `text` to the first free "<stem> N.txt" of the letters folder; its path, or "".
 std::string WriteLetters(const char* stem, const std::string& text);
@@ -78,6 +87,8 @@ std::string Narrow(const wchar_t* text);
 std::string TextOf(const VARIANT& arg);
 // A failure of a call, logged with its reason.
 HRESULT Failed(const std::string& reason, HRESULT code = DISP_E_EXCEPTION);
+// A failure that the caller sees as an exception with that description (and code).
+HRESULT Raise(const std::string& description, HRESULT code = E_FAIL);
 // An object handed out by a get (takes over the reference).
 HRESULT ReturnObject(AutomationObject* object, VARIANT* result);
 

@@ -108,6 +108,8 @@ class RecordTable {
 
   // The number the next insert will use.
   std::int32_t PeekNextRecordNumber() const;
+  // One past the highest record number of the file (freed ones included).
+  std::int32_t EndRecordNumber() const { return nextNewRecord_; }
   int OpenFreeStack(const std::string& freeStackFileName);
   int PushFreeSlot(std::int32_t number);
   std::int32_t PopFreeSlot();

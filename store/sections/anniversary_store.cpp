@@ -160,10 +160,17 @@ int InsertAnniversary(AnniversaryRecord* record, const char* text, std::int32_t 
                                 kChainAllowEqual) != 1)
     return -1;
   if (Store().CurrentRecordOffset() != record->position) {
-    // The record must name the place it lies at: rewrite the field where it went.
+    // The record must name the place it lies at: rewrite the field where it went. When that
+    // fails the record, which names another place, is taken out again (its key is the name
+    // it was stored with).
+    const AnniversaryRecord stored = *record;
     record->position = Store().CurrentRecordOffset();
-    if (WriteItemRecord(record, record->position, kAnniversaryFixedSize) != kAnniversaryFixedSize)
+    if (WriteItemRecord(record, record->position, kAnniversaryFixedSize) != kAnniversaryFixedSize) {
+      Store().RemoveFromDaySlot(day, DayField::Special, &stored);
+      Store().Flush();
+      *record = stored;
       return -1;
+    }
   }
   Store().Flush();
   // Anniversaries come back every year: the change names no days.

@@ -166,7 +166,7 @@ int CalendarDayList::AddItem(AppointmentItem* item, const char* text, std::int32
   AppointmentRecord record;
   PackItem(&record, *item);
   record.uniqueId = kNoUniqueId;  // orders like no stored appointment while clashes are sought
-  if (ResolveTimeClash(&record, head, 0, kNoUniqueId) != 1) return -1;
+  if (ResolveTimeClash(&record, head, 0, kNoUniqueId) != 1) return 0;
 
   // The id is taken only once the appointment is sure to go in, so a declined clash leaves
   // "unique.fl" as it was.

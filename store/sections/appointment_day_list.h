@@ -59,7 +59,8 @@ class CalendarDayList : public RecordSet {
   // Stores a new appointment on the list's day with a new unique id. An appointment of the day
   // that starts in the same slot raises the time-clash hook first: unless it answers 201 with
   // new times nothing is written and no id is taken. The item receives the id, the times
-  // stored and its record position. 1, or -1.
+  // stored and its record position. 1, 0 when the clash was not resolved, or -1 when the
+  // appointment could not be stored.
   int AddItem(AppointmentItem* item, const char* text, std::int32_t textLength);
   // Removes the stored appointment with the item's unique id and releases the id; 1, or -1
   // when the day does not hold it.

@@ -118,7 +118,7 @@ int AddStored(CalendarDayList& list, const AppointmentRecord& record, const char
   item.linkField = kNoLinks;
   item.seriesId = kNoSeries;
   if (list.SetDate(record.year, record.month, record.day) != 1) return 0;
-  return list.AddItem(&item, text, textLength) == 1 ? 1 : 0;
+  return list.AddItem(&item, text, textLength);
 }
 
 int SearchText(CalendarDayList& list, SelectionQuery* selection, int capacity, bool holidays,

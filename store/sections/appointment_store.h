@@ -35,7 +35,8 @@ int IsNewImportedItem(CalendarDayList& list, const AppointmentRecord& record, co
 
 // Stores the record on its own date as a new single appointment (new unique id, no links, no
 // series) through the list, which moves to that date; an equal start raises the time-clash
-// hook. 1, or 0 when refused.
+// hook. 1, 0 when refused (a date that is no day, a clash not resolved), or -1 when it could
+// not be stored.
 int AddStored(CalendarDayList& list, const AppointmentRecord& record, const char* text,
               std::int32_t textLength);
 

@@ -78,7 +78,7 @@ int ParseDateText(int* day, int* month, int* year, const char* text, int dateOrd
   return GetDayIndex(*year, *month, *day) >= 0 ? 1 : 0;
 }
 
-int ParseTimeText(int* hour, int* minute, int* flag, const char* text, int clock) {
+int ParseTimeText(int* hour, int* minute, int* flag, const char* text) {
   *hour = *minute = *flag = kMissing;
   int end = static_cast<int>(std::strlen(text));
   int at = 0, digits = 0;
@@ -95,7 +95,9 @@ int ParseTimeText(int* hour, int* minute, int* flag, const char* text, int clock
   rest = LowerCased(rest);
   bool am = rest.find("am") != std::string::npos;
   bool pm = !am && rest.find("pm") != std::string::npos;
-  if (clock == kClockTwelveHours && (am || pm)) {
+  // An "am" or "pm" decides on either clock, so that what export writes comes back the same
+  // whatever the clock style.
+  if (am || pm) {
     *flag = am ? kAm : kPm;
     if (*hour == 12) *hour = 0;
   } else if (*hour != kMissing) {

@@ -31,8 +31,9 @@ bool JoinMappedField(const ImportRecord& record, const char* line, std::int32_t 
 // Each output is -1 when its number is missing. 1 when they make a real date from 1994 to 2035.
 int ParseDateText(int* day, int* month, int* year, const char* text, int dateOrder);
 
-// Reads an hour and a minute separated by anything but digits. On the 12-hour clock "am" or
-// "pm" after them decides (hour 12 is 0); a time with neither, and every time on the 24-hour
-// clock, is read in 24-hour form (below 12 AM, else hour - 12 PM). The minute goes down to the
-// 5-minute grid. Outputs are 255 when missing. 1 when the time has a 5-minute slot.
-int ParseTimeText(int* hour, int* minute, int* flag, const char* text, int clock);
+// Reads an hour and a minute separated by anything but digits. An "am" or "pm" after them
+// decides (hour 12 is 0), whatever the clock style, so that the times export writes come back
+// the same under either; a time with neither is read in 24-hour form (below 12 AM, else
+// hour - 12 PM). The minute goes down to the 5-minute
+// grid. Outputs are 255 when missing. 1 when the time has a 5-minute slot.
+int ParseTimeText(int* hour, int* minute, int* flag, const char* text);

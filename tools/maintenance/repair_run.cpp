@@ -32,10 +32,14 @@ RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
       ReadDumpSummary(folder, &summary);  // a missing summary leaves zeros
     } else {
       if (passes.dump(folder, progress, &summary) != 1) return RepairOutcome::kStopped;
-      WritePassState(folder, kPassDumped);
+      // Without the mark a run cut short during the rebuild would dump the half-rebuilt
+      // database over this dump: nothing is deleted until it is written.
+      if (WritePassState(folder, kPassDumped) != 1) return RepairOutcome::kPassStateUnwritten;
     }
   } else {
     ReadDumpSummary(folder, &summary);
+    // A converter's dump comes from another run: the reserved day values start at 0 here.
+    for (std::int32_t& value : summary.reserved) value = 0;
   }
   int rebuilt = passes.rebuild(folder, progress, summary);
   if (rebuilt == kRebuildDumpDamaged) {
@@ -49,9 +53,11 @@ RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
   }
   if (rebuilt != kRebuildDone) return RepairOutcome::kStopped;
   progress->ShowText(PassTitle::kStarting);
-  WritePassState(folder, kPassRebuilt);
-  if (marker.present) DeleteFileByName(JoinPath(folder, kConversionMarkerName));
   if (losses) *losses = ReadRepairLosses(folder);
+  // Without the mark of the finished rebuild the main program is not started and the next run
+  // rebuilds again: the dump and the marker stay for it.
+  if (WritePassState(folder, kPassRebuilt) != 1) return RepairOutcome::kPassStateUnwritten;
+  if (marker.present) DeleteFileByName(JoinPath(folder, kConversionMarkerName));
   DeleteDumpFiles(folder);  // last: until here a run cut short rebuilds again from them
   // The main program's start-up check must accept what the rebuild made; were it to refuse it,
   // starting the main program would only bring the repair back, for ever.

@@ -6,12 +6,18 @@
 //   any          present             rebuild from the converter's dump        1
 //   0xFF         absent              rebuild from the earlier run's dump      1
 //   other        absent              dump, then rebuild                       0xFF, then 1
+//   any          present             (the dump's reserved day values are taken as 0)
 //   other        absent, dump fails  stops; the main program is not started   unchanged
 //   unreadable   absent              stops; nothing is done                   unchanged
 //   any          any, damaged dump   stops; the database is untouched, the    0 (a fresh dump
 //                                    dump removed (and the marker, so that     next time)
 //                                    the conversion runs again)
+//   other        absent, dump done,  stops before anything is deleted; the    unchanged
+//                0xFF not written    user is told
 //   any          any, rebuild fails  stops; the next run rebuilds again       unchanged
+//   any          any, rebuilt, 1     stops; the dump and the marker stay, so  0xFF (or what
+//                not written         the next run rebuilds again; the user is  it was)
+//                                    told
 //   any          any, rebuilt item   done, but the main program is not        1
 //                file still fails    started (its start-up check would only
 //                the start-up check  run the repair again)
@@ -33,7 +39,15 @@ struct RepairPasses {
 };
 RepairPasses DefaultRepairPasses();
 
-enum class RepairOutcome { kStartMainProgram, kStopped, kDumpDamaged, kStillDamaged };
+// kPassStateUnwritten: "bck.fl" could not take the pass state; the run stopped where a run cut
+// short after it would have lost data.
+enum class RepairOutcome {
+  kStartMainProgram,
+  kStopped,
+  kDumpDamaged,
+  kStillDamaged,
+  kPassStateUnwritten
+};
 
 // When the main program is to start, *losses (if given) tells what the repair could not keep.
 RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,

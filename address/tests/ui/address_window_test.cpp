@@ -8,6 +8,7 @@
 
 #include "address/address_base.h"
 #include "address/address_delete.h"
+#include "address/address_group_edit.h"
 #include "address/address_list.h"
 #include "address/address_records.h"
 #include "address/field_order.h"
@@ -358,6 +359,32 @@ TEST_F(AddressWindowTest, FieldsOrderDialogMovesAFieldUpAndCancelDropsTheMoves) 
   }
   EXPECT_EQ(FindFieldAtPosition(1, 24), 24) << "Reset is stored even when cancelled";
   EXPECT_EQ(ShowFieldsOrderDialog(frame_, 6), 0);
+}
+
+// Field names may differ only by case: each entry keeps its own slot, so no two slots share a
+// position and no field drops out of the cards and the editor.
+TEST_F(AddressWindowTest, FieldsOrderKeepsFieldsApartThatDifferOnlyByCase) {
+  ASSERT_EQ(RenameGroupField(1, 24, "Code"), 1);
+  ASSERT_EQ(RenameGroupField(1, 25, "CODE"), 1);
+  ResetFieldOrder(1);
+  {
+    ModalDialogDriver ok([](HWND dialog) {
+      HWND list = GetDlgItem(dialog, IDC_FIELDS_ORDER_LIST);
+      SendMessageA(list, LB_SETCURSEL, 1, 0);  // "CODE" above "Code"
+      SendMessageA(dialog, WM_COMMAND, IDC_FIELDS_ORDER_UP, 0);
+      PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(ShowFieldsOrderDialog(frame_, 1), 1);
+  }
+  EXPECT_EQ(FindFieldAtPosition(1, 24), 25);
+  EXPECT_EQ(FindFieldAtPosition(1, 25), 24);
+  EXPECT_EQ(FindFieldAtPosition(1, 26), 26);
+  {
+    ModalDialogDriver ok([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDOK, 0); });
+    EXPECT_EQ(ShowFieldsOrderDialog(frame_, 1), 1);
+  }
+  EXPECT_EQ(FindFieldAtPosition(1, 24), 25) << "an unchanged list stores the same order";
+  EXPECT_EQ(FindFieldAtPosition(1, 25), 24);
 }
 
 TEST_F(AddressWindowTest, GroupsAndFieldsDialogOpensOnTheWindowsGroupAndDoneSelectsIt) {

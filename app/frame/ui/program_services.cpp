@@ -22,9 +22,12 @@
 #include "sections/ui/planner_window.h"
 #include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
+#include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/handheld_sync.h"
 #include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/shell_state.h"
 #include "sync/sync_markers.h"
+#include "sync/sync_session.h"
 
 void InstallProgramServices() {
   InstallSections();
@@ -100,9 +103,22 @@ void InstallProgramServices() {
   services.drawControlFrame = DrawControlFrame;
   InstallSectionServices(services);
 
-  // The sync's own marker test; the rest of the handheld hooks keep their defaults until the
-  // protocol and the device library are in.
+  // The sync's marker test and its three steps; the console, the device binding, the settings
+  // dialogs and the device library keep their defaults until they are in.
+  SyncSessionHooks session;
+  session.showInfo = [](const char* text) { ShowInfo(Shell().frame, text); };
+  session.saveAddressSelection = SaveAddressSelection;
+  session.restoreAddressSelection = [] { RestoreAddressSelection(0); };
+  session.refreshTodo = RefreshTodoView;
+  session.reloadNotes = ReloadNotesView;
+  session.refreshHome = [] { RefreshHomeView(-1); };
+  session.refreshPreviewLists = [] { RefreshPreviewLists(-1); };
+  session.refreshCalendar = RefreshCalendarView;
+  SetSyncSessionHooks(session);
   HandheldSyncHooks sync = HandheldSync();
   sync.isSyncStartPending = [] { return IsSyncStartPending() == 1; };
+  sync.handleSyncMessage = [](WPARAM wParam, LPARAM lParam) {
+    return static_cast<LRESULT>(HandleSyncMessage(wParam, lParam));
+  };
   InstallHandheldSync(sync);
 }

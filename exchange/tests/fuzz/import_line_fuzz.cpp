@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!JoinMappedField(record, line.data(), n, target, &text)) continue;
         int day, month, year, hour, minute, flag;
         ParseDateText(&day, &month, &year, text.c_str(), kDateOrderDayFirst);
-        ParseTimeText(&hour, &minute, &flag, text.c_str(), kClockTwelveHours);
+        ParseTimeText(&hour, &minute, &flag, text.c_str());
       }
     }
   return 0;

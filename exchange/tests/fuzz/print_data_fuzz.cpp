@@ -1,11 +1,10 @@
 // Fuzz target of print data: the first byte chooses the print section (calendar, to-do,
 // anniversaries, planner, address book), the rest is the file. The main program's check of a
-// written file and the tests' reader of the report program's format both answer sound or not
-// without a fault.
+// written file and the report program's reader both answer sound or not without a fault.
 #include <string>
 
 #include "exchange/print_job.h"
-#include "exchange/tests/print_data_checker.h"
+#include "report/shell/data_file.h"
 #include "store/engine/section_codes.h"
 #include "testsupport/fuzz/fuzz_target.h"
 
@@ -17,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string path = FuzzFolder() + "/print.dat";
   WriteFuzzFile(path, input.Rest());
   CheckPrintDataFile(path, section);
-  PrintDataContents contents;
-  ReadPrintData(std::string(input.Rest()), &contents);
+  std::string bytes(input.Rest());
+  CDataFile file;
+  file.ReadBytes(bytes.data(), bytes.size());
   return 0;
 }

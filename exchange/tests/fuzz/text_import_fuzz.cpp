@@ -25,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.qualifier = "\"'N\""[(choices >> 2) & 3];
   options.headerFlag = (choices >> 4) & 1;
   int dateOrder = (choices >> 5) & 1 ? kDateOrderDayFirst : kDateOrderMonthFirst;
-  int clock = (choices >> 6) & 1 ? kClockTwelveHours : kClockTwentyFourHours;
   AddressGroup group{};
   if (options.section == kSectionAddressBook && GetAddressGroup(0, &group) == 1)
     std::snprintf(options.group, sizeof options.group, "%s", group.name);
@@ -40,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string path = JoinPath(FuzzFolder(), "import.txt");
   WriteFuzzFile(path, input.Rest());
   std::snprintf(options.file, sizeof options.file, "%s", path.c_str());
-  ImportTextFile(&options, map, dateOrder, clock);
+  ImportTextFile(&options, map, dateOrder);
   return 0;
 }

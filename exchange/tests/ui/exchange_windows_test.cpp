@@ -17,12 +17,12 @@
 #include "address/address_base.h"
 #include "address/store/address_walk.h"
 #include "exchange/all_todo_items.h"
-#include "exchange/tests/print_data_checker.h"
 #include "exchange/ui/exchange_ids.h"
 #include "exchange/ui/exchange_ui.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "platform/system.h"
+#include "report/shell/data_file.h"
 #include "sections/tests/ui/section_window_fixture.h"
 #include "shell/common/regional_format.h"
 #include "store/engine/database_paths.h"
@@ -125,14 +125,15 @@ TEST_F(ExchangeWindowsTest, PrintFromTheCalendarHandsOverBothFiles) {
   ASSERT_EQ(arguments.size(), 2u);
   // Short paths without quotes, calendar first: the report program reads them split at blanks.
   EXPECT_EQ(ReportProgramCommandLine(), arguments[0] + " " + arguments[1]);
-  PrintDataContents calendar, todo;
-  EXPECT_EQ(ReadPrintData(ReadAll(arguments[0]), &calendar), kPrintDataRead) << calendar.reason;
-  EXPECT_EQ(calendar.name, "Calendar");
-  ASSERT_EQ(calendar.records.size(), 2u);
-  EXPECT_EQ(calendar.records[1][6], "Call \"Ann\" ");
-  EXPECT_EQ(calendar.timeInterval, 3);
-  EXPECT_EQ(ReadPrintData(ReadAll(arguments[1]), &todo), kPrintDataEmptyBody) << todo.reason;
-  EXPECT_EQ(todo.name, "ToDo");
+  CDataFile calendar, todo;
+  EXPECT_EQ(calendar.Read(arguments[0]), kDataFileRead) << calendar.Reason;
+  EXPECT_EQ(calendar.GetName(), "Calendar");
+  ASSERT_EQ(calendar.GetRecordCount(), 2);
+  EXPECT_TRUE(calendar.GetRecord(0)->Text == "Call \"Ann\" " ||
+              calendar.GetRecord(1)->Text == "Call \"Ann\" ");
+  EXPECT_EQ(calendar.TimeInterval, 3);
+  EXPECT_EQ(todo.Read(arguments[1]), kDataFileEmptyBody) << todo.Reason;
+  EXPECT_EQ(todo.GetName(), "ToDo");
   for (const std::string& file : arguments) DeleteFileByName(file);
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/item_access.h"
@@ -79,6 +80,35 @@ TEST_F(AnniversaryTest, ThePositionRecordedIsWhereTheRecordLies) {
     ASSERT_EQ(ReadItemRecord(&stored, r.position, sizeof stored), 16);
     EXPECT_EQ(+stored.position, +r.position);
   }
+}
+
+// An insert that fails at any file operation leaves the month as it was; one that answers 1 has
+// the record in its month, naming the place it lies at.
+TEST_F(AnniversaryTest, AFailedInsertLeavesTheMonthAsItWas) {
+  Add(10, 4, "Tenth");
+  AnniversaryRecord removed = Add(12, 4, "A longer text that leaves a hole");
+  ASSERT_EQ(UpdateAnniversary(removed), 1);
+  bool sawFailure = false, sawSuccess = false, fired = true;
+  for (int nth = 1; nth < 80 && fired; ++nth) {
+    const std::vector<std::string> before = Texts(4);
+    AnniversaryRecord record{0, 4, 2, 1001};
+    ArmFileFault(nth, FaultMode::FailOperation);
+    const int result = InsertAnniversary(&record, "Second", 7);
+    fired = FileFaultFired();
+    DisarmFileFault();
+    if (result != 1) {
+      sawFailure = true;
+      EXPECT_EQ(Texts(4), before) << "fault " << nth;
+      continue;
+    }
+    sawSuccess = true;
+    EXPECT_EQ(Texts(4), (std::vector<std::string>{"Second", "Tenth"}));
+    AnniversaryRecord stored;
+    ASSERT_EQ(ReadItemRecord(&stored, record.position, sizeof stored), 16);
+    EXPECT_EQ(+stored.position, +record.position);
+    ASSERT_EQ(UpdateAnniversary(record), 1);  // the month as it was, for the next fault
+  }
+  EXPECT_TRUE(sawFailure && sawSuccess);
 }
 
 TEST_F(AnniversaryTest, MonthsListByDayThenByAdding) {

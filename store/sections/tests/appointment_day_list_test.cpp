@@ -115,7 +115,7 @@ TEST_F(CalendarDayListTest, DecliningATimeClashStoresNothingAndKeepsTheId) {
   });
 
   AppointmentItem clash = Timed(9, 3, 9, 30, "Team call");
-  EXPECT_EQ(list_.AddItem(&clash, "Team call", 10), -1);
+  EXPECT_EQ(list_.AddItem(&clash, "Team call", 10), 0);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(seen.mode, 0);
   EXPECT_EQ(+seen.storedPosition, +nine.recordPosition);
@@ -158,7 +158,7 @@ TEST_F(CalendarDayListTest, AClashThatTheHookDoesNotResolveStoresNothing) {
   SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return kTimeClashAccepted; });
   std::vector<std::string> before = DatabaseFiles();
   AppointmentItem item = Timed(9, 0, 9, 45, "Team call");
-  EXPECT_EQ(list_.AddItem(&item, "Team call", 10), -1);
+  EXPECT_EQ(list_.AddItem(&item, "Team call", 10), 0);
   EXPECT_EQ(DatabaseFiles(), before);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "store/sections/export_fields.h"
 #include "store/sections/import_texts.h"
 
 namespace {
@@ -43,34 +44,48 @@ TEST(ParseDateTextTest, ReadsDayMonthAndYearInTheRegionalOrder) {
 TEST(ParseTimeTextTest, ReadsTwelveAndTwentyFourHourTimes) {
   struct Case {
     const char* text;
-    int clock;
     int result, hour, minute, flag;
   } cases[] = {
-      {"7:42 pm", kClockTwelveHours, 1, 7, 40, 2},
-      {"7:42PM", kClockTwelveHours, 1, 7, 40, 2},
-      {"12:00 am", kClockTwelveHours, 1, 0, 0, 1},
-      {"12:00 pm", kClockTwelveHours, 1, 0, 0, 2},
-      {"09:00 AM", kClockTwelveHours, 1, 9, 0, 1},
+      {"7:42 pm", 1, 7, 40, 2},
+      {"7:42PM", 1, 7, 40, 2},
+      {"12:00 am", 1, 0, 0, 1},
+      {"12:00 pm", 1, 0, 0, 2},
+      {"09:00 AM", 1, 9, 0, 1},
       // Without am or pm a time is read as written in 24-hour form.
-      {"09:00", kClockTwelveHours, 1, 9, 0, 1},
-      {"21:00", kClockTwelveHours, 1, 9, 0, 2},
-      {"7:42", kClockTwelveHours, 1, 7, 40, 1},
-      {"12:30", kClockTwelveHours, 1, 0, 30, 2},
-      {"19:03", kClockTwentyFourHours, 1, 7, 0, 2},
-      {"0:05", kClockTwentyFourHours, 1, 0, 5, 1},
-      {"7:42 pm", kClockTwentyFourHours, 1, 7, 40, 1},
-      {"13:00 pm", kClockTwelveHours, 0, 13, 0, 2},
-      {"25:00", kClockTwentyFourHours, 0, 13, 0, 2},
-      {"9:60", kClockTwentyFourHours, 0, 9, 60, 1},
-      {"9", kClockTwentyFourHours, 0, 9, 255, 1},
-      {"noon", kClockTwelveHours, 0, 255, 255, 255},
+      {"09:00", 1, 9, 0, 1},
+      {"21:00", 1, 9, 0, 2},
+      {"7:42", 1, 7, 40, 1},
+      {"12:30", 1, 0, 30, 2},
+      {"19:03", 1, 7, 0, 2},
+      {"0:05", 1, 0, 5, 1},
+      {"13:00 pm", 0, 13, 0, 2},
+      {"25:00", 0, 13, 0, 2},
+      {"9:60", 0, 9, 60, 1},
+      {"9", 0, 9, 255, 1},
+      {"noon", 0, 255, 255, 255},
   };
   for (const Case& c : cases) {
     int hour, minute, flag;
-    EXPECT_EQ(ParseTimeText(&hour, &minute, &flag, c.text, c.clock), c.result) << c.text;
+    EXPECT_EQ(ParseTimeText(&hour, &minute, &flag, c.text), c.result) << c.text;
     EXPECT_EQ(hour, c.hour) << c.text;
     EXPECT_EQ(minute, c.minute) << c.text;
     EXPECT_EQ(flag, c.flag) << c.text;
+  }
+}
+
+// Export writes every time with "am" or "pm"; import must read it back as the same time, the
+// afternoon included, whichever clock style the user has.
+TEST(ParseTimeTextTest, ExportedTimesComeBackTheSame) {
+  struct Time {
+    int hour, minute, flag;  // flag 1 AM, 2 PM
+  } times[] = {{0, 0, 1},  {0, 30, 1},  {0, 0, 2},   {0, 5, 2},
+               {3, 30, 2}, {11, 55, 2}, {11, 55, 1}, {9, 0, 1}};
+  for (const Time& time : times) {
+    const std::string text = FormatExportTime(time.hour, time.minute, time.flag);
+    int hour, minute, flag;
+    ASSERT_EQ(ParseTimeText(&hour, &minute, &flag, text.c_str()), 1) << text;
+    EXPECT_EQ(hour * 1000 + minute * 10 + flag, time.hour * 1000 + time.minute * 10 + time.flag)
+        << text;
   }
 }
 

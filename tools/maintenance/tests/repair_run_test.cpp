@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "testsupport/test_folder.h"
 #include "tools/maintenance/maintenance_files.h"
@@ -83,6 +86,67 @@ TEST_F(RepairRunTest, ThePassStateAndTheMarkerDecideWhatRuns) {
       EXPECT_EQ(progress.texts, std::vector<PassTitle>{PassTitle::kStarting}) << c.name;
     }
   }
+}
+
+namespace {
+
+// The state byte "bck.fl" holds, read past the file helpers (and so past the fault injector).
+int StateByte(const std::string& folder) {
+  std::ifstream file(JoinPath(folder, "bck.fl"), std::ios::binary);
+  char byte = 0;
+  return file.get(byte) ? static_cast<unsigned char>(byte) : -1;
+}
+
+int g_stateAtRebuild = -1;
+int MarkedRebuild(const std::string& folder, PassProgress*, const DumpSummary&) {
+  ++g_rebuilds;
+  g_stateAtRebuild = StateByte(folder);
+  return 1;
+}
+
+}  // namespace
+
+// The rebuild deletes the database first: it starts only once "bck.fl" marks the dump done, or a
+// run cut short during it would dump the half-rebuilt database over the good dump. A pass state
+// that cannot be written stops the run and says so; the dump then stays for the next run.
+TEST_F(RepairRunTest, APassStateThatCannotBeWrittenStopsTheRun) {
+  bool sawUnwritten = false, sawDone = false, fired = true;
+  for (int nth = 1; nth < 80 && fired; ++nth) {
+    SetUp();
+    TestFolder folder;
+    WriteWholeFile(folder.File("bck.fl"), std::string(1, '\0'));
+    g_stateAtRebuild = -1;
+    CountingProgress progress;
+    ArmFileFault(nth, FaultMode::FailOperation);
+    const RepairOutcome outcome = RunRepair(folder.path(), &progress, {FakeDump, MarkedRebuild});
+    fired = FileFaultFired();
+    DisarmFileFault();
+    if (g_rebuilds > 0) {
+      EXPECT_EQ(g_stateAtRebuild, 0xFF) << "fault " << nth;
+    }
+    if (outcome == RepairOutcome::kPassStateUnwritten) {
+      sawUnwritten = true;
+      EXPECT_EQ(FileExists(folder.File(kDumpFileName)), 1) << "fault " << nth;
+    }
+    if (outcome == RepairOutcome::kStartMainProgram) {
+      sawDone = true;
+      EXPECT_EQ(StateByte(folder.path()), 1);
+    }
+  }
+  EXPECT_TRUE(sawUnwritten && sawDone);
+  ForgetConversionMarker();
+}
+
+// A converter's dump comes from another run: the rebuild gets no reserved day values from it.
+TEST_F(RepairRunTest, AConvertersReservedDayValuesAreNotCarriedOver) {
+  WriteWholeFile(File("bck.fl"), std::string(1, '\0'));
+  WriteWholeFile(File(kConversionMarkerName), "40");
+  ASSERT_EQ(WriteDumpSummary(folder_.path(), DumpSummary{42, {1, 2, 3, 4, 5, 6}}), 1);
+  CountingProgress progress;
+  EXPECT_EQ(RunRepair(folder_.path(), &progress, {FakeDump, FakeRebuild}),
+            RepairOutcome::kStartMainProgram);
+  EXPECT_EQ(+g_rebuiltWith.recordCount, 42);
+  for (std::int32_t value : g_rebuiltWith.reserved) EXPECT_EQ(value, 0);
 }
 
 TEST_F(RepairRunTest, ARebuildInALaterRunGetsTheDumpsSummary) {

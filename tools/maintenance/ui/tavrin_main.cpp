@@ -75,6 +75,9 @@ int RunTool(HINSTANCE instance, const char* commandLine) {
       case RepairOutcome::kDumpDamaged:
         outcome.message = {IDS_UTIL_DUMP_DAMAGED, IDS_UTIL_CAPTION};
         break;
+      case RepairOutcome::kPassStateUnwritten:
+        outcome.message = {IDS_UTIL_STATE_UNWRITTEN, IDS_UTIL_CAPTION};
+        break;
       case RepairOutcome::kStopped:
         break;
     }

@@ -28,6 +28,7 @@
 #define IDS_UTIL_LINKS_LEFT_OUT 13
 #define IDS_UTIL_LOST_FILES 16  // "%s": the files the repair could not save whole
 #define IDS_UTIL_CORRECTED 17   // "%d": appointments kept with a field put right
+#define IDS_UTIL_STATE_UNWRITTEN 18
 
 // Texts of the converters (velmor.rc).
 #define IDS_CONVERT_CAPTION 20

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_io.h"
 #include "app/frame/tests/ui/orvane95_program.h"
+#include "platform/file_io.h"
 #include "store/engine/section_codes.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
@@ -69,6 +69,31 @@ std::multiset<int> VisibleSidebarControls(HWND sideBar) {
   for (HWND child = GetWindow(sideBar, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     if (IsWindowVisible(child)) ids.insert(GetDlgCtrlID(child));
   return ids;
+}
+
+// Closes the program's "Alarm!" boxes as the user would (Done); true when there was one.
+bool DismissAlarmBoxes(DWORD processId) {
+  struct Found {
+    DWORD processId;
+    std::vector<HWND> boxes;
+  } found{processId, {}};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* found = reinterpret_cast<Found*>(param);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        char title[32] = {};
+        GetWindowTextA(window, title, sizeof title);
+        if (owner == found->processId && IsWindowVisible(window) && std::string(title) == "Alarm!")
+          found->boxes.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  for (HWND box : found.boxes) {
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(20);
+  }
+  return !found.boxes.empty();
 }
 
 class FirstHourTest : public ::testing::Test {
@@ -137,6 +162,12 @@ TEST_F(FirstHourTest, EachSectionShowsItsOwnSidebarPageWithNothingLeftOfThePageB
     SCOPED_TRACE(std::to_string(previous) + " -> " + std::to_string(step.section));
     PostCommand(frame, step.section);
     Settle(frame, 1500);  // the section's window is made and filled
+    // The sample's 08:00 appointment rings from 07:50 of the real clock on: its "Alarm!" box
+    // takes the focus, and the section switch behind it never reaches the side bar.
+    if (DismissAlarmBoxes(install_.process().id())) {
+      PostCommand(frame, step.section);
+      Settle(frame, 1500);
+    }
     SaveWindowShot(sideBar, "first_hour_sidebar_shown_" + std::to_string(step.section));
     std::multiset<int> shown = VisibleSidebarControls(sideBar);
     if (step.section == kSectionReports || step.section == kSectionLinks) {

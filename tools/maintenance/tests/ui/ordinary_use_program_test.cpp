@@ -271,7 +271,14 @@ class OrdinaryUse : public ::testing::Test {
       GetWindowRect(frame, &frameRect);
       POINT point{frameRect.left + c.point.x, frameRect.top + c.point.y};
       SetCursorPos(point.x, point.y);  // a drag that the press begins ends where it began
-      HWND view = WindowFromPoint(point);
+      // The section's panes are laid out by messages after its activation: the click waits
+      // until the program has handled them and the point lies on the section's own window.
+      SendMessageTimeoutA(section, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs, nullptr);
+      HWND view = nullptr;
+      WaitUntil([&] {
+        view = WindowFromPoint(point);
+        return view && (view == section || IsChild(section, view));
+      });
       ASSERT_NE(view, nullptr);
       ScreenToClient(view, &point);
       Click(view, point.x, point.y);

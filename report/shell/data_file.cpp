@@ -1,0 +1,162 @@
+#include "report/shell/data_file.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <new>
+
+#include "platform/file_io.h"
+#include "report/shell/body_reader.h"
+
+int DataKindOfName(const std::string& name) {
+  static const char* const kNames[] = {"Calendar", "ToDo", "Anniversary", "Planner",
+                                       kAddressBookName};
+  for (int i = 0; i < 5; ++i)
+    if (name == kNames[i]) return i + 1;
+  return 0;
+}
+
+namespace {
+
+// Only a regular file of bounded size: a device or pipe name could block or never end.
+bool LoadFile(const std::string& path, std::string* bytes) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(path), error)) return false;
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareRead);
+  if (file == kNoFile) return false;
+  std::int32_t length = GetFileLength(file);
+  bool ok = length >= 0 && static_cast<std::size_t>(length) <= kMaxDataFileBytes;
+  if (ok) {
+    bytes->resize(static_cast<std::size_t>(length));
+    std::size_t done = 0;
+    while (ok && done < bytes->size()) {
+      std::int32_t got =
+          ReadFileBytes(file, &(*bytes)[done], static_cast<std::int32_t>(bytes->size() - done));
+      if (got <= 0)
+        ok = false;
+      else
+        done += static_cast<std::size_t>(got);
+    }
+  }
+  CloseFile(file);
+  return ok;
+}
+
+}  // namespace
+
+int CDataFile::Read(const std::string& path) {
+  std::string bytes;
+  if (!LoadFile(path, &bytes)) {
+    Reason = "Unable to open file";
+    return kDataFileRejected;
+  }
+  return ReadBytes(bytes.data(), bytes.size());
+}
+
+int CDataFile::ReadBytes(const char* bytes, std::size_t size) {
+  Records.clear();
+  Reason.clear();
+  PrintScanner in(bytes, size);
+  int result = kDataFileRejected;
+  try {
+    result = ReadHeader(in);
+  } catch (const std::bad_alloc&) {
+    result = kDataFileRejected;
+  } catch (const UnsupportedTemplate&) {
+    result = kDataFileRejected;
+  }
+  if (result == kDataFileEmptyBody) return kDataFileEmptyBody;
+  if (result != 0) {
+    Records.clear();
+    Reason = "Unable to parse data file";
+    return kDataFileRejected;
+  }
+  if (Records.empty()) {
+    Reason = "No record";
+    return kDataFileRejected;
+  }
+  SortRecords();
+  return kDataFileRead;
+}
+
+int CDataFile::ReadHeader(PrintScanner& in) {
+  if (!in.Scan(" Ver %d", &Version, 1)) return 1;
+  if (!in.Scan(" Name") || !in.Quoted(kDataNameMax, &Name)) return 1;
+  if (!in.Scan(" Mlen %d", &Mlen, 1)) return 1;
+  Mlen = std::clamp(Mlen, kMinValueLength, kMaxValueLength);
+  if (Version == 1) {
+    if (!in.Scan(" Template") || !in.Quoted(kDataNameMax, &TemplateName)) return 1;
+  } else if (Version == 3) {
+    Template.Bind(&in);
+    int result = Template.Read();
+    Template.Bind(nullptr);
+    if (result != 0) return 1;
+  } else {
+    return 1;
+  }
+  return ReadBody(in);
+}
+
+int CDataFile::ReadBody(PrintScanner& in) {
+  if (!in.Scan(" NPage %d", &NPage, 1) || !in.Scan(" NFld %d", &NFld, 1)) return 1;
+  if (NPage < 0 || NFld < 0 || NPage > kMaxDataCount || NFld > kMaxDataCount) return 1;
+  TimeInterval = -1;
+  if (strcasecmp(Name.c_str(), kAddressBookName) != 0 &&
+      !in.Scan(" TimeInterval %d", &TimeInterval, 1))
+    return 1;
+  const std::size_t entries = static_cast<std::size_t>(NPage) + static_cast<std::size_t>(NFld);
+  const std::size_t limit = static_cast<std::size_t>(Mlen) - 1;
+  Names.assign(entries, std::string());
+  CaptionValues.assign(entries, std::string());
+  for (int i = 0; i < NPage; ++i)
+    if (!in.Quoted(limit, &Names[i]) || !in.Quoted(limit, &CaptionValues[i])) return 1;
+  char byte = 0;
+  if (!in.Byte(&byte) || !in.Byte(&byte)) return 1;
+  for (int i = 0; i < NFld; ++i) {
+    std::string& name = Names[static_cast<std::size_t>(NPage + i)];
+    for (;;) {
+      if (!in.Byte(&byte)) return 1;
+      if (byte == '\0') break;
+      if (byte == '\r') {
+        if (!in.Byte(&byte) || byte != '\n') return 1;
+        break;
+      }
+      if (name.size() < limit) name.push_back(byte);
+    }
+  }
+  if (in.AtEnd()) return kDataFileEmptyBody;
+  // The body, copied so that a NUL stands after its last byte.
+  std::string body(in.Data() + in.Position(), in.Size() - in.Position());
+  const int kind = DataKindOfName(Name);
+  if (kind == 0) return 0;  // no reader for that name: no record
+  BodyReader reader(body, limit, NFld);
+  while (!reader.AtEnd()) {
+    auto record = std::make_unique<CDataCalendarTpl>();
+    if (!reader.ReadRecord(kind, record.get())) return 1;
+    Records.push_back(std::move(record));
+  }
+  return 0;
+}
+
+void CDataFile::SortRecords() {
+  if (Name == kAddressBookName) return;
+  std::sort(Records.begin(), Records.end(),
+            [](const std::unique_ptr<CDataCalendarTpl>& a,
+               const std::unique_ptr<CDataCalendarTpl>& b) { return a->IsEarlier(*b); });
+}
+
+const char* CDataFile::GetFieldName(int index) const {
+  if (index < 0) return nullptr;
+  std::size_t entry = static_cast<std::size_t>(NPage) + static_cast<std::size_t>(index);
+  return entry < Names.size() ? Names[entry].c_str() : nullptr;
+}
+
+void CDataFile::ResetPlaced() {
+  for (auto& record : Records) record->ResetPlaced();
+}
+
+CDataCalendarTpl* CDataFile::GetRecord(int index) const {
+  if (index < 0 || index >= GetRecordCount()) return nullptr;
+  return Records[static_cast<std::size_t>(index)].get();
+}

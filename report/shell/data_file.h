@@ -1,0 +1,68 @@
+// One print-data file: the text header that names the data kind and the fields, then the
+// records, one value after another. Read turns the file into records sorted by start (the
+// address book's in file order). Every read is bounded: texts are cut to their limits, counts
+// are checked and capped, and the body is never scanned past its end.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "report/shell/data_record.h"
+#include "report/shell/data_template.h"
+
+constexpr int kDataFileRead = 0;
+constexpr int kDataFileRejected = 1;
+constexpr int kDataFileEmptyBody = 1001;
+
+constexpr std::size_t kDataNameMax = 519;
+constexpr int kMinValueLength = 2000;
+// Beyond these the file is refused or its values cut: no print the organizer writes comes near.
+constexpr int kMaxValueLength = 1 << 20;
+constexpr int kMaxDataCount = 4096;
+constexpr std::size_t kMaxDataFileBytes = 256u << 20;
+
+constexpr const char kAddressBookName[] = "Address Book";
+
+// The kind a file's Name selects (exact comparison), or 0 for none.
+int DataKindOfName(const std::string& name);
+
+class CDataFile {
+ public:
+  CDataFile() = default;
+  CDataFile(const CDataFile&) = delete;
+  CDataFile& operator=(const CDataFile&) = delete;
+  virtual ~CDataFile() = default;
+
+  // kDataFileRead when the file was read and holds a record; kDataFileEmptyBody when the
+  // header parsed and no record follows; kDataFileRejected otherwise (Reason tells why).
+  int Read(const std::string& path);
+  // The same for bytes already in memory.
+  int ReadBytes(const char* bytes, std::size_t size);
+
+  const std::string& GetName() const { return Name; }
+  // The name of field i (the entry after the captions), or null.
+  const char* GetFieldName(int index) const;
+  void ResetPlaced();
+  int GetRecordCount() const { return static_cast<int>(Records.size()); }
+  CDataCalendarTpl* GetRecord(int index) const;
+
+  int Version = 0;
+  std::string Name;
+  int Mlen = 0;
+  std::string TemplateName;
+  CTemplate Template;
+  int NPage = 0;
+  int NFld = 0;
+  int TimeInterval = -1;
+  std::vector<std::string> Names;          // the captions' names, then the fields'
+  std::vector<std::string> CaptionValues;  // NPage + NFld slots; the first NPage are used
+  std::vector<std::unique_ptr<CDataCalendarTpl>> Records;
+  std::string Reason;  // why the last read failed
+
+ private:
+  int ReadHeader(PrintScanner& in);
+  int ReadBody(PrintScanner& in);
+  void SortRecords();
+};

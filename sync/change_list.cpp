@@ -1,0 +1,102 @@
+#include "sync/change_list.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "sync/handheld_files.h"
+#include "sync/mirror_file.h"
+#include "sync/record_compare.h"
+
+namespace {
+
+std::vector<SyncChange>& List() {
+  static std::vector<SyncChange> list;
+  return list;
+}
+// The pairs of the list, for the merge's lookups.
+std::unordered_set<std::uint64_t>& Pairs() {
+  static std::unordered_set<std::uint64_t> pairs;
+  return pairs;
+}
+std::uint64_t PairKey(std::int32_t deviceId, std::uint8_t change) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(deviceId)) << 8) | change;
+}
+
+std::int32_t HeadId(const std::vector<char>& record) {
+  return reinterpret_cast<const DeviceRecordHead*>(record.data())->deviceId;
+}
+std::int32_t HeadAttributes(const std::vector<char>& record) {
+  return reinterpret_cast<const DeviceRecordHead*>(record.data())->attributes;
+}
+
+}  // namespace
+
+const std::vector<SyncChange>& Changes() {
+  return List();
+}
+
+void ClearChanges() {
+  List().clear();
+  List().shrink_to_fit();
+  Pairs().clear();
+}
+
+bool HasChange(std::int32_t deviceId, std::uint8_t change) {
+  return Pairs().count(PairKey(deviceId, change)) != 0;
+}
+
+int AnalyzeMirrorFile(int kind, int section) {
+  ClearChanges();
+  MirrorFile mirror, device;
+  if (!mirror.Open(kind, section, HandheldFilePath(HandheldFile::kMirror, section)) ||
+      !device.Open(kind, section, HandheldFilePath(HandheldFile::kRecords, section)))
+    return 0;
+  std::vector<SyncChange>& list = List();
+  std::vector<char> record(static_cast<std::size_t>(device.RecordSize()));
+  std::vector<char> copy(record.size());
+
+  // The first record of each id, as the file's own lookup finds it.
+  std::unordered_map<std::int32_t, int> mirrorIds;
+  std::vector<std::int32_t> mirrorOrder;
+  for (int i = 0; i < mirror.RecordCount(); ++i)
+    if (mirror.ReadAt(i, record.data())) {
+      mirrorIds.emplace(HeadId(record), i);
+      mirrorOrder.push_back(HeadId(record));
+    }
+  struct Device {
+    std::int32_t id;
+    std::int32_t attributes;
+    int index;
+  };
+  std::vector<Device> devices;
+  std::unordered_set<std::int32_t> deviceIds;
+  for (int i = 0; i < device.RecordCount(); ++i)
+    if (device.ReadAt(i, record.data())) {
+      devices.push_back({HeadId(record), HeadAttributes(record), i});
+      deviceIds.insert(HeadId(record));
+    }
+  auto live = [](const Device& d) {
+    return !HasAttribute(d.attributes, kAttrDeleted) && !HasAttribute(d.attributes, kAttrArchived);
+  };
+
+  for (std::int32_t id : mirrorOrder)
+    if (!deviceIds.count(id)) list.push_back({id, kChangeDeleted});
+  for (const Device& d : devices)
+    if (live(d) && !mirrorIds.count(d.id)) list.push_back({d.id, kChangeNew});
+  for (const Device& d : devices) {
+    auto found = mirrorIds.find(d.id);
+    if (!live(d) || found == mirrorIds.end()) continue;
+    if (!device.ReadAt(d.index, record.data()) || !mirror.ReadAt(found->second, copy.data()))
+      continue;
+    bool differs = DeviceRecordsDiffer(kind, section, record.data(), copy.data()) != 0;
+    list.push_back({d.id, differs ? kChangeChanged : kChangeUnchanged});
+  }
+  for (const Device& d : devices) {
+    if (HasAttribute(d.attributes, kAttrDeleted))
+      list.push_back({d.id, kChangeDeleted});
+    else if (HasAttribute(d.attributes, kAttrArchived))
+      list.push_back({d.id, kChangeArchived});
+  }
+  for (SyncChange entry : list) Pairs().insert(PairKey(entry.deviceId, entry.change));
+  return 1;
+}

@@ -1,0 +1,47 @@
+// The desktop's side of a handheld synchronisation of one section: the three steps the handheld
+// side sends to the frame (start, data ready, end), run on the user-interface thread inside the
+// frame's message handling. The run's state (the device set, the desktop set and the run's info)
+// lives from the data-ready step to the end step. What the steps show or refresh goes through
+// the hooks, which the program fills with its console, views and dialogs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct SyncSessionHooks {
+  void (*closeProcessDialogs)() = nullptr;
+  void (*openConsole)(int kind) = nullptr;
+  void (*appendLog)(const std::string& text) = nullptr;
+  void (*enableConsoleOk)(int on) = nullptr;
+  void (*showInfo)(const char* text) = nullptr;
+  void (*saveAddressSelection)() = nullptr;
+  void (*restoreAddressSelection)() = nullptr;
+  void (*refreshTodo)() = nullptr;
+  void (*reloadNotes)() = nullptr;
+  void (*refreshHome)() = nullptr;
+  void (*refreshPreviewLists)() = nullptr;
+  void (*refreshCalendar)() = nullptr;
+};
+// Installs the hooks; a null hook does nothing.
+void SetSyncSessionHooks(const SyncSessionHooks& hooks);
+
+// Steps of the message's lParam low word; any other value ends the run.
+constexpr int kSyncStepStart = 3;
+constexpr int kSyncStepDataReady = 1;
+
+// wParam: low word the device kind, high word the section; lParam: low word the step, high word
+// (end step) 1 when the handheld side succeeded. 0, or -1 when the data-ready step failed or an
+// end step found no run to finish.
+std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam);
+
+// The data-ready work: 0 when the data for the device are written, -1 on failure (the run's
+// files of the section are then removed).
+int SynchronizeSection(int kind, int section);
+// The end step: 1 after a normal end, -1 when no run was in progress.
+int FinishSyncSection(int success);
+// Removes the run's files of the section; on success also the section's deleted-id log. Then
+// the start marker goes and the console's Ok button is enabled.
+void CleanSyncFiles(int success, int kind, int section);
+
+// True while a data-ready step has left sets for an end step.
+bool SyncRunInProgress();
