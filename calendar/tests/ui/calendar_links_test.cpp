@@ -1,6 +1,6 @@
 // The calendar's links through its window: the link commands of its menus, a link end taken
-// from the selection (the time-track column's click), and links that follow a moved
-// appointment.
+// from the selection (the time-track column's click), the rows' link mark, links that follow a
+// moved appointment, and the tool bar's Edit and Delete following the day view's selection.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -10,6 +10,7 @@
 
 #include "calendar/appointment_list_view.h"
 #include "calendar/tests/ui/calendar_test_fixture.h"
+#include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
 #include "links/link_table.h"
@@ -19,6 +20,9 @@
 #include "links/ui/linking_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/frame_queries.h"
+#include "shell/frame/tool_bar_sets.h"
+#include "shell/frame/ui/main_tool_bar.h"
+#include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_day_list.h"
@@ -47,6 +51,8 @@ class CalendarLinksTest : public CalendarWindowTest {
     SetLinkingState(0);
     SetActiveSectionQuery(nullptr);
     CalendarWindowTest::TearDown();
+    // The host frame is not the program's, which forgets a closed section's window.
+    ForgetSectionWindow(kSectionCalendar);
   }
   void Add(int hour, const char* text) {
     CalendarDayList& list = CalendarRecordSet();
@@ -57,15 +63,26 @@ class CalendarLinksTest : public CalendarWindowTest {
     std::snprintf(item.text, sizeof item.text, "%s", text);
     ASSERT_EQ(list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1), 1);
   }
-  void OpenAndSelectRow(int row) {
-    calendar_ = OpenCalendarWindow();
+  // Opened as the frame opens a section, so that the calendar is the active section (its
+  // refresh after a link count changed selects the appointment again).
+  void Open() {
+    OpenSection(kSectionCalendar);
+    calendar_ = GetSectionWindowSlot(kSectionCalendar);
     ASSERT_NE(calendar_, nullptr);
     PumpMessagesFor(300);
+    ASSERT_EQ(GetActiveSection(), kSectionCalendar);
+  }
+  void ClickRow(int row, int xFromRight = -1) {
     const ViewRect& rows = Calendar().layout.rows;
-    POINT point = {rows.left + 40, rows.top + row * GetAppointmentRowHeight() + 4};
+    POINT point = {xFromRight < 0 ? rows.left + 40 : rows.right - xFromRight,
+                   rows.top + row * GetAppointmentRowHeight() + 4};
     SendMessageA(calendar_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
     SendMessageA(calendar_, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
     PumpMessagesFor(50);
+  }
+  void OpenAndSelectRow(int row) {
+    Open();
+    ClickRow(row);
     ASSERT_GE(Calendar().selected.recordPosition, 0);
   }
   // A URL link item made by the calendar window's command, described and confirmed.
@@ -97,7 +114,7 @@ class CalendarLinksTest : public CalendarWindowTest {
   }
 };
 
-TEST_F(CalendarLinksTest, DISABLED_TheMenusLinkCommandsLinkTheSelectedAppointment) {
+TEST_F(CalendarLinksTest, TheMenusLinkCommandsLinkTheSelectedAppointment) {
   Add(9, "Dentist");
   Add(11, "Lunch");
   OpenAndSelectRow(0);
@@ -110,25 +127,32 @@ TEST_F(CalendarLinksTest, DISABLED_TheMenusLinkCommandsLinkTheSelectedAppointmen
   ASSERT_NE(end, nullptr);
   EXPECT_EQ(end->id, dentist.uniqueId);
   EXPECT_EQ(end->position, dentist.recordPosition);
+  // The day is refreshed for the new link count, and the appointment stays selected.
+  EXPECT_EQ(Calendar().selected.uniqueId, dentist.uniqueId);
+  EXPECT_NE(Calendar().selected.linkField, -1);
+
+  // The row's link mark opens the appointment's Links dialog.
+  {
+    ModalDialogDriver links([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); });
+    ClickRow(0, 20);
+    EXPECT_TRUE(links.handled());
+  }
 
   // "Create Link" starts a run; the selection (a click on its box in the column) is the
   // first end, and a click on the other row completes the link.
   SendMessageA(calendar_, WM_COMMAND, IDM_LINK_TWO_RECORDS, 0);
   EXPECT_EQ(GetLinkingState(), 1);
   EXPECT_NE(Shell().modeless[kLinkPlayDialog], nullptr);
+  ASSERT_EQ(Calendar().selected.uniqueId, dentist.uniqueId);
   EXPECT_EQ(LinkCalendarSelection(), 1);
   EXPECT_EQ(GetLinkingState(), 2);
-  const ViewRect& rows = Calendar().layout.rows;
-  POINT lunch = {rows.left + 40, rows.top + GetAppointmentRowHeight() + 4};
-  SendMessageA(calendar_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(lunch.x, lunch.y));
-  SendMessageA(calendar_, WM_LBUTTONUP, 0, MAKELPARAM(lunch.x, lunch.y));
-  PumpMessagesFor(50);
+  ClickRow(1);
   EXPECT_EQ(GetLinkingState(), 0);
   EXPECT_EQ(Links().size(), 4u);
   EXPECT_EQ(LinkCalendarSelection(), 0) << "no run: the column's click is an ordinary one";
 }
 
-TEST_F(CalendarLinksTest, DISABLED_ALinkedAppointmentMovedToAnotherDayKeepsItsLinks) {
+TEST_F(CalendarLinksTest, ALinkedAppointmentMovedToAnotherDayKeepsItsLinks) {
   Add(9, "Dentist");
   OpenAndSelectRow(0);
   MakeUrlLinkFromMenu();
@@ -155,6 +179,41 @@ TEST_F(CalendarLinksTest, DISABLED_ALinkedAppointmentMovedToAnotherDayKeepsItsLi
       EXPECT_EQ(link.b.position, moved.recordPosition);
     }
   }
+}
+
+TEST_F(CalendarLinksTest, TheToolBarsEditAndDeleteFollowTheDayViewsSelection) {
+  Add(9, "Dentist");
+  MainToolBar* toolBar = CreateMainToolBar(frame_, GetModuleHandleA(nullptr));
+  ASSERT_NE(toolBar, nullptr);
+  Shell().toolBar = toolBar;
+  SetToolbarForView(kSectionCalendar, toolBar);
+  Open();
+  auto editState = [&] {
+    IconBarItem item{};
+    toolBar->GetItem(kToolEdit, &item);
+    return item.state;
+  };
+  // The day view's timer sets the buttons: Edit and Delete (and the link items) follow.
+  const struct {
+    const char* step;
+    int row;  // the row clicked, or -1 for the pane's reset to a new appointment
+    std::uint32_t state;
+  } steps[] = {{"selected", 0, kIconBarEnabled},
+               {"reset", -1, kIconBarDisabled},
+               {"selected again", 0, kIconBarEnabled}};
+  for (const auto& step : steps) {
+    if (step.row < 0) {
+      SendMessageA(calendar_, WM_COMMAND, IDC_CAL_RESET, 0);
+    } else {
+      ClickRow(step.row);
+    }
+    EXPECT_TRUE(PumpMessagesUntil([&] { return editState() == step.state; }, 3000)) << step.step;
+    EXPECT_EQ(AreLinkCommandsEnabled(), step.state == kIconBarEnabled) << step.step;
+  }
+  Shell().toolBar = nullptr;
+  toolBar->OnClose();
+  DestroyWindow(toolBar->window());
+  delete toolBar;
 }
 
 }  // namespace
