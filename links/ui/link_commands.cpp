@@ -115,7 +115,10 @@ void CreateLinkFromCommand(int command) {
   std::int32_t position = -1;
   if (TheLinkItemStore().InsertLinkItem(&item, &position) != 1) return;
 
-  if (frame) InvalidateRect(frame, nullptr, TRUE);
+  // The whole frame, its windows' controls too: the frame does not clip its children, so a
+  // repaint of the frame alone erases the controls of the side bar and the section windows,
+  // which clip theirs and would not paint them again.
+  if (frame) RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   ChosenLinkProject project = GetChosenLinkProject();
   RunBeginInProject(project.id, project.comboIndex);
   if (frame) EnableWindow(frame, FALSE);
