@@ -56,7 +56,7 @@ globe/tools            globe
 exchange/ui            platform store/engine store/records store/sections shell/common address address/store sections exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui
 app/frame              platform store/engine shell/common shell/frame
 app/help               platform store/engine
-app/help/ui            platform shell/common/ui app/help
+app/help/ui            platform shell/common/ui shell/frame shell/frame/ui app/help
 app/search             store/engine store/records shell/common
 app/search/ui          store/engine store/records store/sections shell/common shell/common/ui shell/frame calendar/ui sections/ui app/search
 app/home               platform store/engine store/sections shell/common sections calendar
