@@ -74,6 +74,10 @@ bool SyncRunInProgress() {
   return State().device && State().desktop;
 }
 
+int CurrentSyncKind() {
+  return State().device ? State().device->Kind() : 0;
+}
+
 void CleanSyncFiles(int success, int /*kind*/, int section) {
   DeleteFileByName(SyncInfoPath());
   DeleteFileByName(NewIdPath());

@@ -45,3 +45,5 @@ void CleanSyncFiles(int success, int kind, int section);
 
 // True while a data-ready step has left sets for an end step.
 bool SyncRunInProgress();
+// The device kind of the run's device set (1 Palm, 2 Pocket PC); 0 when there is none.
+int CurrentSyncKind();
