@@ -62,8 +62,9 @@ void LoadSelection(bool reload) {
   GetSyncDateRange(filter, &from, &to);
   // Every record the filter lets through, synchronised ones too: the preview shows what a run
   // takes (pending only would hide the synchronised records, which a run sends all the same).
-  selection->Load(kind, 0, filter.groupOnly, filter.searchTaken, &from, &to, filter.groupName,
-                  filter.searchField, filter.searchText, 0, 0, filter.syncHolidays, 0);
+  selection->Load(kind, filter.previewSelection, filter.groupOnly, filter.searchTaken, &from, &to,
+                  filter.groupName, filter.searchField, filter.searchText, 0, 0,
+                  filter.syncHolidays, 0);
 }
 
 std::string Cut(std::string text) {

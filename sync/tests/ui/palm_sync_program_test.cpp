@@ -10,8 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "address/address_record.h"
+#include "address/store/address_sync.h"
+#include "app/database/database.h"
+#include "exchange/section_selection.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/sync_stamp.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
@@ -112,6 +118,30 @@ class PalmSyncProgram : public ::testing::Test {
     return process ? 0 : simulator.WaitForExit(180000);
   }
 
+  // Changes the contact of handheld id 1001 in the closed database and marks it edited.
+  void EditHandheldContact(const char* name) {
+    SetProgramFolder(program_);
+    SetDatabaseFolder(database_);
+    ASSERT_EQ(OpenAllData(), 1);
+    AddressRecord record{};
+    ASSERT_EQ(FindAddressForSync(1001, -1, -1, &record), 1);
+    std::snprintf(record.fields[1], sizeof record.fields[1], "%s", name);
+    EXPECT_EQ(UpdateAddressFromSync(&record, "", 1001), 1);
+    SectionSelection selection;
+    selection.Load(kSelectAddresses, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0,
+                   0);
+    int edited = 0;
+    for (int i = 0; i < selection.Count(kSelectAddresses); ++i) {
+      SyncStamp stamp = *selection.GetStamp(kSelectAddresses, i);
+      if (stamp.handheldId != 1001) continue;
+      SetSyncStampState(&stamp, kStampEdited);
+      edited += selection.SetStamp(kSelectAddresses, i, stamp, 1);
+    }
+    EXPECT_EQ(edited, 1);
+    CloseAllData();
+    SetProgramFolder("");
+  }
+
   std::vector<std::string> Results() {
     return Lines(ReadWholeFile(JoinPath(device_, "results.txt")));
   }
@@ -171,10 +201,16 @@ TEST_F(PalmSyncProgram, TwoRunsBringTheHandheldsRecordsInAndChangeNothingTheSeco
             std::string::npos);
   EXPECT_NE(ReadWholeFile(DatabaseFile("adress.fl")).find("Harriet"), std::string::npos);
 
-  // A second run finds nothing to send either way; the conduit starts the program this time.
+  // An edit here between the runs, as the address editor stores one: the handheld's contact
+  // (device id 1001) gets a longer name.
+  EditHandheldContact("Harriet Handheld-Smith");
+
+  // The second run sends that edit and nothing else; the conduit starts the program this time.
   const std::string deviceCalendar = ReadWholeFile(JoinPath(device_, "1.dev"));
   ASSERT_EQ(Simulate({"--sections", "1,0"}), 0);
-  EXPECT_EQ(Received(), first);
+  std::vector<std::string> expected = first;
+  expected.push_back("0 changed 1001 Harriet Handheld-Smith");
+  EXPECT_EQ(Received(), expected);
   EXPECT_EQ(ReadWholeFile(JoinPath(device_, "1.dev")), deviceCalendar);
   HWND frame = FindWindowA(kFrameClass, nullptr);
   ASSERT_NE(frame, nullptr);
