@@ -60,7 +60,7 @@ TEST(SyncSettingsEdits, AddressSummaryNamesGroupFieldAndSearch) {
   filter.searchTaken = 1;
   std::snprintf(filter.searchField, sizeof filter.searchField, "City");
   std::snprintf(filter.searchText, sizeof filter.searchText, "Paris");
-  EXPECT_EQ(SyncFilterSummary(kSectionAddressBook, filter).substr(0, 74),
+  EXPECT_EQ(SyncFilterSummary(kSectionAddressBook, filter).substr(0, 75),
             "ADDRESS BOOK: Group:( Friends ) Field:( City ) Search for:( Paris )\r\nSelect");
   // The section codes map to their settings blocks and selection kinds.
   EXPECT_EQ(SettingsSectionOf(kSectionCalendar), kHandheldCalendar);
