@@ -10,6 +10,7 @@
 #include "exchange/section_selection.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
+#include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/records/handheld_records.h"
@@ -157,6 +158,84 @@ TEST_F(SyncConsoleTest, ARunClosesTheProcesssDialogsButTheConsole) {
     EXPECT_TRUE(driver.handled());
   }
   EXPECT_TRUE(IsWindow(GetSyncConsoleWindow()));
+}
+
+// Finds the line of a list box holding exactly that text; -1 when none.
+int FindLine(HWND list, const std::string& text) {
+  return static_cast<int>(SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(text.c_str())));
+}
+
+void SelectLine(HWND dialog, int listId, int line) {
+  HWND list = GetDlgItem(dialog, listId);
+  SendMessageA(list, LB_SETCURSEL, line, 0);
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(listId, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list));
+}
+
+TEST_F(SyncConsoleTest, BindingsOfOneKindAreListedReassignedAndRefused) {
+  // 300 databases bound to Palms, one free database, one bound to a Pocket PC.
+  std::string users = "[USERS]\r\nLASTUSER=302\r\n";
+  for (int i = 1; i <= 302; ++i) users += std::to_string(i) + "=Db" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 300; ++i)
+    users += "[Db" + std::to_string(i) + "]\r\nPDA_DEVICE_TYPE=1\r\nPDA_DEVICE_NAME=Palm" +
+             std::to_string(i) + "\r\n";
+  users += "[Db302]\r\nPDA_DEVICE_TYPE=2\r\nPDA_DEVICE_NAME=POCKET_7\r\n";
+  ASSERT_TRUE(WriteWholeFile(UsersIni(), users));
+
+  ModalDialogDriver driver([&](HWND dialog) {
+    char title[64] = {};
+    GetWindowTextA(dialog, title, sizeof title);
+    EXPECT_STREQ(title, "Users/Databases [ Palm ]");
+    HWND list = GetDlgItem(dialog, IDC_BINDINGS_LIST);
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 300);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_BINDINGS_ASSIGN)));
+    SaveWindowShot(dialog, "sync_users_databases");
+
+    // Palm1 moves from Db1 to the free Db301; the list holds it once, and Db1 is free.
+    SelectLine(dialog, IDC_BINDINGS_LIST, FindLine(list, "PDA [ Palm1 ] - DESKTOP [ Db1 ]"));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_BINDINGS_ASSIGN)));
+    {
+      ModalDialogDriver assign([](HWND dialog) {
+        EXPECT_EQ(ControlText(dialog, IDC_ASSIGN_DEVICE), "Palm1");
+        EXPECT_EQ(ControlText(dialog, IDC_ASSIGN_DATABASE), "Db1");
+        EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_ASSIGN_DATABASE, CB_GETCOUNT, 0, 0), 2);
+        SendDlgItemMessageA(dialog, IDC_ASSIGN_DATABASE, CB_SETCURSEL, 1, 0);
+        PressDialogButton(dialog, IDOK);
+      });
+      PressDialogButton(dialog, IDC_BINDINGS_ASSIGN);
+      EXPECT_TRUE(assign.handled());
+    }
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 300);
+    EXPECT_GE(FindLine(list, "PDA [ Palm1 ] - DESKTOP [ Db301 ]"), 0);
+    EXPECT_EQ(FindLine(list, "PDA [ Palm1 ] - DESKTOP [ Db1 ]"), -1);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_BINDINGS_ASSIGN)));
+
+    // A line past the 255th is listed, but Remove leaves its binding alone.
+    SelectLine(dialog, IDC_BINDINGS_LIST, 280);
+    {
+      ModalDialogDriver question([](HWND box) { PressDialogButton(box, IDYES); });
+      PressDialogButton(dialog, IDC_BINDINGS_REMOVE);
+      EXPECT_TRUE(question.handled());
+    }
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 300);
+    PressDialogButton(dialog, IDCANCEL);
+  });
+  EXPECT_EQ(ShowUserDatabasesDialog(nullptr, 1), 1);
+  EXPECT_EQ(ReadProfileText(UsersIni(), "Db1", "PDA_DEVICE_TYPE", ""), "");
+  EXPECT_EQ(ReadProfileText(UsersIni(), "Db301", "PDA_DEVICE_NAME", ""), "Palm1");
+
+  // A database bound to a Pocket PC refuses the Palm's commands, with a message.
+  SetDatabaseName("Db302");
+  EXPECT_EQ(CheckDeviceBinding(2), 1);
+  ModalDialogDriver refusal([](HWND box) {
+    EXPECT_NE(DescribeDialog(box).find("already connected with PocketPC device."),
+              std::string::npos);
+    PressDialogButton(box, IDOK);
+  });
+  EXPECT_EQ(CheckDeviceBinding(1), 0);
+  EXPECT_TRUE(refusal.handled());
+  SetDatabaseName("");
 }
 
 // The settings dialogs over a copy of the sample database (its today: 15 April 2003).
