@@ -2,7 +2,8 @@
 """Draws the pictures of the handheld synchronisation's windows (24 bits per pixel): the side
 picture of the console, conflict and settings dialogs, the Pocket PC console's picture and fold
 arrows (magenta is the see-through colour), the settings dialog's section icons (and their
-current-section forms) and the preview's marks. Run it again after a change."""
+current-section forms) and the preview's marks (its section pictures "small_1.bmp" to
+"small_4.bmp" are the program's, links/ui). Run it again after a change."""
 import sys
 
 sys.path.insert(0, __file__.rsplit('/', 1)[0] + '/../../../shell/common/ui/art')
@@ -133,17 +134,6 @@ def marks():
         c.save(name)
 
 
-def small_icons():
-    colours = {1: RED, 2: YELLOW, 3: BLUE, 4: GREEN}
-    for kind, colour in colours.items():
-        c = Canvas(14, 14, WHITE)
-        c.box(1, 1, 13, 13, colour)
-        c.frame(1, 1, 13, 13, DARK)
-        c.box(4, 5, 10, 6, WHITE)
-        c.box(4, 8, 10, 9, WHITE)
-        c.save(f'small_{kind}.bmp')
-
-
 side_picture()
 pocket_picture()
 fold_arrows()
@@ -151,4 +141,3 @@ for k in range(1, 5):
     section_icon(k, False)
     section_icon(k, True)
 marks()
-small_icons()
