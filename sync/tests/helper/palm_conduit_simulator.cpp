@@ -94,8 +94,8 @@ void SeedDevice(const Options& options) {
            std::string(reinterpret_cast<const char*>(&contact), sizeof contact));
   PocketAppointmentRecord appointment{};
   appointment.head.deviceId = 1002;
-  appointment.start = LocalSeconds(2003, 4, 16, 10, 0);
-  appointment.end = LocalSeconds(2003, 4, 16, 11, 0);
+  appointment.start = LocalSeconds(2003, 4, 16, 13, 25);
+  appointment.end = LocalSeconds(2003, 4, 16, 14, 25);
   std::snprintf(appointment.text, kDeviceTextSize, "Dentist (from the handheld)");
   appointment.alarmLead = -1;
   WriteAll(Join(options.deviceFolder, "1.dev"),
