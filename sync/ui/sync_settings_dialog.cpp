@@ -195,6 +195,10 @@ void DrawPreviewItem(const DRAWITEMSTRUCT& item) {
       SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(item.hwndItem, WM_GETFONT, 0, 0)));
   const auto columns = PreviewColumns(i);
   const auto templates = ColumnTemplates();
+  // Each column after the first starts with the separator, so it is that much wider.
+  const std::string separator = std::string(kColumnGap) + " ";
+  SIZE separatorSize{};
+  GetTextExtentPoint32A(dc, separator.c_str(), static_cast<int>(separator.size()), &separatorSize);
   int x = text.left + 2;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const bool last = c == columns.size() - 1 || (c < 2 && !templates[c].first);
@@ -203,11 +207,12 @@ void DrawPreviewItem(const DRAWITEMSTRUCT& item) {
       SIZE size{};
       GetTextExtentPoint32A(dc, templates[c].first, static_cast<int>(strlen(templates[c].first)),
                             &size);
-      cell.right = (std::min)(text.right, static_cast<LONG>(x + size.cx));
-      x += size.cx + templates[c].second;
+      const int width = size.cx + (c > 0 ? separatorSize.cx : 0);
+      cell.right = (std::min)(text.right, static_cast<LONG>(x + width));
+      x += width + templates[c].second;
     }
     std::string part = columns[c];
-    if (c > 0) part = std::string(kColumnGap) + " " + part;
+    if (c > 0) part = separator + part;
     DrawTextA(dc, part.c_str(), -1, &cell,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     if (last) break;
