@@ -93,6 +93,8 @@ TEST_F(SyncConsoleTest, PocketPcConsoleFoldsAndRemembersIt) {
   ASSERT_NE(console, nullptr);
   EXPECT_EQ(WindowHeight(console), full / 2);
   AppendSyncLog("[ Address Book ]\r\nStart of synchronization.\r\n");
+  // Without a frame the console sits left of the screen: brought into view for its picture.
+  SetWindowPos(console, nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   PumpMessagesFor(100);
   SaveWindowShot(console, "sync_console_pocket_folded");
 
