@@ -54,16 +54,17 @@ globe                  platform store/engine shell/common
 globe/ui               platform store/engine shell/common shell/common/ui shell/frame shell/frame/ui globe
 globe/tools            globe
 exchange/ui            platform store/engine store/records store/sections shell/common address address/store sections exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui
+sync/ui                platform store/engine store/records store/sections shell/common address address/store sections exchange sync shell/common/ui shell/frame shell/frame/ui address/ui
 app/frame              platform store/engine shell/common shell/frame
 app/help               platform store/engine
-app/help/ui            platform shell/common/ui app/help
+app/help/ui            platform shell/common/ui shell/frame shell/frame/ui app/help
 app/search             store/engine store/records shell/common
 app/search/ui          store/engine store/records store/sections shell/common shell/common/ui shell/frame calendar/ui sections/ui app/search
 app/home               platform store/engine store/sections shell/common sections calendar
 app/home/ui            store/engine store/sections shell/common sections calendar app/database shell/common/ui shell/frame shell/frame/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui app/search/ui app/home
 app/sidebar            store/engine shell/common shell/frame
 app/sidebar/ui         store/engine store/records shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui app/home/ui globe/ui app/sidebar
-app/frame/ui           platform store/engine store/sections shell/common address calendar links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui globe/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
+app/frame/ui           platform store/engine store/sections shell/common address calendar links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui globe/ui sync/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
 tools/maintenance      platform store/engine store/records store/sections address sections links shell/frame
 tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
 tools/quickentry       platform store/engine store/sections shell/frame exchange

@@ -20,6 +20,19 @@ int WriteSyncReadyMarker() {
   return CloseFile(file) != 0 && written ? 1 : 0;
 }
 
+int WriteSyncStartMarker(const std::string& database) {
+  // The name comes from the users file or the handheld side: it names a folder of the program
+  // folder and nothing else.
+  if (database.empty() || database == "." || database == ".." ||
+      database.find_first_of("\\/:") != std::string::npos)
+    return 0;
+  const std::string path = JoinPath(JoinPath(GetProgramFolderPath(), database), "start_sync.palm");
+  FileHandle file = CreateNewFile(path);
+  if (file == kNoFile) return 0;
+  bool written = WriteFileBytes(file, "1", 1) == 1;
+  return CloseFile(file) != 0 && written ? 1 : 0;
+}
+
 std::vector<std::int32_t> ReadDeletedIds(int sectionCode) {
   std::vector<std::int32_t> ids;
   const char* name = DeletedIdLogName(sectionCode);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // True when the start marker exists and can be opened for reading and writing.
@@ -14,6 +15,9 @@ int IsSyncStartPending();
 int RemoveSyncStartMarker();
 // Writes "ok_sync.palm" holding the byte "1"; 1, or 0 when it cannot be written.
 int WriteSyncReadyMarker();
+// Writes the start marker holding "1" into the folder of the named database (under the program
+// folder); 1, or 0 when it cannot be written or the name is no plain folder name.
+int WriteSyncStartMarker(const std::string& database);
 
 // The ids of the section's log (by section code), whole; empty when it is missing, empty or
 // cannot be read whole.

@@ -74,6 +74,10 @@ bool SyncRunInProgress() {
   return State().device && State().desktop;
 }
 
+int CurrentSyncKind() {
+  return State().device ? State().device->Kind() : 0;
+}
+
 void CleanSyncFiles(int success, int /*kind*/, int section) {
   DeleteFileByName(SyncInfoPath());
   DeleteFileByName(NewIdPath());
@@ -132,11 +136,11 @@ int SynchronizeSection(int kind, int section) {
   return 0;
 }
 
-int FinishSyncSection(int success) {
+int FinishSyncSection(int success, int messageKind, int messageSection) {
   Run& run = State();
   if (!run.device) {
     Log("Synchronization failed !\r\n");
-    CleanSyncFiles(0, 0, 0);
+    CleanSyncFiles(0, messageKind, messageSection);
     return -1;
   }
   const int kind = run.device->Kind();
@@ -208,5 +212,5 @@ std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam) {
     return -1;
   }
   // An end whose finish failed is no success to the handheld side.
-  return FinishSyncSection(static_cast<int>((lParam >> 16) & 0xFFFF)) == 1 ? 0 : -1;
+  return FinishSyncSection(static_cast<int>((lParam >> 16) & 0xFFFF), kind, section) == 1 ? 0 : -1;
 }

@@ -37,11 +37,14 @@ std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam);
 // The data-ready work: 0 when the data for the device are written, -1 on failure (the run's
 // files of the section are then removed).
 int SynchronizeSection(int kind, int section);
-// The end step: 1 after a normal end, -1 when no run was in progress.
-int FinishSyncSection(int success);
+// The end step: 1 after a normal end, -1 when no run was in progress (the files of the section
+// the message names are then removed, another section's stay).
+int FinishSyncSection(int success, int kind = 0, int section = 0);
 // Removes the run's files of the section; on success also the section's deleted-id log. Then
 // the start marker goes and the console's Ok button is enabled.
 void CleanSyncFiles(int success, int kind, int section);
 
 // True while a data-ready step has left sets for an end step.
 bool SyncRunInProgress();
+// The device kind of the run's device set (1 Palm, 2 Pocket PC); 0 when there is none.
+int CurrentSyncKind();

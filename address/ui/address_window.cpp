@@ -14,6 +14,7 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window_ids.h"
 #include "address/ui/picture_window.h"
+#include "links/ui/link_commands.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/control_resources.h"
@@ -83,6 +84,14 @@ void CreateAddressChildren(HWND window) {
   v.history = CreateHistoryPane(window);
 }
 
+bool AnswerSelectedContact(SelectedRecord* record) {
+  std::int32_t position = -1;
+  std::int32_t id = -1;
+  if (GetSelectedAddressIds(&position, &id) != 1) return false;
+  *record = {kSectionAddressBook, id, position};
+  return true;
+}
+
 void OnCreate(HWND window) {
   AddressViewState& v = AddressView();
   v = AddressViewState{};
@@ -105,10 +114,12 @@ void OnCreate(HWND window) {
   ShowAddressColorState();
   v.arialFont = CreateFontA(25, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
   SetTimer(window, IDT_ADDRESS_BUTTONS, kButtonCheckPeriodMs, nullptr);
+  SetSelectedRecordQuery(kSectionAddressBook, AnswerSelectedContact);
 }
 
 void OnDestroy(HWND window) {
   AddressViewState& v = AddressView();
+  SetSelectedRecordQuery(kSectionAddressBook, nullptr);
   WriteAddressSortSetting(TheAddressBase().sortIndex);
   DeleteGdiObject(v.underlineFont);
   DeleteGdiObject(v.arialFont);

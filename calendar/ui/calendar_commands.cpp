@@ -178,9 +178,8 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_CAL_DELETE:
       return DeleteDayViewSelection(window, lParam);
     case IDM_EDIT_NEW:
-      if (!RefusedWhileLinking(window))
-        Services().showAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, nullptr);
+      // The new appointment takes the span chosen in the time-slot panel, if any.
+      if (!RefusedWhileLinking(window)) NewAppointmentFromSlots();
       return 0;
     case IDM_EDIT_EDIT:
       if (!RefusedWhileLinking(window)) EditSelectedAppointment(window, 0, 0, true);

@@ -13,6 +13,10 @@
 #include "calendar/ui/cell_views.h"
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_span_slider.h"
+#include "links/linking_mode.h"
+#include "links/ui/link_commands.h"
+#include "links/ui/link_dialogs.h"
+#include "links/ui/linking_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
@@ -93,10 +97,20 @@ void ShowWeekOrMonthView(HWND window, int view) {
   InvalidateRect(window, nullptr, TRUE);
 }
 
-bool LinkingRefused() {
-  // The frame runs the link commands (its menus and tool bar); one that reaches the calendar's
-  // own window makes no link and is refused with a beep while a linking run is on.
-  return Shell().linking;
+// A link run already waits for its first end, or the Linking window is open.
+bool LinkingBusy() {
+  return GetLinkingState() == kLinkingFirstEnd || Shell().modeless[kLinkPlayDialog] != nullptr;
+}
+
+void RunLinkCommand(int command) {
+  if (LinkingBusy()) {
+    MessageBeep(0);
+  } else if (command == IDM_LINK_TWO_RECORDS) {
+    SetLinkingState(kLinkingFirstEnd);
+    ShowLinkingWindow();
+  } else {
+    CreateLinkFromCommand(command);
+  }
 }
 
 }  // namespace
@@ -133,8 +147,8 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
         Services().showSearchDialog(window, kSectionCalendar);
         return 0;
       default:
-        if (command >= 250 && command <= 256) {
-          if (LinkingRefused()) MessageBeep(0);
+        if (command >= IDM_LINK_TWO_RECORDS && command <= IDM_LINK_COMMENT) {
+          RunLinkCommand(command);
           return 0;
         }
     }
@@ -166,12 +180,15 @@ void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int m
     SendMessageA(c.window, WM_COMMAND, IDM_CAL_RELOAD, 20);
     SendMessageA(c.window, WM_COMMAND, IDC_CAL_RESET, 0);
   } else {
-    (void)unfold;  // a list folded away behind the slot panel stays folded
-    RepaintDayList(c.window);
+    AppointmentItem item;
+    const bool found = view.GetSelectedItem(&item) == 1;
+    // An all-day appointment shows only in the item list: a folded list opens for it.
+    const bool folded = c.slotPanel && ReadFoldSetting() == 1;
+    if (unfold && found && IsAllDay(item.allDayKind) && folded) WriteFoldSetting(0);
+    if (!(c.slotPanel && ReadFoldSetting() == 1)) RepaintDayList(c.window);
     Services().refreshPreviewLists(-1);
     if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_CAL_RELOAD, 0);
-    AppointmentItem item;
-    if (view.GetSelectedItem(&item) == 1) {
+    if (found && view.GetSelectedItem(&item) == 1) {
       c.selected = item;
       SelectDayViewItem(c.window, nullptr, 0, kRefillPane, 0);
     }
@@ -315,11 +332,29 @@ int EditCalendarSelection() {
   return EditSelectedAppointment(c.window, 0, 0, true);
 }
 
-// The slot panel's box is no link end and its link mark opens nothing: linking and the Links
-// dialog of an appointment go through the day list and the week and month views.
 int LinkCalendarSelection() {
-  return 0;
+  const AppointmentItem& selected = Calendar().selected;
+  if (!Shell().linking || selected.recordPosition < 0) return 0;
+  LinkItemClicked(kSectionCalendar, selected.uniqueId, selected.recordPosition);
+  return 1;
 }
-void ShowCalendarSelectionLinks() {}
+
+void ShowCalendarSelectionLinks() {
+  CalendarState& c = Calendar();
+  if (!c.window || c.selected.recordPosition < 0 || c.selected.linkField == -1) return;
+  ShowItemLinksDialog(c.window, kSectionCalendar, c.selected.uniqueId, c.selected.recordPosition);
+}
+
+bool AnswerCalendarSelection(SelectedRecord* record) {
+  CalendarState& c = Calendar();
+  if (!c.window) return false;
+  AppointmentItem item = c.selected;
+  if (c.currentView == kWeekView && GetWeekViewSelection(&item) != 1) return false;
+  if (c.currentView == kMonthView && GetMonthViewSelection(&item) != 1) return false;
+  if (c.currentView == kDayView && c.newItemMode == 1) return false;
+  if (item.recordPosition < 0) return false;
+  *record = {kSectionCalendar, item.uniqueId, item.recordPosition};
+  return true;
+}
 
 void NotifyCalendarChange() {}

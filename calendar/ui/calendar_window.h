@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "links/ui/link_commands.h"
 #include "store/sections/appointment_record.h"
 
 LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -39,8 +40,12 @@ void ApplySlotTimes(int startHour, int startMinute, int startAmPm, int endHour, 
 int DeleteSelectedQuietly();
 int ShowCalendarItemMenu(int flag);
 int EditCalendarSelection();
+// While linking, the selected appointment is the next link end: 1 when it was taken.
 int LinkCalendarSelection();
+// The Links dialog of the selected appointment, when it has links.
 void ShowCalendarSelectionLinks();
+// The selected appointment of the shown view, for a link item made from the tool bar.
+bool AnswerCalendarSelection(SelectedRecord* record);
 // The calendar store's change hook; nothing to do.
 void NotifyCalendarChange();
 void ShowDayViewControls();

@@ -18,6 +18,7 @@
 #include "calendar/ui/calendar_window.h"
 #include "calendar/ui/cell_views.h"
 #include "calendar/ui/time_span_slider.h"
+#include "links/ui/link_dialogs.h"
 #include "links/ui/linking_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
@@ -31,6 +32,7 @@
 #include "shell/common/ui/window_helpers.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/opengl_setting.h"
+#include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
@@ -142,10 +144,12 @@ void OnCreate(HWND window) {
   }
   CalendarRecordSet().SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
   SyncListScrollBar();
+  SetSelectedRecordQuery(kSectionCalendar, AnswerCalendarSelection);
 }
 
 void OnDestroy(HWND window) {
   CalendarState& c = Calendar();
+  SetSelectedRecordQuery(kSectionCalendar, nullptr);
   c.hourList = nullptr;
   delete c.buttonBar;
   c.buttonBar = nullptr;
@@ -243,6 +247,11 @@ void OnTimer(HWND window) {
     if (c.hourList) EnableWindow(c.hourList, !allDay);
     if (c.sliderWindow) EnableWindow(c.sliderWindow, !allDay);
     RedrawClock(window);
+  }
+  // The tool bar's Edit and Delete follow whether a stored appointment is selected.
+  if (GetActiveSection() == kSectionCalendar && c.currentView == kDayView) {
+    const bool selected = c.newItemMode == 0 && c.selected.recordPosition >= 0;
+    EnableRecordButtons(Shell().toolBar, selected ? kIconBarEnabled : kIconBarDisabled);
   }
   StepGlowButton(GetGlowButton(kSectionCalendar));
 }
@@ -426,6 +435,9 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
       return 0;
     }
     c.selected = item;
+    // The link mark: the hit test of the painted rows (the cursor's) tells it.
+    AppointmentItem probe;
+    hit = view.HitTest(nullptr, &probe, r.left, r.top, r.right, x, y, &row, nullptr, true);
   }
   const AppointmentItem& item = c.selected;
   std::vector<char> text;
@@ -469,6 +481,10 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
     return 1;
   }
   SelectSlotItem(item.uniqueId, true);
+  if (linkFlag && y != kRefillPane && hit == kHitLinkSymbol && item.recordPosition >= 0) {
+    ShowItemLinksDialog(window, kSectionCalendar, item.uniqueId, item.recordPosition);
+    return 1;
+  }
   if (y != kRefillPane) Services().beginRecordDrag(window, kSectionCalendar);
   return 1;
 }

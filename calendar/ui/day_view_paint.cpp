@@ -9,6 +9,7 @@
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/day_view.h"
+#include "links/ui/link_services.h"
 #include "shell/common/color_math.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kRowTextColor = 0xFF0000;
 constexpr int kRowInset = 5;
+constexpr int kLinkMarkLeft = 29;
 
 HFONT ListFont() {
   return Shell().fonts.list() ? Shell().fonts.list()
@@ -132,6 +134,8 @@ void DrawRow(void* context, const RowRect& rowRect, const AppointmentItem& item,
     TextOutA(dc, row.left, row.top, time, static_cast<int>(std::strlen(time)));
   }
   SelectObject(dc, oldFont);
+  // The link mark sits where the list's hit test finds it (a click opens the item's links).
+  DrawLinkIcon(dc, rowRect.right - kLinkMarkLeft, rowRect.top + 1, item.linkField);
 }
 
 void DrawSelection(void* context, const RowRect& rect, const AppointmentItem&, int state) {

@@ -280,10 +280,12 @@ void Glide(int top, int bottom) {
 void DropOutside() {
   int day = 0, month = 0, year = 0;
   if (Services().getMiniCalendarDayAtCursor(&day, &month, &year) == 1) {
-    if (day == CalendarDate.day) return;
+    // The day is one of the month the side bar shows, which may not be the calendar's.
+    Services().getMiniCalendarMonth(&year, &month);
+    if (day == CalendarDate.day && month == CalendarDate.month && year == CalendarDate.year) return;
     const int sound = ReadSound();
     WriteSound(0);
-    MoveAppointmentToDate(day, CalendarDate.month, CalendarDate.year);
+    MoveAppointmentToDate(day, month, year);
     WriteSound(sound);
   } else if (Services().isCursorOverBasket()) {
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));

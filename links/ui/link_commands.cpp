@@ -48,7 +48,8 @@ void RunEndInProject() {
   EndLinkingInProject();
 }
 
-// The sections whose selected record a link item can be linked with.
+// The sections whose records carry a link field, so that a link item can be linked with their
+// selected record. Expenses and anniversaries have none.
 bool IsLinkableSection(int code) {
   return code == kSectionNotes || code == kSectionCalendar || code == kSectionTodo ||
          code == kSectionPlanner || code == kSectionAddressBook;
@@ -77,7 +78,9 @@ void ShowLinkPopupMenu() {
   POINT corner = {button.left, button.bottom};
   ClientToScreen(toolBar->window(), &corner);
   HMENU menu = CreatePopupMenu();
-  UINT linkItems = MF_STRING | (AreLinkCommandsEnabled() ? MF_ENABLED : MF_GRAYED);
+  // The item commands need a selected record, and one that can hold links.
+  const bool linkable = AreLinkCommandsEnabled() && IsLinkableSection(QueryActiveSection());
+  UINT linkItems = MF_STRING | (linkable ? MF_ENABLED : MF_GRAYED);
   AppendMenuA(menu, MF_STRING, IDM_LINK_TWO_RECORDS,
               LoadTextString(IDS_LINK_MENU_TWO_RECORDS).c_str());
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
@@ -92,12 +95,17 @@ void ShowLinkPopupMenu() {
 void CreateLinkFromCommand(int command) {
   if (command < IDM_LINK_FILE || command > IDM_LINK_COMMENT) return;
   HWND frame = Shell().frame;
+  // A section whose records cannot hold links is refused before the user fills the dialog,
+  // rather than dropping the item afterwards.
+  const int section = QueryActiveSection();
+  if (!IsLinkableSection(section)) {
+    MessageBeep(MB_OK);
+    return;
+  }
   LinkItemRecord item{};
   item.kind = command - IDM_LINK_FILE;
   if (!ShowLinkItemDialog(frame, &item, kLinkDialogNew)) return;
 
-  int section = QueryActiveSection();
-  if (!IsLinkableSection(section)) return;  // the item is dropped
   SelectedRecord selected{section, -1, -1};
   auto query = SelectionQueries().find(section);
   if (query == SelectionQueries().end() || !query->second(&selected)) {
@@ -107,7 +115,10 @@ void CreateLinkFromCommand(int command) {
   std::int32_t position = -1;
   if (TheLinkItemStore().InsertLinkItem(&item, &position) != 1) return;
 
-  if (frame) InvalidateRect(frame, nullptr, TRUE);
+  // The whole frame, its windows' controls too: the frame does not clip its children, so a
+  // repaint of the frame alone erases the controls of the side bar and the section windows,
+  // which clip theirs and would not paint them again.
+  if (frame) RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   ChosenLinkProject project = GetChosenLinkProject();
   RunBeginInProject(project.id, project.comboIndex);
   if (frame) EnableWindow(frame, FALSE);

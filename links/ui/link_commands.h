@@ -9,7 +9,8 @@
 // Pops up the link menu under the tool bar's Link button; the chosen command goes to the frame.
 void ShowLinkPopupMenu();
 // Commands 251..256: a new link item of that kind, linked at once with the record selected in
-// the active section (a beep when none is). Other commands do nothing.
+// the active section (a beep when none is). In a section whose records cannot hold links
+// (expenses, anniversaries, ...) a beep, and no dialog. Other commands do nothing.
 void CreateLinkFromCommand(int command);
 
 // The record selected in a section window: its section, unique id and record position.

@@ -7,6 +7,7 @@
 
 #include "address/address_record.h"
 #include "address/address_records.h"
+#include "calendar/appointment_move.h"
 #include "calendar/planner_options.h"
 #include "links/bin_restore.h"
 #include "links/item_text_format.h"
@@ -167,6 +168,10 @@ void InstallLinkServices() {
   InstallLinkingWindow();
   SetBinRestoreHooks({TellRestored});
   SetItemTextFormat({WeekdayDate, ShortDate, TimeText, PlannerKeyName});
+  // A moved appointment takes its links to its new record position.
+  SetItemLinkMover([](int section, std::int32_t id, std::int32_t position) {
+    MoveLinksInTable(section, id, position);
+  });
 }
 
 void ShowLinkStoreResult(int result) {

@@ -36,6 +36,7 @@
 #include "store/engine/today.h"
 #include "store/engine/user_settings.h"
 #include "store/engine/view_dates.h"
+#include "store/sections/ui/anniversary_lists.h"
 
 namespace {
 
@@ -138,13 +139,9 @@ RECT MonthHeader(int i) {
   return {a.left + 1, a.top + step + 1, a.right - 2, a.top + step + 19};
 }
 
+// A month list that cannot take every entry tells it once per fill (the store's fill).
 void FillLists() {
-  for (int i = 0; i < 3; ++i) {
-    HWND list = g_view.lists[i];
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    for (const std::string& entry : AnniversaryMonthEntries(FirstMonth() + i, ShownYear()))
-      SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
-  }
+  FillAnniversaryQuarterLists(FirstMonth(), g_view.lists, ShownYear());
 }
 
 void ShowDate() {

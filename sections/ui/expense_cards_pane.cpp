@@ -13,8 +13,10 @@
 #include "shell/common/ui/control_resources.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
+#include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr char kPaneClass[] = "ExpensesWorkClass";
+constexpr UINT_PTR kButtonTimer = 1000;
+constexpr UINT kButtonTimerMs = 200;
 
 struct CardPane {
   HWND window = nullptr;
@@ -299,9 +303,17 @@ LRESULT CALLBACK ExpenseCardsProc(HWND window, UINT message, WPARAM wParam, LPAR
       g_pane.scrollRow = 0;
       if (TheExpenseStore()) TheExpenseStore()->SortExpenses(kExpenseByDate);
       SetScrollRange();
+      SetTimer(window, kButtonTimer, kButtonTimerMs, nullptr);
       return 0;
     case WM_DESTROY:
+      KillTimer(window, kButtonTimer);
       g_pane.window = nullptr;
+      return 0;
+    case WM_TIMER:
+      // The tool bar's Edit and Delete follow whether an expense is current.
+      if (wParam == kButtonTimer && TheExpenseStore() && GetActiveSection() == kSectionExpenses) {
+        EnableRecordButtons(Shell().toolBar, HasCurrent() ? kIconBarEnabled : kIconBarDisabled);
+      }
       return 0;
     case WM_SIZE:
       Relayout();

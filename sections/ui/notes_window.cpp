@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/dialogs/ui/item_dialogs.h"
+#include "links/ui/link_commands.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/link_services.h"
 #include "links/ui/linking_window.h"
@@ -811,8 +812,16 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
+bool AnswerSelectedNote(SelectedRecord* record) {
+  NoteRecord note;
+  if (!g_view.window || SelectedNote(&note) != 1) return false;
+  *record = {kSectionNotes, note.id, note.recordPosition};
+  return true;
+}
+
 void OnCreate(HWND window) {
   g_view.window = window;
+  SetSelectedRecordQuery(kSectionNotes, AnswerSelectedNote);
   TheNoteStore().LoadNoteFolder();
   g_view.notesFont = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, OUT_STRING_PRECIS,
                                  CLIP_STROKE_PRECIS, DRAFT_QUALITY, 22, "MS Sans Serif");
@@ -828,6 +837,7 @@ void OnCreate(HWND window) {
 }
 
 void OnDestroy() {
+  SetSelectedRecordQuery(kSectionNotes, nullptr);
   DeleteObject(g_view.notesFont);
   if (g_view.paperBrush) DeleteObject(g_view.paperBrush);
   if (g_view.shadeBrush) DeleteObject(g_view.shadeBrush);

@@ -5,6 +5,7 @@
 #include "address/ui/picture_window.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/module_options_dialog.h"
+#include "links/ui/link_commands.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/linking_window.h"
 #include "sections/ui/todo_dialogs.h"
@@ -48,9 +49,17 @@ void SyncScrollBar() {
   SetScrollBarPosition(&v.scrollBar, list.top, true);
 }
 
+bool AnswerSelectedTodo(SelectedRecord* record) {
+  const TodoViewState& v = TodoView();
+  if (!v.window || !IsTodoItemLoaded()) return false;
+  *record = {kSectionTodo, v.current.id, v.current.recordPosition};
+  return true;
+}
+
 void OnCreate(HWND window) {
   TodoViewState& v = TodoView();
   v.window = window;
+  SetSelectedRecordQuery(kSectionTodo, AnswerSelectedTodo);
   LoadTodoCategoryTexts();
   v.priorityGrid.InitNumberGrid(window, "Priority", kBallEnableBitmapName, "bmp_BallDisable", 1, 9);
   v.priorityGrid.SelectNumberGridCell(1, 0);
@@ -72,6 +81,7 @@ void OnCreate(HWND window) {
 }
 
 void OnDestroy() {
+  SetSelectedRecordQuery(kSectionTodo, nullptr);
   TodoViewState& v = TodoView();
   DeleteGdiObject(v.linkFont);
   DeleteGdiObject(v.ballFont);

@@ -144,9 +144,16 @@ TEST_F(SessionTest, AFailedEndTouchesNoStoreAndKeepsTheDeletedIdLog) {
 }
 
 TEST_F(SessionTest, FailuresAnswerMinusOneAndCleanOnlyTheirSection) {
-  // An end step with no data-ready step before it.
+  // An end step with no data-ready step before it removes the notes' files, not another
+  // section's.
+  WriteRecords(HandheldFilePath(HandheldFile::kRecords, kHandheldAddressBook),
+               std::vector<char>(10, 'a'));
+  WriteRecords(HandheldFilePath(HandheldFile::kRecords, kHandheldNotes),
+               std::vector<char>(10, 'n'));
   EXPECT_EQ(HandleSyncMessage(Target(kDevicePalm, kHandheldNotes), kEndSuccess), -1);
   EXPECT_EQ(g_log, "Synchronization failed !\r\n");
+  EXPECT_NE(FileExists(HandheldFilePath(HandheldFile::kRecords, kHandheldNotes)), 1);
+  EXPECT_EQ(FileExists(HandheldFilePath(HandheldFile::kRecords, kHandheldAddressBook)), 1);
 
   // The info names the to-do while the message names the calendar: the calendar's files go,
   // the address book's and the to-do's stay.

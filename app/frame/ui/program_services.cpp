@@ -29,6 +29,10 @@
 #include "shell/frame/ui/shell_state.h"
 #include "sync/sync_markers.h"
 #include "sync/sync_session.h"
+#include "sync/ui/binding_dialogs.h"
+#include "sync/ui/conflict_dialog.h"
+#include "sync/ui/sync_console.h"
+#include "sync/ui/sync_settings_dialog.h"
 
 void InstallProgramServices() {
   InstallSections();
@@ -105,9 +109,14 @@ void InstallProgramServices() {
   services.drawControlFrame = DrawControlFrame;
   InstallSectionServices(services);
 
-  // The sync's marker test and its three steps; the console, the device binding, the settings
-  // dialogs and the device library keep their defaults until they are in.
+  // The sync: its three steps with the console, the conflict dialog, the device binding and the
+  // settings dialogs; the Pocket PC driver and the handheld setup keep their defaults until they
+  // are in.
   SyncSessionHooks session;
+  session.closeProcessDialogs = CloseProcessDialogs;
+  session.openConsole = OpenSyncConsole;
+  session.appendLog = [](const std::string& text) { AppendSyncLog(text); };
+  session.enableConsoleOk = EnableSyncConsoleOk;
   session.showInfo = [](const char* text) { ShowInfo(Shell().frame, text); };
   session.saveAddressSelection = SaveAddressSelection;
   session.restoreAddressSelection = [] { RestoreAddressSelection(0); };
@@ -117,10 +126,16 @@ void InstallProgramServices() {
   session.refreshPreviewLists = [] { RefreshPreviewLists(-1); };
   session.refreshCalendar = RefreshCalendarView;
   SetSyncSessionHooks(session);
+  InstallConflictDialog();
   HandheldSyncHooks sync = HandheldSync();
   sync.isSyncStartPending = [] { return IsSyncStartPending() == 1; };
   sync.handleSyncMessage = [](WPARAM wParam, LPARAM lParam) {
     return static_cast<LRESULT>(HandleSyncMessage(wParam, lParam));
   };
+  sync.checkDeviceBinding = CheckDeviceBinding;
+  sync.showPalmSyncSettings = [] { ShowPalmSyncSettings(); };
+  sync.showPocketPcSyncSettings = [] { ShowPocketPcSyncSettings(); };
+  sync.showUserDatabasesDialog = [](HWND owner, int kind) { ShowUserDatabasesDialog(owner, kind); };
+  sync.syncConsoleWindow = GetSyncConsoleWindow;
   InstallHandheldSync(sync);
 }

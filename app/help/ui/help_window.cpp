@@ -15,6 +15,9 @@
 #include "shell/common/ui/frame_queries.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/frame/tool_bar_sets.h"
+#include "shell/frame/ui/main_tool_bar.h"
+#include "shell/frame/ui/shell_state.h"
 
 namespace {
 
@@ -151,14 +154,13 @@ void PlayOpeningEffect(HWND window) {
   ReleaseDC(nullptr, screen);
 }
 
-// Until the tool bar has its Help button, the window hangs from the top-left corner of the
-// frame's client area below the bars (the MDI client).
+// With the main tool bar up, the window hangs from the bottom-left corner of its Help button.
 void PlaceUnderToolBar(HWND window) {
-  HWND frame = GetWindow(window, GW_OWNER);
-  HWND client = frame ? FindWindowExA(frame, nullptr, "MDICLIENT", nullptr) : nullptr;
-  if (!client) return;
-  POINT corner = {0, 0};
-  ClientToScreen(client, &corner);
+  MainToolBar* toolBar = Shell().toolBar;
+  RECT button;
+  if (!toolBar || !toolBar->window() || !toolBar->GetItemRect(kToolHelp, &button)) return;
+  POINT corner = {button.left, button.bottom};
+  ClientToScreen(toolBar->window(), &corner);
   SetWindowPos(window, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 

@@ -222,12 +222,19 @@ TEST_F(LinkItemsTest, ACommandLinksTheNewItemWithTheSelectedRecordOrBeepsWithout
   EXPECT_STREQ(stored.path, "http://");
   EXPECT_EQ(stored.kind, kLinkItemUrl);
 
-  // A section that cannot be linked drops the item.
-  g_activeSection = kSectionReports;
-  {
+  // A section whose records hold no links refuses before the user fills a dialog in vain,
+  // even with a record selected there.
+  for (int section : {kSectionExpenses, kSectionAnniversary, kSectionReports}) {
+    g_activeSection = section;
+    SetSelectedRecordQuery(section, [section](SelectedRecord* record) {
+      *record = SelectedRecord{section, 5, 0};
+      return true;
+    });
     ModalDialogDriver driver(describe);
     CreateLinkFromCommand(IDM_LINK_COMMENT);
     CloseLinkingWindow();
+    EXPECT_FALSE(driver.handled()) << section;
+    SetSelectedRecordQuery(section, nullptr);
   }
   EXPECT_EQ(Links().size(), 2u);
 }
@@ -253,6 +260,11 @@ TEST_F(LinkItemsTest, TheLinkMenuGreysTheItemCommandsWhileNoRecordIsSelected) {
   EnableRecordButtons(toolBar, kIconBarEnabled);
   ShowMenuAndClose();
   EXPECT_EQ(states, (std::vector<std::string>{"250 on", "251 on", "252 on", "256 on"}));
+  // An expense selected: its record holds no links, so the item commands stay grey.
+  states.clear();
+  g_activeSection = kSectionExpenses;
+  ShowMenuAndClose();
+  EXPECT_EQ(states, (std::vector<std::string>{"250 on", "251 grey", "252 grey", "256 grey"}));
   TestParentHook() = nullptr;
   Shell().toolBar = nullptr;
   toolBar->OnClose();

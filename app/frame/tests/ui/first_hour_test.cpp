@@ -71,6 +71,18 @@ std::multiset<int> VisibleSidebarControls(HWND sideBar) {
   return ids;
 }
 
+// The first window of the class below the given one, at any depth.
+HWND FindDescendant(HWND parent, const char* className) {
+  if (!parent) return nullptr;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char name[64] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (std::string(name) == className) return child;
+    if (HWND found = FindDescendant(child, className)) return found;
+  }
+  return nullptr;
+}
+
 // Closes the program's "Alarm!" boxes as the user would (Done); true when there was one.
 bool DismissAlarmBoxes(DWORD processId) {
   struct Found {
@@ -156,6 +168,8 @@ TEST_F(FirstHourTest, EachSectionShowsItsOwnSidebarPageWithNothingLeftOfThePageB
                         {kSectionLinks, {}},
                         {kSectionExpenses, {15, 16}},
                         {kSectionAddressBook, addresses},
+                        {kSectionCalendar, {1, 2, 0, 3, 4, 5}},
+                        {kSectionTodo, {}},
                         {kSectionCalendar, {1, 2, 0, 3, 4, 5}}};
   int previous = 0;
   for (const Page& step : steps) {
@@ -181,6 +195,14 @@ TEST_F(FirstHourTest, EachSectionShowsItsOwnSidebarPageWithNothingLeftOfThePageB
     }
     EXPECT_EQ(PixelsUnlikeAFullRepaint(frame, sideBar), 0);
     SaveWindowShot(sideBar, "first_hour_sidebar_" + std::to_string(step.section));
+    // The day view's time-slot column, inside a pane that clips it, is drawn again when the
+    // calendar comes back in front (it stayed white after another section).
+    if (step.section == kSectionCalendar) {
+      HWND column = FindDescendant(ActiveSectionWindow(frame), "TimeTrackLstbox");
+      ASSERT_NE(column, nullptr);
+      EXPECT_EQ(PixelsUnlikeAFullRepaint(frame, column), 0);
+      SaveWindowShot(column, "first_hour_time_slot_column_after_" + std::to_string(previous));
+    }
     previous = step.section;
   }
   EXPECT_EQ(install_.CloseAndWait(frame), 0);
