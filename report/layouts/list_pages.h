@@ -11,6 +11,11 @@
 int BuildListPage(CReportFrame& frame, const char* title, const ListRowStyle& rows,
                   RowDates& dates);
 
+// The year list page's corner ornament (also Calendar 11's): a circle of slot 1 touching the
+// frame's top and right edges, two lines of slot 2 to the frame's middle ending in small
+// circles; width is the frame's truncated width.
+void AddOrnament(CPageGroup& group, const CReportFrame& frame, int width);
+
 // Year list: panel frame width, title in the panel's top band; slots 1 to 3 of the palette.
 int BuildYearListPage(CReportFrame& frame, const char* title, int panelFrameWidth,
                       const ListRowStyle& rows, RowDates& dates);

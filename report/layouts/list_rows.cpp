@@ -20,11 +20,12 @@ const ListRowStyle kCalendar11Rows = {60,        0.01, 1.0, 0.9, kShowStart | kS
                                       "MM.dd.yy"};
 
 int FillListRows(const ListRowStyle& style, CDataFile& data, CPage& page, PageCanvas* measure,
-                 const PageRect& rect, RowDates& dates, bool (*accept)(const CDataCalendarTpl&)) {
+                 const PageRect& rect, RowDates& dates, bool (*accept)(const CDataCalendarTpl&),
+                 int firstRow) {
   int height = (rect.bottom - rect.top) / style.rowsPerRect;
   CMRect area(rect);
-  PageRect row{area.MapPoint(style.x0, 0).x, rect.top, area.MapPoint(style.x1, 0).x,
-               rect.top + height};
+  int top = rect.top + firstRow * height;
+  PageRect row{area.MapPoint(style.x0, 0).x, top, area.MapPoint(style.x1, 0).x, top + height};
   int fontHeight = TruncateToUnit(height * style.fontFactor);
   int placed = 0;
   bool first = true;

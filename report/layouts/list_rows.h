@@ -44,7 +44,8 @@ extern const ListRowStyle kCalendar11Rows;
 // to the page; the records' texts are measured on measure (may be null). The first record met
 // sets both dates, every placed row moves LastRowDate. Returns the number of rows placed; a row
 // whose bottom equals rect.bottom fits. With accept a caller restricts the records taken (by
-// default every unplaced record is).
+// default every unplaced record is); with firstRow the rows begin that many rows down (a
+// second pass over the same rectangle goes on under the first one's rows).
 int FillListRows(const ListRowStyle& style, CDataFile& data, CPage& page, PageCanvas* measure,
                  const PageRect& rect, RowDates& dates,
-                 bool (*accept)(const CDataCalendarTpl&) = nullptr);
+                 bool (*accept)(const CDataCalendarTpl&) = nullptr, int firstRow = 0);

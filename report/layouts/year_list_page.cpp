@@ -12,6 +12,8 @@ constexpr ColorRef kBlack = Rgb(0, 0, 0);
 constexpr ColorRef kWhite = Rgb(255, 255, 255);
 constexpr double kOrnament = 0.15;
 
+}  // namespace
+
 // Its centre 0.15 of the width from the frame's top and right edges, the radius as much, so
 // the circle touches both; the lines run to the middle of the frame.
 void AddOrnament(CPageGroup& group, const CReportFrame& frame, int width) {
@@ -29,8 +31,6 @@ void AddOrnament(CPageGroup& group, const CReportFrame& frame, int width) {
   group.AddField(MakeCircleField(TruncateToUnit((real.right + real.left) * 0.49), c.y, small,
                                  frame.Colors[2]));
 }
-
-}  // namespace
 
 int BuildYearListPage(CReportFrame& frame, const char* title, int panelFrameWidth,
                       const ListRowStyle& rows, RowDates& dates) {

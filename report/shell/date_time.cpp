@@ -160,6 +160,10 @@ int CDateTime::GetDayOfWeek() const {
   return static_cast<int>(sundayBased) + 1;
 }
 
+std::int64_t CDateTime::DayNumber() const {
+  return DaysFromCivil(InRange(fields_));
+}
+
 bool CDateTime::IsLeapYear() const {
   return ::IsLeapYear(fields_.year);
 }

@@ -76,6 +76,9 @@ class CDateTime {
                  int highInclusive) const;
   // 1 = Sunday to 7 = Saturday, in the Gregorian calendar extended backwards.
   int GetDayOfWeek() const;
+  // Days since 1 January 1970 of the date brought into range as AddDays does: the same count
+  // that stepping one day at a time would reach, without the steps.
+  std::int64_t DayNumber() const;
   bool IsLeapYear() const;
   // Whether the date fields, and the time fields, name a real date or time.
   bool HasValidDate() const;
