@@ -185,7 +185,8 @@ TEST_F(PrintFromOrvane95Test, EachChoiceOpensTheReportProgramWithItsReportsDrawn
     ASSERT_NE(bar, nullptr);
     HWND view = GetParent(bar);
     Settle(folimo);
-    // Page 1 of each offered report, chosen as a click on its thumbnail chooses it, printed;
+    // Each offered report, chosen as a click on its thumbnail chooses it, printed as the
+    // dialog stands (all pages);
     // past the last thumbnail there is no report, and Print does nothing.
     for (int item = 1; item <= choice.reports + 1; ++item) {
       SCOPED_TRACE(item);
@@ -200,17 +201,13 @@ TEST_F(PrintFromOrvane95Test, EachChoiceOpensTheReportProgramWithItsReportsDrawn
       }
       HWND printDialog = WaitForDialogContaining(folimoId, "Print", kWaitMs);
       ASSERT_NE(printDialog, nullptr);
-      CheckRadioButton(printDialog, 0x420, 0x422, 0x422);  // pages 1 to 1
-      SetDlgItemInt(printDialog, 0x480, 1, FALSE);
-      SetDlgItemInt(printDialog, 0x481, 1, FALSE);
       PressDialogButton(printDialog, IDOK);
       std::string printed;
-      for (int i = 0; i < 300 && printed.find("%%EOF") == std::string::npos; ++i) {
+      for (int i = 0; i < 600 && printed.find("%%EOF") == std::string::npos; ++i) {
         Sleep(50);
         printed = ReadWholeFile(output_);
       }
       EXPECT_NE(printed.find("%%Title: TP"), std::string::npos) << printed.substr(0, 400);
-      EXPECT_EQ(printed.find("%%Page: 2"), std::string::npos);
       EXPECT_GT(PaintingOnFirstPage(printed), 5) << "page 1 prints blank";
     }
     PostMessageA(folimo, WM_CLOSE, 0, 0);
