@@ -186,8 +186,8 @@ TEST_F(PrintFromOrvane95Test, EachChoiceOpensTheReportProgramWithItsReportsDrawn
     HWND view = GetParent(bar);
     Settle(folimo);
     // Each offered report, chosen as a click on its thumbnail chooses it, printed as the
-    // dialog stands (all pages);
-    // past the last thumbnail there is no report, and Print does nothing.
+    // dialog stands (all pages); past the last thumbnail there is no report, and Print does
+    // nothing.
     for (int item = 1; item <= choice.reports + 1; ++item) {
       SCOPED_TRACE(item);
       PostMessageA(view, WM_COMMAND, MAKEWPARAM(item, IDC_REPORT_BAR),
