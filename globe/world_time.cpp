@@ -41,6 +41,13 @@ SystemDateTime FromClock(const LocalDateTime& clock) {
   return time;
 }
 
+// 0 for a month outside 1..12.
+int DaysInMonth(int year, int month) {
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
 // A day-in-month change date in the given year: the k-th day of its weekday in its month,
 // or the last one when the month has fewer than k. False for a month outside 1..12.
 bool ResolveDayInMonth(SystemDateTime* date, int year) {
@@ -81,12 +88,6 @@ int GetDayOfWeek(const SystemDateTime& date) {
 double GetTimeSeconds(const SystemDateTime& time) {
   return static_cast<double>(GetDayNumber(time)) * 86400.0 + time.hour * 3600.0 +
          time.minute * 60.0 + time.second;
-}
-
-int DaysInMonth(int year, int month) {
-  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return 0;
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
 SystemDateTime AddSecondsToTime(const SystemDateTime& time, std::int64_t seconds) {

@@ -17,7 +17,6 @@ int GetDayOfWeek(const SystemDateTime& date);
 double GetTimeSeconds(const SystemDateTime& time);
 // The date and time moved by a signed whole number of seconds; zero returns the input.
 SystemDateTime AddSecondsToTime(const SystemDateTime& time, std::int64_t seconds);
-int DaysInMonth(int year, int month);  // 0 for a month outside 1..12
 
 // The local date and time of the city at the given UTC moment. A day-in-month rule is
 // resolved over every day of its month, so a last Sunday on the 31st is the 31st.

@@ -7,6 +7,7 @@
 
 #include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
+#include "links/recycle_bin.h"
 #include "links/ui/link_services.h"
 #include "sections/ui/anniversary_clipboard.h"
 #include "sections/ui/anniversary_ids.h"
@@ -240,11 +241,15 @@ int Delete(LPARAM lParam) {
   }
   if (lParam != IDC_ANNIVERSARY_DELETE && !AskYesNoById(g_view.window, IDS_ANNIVERSARY_DELETE))
     return 0;
+  // Into the bin first, so that a crash between the two steps leaves the anniversary in one
+  // place at least. A removal that fails takes the copy back.
+  const bool binned =
+      PutIntoRecycleBin(g_view.window, g_view.item.position, kSectionAnniversary) == 1;
   if (UpdateAnniversary(g_view.item) != 1) {
-    MessageBeep(MB_ICONHAND);
+    if (binned) TakeBackFromRecycleBin();
+    ShowInfoById(g_view.window, IDS_CANNOT_WRITE_FILE);
     return 0;
   }
-  PutIntoRecycleBin(g_view.window, g_view.item.position, kSectionAnniversary);
   FillLists();
   NewItemState();
   PlayEventSound(2);

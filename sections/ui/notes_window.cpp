@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/dialogs/ui/item_dialogs.h"
+#include "links/recycle_bin.h"
 #include "links/ui/link_commands.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/link_services.h"
@@ -487,12 +488,14 @@ int DeleteSelected(LPARAM lParam) {
   if (lParam != IDC_NOTE_DELETE && !AskYesNoById(g_view.window, IDS_DELETE_NOTE)) return 0;
   NoteResultView& view = TheNoteResultView();
   const int index = view.GetSelectedNoteIndex();
+  // Into the bin first, so that a crash between the two steps leaves the note in one place at
+  // least. A delete that fails takes the copy back.
+  const bool binned = PutIntoRecycleBin(g_view.window, note.recordPosition, kSectionNotes) == 1;
   if (TheNoteStore().DeleteNote(note, true) != 1) {
-    MessageBeep(MB_ICONHAND);
+    if (binned) TakeBackFromRecycleBin();
+    ShowInfoById(g_view.window, IDS_CANNOT_WRITE_FILE);
     return 0;
   }
-  // The removed note's bytes stay where they were until the next write to the item file.
-  PutIntoRecycleBin(g_view.window, note.recordPosition, kSectionNotes);
   view.SelectNoteByIndex(RowArea(), index + 1);
   view.ClearNoteSelection();
   if (note.linkField != -1) RemoveItemLinks(kSectionNotes, note.id, note.recordPosition);

@@ -20,10 +20,10 @@ void TellPrintFailed(HWND owner) {
 }  // namespace
 
 void CViewSScroll::PrintPages() {
-  ReportSource& source = Document()->source();
-  if (!source.HasRendered()) return;
+  const CReportDocument& report = *Document();
+  if (!report.HasRendered()) return;
   CWinApp* app = CWinApp::Current();
-  int count = source.PageCount();
+  int count = report.PageCount();
   int from = 1, to = count;
   bool range = false;
   HWND owner = GetAncestor(hwnd(), GA_ROOT);
@@ -40,7 +40,7 @@ void CViewSScroll::PrintPages() {
     mode->dmCopies = 1;
     mode->dmFields |= DM_COPIES;
     if (mode->dmFields & DM_COLLATE) mode->dmCollate = DMCOLLATE_FALSE;
-    if (source.PaperWidth() > source.PaperHeight()) {
+    if (report.PaperWidth() > report.PaperHeight()) {
       mode->dmOrientation = DMORIENT_LANDSCAPE;
       mode->dmFields |= DM_ORIENTATION;
     }

@@ -46,14 +46,8 @@ void CViewSScroll::OnInitialUpdate() {
     NoticeStep = 1;
     SetTimer(hwnd(), kNoticeTimer, 10, nullptr);
   }
-  ReportSource& source = Document()->source();
-  std::vector<std::string> names;
-  std::vector<int> icons;
-  for (int i = 0; i < source.ReportCount(); ++i) {
-    names.push_back(source.Report(i)->Name);
-    icons.push_back(source.Report(i)->Icon);
-  }
-  Bar.SetItems("IDR_TBMP", "IDR_TBMPS", names, icons);
+  const CDocS& doc = Document()->Doc();
+  Bar.SetItems("IDR_TBMP", "IDR_TBMPS", doc.ListNames, doc.ListIcons);
   ShowReport(0);
 }
 
@@ -98,13 +92,13 @@ bool CViewSScroll::OnCmdMsg(int id) {
 }
 
 bool CViewSScroll::OnUpdateCmdUI(CCmdUI& ui) {
-  ReportSource& source = Document()->source();
+  const CReportDocument& document = *Document();
   switch (ui.id()) {
     case ID_PREV_PAGE:
       ui.Enable(PageIndex > 0);
       return true;
     case ID_NEXT_PAGE:
-      ui.Enable(source.HasRendered() && PageIndex < source.PageCount() - 1);
+      ui.Enable(document.HasRendered() && PageIndex < document.PageCount() - 1);
       return true;
     default:
       return false;
@@ -112,10 +106,10 @@ bool CViewSScroll::OnUpdateCmdUI(CCmdUI& ui) {
 }
 
 void CViewSScroll::OnNextPage() {
-  ReportSource& source = Document()->source();
+  const CReportDocument& document = *Document();
   ++PageIndex;
-  if (source.HasRendered() && PageIndex >= source.PageCount()) {
-    PageIndex = std::max(source.PageCount() - 1, 0);
+  if (document.HasRendered() && PageIndex >= document.PageCount()) {
+    PageIndex = std::max(document.PageCount() - 1, 0);
   }
   RepaintNow();
 }
@@ -131,11 +125,11 @@ void CViewSScroll::OnDraw(HDC dc) {
   DrawPage(dc, false, target, PageIndex);
   DrawGradientBand(dc, PageArea);
   DrawEmptyNotice(dc);
-  ReportSource& source = Document()->source();
-  if (source.HasRendered()) {
+  const CReportDocument& document = *Document();
+  if (document.HasRendered()) {
     std::string format = LoadResourceText(IDS_REPORT_PAGE_COUNTER);
     char text[96];
-    std::snprintf(text, sizeof text, format.c_str(), PageIndex + 1, source.PageCount());
+    std::snprintf(text, sizeof text, format.c_str(), PageIndex + 1, document.PageCount());
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, RGB(255, 255, 255));
     SetBkMode(dc, OPAQUE);
@@ -146,9 +140,9 @@ void CViewSScroll::OnDraw(HDC dc) {
 
 bool CViewSScroll::DrawPage(HDC dc, bool printing, const RECT& target, int page) {
   if (printing && StartPage(dc) <= 0) return false;
-  ReportSource& source = Document()->source();
-  int width = source.PaperWidth(), height = source.PaperHeight();
-  CPage* shown = source.HasRendered() ? source.Page(page) : nullptr;
+  const CReportDocument& document = *Document();
+  int width = document.PaperWidth(), height = document.PaperHeight();
+  CPage* shown = document.Page(page);
   PageFit fit = FitPage(width, height, {target.left, target.top, target.right, target.bottom},
                         GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY));
   if (shown && fit.viewportExtentX > 0 && fit.viewportExtentY > 0) {

@@ -1,13 +1,51 @@
 #include "report/shell/ui/report_document.h"
 
+#include "report/layouts/builtin_layouts.h"
+#include "report/shell/ui/builtin_reports.h"
 #include "report/shell/ui/report_app.h"
 
-CReportDocument::CReportDocument() {
-  CPApp* app = CPApp::Current();
-  source_ = MakeReportSource(app->DataFiles, app->EmptyTemplatesMode, app->printerDC());
+CReportDocument::CReportDocument(const DataFileList& files, const LayoutRegistry& layouts,
+                                 bool emptyMode, HDC measuring)
+    : measuring_(measuring, false),
+      doc_(std::make_unique<CDocS>(files, measuring ? &measuring_ : nullptr, layouts, emptyMode)) {
+  doc_->UpdateAllViews = [this](int) { UpdateAllViews(); };
+}
+
+CReportDocument::CReportDocument()
+    : CReportDocument(CPApp::Current()->DataFiles, BuiltinLayouts(),
+                      CPApp::Current()->EmptyTemplatesMode, CPApp::Current()->printerDC()) {
+  LoadBuiltinReports(*doc_, nullptr, nullptr);
 }
 
 void CReportDocument::SelectReport(int index) {
-  source_->SelectReport(index);
-  UpdateAllViews();
+  selected_ = index;
+  doc_->SelectReport(index, 0);
+}
+
+int CReportDocument::PageCount() const {
+  const CDocPage* pages = doc_->GetDocPage();
+  return pages ? pages->GetPageCount() : 0;
+}
+
+CPage* CReportDocument::Page(int index) const {
+  // GetPage would make the pages it is asked for: only existing ones are shown.
+  CDocPage* pages = doc_->GetDocPage();
+  return pages && index >= 0 && index < pages->GetPageCount() ? pages->GetPage(index) : nullptr;
+}
+
+const PaperFormat* CReportDocument::FirstPaper() const {
+  if (!HasRendered() || selected_ < 0 || selected_ >= static_cast<int>(doc_->Reports.size()))
+    return nullptr;
+  const CReport& report = *doc_->Reports[static_cast<std::size_t>(selected_)];
+  return report.PaperCount > 0 ? &report.PaperFormats[0] : nullptr;
+}
+
+int CReportDocument::PaperWidth() const {
+  const PaperFormat* paper = FirstPaper();
+  return paper ? static_cast<int>(paper->width) : 0;
+}
+
+int CReportDocument::PaperHeight() const {
+  const PaperFormat* paper = FirstPaper();
+  return paper ? static_cast<int>(paper->height) : 0;
 }

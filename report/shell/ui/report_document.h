@@ -1,23 +1,44 @@
-// The report program's document: made from the application's data files, it holds the offered
-// reports and the rendered pages of the selected one (report_source.h).
+// The report program's document: the framework's document around CDocS, the portable document
+// that holds the reports offered for the loaded data and renders the selected one into its
+// pages (report/shell/report_document.h). Texts are measured on the printer's context. The
+// view and printing read the pages from here and render nothing themselves.
 #pragma once
+
+#include <windows.h>
 
 #include <memory>
 
-#include "report/shell/ui/report_source.h"
+#include "report/shell/report_document.h"
+#include "report/shell/ui/gdi_canvas.h"
 #include "standins/framework/framework.h"
 
 class CReportDocument : public CDocument {
  public:
-  // The reports of the application's data files.
+  // The built-in reports for the application's data files, laid out by the built-in layouts.
   CReportDocument();
-  // A document over a source of the caller's (tests).
-  explicit CReportDocument(std::unique_ptr<ReportSource> source) : source_(std::move(source)) {}
+  // No report yet, over the caller's data files and layouts, which outlive the document
+  // (tests add their reports through Doc()).
+  CReportDocument(const DataFileList& files, const LayoutRegistry& layouts, bool emptyMode,
+                  HDC measuring);
 
-  ReportSource& source() { return *source_; }
-  // Renders report n (from 0) and tells the view.
+  CDocS& Doc() { return *doc_; }
+  const CDocS& Doc() const { return *doc_; }
+  // Renders report n (from 0, paper 0) through the document, which then tells the view.
   void SelectReport(int index);
 
+  // Whether the last selection rendered a report (it may hold no page), its page count and
+  // its page n (null outside the pages).
+  bool HasRendered() const { return doc_->GetDocPage() != nullptr; }
+  int PageCount() const;
+  CPage* Page(int index) const;
+  // The size (page units) of the selected report's first paper format; 0 without one.
+  int PaperWidth() const;
+  int PaperHeight() const;
+
  private:
-  std::unique_ptr<ReportSource> source_;
+  const PaperFormat* FirstPaper() const;
+
+  GdiCanvas measuring_;
+  std::unique_ptr<CDocS> doc_;
+  int selected_ = -1;
 };

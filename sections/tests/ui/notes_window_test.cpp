@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "links/recycle_bin.h"
 #include "links/ui/link_services.h"
@@ -303,6 +305,88 @@ TEST_F(NotesWindowTest, ApplyWithAFailingFileOperationKeepsTheNote) {
     EXPECT_EQ(TheNoteStore().Count(), 1) << "no copy left behind, fault " << nth;
   }
   EXPECT_TRUE(sawFailure && sawSuccess);
+}
+
+// The bin copy goes in before the note goes out, and a removal that fails takes the copy back:
+// whatever file operation fails, the note stays with no stray copy (an undo would double it),
+// or it is in the bin, or the user was told the bin could not take it.
+TEST_F(NotesWindowTest, DeleteWithAFailingFileOperationKeepsTheNoteOrItsBinCopy) {
+  HWND window = OpenNotes();
+  ASSERT_TRUE(window);
+  // The bin holds at most its capacity, so what counts is whether the note's copy is in it.
+  auto binHolds = [](const std::string& title) {
+    std::vector<BinRecord> records;
+    EXPECT_TRUE(ReadBinRecords(&records));
+    for (const BinRecord& record : records)
+      if (record.bytes.find(title) != std::string::npos) return true;
+    return false;
+  };
+  bool sawKept = false, sawDeleted = false;
+  for (int nth = 1; nth < 300; ++nth) {
+    char title[16];
+    std::snprintf(title, sizeof title, "Memo F%03d", nth);
+    const NoteRecord note = AddNote(title, "Order paper", 0, 4, 2);
+    SelectNote(note, 2);
+    NoteRecord selected;
+    ASSERT_EQ(TheNoteResultView().GetSelectedNote(&selected), 1);
+    ASSERT_EQ(selected.id, note.id);
+    bool told = false, fired = false;
+    {
+      ModalDialogDriver driver([&](HWND box) {
+        told = true;
+        PressDialogButton(box, IDOK);
+      });
+      ArmFileFault(nth, FaultMode::FailOperation);
+      SendMessageA(window, WM_COMMAND, IDC_NOTE_DELETE, IDC_NOTE_DELETE);
+      fired = FileFaultFired();
+      DisarmFileFault();
+    }
+    TheNoteStore().LoadNoteFolder();
+    const bool present = Find(note.id).id == note.id;
+    const bool binned = binHolds(title);
+    if (present) {
+      sawKept = true;
+      EXPECT_FALSE(binned) << "a stray bin copy at file operation " << nth;
+    } else {
+      sawDeleted = true;
+      EXPECT_TRUE(binned || told) << "lost at file operation " << nth;
+    }
+    if (!fired) break;
+  }
+  EXPECT_TRUE(sawKept && sawDeleted);
+}
+
+// A process that dies at any file operation of a delete leaves the note in its folder or in
+// the bin, never in neither: the copy goes into the bin before the note leaves its chain.
+TEST_F(NotesWindowTest, ADeleteCutShortAnywhereLeavesTheNoteOrItsBinCopy) {
+  HWND window = OpenNotes();
+  ASSERT_TRUE(window);
+  auto binHolds = [](const std::string& title) {
+    std::vector<BinRecord> records;
+    ReadBinRecords(&records);
+    for (const BinRecord& record : records)
+      if (record.bytes.find(title) != std::string::npos) return true;
+    return false;
+  };
+  for (int nth = 1; nth < 300; ++nth) {
+    char title[16];
+    std::snprintf(title, sizeof title, "Memo C%03d", nth);
+    const NoteRecord note = AddNote(title, "Order paper", 0, 4, 2);
+    SelectNote(note, 2);
+    // Once dead, every step fails and says so: each box is answered as it comes.
+    const UINT_PTR answerer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+      if (HWND box = FindEnabledThreadDialog()) PressDialogButton(box, IDOK);
+    });
+    ArmFileFault(nth, FaultMode::Crash);
+    SendMessageA(window, WM_COMMAND, IDC_NOTE_DELETE, IDC_NOTE_DELETE);
+    const bool fired = FileFaultFired();
+    DisarmFileFault();
+    KillTimer(nullptr, answerer);
+    TheNoteStore().LoadNoteFolder();
+    EXPECT_TRUE(Find(note.id).id == note.id || binHolds(title))
+        << "lost by a crash at file operation " << nth;
+    if (!fired) break;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The report view over pages of a stand-in report: paging with its enabled states, and printing
+// The report view over pages of a stub layout: paging with its enabled states, and printing
 // on the test prefix's file printer (range, collated copies, landscape).
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -20,44 +20,36 @@
 
 namespace {
 
-// Pages of a report: page k (from 1) holds k small black squares in a row, so a printed page
-// can be told from the others by how many it holds.
-class StubSource : public ReportSource {
- public:
-  StubSource(int pages, int width, int height) : width_(width), height_(height) {
-    report_.Name = "Stub";
-    report_.Icon = 6;
-    for (int k = 1; k <= pages; ++k) {
-      auto page = std::make_unique<CPage>();
-      auto group = std::make_unique<CPageGroup>();
-      for (int i = 0; i < k; ++i) {
-        group->AddField(MakeRectField(200 + 300 * i, 200, 400 + 300 * i, 400, Rgb(0, 0, 0), 0, 0));
-      }
-      page->AddGroup(std::move(group));
-      pages_.push_back(std::move(page));
+// How many pages the stub layout makes: page k (from 1) holds k small black squares in a row,
+// so a printed page can be told from the others by how many it holds.
+int stubPages = 0;
+
+void SquaresLayout(CReportFrame& frame) {
+  frame.StartLayout();
+  for (int k = 1; k <= stubPages; ++k) {
+    frame.TakeNextPage();
+    auto group = std::make_unique<CPageGroup>();
+    for (int i = 0; i < k; ++i) {
+      group->AddField(MakeRectField(200 + 300 * i, 200, 400 + 300 * i, 400, Rgb(0, 0, 0), 0, 0));
     }
+    frame.CurrentPage->AddGroup(std::move(group));
   }
-  int ReportCount() const override { return 1; }
-  const CReport* Report(int index) const override { return index == 0 ? &report_ : nullptr; }
-  bool SelectReport(int index) override { return selected_ = index == 0; }
-  bool HasRendered() const override { return selected_; }
-  int PageCount() const override { return static_cast<int>(pages_.size()); }
-  CPage* Page(int index) override {
-    return index >= 0 && index < PageCount() ? pages_[index].get() : nullptr;
-  }
-  int PaperWidth() const override { return width_; }
-  int PaperHeight() const override { return height_; }
+}
 
- private:
-  CReport report_;
-  std::vector<std::unique_ptr<CPage>> pages_;
-  int width_, height_;
-  bool selected_ = false;
-};
-
+// The program's application over one report of the stub layout on paper of the given size
+// (tenths of a millimetre), rendered through the document as the program renders its own.
 class StubApp : public CPApp {
  public:
-  StubApp(int pages, int width, int height) : pages_(pages), width_(width), height_(height) {}
+  StubApp(int pages, int width, int height) : width_(width), height_(height) {
+    stubPages = pages;
+    layouts_.Add(kKindCalendar, "1", SquaresLayout);
+    auto record = std::make_unique<CDataCalendarTpl>();
+    record->InitVoid(kKindCalendar);
+    auto file = std::make_unique<CDataFile>();
+    file->Name = "Calendar";
+    file->Records.push_back(std::move(record));
+    DataFiles.push_back(std::move(file));
+  }
   bool InitInstance() override {
     SettingsPath = ProgramFolder() + "Folimo.ini";
     EmptyTemplatesMode = false;
@@ -65,8 +57,16 @@ class StubApp : public CPApp {
     CDocTemplate docTemplate;
     docTemplate.resourceId = IDR_MAINFRAME;
     docTemplate.makeDocument = [this] {
-      return std::make_unique<CReportDocument>(
-          std::make_unique<StubSource>(pages_, width_, height_));
+      auto document = std::make_unique<CReportDocument>(DataFiles, layouts_, false, printerDC());
+      std::string text = "name: Stub\r\nicon: 6\r\npapersize: " + std::to_string(width_ / 10) +
+                         " " + std::to_string(height_ / 10) +
+                         " 5 5 10 10 Stub\r\n0 0 0 0 0 0 0 0\r\nframe: Calendar\r\n"
+                         "pos: 0 0\r\nwh: 1000 1000\r\nmode: 1\r\nend:\r\nend.\r\nend\r\n";
+      DefinitionStream in(text.data(), text.size());
+      std::string error;
+      EXPECT_EQ(document->Doc().ParseReportList(in, &error), 0) << error;
+      document->Doc().BuildListEntries();
+      return document;
     };
     docTemplate.makeFrame = [] { return std::make_unique<CMainFrame>(); };
     docTemplate.makeView = [] { return std::make_unique<CViewSScroll>(); };
@@ -76,7 +76,8 @@ class StubApp : public CPApp {
   }
 
  private:
-  int pages_, width_, height_;
+  LayoutRegistry layouts_;
+  int width_, height_;
 };
 
 class ReportViewTest : public ::testing::Test {
