@@ -50,6 +50,7 @@ class RebuildCasesTest : public RebuildTest {
     ForgetConversionMarker();
     if (marker) WriteWholeFile(Path(kConversionMarkerName), std::to_string(marker));
     EXPECT_EQ(Rebuild(), kRebuildDone);
+    rebuiltLosses_ = ReadRepairLosses(folder_.path());  // the dump below starts them afresh
     DeleteFileByName(Path(kConversionMarkerName));
     ForgetConversionMarker();
     EXPECT_EQ(Dump(), 1);
@@ -59,6 +60,7 @@ class RebuildCasesTest : public RebuildTest {
     return after;
   }
   ClockOverride previousClock_ = nullptr;
+  RepairLosses rebuiltLosses_;  // what the last RebuildFrom noted
 };
 
 std::string Field(std::string record, std::size_t index) {
@@ -119,7 +121,7 @@ TEST_F(RebuildCasesTest, AppointmentFieldsOutOfRangeAreSetRightAndCounted) {
   EXPECT_EQ(alarmLeadAllDay["10:00"], "-1 0 0");
   EXPECT_EQ(alarmLeadAllDay["11:00"], "-1 30 0");
   EXPECT_EQ(alarmLeadAllDay["12:00"], "3 15 1");
-  EXPECT_EQ(ReadRepairLosses(folder_.path()).correctedAppointments, 4);
+  EXPECT_EQ(rebuiltLosses_.correctedAppointments, 4);
 }
 
 TEST_F(RebuildCasesTest, RecordsOfEveryVariant) {
