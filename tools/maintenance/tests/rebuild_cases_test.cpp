@@ -124,6 +124,18 @@ TEST_F(RebuildCasesTest, AppointmentFieldsOutOfRangeAreSetRightAndCounted) {
   EXPECT_EQ(rebuiltLosses_.correctedAppointments, 4);
 }
 
+// The rebuilt link-item chain runs from the lowest id up, as the main program keeps it: a
+// repair gives the link items back in their order.
+TEST_F(RebuildCasesTest, LinkItemsKeepTheirOrder) {
+  std::vector<std::string> after = RebuildFrom({
+      "\"E\",\"First\",\"C:\\a.txt\",\"2\",\"-1\"\r",
+      "\"E\",\"Second\",\"C:\\b.txt\",\"2\",\"-1\"\r",
+  });
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(Field(after[0], 1), "First");
+  EXPECT_EQ(Field(after[1], 1), "Second");
+}
+
 TEST_F(RebuildCasesTest, RecordsOfEveryVariant) {
   // A to-do of a 2.x or 4.x conversion: no category, percent by priority, done = end.
   std::vector<std::string> after =
