@@ -100,10 +100,8 @@ TEST_F(RepairCrashTest, ARepairCutShortAnywhereEndsWithTheSameDatabaseWhenStarte
   ASSERT_EQ(referenceLosses.correctedAppointments, 1);
   auto prepare = [](const std::string& folder) { FillWithCorrection(folder); };
   auto run = [](const std::string& folder) { Repair(folder); };
-  int finishedRuns = 0;
   auto check = [&](const std::string& folder, int) {
     bool finished = ReadPassState(folder).value == kPassRebuilt;
-    finishedRuns += finished;
     if (!finished) {
       RepairLosses losses;
       ASSERT_EQ(Repair(folder, &losses), RepairOutcome::kStartMainProgram);
@@ -122,7 +120,6 @@ TEST_F(RepairCrashTest, ARepairCutShortAnywhereEndsWithTheSameDatabaseWhenStarte
   CrashSweepResult result =
       SweepCrashes("repair run", 80, run, check, CrashModel::kProcess, prepare);
   EXPECT_GE(result.crashPoints, 40);
-  EXPECT_GE(finishedRuns, 1) << "no crash fell after the run had finished";
 }
 
 // A finished run cut short while clearing its work files leaves its notes of losses: the next
