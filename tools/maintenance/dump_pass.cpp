@@ -335,6 +335,7 @@ bool DumpChains(const std::vector<char>& dayIndex, ChainWalker* walker, DumpCont
 
 int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary* summary) {
   *summary = DumpSummary{};
+  ForgetRepairLosses(folder);
   DumpStart start;
   const DayIndexEntry empty = EmptyDayIndexEntry();
   if (StartDump(folder, kDayIndexBytes, &start, &empty, kDayIndexEntrySize) != 1) return -1;

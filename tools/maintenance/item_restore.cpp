@@ -21,12 +21,19 @@ int Compare32(std::int32_t a, std::int32_t b) {
   return a == b ? 0 : a > b ? 1 : 2;
 }
 
-// Stores whose chains run from the highest id down: to-do items, planner projects, notes and
-// link items.
+// Stores whose chains run from the highest id down: to-do items, planner projects and notes.
 class IdStore : public ChainStore {
  public:
   int Compare(const void* storedKey, const void* otherKey) override {
     return CompareIdsHighestFirst(storedKey, otherKey);
+  }
+};
+
+// Link items run from the lowest id up, as the main program's link-item store keeps them.
+class LowestIdStore : public ChainStore {
+ public:
+  int Compare(const void* storedKey, const void* otherKey) override {
+    return CompareIdsLowestFirst(storedKey, otherKey);
   }
 };
 
@@ -187,8 +194,8 @@ int ItemRestore::RestoreLinkItem(ParsedRecord* parsed) {
   r.uniqueId = AllocateUniqueId();
   if (r.uniqueId == kNoUniqueId) return kStoreFailed;
   std::int32_t position = kNoChain;
-  int result =
-      Insert<IdStore>(kLinkItemSlot, DayField::Special, 4, r, " ", 1, kChainRefuseEqual, &position);
+  int result = Insert<LowestIdStore>(kLinkItemSlot, DayField::Special, 4, r, " ", 1,
+                                     kChainRefuseEqual, &position);
   if (result == kRestored) links_->UpdateLinkEnds(parsed->oldKey, position, r.uniqueId);
   return result;
 }

@@ -31,7 +31,25 @@ void NoteLostFile(const std::string& folder, const std::string& name) {
 }
 
 void NoteCorrectedAppointments(const std::string& folder, int count) {
-  if (count > 0) AppendLine(folder, kCorrectedPrefix + std::to_string(count));
+  // A rebuild started again after a crash counts the whole dump once more: its count replaces
+  // the one noted before.
+  std::string text = ReadText(folder), kept;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (text.compare(start, sizeof kCorrectedPrefix - 1, kCorrectedPrefix) != 0)
+      kept += text.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  if (count > 0) kept += kCorrectedPrefix + std::to_string(count) + "\n";
+  if (kept != text)
+    WriteNewFile(JoinPath(folder, kRepairLossesName), kept.data(),
+                 static_cast<std::int32_t>(kept.size()));
+}
+
+void ForgetRepairLosses(const std::string& folder) {
+  DeleteFileByName(JoinPath(folder, kRepairLossesName));
 }
 
 RepairLosses ReadRepairLosses(const std::string& folder) {

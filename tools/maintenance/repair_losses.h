@@ -17,7 +17,10 @@ struct RepairLosses {
 
 // Notes a file of the database folder that the repair could not save whole.
 void NoteLostFile(const std::string& folder, const std::string& name);
-// Notes appointments kept with fields put into range.
+// Notes appointments kept with fields put into range (replacing a count noted before).
 void NoteCorrectedAppointments(const std::string& folder, int count);
+// Drops the notes: a new dump starts them afresh (a finished run cut short while clearing them
+// must not have its losses told again).
+void ForgetRepairLosses(const std::string& folder);
 // What the notes of the folder hold; empty when there are none.
 RepairLosses ReadRepairLosses(const std::string& folder);

@@ -50,6 +50,7 @@ class RebuildCasesTest : public RebuildTest {
     ForgetConversionMarker();
     if (marker) WriteWholeFile(Path(kConversionMarkerName), std::to_string(marker));
     EXPECT_EQ(Rebuild(), kRebuildDone);
+    rebuiltLosses_ = ReadRepairLosses(folder_.path());  // the dump below starts them afresh
     DeleteFileByName(Path(kConversionMarkerName));
     ForgetConversionMarker();
     EXPECT_EQ(Dump(), 1);
@@ -59,6 +60,7 @@ class RebuildCasesTest : public RebuildTest {
     return after;
   }
   ClockOverride previousClock_ = nullptr;
+  RepairLosses rebuiltLosses_;  // what the last RebuildFrom noted
 };
 
 std::string Field(std::string record, std::size_t index) {
@@ -119,7 +121,19 @@ TEST_F(RebuildCasesTest, AppointmentFieldsOutOfRangeAreSetRightAndCounted) {
   EXPECT_EQ(alarmLeadAllDay["10:00"], "-1 0 0");
   EXPECT_EQ(alarmLeadAllDay["11:00"], "-1 30 0");
   EXPECT_EQ(alarmLeadAllDay["12:00"], "3 15 1");
-  EXPECT_EQ(ReadRepairLosses(folder_.path()).correctedAppointments, 4);
+  EXPECT_EQ(rebuiltLosses_.correctedAppointments, 4);
+}
+
+// The rebuilt link-item chain runs from the lowest id up, as the main program keeps it: a
+// repair gives the link items back in their order.
+TEST_F(RebuildCasesTest, LinkItemsKeepTheirOrder) {
+  std::vector<std::string> after = RebuildFrom({
+      "\"E\",\"First\",\"C:\\a.txt\",\"2\",\"-1\"\r",
+      "\"E\",\"Second\",\"C:\\b.txt\",\"2\",\"-1\"\r",
+  });
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(Field(after[0], 1), "First");
+  EXPECT_EQ(Field(after[1], 1), "Second");
 }
 
 TEST_F(RebuildCasesTest, RecordsOfEveryVariant) {

@@ -11,6 +11,7 @@
 #include "platform/file_io.h"
 #include "testsupport/crash_sweep.h"
 #include "tools/maintenance/conversion_run.h"
+#include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/old_dump.h"
 #include "tools/maintenance/pass_state.h"
 #include "tools/maintenance/repair_run.h"
@@ -19,11 +20,20 @@
 
 namespace {
 
-// The database's files, leftovers of a copy cut short ("*.new") aside.
+bool IsRepairWorkFile(const std::string& name) {
+  for (const char* work : {kDumpFileName, kLinkTransferFileName, kDumpSummaryFileName,
+                           kHistoryCopyName, kRepairLossesName})
+    if (name == work) return true;
+  return false;
+}
+
+// The database's files, leftovers of a copy cut short ("*.new") and the repair's own work files
+// (left when a finished run is cut short while it clears them) aside.
 FolderSnapshot DatabaseFiles(const std::string& folder) {
   FolderSnapshot files = Snapshot(folder);
   for (auto it = files.begin(); it != files.end();)
-    it = it->first.size() > 4 && it->first.compare(it->first.size() - 4, 4, ".new") == 0
+    it = (it->first.size() > 4 && it->first.compare(it->first.size() - 4, 4, ".new") == 0) ||
+                 IsRepairWorkFile(it->first)
              ? files.erase(it)
              : std::next(it);
   return files;
@@ -41,10 +51,26 @@ void ExpectSameFiles(const FolderSnapshot& found, const FolderSnapshot& referenc
   }
 }
 
-RepairOutcome Repair(const std::string& folder) {
+RepairOutcome Repair(const std::string& folder, RepairLosses* losses = nullptr) {
   ForgetConversionMarker();
   CountingProgress progress;
-  return RunRepair(folder, &progress);
+  return RunRepair(folder, &progress, DefaultRepairPasses(), losses);
+}
+
+// The rich database and an appointment whose order number the repair puts right (a loss it
+// reports).
+void FillWithCorrection(const std::string& folder) {
+  DatabaseBuilder db(folder);
+  FillRichDatabase(&db, folder);
+  AppointmentRecord odd = MakeAppointment(2, 5, 2003, 8, 0);
+  odd.allDayKind = 600;
+  db.Chain(GetDayIndex(2003, 5, 2), DayField::Calendar, {db.Add(odd, "Odd")});
+  db.Write();
+}
+
+void ExpectSameLosses(const RepairLosses& found, const RepairLosses& reference) {
+  EXPECT_EQ(found.files, reference.files);
+  EXPECT_EQ(found.correctedAppointments, reference.correctedAppointments);
 }
 
 class RepairCrashTest : public ::testing::Test {
@@ -57,32 +83,56 @@ class RepairCrashTest : public ::testing::Test {
   FatalExitHook previous_ = nullptr;
 };
 
-// Off until the rebuild is mended: a repair cut short at operation 840 of 866 and run again ends
-// with other "link.fl", link indexes and "organiz.fl" than a repair that ran through (the cause
-// is not found yet).
-TEST_F(RepairCrashTest, DISABLED_ARepairCutShortAnywhereEndsWithTheSameDatabaseWhenStartedAgain) {
+// The next start after a crash is the main program's: it starts the repair tool again unless
+// it finds the pass state 1, the mark of a finished repair (the byte is its own clean-exit
+// mark). The repair then ends with the database and the report of a run without a crash; a
+// finished run cut short while clearing its work files leaves nothing that misleads the next
+// repair (its report tells only its own losses).
+TEST_F(RepairCrashTest, ARepairCutShortAnywhereEndsWithTheSameDatabaseWhenStartedAgain) {
   FolderSnapshot reference;
+  RepairLosses referenceLosses;
   {
     TestFolder folder{"repair"};
-    DatabaseBuilder db(folder.path());
-    FillRichDatabase(&db, folder.path());
-    ASSERT_EQ(Repair(folder.path()), RepairOutcome::kStartMainProgram);
+    FillWithCorrection(folder.path());
+    ASSERT_EQ(Repair(folder.path(), &referenceLosses), RepairOutcome::kStartMainProgram);
     reference = DatabaseFiles(folder.path());
   }
-  auto prepare = [](const std::string& folder) {
-    DatabaseBuilder db(folder);
-    FillRichDatabase(&db, folder);
-  };
+  ASSERT_EQ(referenceLosses.correctedAppointments, 1);
+  auto prepare = [](const std::string& folder) { FillWithCorrection(folder); };
   auto run = [](const std::string& folder) { Repair(folder); };
   auto check = [&](const std::string& folder, int) {
-    ASSERT_EQ(Repair(folder), RepairOutcome::kStartMainProgram);
+    bool finished = ReadPassState(folder).value == kPassRebuilt;
+    if (!finished) {
+      RepairLosses losses;
+      ASSERT_EQ(Repair(folder, &losses), RepairOutcome::kStartMainProgram);
+      ExpectSameLosses(losses, referenceLosses);
+    }
     FolderSnapshot found = DatabaseFiles(folder);
     ExpectSameFiles(found, reference);
     EXPECT_EQ(found.size(), reference.size());
+    if (finished) {
+      RepairLosses losses;
+      ASSERT_EQ(Repair(folder, &losses), RepairOutcome::kStartMainProgram);
+      EXPECT_TRUE(losses.Empty()) << losses.files.size() << " files, "
+                                  << losses.correctedAppointments << " corrected";
+    }
   };
   CrashSweepResult result =
       SweepCrashes("repair run", 80, run, check, CrashModel::kProcess, prepare);
   EXPECT_GE(result.crashPoints, 40);
+}
+
+// A finished run cut short while clearing its work files leaves its notes of losses: the next
+// repair tells only its own.
+TEST_F(RepairCrashTest, TheLossNotesOfAnEarlierRunAreNotToldAgain) {
+  TestFolder folder{"repair"};
+  DatabaseBuilder db(folder.path());
+  FillRichDatabase(&db, folder.path());
+  WriteWholeFile(folder.File(kRepairLossesName), "link.fl\ncorrected 3\n");
+  RepairLosses losses;
+  ASSERT_EQ(Repair(folder.path(), &losses), RepairOutcome::kStartMainProgram);
+  EXPECT_TRUE(losses.Empty()) << losses.files.size() << " files, " << losses.correctedAppointments
+                              << " corrected";
 }
 
 void FillOld(const std::string& folder, const OldVersion& version) {

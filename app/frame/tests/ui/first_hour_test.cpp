@@ -1,6 +1,7 @@
 // Orvane95 on a copy of the sample database, as a new user meets it: the sample notice in front
-// of the frame, and a side bar that shows each section's own page with nothing left of the page
-// before it.
+// of the frame, a side bar that shows each section's own page with nothing left of the page
+// before it, the first section drawn whole, and a deleted contact or note taken back from the
+// recycle bin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "address/ui/address_window_ids.h"
 #include "app/frame/tests/ui/orvane95_program.h"
+#include "links/ui/bin_dialog_ids.h"
 #include "platform/file_io.h"
+#include "platform/profile.h"
+#include "sections/ui/notes_ids.h"
+#include "shell/common/command_ids.h"
 #include "store/engine/section_codes.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
@@ -205,6 +211,120 @@ TEST_F(FirstHourTest, EachSectionShowsItsOwnSidebarPageWithNothingLeftOfThePageB
     }
     previous = step.section;
   }
+  EXPECT_EQ(install_.CloseAndWait(frame), 0);
+}
+
+// The section the settings name as the first one is drawn whole once the program is up: the
+// day view's time-slot column with its scroll bar, the address book with its History
+// buttons.
+TEST_F(FirstHourTest, TheFirstSectionShownIsDrawnWhole) {
+  struct Case {
+    int section;
+    const char* windowClass;  // the window the user sees drawn
+  } const cases[] = {{kSectionCalendar, "TimeTrackLstbox"}, {kSectionAddressBook, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    std::string settings = install_.DatabasePath("user.mli");
+    WriteProfileInt(settings, "LastSection", "Section", c.section);
+    WriteProfileInt(settings, "LastSection", "DefaultView", 0);
+    HWND frame = install_.StartAndWaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    if (HWND notice = WaitForDialogContaining(install_.process().id(), "2003", kWaitMs))
+      PostMessageA(notice, WM_COMMAND, IDOK, 0);
+    Settle(frame, 1500);
+    DismissAlarmBoxes(install_.process().id());
+    Settle(frame);
+    HWND section = ActiveSectionWindow(frame);
+    ASSERT_NE(section, nullptr);
+    HWND shown = c.windowClass ? FindDescendant(section, c.windowClass) : section;
+    ASSERT_NE(shown, nullptr);
+    SaveWindowShot(section, "first_hour_first_section_" + std::to_string(c.section));
+    EXPECT_EQ(PixelsUnlikeAFullRepaint(frame, shown), 0);
+    EXPECT_EQ(install_.CloseAndWait(frame), 0);
+  }
+}
+
+// A window's text, asked of its own process.
+std::string TextOf(HWND window) {
+  char text[256] = {};
+  DWORD_PTR length = 0;
+  SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_BLOCK,
+                      5000, &length);
+  return text;
+}
+
+// Presses a button of a window of the program as a click would.
+void Press(HWND window, int id) {
+  PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+}
+
+// Takes the bin's newest entry back (the one the dialog selects) and closes the bin.
+void UndoNewestDelete(HWND frame, DWORD processId) {
+  PostCommand(frame, IDM_RECYCLE_BIN);
+  HWND bin = WaitForDialogContaining(processId, "Maximum number of Bin items", kWaitMs);
+  ASSERT_NE(bin, nullptr);
+  Press(bin, IDC_BIN_UNDO);
+  Settle(frame);
+  PostMessageA(bin, WM_COMMAND, IDCANCEL, 0);
+  Settle(frame);
+}
+
+// Deletes what the view has selected, answering its question with Yes.
+void DeleteSelected(HWND frame, HWND view, int button, LPARAM from, const char* question,
+                    DWORD processId) {
+  PostMessageA(view, WM_COMMAND, button, from);
+  HWND box = WaitForDialogContaining(processId, question, kWaitMs);
+  ASSERT_NE(box, nullptr);
+  PostMessageA(box, WM_COMMAND, IDYES, 0);
+  Settle(frame);
+}
+
+// A deleted contact or note taken back from the recycle bin is the one selected in its view.
+TEST_F(FirstHourTest, AnItemTakenBackFromTheBinIsSelectedInItsView) {
+  HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  const DWORD id = install_.process().id();
+  if (HWND notice = WaitForDialogContaining(id, "2003", kWaitMs))
+    PostMessageA(notice, WM_COMMAND, IDOK, 0);
+  Settle(frame, 1500);
+  DismissAlarmBoxes(id);
+
+  // The contact is found through the search box, which then empties; selecting it writes its
+  // name there.
+  PostCommand(frame, kSectionAddressBook);
+  Settle(frame);
+  HWND book = ActiveSectionWindow(frame);
+  ASSERT_NE(book, nullptr);
+  HWND search = GetDlgItem(book, IDC_ADDRESS_SEARCH_BOX);
+  SendMessageTimeoutA(search, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Rossi, Maria"), SMTO_BLOCK,
+                      5000, nullptr);
+  Press(book, IDC_ADDRESS_SEARCH_BUTTON);
+  Settle(frame);
+  ASSERT_TRUE(IsWindowEnabled(GetDlgItem(book, IDC_ADDRESS_DELETE)));
+  DeleteSelected(frame, book, IDC_ADDRESS_DELETE, 0, "delete this Address Book record", id);
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(book, IDC_ADDRESS_DELETE)));
+  UndoNewestDelete(frame, id);
+  EXPECT_EQ(ActiveSectionWindow(frame), book);
+  EXPECT_EQ(TextOf(search), "Rossi, Maria");
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(book, IDC_ADDRESS_DELETE)));
+  SaveWindowShot(book, "first_hour_contact_taken_back");
+
+  // The notes view shows the selected note's title above its text.
+  PostCommand(frame, kSectionNotes);
+  Settle(frame);
+  HWND notes = ActiveSectionWindow(frame);
+  ASSERT_NE(notes, nullptr);
+  PostMessageA(notes, WM_KEYDOWN, VK_DOWN, 0);
+  Settle(frame);
+  HWND title = GetDlgItem(notes, IDC_NOTE_TITLE);
+  const std::string deleted = TextOf(title);
+  ASSERT_NE(deleted, "");
+  DeleteSelected(frame, notes, IDC_NOTE_DELETE, 0, "delete this note", id);
+  EXPECT_EQ(TextOf(title), "");
+  UndoNewestDelete(frame, id);
+  EXPECT_EQ(TextOf(title), deleted);
+  SaveWindowShot(notes, "first_hour_note_taken_back");
   EXPECT_EQ(install_.CloseAndWait(frame), 0);
 }
 
