@@ -35,8 +35,8 @@ void SetExpenseReportType(ReportHeader* header, int typeIndex);
 // Writes the expense report of the header's dates and type selection (Reports view kind 5238):
 // the expenses in date order, one row each ("date TAB type TAB amount" and 47 blanks), then the
 // total row, all counted in rowCount. The store's own order and selection stay as they were.
-// 1 when written, -1 when the file cannot be created or written, 0 for a type index that is
-// neither -1 nor 0..49 (nothing is written).
+// 1 when written; 0 (kReportFailed) when the file cannot be created or written, and for a type
+// index that is neither -1 nor 0..49 (nothing is written).
 using ExpenseShortDate = void (*)(char* buffer, std::size_t size, int day, int month, int year);
 int WriteExpenseReport(const ExpenseStore& store, const std::string& path, ReportHeader* header,
                        const std::vector<std::string>& typeNames, ExpenseShortDate shortDate);

@@ -55,7 +55,6 @@ void RefreshAfterFailure() {
   Call(Hooks().refreshTodo);
   Call(Hooks().reloadNotes);
   Call(Hooks().refreshHome);
-  Call(Hooks().refreshPreviewLists);
   Call(Hooks().refreshCalendar);
 }
 
@@ -175,7 +174,6 @@ int FinishSyncSection(int success, int messageKind, int messageSection) {
       break;
   }
   Call(Hooks().refreshHome);
-  Call(Hooks().refreshPreviewLists);
   DropSets();
   Log("Cleaning temporary files...\r\n");
   CleanSyncFiles(success == 1 ? 1 : 0, kind, section);

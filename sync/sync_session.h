@@ -19,7 +19,6 @@ struct SyncSessionHooks {
   void (*refreshTodo)() = nullptr;
   void (*reloadNotes)() = nullptr;
   void (*refreshHome)() = nullptr;
-  void (*refreshPreviewLists)() = nullptr;
   void (*refreshCalendar)() = nullptr;
 };
 // Installs the hooks; a null hook does nothing.

@@ -25,7 +25,7 @@ int PrepareAddressReportColumns(ReportHeader* header, const char* groupName) {
   return filter;
 }
 
-bool WriteAddressReportRow(FileHandle file, ReportHeader* header, const AddressRecord& record) {
+bool WriteAddressReportRow(ReportFile& report, ReportHeader* header, const AddressRecord& record) {
   std::string row;
   int written = 0;
   for (int i = 0; i < kReportMaxColumns && written < header->columnCount; ++i) {
@@ -42,8 +42,7 @@ bool WriteAddressReportRow(FileHandle file, ReportHeader* header, const AddressR
     header->columnWidths[written - 1] = std::max(width, static_cast<std::int32_t>(cell.size()));
     row += cell;
   }
-  return WriteFileBytes(file, row.data(), static_cast<std::int32_t>(row.size())) ==
-         static_cast<std::int32_t>(row.size());
+  return report.WriteRow(row);
 }
 
 int ExportAddressFile(const char* path, ReportHeader* header) {
@@ -57,7 +56,6 @@ int ExportAddressFile(const char* path, ReportHeader* header) {
   header->rowCount = 0;
   ReportFile report;
   if (!report.Create(path)) return kReportFailed;
-  const FileHandle file = report.Handle();
   int result = kReportWritten;
   {
     AddressWalkScope walk;
@@ -71,7 +69,7 @@ int ExportAddressFile(const char* path, ReportHeader* header) {
         if (header->allRecords == kReportKeyRange &&
             CompareAddressKey(FieldOf(record, 1), to, to.size()) > 0)
           break;
-        if (!WriteAddressReportRow(file, header, record)) {
+        if (!WriteAddressReportRow(report, header, record)) {
           result = kReportFailed;
           break;
         }

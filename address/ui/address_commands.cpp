@@ -56,12 +56,12 @@ constexpr CommandPair kPassedOn[] = {
     {IDM_KEY_PASTE, kHistoryPaste, IDM_PASTE, 0},
     {IDM_KEY_CUT, kHistoryCut, IDM_CUT, 0},
     {IDM_KEY_NEW_ADDRESS_RECORD, kHistoryNew, IDC_ADDRESS_NEW, 0},
-    {IDM_EDIT_SLOT(0), 0, IDC_ADDRESS_NEW, 0},                  // New Address record
-    {IDM_EDIT_SLOT(1), 0, IDC_ADDRESS_EDIT, 0},                 // Edit Address record
-    {IDM_EDIT_SLOT(2), 0, IDC_ADDRESS_DELETE, kNotFromBasket},  // Delete Address record
-    {IDM_EDIT_SLOT(6), 0, IDC_ADDRESS_PHOTO, 0},                // Attach Photo
-    {IDM_EDIT_SLOT(7), 0, IDM_SEARCH_KEY, 0},                   // Search
-    {IDM_EDIT_SLOT(8), 0, IDC_ADDRESS_GROUPS, 0},               // Groups and Fields
+    {IDM_EDIT_NEW, 0, IDC_ADDRESS_NEW, 0},
+    {IDM_EDIT_EDIT, 0, IDC_ADDRESS_EDIT, 0},
+    {IDM_EDIT_DELETE, 0, IDC_ADDRESS_DELETE, kNotFromBasket},
+    {IDM_EDIT_ATTACH_PHOTO, 0, IDC_ADDRESS_PHOTO, 0},
+    {IDM_EDIT_ADDRESS_SEARCH, 0, IDM_SEARCH_KEY, 0},
+    {IDM_EDIT_GROUPS_AND_FIELDS, 0, IDC_ADDRESS_GROUPS, 0},
 };
 
 void Post(HWND window, int command, LPARAM lParam = 0) {
@@ -238,16 +238,16 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       return 1;
     case IDM_MAIL_MERGE:
       return RunAddressMailMerge(window);
-    case IDM_EDIT_SLOT(3):  // Phone Call
+    case IDM_EDIT_PHONE_CALL:
       ShowContactCallDialog(window, ShownContact(), -1);
       return 1;
-    case IDM_EDIT_SLOT(4):  // Send E-mail
+    case IDM_EDIT_SEND_E_MAIL:
       ShowContactMailDialog(window, ShownContact(), -1);
       return 1;
-    case IDM_EDIT_SLOT(5):  // Go to Web
+    case IDM_EDIT_GO_TO_WEB:
       ShowContactWebDialog(window, ShownContact(), -1);
       return 1;
-    case IDM_EDIT_SLOT(9):  // Links
+    case IDM_EDIT_ADDRESS_LINKS:
       ShowItemLinksDialog(window, kSectionAddressBook, v.current.uniqueId, v.current.recordNumber);
       return 1;
     case IDM_CUT:

@@ -35,8 +35,7 @@
 #define IDC_VIEW_PREV 94  // "<"
 #define IDM_VIEW_SETTINGS 95
 #define IDM_VIEW_SUGGESTIONS 403
-#define IDM_VIEW_LINKS_OF_ITEM 13284  // the selected item's links (its link marker)
-#define VIEW_DROP_ON_BASKET 8         // lParam of Delete: the item was dropped on the basket
+#define VIEW_DROP_ON_BASKET 8  // lParam of Delete: the item was dropped on the basket
 
 // The markers of the views' item lines: the day holds more than its cell shows; the item has
 // links.

@@ -315,7 +315,7 @@ void OnLeftButtonDown(CellView& v, int x, int y) {
   ItemSlot slot;
   if (SelectAt(v, c, x, y, &slot) == -1) return;
   if (DayCellSet::HitLinkMarker(slot, x, y)) {
-    PostMessageA(v.window, WM_COMMAND, IDM_VIEW_LINKS_OF_ITEM, 0);
+    PostMessageA(v.window, WM_COMMAND, IDM_EDIT_LINKS, 0);
     return;
   }
   if (Shell().linking && slot.item.recordPosition >= 0) {

@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr int kSearchCommand = IDM_EDIT_SLOT(3);
-constexpr int kLinksCommand = IDM_EDIT_SLOT(4);
-constexpr int kOptionsCommand = IDM_EDIT_SLOT(5);
-constexpr int kHolidaysCommand = IDM_EDIT_SLOT(6);
-
 void EditNote(HWND window, const AppointmentItem& item) {
   const std::uint32_t low = static_cast<std::uint32_t>(item.stamp.recordIdLow);
   const std::int32_t high = item.stamp.recordIdHigh;
@@ -29,17 +24,17 @@ void EditNote(HWND window, const AppointmentItem& item) {
 
 bool HandleItemCommand(HWND window, int command, const AppointmentItem* selected) {
   switch (command) {
-    case kSearchCommand:
+    case IDM_EDIT_SEARCH:
       PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
       return true;
-    case kLinksCommand:
+    case IDM_EDIT_LINKS:
       if (selected && selected->linkField != kNoLinks)
         ShowItemLinksDialog(window, kSectionCalendar, selected->uniqueId, selected->recordPosition);
       return true;
-    case kOptionsCommand:
+    case IDM_EDIT_OPTIONS:
       Services().showModuleOptions(Shell().frame, kSectionCalendar);
       return true;
-    case kHolidaysCommand:
+    case IDM_EDIT_HOLIDAYS:
       PostMessageA(Shell().frame, WM_COMMAND, IDM_HOLIDAYS, 0);
       return true;
     case IDM_ATTACHED_NOTES:

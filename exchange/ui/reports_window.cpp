@@ -114,19 +114,19 @@ LRESULT OnCommand(HWND view, WPARAM wParam, LPARAM lParam) {
   }
   switch (LOWORD(wParam)) {
     case IDC_REPORT_BUTTON:
-    case IDM_EDIT_SLOT(0):
+    case IDM_EDIT_REPORT:
       OnParameters(view);
       return 0;
     case IDC_REPORT_FONT:
-    case IDM_EDIT_SLOT(1):
+    case IDM_EDIT_REPORT_FONT:
       OnFont(view);
       return 0;
     case IDC_REPORT_EXPORT:
-    case IDM_EDIT_SLOT(2):
+    case IDM_EDIT_REPORT_EXPORT:
       SaveReportAsText(view);
       return 0;
     case IDC_REPORT_PRINT:
-    case IDM_EDIT_SLOT(3):
+    case IDM_EDIT_REPORT_PRINT:
       OnPrint(view);
       return 0;
     case IDC_REPORT_KIND:

@@ -232,7 +232,7 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
   const bool deleting = g_manager.deleting;
   switch (command) {
     case IDC_MANAGER_NEW:
-    case IDM_EDIT_SLOT(0):
+    case IDM_EDIT_NEW_LINK:
       if (deleting) {
         MessageBeep(MB_OK);
       } else {
@@ -242,7 +242,7 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_MANAGER_SEARCH:
     case IDM_SEARCH_KEY:
     case IDM_KEY_CUT:  // F3
-    case IDM_EDIT_SLOT(4):
+    case IDM_EDIT_SEARCH_LINKS:
       if (deleting) {
         if (command == IDC_MANAGER_SEARCH) MessageBeep(MB_OK);
       } else {
@@ -257,7 +257,7 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
       }
       return;
     case IDC_MANAGER_PROJECTS:
-    case IDM_EDIT_SLOT(3):
+    case IDM_EDIT_PROJECTS:
       if (!deleting) ShowProjects();
       return;
     case IDC_MANAGER_PROJECT:
@@ -267,7 +267,7 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
       }
       return;
     case IDM_DELETE_ONE_LINK:
-    case IDM_EDIT_SLOT(1):
+    case IDM_EDIT_DELETE_LINK:
       if (deleting) {
         LeaveDeleteMode();
       } else {
@@ -275,7 +275,7 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
       }
       return;
     case IDM_DELETE_ALL_LINKS:
-    case IDM_EDIT_SLOT(2):
+    case IDM_EDIT_DELETE_ALL_LINKS:
       DeleteAllLinks();
       return;
     case IDM_KEY_UP:
@@ -284,14 +284,14 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDM_KEY_RIGHT:
     case IDM_KEY_NEXT_PAGE:
     case IDM_KEY_PREVIOUS_PAGE:
-    case IDM_EDIT_SLOT(5):
+    case IDM_EDIT_LINK_ITEM:
       SendMessageA(g_manager.map, WM_COMMAND, command, lParam);
       return;
     case IDM_KEY_ENTER:
       if (deleting) {
         MessageBeep(MB_OK);
       } else {
-        SendMessageA(g_manager.map, WM_COMMAND, IDM_EDIT_SLOT(5), 0);
+        SendMessageA(g_manager.map, WM_COMMAND, IDM_EDIT_LINK_ITEM, 0);
       }
       return;
     case IDM_KEY_ESCAPE:
@@ -330,8 +330,11 @@ void UpdateLinksMenuOnPopup(int) {
 // The Edit popup: everything greyed in delete mode (deleting 1); else Edit Link only while the
 // selected box is a link item (linkItem 1).
 void SetLinksMenuStates(const EditMenu& m, int, int linkItem, int deleting) {
-  for (int slot : {0, 1, 2, 3, 4}) SetMenuEntryEnabled(m.menu, IDM_EDIT_SLOT(slot), !deleting);
-  SetMenuEntryEnabled(m.menu, IDM_EDIT_SLOT(5), !deleting && linkItem == 1);
+  for (int id : {IDM_EDIT_NEW_LINK, IDM_EDIT_DELETE_LINK, IDM_EDIT_DELETE_ALL_LINKS,
+                 IDM_EDIT_PROJECTS, IDM_EDIT_SEARCH_LINKS}) {
+    SetMenuEntryEnabled(m.menu, id, !deleting);
+  }
+  SetMenuEntryEnabled(m.menu, IDM_EDIT_LINK_ITEM, !deleting && linkItem == 1);
   SetMenuEntryEnabled(m.menu, IDM_UNDO_DELETE, !deleting && GetBinItemCount() > 0);
 }
 

@@ -379,15 +379,15 @@ void SelectPosition(HWND window, MapPane& p, std::int32_t position) {
 // The map's context menu commands go to the Links window as its own.
 int ManagerCommandOf(int command) {
   switch (command) {
-    case IDM_EDIT_SLOT(0):
+    case IDM_EDIT_NEW_LINK:
       return IDC_MANAGER_NEW;
-    case IDM_EDIT_SLOT(1):
+    case IDM_EDIT_DELETE_LINK:
       return IDM_DELETE_ONE_LINK;
-    case IDM_EDIT_SLOT(2):
+    case IDM_EDIT_DELETE_ALL_LINKS:
       return IDM_DELETE_ALL_LINKS;
-    case IDM_EDIT_SLOT(3):
+    case IDM_EDIT_PROJECTS:
       return IDC_MANAGER_PROJECTS;
-    case IDM_EDIT_SLOT(4):
+    case IDM_EDIT_SEARCH_LINKS:
       return IDC_MANAGER_SEARCH;
     default:
       return 0;
@@ -421,7 +421,7 @@ void OnCommand(HWND window, MapPane& p, WPARAM wParam, LPARAM lParam) {
     case IDM_KEY_RIGHT:
       OnHorizontalScroll(window, p, SB_LINERIGHT);
       return;
-    case IDM_EDIT_SLOT(5):
+    case IDM_EDIT_LINK_ITEM:
       EditSelectedLinkItem(window, p);
       return;
   }

@@ -654,7 +654,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_ANNIVERSARY_APPOINTMENT:
       CreateAppointment();
       return 0;
-    case IDM_EDIT_SLOT(3):  // Search
+    case IDM_EDIT_SEARCH:
       PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
       return 0;
     case IDM_SEARCH_KEY:

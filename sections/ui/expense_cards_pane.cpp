@@ -251,7 +251,7 @@ void OnCommand(int command) {
     case IDM_EDIT_DELETE:
       PostToWindow(IDM_EXPENSE_DELETE);
       return;
-    case IDM_EDIT_SLOT(3):
+    case IDM_EDIT_SEARCH:
       PostToWindow(IDM_SEARCH_KEY);
       return;
     case IDM_UNDO_DELETE:

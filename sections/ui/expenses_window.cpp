@@ -12,8 +12,8 @@
 #include "sections/ui/expense_texts.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/command_ids.h"
-#include "shell/common/ui/event_sounds.h"
 #include "shell/common/string_ids.h"
+#include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/frame_string_ids.h"
@@ -182,7 +182,7 @@ constexpr Repost kReposts[] = {
     {IDM_EDIT_NEW, IDM_EXPENSE_NEW},
     {IDM_EDIT_EDIT, IDM_EXPENSE_EDIT},
     {IDM_EDIT_DELETE, IDM_EXPENSE_DELETE},
-    {IDM_EDIT_SLOT(3), IDM_SEARCH_KEY},
+    {IDM_EDIT_SEARCH, IDM_SEARCH_KEY},
 };
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {

@@ -724,10 +724,10 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_KEY_DELETE:
       PostMessageA(window, WM_COMMAND, IDC_NOTE_DELETE, 0);
       return 0;
-    case IDM_EDIT_SLOT(3):  // Search
+    case IDM_EDIT_SEARCH:
       PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
       return 0;
-    case IDM_EDIT_SLOT(4): {  // Links
+    case IDM_EDIT_LINKS: {
       NoteRecord note;
       if (TheNoteResultView().GetSelectedNote(&note) == 1 && note.linkField != -1) {
         ShowItemLinksDialog(window, kSectionNotes, note.id, note.recordPosition);
@@ -737,10 +737,10 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_SEARCH_KEY:
       Services().showSearchDialog(window, kSectionNotes);
       return 0;
-    case IDM_EDIT_SLOT(11):  // Edit Folder
+    case IDM_EDIT_NOTES_FOLDER:
       PostMessageA(window, WM_COMMAND, IDC_NOTE_EDIT_FOLDER, 0);
       return 0;
-    case IDM_EDIT_SLOT(12):  // Delete all texts
+    case IDM_EDIT_DELETE_ALL_TEXTS:
       PostMessageA(window, WM_COMMAND, IDC_NOTE_DELETE_FOLDER, 0);
       return 0;
     case IDM_NOTES_MONTH_FILTER:

@@ -134,9 +134,9 @@ void ShowSettingsMenu(HWND toolBar) {
                 LoadTextString(IDS_PLANNER_SCHEME_FIRST + scheme).c_str());
   }
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING | (options.completeLines ? MF_CHECKED : 0), IDM_EDIT_SLOT(5),
-              LoadTextString(IDS_MENU_SHOW_COMPLETE_LINES).c_str());
-  AppendMenuA(menu, MF_STRING | (options.key ? MF_CHECKED : 0), IDM_EDIT_SLOT(8),
+  AppendMenuA(menu, MF_STRING | (options.completeLines ? MF_CHECKED : 0),
+              IDM_EDIT_SHOW_COMPLETE_LINES, LoadTextString(IDS_MENU_SHOW_COMPLETE_LINES).c_str());
+  AppendMenuA(menu, MF_STRING | (options.key ? MF_CHECKED : 0), IDM_EDIT_SHOW_KEY,
               LoadTextString(IDS_MENU_SHOW_KEY).c_str());
   AppendMenuA(menu, MF_POPUP | (options.ShownCount() > 0 ? MF_CHECKED : 0),
               reinterpret_cast<UINT_PTR>(BuildPlannerShowMenu()),
@@ -171,12 +171,12 @@ void ChooseScheme(HWND toolBar, int scheme) {
 void SwitchOption(int command) {
   PlannerOptions options;
   GetPlannerOptions(&options);
-  if (command == IDM_EDIT_SLOT(5)) {
+  if (command == IDM_EDIT_SHOW_COMPLETE_LINES) {
     SetPlannerCompleteLines(options.showCompleteLines ? 0 : 1, 1);
     RedrawPlannerGrid(true);
     return;
   }
-  if (command == IDM_EDIT_SLOT(8)) {
+  if (command == IDM_EDIT_SHOW_KEY) {
     options.showKey = options.showKey ? 0 : 1;
     SetPlannerOptions(options, 1);
     DropPlannerCache();
@@ -264,19 +264,19 @@ void HandlePlannerCommand(HWND toolBar, int command) {
       return post(IDM_PLANNER_EDIT);
     case IDM_EDIT_DELETE:
       return post(IDM_PLANNER_DELETE);
-    case IDM_EDIT_SLOT(3):
+    case IDM_EDIT_SEARCH:
       Services().showSearchDialog(Planner().grid, kSectionPlanner);
       return;
-    case IDM_EDIT_SLOT(4):
+    case IDM_EDIT_LINKS:
       if (const PlannerProjectBar* bar = Model().SelectedBar())
         ShowItemLinksDialog(Planner().grid, kSectionPlanner, bar->record.id, bar->position);
       return;
-    case IDM_EDIT_SLOT(6):
+    case IDM_EDIT_PLANNER_KEY:
       return post(IDM_PLANNER_KEY_DIALOG);
-    case IDM_EDIT_SLOT(7):
+    case IDM_EDIT_PLANNER_OPTIONS:
       return post(IDM_PLANNER_OPTIONS_DIALOG);
-    case IDM_EDIT_SLOT(5):
-    case IDM_EDIT_SLOT(8):
+    case IDM_EDIT_SHOW_COMPLETE_LINES:
+    case IDM_EDIT_SHOW_KEY:
     case IDM_PLANNER_SHOW_THROUGH(0):
     case IDM_PLANNER_SHOW_THROUGH(1):
     case IDM_PLANNER_SHOW_THROUGH(2):

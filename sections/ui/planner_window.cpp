@@ -47,7 +47,7 @@ void ReloadMarks() {
 bool IsPlannerCommand(int id) {
   return id == IDM_KEY_PAGE_DOWN || id == IDM_KEY_PAGE_UP ||
          (id >= IDM_KEY_DELETE && id <= IDM_KEY_PASTE) || id == IDM_KEY_CUT ||
-         id == IDM_KEY_PLANNER_ESCAPE || (id >= IDM_EDIT_SLOT(0) && id <= IDM_EDIT_SLOT(8)) ||
+         id == IDM_KEY_PLANNER_ESCAPE || (id >= IDM_EDIT_NEW && id <= IDM_EDIT_SHOW_KEY) ||
          (id >= IDM_PLANNER_SHOW_THROUGH(0) && id <= IDM_PLANNER_HIDE_ALL) ||
          (id >= IDM_CUT && id <= IDM_PASTE);
 }

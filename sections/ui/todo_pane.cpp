@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
+#include "links/recycle_bin.h"
 #include "links/ui/link_services.h"
 #include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
@@ -19,7 +20,6 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/date_picker.h"
-#include "links/recycle_bin.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
@@ -574,7 +574,7 @@ bool HandleTodoPaneCommand(HWND window, int command, int notification, LPARAM lP
     case IDM_ATTACHED_NOTES:
       EditNote(window);
       return true;
-    case IDM_EDIT_SLOT(6):
+    case IDM_TODO_COMPLETED:
       ToggleCompletion(window);
       return true;
     case IDM_TODO_SUGGESTION:

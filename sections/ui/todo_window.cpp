@@ -256,7 +256,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       SetTodoViewFilter(command, lParam);
       return 0;
     case IDM_TODO_KEY_DELETE:
-    case IDM_EDIT_SLOT(2):
+    case IDM_EDIT_DELETE:
       PostMessageA(window, WM_COMMAND, IDC_TODO_DELETE, -1);
       return 0;
     case IDM_TODO_KEY_ESCAPE:
@@ -266,13 +266,13 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_TODO_KEY_PAGE_UP:
       SetFocus(window);
       return 0;
-    case IDM_EDIT_SLOT(5):
+    case IDM_EDIT_OPTIONS:
       ShowModuleOptions(Shell().frame, kSectionTodo);
       return 0;
-    case IDM_EDIT_SLOT(3):
+    case IDM_EDIT_SEARCH:
       PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
       return 0;
-    case IDM_EDIT_SLOT(4):  // Links
+    case IDM_EDIT_LINKS:
       if (IsTodoItemLoaded() && TodoView().current.linkField != -1) {
         ShowItemLinksDialog(window, kSectionTodo, TodoView().current.id,
                             TodoView().current.recordPosition);
@@ -281,10 +281,10 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_SEARCH_KEY:
       Services().showSearchDialog(window, kSectionTodo);
       return 0;
-    case IDM_EDIT_SLOT(0):
+    case IDM_EDIT_NEW:
       ShowTaskDialog(Shell().mdiClient);
       return 0;
-    case IDM_EDIT_SLOT(1):
+    case IDM_EDIT_EDIT:
     case IDM_TODO_KEY_ENTER:
       EditSelectedTodo();
       return 0;

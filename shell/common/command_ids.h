@@ -113,12 +113,46 @@
 #define IDM_SECTION_COMMAND(n) (1000 + (n))
 #define IDM_LINK_JUMP 1020
 
-// The entries of a section's Edit popup, in the section's order of slots from 13280.
+// The entries of a section's Edit popup, in the section's order of slots from 13280. A slot's
+// meaning depends on the section, so each section's entries have names of their own.
 #define IDM_EDIT_SLOT(n) (13280 + (n))
+// Calendar, To Do, Notes, Planner, Anniversary and Expenses.
 #define IDM_EDIT_NEW IDM_EDIT_SLOT(0)
 #define IDM_EDIT_EDIT IDM_EDIT_SLOT(1)
 #define IDM_EDIT_DELETE IDM_EDIT_SLOT(2)
+#define IDM_EDIT_SEARCH IDM_EDIT_SLOT(3)
+#define IDM_EDIT_LINKS IDM_EDIT_SLOT(4)     // Calendar, To Do, Notes, Planner
+#define IDM_EDIT_OPTIONS IDM_EDIT_SLOT(5)   // Calendar, To Do: the section's options
+#define IDM_EDIT_HOLIDAYS IDM_EDIT_SLOT(6)  // Calendar
 #define IDM_TODO_COMPLETED IDM_EDIT_SLOT(6)
+// Planner.
+#define IDM_EDIT_SHOW_COMPLETE_LINES IDM_EDIT_SLOT(5)
+#define IDM_EDIT_PLANNER_KEY IDM_EDIT_SLOT(6)
+#define IDM_EDIT_PLANNER_OPTIONS IDM_EDIT_SLOT(7)
+#define IDM_EDIT_SHOW_KEY IDM_EDIT_SLOT(8)
+// Notes.
+#define IDM_EDIT_NOTES_FOLDER IDM_EDIT_SLOT(11)
+#define IDM_EDIT_DELETE_ALL_TEXTS IDM_EDIT_SLOT(12)
+// Address.
+#define IDM_EDIT_PHONE_CALL IDM_EDIT_SLOT(3)
+#define IDM_EDIT_SEND_E_MAIL IDM_EDIT_SLOT(4)
+#define IDM_EDIT_GO_TO_WEB IDM_EDIT_SLOT(5)
+#define IDM_EDIT_ATTACH_PHOTO IDM_EDIT_SLOT(6)
+#define IDM_EDIT_ADDRESS_SEARCH IDM_EDIT_SLOT(7)
+#define IDM_EDIT_GROUPS_AND_FIELDS IDM_EDIT_SLOT(8)
+#define IDM_EDIT_ADDRESS_LINKS IDM_EDIT_SLOT(9)
+// Links.
+#define IDM_EDIT_NEW_LINK IDM_EDIT_SLOT(0)
+#define IDM_EDIT_DELETE_LINK IDM_EDIT_SLOT(1)
+#define IDM_EDIT_DELETE_ALL_LINKS IDM_EDIT_SLOT(2)
+#define IDM_EDIT_PROJECTS IDM_EDIT_SLOT(3)
+#define IDM_EDIT_SEARCH_LINKS IDM_EDIT_SLOT(4)
+#define IDM_EDIT_LINK_ITEM IDM_EDIT_SLOT(5)
+// Reports.
+#define IDM_EDIT_REPORT IDM_EDIT_SLOT(0)
+#define IDM_EDIT_REPORT_FONT IDM_EDIT_SLOT(1)
+#define IDM_EDIT_REPORT_EXPORT IDM_EDIT_SLOT(2)
+#define IDM_EDIT_REPORT_PRINT IDM_EDIT_SLOT(3)
 #define IDM_PLANNER_SHOW_THROUGH(n) (13290 + (n))  // Calendar, To Do, Notes, Expenses, Anniversary
 #define IDM_PLANNER_SHOW_ALL 13295
 #define IDM_PLANNER_HIDE_ALL 13296

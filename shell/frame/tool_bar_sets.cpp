@@ -32,10 +32,10 @@ constexpr int kOff = 3;  // disabled
 // Delete left to EnableRecordButtons.
 constexpr ToolbarSet RecordSet(std::uint32_t newTip, std::uint32_t editTip, std::uint32_t deleteTip,
                                std::uint32_t searchTip,
-                               std::int32_t searchCommand = IDM_EDIT_SLOT(3)) {
-  return {{{newTip, IDM_EDIT_SLOT(0), kKeepState},
-           {editTip, IDM_EDIT_SLOT(1), kKeepState},
-           {deleteTip, IDM_EDIT_SLOT(2), kKeepState},
+                               std::int32_t searchCommand = IDM_EDIT_SEARCH) {
+  return {{{newTip, IDM_EDIT_NEW, kKeepState},
+           {editTip, IDM_EDIT_EDIT, kKeepState},
+           {deleteTip, IDM_EDIT_DELETE, kKeepState},
            {searchTip, searchCommand, kOn}}};
 }
 // A section without records of its own on the bar: only New works.
@@ -61,19 +61,19 @@ constexpr SectionSet kSectionSets[] = {
                                 IDS_TIP_SEARCH_PLANNER)},
     {kSectionAddressBook,
      RecordSet(IDS_TIP_NEW_ADDRESS, IDS_TIP_EDIT_ADDRESS, IDS_TIP_DELETE_ADDRESS,
-               IDS_TIP_SEARCH_ADDRESS, IDM_EDIT_SLOT(7))},
+               IDS_TIP_SEARCH_ADDRESS, IDM_EDIT_ADDRESS_SEARCH)},
     {kSectionNotes,
      RecordSet(IDS_TIP_NEW_NOTE, IDS_TIP_EDIT_NOTE, IDS_TIP_DELETE_NOTE, IDS_TIP_SEARCH_NOTE)},
     {kSectionExpenses, RecordSet(IDS_TIP_NEW_EXPENSES, IDS_TIP_EDIT_EXPENSES,
                                  IDS_TIP_DELETE_EXPENSES, IDS_TIP_SEARCH_EXPENSES)},
-    // The Links section edits through slot 5 and deletes through slot 1; its Search names no
+    // The Links section's Edit is Edit Link and its Delete is Delete Link; its Search names no
     // record ("Search").
     {kSectionLinks,
-     {{{IDS_TIP_NEW_LINK, IDM_EDIT_SLOT(0), kKeepState},
-       {IDS_TIP_EDIT, IDM_EDIT_SLOT(5), kOff},
-       {IDS_TIP_DELETE_LINK, IDM_EDIT_SLOT(1), kOn},
-       {IDS_TIP_SEARCH, IDM_EDIT_SLOT(4), kOn}}}},
-    {kSectionReports, NewOnlySet(IDS_TIP_NEW_REPORT, IDM_EDIT_SLOT(0))},
+     {{{IDS_TIP_NEW_LINK, IDM_EDIT_NEW_LINK, kKeepState},
+       {IDS_TIP_EDIT, IDM_EDIT_LINK_ITEM, kOff},
+       {IDS_TIP_DELETE_LINK, IDM_EDIT_DELETE_LINK, kOn},
+       {IDS_TIP_SEARCH, IDM_EDIT_SEARCH_LINKS, kOn}}}},
+    {kSectionReports, NewOnlySet(IDS_TIP_NEW_REPORT, IDM_EDIT_REPORT)},
     {kSectionHome, NewOnlySet(IDS_TIP_NEW_RECORD, IDM_KEY_NEW_APPOINTMENT)},
 };
 constexpr ToolbarSet kOtherSet = NewOnlySet(IDS_TIP_NEW_APPOINTMENT, IDM_KEY_NEW_APPOINTMENT);

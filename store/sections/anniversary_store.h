@@ -82,8 +82,8 @@ std::int32_t ReadAnniversaryText(const AnniversaryRecord& record, char* buffer, 
 int ListAnniversariesOfDay(int day, int month, AnniversaryOfDay* entries, int capacity);
 
 // The report of the header's months (kind 5236, "ANNIVERSARY", "Date" and "Contents"), or hit
-// lines "position date text" while the report line callback is set; 1, -1 when the file cannot
-// be created, 0 when it cannot be written.
+// lines "position date text" while the report line callback is set; 1, or 0 (kReportFailed)
+// when the file cannot be created or written.
 int WriteAnniversaryReport(const char* fileName, ReportHeader* header, const RegionalTexts& texts);
 // One line per occurrence in the options' range (a to year past the from year counts as the from
 // year + 1); the number of lines, 0 when the file or the field-name line cannot be made.

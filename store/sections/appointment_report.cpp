@@ -86,11 +86,6 @@ std::string RowText(const char* text, std::int32_t count) {
   return row + "\r\n";
 }
 
-bool WriteAll(FileHandle file, const std::string& bytes) {
-  auto size = static_cast<std::int32_t>(bytes.size());
-  return WriteFileBytes(file, bytes.data(), size) == size;
-}
-
 // Walks the days from the first date through the last; false when either has no day index.
 template <typename Visit>
 bool ForEachDay(int year, int month, int day, int toYear, int toMonth, int toDay, Visit&& visit) {
@@ -106,7 +101,7 @@ bool ForEachDay(int year, int month, int day, int toYear, int toMonth, int toDay
 
 enum class RowResult { kWritten, kFiltered, kFailed };
 
-RowResult WriteRow(FileHandle file, const ReportHeader& header, int day, int month, int year,
+RowResult WriteRow(ReportFile& report, const ReportHeader& header, int day, int month, int year,
                    const AppointmentRecord& record, const char* text, std::int32_t length,
                    const RegionalTexts& texts) {
   ReportLineCallback lineCallback = GetReportLineCallback();
@@ -123,7 +118,7 @@ RowResult WriteRow(FileHandle file, const ReportHeader& header, int day, int mon
   BlankLineBreaksAndTabs(&body);
 
   if (!lineCallback)
-    return WriteAll(file, cells + body + "\r\n") ? RowResult::kWritten : RowResult::kFailed;
+    return report.WriteRow(cells + body + "\r\n") ? RowResult::kWritten : RowResult::kFailed;
   std::string line = cells + body.substr(0, kLineTextChars);
   line.resize(std::min(line.size(), kReportLineSize));
   BlankLineBreaksAndTabs(&line);
@@ -133,10 +128,10 @@ RowResult WriteRow(FileHandle file, const ReportHeader& header, int day, int mon
 
 }  // namespace
 
-int WriteReportLine(FileHandle file, const ReportHeader& header, int day, int month, int year,
+int WriteReportLine(ReportFile& report, const ReportHeader& header, int day, int month, int year,
                     const AppointmentRecord& record, const char* text, std::int32_t length,
                     const RegionalTexts& texts) {
-  return WriteRow(file, header, day, month, year, record, text, length, texts) ==
+  return WriteRow(report, header, day, month, year, record, text, length, texts) ==
                  RowResult::kWritten
              ? 1
              : 0;
@@ -164,7 +159,6 @@ int WriteReport(const char* fileName, ReportHeader* header, const RegionalTexts&
   bool fileMode = GetReportLineCallback() == nullptr;
   ReportFile report;
   if (fileMode && !report.Create(fileName)) return kReportFailed;
-  const FileHandle file = report.Handle();
 
   bool written = true;
   AppointmentReader reader;
@@ -182,7 +176,7 @@ int WriteReport(const char* fileName, ReportHeader* header, const RegionalTexts&
                        header->columnWidths[textColumn] = width;
                      std::string row = RowText(text.data(), kReportTextSize - 2);
                      RowResult result =
-                         WriteRow(file, *header, day, month, year, record, row.data(),
+                         WriteRow(report, *header, day, month, year, record, row.data(),
                                   static_cast<std::int32_t>(row.size()), texts);
                      if (result == RowResult::kWritten) ++header->rowCount;
                      written = result != RowResult::kFailed;

@@ -15,10 +15,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/file_io.h"
 #include "store/records/report_header.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/regional_texts.h"
+#include "store/sections/report_file.h"
 
 namespace CalendarStore {
 
@@ -30,7 +30,7 @@ namespace CalendarStore {
 int WriteReport(const char* fileName, ReportHeader* header, const RegionalTexts& texts);
 // One row of the report for a stored record of that day; text is the appointment's text ending
 // with CR LF. 1 when written, 0 when the search filtered it out or the file refused it.
-int WriteReportLine(FileHandle file, const ReportHeader& header, int day, int month, int year,
+int WriteReportLine(ReportFile& report, const ReportHeader& header, int day, int month, int year,
                     const AppointmentRecord& record, const char* text, std::int32_t length,
                     const RegionalTexts& texts);
 

@@ -25,7 +25,6 @@ class ReportFile {
   // Appends a row; a failed write is remembered and later rows are dropped.
   bool WriteRow(const std::string& row);
   bool Ok() const { return ok_; }
-  FileHandle Handle() const { return file_; }
   // Writes the header over its room and closes the file: kReportWritten, or kReportFailed when
   // any step failed.
   int Finish(const ReportHeader& header);

@@ -90,19 +90,19 @@ void OnRangeInit(HWND dialog, OptionsState* state) {
                    filter.syncHolidays == 1 ? BST_CHECKED : BST_UNCHECKED);
   else
     ShowWindow(GetDlgItem(dialog, IDC_RANGE_HOLIDAYS), SW_HIDE);
-  ShowWindow(GetDlgItem(dialog, IDC_RANGE_FOLDER_LABEL), notes ? SW_SHOW : SW_HIDE);
-  ShowWindow(GetDlgItem(dialog, IDC_RANGE_FOLDER), notes ? SW_SHOW : SW_HIDE);
+  ShowWindow(GetDlgItem(dialog, IDC_NEW_DATA_FOLDER_LABEL), notes ? SW_SHOW : SW_HIDE);
+  ShowWindow(GetDlgItem(dialog, IDC_NEW_DATA_FOLDER), notes ? SW_SHOW : SW_HIDE);
   if (notes) {
     const bool wasLoaded = AreNoteFoldersLoaded();
     LoadNoteFolders();
     for (int i = 0; i < 10; ++i) {
       NoteFolder folder{};
       if (!GetNoteFolder(i, &folder)) break;
-      SendDlgItemMessageA(dialog, IDC_RANGE_FOLDER, CB_ADDSTRING, 0,
+      SendDlgItemMessageA(dialog, IDC_NEW_DATA_FOLDER, CB_ADDSTRING, 0,
                           reinterpret_cast<LPARAM>(folder.name));
     }
     if (!wasLoaded) ForgetNoteFolders();
-    SendDlgItemMessageA(dialog, IDC_RANGE_FOLDER, CB_SETCURSEL, filter.newRecordTarget, 0);
+    SendDlgItemMessageA(dialog, IDC_NEW_DATA_FOLDER, CB_SETCURSEL, filter.newRecordTarget, 0);
   }
 }
 
@@ -125,7 +125,7 @@ void OnRangeOk(HWND dialog, OptionsState* state) {
   if (state->sectionCode == kSectionCalendar)
     filter.syncHolidays = IsDlgButtonChecked(dialog, IDC_RANGE_HOLIDAYS) == BST_CHECKED ? 1 : 0;
   if (state->sectionCode == kSectionNotes) {
-    LRESULT folder = SendDlgItemMessageA(dialog, IDC_RANGE_FOLDER, CB_GETCURSEL, 0, 0);
+    LRESULT folder = SendDlgItemMessageA(dialog, IDC_NEW_DATA_FOLDER, CB_GETCURSEL, 0, 0);
     filter.newRecordTarget = folder == CB_ERR ? 0 : static_cast<std::int32_t>(folder);
   }
   SaveSyncFilterSettings(SettingsSectionOf(state->sectionCode), filter);

@@ -47,8 +47,8 @@
 #define IDC_RANGE_SEARCH_ON 104
 #define IDC_RANGE_SEARCH 105
 #define IDC_RANGE_HOLIDAYS 200
-#define IDC_RANGE_FOLDER_LABEL 300
-#define IDC_RANGE_FOLDER 301
+#define IDC_NEW_DATA_FOLDER_LABEL 300  // "Save new PDA data in folder:" (Notes)
+#define IDC_NEW_DATA_FOLDER 301
 
 // 4047 "Address Options".
 #define IDD_SYNC_ADDRESS_OPTIONS 4047

@@ -10,6 +10,7 @@
 #include "address/store/address_text_export.h"
 #include "address/store/address_web_pages.h"
 #include "address/store/tests/address_store_fixture.h"
+#include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/attached_note_store.h"
@@ -85,6 +86,26 @@ TEST_F(AddressWritersTest, ReportRowsAndTheRangeToAName) {
   header.allRecords = kReportAllRecords;
   EXPECT_EQ(ExportAddressFile(path.c_str(), &header), 1);
   EXPECT_EQ(ReadWholeFile(path).substr(kReportHeaderBytes), "Moore\tZeta\r\n");
+}
+
+// A row or the header that comes up short makes the report answer the writers' failure code.
+TEST_F(AddressWritersTest, AShortReportWriteAnswersTheFailureCode) {
+  Add({{1, "Adams"}});
+  Add({{1, "Miller"}});
+  std::string path = folder_.File("address2.rpt");
+  for (int nth = 1;; ++nth) {
+    ReportHeader header = AddressReportHeader(GroupName(1), {1, 13});
+    ArmFileFault(nth, FaultMode::ShortWrite);
+    int result = ExportAddressFile(path.c_str(), &header);
+    bool fired = FileFaultFired();
+    DisarmFileFault();
+    if (!fired) {
+      EXPECT_EQ(result, kReportWritten);
+      EXPECT_GT(nth, 2);  // two rows and the header
+      break;
+    }
+    EXPECT_EQ(result, kReportFailed) << "write " << nth;
+  }
 }
 
 TEST_F(AddressWritersTest, ExportWritesChosenFieldsThenTheNote) {

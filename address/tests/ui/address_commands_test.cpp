@@ -289,12 +289,12 @@ TEST_F(AddressCommandsTest, MenuItemsAndKeysPassOnToTheWindowsOwnCommands) {
   const struct {
     int command;
     int posted;
-  } cases[] = {{IDM_EDIT_SLOT(0), IDC_ADDRESS_NEW},
-               {IDM_EDIT_SLOT(1), IDC_ADDRESS_EDIT},
-               {IDM_EDIT_SLOT(2), IDC_ADDRESS_DELETE},
-               {IDM_EDIT_SLOT(6), IDC_ADDRESS_PHOTO},
-               {IDM_EDIT_SLOT(7), IDM_SEARCH_KEY},
-               {IDM_EDIT_SLOT(8), IDC_ADDRESS_GROUPS},
+  } cases[] = {{IDM_EDIT_NEW, IDC_ADDRESS_NEW},
+               {IDM_EDIT_EDIT, IDC_ADDRESS_EDIT},
+               {IDM_EDIT_DELETE, IDC_ADDRESS_DELETE},
+               {IDM_EDIT_ATTACH_PHOTO, IDC_ADDRESS_PHOTO},
+               {IDM_EDIT_ADDRESS_SEARCH, IDM_SEARCH_KEY},
+               {IDM_EDIT_GROUPS_AND_FIELDS, IDC_ADDRESS_GROUPS},
                {IDM_KEY_DELETE, IDC_ADDRESS_DELETE},
                {IDM_KEY_ENTER, IDC_ADDRESS_EDIT},
                {IDM_KEY_COPY, IDM_COPY},

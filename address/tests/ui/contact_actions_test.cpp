@@ -139,7 +139,7 @@ TEST_F(ContactActionsTest, AClearedBoxIsRememberedAndTheActionIsCarriedOutAtOnce
     CheckDlgButton(dialog, IDC_CONTACT_ADD_TO_HISTORY, BST_UNCHECKED);
     PressDialogButton(dialog, IDOK);
   });
-  SendMessageA(host_.window, WM_COMMAND, IDM_EDIT_SLOT(3), 0);  // the menu's Phone Call
+  SendMessageA(host_.window, WM_COMMAND, IDM_EDIT_PHONE_CALL, 0);  // the menu's Phone Call
   EXPECT_TRUE(call.handled());
   EXPECT_EQ(StoredCheck(), "0");
   EXPECT_EQ(g_calls, std::vector<std::string>{"01632 960 504|Patel, Anita"});

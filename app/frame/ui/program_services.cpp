@@ -123,7 +123,6 @@ void InstallProgramServices() {
   session.refreshTodo = RefreshTodoView;
   session.reloadNotes = ReloadNotesView;
   session.refreshHome = [] { RefreshHomeView(-1); };
-  session.refreshPreviewLists = [] { RefreshPreviewLists(-1); };
   session.refreshCalendar = RefreshCalendarView;
   SetSyncSessionHooks(session);
   InstallConflictDialog();

@@ -384,7 +384,7 @@ TEST_F(ReportsWindowTest, CalendarAndAnniversaryDialogsKeepTheirParameters) {
     SendDlgItemMessageA(dialog, IDC_IGOD_TO_MONTH, CB_SETCURSEL, 11, 0);
     PressDialogButton(dialog, IDOK);
   });
-  SendMessageA(view_, WM_COMMAND, IDM_EDIT_SLOT(0), 0);  // the edit menu's "Report..."
+  SendMessageA(view_, WM_COMMAND, IDM_EDIT_REPORT, 0);  // the edit menu's "Report..."
   EXPECT_NE(refused.find("earlier date"), std::string::npos) << refused;
   EXPECT_EQ(+View().report.header.fromMonth, 6);
   EXPECT_EQ(+View().report.header.toMonth, 12);

@@ -136,12 +136,12 @@ TEST_F(PlannerWindowTest, EverySchemeIsStoredAndTheKeyAndSwitchesChangeTheGrid) 
     SaveWindowShot(frame_, names[scheme]);
   }
   const int keyRows = CurrentPlannerGrid().rowHeight;
-  SendMessageA(Planner().toolBar, WM_COMMAND, IDM_EDIT_SLOT(8), 0);  // Show key
+  SendMessageA(Planner().toolBar, WM_COMMAND, IDM_EDIT_SHOW_KEY, 0);  // Show key
   PlannerOptions options;
   GetPlannerOptions(&options);
   EXPECT_EQ(options.showKey, 0);
   EXPECT_GT(CurrentPlannerGrid().rowHeight, keyRows);
-  SendMessageA(Planner().toolBar, WM_COMMAND, IDM_EDIT_SLOT(8), 0);
+  SendMessageA(Planner().toolBar, WM_COMMAND, IDM_EDIT_SHOW_KEY, 0);
   AnniversaryRecord birthday{0, 4, 15, 1007};
   ASSERT_EQ(InsertAnniversary(&birthday, "Claire's birthday", 18), 1);
   SendMessageA(Planner().toolBar, WM_COMMAND, IDM_PLANNER_SHOW_ALL, 0);

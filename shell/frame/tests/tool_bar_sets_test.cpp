@@ -18,15 +18,15 @@ struct SetCase {
 
 TEST(ToolbarSets, EachSectionGivesItsButtonsTheirTooltipsCommandsAndStates) {
   const SetCase cases[] = {
-      {kSectionCalendar, 0, IDS_TIP_NEW_APPOINTMENT, IDM_EDIT_SLOT(0), kKeepState},
-      {kSectionCalendar, 1, IDS_TIP_EDIT_APPOINTMENT, IDM_EDIT_SLOT(1), kKeepState},
-      {kSectionCalendar, 3, IDS_TIP_SEARCH_APPOINTMENT, IDM_EDIT_SLOT(3), 0},
+      {kSectionCalendar, 0, IDS_TIP_NEW_APPOINTMENT, IDM_EDIT_NEW, kKeepState},
+      {kSectionCalendar, 1, IDS_TIP_EDIT_APPOINTMENT, IDM_EDIT_EDIT, kKeepState},
+      {kSectionCalendar, 3, IDS_TIP_SEARCH_APPOINTMENT, IDM_EDIT_SEARCH, 0},
       {kSectionAddressBook, 3, IDS_TIP_SEARCH_ADDRESS, 13287, 0},
-      {kSectionTodo, 2, IDS_TIP_DELETE_TODO, IDM_EDIT_SLOT(2), kKeepState},
+      {kSectionTodo, 2, IDS_TIP_DELETE_TODO, IDM_EDIT_DELETE, kKeepState},
       {kSectionLinks, 1, IDS_TIP_EDIT, 13285, 3},
       {kSectionLinks, 2, IDS_TIP_DELETE_LINK, 13281, 0},
       {kSectionLinks, 3, IDS_TIP_SEARCH, 13284, 0},
-      {kSectionReports, 0, IDS_TIP_NEW_REPORT, IDM_EDIT_SLOT(0), kKeepState},
+      {kSectionReports, 0, IDS_TIP_NEW_REPORT, IDM_EDIT_REPORT, kKeepState},
       {kSectionReports, 1, IDS_TIP_EDIT, kKeepCommand, 3},
       {kSectionHome, 0, IDS_TIP_NEW_RECORD, 5600, kKeepState},
       {kSectionHome, 3, IDS_TIP_SEARCH, kKeepCommand, 3},

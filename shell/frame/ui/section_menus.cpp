@@ -34,9 +34,9 @@ void AddSpecialAndNotes(MenuBuilder& b) {
 // Search, then the links of the item and the Create Link popup.
 void AddSearchAndLinks(MenuBuilder& b) {
   b.Separator();
-  b.Plain(IDS_MENU_SEARCH_F3, IDM_EDIT_SLOT(3));
+  b.Plain(IDS_MENU_SEARCH_F3, IDM_EDIT_SEARCH);
   b.Separator();
-  b.Links(IDM_EDIT_SLOT(4));
+  b.Links(IDM_EDIT_LINKS);
   b.CreateLinkPopup();
 }
 
@@ -52,7 +52,7 @@ void AddCalendarLike(MenuBuilder& b, const RecordTexts& texts, bool todo, bool c
   }
   AddSearchAndLinks(b);
   b.Separator();
-  b.Plain(optionsText, IDM_EDIT_SLOT(5));
+  b.Plain(optionsText, IDM_EDIT_OPTIONS);
 }
 
 void AddPlanner(MenuBuilder& b) {
@@ -63,23 +63,23 @@ void AddPlanner(MenuBuilder& b) {
   b.Separator();
   bool checks = b.context();
   AppendMenuA(b.menu(), MF_STRING | (checks && options.completeLines ? MF_CHECKED : 0),
-              IDM_EDIT_SLOT(5), LoadTextString(IDS_MENU_SHOW_COMPLETE_LINES).c_str());
-  AppendMenuA(b.menu(), MF_STRING | (checks && options.key ? MF_CHECKED : 0), IDM_EDIT_SLOT(8),
+              IDM_EDIT_SHOW_COMPLETE_LINES, LoadTextString(IDS_MENU_SHOW_COMPLETE_LINES).c_str());
+  AppendMenuA(b.menu(), MF_STRING | (checks && options.key ? MF_CHECKED : 0), IDM_EDIT_SHOW_KEY,
               LoadTextString(IDS_MENU_SHOW_KEY).c_str());
   b.ShowThroughPopup(BuildPlannerShowMenu(), IDS_MENU_SHOW_THROUGH,
                      checks && options.ShownCount() > 0);
   b.Separator();
-  b.Plain(IDS_MENU_EDIT_KEY, IDM_EDIT_SLOT(6));
+  b.Plain(IDS_MENU_EDIT_KEY, IDM_EDIT_PLANNER_KEY);
   b.Separator();
-  b.Plain(IDS_MENU_PLANNER_OPTIONS, IDM_EDIT_SLOT(7));
+  b.Plain(IDS_MENU_PLANNER_OPTIONS, IDM_EDIT_PLANNER_OPTIONS);
 }
 
 void AddNotes(MenuBuilder& b, bool forFolderTabs) {
   bool context = b.context();
   if (context && forFolderTabs) {
-    b.Plain(IDS_MENU_NEW_NOTE_INSERT, IDM_EDIT_SLOT(0), true);
-    b.Plain(IDS_MENU_EDIT_NOTE_ENTER, IDM_EDIT_SLOT(1), true);
-    b.Plain(IDS_MENU_DELETE_NOTE_DELETE, IDM_EDIT_SLOT(2), true);
+    b.Plain(IDS_MENU_NEW_NOTE_INSERT, IDM_EDIT_NEW, true);
+    b.Plain(IDS_MENU_EDIT_NOTE_ENTER, IDM_EDIT_EDIT, true);
+    b.Plain(IDS_MENU_DELETE_NOTE_DELETE, IDM_EDIT_DELETE, true);
   } else {
     b.RecordEntries(
         {IDS_MENU_NEW_NOTE_INSERT, IDS_MENU_EDIT_NOTE_ENTER, IDS_MENU_DELETE_NOTE_DELETE});
@@ -89,15 +89,15 @@ void AddNotes(MenuBuilder& b, bool forFolderTabs) {
   b.Separator();
   b.CutCopyPaste();
   b.Separator();
-  b.Plain(IDS_MENU_EDIT_FOLDER, IDM_EDIT_SLOT(11), context && !forFolderTabs);
-  b.Plain(IDS_MENU_DELETE_ALL_TEXTS, IDM_EDIT_SLOT(12), context && !forFolderTabs);
+  b.Plain(IDS_MENU_EDIT_FOLDER, IDM_EDIT_NOTES_FOLDER, context && !forFolderTabs);
+  b.Plain(IDS_MENU_DELETE_ALL_TEXTS, IDM_EDIT_DELETE_ALL_TEXTS, context && !forFolderTabs);
   AddSearchAndLinks(b);
 }
 
 void AddSimpleRecords(MenuBuilder& b, const RecordTexts& texts) {
   AddRecordBlock(b, texts);
   b.Separator();
-  b.Plain(IDS_MENU_SEARCH_F3, IDM_EDIT_SLOT(3));
+  b.Plain(IDS_MENU_SEARCH_F3, IDM_EDIT_SEARCH);
 }
 
 void AddAddress(MenuBuilder& b) {
@@ -105,19 +105,19 @@ void AddAddress(MenuBuilder& b) {
                      IDS_MENU_DELETE_ADDRESS_RECORD_DELETE});
   AddSpecialAndNotes(b);
   b.Separator();
-  b.Item(IDS_MENU_PHONE_CALL, IDM_EDIT_SLOT(3));
-  b.Item(IDS_MENU_SEND_E_MAIL, IDM_EDIT_SLOT(4));
-  b.Item(IDS_MENU_GO_TO_WEB, IDM_EDIT_SLOT(5));
+  b.Item(IDS_MENU_PHONE_CALL, IDM_EDIT_PHONE_CALL);
+  b.Item(IDS_MENU_SEND_E_MAIL, IDM_EDIT_SEND_E_MAIL);
+  b.Item(IDS_MENU_GO_TO_WEB, IDM_EDIT_GO_TO_WEB);
   b.Separator();
   b.Plain(IDS_MENU_MAIL_MERGE, IDM_MAIL_MERGE);
-  b.Item(IDS_MENU_ATTACH_PHOTO, IDM_EDIT_SLOT(6));
+  b.Item(IDS_MENU_ATTACH_PHOTO, IDM_EDIT_ATTACH_PHOTO);
   b.Separator();
-  b.Plain(IDS_MENU_SEARCH_F3, IDM_EDIT_SLOT(7));
+  b.Plain(IDS_MENU_SEARCH_F3, IDM_EDIT_ADDRESS_SEARCH);
   b.Separator();
-  b.Links(IDM_EDIT_SLOT(9));
+  b.Links(IDM_EDIT_ADDRESS_LINKS);
   b.CreateLinkPopup();
   b.Separator();
-  b.Plain(IDS_MENU_GROUPS_AND_FIELDS, IDM_EDIT_SLOT(8));
+  b.Plain(IDS_MENU_GROUPS_AND_FIELDS, IDM_EDIT_GROUPS_AND_FIELDS);
 }
 
 // The tail of the edit popups of the sections without records of their own.
@@ -130,12 +130,12 @@ void AddUndoAndGreyedClipboard(MenuBuilder& b) {
 }
 
 void AddLinks(MenuBuilder& b) {
-  b.Plain(IDS_MENU_NEW_LINK_INSERT, IDM_EDIT_SLOT(0));
-  b.Plain(IDS_MENU_EDIT_LINK_ENTER, IDM_EDIT_SLOT(5),
+  b.Plain(IDS_MENU_NEW_LINK_INSERT, IDM_EDIT_NEW_LINK);
+  b.Plain(IDS_MENU_EDIT_LINK_ENTER, IDM_EDIT_LINK_ITEM,
           b.context() && b.selection() != kSelectionItem);
-  b.Plain(IDS_MENU_DELETE_LINK_DELETE, IDM_EDIT_SLOT(1));
+  b.Plain(IDS_MENU_DELETE_LINK_DELETE, IDM_EDIT_DELETE_LINK);
   b.Separator();
-  b.Plain(IDS_MENU_DELETE_ALL_LINKS, IDM_EDIT_SLOT(2));
+  b.Plain(IDS_MENU_DELETE_ALL_LINKS, IDM_EDIT_DELETE_ALL_LINKS);
   b.Separator();
   if (!b.context()) {
     b.UndoDelete();
@@ -143,16 +143,16 @@ void AddLinks(MenuBuilder& b) {
     b.GreyedCutCopyPaste();
     b.Separator();
   }
-  b.Plain(IDS_MENU_PROJECTS, IDM_EDIT_SLOT(3));
+  b.Plain(IDS_MENU_PROJECTS, IDM_EDIT_PROJECTS);
   b.Separator();
-  b.Plain(IDS_MENU_SEARCH_LINKS_F3, IDM_EDIT_SLOT(4));
+  b.Plain(IDS_MENU_SEARCH_LINKS_F3, IDM_EDIT_SEARCH_LINKS);
 }
 
 void AddReports(MenuBuilder& b) {
-  b.Plain(IDS_MENU_REPORT_ALT_R, IDM_EDIT_SLOT(0));
-  b.Plain(IDS_MENU_FONT_ALT_T, IDM_EDIT_SLOT(1));
-  b.Plain(IDS_MENU_EXPORT_ALT_X, IDM_EDIT_SLOT(2));
-  b.Plain(IDS_MENU_PRINT_ALT_P, IDM_EDIT_SLOT(3));
+  b.Plain(IDS_MENU_REPORT_ALT_R, IDM_EDIT_REPORT);
+  b.Plain(IDS_MENU_FONT_ALT_T, IDM_EDIT_REPORT_FONT);
+  b.Plain(IDS_MENU_EXPORT_ALT_X, IDM_EDIT_REPORT_EXPORT);
+  b.Plain(IDS_MENU_PRINT_ALT_P, IDM_EDIT_REPORT_PRINT);
   AddUndoAndGreyedClipboard(b);
 }
 
@@ -225,8 +225,8 @@ void UpdatePlannerChecks(const EditMenu& m) {
     CheckMenuItem(m.menu, m.showThroughAt,
                   MF_BYPOSITION | (options.ShownCount() > 0 ? MF_CHECKED : MF_UNCHECKED));
   }
-  SetMenuEntryChecked(m.menu, IDM_EDIT_SLOT(5), options.completeLines);
-  SetMenuEntryChecked(m.menu, IDM_EDIT_SLOT(8), options.key);
+  SetMenuEntryChecked(m.menu, IDM_EDIT_SHOW_COMPLETE_LINES, options.completeLines);
+  SetMenuEntryChecked(m.menu, IDM_EDIT_SHOW_KEY, options.key);
 }
 
 }  // namespace
@@ -276,13 +276,13 @@ void FillGlobeMenu(MenuBuilder& b, int) {
 void UpdateCalendarMenuStates(const EditMenu& m, int selection, int linkState, int) {
   UpdateRecordStates(m.menu, kSectionCalendar, selection);
   UpdateSpecialStates(m, selection);
-  SetMenuEntryEnabled(m.menu, IDM_EDIT_SLOT(4), LinksOn(selection, linkState));
+  SetMenuEntryEnabled(m.menu, IDM_EDIT_LINKS, LinksOn(selection, linkState));
 }
 
 void UpdateTodoMenuStates(const EditMenu& m, int selection, int linkState, int itemState) {
   UpdateRecordStates(m.menu, kSectionTodo, selection);
   UpdateSpecialStates(m, selection);
-  SetMenuEntryEnabled(m.menu, IDM_EDIT_SLOT(4), LinksOn(selection, linkState));
+  SetMenuEntryEnabled(m.menu, IDM_EDIT_LINKS, LinksOn(selection, linkState));
   if (selection == kSelectionItem) {
     SetMenuEntryEnabled(m.menu, IDM_TODO_COMPLETED, true);
     SetMenuEntryChecked(m.menu, IDM_TODO_COMPLETED, itemState == kTodoItemCompleted);
@@ -298,7 +298,7 @@ void UpdateAnniversaryMenuStates(const EditMenu& m, int selection, int, int) {
 
 void UpdatePlannerMenuStates(const EditMenu& m, int selection, int linkState, int) {
   UpdateRecordStates(m.menu, kSectionPlanner, selection);
-  SetMenuEntryEnabled(m.menu, IDM_EDIT_SLOT(4), LinksOn(selection, linkState));
+  SetMenuEntryEnabled(m.menu, IDM_EDIT_LINKS, LinksOn(selection, linkState));
   UpdatePlannerChecks(m);
   SetMenuPopupBySelection(m.menu, m.createLinkAt, selection);
 }
@@ -306,25 +306,27 @@ void UpdatePlannerMenuStates(const EditMenu& m, int selection, int linkState, in
 void UpdateAddressMenuStates(const EditMenu& m, int selection, int linkState, int) {
   UpdateRecordStates(m.menu, kSectionAddressBook, selection);
   UpdateSpecialStates(m, selection);
-  for (int id : {IDM_EDIT_SLOT(3), IDM_EDIT_SLOT(4), IDM_EDIT_SLOT(5), IDM_EDIT_SLOT(6)}) {
+  for (int id :
+       {IDM_EDIT_PHONE_CALL, IDM_EDIT_SEND_E_MAIL, IDM_EDIT_GO_TO_WEB, IDM_EDIT_ATTACH_PHOTO}) {
     SetMenuEntryBySelection(m.menu, id, selection);
   }
-  SetMenuEntryEnabled(m.menu, IDM_EDIT_SLOT(7), true);
-  SetMenuEntryEnabled(m.menu, IDM_EDIT_SLOT(9), LinksOn(selection, linkState));
+  SetMenuEntryEnabled(m.menu, IDM_EDIT_ADDRESS_SEARCH, true);
+  SetMenuEntryEnabled(m.menu, IDM_EDIT_ADDRESS_LINKS, LinksOn(selection, linkState));
 }
 
 void UpdateNotesMenuStates(const EditMenu& m, int selection, int linkState, int) {
   UpdateRecordStates(m.menu, kSectionNotes, selection);
-  SetMenuEntryEnabled(m.menu, IDM_EDIT_SLOT(4), LinksOn(selection, linkState));
+  SetMenuEntryEnabled(m.menu, IDM_EDIT_LINKS, LinksOn(selection, linkState));
   SetMenuPopupBySelection(m.menu, m.createLinkAt, selection == kSelectionItem ? 1 : 0);
 }
 
 void UpdateLinksMenuStates(const EditMenu& m, int selection, int linkState, int) {
-  SetMenuEntryBySelection(m.menu, IDM_EDIT_SLOT(0), selection);
+  SetMenuEntryBySelection(m.menu, IDM_EDIT_NEW_LINK, selection);
   if (linkState == 1 || linkState == 0) {
-    SetMenuEntryEnabled(m.menu, IDM_EDIT_SLOT(5), linkState == 1);
+    SetMenuEntryEnabled(m.menu, IDM_EDIT_LINK_ITEM, linkState == 1);
   }
-  for (int id : {IDM_EDIT_SLOT(1), IDM_EDIT_SLOT(2), IDM_EDIT_SLOT(3), IDM_EDIT_SLOT(4)}) {
+  for (int id : {IDM_EDIT_DELETE_LINK, IDM_EDIT_DELETE_ALL_LINKS, IDM_EDIT_PROJECTS,
+                 IDM_EDIT_SEARCH_LINKS}) {
     SetMenuEntryBySelection(m.menu, id, selection);
   }
   SetMenuEntryEnabled(m.menu, IDM_UNDO_DELETE, GetBinItemCount() > 0);

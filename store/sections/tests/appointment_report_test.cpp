@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/fault_injection.h"
 #include "store/engine/report_line_callback.h"
 #include "store/sections/appointment_report.h"
 #include "store/sections/report_search_notes.h"
@@ -131,6 +132,23 @@ TEST_F(AppointmentReportTest, BadRangesAndUnwritableFilesAnswerZero) {
   header_.fromMonth = 4;
   std::string missing = folder_.File("no folder") + "/report.rpt";
   EXPECT_EQ(CalendarStore::WriteReport(missing.c_str(), &header_, kTexts), 0);
+}
+
+// Every write of the file (a row or the header) that comes up short makes the whole report
+// answer the writers' one failure code.
+TEST_F(AppointmentReportTest, AShortWriteAnywhereAnswersTheFailureCode) {
+  for (int nth = 1;; ++nth) {
+    ArmFileFault(nth, FaultMode::ShortWrite);
+    int result = CalendarStore::WriteReport(Path().c_str(), &header_, kTexts);
+    bool fired = FileFaultFired();
+    DisarmFileFault();
+    if (!fired) {
+      EXPECT_EQ(result, kReportWritten);
+      EXPECT_GT(nth, 3);  // three rows and the header
+      break;
+    }
+    EXPECT_EQ(result, kReportFailed) << "write " << nth;
+  }
 }
 
 TEST_F(AppointmentReportTest, TheLinkSearchPassesHitLines) {

@@ -137,7 +137,7 @@ TEST_F(ToolBarTest, SectionSetsAndRecordButtons) {
   SetToolbarForView(kSectionCalendar, toolBar_);
   EXPECT_EQ(Item(kToolEdit).state, kIconBarDisabled);
   EXPECT_EQ(Item(kToolDelete).state, kIconBarDisabled);
-  EXPECT_EQ(Item(kToolEdit).command, IDM_EDIT_SLOT(1));
+  EXPECT_EQ(Item(kToolEdit).command, IDM_EDIT_EDIT);
   EXPECT_FALSE(AreLinkCommandsEnabled());
 
   EnableRecordButtons(toolBar_, kIconBarEnabled);
