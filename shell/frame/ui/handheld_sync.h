@@ -1,8 +1,8 @@
 // The handheld synchronisation as the frame and the dialogs see it: whether a sync waits to
 // start, its messages to the frame, the device set-up and settings dialogs and the sync console.
-// Until the sync is built, the hooks hold null implementations (nothing runs, nothing is shown;
-// a sync waits to start while the database folder holds "start_sync.palm"); the sync installs
-// its own with InstallHandheldSync.
+// The defaults are null implementations (nothing runs, nothing is shown; a sync waits to start
+// while the database folder holds "start_sync.palm"). The program installs the sync's own with
+// InstallHandheldSync (app/frame/ui/program_services.cpp); a hook it leaves keeps its default.
 #pragma once
 
 #include <windows.h>
@@ -24,6 +24,6 @@ struct HandheldSyncHooks {
   HWND (*syncConsoleWindow)();
 };
 
-// The installed hooks (the null implementations until InstallHandheldSync).
+// The installed hooks (the defaults until InstallHandheldSync).
 const HandheldSyncHooks& HandheldSync();
 void InstallHandheldSync(const HandheldSyncHooks& hooks);
