@@ -388,6 +388,9 @@ TEST_F(FirstHourTest, ImportedAppointmentsMarkTheirDaysAndLeaveTheDayViewDrawn) 
   ASSERT_NE(done, nullptr);
   PostMessageA(done, WM_COMMAND, IDOK, 0);
   Settle(frame, 1000);
+  // The sample's alarm may ring again once the frame is active; its box is not what is looked at.
+  DismissAlarmBoxes(id);
+  Settle(frame);
 
   SaveWindowShot(ActiveSectionWindow(frame), "first_hour_after_import");
   EXPECT_NE(ClientPixels(month), before);
