@@ -228,7 +228,9 @@ void RefreshCalendarView() {
   } else {
     SendMessageA(c.window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
   }
-  InvalidateRect(c.window, nullptr, TRUE);
+  // Every control too: the window does not clip its children, so its erased background covers
+  // the time-slot column inside a pane that clips it, which then stayed white.
+  RedrawWindow(c.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void UpdateCalendarMenu(int position) {

@@ -1,7 +1,10 @@
 // Orvane95 on a copy of the sample database, as a new user meets it: the sample notice in front
 // of the frame, a side bar that shows each section's own page with nothing left of the page
-// before it, the first section drawn whole, and a deleted contact or note taken back from the
-// recycle bin.
+// before it, the first section drawn whole, a deleted contact or note taken back from the
+// recycle bin, and appointments read from a text file.
+#include <windows.h>
+// (after windows.h)
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +15,7 @@
 
 #include "address/ui/address_window_ids.h"
 #include "app/frame/tests/ui/orvane95_program.h"
+#include "exchange/ui/exchange_ids.h"
 #include "links/ui/bin_dialog_ids.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
@@ -325,6 +329,75 @@ TEST_F(FirstHourTest, AnItemTakenBackFromTheBinIsSelectedInItsView) {
   UndoNewestDelete(frame, id);
   EXPECT_EQ(TextOf(title), deleted);
   SaveWindowShot(notes, "first_hour_note_taken_back");
+  EXPECT_EQ(install_.CloseAndWait(frame), 0);
+}
+
+// The wizard's page shown now.
+HWND CurrentPage(HWND sheet) {
+  DWORD_PTR page = 0;
+  SendMessageTimeoutA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0, SMTO_BLOCK, 5000, &page);
+  return reinterpret_cast<HWND>(page);
+}
+
+// Presses the wizard's Next (or Finish) and waits for the page to change or the sheet to go.
+void PressWizardButton(HWND frame, HWND sheet, int button) {
+  HWND before = CurrentPage(sheet);
+  PostMessageA(sheet, PSM_PRESSBUTTON, button, 0);
+  for (int i = 0; i < 100 && IsWindow(sheet) && CurrentPage(sheet) == before; ++i) Sleep(50);
+  Settle(frame, 200);
+}
+
+// Appointments read from a text file mark their days in the side bar's month at once, and the
+// day view's time-slot column is drawn again behind the closed wizard (it stayed white).
+TEST_F(FirstHourTest, ImportedAppointmentsMarkTheirDaysAndLeaveTheDayViewDrawn) {
+  const std::string file = install_.DatabasePath("two appointments.csv");
+  const std::string text =
+      "Date,Start Time,End Time,Alarm Info,Alarm Lead-time,All day event,Description\r\n"
+      "4/23/2003,10:00 am,11:00 am,,,,Imported one\r\n"
+      "4/29/2003,02:00 pm,03:00 pm,,,,Imported two\r\n";
+  FileHandle out = CreateNewFile(file);
+  ASSERT_NE(out, kNoFile);
+  ASSERT_EQ(WriteFileBytes(out, text.data(), static_cast<std::int32_t>(text.size())),
+            static_cast<std::int32_t>(text.size()));
+  CloseFile(out);
+  HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
+  ASSERT_NE(frame, nullptr);
+  const DWORD id = install_.process().id();
+  if (HWND notice = WaitForDialogContaining(id, "2003", kWaitMs))
+    PostMessageA(notice, WM_COMMAND, IDOK, 0);
+  Settle(frame, 1500);
+  DismissAlarmBoxes(id);
+  PostCommand(frame, kSectionCalendar);
+  Settle(frame, 1500);
+  HWND month =
+      FindDescendant(FindWindowExA(frame, nullptr, "SpeedClass", nullptr), "CallendarClass");
+  ASSERT_NE(month, nullptr);
+  const std::vector<std::uint32_t> before = ClientPixels(month);
+
+  PostCommand(frame, IDM_IMPORT_TEXT);
+  HWND sheet = WaitForDialogContaining(id, "Text Import Wizard", kWaitMs);
+  ASSERT_NE(sheet, nullptr);
+  SendMessageTimeoutA(GetDlgItem(CurrentPage(sheet), IDC_EXPORT_CALENDAR), BM_CLICK, 0, 0,
+                      SMTO_BLOCK, 5000, nullptr);
+  PressWizardButton(frame, sheet, PSBTN_NEXT);
+  SendMessageTimeoutA(GetDlgItem(CurrentPage(sheet), IDC_FILE_NAME), WM_SETTEXT, 0,
+                      reinterpret_cast<LPARAM>(file.c_str()), SMTO_BLOCK, 5000, nullptr);
+  for (int page = 0; page < 3; ++page) PressWizardButton(frame, sheet, PSBTN_NEXT);
+  PressWizardButton(frame, sheet, PSBTN_FINISH);
+  HWND done = WaitForDialogContaining(id, "2 records imported.", kWaitMs);
+  ASSERT_NE(done, nullptr);
+  PostMessageA(done, WM_COMMAND, IDOK, 0);
+  Settle(frame, 1000);
+  // The sample's alarm may ring again once the frame is active; its box is not what is looked at.
+  DismissAlarmBoxes(id);
+  Settle(frame);
+
+  SaveWindowShot(ActiveSectionWindow(frame), "first_hour_after_import");
+  EXPECT_NE(ClientPixels(month), before);
+  EXPECT_EQ(PixelsUnlikeAFullRepaint(frame, month), 0);
+  HWND column = FindDescendant(ActiveSectionWindow(frame), "TimeTrackLstbox");
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(PixelsUnlikeAFullRepaint(frame, column), 0);
   EXPECT_EQ(install_.CloseAndWait(frame), 0);
 }
 
