@@ -353,9 +353,15 @@ TEST_F(OrdinaryUse, AnItemDeletedInItsSectionComesBackFromTheBin) {
   for (const BinCase& c : kBinCases) {
     SCOPED_TRACE(testing::Message() << "section " << c.section);
     VisitSection(frame, c.section);
-    PickSampleItem(frame, c);
-    PostCommand(frame, IDM_EDIT_DELETE);
-    HWND question = WaitForDialogContaining(main_.id(), c.question, kWaitMs);
+    // Under a heavy load a pick can land before the section has shown its items; Delete with
+    // nothing picked only beeps, so the pick is made again (any item of the section will do).
+    HWND question = nullptr;
+    for (int attempt = 0; attempt < 3 && !question; ++attempt) {
+      PickSampleItem(frame, c);
+      PostCommand(frame, IDM_EDIT_DELETE);
+      question =
+          WaitForDialogContaining(main_.id(), c.question, attempt < 2 ? kWaitMs / 4 : kWaitMs);
+    }
     ASSERT_NE(question, nullptr) << "no delete question";
     PressDialogButton(question, IDYES);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
