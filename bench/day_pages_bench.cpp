@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/report_bench_page.h"
 #include "report/layouts/builtin_layouts.h"
 #include "report/shell/recording_canvas.h"
 #include "report/shell/report_frame.h"
@@ -37,14 +38,8 @@ std::unique_ptr<CDataFile> YearOfAppointments(int count) {
 void BM_SelectCalendar1(benchmark::State& state) {
   auto file = YearOfAppointments(static_cast<int>(state.range(0)));
   CReport report;
-  report.PaperFormats[0].printLeft = 50;
-  report.PaperFormats[0].printTop = 100;
-  report.PaperFormats[0].printRight = 2050;
-  report.PaperFormats[0].printBottom = 2870;
   CReportFrame frame;
-  frame.Kind = "Calendar";
-  frame.Width = frame.Height = 1000;
-  frame.Params["mode"] = "1";
+  SetUpBenchPage(&report, &frame, "1");
   DataFileList files;
   RecordingCanvas measure(true);
   const int days = (static_cast<int>(state.range(0)) + kPerDay - 1) / kPerDay;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/report_bench_page.h"
 #include "report/layouts/builtin_layouts.h"
 #include "report/shell/recording_canvas.h"
 #include "report/shell/report_frame.h"
@@ -32,14 +33,8 @@ std::unique_ptr<CDataFile> YearOfAppointments(int count) {
 void BM_SelectCalendar12(benchmark::State& state) {
   auto file = YearOfAppointments(static_cast<int>(state.range(0)));
   CReport report;
-  report.PaperFormats[0].printLeft = 50;
-  report.PaperFormats[0].printTop = 100;
-  report.PaperFormats[0].printRight = 2050;
-  report.PaperFormats[0].printBottom = 2870;
   CReportFrame frame;
-  frame.Kind = "Calendar";
-  frame.Width = frame.Height = 1000;
-  frame.Params["mode"] = "12";
+  SetUpBenchPage(&report, &frame, "12");
   DataFileList files;
   RecordingCanvas measure;
   for (auto _ : state) {
