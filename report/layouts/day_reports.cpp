@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "report/layouts/day_records.h"
 #include "report/layouts/layout_entries.h"
 #include "report/shell/rect_grid.h"
 #include "report/shell/report_frame.h"
@@ -38,14 +39,6 @@ void AddTextPt(CPageGroup& group, const std::string& text, PagePoint topLeft, Pa
           format);
 }
 
-void AddFill(CPageGroup& group, const PageRect& rect, ColorRef color) {
-  group.AddField(MakeRectField(rect.left, rect.top, rect.right, rect.bottom, color, 0, 0));
-}
-
-void AddLine(CPageGroup& group, PagePoint from, PagePoint to, int width, ColorRef color) {
-  group.AddField(MakeLineField(from.x, from.y, to.x, to.y, 0, width, color));
-}
-
 void DrawMiniMonth(CReportFrame& frame, const PageRect& rect, const CDateTime& day, int offset) {
   frame.DrawMiniMonth(rect.left, rect.top, rect.right, rect.bottom, day, kFace, offset, kBlack);
 }
@@ -65,8 +58,8 @@ const char* AmPm(int hour) {
 }
 
 // The records of a file that start from `from` up to, not including, `to`, as an index range.
-// The reader sorts a file by start, so they stand together and are found by halving; a file
-// in any other order gives its whole range, which every caller still tests record by record.
+// The entries keep their files in start order (KeepStartOrder), so they stand together and are
+// found by halving.
 struct RecordRange {
   int begin;
   int end;
@@ -74,8 +67,6 @@ struct RecordRange {
 
 RecordRange StartsBetween(const CDataFile& file, const CDateTime& from, const CDateTime& to) {
   const auto& records = file.Records;
-  auto earlier = [](const auto& a, const auto& b) { return a->IsEarlier(*b); };
-  if (!std::is_sorted(records.begin(), records.end(), earlier)) return {0, file.GetRecordCount()};
   auto before = [](const auto& record, const CDateTime& t) { return record->Start.IsBefore(t); };
   auto low = std::lower_bound(records.begin(), records.end(), from, before);
   auto high = std::lower_bound(low, records.end(), to, before);
@@ -411,8 +402,12 @@ int BuildDayPanesPage(CReportFrame& frame, const PageDay& day, DayDesign design,
 // something of the day waiting (the frame's date-driven loop).
 void LayOutDays(CReportFrame& frame, DayDesign design) {
   frame.StartLayout();
+  KeepStartOrder(*frame.Data);
   CDataFile* toDo = frame.FindToDoFile();
-  if (toDo) toDo->ResetPlaced();
+  if (toDo) {
+    KeepStartOrder(*toDo);
+    toDo->ResetPlaced();
+  }
   if (design == DayDesign::kPanesBeside)
     SetPalette(frame, kCalendar1Palette);
   else
@@ -676,6 +671,7 @@ void LayOutHourDays(CReportFrame& frame, HourDesign design) {
     SetPalette(frame, kCalendar3Palette);
   else
     SetPalette(frame, kCalendar4Palette);
+  KeepStartOrder(*frame.Data);
   ExcludeOutOfHours(*frame.Data);
   PageLoopRecords timed;
   timed.Counts = [](const CDataCalendarTpl& record) { return !record.IsAllDay(); };
