@@ -355,12 +355,13 @@ TEST_F(OrdinaryUse, AnItemDeletedInItsSectionComesBackFromTheBin) {
     VisitSection(frame, c.section);
     // Under a heavy load a pick can land before the section has shown its items; Delete with
     // nothing picked only beeps, so the pick is made again (any item of the section will do).
+    // Each attempt waits the whole time: a second Delete behind a question that came late would
+    // ask again and hold the bin back.
     HWND question = nullptr;
     for (int attempt = 0; attempt < 3 && !question; ++attempt) {
       PickSampleItem(frame, c);
       PostCommand(frame, IDM_EDIT_DELETE);
-      question =
-          WaitForDialogContaining(main_.id(), c.question, attempt < 2 ? kWaitMs / 4 : kWaitMs);
+      question = WaitForDialogContaining(main_.id(), c.question, kWaitMs);
     }
     ASSERT_NE(question, nullptr) << "no delete question";
     PressDialogButton(question, IDYES);
