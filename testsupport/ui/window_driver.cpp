@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/file_io.h"
 #include "platform/system.h"
@@ -301,6 +303,30 @@ HWND WaitForDialogContaining(DWORD processId, const char* words, DWORD timeoutMs
     Sleep(50);
   } while (GetTickCount() - start < timeoutMs);
   return nullptr;
+}
+
+bool DismissAlarmBoxes(DWORD processId) {
+  struct Found {
+    DWORD processId;
+    std::vector<HWND> boxes;
+  } found{processId, {}};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* found = reinterpret_cast<Found*>(param);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        char title[32] = {};
+        GetWindowTextA(window, title, sizeof title);
+        if (owner == found->processId && IsWindowVisible(window) && std::string(title) == "Alarm!")
+          found->boxes.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  for (HWND box : found.boxes) {
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(20);
+  }
+  return !found.boxes.empty();
 }
 
 int CountDialogsContaining(DWORD processId, const char* words) {

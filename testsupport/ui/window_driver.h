@@ -37,6 +37,9 @@ HWND WaitForWindow(const char* className, DWORD processId, DWORD timeoutMs);
 HWND WaitForDialogContaining(DWORD processId, const char* words, DWORD timeoutMs);
 // How many such dialog boxes are visible now.
 int CountDialogsContaining(DWORD processId, const char* words);
+// Closes the process's "Alarm!" boxes as the user would (Done); true when there was one. The
+// sample database's alarms ring at their real time of day, over whatever a test waits for.
+bool DismissAlarmBoxes(DWORD processId);
 // Pumps this thread's messages for a while (for in-process window tests). Use it only to
 // see that nothing happens for a while, or where the time itself is what a test checks;
 // otherwise wait for what the test needs with PumpMessagesUntil.

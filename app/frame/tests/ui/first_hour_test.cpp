@@ -93,31 +93,6 @@ HWND FindDescendant(HWND parent, const char* className) {
   return nullptr;
 }
 
-// Closes the program's "Alarm!" boxes as the user would (Done); true when there was one.
-bool DismissAlarmBoxes(DWORD processId) {
-  struct Found {
-    DWORD processId;
-    std::vector<HWND> boxes;
-  } found{processId, {}};
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* found = reinterpret_cast<Found*>(param);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char title[32] = {};
-        GetWindowTextA(window, title, sizeof title);
-        if (owner == found->processId && IsWindowVisible(window) && std::string(title) == "Alarm!")
-          found->boxes.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  for (HWND box : found.boxes) {
-    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
-    for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(20);
-  }
-  return !found.boxes.empty();
-}
-
 class FirstHourTest : public ::testing::Test {
  protected:
   void SetUp() override {

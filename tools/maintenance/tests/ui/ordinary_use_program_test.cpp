@@ -140,6 +140,33 @@ bool WaitUntil(Condition done, DWORD timeoutMs = kWaitMs) {
   return true;
 }
 
+// Waits until the condition holds, closing the program's "Alarm!" boxes as the user would: the
+// sample's alarms of the day ring at their real time of day (the program looks every five
+// seconds), over whatever the test waits for. Tells whether a box was closed.
+template <typename Condition>
+bool WaitPastAlarms(DWORD processId, Condition done, bool* alarmClosed = nullptr) {
+  return WaitUntil([&] {
+    if (DismissAlarmBoxes(processId) && alarmClosed) *alarmClosed = true;
+    return done();
+  });
+}
+
+// Posts the command and waits for the program's dialog with the words. A command that an
+// "Alarm!" box held back is posted again once the box is closed.
+HWND CommandDialog(HWND frame, int command, DWORD processId, const char* words) {
+  HWND found = nullptr;
+  for (int attempt = 0; attempt < 3 && !found; ++attempt) {
+    bool alarmClosed = false;
+    PostCommand(frame, command);
+    WaitPastAlarms(
+        processId,
+        [&] { return (found = WaitForDialogContaining(processId, words, 0)) != nullptr; },
+        &alarmClosed);
+    if (!alarmClosed) break;
+  }
+  return found;
+}
+
 // The live expenses of "expenses.fl" without the id and position that a restore renews.
 std::vector<std::string> ReadExpenses(const std::string& folder) {
   constexpr std::size_t kRecord = 321, kIdAndPosition = 8;
@@ -183,6 +210,24 @@ std::string BinEntry(HWND list, int index) {
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
   return std::string(text.begin(), std::find(text.begin(), text.end(), L'\0'));
+}
+// The visible top-level windows of the process with their texts, for failure messages.
+std::string DescribeProcessWindows(DWORD processId) {
+  struct Found {
+    DWORD processId;
+    std::string text;
+  } found{processId, {}};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* found = reinterpret_cast<Found*>(param);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == found->processId && IsWindowVisible(window))
+          found->text += "\n  [" + DescribeDialog(window) + "]";
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found.text;
 }
 int BinEntrySection(const std::string& entry) {
   int offset = 0, section = -1;
@@ -360,16 +405,15 @@ TEST_F(OrdinaryUse, AnItemDeletedInItsSectionComesBackFromTheBin) {
     HWND question = nullptr;
     for (int attempt = 0; attempt < 3 && !question; ++attempt) {
       PickSampleItem(frame, c);
-      PostCommand(frame, IDM_EDIT_DELETE);
-      question = WaitForDialogContaining(main_.id(), c.question, kWaitMs);
+      question = CommandDialog(frame, IDM_EDIT_DELETE, main_.id(), c.question);
     }
-    ASSERT_NE(question, nullptr) << "no delete question";
+    ASSERT_NE(question, nullptr) << "no delete question" << DescribeProcessWindows(main_.id());
     PressDialogButton(question, IDYES);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
+    ASSERT_TRUE(WaitPastAlarms(main_.id(), [&] { return !IsWindow(question); }))
+        << DescribeProcessWindows(main_.id());
 
-    PostCommand(frame, IDM_RECYCLE_BIN);
-    HWND bin = WaitForDialogContaining(main_.id(), "Current number of Bin items:", kWaitMs);
-    ASSERT_NE(bin, nullptr);
+    HWND bin = CommandDialog(frame, IDM_RECYCLE_BIN, main_.id(), "Current number of Bin items:");
+    ASSERT_NE(bin, nullptr) << DescribeProcessWindows(main_.id());
     // The list and the button as a user finds them: the dialog's one list, the button "&Undo".
     HWND list = FirstFilledListBox(bin);
     ASSERT_NE(list, nullptr) << "listed in the bin";
@@ -378,23 +422,35 @@ TEST_F(OrdinaryUse, AnItemDeletedInItsSectionComesBackFromTheBin) {
     const std::string entry = BinEntry(list, listed - 1);
     EXPECT_EQ(BinEntrySection(entry), c.section) << "the newest entry, selected: " << entry;
     PressDialogButton(bin, GetDlgCtrlID(FindWindowExA(bin, nullptr, "Button", "&Undo")));
-    EXPECT_TRUE(WaitUntil([&] {
-      return !IsWindow(bin) || SendMessageA(list, LB_GETCOUNT, 0, 0) == listed - 1;
-    })) << "taken off the list";
+    EXPECT_TRUE(WaitPastAlarms(
+        main_.id(),
+        [&] { return !IsWindow(bin) || SendMessageA(list, LB_GETCOUNT, 0, 0) == listed - 1; }))
+        << "taken off the list" << DescribeProcessWindows(main_.id());
     if (IsWindow(bin)) PressDialogButton(bin, IDCANCEL);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(bin); }));
+    ASSERT_TRUE(WaitPastAlarms(main_.id(), [&] { return !IsWindow(bin); }))
+        << DescribeProcessWindows(main_.id());
   }
   ASSERT_EQ(CloseMain(frame), 0);
 
   // Every item is back as it was; a restored item goes to the handhelds as a new one, with a
-  // sync stamp and the dates of its return (the expenses are written out at exit).
+  // sync stamp and the dates of its return (the expenses are written out at exit). An alarm of
+  // the day that rang meanwhile was turned off by the test's Done: an appointment's alarm
+  // fields are left out.
   auto withoutSyncFields = [](std::vector<std::string> records) {
     static const std::regex sync(R"(\|-?\d+\|\d+\|\d+\|\d+\|\d+\|\d+\|[-\d]{10}\|[-\d]{10}\|)");
-    for (std::string& record : records) record = std::regex_replace(record, sync, "|sync|");
+    static const std::regex alarm(R"(^(C\|[^|]*\|[^|]*\|[^|]*\|)-?\d+\|-?\d+\|)");
+    for (std::string& record : records) {
+      record = std::regex_replace(record, sync, "|sync|");
+      record = std::regex_replace(record, alarm, "$1alarm|");
+    }
     std::sort(records.begin(), records.end());
     return records;
   };
-  EXPECT_EQ(withoutSyncFields(ReadStoreContents(Path("Example")).records),
-            withoutSyncFields(before.records));
+  const std::vector<std::string> restored =
+      withoutSyncFields(ReadStoreContents(Path("Example")).records);
+  const std::vector<std::string> original = withoutSyncFields(before.records);
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(OnlyInFirst(original, restored), Lines{}) << "lost or changed";
+  EXPECT_EQ(OnlyInFirst(restored, original), Lines{}) << "new or changed";
   EXPECT_EQ(ReadExpenses(Path("Example")), expensesBefore);
 }
