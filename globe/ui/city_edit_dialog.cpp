@@ -1,6 +1,5 @@
 // The city editor ("Modify City Information"), working on a copy of one city that is written
 // back only after OK. The position, time zone and daylight-saving rule are not edited here.
-#include <cstring>
 #include <string>
 
 #include "globe/city_editing.h"
@@ -16,40 +15,21 @@ constexpr int kCityNameLimit = 60;  // typed; the stored name with its country i
 
 CityRecord g_copy;
 
-struct TextField {
-  int control;
-  char* field;
-  int size;
-};
-
-// The fields typed as they are stored; each edit takes what its field holds.
-const TextField* PlainFields(int* count) {
-  static const TextField fields[] = {
-      {IDC_EDIT_CURRENCY, g_copy.currency, sizeof g_copy.currency},
-      {IDC_EDIT_LANGUAGE, g_copy.language, sizeof g_copy.language},
-      {IDC_EDIT_AREA_CODE, g_copy.areaCode, sizeof g_copy.areaCode},
-      {IDC_EDIT_COUNTRY_CODE, g_copy.countryCode, sizeof g_copy.countryCode},
-  };
-  *count = 4;
-  return fields;
-}
-
 std::string ReadText(HWND dialog, int control) {
   char text[300] = {};
   GetDlgItemTextA(dialog, control, text, sizeof text);
   return text;
 }
 
-void StoreText(char* field, int size, const std::string& text) {
-  std::size_t n = text.size() < static_cast<std::size_t>(size - 1)
-                      ? text.size()
-                      : static_cast<std::size_t>(size - 1);
-  for (int i = 0; i < size; ++i)
-    field[i] = static_cast<std::size_t>(i) < n ? text[static_cast<std::size_t>(i)] : '\0';
-}
-
 void Limit(HWND dialog, int control, int characters) {
   SendDlgItemMessageA(dialog, control, EM_LIMITTEXT, static_cast<WPARAM>(characters), 0);
+}
+
+// A field in its edit, which takes as many characters as the field holds.
+template <std::size_t N>
+void ShowField(HWND dialog, int control, const char (&field)[N]) {
+  Limit(dialog, control, static_cast<int>(N - 1));
+  SetDlgItemTextA(dialog, control, GetCityField(field).c_str());
 }
 
 void OnInit(HWND dialog) {
@@ -61,19 +41,14 @@ void OnInit(HWND dialog) {
     if (i == g_copy.countryIndex) SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
   }
   Limit(dialog, IDC_EDIT_NAME, kCityNameLimit);
-  Limit(dialog, IDC_EDIT_POPULATION, sizeof g_copy.population - 1);
   Limit(dialog, IDC_EDIT_WEB, sizeof g_copy.webAddress - 1);
   SetDlgItemTextA(dialog, IDC_EDIT_NAME, EditableCityName(g_copy).c_str());
   SetDlgItemTextA(dialog, IDC_EDIT_WEB, EditableWebAddress(g_copy).c_str());
-  SetDlgItemTextA(dialog, IDC_EDIT_POPULATION, GetCityField(g_copy.population).c_str());
-  int count;
-  const TextField* fields = PlainFields(&count);
-  for (int i = 0; i < count; ++i) {
-    Limit(dialog, fields[i].control, fields[i].size - 1);
-    std::string text(fields[i].field,
-                     strnlen(fields[i].field, static_cast<std::size_t>(fields[i].size)));
-    SetDlgItemTextA(dialog, fields[i].control, text.c_str());
-  }
+  ShowField(dialog, IDC_EDIT_POPULATION, g_copy.population);
+  ShowField(dialog, IDC_EDIT_CURRENCY, g_copy.currency);
+  ShowField(dialog, IDC_EDIT_LANGUAGE, g_copy.language);
+  ShowField(dialog, IDC_EDIT_AREA_CODE, g_copy.areaCode);
+  ShowField(dialog, IDC_EDIT_COUNTRY_CODE, g_copy.countryCode);
   CheckDlgButton(dialog, IDC_EDIT_SHOWN, g_copy.shown ? BST_CHECKED : BST_UNCHECKED);
 }
 
@@ -86,33 +61,31 @@ void Warn(HWND dialog, int text, int control) {
 // Reads the form into the copy; false (with the warning shown) when the name or the
 // population is refused, and then nothing more of the form is taken.
 bool OnOk(HWND dialog) {
-  CityRecord before = g_copy;
+  std::int32_t country = g_copy.countryIndex;
   LRESULT entry = SendDlgItemMessageA(dialog, IDC_CITY_COUNTRY, CB_GETCURSEL, 0, 0);
   if (entry != CB_ERR) {
-    g_copy.countryIndex = static_cast<std::int32_t>(SendDlgItemMessageA(
+    country = static_cast<std::int32_t>(SendDlgItemMessageA(
         dialog, IDC_CITY_COUNTRY, CB_GETITEMDATA, static_cast<WPARAM>(entry), 0));
   }
   std::string name = TrimCityName(ReadText(dialog, IDC_EDIT_NAME));
   if (name.empty()) {
-    g_copy = before;
     Warn(dialog, IDS_CITY_NEEDS_NAME, IDC_EDIT_NAME);
     return false;
   }
   std::string population = ReadText(dialog, IDC_EDIT_POPULATION);
   if (!BeginsWithWholeNumber(population)) {
-    g_copy = before;
     Warn(dialog, IDS_CITY_NEEDS_NUMBER, IDC_EDIT_POPULATION);
     return false;
   }
-  SetCityField(g_copy.name, StoredCityName(name, GetCountryName(g_copy.countryIndex)));
+  g_copy.countryIndex = country;
+  SetCityField(g_copy.name, StoredCityName(name, GetCountryName(country)));
   std::string web = ReadText(dialog, IDC_EDIT_WEB);
   SetCityField(g_copy.webAddress, web.empty() ? std::string(" ") : web);
   SetCityField(g_copy.population, population);
-  int count;
-  const TextField* fields = PlainFields(&count);
-  for (int i = 0; i < count; ++i) {
-    StoreText(fields[i].field, fields[i].size, ReadText(dialog, fields[i].control));
-  }
+  SetCityField(g_copy.currency, ReadText(dialog, IDC_EDIT_CURRENCY));
+  SetCityField(g_copy.language, ReadText(dialog, IDC_EDIT_LANGUAGE));
+  SetCityField(g_copy.areaCode, ReadText(dialog, IDC_EDIT_AREA_CODE));
+  SetCityField(g_copy.countryCode, ReadText(dialog, IDC_EDIT_COUNTRY_CODE));
   g_copy.shown = IsDlgButtonChecked(dialog, IDC_EDIT_SHOWN) == BST_CHECKED ? 1 : 0;
   return true;
 }
