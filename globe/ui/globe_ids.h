@@ -19,6 +19,37 @@
 #define IDC_URL_EDIT 101
 #define IDC_URL_HELP 4321
 
+// The city dialogs. Every one has the Help button 4321; the lists and the chooser share the
+// country filter, the city list and the facts text.
+#define IDC_CITY_HELP 4321
+#define IDC_CITY_COUNTRY 1000
+#define IDC_CITY_LIST 1020
+#define IDC_CITY_FACTS 1021
+#define IDC_CITY_EDIT 1022
+// "GLOBE_DISTANCE"
+#define IDC_DISTANCE_FIRST 1018
+#define IDC_DISTANCE_SECOND 1019
+#define IDC_DISTANCE_TIME 1020
+#define IDC_DISTANCE_MILES 1021
+#define IDC_DISTANCE_NAUTICAL 1022
+#define IDC_DISTANCE_KILOMETRES 1023
+#define IDC_DISTANCE_FLIGHT 2024
+#define IDC_DISTANCE_TEXT 2025
+// "GLOBE_CITYEDIT1" (its country combo is IDC_CITY_COUNTRY)
+#define IDC_EDIT_NAME 1001
+#define IDC_EDIT_SHOWN 1002
+#define IDC_EDIT_POPULATION 1004
+#define IDC_EDIT_CURRENCY 1005
+#define IDC_EDIT_LANGUAGE 1006
+#define IDC_EDIT_AREA_CODE 1007
+#define IDC_EDIT_COUNTRY_CODE 1008
+#define IDC_EDIT_WEB 1030
+// "GLOBE_CITYSHOWSELECT": the cities not shown (of the chosen country) and those shown.
+#define IDC_SHOW_HIDDEN 1020
+#define IDC_SHOW_SHOWN 1021
+#define IDC_SHOW_REMOVE 1037
+#define IDC_SHOW_ADD 1038
+
 // The control panel's buttons: 1 to 7 are speed buttons, 8 and 9 owner-drawn.
 #define IDC_PANEL_FASTER 1
 #define IDC_PANEL_SLOWER 2
@@ -60,6 +91,14 @@
 #define IDS_GLOBE_CLOCK_DETAILS 3167    // the side clock's date, phone codes and population
 #define IDS_GLOBE_HELP_URL 7155         // help key of the web address dialog
 
+// Help keys of the city dialogs and the editor's warnings (blocks 440, 448 and 451).
+#define IDS_HELP_ONE_CITY 7025      // the chooser
+#define IDS_HELP_CITY_LIST 7153     // the city list and the cities on the globe
+#define IDS_HELP_CITY_EDIT 7200     // the editor
+#define IDS_HELP_DISTANCE 7201      // the distance dialog
+#define IDS_CITY_NEEDS_NAME 7202    // "City must have a name!"
+#define IDS_CITY_NEEDS_NUMBER 7203  // "Please enter a number!"
+
 // The panel's button pictures (normal and pressed).
 #define IDB_GLOBE_UP 8020
 #define IDB_GLOBE_UP_PRESSED 8021
@@ -80,4 +119,10 @@ constexpr const char kClockButtonBitmap[] = "CLOCK_BUTTON";
 constexpr const char kUrlItemBitmap[] = "URL_ITEM";
 constexpr const char kCityMenu[] = "MENU_CITY";
 constexpr const char kUrlDialog[] = "GLOBE_URL_ADDRESS1";
+constexpr const char kDistanceDialog[] = "GLOBE_DISTANCE";
+constexpr const char kCityListDialog[] = "GLOBE_CITYSELECT1";
+constexpr const char kCityEditDialog[] = "GLOBE_CITYEDIT1";
+constexpr const char kCityShowDialog[] = "GLOBE_CITYSHOWSELECT";
+constexpr const char kOneCityDialog[] = "GLOBE_ONECITYSELECT";
+constexpr const char kCityInfoDialog[] = "GLOBE_CITYINFO";
 #endif

@@ -168,6 +168,10 @@ HWND GetGlobeWindow() {
   return g_window;
 }
 
+void ResetGlobeSectionAnimate() {
+  g_animate = 1;
+}
+
 GlobeClockHooks GetGlobeClockHooks() {
   return {.startAnimation = StartAnimation,
           .stopAnimation = StopAnimation,

@@ -15,3 +15,5 @@ HWND GetGlobeWindow();
 GlobeClockHooks GetGlobeClockHooks();
 // State 1 sets the main menu's states for the Globe section; other states do nothing.
 void UpdateGlobeMenu(int state);
+// The section's copy of the view's "Animate" back to 1 (a new main city turns by itself).
+void ResetGlobeSectionAnimate();

@@ -6,10 +6,13 @@
 
 #include "globe/city_tables.h"
 #include "globe/globe_geometry.h"
+#include "globe/globe_measuring.h"
 #include "globe/globe_settings.h"
 #include "globe/globe_sphere.h"
 #include "globe/globe_view_state.h"
 #include "globe/ui/city_data.h"
+#include "globe/ui/city_dialogs.h"
+#include "globe/ui/globe_work_area.h"
 #include "globe/ui/render_present.h"
 #include "globe/world_time.h"
 #include "platform/system.h"
@@ -28,8 +31,6 @@ struct GlobeView {
   Dib map;
   GlobeSphere sphere;
   bool timer = false;
-  int measuring = 0;
-  TexturePoint first{}, second{};
 };
 std::unique_ptr<GlobeView> g_view;
 
@@ -59,6 +60,7 @@ void InitGlobeView(HWND window) {
   ReadGlobeSettings(&v.state);
   SetMapOffset(v.state.mapXOfs);
   v.state.lastPaintMs = static_cast<std::int64_t>(GetMilliseconds());
+  GetGlobeMeasuring() = {};
   LoadCities();
 }
 
@@ -129,6 +131,72 @@ void BringCityForward(int index) {
   BringCityToFront(&v.state, v.rc, *city, v.map.GetDibWidth(), v.map.GetDibHeight());
   FadeGlobePalette(true, false);
   PaintGlobe(v.window, nullptr, true, true);
+}
+
+void PaintGlobeView(HWND window, HDC dc, bool pick, bool labels, const FlightCamera* camera);
+
+// What the mouse handling of the globe needs of this window.
+class ViewMouseHosts : public GlobePicker,
+                       public GlobePainter,
+                       public GlobeWaiter,
+                       public GlobeMouseWindow {
+ public:
+  explicit ViewMouseHosts(HWND window) : window_(window) {}
+  GlobeMouse Mouse() {
+    GlobeView& v = *g_view;
+    return GlobeMouse(&v.state, &GetGlobeMeasuring(), {this, this, this, this}, v.map.GetDibWidth(),
+                      v.map.GetDibHeight());
+  }
+  bool InPicture(int x, int y) override { return IsInGlobePicture(g_view->rc, x, y); }
+  bool PickTexel(int x, int y, TexturePoint* texel) override {
+    return PickGlobeTexel(g_view->rc, x, y, texel);
+  }
+  void Paint(bool pick, bool labels, const FlightCamera* camera) override {
+    PaintGlobeView(window_, nullptr, pick, labels, camera);
+  }
+  void FadePalette(bool paintFirst, bool fadeOut) override {
+    FadeGlobePalette(paintFirst, fadeOut);
+  }
+  void DrawCityMark(int x, int y, bool highlighted) override {
+    HDC dc = GetDC(window_);
+    HBRUSH red = highlighted ? CreateSolidBrush(RGB(255, 0, 0)) : nullptr;
+    HGDIOBJ old = red ? SelectObject(dc, red) : nullptr;
+    Ellipse(dc, x - 3, y - 3, x + 3, y + 3);
+    if (red) {
+      SelectObject(dc, old);
+      DeleteObject(red);
+    }
+    ReleaseDC(window_, dc);
+  }
+  void ShowStatus(const char* text) override { ShowGlobeStatus(text); }
+  std::uint64_t Now() override { return GetMilliseconds(); }
+  void Sleep(std::uint32_t milliseconds) override { ::Sleep(milliseconds); }
+  void Capture(bool on) override {
+    if (on) {
+      SetCapture(window_);
+    } else {
+      ReleaseCapture();
+    }
+  }
+  bool HasCapture() override { return GetCapture() == window_; }
+  void OpenCityFacts(int city) override { ShowCityInfoDialog(city, window_); }
+  void OpenDistanceDialog() override {
+    ShowDistanceDialog(window_, g_view->map.GetDibWidth(), g_view->map.GetDibHeight());
+  }
+
+ private:
+  HWND window_;
+};
+
+// The mouse messages go to the measuring with the signed halves of the position.
+void OnMouse(HWND window, UINT message, LPARAM lParam) {
+  if (!g_view || g_view->map.IsDibEmpty()) return;
+  MousePosition at = SplitMousePosition(static_cast<std::uint32_t>(lParam));
+  ViewMouseHosts hosts(window);
+  GlobeMouse mouse = hosts.Mouse();
+  if (message == WM_MOUSEMOVE) mouse.OnMouseMove(at.x, at.y);
+  if (message == WM_LBUTTONDOWN) mouse.OnButtonDown(at.x, at.y);
+  if (message == WM_LBUTTONUP) mouse.OnButtonUp(at.x, at.y);
 }
 
 // The globe fills the square at the top left; the rest of the view is white, as round the
@@ -207,6 +275,11 @@ LRESULT CALLBACK GlobeViewProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_DISPLAYCHANGE:
       MessageBeep(0);
       return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+      OnMouse(window, message, lParam);
+      return 0;
     case WM_TIMER:
       if (wParam == kGlobeAnimationTimer) StepGlobeAnimation(window);
       return 0;
@@ -218,6 +291,36 @@ LRESULT CALLBACK GlobeViewProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void PaintGlobeView(HWND window, HDC dc, bool pick, bool labels, const FlightCamera* camera) {
+  if (!g_view || g_view->map.IsDibEmpty()) return;
+  GlobeView& v = *g_view;
+  const GlobeMeasuring& m = GetGlobeMeasuring();
+  HDC own = dc ? nullptr : GetDC(window);
+  HDC target = dc ? dc : own;
+  SunAngles sun = GetSunAngles(v.state, GetGlobeSeconds(-1));
+  SphereView view;
+  view.f1 = v.state.f1;
+  view.f2 = v.state.f2;
+  view.f3 = v.state.f3;
+  view.cityDisplay = v.state.cityDisplay != 0;
+  view.hourAngle = sun.hourAngle;
+  view.declination = sun.declination;
+  view.pick = pick;
+  view.measuring = m.state;
+  view.first = m.first.texel;
+  view.second = m.second.texel;
+  if (camera) {
+    view.eye = &camera->eye;
+    view.target = &camera->target;
+    view.up = &camera->up;
+  }
+  v.rc.hdc = target;
+  DeviceCanvas canvas(target);
+  v.sphere.DrawSphere(v.rc, &canvas, v.map, view);
+  if (own) ReleaseDC(window, own);
+  if (labels) DrawGlobeLabels(window);
 }
 
 }  // namespace
@@ -239,33 +342,31 @@ HWND GetGlobeView() {
 }
 
 void PaintGlobe(HWND window, HDC dc, bool pick, bool labels) {
-  (void)labels;  // the city labels come with the globe's mouse handling
-  if (!g_view || g_view->map.IsDibEmpty()) return;
-  GlobeView& v = *g_view;
-  HDC own = dc ? nullptr : GetDC(window);
-  HDC target = dc ? dc : own;
-  SunAngles sun = GetSunAngles(v.state, GetGlobeSeconds(-1));
-  SphereView view;
-  view.f1 = v.state.f1;
-  view.f2 = v.state.f2;
-  view.f3 = v.state.f3;
-  view.cityDisplay = v.state.cityDisplay != 0;
-  view.hourAngle = sun.hourAngle;
-  view.declination = sun.declination;
-  view.pick = pick;
-  view.measuring = v.measuring;
-  view.first = v.first;
-  view.second = v.second;
-  v.rc.hdc = target;
-  DeviceCanvas canvas(target);
-  v.sphere.DrawSphere(v.rc, &canvas, v.map, view);
-  if (own) ReleaseDC(window, own);
+  PaintGlobeView(window, dc, pick, labels, nullptr);
+}
+
+void DrawGlobeLabels(HWND window) {
+  if (!g_view) return;
+  ViewMouseHosts hosts(window);
+  hosts.Mouse().DrawLabels();
 }
 
 void StepGlobeAnimation(HWND window, bool force) {
   if (!g_view) return;
   bool captured = GetCapture() == window;
-  if (StepGlobe(&g_view->state, static_cast<std::int64_t>(GetMilliseconds()), force, captured)) {
+  const GlobeMeasuring& m = GetGlobeMeasuring();
+  bool dragTurn = m.dragTurn != 0 && !g_view->map.IsDibEmpty();
+  if (dragTurn) {
+    // Dragging off the globe turns it toward the mouse, a step a tick.
+    ViewMouseHosts hosts(window);
+    if (TurnTowardMouse(&g_view->state, g_view->rc, m, &hosts, g_view->map.GetDibWidth(),
+                        g_view->map.GetDibHeight())) {
+      PaintGlobe(window, nullptr, true, true);
+      g_view->state.lastPaintMs = static_cast<std::int64_t>(GetMilliseconds());
+    }
+  }
+  if (StepGlobe(&g_view->state, static_cast<std::int64_t>(GetMilliseconds()), force || dragTurn,
+                captured)) {
     PaintGlobe(window, nullptr, captured, true);
   }
 }
@@ -281,4 +382,18 @@ double GetGlobeTurn() {
 }
 bool IsGlobeTimerRunning() {
   return g_view && g_view->timer;
+}
+
+int GetGlobeDistanceUnit() {
+  return g_view ? g_view->state.dScale : 0;
+}
+void SetGlobeDistanceUnit(int unit) {
+  if (g_view) g_view->state.dScale = unit;
+}
+void GetGlobeMapSize(int* width, int* height) {
+  *width = g_view ? g_view->map.GetDibWidth() : 0;
+  *height = g_view ? g_view->map.GetDibHeight() : 0;
+}
+void SetGlobeAnimate(int animate) {
+  if (g_view) g_view->state.animate = animate;
 }

@@ -17,6 +17,8 @@ HWND GetGlobeView();
 
 // Paints the globe on dc (the window's own when null); nothing without a map.
 void PaintGlobe(HWND window, HDC dc, bool pick, bool labels);
+// The status line of the measuring (the globe's mouse handling).
+void DrawGlobeLabels(HWND window);
 // One step of the animation timer (forced: painted whatever changed).
 void StepGlobeAnimation(HWND window, bool force = false);
 
@@ -26,3 +28,8 @@ int GetGlobeAnimate();
 int GetGlobeSpeed();
 double GetGlobeTurn();
 bool IsGlobeTimerRunning();
+// The distance dialog's unit ("DScale"), the map's size and the view's "Animate".
+int GetGlobeDistanceUnit();
+void SetGlobeDistanceUnit(int unit);
+void GetGlobeMapSize(int* width, int* height);
+void SetGlobeAnimate(int animate);

@@ -4,12 +4,17 @@
 #include <cstdio>
 #include <string>
 
+#include "globe/city_editing.h"
 #include "globe/city_tables.h"
 #include "globe/city_web_address.h"
+#include "globe/globe_measuring.h"
 #include "globe/globe_view_state.h"
+#include "globe/ui/city_dialogs.h"
 #include "globe/ui/clock_painting.h"
 #include "globe/ui/globe_fonts.h"
 #include "globe/ui/globe_ids.h"
+#include "globe/ui/globe_panel.h"
+#include "globe/ui/globe_section.h"
 #include "globe/ui/globe_url_dialog.h"
 #include "globe/ui/globe_view.h"
 #include "globe/world_time.h"
@@ -188,17 +193,106 @@ void ShowClockMenu(HWND window, int slot) {
   DestroyMenu(resource);
 }
 
+void Repaint(HWND window) {
+  InvalidateRect(window, nullptr, TRUE);
+  if (g_area.view) InvalidateRect(g_area.view, nullptr, FALSE);
+}
+
+// "Time difference": the distance dialog between two cities of its own choosing, with the
+// globe standing still meanwhile.
+void ShowTimeDifference(HWND window) {
+  int animate = GetGlobeAnimate();
+  SetGlobeAnimate(0);
+  GlobeMeasuring& m = GetGlobeMeasuring();
+  m.pressCity = kPressCityFromDialog;
+  m.mouseCity = 0;
+  m.state = kMeasuringBothPoints;
+  int width, height;
+  GetGlobeMapSize(&width, &height);
+  ShowDistanceDialog(window, width, height);
+  m.state = kMeasuringNone;
+  SetGlobeAnimate(animate);
+  Repaint(window);
+}
+
+void EditCities(HWND window) {
+  ShowCitySelectDialog(GetAncestor(window, GA_ROOT));
+  int cities[kClockCityCount];
+  for (int i = 0; i < kClockCityCount; ++i) cities[i] = g_area.clocks[i].city;
+  ValidateClockCities(cities, GetCityCount());
+  for (int i = 0; i < kClockCityCount; ++i) g_area.clocks[i].city = cities[i];
+  RefreshCityClocks();
+  Repaint(window);
+}
+
+void ChooseCitiesOnGlobe(HWND window) {
+  if (ShowCityShowDialog(window) == IDOK) {
+    CityRecord* main = GetCity(g_area.clocks[kMainClock].city);
+    if (main && !main->shown) {
+      main->shown = 1;
+      char name[64];
+      CopyShortCityName(GetCityField(main->name).c_str(), name, sizeof name);
+      std::string format = LoadTextString(IDS_GLOBE_MAIN_CITY_SHOWN);
+      char text[512];
+      std::snprintf(text, sizeof text, format.c_str(), name);
+      std::string title = LoadTextString(IDS_GLOBE_CITIES_ON_GLOBE);
+      MessageBoxA(window, text, title.c_str(), MB_OK | MB_ICONINFORMATION);
+    }
+  }
+  Repaint(window);
+}
+
+// "Select a Different City...": the clicked clock takes the chosen city; a new main city is
+// also shown on the globe and brought to its front.
+void SelectClockCity(HWND window) {
+  int slot = g_area.clickedSlot;
+  int city = PickCity(g_area.clocks[slot].city, window);
+  if (city < 0) return;
+  g_area.clocks[slot].city = city;
+  RefreshCityClocks();
+  if (slot == kMainClock) {
+    if (CityRecord* record = GetCity(city)) record->shown = 1;
+    ResetGlobeSectionAnimate();
+    ResetGlobePanelSpeed();
+    if (g_area.view) {
+      SendMessageA(g_area.view, WM_COMMAND, kGlobeNoCommand, 0);
+      SendMessageA(g_area.view, WM_COMMAND, kGlobeBringCityCommand, city);
+    }
+  }
+  Repaint(window);
+}
+
 void OnCommand(HWND window, int id) {
+  int clicked = g_area.clocks[g_area.clickedSlot].city;
   switch (id) {
+    case IDC_GLOBE_TIME_DIFFERENCE:
+      ShowTimeDifference(window);
+      break;
+    case IDC_GLOBE_EDIT_CITIES:
+      EditCities(window);
+      break;
+    case IDC_GLOBE_CITIES_ON_GLOBE:
+      ChooseCitiesOnGlobe(window);
+      break;
     case IDC_GLOBE_URL_OF_CITIES:
       ShowUrlDialog(window);
+      break;
+    case IDM_CITY_SELECT:
+      SelectClockCity(window);
+      break;
+    case IDM_CITY_MODIFY:
+      if (ShowCityEditDialog(clicked, window) == IDOK) {
+        RefreshCityClocks();
+        Repaint(window);
+      }
+      break;
+    case IDM_CITY_FACTS:
+      ShowCityInfoDialog(clicked, window);
       break;
     case IDM_CITY_WEB:
       OpenWebAddress(g_area.webAddress);
       break;
   }
-  // Time difference, Edit cities, Cities on globe and the city dialogs of the clock menu
-  // come with the city dialogs.
 }
 
 LRESULT CALLBACK GlobeWorkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

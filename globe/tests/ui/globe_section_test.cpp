@@ -10,6 +10,7 @@
 
 #include "globe/city_tables.h"
 #include "globe/globe_view_state.h"
+#include "globe/tests/ui/globe_section_fixture.h"
 #include "globe/ui/globe_ids.h"
 #include "globe/ui/globe_panel.h"
 #include "globe/ui/globe_section.h"
@@ -26,83 +27,7 @@
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
-extern const SectionDescriptor kGlobeSection;
-
 namespace {
-
-// 11:30 UTC on 21 July 2026: 12:30 in London (summer time), 07:30 in New York.
-LocalDateTime PinnedClock() {
-  return {2026, 7, 21, 11, 30, 0, 2};
-}
-
-std::vector<std::string> g_opened;
-void RecordOpen(const char* target) {
-  g_opened.push_back(target);
-}
-
-LRESULT CALLBACK HostFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-}
-
-class GlobeSectionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetClockOverride(PinnedClock);
-    SetDatabaseFolder(folder_.path());
-    SetUserSettingsFile(folder_.File("user.mli"));
-    SetShellOpenHook(RecordOpen);
-    g_opened.clear();
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    Shell().instance = instance;
-    WNDCLASSA wc = {};
-    wc.hInstance = instance;
-    wc.lpfnWndProc = HostFrameProc;
-    wc.lpszClassName = "GlobeHostFrame";
-    RegisterClassA(&wc);
-    wc.style = kGlobeSection.classStyle;
-    wc.lpfnWndProc = kGlobeSection.windowProc;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = kGlobeSection.windowClass;
-    RegisterClassA(&wc);
-    frame_ = CreateWindowA("GlobeHostFrame", "Globe", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                           960, 640, nullptr, nullptr, instance, nullptr);
-    CLIENTCREATESTRUCT clientCreate = {};
-    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                                      0, 940, 600, frame_, nullptr, instance, &clientCreate);
-    ShowWindow(frame_, SW_SHOW);
-  }
-  void TearDown() override {
-    if (globe_) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(globe_), 0);
-    DestroyWindow(frame_);
-    Shell().mdiClient = nullptr;
-    SetShellOpenHook(nullptr);
-    SetUserSettingsFile("");
-    SetDatabaseFolder("");
-    SetClockOverride(nullptr);
-  }
-  void Open() {
-    MDICREATESTRUCTA create = {};
-    create.szClass = kGlobeSection.windowClass;
-    create.szTitle = "Globe";
-    create.hOwner = GetModuleHandleA(nullptr);
-    create.cx = 920;
-    create.cy = 580;
-    globe_ = reinterpret_cast<HWND>(
-        SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
-    ASSERT_NE(globe_, nullptr);
-    PumpMessagesFor(400);
-  }
-  std::string Stored(const char* key) {
-    return ReadProfileText(folder_.File("user.mli"), "Globe", key, "");
-  }
-  void ToView(int command, LPARAM lParam) {
-    SendMessageA(GetGlobeView(), WM_COMMAND, command, lParam);
-  }
-
-  TestFolder folder_{"globe_section"};
-  HWND frame_ = nullptr;
-  HWND globe_ = nullptr;
-};
 
 TEST_F(GlobeSectionTest, OpensWithTheGlobeTurningAndTheSixDefaultClocks) {
   Open();
