@@ -72,11 +72,12 @@ tools/quickentry/ui    store/engine shell/common shell/common/ui shell/frame she
 connectors/quillet     store/records
 connectors/quillet/ui  store/records connectors/quillet
 connectors/hanvik      store/records
-connectors/hanvik/ui   platform store/records connectors/hanvik
+connectors/hanvik/ui   platform store/records connectors/hanvik standins/pocket_device
 sample                 platform store/engine store/sections address sections links exchange app/database shell/frame
 standins               -
 standins/mapi          exchange/ui
-standins/pocket_device connectors/hanvik/ui
+standins/pocket_device connectors/hanvik
+standins/conduit_installer -
 report/shell           platform
 report/layouts         report/shell
 report/shell/ui        shell/common shell/common/ui report/shell report/layouts standins/framework

@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "connectors/hanvik/ui/remote_api.h"
+#include "standins/pocket_device/remote_api.h"
 #include "standins/pocket_device/device_store.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "connectors/hanvik/ui/hanvik_state.h"
-#include "connectors/hanvik/ui/remote_api.h"
+#include "standins/pocket_device/remote_api.h"
 #include "store/records/handheld_records.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "connectors/hanvik/ui/hanvik_state.h"
-#include "connectors/hanvik/ui/remote_api.h"
+#include "standins/pocket_device/remote_api.h"
 #include "store/records/handheld_records.h"
 
 namespace {

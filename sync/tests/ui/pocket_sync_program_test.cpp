@@ -185,7 +185,7 @@ TEST_F(PocketSyncProgram, CtrlPSyncsTheThreeSectionsAndASecondRunChangesNothing)
   const std::string log = ConsoleLog();
   EXPECT_EQ(Count(log, "End of synchronization."), 3) << "one run: " << log;
   EXPECT_EQ(Count(log, "Synchronization failed"), 0) << log;
-  EXPECT_LT(log.find("[ To Do ]"), log.find("[ Calendar ]")) << log;
+  EXPECT_LT(log.find("[ ToDo ]"), log.find("[ Calendar ]")) << log;
   EXPECT_LT(log.find("[ Calendar ]"), log.find("[ Address Book ]")) << log;
   EXPECT_NE(log.find(":\r\n"), std::string::npos) << "the library's progress: " << log;
   SaveWindowShot(FindConsole(orvane_->id()), "sync_console_pocket_pc");

@@ -1,6 +1,7 @@
-// The remote access interface to a connected Pocket PC ("rapi.dll") and the CE services utility
-// of the desktop sync manager ("ceutil.dll"), as this library calls them. Both are pieces of
-// the platform installed with the sync manager; the library links to them by name.
+// The remote access interface to a connected Pocket PC ("rapi.dll") and the settings utility of
+// the desktop sync manager ("ceutil.dll"), as "Hanvik.dll" calls them and as the stand-ins here
+// provide them. Both are pieces of the platform installed with the sync manager; the library
+// links to them by name.
 #pragma once
 
 #include <windows.h>
