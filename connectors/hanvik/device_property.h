@@ -14,7 +14,7 @@ constexpr std::uint16_t kDeviceDouble = 5;
 constexpr std::uint16_t kDeviceBool = 11;
 constexpr std::uint16_t kDeviceUInt16 = 18;
 constexpr std::uint16_t kDeviceUInt32 = 19;
-constexpr std::uint16_t kDeviceText = 31;     // UTF-16, zero-terminated
+constexpr std::uint16_t kDeviceText = 31;      // UTF-16, zero-terminated
 constexpr std::uint16_t kDeviceFileTime = 64;  // 100-ns units since 1601-01-01 UTC
 constexpr std::uint16_t kDeviceBlob = 65;
 

@@ -80,8 +80,7 @@ bool PocketTable::Dispatch(const DevicePropValue& property) {
   }
 }
 
-bool PocketTable::BuildDeviceProperties(std::vector<DevicePropValue>* list,
-                                        std::size_t capacity) {
+bool PocketTable::BuildDeviceProperties(std::vector<DevicePropValue>* list, std::size_t capacity) {
   list->clear();
   list_ = list;
   capacity_ = capacity;

@@ -53,9 +53,8 @@ int InstallConduit(const char* folder, const char* deviceCreator, const char* co
                    const char* deviceDatabase, const char* title, int priority, const char* name) {
   const int result = Result(deviceCreator);
   Log(std::string("InstallConduit ") + folder + " | " + deviceCreator + " | " + conduitFolder +
-      " | " + conduitLibrary + " | " + program + " | " + dataFile + " | " + deviceDatabase +
-      " | " + title + " | " + std::to_string(priority) + " | " + name + " -> " +
-      std::to_string(result));
+      " | " + conduitLibrary + " | " + program + " | " + dataFile + " | " + deviceDatabase + " | " +
+      title + " | " + std::to_string(priority) + " | " + name + " -> " + std::to_string(result));
   return result;
 }
 

@@ -1,8 +1,8 @@
 // Stands in for the sync manager's settings utility "ceutil.dll": the keys of its per-kind
 // settings are kept under the stand-in's registry key ("Services\<key>"), where tests read the
 // values written. "ServiceError" makes every open fail with that result.
-#include "standins/pocket_device/remote_api.h"
 #include "standins/pocket_device/device_store.h"
+#include "standins/pocket_device/remote_api.h"
 
 extern "C" {
 

@@ -33,11 +33,16 @@ std::u16string FromUtf8(const std::string& bytes) {
 std::string Escape(const std::string& text) {
   std::string out;
   for (const char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\t') out += "\\t";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
+    else
+      out += c;
   }
   return out;
 }
@@ -98,7 +103,8 @@ bool LoadDeviceDatabase(const std::string& path, DeviceDatabase* database) {
     }
     if (!record || line.size() < 7) continue;
     DeviceProperty property;
-    const auto id = static_cast<std::uint16_t>(std::strtoul(line.substr(0, 4).c_str(), nullptr, 16));
+    const auto id =
+        static_cast<std::uint16_t>(std::strtoul(line.substr(0, 4).c_str(), nullptr, 16));
     const std::size_t blank = line.find(' ', 5);
     const auto type =
         static_cast<std::uint16_t>(std::strtoul(line.substr(5, blank - 5).c_str(), nullptr, 10));

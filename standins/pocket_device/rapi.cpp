@@ -6,8 +6,8 @@
 #include <memory>
 #include <set>
 
-#include "standins/pocket_device/remote_api.h"
 #include "standins/pocket_device/device_store.h"
+#include "standins/pocket_device/remote_api.h"
 
 namespace {
 

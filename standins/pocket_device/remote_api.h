@@ -41,8 +41,8 @@ HANDLE CeOpenDatabase(DWORD* objectId, const wchar_t* name, DWORD sortProperty, 
                       HWND notify);
 // The next record's object id and all its properties in *buffer (freed by the caller with
 // CeRapiFreeBuffer); 0 at the end (last error 259) or on failure.
-DWORD CeReadRecordProps(HANDLE database, DWORD flags, WORD* count, DWORD* propIds,
-                        BYTE** buffer, DWORD* size);
+DWORD CeReadRecordProps(HANDLE database, DWORD flags, WORD* count, DWORD* propIds, BYTE** buffer,
+                        DWORD* size);
 // Writes the properties into record `objectId`, or into a new record for 0; its object id, or
 // 0 on failure (see CeGetLastError).
 DWORD CeWriteRecordProps(HANDLE database, DWORD objectId, WORD count, DevicePropValue* values);

@@ -120,8 +120,7 @@ INT_PTR CALLBACK PocketSectionsProc(HWND dialog, UINT message, WPARAM wParam, LP
       const ProviderSettings settings = ReadProviderSettings();
       CheckDlgButton(dialog, IDC_SETUP_CALENDAR, settings.calendar ? BST_CHECKED : BST_UNCHECKED);
       CheckDlgButton(dialog, IDC_SETUP_TODO, settings.todo ? BST_CHECKED : BST_UNCHECKED);
-      CheckDlgButton(dialog, IDC_SETUP_ADDRESS,
-                     settings.addressBook ? BST_CHECKED : BST_UNCHECKED);
+      CheckDlgButton(dialog, IDC_SETUP_ADDRESS, settings.addressBook ? BST_CHECKED : BST_UNCHECKED);
       return TRUE;
     }
     case WM_COMMAND:
@@ -264,8 +263,8 @@ int InstallPalmConduits(int section, int install) {
 }
 
 int ShowPalmConduitDialog() {
-  return static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr), "IDD_CONDUITS", Shell().frame,
-                                          ConduitsProc, 0));
+  return static_cast<int>(
+      DialogBoxParamA(GetModuleHandleA(nullptr), "IDD_CONDUITS", Shell().frame, ConduitsProc, 0));
 }
 
 int SetUpPocketPcSections(HWND owner, const ProviderSettings& settings) {
@@ -319,13 +318,15 @@ int SetUpPocketPcSections(HWND owner, const ProviderSettings& settings) {
   if (!RestartSyncManager() &&
       !RestartRegisteredProgram(
           "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\wcesmgr.exe"))
-    RestartRegisteredProgram("Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\syncmgr.exe");
+    RestartRegisteredProgram(
+        "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\syncmgr.exe");
   RestoreCursor();
   return 1;
 }
 
 int RestartSyncManager() {
-  std::string folder = ReadMachineString("Software\\Microsoft\\Windows CE Services", "InstalledDir");
+  std::string folder =
+      ReadMachineString("Software\\Microsoft\\Windows CE Services", "InstalledDir");
   if (folder.empty()) return 0;
   if (folder.back() != '\\') folder += '\\';
   StartHidden(folder + "Wcesmgr.exe", "/quit");
@@ -345,8 +346,8 @@ int ShowPocketPcSetup() {
     ShowPocketPcSyncBusy();
     return 0;
   }
-  const int result = static_cast<int>(DialogBoxParamA(
-      GetModuleHandleA(nullptr), "IDD_CONDUITS1", Shell().frame, PocketSectionsProc, 0));
+  const int result = static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr), "IDD_CONDUITS1",
+                                                      Shell().frame, PocketSectionsProc, 0));
   if (result == 1)
     DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_POCKET_NOTICE), Shell().frame,
                     NoticeProc, 0);

@@ -25,4 +25,3 @@ void UnbindSyncLibrary();
 // 1 when the connected Pocket PC is bound to the current database, after the user bound a
 // device seen for the first time.
 int CheckPocketPcBinding();
-

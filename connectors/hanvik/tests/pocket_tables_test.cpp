@@ -11,19 +11,18 @@
 namespace {
 
 // The desktop's code page as the tests see it: Latin-1, a byte per character.
-const TextCodec kLatin1 = {
-    [](const char16_t* text, char* field, std::size_t size) {
-      std::size_t i = 0;
-      for (; text[i] && i + 1 < size; ++i)
-        field[i] = text[i] < 256 ? static_cast<char>(text[i]) : '?';
-      field[i] = '\0';
-    },
-    [](const char* text, std::size_t count) {
-      std::u16string device;
-      for (std::size_t i = 0; text[i] && i + 1 < count; ++i)
-        device += static_cast<char16_t>(static_cast<unsigned char>(text[i]));
-      return device;
-    }};
+const TextCodec kLatin1 = {[](const char16_t* text, char* field, std::size_t size) {
+                             std::size_t i = 0;
+                             for (; text[i] && i + 1 < size; ++i)
+                               field[i] = text[i] < 256 ? static_cast<char>(text[i]) : '?';
+                             field[i] = '\0';
+                           },
+                           [](const char* text, std::size_t count) {
+                             std::u16string device;
+                             for (std::size_t i = 0; text[i] && i + 1 < count; ++i)
+                               device += static_cast<char16_t>(static_cast<unsigned char>(text[i]));
+                             return device;
+                           }};
 
 DevicePropValue Number(std::uint16_t id, std::uint16_t type, std::int64_t value) {
   DevicePropValue p{};
@@ -121,8 +120,8 @@ TEST(PocketTables, DeviceTaskFillsItsRecord) {
   std::u16string text = u"Call the garage";
   std::string note = "Ask for the winter tyres";
   for (const DevicePropValue& p :
-       {Text(0x0037, &text), Blob(&note), Number(0x0026, kDeviceInt32, 2),
-        Time(0x4105, kApril15), Number(0x410F, kDeviceInt16, 1), Time(0x410F, kApril15 + 60),
+       {Text(0x0037, &text), Blob(&note), Number(0x0026, kDeviceInt32, 2), Time(0x4105, kApril15),
+        Number(0x410F, kDeviceInt16, 1), Time(0x410F, kApril15 + 60),
         Time(0x4104, kApril15 - 86400)})
     EXPECT_TRUE(table->Dispatch(p));
   const auto& task = RecordOf<PocketTaskRecord>(*table);
@@ -131,7 +130,8 @@ TEST(PocketTables, DeviceTaskFillsItsRecord) {
   EXPECT_EQ(std::int32_t{task.priority}, 2);
   EXPECT_EQ(std::int32_t{task.due}, kApril15);
   EXPECT_EQ(std::int32_t{task.completed}, 1) << "0x410F as a number is the completed flag";
-  EXPECT_EQ(std::int32_t{task.completion}, kApril15 + 60) << "0x410F as a time is the completion date";
+  EXPECT_EQ(std::int32_t{task.completion}, kApril15 + 60)
+      << "0x410F as a time is the completion date";
   EXPECT_EQ(std::int32_t{task.startDate}, kApril15 - 86400);
 }
 
@@ -182,9 +182,9 @@ TEST(PocketTables, AppointmentForTheDevice) {
     std::int32_t expectedAllDay, expectedDuration;
     bool leadSent, newMarks;
   } cases[] = {
-      {1, 0, kApril15 + 7200, 5, 1, 1, false, false},    // all-day: duration 1 whatever the end
-      {0, 1, kApril15 + 5400, 5, 2, 90, true, false},    // timed with an alarm
-      {0, 0, kApril15 + 3600, 0, 2, 60, false, true},    // new on the device
+      {1, 0, kApril15 + 7200, 5, 1, 1, false, false},  // all-day: duration 1 whatever the end
+      {0, 1, kApril15 + 5400, 5, 2, 90, true, false},  // timed with an alarm
+      {0, 0, kApril15 + 3600, 0, 2, 60, false, true},  // new on the device
   };
   for (const Case& c : cases) {
     auto table = MakePocketTable(kHandheldCalendar, kLatin1);
@@ -220,13 +220,12 @@ TEST(PocketTables, TaskForTheDevice) {
   std::vector<DevicePropValue> list;
   ASSERT_TRUE(table->BuildDeviceProperties(&list));
   // No due date, completion or start: none of them is sent; a new task gets the device's own.
-  EXPECT_EQ(Ids(list), (std::vector<std::uint32_t>{
-                           DevicePropId(0x0037, 31), DevicePropId(0x0017, 65),
-                           DevicePropId(0x0026, 3), DevicePropId(0x410F, 2),
-                           DevicePropId(0x4126, 2), DevicePropId(0x4503, 2),
-                           DevicePropId(0x0003, 2), DevicePropId(0x0004, 2),
-                           DevicePropId(0x0005, 2), DevicePropId(0x4501, 3),
-                           DevicePropId(0x450A, 3), DevicePropId(0x4509, 31)}));
+  EXPECT_EQ(Ids(list),
+            (std::vector<std::uint32_t>{
+                DevicePropId(0x0037, 31), DevicePropId(0x0017, 65), DevicePropId(0x0026, 3),
+                DevicePropId(0x410F, 2), DevicePropId(0x4126, 2), DevicePropId(0x4503, 2),
+                DevicePropId(0x0003, 2), DevicePropId(0x0004, 2), DevicePropId(0x0005, 2),
+                DevicePropId(0x4501, 3), DevicePropId(0x450A, 3), DevicePropId(0x4509, 31)}));
   EXPECT_EQ(list[1].value.blob.size, 11u) << "the note without its zero";
   EXPECT_EQ(list[3].value.int16, 1) << "the low 16 bits of completed";
   EXPECT_EQ(list[10].value.int32, 13);
@@ -275,10 +274,10 @@ TEST(PocketTables, ContactFileAsAndOrder) {
   ASSERT_TRUE(table->BuildDeviceProperties(&list));
   std::vector<std::uint16_t> ids;
   for (const DevicePropValue& p : list) ids.push_back(p.id());
-  EXPECT_EQ(ids, (std::vector<std::uint16_t>{
-                     0x3A11, 0x3A06, 0x4023, 0x3A16, 0x4083, 0x3A08, 0x3A24, 0x3A1C, 0x4008,
-                     0x4040, 0x4041, 0x4044, 0x4042, 0x4043, 0x0017, 0x3A09, 0x3A25, 0x4093,
-                     0x40A3, 0x4045, 0x4046, 0x4049, 0x4047, 0x4048, 0x3A17, 0x3A2F, 0x4013}));
+  EXPECT_EQ(ids, (std::vector<std::uint16_t>{0x3A11, 0x3A06, 0x4023, 0x3A16, 0x4083, 0x3A08, 0x3A24,
+                                             0x3A1C, 0x4008, 0x4040, 0x4041, 0x4044, 0x4042, 0x4043,
+                                             0x0017, 0x3A09, 0x3A25, 0x4093, 0x40A3, 0x4045, 0x4046,
+                                             0x4049, 0x4047, 0x4048, 0x3A17, 0x3A2F, 0x4013}));
   EXPECT_FALSE(table->BuildDeviceProperties(&list, 26)) << "past the capacity";
 }
 
@@ -287,8 +286,8 @@ TEST(PocketTables, TextsKeepTheirAccentsAndLimits) {
   std::u16string name = u"Zo\u00EB Caf\u00E9";
   std::u16string company(300, u'c');
   std::u16string city = u"M\u00FCnchen";
-  for (const DevicePropValue& p : {Text(0x3A11, &name), Text(0x3A16, &company),
-                                   Text(0x4041, &city)})
+  for (const DevicePropValue& p :
+       {Text(0x3A11, &name), Text(0x3A16, &company), Text(0x4041, &city)})
     table->Dispatch(p);
   auto& contact = RecordOf<PocketContactRecord>(*table);
   EXPECT_STREQ(contact.names[0], "Zo\xEB Caf\xE9") << "one byte per accented letter";

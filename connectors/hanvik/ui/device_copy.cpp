@@ -133,8 +133,8 @@ char CopyFileToDeviceDatabase(const wchar_t* database, PocketTable& table,
         continue;
       }
       if (!table.BuildDeviceProperties(&list)) break;
-      const DWORD newId = CeWriteRecordProps(state.database, id, static_cast<WORD>(list.size()),
-                                             list.data());
+      const DWORD newId =
+          CeWriteRecordProps(state.database, id, static_cast<WORD>(list.size()), list.data());
       if (newId == 0) {
         error = CeGetLastError();
         if (error == ERROR_INVALID_PARAMETER) {

@@ -1,11 +1,11 @@
-#include <cinttypes>
 #include <algorithm>
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 
 #include "connectors/hanvik/ui/hanvik_state.h"
-#include "standins/pocket_device/remote_api.h"
 #include "platform/system.h"
+#include "standins/pocket_device/remote_api.h"
 
 namespace {
 
@@ -117,8 +117,8 @@ DWORD ReadNextDeviceRecord() {
 
 std::int64_t ReadPocketId() {
   if (!ConnectDevice()) return 0;
-  HANDLE file = CeCreateFile(kPocketIdFile, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CeCreateFile(kPocketIdFile, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
   std::int64_t id = 0;
   DWORD done = 0;
   if (file != INVALID_HANDLE_VALUE) {
@@ -166,8 +166,7 @@ const TextCodec& DesktopTextCodec() {
         const int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
         if (length <= 1 || count == 0) return device;
         device.resize(static_cast<std::size_t>(length));
-        MultiByteToWideChar(CP_ACP, 0, text, -1, reinterpret_cast<wchar_t*>(device.data()),
-                            length);
+        MultiByteToWideChar(CP_ACP, 0, text, -1, reinterpret_cast<wchar_t*>(device.data()), length);
         device.resize(static_cast<std::size_t>(length) - 1);
         if (device.size() > count - 1) device.resize(count - 1);
         return device;

@@ -36,8 +36,9 @@ bool WriteSyncInfo(short section, const std::string& deviceName) {
   info.section = static_cast<std::uint16_t>(section);
   info.useMirror = 1;
   std::strncpy(info.deviceName, deviceName.c_str(), sizeof info.deviceName - 1);
-  HANDLE file = CreateFileA((LibraryFolder() + "sync_info.nfo").c_str(), GENERIC_WRITE,
-                            FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileA((LibraryFolder() + "sync_info.nfo").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   DWORD written = 0;
   const bool whole = file != INVALID_HANDLE_VALUE &&
                      WriteFile(file, &info, sizeof info, &written, nullptr) &&
@@ -63,16 +64,14 @@ char StartSyncPocket(short section) {
   const SectionFiles* files = FindSection(section);
   if (!files) return 0;
   std::unique_ptr<PocketTable> table = MakePocketTable(section, DesktopTextCodec());
-  return CopyDeviceDatabaseToFile(files->database, *table,
-                                  LibraryFolder() + files->recordFile);
+  return CopyDeviceDatabaseToFile(files->database, *table, LibraryFolder() + files->recordFile);
 }
 
 char EndSyncPocket(short section) {
   const SectionFiles* files = FindSection(section);
   if (!files) return 0;
   std::unique_ptr<PocketTable> table = MakePocketTable(section, DesktopTextCodec());
-  return CopyFileToDeviceDatabase(files->database, *table,
-                                  LibraryFolder() + files->returnFile);
+  return CopyFileToDeviceDatabase(files->database, *table, LibraryFolder() + files->returnFile);
 }
 
 char CheckOutlook(short section, char enable) {

@@ -45,7 +45,5 @@ std::string MakePocketName(std::int64_t id);
 // The texts' codec of this library: device UTF-16 to the desktop's code page and back.
 const TextCodec& DesktopTextCodec();
 
-char CopyDeviceDatabaseToFile(const wchar_t* database, PocketTable& table,
-                              const std::string& path);
-char CopyFileToDeviceDatabase(const wchar_t* database, PocketTable& table,
-                              const std::string& path);
+char CopyDeviceDatabaseToFile(const wchar_t* database, PocketTable& table, const std::string& path);
+char CopyFileToDeviceDatabase(const wchar_t* database, PocketTable& table, const std::string& path);

@@ -103,18 +103,17 @@ TEST_F(HandheldSetupTest, PalmConduitsChangeOnlyTheSectionsTickedAndKeepFailures
   });
   EXPECT_EQ(ShowPalmConduitDialog(), 1);
   EXPECT_EQ(ReadWholeFile(Path("conduit.nfo")), Flags(0, 1, 0, 0));
-  EXPECT_EQ(ReadWholeFile(Path("installer.log")),
-            "UninstallConduit " + folder + " | date -> 0\r\n" +
-            "UninstallConduit " + folder + " | PDat -> 0\r\n" +
-            "InstallConduit " + folder + " | date | " + folder +
-            " | OrvaneDate.dll | orvane | datebook.ovd | DatebookDB | Orvane conduit - date | 2 "
-            "| Orvane conduit -> 0\r\n" +
-            "UninstallConduit " + folder + " | todo -> -1001\r\n" +
-            "UninstallConduit " + folder + " | PTod -> 0\r\n" +
-            "InstallConduit " + folder + " | todo | " + folder +
-            " | OrvaneToDo.dll | orvane | todo.ovd | ToDoDB | Orvane conduit - todo | 2 "
-            "| Orvane conduit -> -1001\r\n" +
-            "DecodePCIErrorCode -1001\r\n");
+  EXPECT_EQ(
+      ReadWholeFile(Path("installer.log")),
+      "UninstallConduit " + folder + " | date -> 0\r\n" + "UninstallConduit " + folder +
+          " | PDat -> 0\r\n" + "InstallConduit " + folder + " | date | " + folder +
+          " | OrvaneDate.dll | orvane | datebook.ovd | DatebookDB | Orvane conduit - date | 2 "
+          "| Orvane conduit -> 0\r\n" +
+          "UninstallConduit " + folder + " | todo -> -1001\r\n" + "UninstallConduit " + folder +
+          " | PTod -> 0\r\n" + "InstallConduit " + folder + " | todo | " + folder +
+          " | OrvaneToDo.dll | orvane | todo.ovd | ToDoDB | Orvane conduit - todo | 2 "
+          "| Orvane conduit -> -1001\r\n" +
+          "DecodePCIErrorCode -1001\r\n");
 
   // Unticking the calendar removes only the conduit of its device creator; Cancel writes nothing.
   ASSERT_TRUE(DeleteFileByName(Path("installer.log")));
@@ -124,7 +123,8 @@ TEST_F(HandheldSetupTest, PalmConduitsChangeOnlyTheSectionsTickedAndKeepFailures
     PressDialogButton(dialog, IDOK);
   });
   EXPECT_EQ(ShowPalmConduitDialog(), 1);
-  EXPECT_EQ(ReadWholeFile(Path("installer.log")), "UninstallConduit " + folder + " | date -> 0\r\n");
+  EXPECT_EQ(ReadWholeFile(Path("installer.log")),
+            "UninstallConduit " + folder + " | date -> 0\r\n");
   EXPECT_EQ(ReadWholeFile(Path("conduit.nfo")), Flags(0, 0, 0, 0));
   ModalDialogDriver cancel([](HWND dialog) {
     CheckDlgButton(dialog, IDC_SETUP_NOTES, BST_CHECKED);

@@ -146,8 +146,8 @@ class PocketSyncProgram : public ::testing::Test {
   }
   // Waits until the console has logged that many ends of a section.
   bool WaitForEnds(int ends) {
-    return PumpMessagesUntil(
-        [&] { return Count(ConsoleLog(), "End of synchronization.") >= ends; }, kWaitMs);
+    return PumpMessagesUntil([&] { return Count(ConsoleLog(), "End of synchronization.") >= ends; },
+                             kWaitMs);
   }
   std::string DeviceFile(const char* database) { return JoinPath(device_, database) + ".db"; }
   std::string DatabaseBytes() {
