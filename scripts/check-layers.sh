@@ -71,9 +71,13 @@ tools/quickentry       platform store/engine store/sections shell/frame exchange
 tools/quickentry/ui    store/engine shell/common shell/common/ui shell/frame shell/frame/ui tools/quickentry
 connectors/quillet     store/records
 connectors/quillet/ui  store/records connectors/quillet
+connectors/hanvik      store/records
+connectors/hanvik/ui   platform store/records connectors/hanvik standins/pocket_device
 sample                 platform store/engine store/sections address sections links exchange app/database shell/frame
 standins               -
 standins/mapi          exchange/ui
+standins/pocket_device connectors/hanvik
+standins/conduit_installer -
 report/shell           platform
 report/layouts         report/shell
 report/shell/ui        shell/common shell/common/ui report/shell report/layouts standins/framework

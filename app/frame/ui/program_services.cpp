@@ -31,6 +31,8 @@
 #include "sync/sync_session.h"
 #include "sync/ui/binding_dialogs.h"
 #include "sync/ui/conflict_dialog.h"
+#include "sync/ui/handheld_setup.h"
+#include "sync/ui/pocket_pc_sync.h"
 #include "sync/ui/sync_console.h"
 #include "sync/ui/sync_settings_dialog.h"
 
@@ -110,8 +112,7 @@ void InstallProgramServices() {
   InstallSectionServices(services);
 
   // The sync: its three steps with the console, the conflict dialog, the device binding and the
-  // settings dialogs; the Pocket PC driver and the handheld setup keep their defaults until they
-  // are in.
+  // settings dialogs, the Pocket PC driver and the handheld setup.
   SyncSessionHooks session;
   session.closeProcessDialogs = CloseProcessDialogs;
   session.openConsole = OpenSyncConsole;
@@ -136,5 +137,10 @@ void InstallProgramServices() {
   sync.showPocketPcSyncSettings = [] { ShowPocketPcSyncSettings(); };
   sync.showUserDatabasesDialog = [](HWND owner, int kind) { ShowUserDatabasesDialog(owner, kind); };
   sync.syncConsoleWindow = GetSyncConsoleWindow;
+  sync.isPocketPcSyncRunning = [] { return IsPocketPcSyncRunning() != 0; };
+  sync.showPocketPcSyncBusy = ShowPocketPcSyncBusy;
+  sync.startPocketPcSync = [] { StartPocketPcSync(); };
+  sync.showPalmConduitDialog = [] { ShowPalmConduitDialog(); };
+  sync.showPocketPcSetup = [] { ShowPocketPcSetup(); };
   InstallHandheldSync(sync);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of the handheld synchronisation's windows (24 bits per pixel): the side
 picture of the console, conflict and settings dialogs, the Pocket PC console's picture and fold
-arrows (magenta is the see-through colour), the settings dialog's section icons (and their
+arrows, the Pocket PC setup notice's picture (magenta is the see-through colour), the settings dialog's section icons (and their
 current-section forms) and the preview's marks (its section pictures "small_1.bmp" to
 "small_4.bmp" are the program's, links/ui). Run it again after a change."""
 import sys
@@ -75,6 +75,16 @@ def pocket_picture():
     c.save('pocket_sync.bmp')
 
 
+def provider_picture():
+    # The Pocket PC setup's notice: the handheld with the desktop's sections switched over.
+    c = Canvas(60, 96, WHITE)
+    handheld(c, 10, 4, 40, 62)
+    for i, colour in enumerate((GREEN, GREEN, RED)):
+        c.box(12 + i * 14, 74, 22 + i * 14, 84, colour)
+        c.frame(12 + i * 14, 74, 22 + i * 14, 84, DARK)
+    c.save('pr.bmp')
+
+
 def fold_arrows():
     for name, down in (('s_up.bmp', False), ('s_down.bmp', True)):
         c = Canvas(16, 16, MAGENTA)
@@ -136,6 +146,7 @@ def marks():
 
 side_picture()
 pocket_picture()
+provider_picture()
 fold_arrows()
 for k in range(1, 5):
     section_icon(k, False)

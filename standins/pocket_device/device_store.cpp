@@ -1,0 +1,159 @@
+#include "standins/pocket_device/device_store.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr std::uint16_t kText = 31, kDouble = 5, kBlob = 65;
+
+std::string ToUtf8(const std::u16string& text) {
+  if (text.empty()) return {};
+  const auto* wide = reinterpret_cast<const wchar_t*>(text.c_str());
+  const int length = WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(text.size()), nullptr,
+                                         0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(text.size()), bytes.data(), length,
+                      nullptr, nullptr);
+  return bytes;
+}
+
+std::u16string FromUtf8(const std::string& bytes) {
+  if (bytes.empty()) return {};
+  const int length =
+      MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  std::u16string text(static_cast<std::size_t>(length), u'\0');
+  MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()),
+                      reinterpret_cast<wchar_t*>(text.data()), length);
+  return text;
+}
+
+std::string Escape(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string Unescape(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      out += text[i];
+      continue;
+    }
+    const char c = text[++i];
+    out += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+  }
+  return out;
+}
+
+}  // namespace
+
+DWORD ReadDeviceSwitch(const char* name) {
+  DWORD value = 0;
+  DWORD size = sizeof value;
+  if (RegGetValueA(HKEY_CURRENT_USER, kPocketDeviceKey, name, RRF_RT_REG_DWORD, nullptr, &value,
+                   &size) != ERROR_SUCCESS)
+    return 0;
+  return value;
+}
+
+std::string DeviceFolder() {
+  char folder[MAX_PATH] = {};
+  DWORD size = sizeof folder;
+  if (RegGetValueA(HKEY_CURRENT_USER, kPocketDeviceKey, "DeviceFolder", RRF_RT_REG_SZ, nullptr,
+                   folder, &size) != ERROR_SUCCESS)
+    return {};
+  std::string path = folder;
+  if (!path.empty() && path.back() != '\\') path += '\\';
+  return path;
+}
+
+bool LoadDeviceDatabase(const std::string& path, DeviceDatabase* database) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  database->path = path;
+  database->records.clear();
+  std::string line;
+  DeviceRecord* record = nullptr;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("record ", 0) == 0) {
+      database->records.push_back({});
+      record = &database->records.back();
+      record->objectId = static_cast<std::uint32_t>(std::strtoul(line.c_str() + 7, nullptr, 10));
+      continue;
+    }
+    if (line == "end") {
+      record = nullptr;
+      continue;
+    }
+    if (!record || line.size() < 7) continue;
+    DeviceProperty property;
+    const auto id =
+        static_cast<std::uint16_t>(std::strtoul(line.substr(0, 4).c_str(), nullptr, 16));
+    const std::size_t blank = line.find(' ', 5);
+    const auto type =
+        static_cast<std::uint16_t>(std::strtoul(line.substr(5, blank - 5).c_str(), nullptr, 10));
+    const std::string value = blank == std::string::npos ? "" : line.substr(blank + 1);
+    property.propId = (static_cast<std::uint32_t>(id) << 16) | type;
+    if (type == kText) {
+      property.text = FromUtf8(Unescape(value));
+    } else if (type == kBlob) {
+      for (std::size_t i = 0; i + 1 < value.size(); i += 2)
+        property.blob += static_cast<char>(std::strtoul(value.substr(i, 2).c_str(), nullptr, 16));
+    } else if (type == kDouble) {
+      property.real = std::strtod(value.c_str(), nullptr);
+    } else {
+      property.number = value[0] == '-'
+                            ? static_cast<std::uint64_t>(std::strtoll(value.c_str(), nullptr, 10))
+                            : std::strtoull(value.c_str(), nullptr, 10);
+    }
+    record->properties.push_back(property);
+  }
+  return true;
+}
+
+bool SaveDeviceDatabase(const DeviceDatabase& database) {
+  std::ostringstream out;
+  for (const DeviceRecord& record : database.records) {
+    out << "record " << record.objectId << "\r\n";
+    for (const DeviceProperty& property : record.properties) {
+      char head[16];
+      const auto type = static_cast<std::uint16_t>(property.propId & 0xFFFF);
+      std::snprintf(head, sizeof head, "%04X %u ", property.propId >> 16, type);
+      out << head;
+      if (type == kText) {
+        out << Escape(ToUtf8(property.text));
+      } else if (type == kBlob) {
+        for (const char c : property.blob) {
+          char hex[3];
+          std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(c));
+          out << hex;
+        }
+      } else if (type == kDouble) {
+        out << property.real;
+      } else {
+        out << static_cast<std::int64_t>(property.number);
+      }
+      out << "\r\n";
+    }
+    out << "end\r\n";
+  }
+  std::ofstream file(database.path, std::ios::binary | std::ios::trunc);
+  file << out.str();
+  return static_cast<bool>(file);
+}

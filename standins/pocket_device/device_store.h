@@ -1,0 +1,53 @@
+// The simulated Pocket PC behind the remote access stand-in: a folder that holds the device's
+// files (its root folder) and one text file per device database, "<database name>.db", which a
+// test or a person edits by hand between runs:
+//   record 4097
+//   0037 31 Dentist\nat ten          (property id, value type, value; texts escape \ \n \r \t)
+//   420D 64 127900000000000000        (numbers and file times in decimal, blobs in hex)
+//   end
+// The folder and the switches are set in the registry key below (HKEY_CURRENT_USER).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr char kPocketDeviceKey[] = "Software\\Orvane Stand-ins\\Pocket PC";
+
+// The switches (DWORD values of the key; 0 or missing = off):
+//   "NoConnection"  the connection event is never signalled
+//   "LateEvent"     the event is signalled after that many milliseconds
+//   "InitError"     the connection reports a failure
+//   "OpenError"     opening a database fails with that error code
+//   "ReadError", "ReadErrorAt"    the read of record number ReadErrorAt (from 0) fails with it
+//   "WriteError"    every record write fails with that error code
+//   "ServiceError"  opening a sync manager key fails with that result
+DWORD ReadDeviceSwitch(const char* name);
+// "DeviceFolder" with a trailing "\".
+std::string DeviceFolder();
+
+struct DeviceProperty {
+  std::uint32_t propId = 0;
+  std::uint64_t number = 0;  // numbers (as their bits) and file times
+  double real = 0;
+  std::u16string text;
+  std::string blob;
+};
+
+struct DeviceRecord {
+  std::uint32_t objectId = 0;
+  std::vector<DeviceProperty> properties;
+};
+
+// One database file; loaded whole, saved whole after every change.
+struct DeviceDatabase {
+  std::string path;
+  std::vector<DeviceRecord> records;
+  std::size_t next = 0;  // the record the next read returns
+  std::size_t reads = 0;
+};
+
+bool LoadDeviceDatabase(const std::string& path, DeviceDatabase* database);
+bool SaveDeviceDatabase(const DeviceDatabase& database);

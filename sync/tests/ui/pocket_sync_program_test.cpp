@@ -1,0 +1,271 @@
+// Orvane95 on a copy of the sample database "Example", synchronised with the simulated Pocket PC
+// of the remote access stand-ins through "Hanvik.dll": Ctrl+P runs to-do, calendar and address
+// book on the worker thread, the device's mid-April 2003 items reach the stores, the desktop's
+// reach the device, a second run changes nothing; refusals and failures as the user sees them.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "platform/system.h"
+#include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
+
+namespace {
+
+constexpr DWORD kWaitMs = 60000;
+constexpr char kFrameClass[] = "_Orvane_FrameClass_";
+constexpr char kDeviceKey[] = "Software\\Orvane Stand-ins\\Pocket PC";
+constexpr int kStartPocketSync = 1202;
+constexpr char kDeviceName[] = "POCKET_2003041500";
+
+// The device's own items: a task, an appointment and a contact with accents (UTF-8 here, as the
+// simulated device keeps its texts).
+constexpr char kDeviceTasks[] =
+    "record 4097\r\n0037 31 Collect the proofs (from the Pocket PC)\r\n0026 3 2\r\n"
+    "4105 64 126949608000000000\r\n410F 2 0\r\nend\r\n";
+constexpr char kDeviceAppointments[] =
+    "record 8193\r\n0037 31 Dentist (from the Pocket PC)\r\n4215 3 2\r\n4503 2 0\r\n"
+    "420D 64 126949572000000000\r\n4213 3 45\r\nend\r\n";
+constexpr char kDeviceContacts[] =
+    "record 12289\r\n3A11 31 \xC3\x85kesson\r\n3A06 31 Zo\xC3\xAB\r\n3A16 31 Caf\xC3\xA9 Nord\r\n"
+    "end\r\n";
+
+int Count(const std::string& text, const std::string& words) {
+  int count = 0;
+  for (std::size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1))
+    ++count;
+  return count;
+}
+
+struct WindowSearch {
+  DWORD processId;
+  HWND found;
+};
+
+HWND FindConsole(DWORD processId) {
+  WindowSearch search{processId, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM lParam) -> BOOL {
+        auto* s = reinterpret_cast<WindowSearch*>(lParam);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        char text[64] = {};
+        GetWindowTextA(window, text, sizeof text);
+        if (owner != s->processId || std::string(text) != "Sync Console") return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string ControlText(HWND dialog, int id) {
+  HWND control = GetDlgItem(dialog, id);
+  const auto length = static_cast<std::size_t>(SendMessageA(control, WM_GETTEXTLENGTH, 0, 0));
+  std::string text(length + 1, '\0');
+  SendMessageA(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(length);
+  return text;
+}
+
+void SetSwitch(const char* name, DWORD value) {
+  RegSetKeyValueA(HKEY_CURRENT_USER, kDeviceKey, name, REG_DWORD, &value, sizeof value);
+}
+
+class PocketSyncProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string sample = JoinPath(TestProgramFolder(), "Example");
+    std::vector<std::string> files;
+    ASSERT_TRUE(ListFolderFiles(sample, &files));
+    ASSERT_TRUE(CreateFolder(database_));
+    for (const std::string& name : files)
+      ASSERT_TRUE(CopyFileByName(JoinPath(sample, name), JoinPath(database_, name))) << name;
+    ASSERT_TRUE(WriteWholeFile(JoinPath(program_, "orgusers.ini"),
+                               std::string("[USERS]\r\nLASTUSER=1\r\n1=Example\r\n[Example]\r\n"
+                                           "DIR=Example\r\ndefault=1\r\nPDA_DEVICE_TYPE=2\r\n"
+                                           "PDA_DEVICE_NAME=") +
+                                   kDeviceName + "\r\n"));
+    ASSERT_TRUE(CopyFileByName(JoinPath(TestProgramFolder(), "Orvane95.exe"),
+                               JoinPath(program_, "Orvane95.exe")));
+    ASSERT_TRUE(CopyFileByName(JoinPath(TestProgramFolder(), "Hanvik.dll"),
+                               JoinPath(program_, "Hanvik.dll")));
+    // The sync manager's libraries, found in the program folder before the system's.
+    const std::string standins = JoinPath(GetProgramFolder(), "..\\standins");
+    for (const char* name : {"rapi.dll", "ceutil.dll"})
+      ASSERT_TRUE(CopyFileByName(JoinPath(standins, name), JoinPath(program_, name))) << name;
+    EnableSections(1, 1, 1);
+
+    // The device: its id file (2003041500) and its three databases.
+    ASSERT_TRUE(CreateFolder(device_));
+    const std::int64_t id = 2003041500;
+    ASSERT_TRUE(WriteWholeFile(JoinPath(device_, "orvane201270.nfo"),
+                               std::string(reinterpret_cast<const char*>(&id), sizeof id)));
+    ASSERT_TRUE(WriteWholeFile(DeviceFile("Tasks Database"), kDeviceTasks));
+    ASSERT_TRUE(WriteWholeFile(DeviceFile("Appointments Database"), kDeviceAppointments));
+    ASSERT_TRUE(WriteWholeFile(DeviceFile("Contacts Database"), kDeviceContacts));
+    RegDeleteTreeA(HKEY_CURRENT_USER, kDeviceKey);
+    ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kDeviceKey, "DeviceFolder", REG_SZ,
+                              device_.c_str(), static_cast<DWORD>(device_.size() + 1)),
+              ERROR_SUCCESS);
+  }
+  void TearDown() override {
+    Close();
+    RegDeleteTreeA(HKEY_CURRENT_USER, kDeviceKey);
+  }
+
+  void EnableSections(std::int32_t calendar, std::int32_t todo, std::int32_t address) {
+    const std::int32_t flags[4] = {calendar, todo, address, 0};
+    ASSERT_TRUE(WriteWholeFile(JoinPath(program_, "provider.nfo"),
+                               std::string(reinterpret_cast<const char*>(flags), sizeof flags)));
+  }
+
+  HWND Start() {
+    orvane_ = std::make_unique<TestProcess>();
+    if (!orvane_->Start(JoinPath(program_, "Orvane95.exe"), {"sync:Example"}, program_))
+      return nullptr;
+    frame_ = WaitForWindow(kFrameClass, orvane_->id(), kWaitMs);
+    return frame_;
+  }
+  int Close() {
+    if (!orvane_) return 0;
+    if (frame_) PostMessageA(frame_, WM_CLOSE, 0, 0);
+    int code = orvane_->WaitForExit(kWaitMs);
+    orvane_.reset();
+    frame_ = nullptr;
+    return code;
+  }
+
+  std::string ConsoleLog() {
+    HWND console = FindConsole(orvane_->id());
+    return console ? ControlText(console, 100) : std::string();
+  }
+  // Waits until the console has logged that many ends of a section.
+  bool WaitForEnds(int ends) {
+    return PumpMessagesUntil([&] { return Count(ConsoleLog(), "End of synchronization.") >= ends; },
+                             kWaitMs);
+  }
+  std::string DeviceFile(const char* database) { return JoinPath(device_, database) + ".db"; }
+  std::string DatabaseBytes() {
+    std::vector<std::string> files;
+    ListFolderFiles(database_, &files);
+    std::string bytes;
+    for (const std::string& name : files) bytes += ReadWholeFile(JoinPath(database_, name));
+    return bytes;
+  }
+
+  TestFolder folder_{"pocket-sync"};
+  std::string program_ = folder_.path();
+  std::string database_ = JoinPath(program_, "Example");
+  std::string device_ = JoinPath(program_, "device");
+  std::unique_ptr<TestProcess> orvane_;
+  HWND frame_ = nullptr;
+};
+
+TEST_F(PocketSyncProgram, CtrlPSyncsTheThreeSectionsAndASecondRunChangesNothing) {
+  // Every connection takes a moment, so that the run is seen while it goes on.
+  SetSwitch("LateEvent", 300);
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
+
+  // While it runs a second Ctrl+P is ignored and the program refuses to close.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return FindConsole(orvane_->id()) != nullptr; }, kWaitMs));
+  ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
+  PostMessageA(frame_, WM_CLOSE, 0, 0);
+  HWND busy = WaitForDialogContaining(orvane_->id(), "PocketPC sync in progress.", kWaitMs);
+  ASSERT_NE(busy, nullptr);
+  PressDialogButton(busy, IDOK);
+  EXPECT_TRUE(IsWindow(frame_));
+
+  ASSERT_TRUE(WaitForEnds(3)) << ConsoleLog();
+  const std::string log = ConsoleLog();
+  EXPECT_EQ(Count(log, "End of synchronization."), 3) << "one run: " << log;
+  EXPECT_EQ(Count(log, "Synchronization failed"), 0) << log;
+  EXPECT_LT(log.find("[ ToDo ]"), log.find("[ Calendar ]")) << log;
+  EXPECT_LT(log.find("[ Calendar ]"), log.find("[ Address Book ]")) << log;
+  EXPECT_NE(log.find(":\r\n"), std::string::npos) << "the library's progress: " << log;
+  SaveWindowShot(FindConsole(orvane_->id()), "sync_console_pocket_pc");
+
+  // The desktop's items are on the device, each with its own device id.
+  for (const char* database : {"Tasks Database", "Appointments Database", "Contacts Database"})
+    EXPECT_GT(Count(ReadWholeFile(DeviceFile(database)), "record "), 1) << database;
+  EXPECT_NE(ReadWholeFile(DeviceFile("Contacts Database")).find("Bennett"), std::string::npos);
+  for (const char* name : {"todo.rec", "date.rec", "address.rec", "sync_info.nfo"})
+    EXPECT_FALSE(NameExists(JoinPath(program_, name))) << name;
+  SetSwitch("LateEvent", 0);
+
+  // The second run sends nothing and changes no device record.
+  const std::string tasks = ReadWholeFile(DeviceFile("Tasks Database"));
+  const std::string appointments = ReadWholeFile(DeviceFile("Appointments Database"));
+  const std::string contacts = ReadWholeFile(DeviceFile("Contacts Database"));
+  ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
+  ASSERT_TRUE(WaitForEnds(6)) << ConsoleLog();
+  EXPECT_EQ(Count(ConsoleLog(), "Synchronization failed"), 0) << ConsoleLog();
+  EXPECT_EQ(ReadWholeFile(DeviceFile("Tasks Database")), tasks);
+  EXPECT_EQ(ReadWholeFile(DeviceFile("Appointments Database")), appointments);
+  EXPECT_EQ(ReadWholeFile(DeviceFile("Contacts Database")), contacts);
+  EXPECT_EQ(Close(), 0);
+
+  // The device's items are in their sections, the contact's accents in the desktop's code page.
+  const std::string stored = DatabaseBytes();
+  EXPECT_NE(stored.find("Collect the proofs (from the Pocket PC)"), std::string::npos);
+  EXPECT_NE(stored.find("Dentist (from the Pocket PC)"), std::string::npos);
+  EXPECT_NE(stored.find("Zo\xEB"), std::string::npos);
+  EXPECT_NE(stored.find("\xC5kesson"), std::string::npos);
+}
+
+TEST_F(PocketSyncProgram, AFailingSectionSparesTheOthersAndNoneEnabledSendsNothing) {
+  // No section enabled: the run binds the library and ends without a word to the frame.
+  EnableSections(0, 0, 0);
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
+  PumpMessagesFor(3000);
+  EXPECT_EQ(FindConsole(orvane_->id()), nullptr);
+  EXPECT_FALSE(NameExists(JoinPath(database_, "start_sync.palm")));
+
+  // The to-do database is missing on the device: the library says so, the others still run.
+  EnableSections(1, 1, 1);
+  ASSERT_TRUE(DeleteFileByName(DeviceFile("Tasks Database")));
+  ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
+  for (const char* words : {"Error Opening Database", "ERROR_FILE_NOT_FOUND"}) {
+    HWND box = WaitForDialogContaining(orvane_->id(), words, kWaitMs);
+    ASSERT_NE(box, nullptr) << words;
+    PressDialogButton(box, IDOK);
+  }
+  ASSERT_TRUE(WaitForEnds(2)) << ConsoleLog();
+  const std::string log = ConsoleLog();
+  EXPECT_EQ(Count(log, "Synchronization failed"), 1) << log;
+  EXPECT_NE(log.find("[ Address Book ]"), std::string::npos) << log;
+  EXPECT_GT(Count(ReadWholeFile(DeviceFile("Appointments Database")), "record "), 1);
+}
+
+TEST_F(PocketSyncProgram, EachMissingLibraryIsNamed) {
+  ASSERT_NE(Start(), nullptr);
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"rapi.dll", "Could not load rapi.dll."},
+      {"ceutil.dll", "Could not load ceutil.dll."},
+      {"Hanvik.dll", "Could not load Hanvik.dll"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = JoinPath(program_, c.file);
+    const std::string aside = path + ".aside";
+    ASSERT_TRUE(RenameFileByName(path, aside));
+    ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
+    HWND box = WaitForDialogContaining(orvane_->id(), c.message, kWaitMs);
+    EXPECT_NE(box, nullptr) << c.file;
+    if (box) PressDialogButton(box, IDOK);
+    ASSERT_TRUE(RenameFileByName(aside, path));
+  }
+  // With the libraries back a run goes through, so nothing stayed bound or flagged.
+  ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
+  EXPECT_TRUE(WaitForEnds(3)) << ConsoleLog();
+}
+
+}  // namespace
