@@ -11,6 +11,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/fixed_text.h"
+#include "store/engine/replace_file.h"
 
 namespace {
 
@@ -132,12 +133,26 @@ ReportLoad LoadReportFile(const std::string& path, LoadedReport* report) {
   return ReportLoad::kLoaded;
 }
 
+// The new header and the old body go to a file beside the report, which replaces it only when
+// complete: a crash leaves the old header or the new one, never half of each.
 int RewriteReportHeader(const std::string& path, const ReportHeader& header) {
-  FileHandle file = OpenExistingFile(path, kAccessReadWrite, kShareNone);
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareRead);
   if (file == kNoFile) return 0;
-  bool ok = SeekFile(file, 0, kSeekStart) == 0 &&
-            WriteFileBytes(file, &header, kReportHeaderBytes) == kReportHeaderBytes;
+  const std::int32_t length = GetOpenFileSize(file);
+  std::string body;
+  bool ok = length >= kReportHeaderBytes &&
+            SeekFile(file, kReportHeaderBytes, kSeekStart) == kReportHeaderBytes;
+  if (ok) {
+    body.resize(static_cast<std::size_t>(length - kReportHeaderBytes));
+    const auto size = static_cast<std::int32_t>(body.size());
+    ok = ReadInPieces(file, body.data(), size) == size;
+  }
   CloseFile(file);
+  ok = ok && ReplaceFileByWriting(path, [&](FileHandle fresh) {
+         const auto size = static_cast<std::int32_t>(body.size());
+         return WriteFileBytes(fresh, &header, kReportHeaderBytes) == kReportHeaderBytes &&
+                WriteInPieces(fresh, body.data(), size) == size;
+       });
   return ok ? 1 : 0;
 }
 

@@ -38,28 +38,52 @@ void RefreshLinkMap() {
   if (g_hooks.refreshLinkMap) g_hooks.refreshLinkMap();
 }
 
-// Adds delta to the link field of the fixed part of type Record at the item's position, when
-// the record there still carries the item's id.
-template <typename Record, typename IdOf>
-int AdjustItemRecord(int section, const LinkEnd& end, int delta, IdOf idOf) {
+// Sets the link field of the fixed part of type Record at the item's position to what change
+// makes of it, when the record there still carries the item's id.
+template <typename Record, typename IdOf, typename Change>
+int ChangeItemRecord(int section, const LinkEnd& end, IdOf idOf, Change change) {
   Record record{};
   if (ReadItemRecord(&record, end.position, sizeof record) != sizeof record) return 0;
   if (idOf(record) != end.id) return 0;
-  record.linkField += delta;
+  record.linkField = change(record.linkField);
   if (WriteItemRecord(&record, end.position, sizeof record) != sizeof record) return 0;
   AnnounceStoreChange(ItemChange(section, end.position));
   if (g_hooks.linkCountChanged) g_hooks.linkCountChanged(section, &record);
   return 1;
 }
 
-int AdjustAddressRecord(const LinkEnd& end, int delta) {
+template <typename Change>
+int ChangeAddressRecord(const LinkEnd& end, Change change) {
   AddressRecord record{};
   if (ReadAddressRecord(&record, end.position) != 0 || record.uniqueId != end.id) return 0;
-  record.linkField += delta;
+  record.linkField = change(record.linkField);
   if (WriteAddressRecord(record) != 0) return 0;
   AnnounceStoreChange(ItemChange(kSectionAddressBook, end.position));
   if (g_hooks.linkCountChanged) g_hooks.linkCountChanged(kSectionAddressBook, &record);
   return 1;
+}
+
+// Applies change to the link field of the item at the end (see AdjustLinkCount).
+template <typename Change>
+int ChangeLinkField(const LinkEnd& item, Change change) {
+  switch (item.section) {
+    case kSectionNotes:
+      return ChangeItemRecord<NoteRecord>(
+          item.section, item, [](const NoteRecord& r) { return r.id; }, change);
+    case kSectionCalendar:
+      return ChangeItemRecord<AppointmentRecord>(
+          item.section, item, [](const AppointmentRecord& r) { return r.uniqueId; }, change);
+    case kSectionTodo:
+      return ChangeItemRecord<TodoRecord>(
+          item.section, item, [](const TodoRecord& r) { return r.id; }, change);
+    case kSectionPlanner:
+      return ChangeItemRecord<PlannerProjectRecord>(
+          item.section, item, [](const PlannerProjectRecord& r) { return r.id; }, change);
+    case kSectionAddressBook:
+      return ChangeAddressRecord(item, change);
+    default:
+      return 0;  // link items and the sections that cannot be linked
+  }
 }
 
 // A link item lives only as long as its link.
@@ -84,29 +108,72 @@ std::int32_t GetLinkingProject() {
 }
 
 int AdjustLinkCount(const LinkRecord& link, int end, int delta) {
-  const LinkEnd& item = end == kLinkEndA ? link.a : link.b;
+  return ChangeLinkField(end == kLinkEndA ? link.a : link.b,
+                         [delta](std::int32_t field) { return field + delta; });
+}
+
+int SetLinkField(const LinkEnd& item, std::int32_t value) {
+  return ChangeLinkField(item, [value](std::int32_t) { return value; });
+}
+
+int ReadLinkField(const LinkEnd& item, std::int32_t* value) {
+  auto read = [&](const auto& record, std::int32_t id) {
+    if (id != item.id) return 0;
+    *value = record.linkField;
+    return 1;
+  };
   switch (item.section) {
-    case kSectionNotes:
-      return AdjustItemRecord<NoteRecord>(item.section, item, delta,
-                                          [](const NoteRecord& r) { return r.id; });
-    case kSectionCalendar:
-      return AdjustItemRecord<AppointmentRecord>(
-          item.section, item, delta, [](const AppointmentRecord& r) { return r.uniqueId; });
-    case kSectionTodo:
-      return AdjustItemRecord<TodoRecord>(item.section, item, delta,
-                                          [](const TodoRecord& r) { return r.id; });
-    case kSectionPlanner:
-      return AdjustItemRecord<PlannerProjectRecord>(
-          item.section, item, delta, [](const PlannerProjectRecord& r) { return r.id; });
-    case kSectionAddressBook:
-      return AdjustAddressRecord(item, delta);
+    case kSectionNotes: {
+      NoteRecord r{};
+      return ReadItemRecord(&r, item.position, sizeof r) == sizeof r ? read(r, r.id) : 0;
+    }
+    case kSectionCalendar: {
+      AppointmentRecord r{};
+      return ReadItemRecord(&r, item.position, sizeof r) == sizeof r ? read(r, r.uniqueId) : 0;
+    }
+    case kSectionTodo: {
+      TodoRecord r{};
+      return ReadItemRecord(&r, item.position, sizeof r) == sizeof r ? read(r, r.id) : 0;
+    }
+    case kSectionPlanner: {
+      PlannerProjectRecord r{};
+      return ReadItemRecord(&r, item.position, sizeof r) == sizeof r ? read(r, r.id) : 0;
+    }
+    case kSectionAddressBook: {
+      AddressRecord r{};
+      return ReadAddressRecord(&r, item.position) == 0 ? read(r, r.uniqueId) : 0;
+    }
     default:
-      return 0;  // link items and the sections that cannot be linked
+      return 0;
   }
 }
 
-int StoreLinkPair(const LinkEnd& first, const LinkEnd& second, std::int32_t project) {
-  RecordTable& table = TheLinkTable();
+namespace {
+
+// The record number of the record from one end to the other in the project, or -1.
+std::int32_t FindLink(RecordTable& table, std::int32_t from, std::int32_t to,
+                      std::int32_t project) {
+  SelectedIndex index(table, kLinkIndexEndA);
+  if (!index.ok()) return -1;
+  LinkRecord link{};
+  link.a.id = from;
+  if (table.Find(&link, kFindNextGreater) != 0) return -1;
+  while (link.a.id == from) {
+    if (link.b.id == to && link.project == project) return link.recordNumber;
+    if (table.Next() == -1 || table.ReadCurrent(&link) != 0) break;
+  }
+  return -1;
+}
+
+bool DeleteByNumber(RecordTable& table, std::int32_t number, LinkRecord* removed) {
+  SelectedIndex index(table, kLinkIndexRecordNumber);
+  *removed = LinkRecord{};
+  removed->recordNumber = number;
+  return index.ok() && table.Delete(removed) == 0;
+}
+
+int InsertLinkPair(RecordTable& table, const LinkEnd& first, const LinkEnd& second,
+                   std::int32_t project) {
   LinkRecord forward{};
   LinkRecord backward{};
   {
@@ -128,6 +195,64 @@ int StoreLinkPair(const LinkEnd& first, const LinkEnd& second, std::int32_t proj
   AdjustLinkCount(backward, kLinkEndA, +1);
   RefreshLinkMap();
   return 1;
+}
+
+std::int32_t LinkFieldBefore(const LinkEnd& item) {
+  std::int32_t field = kNoLinkFieldRead;
+  return ReadLinkField(item, &field) == 1 ? field : kNoLinkFieldRead;
+}
+
+// Deletes the records from one item to the other in the project; the link fields are left.
+void DeleteRecordsBetween(RecordTable& table, std::int32_t from, std::int32_t to,
+                          std::int32_t project) {
+  for (;;) {
+    std::int32_t number = FindLink(table, from, to, project);
+    LinkRecord removed{};
+    if (number < 0 || !DeleteByNumber(table, number, &removed)) return;
+  }
+}
+
+}  // namespace
+
+int StoreLinkPair(const LinkEnd& first, const LinkEnd& second, std::int32_t project) {
+  RecordTable& table = TheLinkTable();
+  if (!table.IsOpen()) return kLinkInsertFailed;
+  // The two records and the two link fields span three files: the intent goes first, so that a
+  // crash in between is taken back whole at the next open.
+  const LinkPairIntent intent{first, second, project, LinkFieldBefore(first),
+                              LinkFieldBefore(second)};
+  if (!WriteIntentJournal(kIntentLinkPair,
+                          std::string(reinterpret_cast<const char*>(&intent), sizeof intent)))
+    return kLinkInsertFailed;
+  int result = InsertLinkPair(table, first, second, project);
+  ClearIntentJournal();
+  return result;
+}
+
+int UndoLinkPair(const LinkPairIntent& intent) {
+  RecordTable& table = TheLinkTable();
+  if (!table.IsOpen()) return -1;
+  DeleteRecordsBetween(table, intent.first.id, intent.second.id, intent.project);
+  DeleteRecordsBetween(table, intent.second.id, intent.first.id, intent.project);
+  if (intent.firstField != kNoLinkFieldRead) SetLinkField(intent.first, intent.firstField);
+  if (intent.secondField != kNoLinkFieldRead) SetLinkField(intent.second, intent.secondField);
+  RefreshLinkMap();
+  return 1;
+}
+
+std::vector<LinkEnd> LinkedEnds(std::int32_t id) {
+  std::vector<LinkEnd> ends;
+  RecordTable& table = TheLinkTable();
+  SelectedIndex index(table, kLinkIndexEndA);
+  if (!index.ok()) return ends;
+  LinkRecord link{};
+  link.a.id = id;
+  if (table.Find(&link, kFindNextGreater) != 0) return ends;
+  while (link.a.id == id) {
+    ends.push_back(link.b);
+    if (table.Next() == -1 || table.ReadCurrent(&link) != 0) break;
+  }
+  return ends;
 }
 
 int LinkExists(std::int32_t firstId, std::int32_t secondId) {
@@ -199,32 +324,6 @@ int MoveLinksInTable(int, std::int32_t id, std::int32_t newPosition) {
   RefreshLinkMap();
   return 1;
 }
-
-namespace {
-
-// The record number of the record from one end to the other in the project, or -1.
-std::int32_t FindLink(RecordTable& table, std::int32_t from, std::int32_t to,
-                      std::int32_t project) {
-  SelectedIndex index(table, kLinkIndexEndA);
-  if (!index.ok()) return -1;
-  LinkRecord link{};
-  link.a.id = from;
-  if (table.Find(&link, kFindNextGreater) != 0) return -1;
-  while (link.a.id == from) {
-    if (link.b.id == to && link.project == project) return link.recordNumber;
-    if (table.Next() == -1 || table.ReadCurrent(&link) != 0) break;
-  }
-  return -1;
-}
-
-bool DeleteByNumber(RecordTable& table, std::int32_t number, LinkRecord* removed) {
-  SelectedIndex index(table, kLinkIndexRecordNumber);
-  *removed = LinkRecord{};
-  removed->recordNumber = number;
-  return index.ok() && table.Delete(removed) == 0;
-}
-
-}  // namespace
 
 int BreakLink(const LinkEnd& item, const LinkEnd& other, std::int32_t project) {
   RecordTable& table = TheLinkTable();

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+#include "links/intent_journal.h"
 #include "links/link_table.h"
 
 class LinkProjectStore;
@@ -33,13 +35,27 @@ constexpr int kLinkEndB = 2;
 // has no link field or the item is not there any more.
 int AdjustLinkCount(const LinkRecord& link, int end, int delta);
 
+// The link field of the item at the end, when its section keeps one and the record at the end's
+// position is still that item: 1 (ReadLinkField fills value; SetLinkField stores value and tells
+// its view), else 0.
+int ReadLinkField(const LinkEnd& item, std::int32_t* value);
+int SetLinkField(const LinkEnd& item, std::int32_t value);
+// The other end of each link stored from the item (one entry per link record).
+std::vector<LinkEnd> LinkedEnds(std::int32_t id);
+
 // StoreLinkPair's refusals; the ui layer shows the message of each.
 constexpr int kLinkInsertFailed = -1;
 constexpr int kLinkKeyRefused = 100;
 // Stores a link between two items in a project in both directions and raises both link
 // fields. 1; kLinkInsertFailed or kLinkKeyRefused when either record was refused (a first
-// direction already stored is taken back; no count is raised).
+// direction already stored is taken back; no count is raised) or the intent journal could not
+// be written. The work spans the link table and the files of both items: a crash in the middle
+// is taken back whole at the next open (UndoLinkPair).
 int StoreLinkPair(const LinkEnd& first, const LinkEnd& second, std::int32_t project);
+// Takes back a link pair cut short by a crash (the intent journal names it): the records
+// between the two items in the project go, both link fields get their values from before. 1, or
+// -1 when the table is not open.
+int UndoLinkPair(const LinkPairIntent& intent);
 // 1 when first is linked to second in the linking project, 0 when not, -1 when the table
 // cannot be read.
 int LinkExists(std::int32_t firstId, std::int32_t secondId);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/fatal.h"
 #include "platform/fault_injection.h"
@@ -26,9 +27,14 @@ void RunArmed(int nth, const std::function<void()>& step, FaultMode mode = Fault
   SetFatalExitHook(previous);
 }
 
+int g_workloadStart = 0;
 int g_workloadEnd = -1;
 
 }  // namespace
+
+void MarkWorkloadStart() {
+  g_workloadStart = FileFaultOperationCount();
+}
 
 void MarkWorkloadEnd() {
   g_workloadEnd = FileFaultOperationCount();
@@ -44,6 +50,21 @@ void RunWithCrashAt(int nth, const std::function<void()>& step) {
 
 namespace {
 
+// The operations after first: every one of the first everyUpTo, then the rest of the budget
+// spread evenly over those after them, the last operation always among them, so that the end
+// of a long workload is sampled too.
+std::vector<int> CrashPoints(int first, int total, int maxPoints, int everyUpTo) {
+  std::vector<int> points;
+  const int dense = std::min(total, first + everyUpTo);
+  for (int nth = first + 1; nth <= dense; ++nth) points.push_back(nth);
+  const long long rest = total - dense;
+  if (rest <= 0) return points;
+  const long long samples = std::min<long long>(rest, std::max(1, maxPoints - everyUpTo));
+  for (long long k = 1; k <= samples; ++k)
+    points.push_back(dense + static_cast<int>((k * rest + samples - 1) / samples));
+  return points;
+}
+
 CrashSweepResult Sweep(const std::string& name, int maxPoints, CrashModel model,
                        const std::function<void(const std::string&)>& run,
                        const std::function<void(const std::string&, int)>& check,
@@ -52,6 +73,7 @@ CrashSweepResult Sweep(const std::string& name, int maxPoints, CrashModel model,
   {
     TestFolder folder{"crash"};
     if (prepare) prepare(folder.path());
+    g_workloadStart = 0;
     g_workloadEnd = -1;
     RunArmed(1 << 30, [&] { run(folder.path()); });
     result.operations = g_workloadEnd >= 0 ? g_workloadEnd : FileFaultOperationCount();
@@ -66,9 +88,7 @@ CrashSweepResult Sweep(const std::string& name, int maxPoints, CrashModel model,
   maxPoints = std::max(kEveryUpTo, maxPoints / 4);
 #endif
   const int total = result.operations;
-  const int stride = std::max(1, (total - kEveryUpTo) / std::max(1, maxPoints - kEveryUpTo));
-  for (int nth = 1; nth <= total && result.crashPoints < maxPoints;
-       nth += nth < kEveryUpTo ? 1 : stride) {
+  for (int nth : CrashPoints(g_workloadStart, total, maxPoints, kEveryUpTo)) {
     SCOPED_TRACE(name + ": crash at file operation " + std::to_string(nth) + " of " +
                  std::to_string(total));
     TestFolder folder{"crash"};

@@ -25,9 +25,10 @@ enum class CrashModel {
 // run(folder) does the work and returns at the first step that ends after the crash
 // (CrashHappened()), leaving its objects to be dropped without a clean close; a FatalExit
 // thrown after the crash counts as part of it. check(folder, nth) then runs disarmed. Every N
-// up to 40 is tried, then samples spread evenly, maxPoints runs at most (a quarter of that
-// in the Windows build, where file operations are slow; times ORVANE_CRASH_POINTS_SCALE when
-// that is set, for the long run before a release). prepare(folder), when given, lays down what
+// up to 40 is tried, then samples spread evenly up to the last operation: maxPoints runs at
+// most, or 41 when maxPoints leaves none after the 40th (a quarter of maxPoints in the Windows
+// build, where file operations are slow; times ORVANE_CRASH_POINTS_SCALE when that is set, for
+// the long run before a release). prepare(folder), when given, lays down what
 // the workload starts from before the fault injector is armed. The result is also printed, so
 // that a run of the test program shows how much was tried.
 CrashSweepResult SweepCrashes(const std::string& name, int maxPoints,
@@ -35,6 +36,10 @@ CrashSweepResult SweepCrashes(const std::string& name, int maxPoints,
                               const std::function<void(const std::string& folder, int nth)>& check,
                               CrashModel model = CrashModel::kProcess,
                               const std::function<void(const std::string& folder)>& prepare = {});
+
+// Called by a workload where the work to sweep begins: the operations before it in the run that
+// counts them (opening a database, say) are not sampled.
+void MarkWorkloadStart();
 
 // Called by a workload where the work to sweep ends: the operations after it in the run that
 // counts them (a clean close, say) are not sampled.

@@ -1,6 +1,7 @@
 // The parts of a database, in the order OpenAllData opens them (CloseAllData closes them in the
 // reverse order). A new store joins with one line in kDataParts; see database.h.
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "calendar/appointment_list_view.h"
 #include "calendar/planner_options.h"
 #include "calendar/suggestion_lists.h"
+#include "links/bin_delete.h"
 #include "links/link_operations.h"
 #include "links/link_table.h"
 #include "links/recycle_bin.h"
@@ -85,9 +87,16 @@ int OpenAttachedNotes() {
   return 1;
 }
 
-// The notes store, on the folder table of the notes section.
+// The notes store, on the folder table of the notes section; a delete into the bin that a
+// crash cut short is finished with its delete.
 int OpenNotes() {
   SetNoteFolderAccess({LoadNoteFolders, SaveNoteFolders, AreNoteFoldersLoaded, GetNoteFolder});
+  SetBinDeleteRemover(kSectionNotes, [](const void* fixed, std::int32_t size) {
+    NoteRecord note{};
+    if (size != sizeof note) return -1;
+    std::memcpy(&note, fixed, sizeof note);
+    return TheNoteStore().DeleteNote(note, false);
+  });
   return OpenTheNoteStore();
 }
 
@@ -217,6 +226,8 @@ constexpr DataPart kDataParts[] = {
        return 1;
      },
      nullptr, 0},
+    // Last, once every store is open: work over several files that a crash cut short.
+    {"unfinished work", [](const DataFilePaths&) { return SettleIntentJournal(); }, nullptr, 0},
 };
 
 }  // namespace

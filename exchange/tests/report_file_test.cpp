@@ -11,6 +11,7 @@
 #include "platform/file_io.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
+#include "testsupport/crash_sweep.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -130,6 +131,23 @@ TEST_F(ReportFileTest, AFontChangeRewritesTheHeaderAloneAndExportCopiesTheBody) 
   EXPECT_STREQ(stored.font.faceName, "Times New Roman");
   EXPECT_EQ(RewriteReportHeader(folder_.File("none.rpt"), report.header), 0);
   EXPECT_FALSE(NameExists(folder_.File("none.rpt")));
+
+  // A crash in the middle of a font change leaves the old header or the new one.
+  const std::string before = ReadWholeFile(Path());
+  report.header.font.height = -30;
+  ASSERT_EQ(RewriteReportHeader(Path(), report.header), 1);
+  const std::string after = ReadWholeFile(Path());
+  auto prepare = [&](const std::string& folder) {
+    WriteWholeFile(JoinPath(folder, "toremind.rpt"), before);
+  };
+  auto run = [&](const std::string& folder) {
+    RewriteReportHeader(JoinPath(folder, "toremind.rpt"), report.header);
+  };
+  auto check = [&](const std::string& folder, int) {
+    const std::string found = ReadWholeFile(JoinPath(folder, "toremind.rpt"));
+    EXPECT_TRUE(found == before || found == after) << found.size() << " bytes";
+  };
+  SweepCrashes("report font change", 40, run, check, CrashModel::kProcessTornWrites, prepare);
 
   std::string text = folder_.File("export.txt");
   ASSERT_EQ(WriteReportAsText(text, report), 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/dialogs/ui/item_dialogs.h"
+#include "links/bin_delete.h"
 #include "links/recycle_bin.h"
 #include "links/ui/link_commands.h"
 #include "links/ui/link_dialogs.h"
@@ -488,17 +489,23 @@ int DeleteSelected(LPARAM lParam) {
   if (lParam != IDC_NOTE_DELETE && !AskYesNoById(g_view.window, IDS_DELETE_NOTE)) return 0;
   NoteResultView& view = TheNoteResultView();
   const int index = view.GetSelectedNoteIndex();
-  // Into the bin first, so that a crash between the two steps leaves the note in one place at
-  // least. A delete that fails takes the copy back.
-  const bool binned = PutIntoRecycleBin(g_view.window, note.recordPosition, kSectionNotes) == 1;
-  if (TheNoteStore().DeleteNote(note, true) != 1) {
-    if (binned) TakeBackFromRecycleBin();
+  // The bin copy, the note and its links go as one piece of work: a crash in the middle is
+  // settled at the next open. A delete that fails takes the copy back.
+  const BinDeleteItem item{kSectionNotes, note.id, note.recordPosition, &note, sizeof note};
+  int deleted = DeleteIntoBin(item, [&] { return TheNoteStore().DeleteNote(note, true); });
+  if (deleted == kBinCopyFailed || deleted == kBinDeleteRefused) {
+    // As ever when the bin cannot take the copy: the user is told and the note goes without it.
+    ShowInfoById(g_view.window, IDS_BIN_WRITE_FAILED);
+    deleted = TheNoteStore().DeleteNote(note, true);
+    if (deleted == 1 && note.linkField != -1)
+      RemoveItemLinks(kSectionNotes, note.id, note.recordPosition);
+  }
+  if (deleted != 1) {
     ShowInfoById(g_view.window, IDS_CANNOT_WRITE_FILE);
     return 0;
   }
   view.SelectNoteByIndex(RowArea(), index + 1);
   view.ClearNoteSelection();
-  if (note.linkField != -1) RemoveItemLinks(kSectionNotes, note.id, note.recordPosition);
   LogDeletedSyncRecord(kSectionNotes, note.stamp);
   PlayEventSound(2);
   if (lParam == IDC_NOTE_DELETE) Services().animateBasketDrop();

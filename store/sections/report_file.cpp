@@ -1,11 +1,22 @@
 #include "store/sections/report_file.h"
 
+namespace {
+
+std::string FreshPath(const std::string& path) {
+  return path + ".new";
+}
+
+}  // namespace
+
 ReportFile::~ReportFile() {
-  if (file_ != kNoFile) CloseFile(file_);
+  if (file_ == kNoFile) return;
+  CloseFile(file_);
+  DeleteFileByName(FreshPath(path_));
 }
 
 bool ReportFile::Create(const std::string& path) {
-  file_ = CreateNewFile(path);
+  path_ = path;
+  file_ = CreateNewFile(FreshPath(path));
   ok_ = file_ != kNoFile && SeekFile(file_, kReportHeaderBytes, kSeekStart) == kReportHeaderBytes;
   return ok_;
 }
@@ -20,8 +31,11 @@ bool ReportFile::WriteRow(const std::string& row) {
 int ReportFile::Finish(const ReportHeader& header) {
   if (file_ == kNoFile) return kReportFailed;
   ok_ = ok_ && SeekFile(file_, 0, kSeekStart) == 0 &&
-        WriteFileBytes(file_, &header, kReportHeaderBytes) == kReportHeaderBytes;
+        WriteFileBytes(file_, &header, kReportHeaderBytes) == kReportHeaderBytes &&
+        FlushIfSafe(file_, 0) >= 0;
   ok_ = CloseFile(file_) != 0 && ok_;
   file_ = kNoFile;
+  ok_ = ok_ && RenameFileByName(FreshPath(path_), path_);
+  if (!ok_) DeleteFileByName(FreshPath(path_));
   return ok_ ? kReportWritten : kReportFailed;
 }

@@ -1,5 +1,6 @@
 #include "tools/maintenance/repair_run.h"
 
+#include "links/intent_journal.h"
 #include "platform/file_io.h"
 #include "store/engine/item_file_check.h"
 #include "tools/maintenance/dump_pass.h"
@@ -52,6 +53,10 @@ RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
     return RepairOutcome::kDumpDamaged;
   }
   if (rebuilt != kRebuildDone) return RepairOutcome::kStopped;
+  // Work over several files that a crash cut short was dumped as it stood and the rebuild made
+  // the link fields from the links it kept; its journal names positions and ids of the old
+  // files, which must not be settled on the new ones.
+  DeleteFileByName(JoinPath(folder, kIntentJournalName));
   progress->ShowText(PassTitle::kStarting);
   if (losses) *losses = ReadRepairLosses(folder);
   // Without the mark of the finished rebuild the main program is not started and the next run

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fatal.h"
 #include "app/database/database.h"
+#include "platform/fatal.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/result_tables.h"
 #include "store/engine/today.h"
@@ -36,12 +36,17 @@ inline bool ClosedAfterAFatalExit() {
   return true;
 }
 
-// Closes the database when the run ends (after a crash nothing more reaches the files).
+// Closes the database when the run ends (after a crash nothing more reaches the files). A
+// close that fails fatally throws; the next call goes on with the parts after it, so that the
+// database ends closed, as the end of the crashed process leaves it.
 struct CloseDatabaseAtEnd {
   ~CloseDatabaseAtEnd() {
-    try {
-      CloseAllData();
-    } catch (const FatalExit&) {
+    for (std::size_t tries = 0; tries <= GetDataParts().size(); ++tries) {
+      try {
+        CloseAllData();
+        return;
+      } catch (const FatalExit&) {
+      }
     }
   }
 };

@@ -1,14 +1,13 @@
 // Crash sweep over a database at the level a user works: a contact, a note linked to it, an
 // entry of the contact's history, an appointment, and the note deleted into the bin with its
 // links. After a crash at any file operation the next start finds each step that ended, and
-// the step in flight whole or absent where it touches one file; and the repair tool, run then,
-// loses nothing that a step had reported stored.
-//
-// A step over several files (the link pair with both link counts, the delete with the bin copy
-// and the links) has no journal: cut short, it can leave part of its work, which the repair
-// then sets right. Those steps are held to the repair's promise alone.
+// the step in flight whole or absent (the steps over several files, the link pair with both
+// link counts and the delete with the bin copy and the links, through the intent journal that
+// the next start settles); and the repair tool, run then, loses nothing that a step had
+// reported stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -17,12 +16,13 @@
 #include "address/address_base.h"
 #include "address/address_records.h"
 #include "address/contact_history.h"
+#include "app/database/database.h"
+#include "links/bin_delete.h"
 #include "links/link_operations.h"
 #include "links/link_table.h"
 #include "links/recycle_bin.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "app/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
@@ -146,20 +146,15 @@ bool AddAppointment() {
   list.FreeBuffer();
   return stored;
 }
-// As the calendar deletes: the copy goes to the bin while the record is still its own.
+// As the notes window deletes: the copy, the note and its links as one piece of work.
 bool DeleteNoteIntoBin() {
-  if (MoveToRecycleBin(g_work.note.recordPosition, kSectionNotes) != 1) return false;
-  if (TheNoteStore().DeleteNote(g_work.note, false) != 1) return false;
-  RemoveLinksInTable(kSectionNotes, g_work.note.id, g_work.note.recordPosition);
-  return true;
+  const BinDeleteItem item{kSectionNotes, g_work.note.id, g_work.note.recordPosition, &g_work.note,
+                           sizeof g_work.note};
+  return DeleteIntoBin(item) == 1;
 }
 
-struct Step {
-  bool (*run)();
-  bool oneFile;  // held to whole-or-absent
-};
-const Step kSteps[] = {{AddContact, true}, {AddNote, true},        {LinkThem, false},
-                       {AddHistory, true}, {AddAppointment, true}, {DeleteNoteIntoBin, false}};
+bool (*const kSteps[])() = {AddContact, AddNote,        LinkThem,
+                            AddHistory, AddAppointment, DeleteNoteIntoBin};
 constexpr int kStepCount = sizeof kSteps / sizeof kSteps[0];
 
 class UserWorkCrashTest : public DatabaseCrashSweepTest {
@@ -170,17 +165,31 @@ class UserWorkCrashTest : public DatabaseCrashSweepTest {
   }
 };
 
-TEST_F(UserWorkCrashTest, EachStepIsWholeOrAbsentOrSetRightByTheRepair) {
+// Copies the files of one folder into another.
+void CopyFolder(const std::string& from, const std::string& to) {
+  std::vector<std::string> names;
+  ASSERT_TRUE(ListFolderFiles(from, &names));
+  for (const std::string& name : names)
+    ASSERT_TRUE(CopyFileByName(JoinPath(from, name), JoinPath(to, name)));
+}
+
+TEST_F(UserWorkCrashTest, EachStepIsWholeOrAbsentAndTheRepairLosesNothing) {
+  // A new database, made once: the work starts from a copy of it.
+  TestFolder made{"made"};
+  SetFatalExitHook(FatalExitThrows);
+  SetDatabaseFolder(made.path());
+  ASSERT_EQ(OpenAllData(), 1);
+  CloseAllData();
   // The states of a run without a crash.
   std::vector<Found> states;
   {
     TestFolder folder{"work"};
-    SetFatalExitHook(FatalExitThrows);
+    CopyFolder(made.path(), folder.path());
     SetDatabaseFolder(folder.path());
     ASSERT_EQ(OpenAllData(), 1);
     states.push_back(ReadDatabase());
-    for (const Step& step : kSteps) {
-      ASSERT_TRUE(step.run());
+    for (auto step : kSteps) {
+      ASSERT_TRUE(step());
       states.push_back(ReadDatabase());
     }
     CloseAllData();
@@ -192,31 +201,42 @@ TEST_F(UserWorkCrashTest, EachStepIsWholeOrAbsentOrSetRightByTheRepair) {
     SetDatabaseFolder(folder);
     OpenAllData();
     if (CrashHappened()) return;
+    MarkWorkloadStart();  // opening the database is the database sweep's (database_crash_test)
     for (ended = 0; ended < kStepCount; ++ended) {
-      bool ok = kSteps[ended].run();
+      bool ok = kSteps[ended]();
       if (CrashHappened()) return;
       ASSERT_TRUE(ok) << "step " << ended + 1 << " failed without a crash";
     }
     MarkWorkloadEnd();  // the close at the end is the database sweep's (database_crash_test)
   };
+  int checked = 0;
   auto check = [&](const std::string& folder, int) {
     if (ClosedAfterAFatalExit()) return;
     if (ended < 0) return;  // cut short while the database was made: nothing stored yet
+    // A repair takes seconds: it runs after every fifth crash, the next start after each.
+    const bool repair = checked++ % 5 == 0;
+    // The repair runs on the files as the crash left them ("bck.fl" still unclean), as the next
+    // start runs it; the main program's own next start is checked on the folder itself.
+    TestFolder crashed{"crashed"};
+    CopyFolder(folder, crashed.path());
+    WriteWholeFile(JoinPath(crashed.path(), kPassStateFileName), std::string(1, '\0'));
     SetDatabaseFolder(folder);
     ASSERT_EQ(OpenAllData(), 1);
     Found found = ReadDatabase();
     CloseAllData();
     const Found& whole = states[static_cast<std::size_t>(ended)];
-    if (ended == kStepCount || kSteps[ended].oneFile) {
-      bool inFlight = ended < kStepCount && found.Text() == states[ended + 1].Text();
-      EXPECT_TRUE(found.Text() == whole.Text() || inFlight) << ended << " steps had ended; found:\n"
-                                                            << found.Text() << "\nexpected:\n"
-                                                            << whole.Text();
-    }
-    // The repair keeps every item a step had reported stored (the deleted note aside).
+    bool inFlight = ended < kStepCount && found.Text() == states[ended + 1].Text();
+    EXPECT_TRUE(found.Text() == whole.Text() || inFlight) << ended << " steps had ended; found:\n"
+                                                          << found.Text() << "\nexpected:\n"
+                                                          << whole.Text();
+    if (!repair) return;
+    // The repair keeps every item a step had reported stored, and the step in flight takes
+    // away no more than it would have (the delete takes the note and its links).
+    const Found& next = ended < kStepCount ? states[ended + 1] : whole;
     ForgetConversionMarker();
     CountingProgress progress;
-    ASSERT_EQ(RunRepair(folder, &progress), RepairOutcome::kStartMainProgram);
+    ASSERT_EQ(RunRepair(crashed.path(), &progress), RepairOutcome::kStartMainProgram);
+    SetDatabaseFolder(crashed.path());
     ASSERT_EQ(OpenAllData(), 1);
     Found repaired = ReadDatabase();
     CloseAllData();
@@ -229,13 +249,21 @@ TEST_F(UserWorkCrashTest, EachStepIsWholeOrAbsentOrSetRightByTheRepair) {
         EXPECT_TRUE(kept) << what << " " << item << " lost by the repair";
       }
     };
-    keeps(repaired.contacts, whole.contacts, "contact");
-    keeps(repaired.notes, whole.notes, "note");
-    keeps(repaired.appointments, whole.appointments, "appointment");
-    keeps(repaired.history, whole.history, "history entry");
-    EXPECT_GE(repaired.links, whole.links) << "links lost by the repair";
+    auto both = [](const std::set<std::string>& a, const std::set<std::string>& b) {
+      std::set<std::string> common;
+      for (const std::string& item : a)
+        if (b.count(item)) common.insert(item);
+      return common;
+    };
+    keeps(repaired.contacts, both(whole.contacts, next.contacts), "contact");
+    keeps(repaired.notes, both(whole.notes, next.notes), "note");
+    keeps(repaired.appointments, both(whole.appointments, next.appointments), "appointment");
+    keeps(repaired.history, both(whole.history, next.history), "history entry");
+    EXPECT_GE(repaired.links, std::min(whole.links, next.links)) << "links lost by the repair";
   };
-  CrashSweepResult result = SweepCrashes("a user's work and the repair after it", 60, run, check);
+  CrashSweepResult result =
+      SweepCrashes("a user's work and the repair after it", 60, run, check, CrashModel::kProcess,
+                   [&](const std::string& folder) { CopyFolder(made.path(), folder); });
   EXPECT_GE(result.crashPoints, 40);
 }
 

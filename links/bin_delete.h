@@ -1,0 +1,40 @@
+// A delete into the bin as one piece of work over several files: the bin copy in "undo2.fl",
+// the item's removal from its store, its links in the link table and the link fields of the
+// items at their other ends. An intent (intent_journal.h) written before any of it lets the
+// next open settle a delete cut short by a crash: once the bin holds the copy the delete is
+// finished (item, links and link items removed, the other ends' link fields set to what the
+// delete leaves them), before that nothing else was touched and the delete is dropped. Either
+// way the item is in its store or in the bin, never in both or in neither.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Removes an item of a section from its store given its record as the store knows it: 1 when
+// removed, else 0 or -1 (the item was not there, or could not be removed). Must do nothing to
+// an item that is not there any more.
+using BinDeleteRemover = int (*)(const void* fixed, std::int32_t fixedSize);
+// The remover that settling uses for a section (the database composition sets them at open);
+// DeleteIntoBin refuses a section without one. Returns the one it replaces.
+BinDeleteRemover SetBinDeleteRemover(int section, BinDeleteRemover remover);
+
+struct BinDeleteItem {
+  int section;
+  std::int32_t id;
+  std::int32_t position;  // as MoveToRecycleBin takes it
+  const void* fixed;      // the record its remover takes
+  std::int32_t fixedSize;
+};
+
+constexpr int kBinCopyFailed = -1;     // nothing written, nothing deleted
+constexpr int kBinRemoveFailed = -2;   // the store refused; the bin copy was taken back
+constexpr int kBinDeleteRefused = -3;  // no remover for the section, or no journal written
+// Puts the item into the bin, removes it with remove (a caller's own form of the remover, for
+// the views it reloads; the section's remover when empty) and then its links. 1 or one of the
+// codes above.
+int DeleteIntoBin(const BinDeleteItem& item, const std::function<int()>& remove = {});
+
+// Settles the work a crash cut short, when the intent journal names any, and deletes the
+// journal. Called once every store is open. 1 when there was nothing to settle or it was
+// settled; -1 when the journal names a delete of a section without a remover (it is kept).
+int SettleIntentJournal();
