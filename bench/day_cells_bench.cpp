@@ -1,6 +1,6 @@
 // The month view's load on a crowded month: April 2003 with 500 appointments on every day, and
-// its 30 day cells filled in turn (each through a day list of its own, 30 items copied per
-// cell), as switching to the month view does. The target is 30 ms for the 30 cells.
+// its 30 day cells filled in turn (each reading only the 30 items it shows and whether more
+// follow), as switching to the month view does. The target is 30 ms for the 30 cells.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -39,7 +39,7 @@ void BM_LoadTheCellsOfACrowdedMonth(benchmark::State& state) {
     cells.SetCellCount(count);
     benchmark::DoNotOptimize(cells.Cell(29).count);
   }
-  state.counters["items_per_day"] = cells.Cell(0).dayItems;
+  state.counters["items_per_cell"] = cells.Cell(0).count;
 }
 BENCHMARK(BM_LoadTheCellsOfACrowdedMonth)->Unit(benchmark::kMillisecond);
 

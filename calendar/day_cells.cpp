@@ -17,25 +17,20 @@ int DayCellSet::LoadDayCell(int index, int year, int month, int day) {
   cell.year = year;
   cell.selected = 0;
   cell.count = 0;
-  cell.dayItems = 0;
+  cell.more = 0;
   if (entry.calendarHead == -1) return 1;
-  // Each cell reads its day through a list of its own, so the calendar's list stays put.
+  // Only what the cell shows is read: its first slots and whether the day goes on after them.
   CalendarDayList list;
-  list.Init(year, month, day);
-  if (!list.LockBuffer()) {
-    list.FreeBuffer();
-    return 0;
+  AppointmentItem items[kCellSlotCount];
+  bool more = false;
+  int read = list.ReadDayStart(year, month, day, items, kCellSlotCount, &more);
+  if (read < 0) return 0;
+  for (int i = 0; i < read; ++i) {
+    cell.slots[i].selected = 0;
+    cell.slots[i].item = items[i];
   }
-  list.UnlockBuffer();
-  AppointmentItem item;
-  for (int i = 0; list.GetItemAt(&item, i) == 1 && item.uniqueId != -1; ++i) {
-    ++cell.dayItems;
-    if (cell.count < kCellSlotCount) {
-      cell.slots[cell.count].selected = 0;
-      cell.slots[cell.count++].item = item;
-    }
-  }
-  list.FreeBuffer();
+  cell.count = read;
+  cell.more = more ? 1 : 0;
   return 1;
 }
 
@@ -74,7 +69,7 @@ void DayCellSet::LayoutCellItems(int index, int textHeight) {
 bool DayCellSet::ShowsOverflow(int index) const {
   const DayCell& cell = cells_[index];
   if (cell.count == 0) return false;
-  return cell.dayItems > cell.count || cell.slots[cell.count - 1].rect.left == -1;
+  return cell.more || cell.slots[cell.count - 1].rect.left == -1;
 }
 
 int DayCellSet::HitTestCell(int x, int y) const {

@@ -41,8 +41,8 @@ struct DayCell {
   std::int32_t year;
   std::int32_t selected;
   ViewRect rect;
-  std::int32_t count;     // slots in use
-  std::int32_t dayItems;  // items the day holds (more than count when the cell is full)
+  std::int32_t count;  // slots in use
+  std::int32_t more;   // 1 when the day holds more items than the slots
   ItemSlot slots[kCellSlotCount];
 
   bool IsDate(const DateRecord& date) const {

@@ -25,6 +25,12 @@ bool ReadProfileStruct(const std::string& file, const std::string& section, cons
 bool WriteProfileStruct(const std::string& file, const std::string& section, const std::string& key,
                         const void* buffer, std::size_t size);
 
+// Keeps the file in memory after its first read: later reads of it are answered from memory,
+// and it is read again after a write through these functions, or when its size or time of last
+// change (looked at on each read, which opens nothing) shows that it was written otherwise. For
+// the files read many times a run.
+void KeepProfileInMemory(const std::string& file);
+
 // WIN.INI of the system (the [intl] and [windows] sections). The POSIX backend reads the file
 // named by SetSystemIniPath, so that tests can supply their own.
 std::string ReadSystemIniString(const std::string& section, const std::string& key,

@@ -5,10 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/win/CMakeCache.txt ] || cmake --preset win >/dev/null
-cmake --build build/win -j4 --target address_search_probe >/dev/null
-scripts/wine-prefix.sh build/win
-source scripts/wine-env.sh build/win
-export DISPLAY="$(scripts/xvfb-ensure.sh build/win)"
-scripts/wine-server.sh build/win >/dev/null 2>&1 || true
+cmake --build build/win -j2 --target address_search_probe >/dev/null
+source scripts/bench-env.sh address-search
 echo "== Address search dialog, 100,000 contacts"
 wine build/win/tests/address_search_probe.exe "$(winepath -w build/win/bench-address-search)" "${1:-10}" | cat

@@ -1,13 +1,10 @@
 #!/bin/bash
 # The calendar's day view under Wine: a day of 500 appointments loaded (result list built) and
-# its first page painted, median of 20 runs; the target is 20 ms.
+# its first page painted, 20 runs (least, median, greatest); the target is 10 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/win/CMakeCache.txt ] || cmake --preset win >/dev/null
-cmake --build build/win -j4 --target day_view_probe >/dev/null
-scripts/wine-prefix.sh build/win
-source scripts/wine-env.sh build/win
-export DISPLAY="$(scripts/xvfb-ensure.sh build/win)"
-scripts/wine-server.sh build/win >/dev/null 2>&1 || true
+cmake --build build/win -j2 --target day_view_probe >/dev/null
+source scripts/bench-env.sh day-view
 echo "== Calendar day view, 500 appointments"
 wine build/win/tests/day_view_probe.exe "${1:-20}" | cat

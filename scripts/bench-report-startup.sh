@@ -7,10 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/win/CMakeCache.txt ] || cmake --preset win >/dev/null
 cmake --build build/win -j2 --target Folimo report_start_probe >/dev/null
-scripts/wine-prefix.sh build/win
-source scripts/wine-env.sh build/win
-export DISPLAY="$(scripts/xvfb-ensure.sh build/win)"
-scripts/wine-server.sh build/win >/dev/null 2>&1 || true
+source scripts/bench-env.sh report-startup
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp build/win/bin/folimo.exe "$work/"

@@ -31,7 +31,10 @@ std::string HomeStylesFolder() {
 }
 
 std::string HomeStylesFile() {
-  return JoinPath(HomeStylesFolder(), "styles.txt");
+  std::string file = JoinPath(HomeStylesFolder(), "styles.txt");
+  // The page, its caption strip and the side bar's box each read whole styles from it.
+  KeepProfileInMemory(file);
+  return file;
 }
 
 std::string HomeStyleSection(int index) {

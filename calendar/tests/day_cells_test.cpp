@@ -136,7 +136,18 @@ TEST_F(DayCellsTest, AFullDayShowsThirtyAndTheOverflowMarker) {
   LoadApril(cells, 15 * 31);  // room for every line
   const DayCell& full = cells.Cell(9);
   EXPECT_EQ(full.count, 30);
-  EXPECT_EQ(full.dayItems, 31);
+  EXPECT_EQ(full.more, 1);
+  EXPECT_EQ(cells.Cell(11).more, 0);  // exactly 30: nothing after them
+  // The slots are the day's first 30 in the store's order, texts and record places included.
+  ASSERT_EQ(list_.SetDate(2003, 4, 10), 1);
+  for (int i = 0; i < 30; ++i) {
+    AppointmentItem stored;
+    ASSERT_EQ(list_.GetItemAt(&stored, i), 1);
+    // Packed fields: compared as copies.
+    EXPECT_EQ(int{full.slots[i].item.uniqueId}, int{stored.uniqueId}) << i;
+    EXPECT_STREQ(full.slots[i].item.text, stored.text) << i;
+    EXPECT_EQ(int{full.slots[i].item.recordPosition}, int{stored.recordPosition}) << i;
+  }
   EXPECT_NE(full.slots[29].rect.left, -1);
   EXPECT_TRUE(cells.ShowsOverflow(9));  // all 30 lines fit, yet one item is hidden
   EXPECT_FALSE(cells.ShowsOverflow(10));

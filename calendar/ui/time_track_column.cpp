@@ -62,6 +62,9 @@ int GetNewAppointmentButtonRect(SlotRect* rect) {
 
 namespace {
 
+// The column waits for its first paint to set OpenGL up (see WM_CREATE).
+bool g_openGlPending = false;
+
 void ScrollTo(HWND window, int row) {
   TimeSlotTable& table = SlotPanel().table;
   table.SetFirstRow(std::clamp(row, 0, table.ScrollRangeEnd(VisibleSlotRows())));
@@ -392,10 +395,13 @@ LRESULT CALLBACK TimeTrackProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   switch (message) {
     case WM_CREATE:
       panel.column = window;
-      // A failed OpenGL set-up hands the column to the GDI back end itself.
-      if (!IsOpenGlUsed() || !InitTimeTrackOpenGl(window)) SetTimeTrackWindow(window);
+      // OpenGL is set up when the column is first painted, that is shown: a column never shown
+      // costs neither the libraries nor a context.
+      g_openGlPending = IsOpenGlUsed();
+      if (!g_openGlPending) SetTimeTrackWindow(window);
       return 0;
     case WM_DESTROY:
+      g_openGlPending = false;
       CloseTimeTrackOpenGl();
       return 0;
     case WM_SIZE:
@@ -405,6 +411,11 @@ LRESULT CALLBACK TimeTrackProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       RenderTimeTrack(nullptr);
       return 0;
     case WM_PAINT: {
+      if (g_openGlPending) {
+        g_openGlPending = false;
+        // A failed OpenGL set-up hands the column to the GDI back end itself.
+        if (!InitTimeTrackOpenGl(window)) SetTimeTrackWindow(window);
+      }
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
       RenderTimeTrack(dc);

@@ -10,6 +10,7 @@
 #include "platform/fault_injection.h"
 #include "platform/posix/power_loss_posix.h"
 #include "platform/profile.h"
+#include "platform/profile_kept.h"
 
 namespace {
 
@@ -86,7 +87,10 @@ bool FindKey(const std::vector<std::string>& lines, size_t begin, size_t end,
 
 bool ReadRaw(const std::string& file, const std::string& section, const std::string& key,
              std::string* value) {
+  std::string ignored;
   if (FileFaultCheck(FileOp::ProfileRead)) return false;  // read as missing
+  bool found = false;
+  if (ReadKeptProfileValue(file, section, key, &found, value ? value : &ignored)) return found;
   std::vector<std::string> lines = ReadLines(file);
   size_t begin, end, at;
   return FindSection(lines, section, &begin, &end) && FindKey(lines, begin, end, key, &at, value);
@@ -115,19 +119,12 @@ int ReadProfileInt(const std::string& file, const std::string& section, const st
                    int fallback) {
   std::string value;
   if (!ReadRaw(file, section, key, &value)) return fallback;
-  // Computed in 32 unsigned bits, as the Windows function does: a number too long for an int
-  // wraps around instead of overflowing.
-  std::uint32_t result = 0;
-  size_t i = 0;
-  bool negative = false;
-  if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
-  while (i < value.size() && value[i] >= '0' && value[i] <= '9')
-    result = result * 10u + static_cast<std::uint32_t>(value[i++] - '0');
-  return static_cast<int>(negative ? 0u - result : result);
+  return ParseProfileInt(value);
 }
 
 bool WriteProfileText(const std::string& file, const std::string& section, const std::string& key,
                       const std::string& value) {
+  ForgetKeptProfile(file);
   std::vector<std::string> lines = ReadLines(file);
   size_t begin, end, at;
   std::string line = key + "=" + value;
@@ -150,6 +147,7 @@ bool WriteProfileInt(const std::string& file, const std::string& section, const 
 }
 
 bool DeleteProfileKey(const std::string& file, const std::string& section, const std::string& key) {
+  ForgetKeptProfile(file);
   std::vector<std::string> lines = ReadLines(file);
   size_t begin, end, at;
   if (!FindSection(lines, section, &begin, &end) || !FindKey(lines, begin, end, key, &at, nullptr))
@@ -159,6 +157,7 @@ bool DeleteProfileKey(const std::string& file, const std::string& section, const
 }
 
 bool DeleteProfileSection(const std::string& file, const std::string& section) {
+  ForgetKeptProfile(file);
   std::vector<std::string> lines = ReadLines(file);
   size_t begin, end;
   if (!FindSection(lines, section, &begin, &end)) return true;
@@ -187,6 +186,7 @@ bool ReadProfileStruct(const std::string& file, const std::string& section, cons
 
 bool WriteProfileStruct(const std::string& file, const std::string& section, const std::string& key,
                         const void* buffer, std::size_t size) {
+  ForgetKeptProfile(file);
   static const char kHex[] = "0123456789ABCDEF";
   const unsigned char* bytes = static_cast<const unsigned char*>(buffer);
   std::string text;

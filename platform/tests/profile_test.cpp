@@ -67,4 +67,62 @@ TEST(ProfileFiles, OverlongNumbersWrapAround) {
   }
 }
 
+// A file kept in memory answers every read as the same file read afresh does.
+TEST(ProfileFiles, KeptFileReadsAsTheFileItself) {
+  TestFolder folder;
+  const std::string text =
+      "stray=before any section\r\n"
+      "[Main]\r\n"
+      "  name =  two words  \r\n"
+      "Name=second of the same key\r\n"
+      "q=\"quoted\"\r\n"
+      "s='single'\r\n"
+      "half=\"open\r\n"
+      "empty=\r\n"
+      "n= -42 apples\r\n"
+      "noequals\r\n"
+      "[ other ]\n"
+      "k=v=w\n"
+      "[main]\r\n"
+      "later=in a repeated section\r\n";
+  const std::string plain = folder.File("plain.ini"), kept = folder.File("kept.ini");
+  ASSERT_TRUE(WriteWholeFile(plain, text));
+  ASSERT_TRUE(WriteWholeFile(kept, text));
+  KeepProfileInMemory(kept);
+  const struct {
+    const char* section;
+    const char* key;
+  } cases[] = {{"main", "name"},  {"MAIN", "NAME"},  {"main", "q"},  {"main", "s"},
+               {"main", "half"},  {"main", "empty"}, {"main", "n"},  {"main", "noequals"},
+               {"main", "later"}, {"other", "k"},    {"Other", "K"}, {"main", "stray"},
+               {"absent", "k"},   {"main", "absent"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadProfileText(kept, c.section, c.key, "dflt"),
+              ReadProfileText(plain, c.section, c.key, "dflt"))
+        << c.section << "/" << c.key;
+    EXPECT_EQ(ReadProfileInt(kept, c.section, c.key, 7), ReadProfileInt(plain, c.section, c.key, 7))
+        << c.section << "/" << c.key;
+  }
+}
+
+// What is kept follows the file: writes through these functions, a rewrite by other means
+// (another program), and the file's removal.
+TEST(ProfileFiles, KeptFileFollowsEveryChange) {
+  TestFolder folder;
+  const std::string ini = folder.File("user.mli");
+  KeepProfileInMemory(ini);
+  EXPECT_EQ(ReadProfileInt(ini, "main", "n", 7), 7) << "no file yet";
+  ASSERT_TRUE(WriteProfileInt(ini, "main", "n", 1));
+  EXPECT_EQ(ReadProfileInt(ini, "main", "n", 7), 1);
+  ASSERT_TRUE(WriteProfileText(ini, "main", "word", "alpha"));
+  EXPECT_EQ(ReadProfileText(ini, "main", "word", ""), "alpha");
+  ASSERT_TRUE(WriteWholeFile(ini, "[main]\r\nn=22\r\nword=rewritten by another program\r\n"));
+  EXPECT_EQ(ReadProfileInt(ini, "main", "n", 7), 22);
+  EXPECT_EQ(ReadProfileText(ini, "main", "word", ""), "rewritten by another program");
+  ASSERT_TRUE(DeleteProfileKey(ini, "main", "word"));
+  EXPECT_EQ(ReadProfileText(ini, "main", "word", "gone"), "gone");
+  ASSERT_TRUE(DeleteFileByName(ini));
+  EXPECT_EQ(ReadProfileInt(ini, "main", "n", 7), 7) << "file removed";
+}
+
 }  // namespace

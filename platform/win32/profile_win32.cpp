@@ -5,10 +5,27 @@
 
 #include "platform/fault_injection.h"
 #include "platform/profile.h"
+#include "platform/profile_kept.h"
+
+namespace {
+
+// One pair of quotes around a value is not part of it.
+std::string Unquote(std::string value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return value;
+}
+
+}  // namespace
 
 std::string ReadProfileText(const std::string& file, const std::string& section,
                             const std::string& key, const std::string& fallback) {
   if (FileFaultCheck(FileOp::ProfileRead)) return fallback;  // read as missing
+  bool found = false;
+  std::string value;
+  if (ReadKeptProfileValue(file, section, key, &found, &value))
+    return found ? Unquote(value) : fallback;
   std::vector<char> buffer(4096);
   for (;;) {
     DWORD n =
@@ -22,12 +39,20 @@ std::string ReadProfileText(const std::string& file, const std::string& section,
 int ReadProfileInt(const std::string& file, const std::string& section, const std::string& key,
                    int fallback) {
   if (FileFaultCheck(FileOp::ProfileRead)) return fallback;
+  bool found = false;
+  std::string value;
+  if (ReadKeptProfileValue(file, section, key, &found, &value)) {
+    value = Unquote(value);
+    // An empty value counts as missing, as the platform reads it.
+    return found && !value.empty() ? ParseProfileInt(value) : fallback;
+  }
   return static_cast<int>(
       GetPrivateProfileIntA(section.c_str(), key.c_str(), fallback, file.c_str()));
 }
 
 bool WriteProfileText(const std::string& file, const std::string& section, const std::string& key,
                       const std::string& value) {
+  ForgetKeptProfile(file);
   if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != 0;
 }
@@ -38,11 +63,13 @@ bool WriteProfileInt(const std::string& file, const std::string& section, const 
 }
 
 bool DeleteProfileKey(const std::string& file, const std::string& section, const std::string& key) {
+  ForgetKeptProfile(file);
   if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, file.c_str()) != 0;
 }
 
 bool DeleteProfileSection(const std::string& file, const std::string& section) {
+  ForgetKeptProfile(file);
   if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, file.c_str()) != 0;
 }
@@ -56,6 +83,7 @@ bool ReadProfileStruct(const std::string& file, const std::string& section, cons
 
 bool WriteProfileStruct(const std::string& file, const std::string& section, const std::string& key,
                         const void* buffer, std::size_t size) {
+  ForgetKeptProfile(file);
   if (FileFaultCheck(FileOp::Write)) return false;
   return WritePrivateProfileStructA(section.c_str(), key.c_str(), const_cast<void*>(buffer),
                                     static_cast<UINT>(size), file.c_str()) != 0;

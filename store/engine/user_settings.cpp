@@ -121,6 +121,7 @@ void WriteViewLook(const char* section, int background, int fontSize) {
 
 void SetUserSettingsFile(const std::string& path) {
   g_path = path;
+  if (!path.empty()) KeepProfileInMemory(path);  // read by every section, again and again
   ForgetCaches();
 }
 

@@ -125,6 +125,34 @@ int CalendarDayList::LoadChain(std::int32_t head) {
   return count_;
 }
 
+int CalendarDayList::ReadDayStart(int year, int month, int day, AppointmentItem* items, int max,
+                                  bool* more) {
+  *more = false;
+  int dayIndex = GetDayIndex(year, month, day);
+  DayIndexEntry entry;
+  if (dayIndex < 0 || TheDayIndexTable().GetEntry(&entry, dayIndex) != 1) return -1;
+  if (entry.calendarHead == -1) return 0;
+  RecordSetInit(ItemFileHandle(), kAppointmentKeySize, kAppointmentFixedSize);
+  AppointmentRecord record;
+  char text[kItemTextSize - 1];
+  int count = 0;
+  int r = ReadFirst(entry.calendarHead, &record, text, sizeof text);
+  while (r == 1) {
+    if (count == max) {
+      *more = true;
+      break;
+    }
+    AppointmentItem& item = items[count++];
+    UnpackAppointment(record, &item);
+    std::memcpy(item.text, text, sizeof text);
+    item.recordPosition = CurrentRecordOffset();
+    // The record after the last one wanted only tells that there is more: no text for it.
+    r = count < max ? ReadNext(&record, text, sizeof text)
+                    : ReadNext(&record, nullptr, kReadNoText);
+  }
+  return count;
+}
+
 bool CalendarDayList::ReadDaySlot(int* dayIndex, std::int32_t* head) const {
   *dayIndex = GetDayIndex(year_, month_, day_);
   DayIndexEntry entry;

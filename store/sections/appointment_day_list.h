@@ -55,6 +55,11 @@ class CalendarDayList : public RecordSet {
   int LoadDay(int year, int month, int day);
   // Loads up to 500 appointments from a chain (-1: an empty day); the number loaded.
   int LoadChain(std::int32_t head);
+  // Reads the first max appointments of a day with their texts into items, leaving the list's
+  // buffer and date alone (for a view that shows only those; the list needs no Init). *more
+  // tells whether the day holds another one after them. The number read, or -1 for a date
+  // without a day index.
+  int ReadDayStart(int year, int month, int day, AppointmentItem* items, int max, bool* more);
 
   // Stores a new appointment on the list's day with a new unique id. An appointment of the day
   // that starts in the same slot raises the time-clash hook first: unless it answers 201 with

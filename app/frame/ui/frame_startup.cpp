@@ -1,6 +1,7 @@
 // The start-up that runs while the frame window is being created: fonts and brushes, the
 // start-up window, the database choice, the data checks, the clean-exit flag, the opening of
 // the data files, the MDI client, the bars and the timers. The program may end inside it.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -83,19 +84,15 @@ void LoadShellBitmaps() {
   EndProgram(1);
 }
 
+// When the start-up window appeared; 0 when it is not shown.
+std::uint64_t g_splashShownAt = 0;
+
 void ShowSplashWhileStarting() {
   LocateProgramFolder();
   ShowSplash();
-  if (!Shell().modeless[kSplashDialog]) return;
-  // The start-up window stays up a moment; its paint messages are served meanwhile.
-  std::uint64_t end = GetMilliseconds() + kSplashWaitMs;
-  while (GetMilliseconds() < end) {
-    MSG msg;
-    while (PeekMessageA(&msg, Shell().modeless[kSplashDialog], 0, 0, PM_REMOVE)) {
-      DispatchMessageA(&msg);
-    }
-    Sleep(10);
-  }
+  // The start-up window stays up at least kSplashWaitMs while the start goes on behind it;
+  // WaitOutSplash serves its paint messages for whatever is left of that time.
+  if (Shell().modeless[kSplashDialog]) g_splashShownAt = GetMilliseconds();
 }
 
 bool IsSampleDatabase() {
@@ -173,6 +170,21 @@ void DeleteShellBitmaps() {
   for (HBITMAP& bitmap : Shell().bitmaps) {
     if (bitmap) DeleteObject(bitmap);
     bitmap = nullptr;
+  }
+}
+
+void WaitOutSplash() {
+  if (!g_splashShownAt || !Shell().modeless[kSplashDialog]) return;
+  const std::uint64_t end = g_splashShownAt + kSplashWaitMs;
+  g_splashShownAt = 0;
+  for (;;) {
+    MSG msg;
+    while (PeekMessageA(&msg, Shell().modeless[kSplashDialog], 0, 0, PM_REMOVE)) {
+      DispatchMessageA(&msg);
+    }
+    const std::uint64_t now = GetMilliseconds();
+    if (now >= end) break;
+    Sleep(static_cast<DWORD>(std::min<std::uint64_t>(10, end - now)));
   }
 }
 

@@ -307,6 +307,7 @@ int CreateFrameWindow(int showCommand) {
   SendMessageA(frame, WM_COMMAND, kSectionCalendar, 0);
   int lastSection = ReadLastSection();
   if (lastSection != kSectionCalendar) SendMessageA(frame, WM_COMMAND, lastSection, 0);
+  WaitOutSplash();
   if (placementState == 1 || placementState == -1) {
     ShowWindow(frame, SW_SHOWMAXIMIZED);
   } else {

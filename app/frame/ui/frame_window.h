@@ -23,6 +23,9 @@ HWND GetMdiClient();
 
 // Runs the start-up of the frame's WM_CREATE (in frame_startup.cpp). It may end the program.
 void RunFrameCreationSteps(HWND frame);
+// On a normal start, keeps the start-up window up until it has shown for 1.5 seconds (the
+// data files are opened and the first sections built meanwhile); at once otherwise.
+void WaitOutSplash();
 // Deletes what the creation made (fonts, brushes, bitmaps).
 void DeleteShellFonts();
 void DeleteShellBitmaps();

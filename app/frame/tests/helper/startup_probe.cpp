@@ -1,6 +1,6 @@
 // Measures the start of Orvane95: the time from process start until its frame is shown, and the
 // working set once the start-up messages have been handled. Runs the program several times,
-// closes it each time, and prints every run and the medians.
+// closes it each time, and prints every run and the least, median and greatest of each.
 //   startup_probe PROGRAM RUNS [ARGUMENT]
 #include <windows.h>
 // psapi.h needs the types of windows.h first.
@@ -42,6 +42,13 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// "least/median/greatest" of the runs.
+void PrintSpread(const char* what, const std::vector<double>& values, const char* unit) {
+  std::printf("%s min/median/max: %.1f/%.1f/%.1f %s\n", what,
+              *std::min_element(values.begin(), values.end()), Median(values),
+              *std::max_element(values.begin(), values.end()), unit);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +57,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string program = argv[1];
-  int runs = std::atoi(argv[2]);
+  int runs = std::max(1, std::atoi(argv[2]));
   std::string line = "\"" + program + "\"";
   if (argc > 3) line += std::string(" ") + argv[3];
   std::string folder = program.substr(0, program.find_last_of("\\/"));
@@ -96,7 +103,8 @@ int main(int argc, char** argv) {
     CloseHandle(info.hThread);
     CloseHandle(info.hProcess);
   }
-  std::printf("median: frame shown after %.1f ms, working set %.1f MB (%d runs)\n", Median(times),
-              Median(workingSets), runs);
+  std::printf("%d runs\n", runs);
+  PrintSpread("frame shown after", times, "ms");
+  PrintSpread("working set", workingSets, "MB");
   return 0;
 }

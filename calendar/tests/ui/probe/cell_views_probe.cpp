@@ -2,7 +2,7 @@
 // day, added to a copy of the database folder given (the sample "Example") or to an empty one.
 // Switching from the day view to the month view (cells loaded, laid out and painted), then to
 // the week view, then back to the day view; prints the median of the runs of each in
-// milliseconds (scripts/bench-cell-views.sh runs it under Wine; targets 100, 50 and 50 ms).
+// milliseconds (scripts/bench-cell-views.sh runs it under Wine; targets 16, 10 and 10 ms).
 #include <windows.h>
 
 #include <algorithm>
@@ -76,9 +76,13 @@ double Milliseconds(const LARGE_INTEGER& start, const LARGE_INTEGER& end,
          static_cast<double>(frequency.QuadPart);
 }
 
-double Median(std::vector<double> times) {
+// Least, median and greatest of the runs.
+struct Spread {
+  double min, median, max;
+};
+Spread SpreadOf(std::vector<double> times) {
   std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return {times.front(), times[times.size() / 2], times.back()};
 }
 
 }  // namespace
@@ -127,13 +131,14 @@ int main(int argc, char** argv) {
     const char* name;
     const std::vector<double>& times;
     double target;
-  } results[] = {{"to the month view", month, 100.0},
-                 {"to the week view", week, 50.0},
-                 {"back to the day view", day, 50.0}};
+  } results[] = {{"to the month view", month, 16.0},
+                 {"to the week view", week, 10.0},
+                 {"back to the day view", day, 10.0}};
   for (const auto& r : results) {
-    double median = Median(r.times);
-    std::printf("%-22s median %7.2f ms over %d runs (target %.0f ms): %s\n", r.name, median, runs,
-                r.target, median < r.target ? "ok" : "SLOW");
+    Spread spread = SpreadOf(r.times);
+    std::printf("%-22s min/median/max %7.2f/%7.2f/%7.2f ms over %d runs (target %.0f ms): %s\n",
+                r.name, spread.min, spread.median, spread.max, runs, r.target,
+                spread.median < r.target ? "ok" : "SLOW");
   }
   DestroyWindow(frame);
   CloseAllData();

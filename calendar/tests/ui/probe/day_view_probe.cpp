@@ -1,6 +1,6 @@
 // Times the calendar's day view on a day of 500 appointments: the day loaded with its result
 // list built, and the first page painted. Prints the median of the runs in milliseconds
-// (scripts/bench-day-view.sh runs it under Wine; the target is 20 ms).
+// (scripts/bench-day-view.sh runs it under Wine; the target is 10 ms).
 #include <windows.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 
 namespace {
 
+constexpr double kTargetMs = 10.0;
 constexpr int kAppointments = 500;
 
 bool FillDay() {
@@ -90,8 +91,11 @@ int main(int argc, char** argv) {
   }
   std::sort(times.begin(), times.end());
   double median = times[times.size() / 2];
-  std::printf("day of %d appointments shown: median %.2f ms over %d runs (target 20 ms): %s\n",
-              CalendarRecordSet().Count(), median, runs, median < 20.0 ? "ok" : "SLOW");
+  std::printf(
+      "day of %d appointments shown: min/median/max %.2f/%.2f/%.2f ms over %d runs (target "
+      "%.0f ms): %s\n",
+      CalendarRecordSet().Count(), times.front(), median, times.back(), runs, kTargetMs,
+      median < kTargetMs ? "ok" : "SLOW");
   DestroyWindow(frame);
   CloseAllData();
   FreeResultLists();

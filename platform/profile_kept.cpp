@@ -1,0 +1,124 @@
+#include "platform/profile_kept.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <system_error>
+
+#include "platform/profile.h"
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::string Trim(const std::string& text) {
+  size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return std::string();
+  size_t end = text.find_last_not_of(" \t\r\n");
+  return text.substr(begin, end - begin + 1);
+}
+
+// Size and time of the last change: a file written by anyone else is read again.
+struct FileStamp {
+  bool exists = false;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type changed{};
+  bool operator==(const FileStamp& other) const {
+    return exists == other.exists && size == other.size && changed == other.changed;
+  }
+};
+
+FileStamp StampOf(const std::string& file) {
+  FileStamp stamp;
+  std::error_code error;
+  std::filesystem::directory_entry entry(std::filesystem::path(file), error);  // one query
+  if (error) return {};
+  stamp.size = entry.file_size(error);
+  if (error) return {};
+  stamp.changed = entry.last_write_time(error);
+  if (error) return {};
+  stamp.exists = true;
+  return stamp;
+}
+
+// Sections and keys by their lower-case names; the first of equal names counts, as the
+// platform's own reader takes it.
+using Keys = std::map<std::string, std::string>;
+struct KeptFile {
+  bool loaded = false;
+  FileStamp stamp;
+  std::map<std::string, Keys> sections;
+};
+
+std::map<std::string, KeptFile>& Kept() {
+  static std::map<std::string, KeptFile> kept;
+  return kept;
+}
+
+void Load(const std::string& file, KeptFile* kept) {
+  kept->sections.clear();
+  kept->stamp = StampOf(file);
+  kept->loaded = true;
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  Keys* keys = nullptr;
+  while (std::getline(in, line)) {
+    std::string trimmed = Trim(line);
+    if (trimmed.size() >= 2 && trimmed.front() == '[') {
+      size_t close = trimmed.find(']');
+      if (close != std::string::npos) {
+        auto [at, added] = kept->sections.try_emplace(Lower(Trim(trimmed.substr(1, close - 1))));
+        keys = added ? &at->second : nullptr;  // a repeated section is not looked into
+        continue;
+      }
+    }
+    size_t eq = trimmed.find('=');
+    if (!keys || eq == std::string::npos) continue;
+    keys->emplace(Lower(Trim(trimmed.substr(0, eq))), Trim(trimmed.substr(eq + 1)));
+  }
+}
+
+}  // namespace
+
+void KeepProfileInMemory(const std::string& file) {
+  Kept().emplace(file, KeptFile{});
+}
+
+bool ReadKeptProfileValue(const std::string& file, const std::string& section,
+                          const std::string& key, bool* found, std::string* value) {
+  auto at = Kept().find(file);
+  if (at == Kept().end()) return false;
+  KeptFile& kept = at->second;
+  // One look at the file's stamp instead of opening and reading it.
+  if (!kept.loaded || !(StampOf(file) == kept.stamp)) Load(file, &kept);
+  *found = false;
+  auto keys = kept.sections.find(Lower(section));
+  if (keys == kept.sections.end()) return true;
+  auto entry = keys->second.find(Lower(key));
+  if (entry == keys->second.end()) return true;
+  *found = true;
+  *value = entry->second;
+  return true;
+}
+
+void ForgetKeptProfile(const std::string& file) {
+  auto at = Kept().find(file);
+  if (at != Kept().end()) at->second.loaded = false;
+}
+
+int ParseProfileInt(const std::string& value) {
+  std::uint32_t result = 0;
+  size_t i = 0;
+  bool negative = false;
+  if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
+  while (i < value.size() && value[i] >= '0' && value[i] <= '9')
+    result = result * 10u + static_cast<std::uint32_t>(value[i++] - '0');
+  return static_cast<int>(negative ? 0u - result : result);
+}

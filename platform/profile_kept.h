@@ -1,0 +1,16 @@
+// The profile files kept in memory (KeepProfileInMemory in platform/profile.h), shared by the
+// two backends: a kept file is read whole once and answered from memory until it changes.
+#pragma once
+
+#include <string>
+
+// For a kept file: true, with *found telling whether the key exists and *value its trimmed
+// value (quotes not yet removed). False for a file that is not kept: the backend reads it.
+bool ReadKeptProfileValue(const std::string& file, const std::string& section,
+                          const std::string& key, bool* found, std::string* value);
+// Drops what is kept of the file (it was written): the next read reads it again.
+void ForgetKeptProfile(const std::string& file);
+
+// The leading integer of a value (sign allowed), computed in 32 unsigned bits as the platform
+// does: a number too long for an int wraps around instead of overflowing.
+int ParseProfileInt(const std::string& value);
