@@ -305,6 +305,23 @@ HWND WaitForDialogContaining(DWORD processId, const char* words, DWORD timeoutMs
   return nullptr;
 }
 
+std::string DescribeProcessWindows(DWORD processId) {
+  struct Found {
+    DWORD processId;
+    std::string text;
+  } found{processId, {}};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* found = reinterpret_cast<Found*>(param);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == found->processId && IsWindowVisible(window))
+          found->text += "\n  [" + DescribeDialog(window) + "]";
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found.text;
+}
 bool DismissAlarmBoxes(DWORD processId) {
   struct Found {
     DWORD processId;

@@ -81,5 +81,7 @@ class ModalDialogDriver {
 };
 // The title and the texts of a window's static controls, for failure messages.
 std::string DescribeDialog(HWND dialog);
+// The same of every visible top-level window of the process, for failure messages.
+std::string DescribeProcessWindows(DWORD processId);
 // Presses a dialog's button by id (as a click would).
 void PressDialogButton(HWND dialog, int buttonId);

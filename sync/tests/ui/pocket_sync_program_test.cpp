@@ -131,10 +131,24 @@ class PocketSyncProgram : public ::testing::Test {
     frame_ = WaitForWindow(kFrameClass, orvane_->id(), kWaitMs);
     return frame_;
   }
+  // File > Exit as the user does it. Right after its last "End of synchronization." the worker
+  // still unloads the library: a close then is refused with the busy box and is made again once
+  // the box is answered. The sample's alarms of the day may ring meanwhile: closed with Done.
   int Close() {
     if (!orvane_) return 0;
-    if (frame_) PostMessageA(frame_, WM_CLOSE, 0, 0);
-    int code = orvane_->WaitForExit(kWaitMs);
+    int code = frame_ ? -2 : orvane_->WaitForExit(kWaitMs);
+    bool post = true;
+    for (DWORD start = GetTickCount(); code == -2 && GetTickCount() - start < kWaitMs;) {
+      if (post) PostMessageA(frame_, WM_CLOSE, 0, 0);
+      post = false;
+      if ((code = orvane_->WaitForExit(100)) != -2) break;
+      DismissAlarmBoxes(orvane_->id());
+      if (HWND busy = WaitForDialogContaining(orvane_->id(), "PocketPC sync in progress.", 0)) {
+        PressDialogButton(busy, IDOK);
+        post = true;
+      }
+    }
+    if (code == -2) ADD_FAILURE() << "still running:" << DescribeProcessWindows(orvane_->id());
     orvane_.reset();
     frame_ = nullptr;
     return code;

@@ -211,24 +211,6 @@ std::string BinEntry(HWND list, int index) {
   SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
   return std::string(text.begin(), std::find(text.begin(), text.end(), L'\0'));
 }
-// The visible top-level windows of the process with their texts, for failure messages.
-std::string DescribeProcessWindows(DWORD processId) {
-  struct Found {
-    DWORD processId;
-    std::string text;
-  } found{processId, {}};
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* found = reinterpret_cast<Found*>(param);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == found->processId && IsWindowVisible(window))
-          found->text += "\n  [" + DescribeDialog(window) + "]";
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found.text;
-}
 int BinEntrySection(const std::string& entry) {
   int offset = 0, section = -1;
   return std::sscanf(entry.c_str(), "%d %d", &offset, &section) == 2 ? section : -1;
