@@ -414,7 +414,12 @@ TEST_F(FirstHourTest, ImportedAppointmentsMarkTheirDaysAndLeaveTheDayViewDrawn) 
                       reinterpret_cast<LPARAM>(file.c_str()), SMTO_BLOCK, 5000, nullptr);
   for (int page = 0; page < 3; ++page) PressWizardButton(frame, sheet, PSBTN_NEXT);
   PressWizardButton(frame, sheet, PSBTN_FINISH);
-  HWND done = WaitForDialogContaining(id, "2 records imported.", kWaitMs);
+  // An alarm box that rings meanwhile is closed, or the sheet would wait behind it.
+  HWND done = nullptr;
+  for (DWORD start = GetTickCount(); !done && GetTickCount() - start < kWaitMs;) {
+    DismissAlarmBoxes(id);
+    done = WaitForDialogContaining(id, "2 records imported.", 500);
+  }
   ASSERT_NE(done, nullptr) << VisibleWindowsOf(id);
   PostMessageA(done, WM_COMMAND, IDOK, 0);
   Settle(frame, 1000);
