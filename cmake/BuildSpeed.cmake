@@ -8,7 +8,10 @@ function(orvane_build_speed target)
   cmake_parse_arguments(S "TESTS;WIN32" "" "" ${ARGN})
   # GCC 12 at -O2 reports false bounds warnings inside std::string in some test files of the win
   # build when they are compiled against the precompiled header: those keep their plain build.
+  # They carry no debug information either: nobody steps through them under Wine (a failure
+  # names its file and line), and it was a fifth of their compile time.
   if(S_TESTS AND ORVANE_WIN)
+    target_compile_options(${target} PRIVATE -g0)
     return()
   endif()
   set(headers <algorithm> <cstdint> <cstdio> <cstring> <functional> <map> <memory> <string>

@@ -40,6 +40,20 @@ mkdir -p "$ORVANE_BUILD_DIR/logs"
 # The parts of a program split by GoogleTest's sharding write logs of their own.
 log="$ORVANE_BUILD_DIR/logs/$(basename "$exe" .exe)${GTEST_SHARD_INDEX:+.part$((GTEST_SHARD_INDEX + 1))}.log"
 : >"$log"
+# A part runs from a program folder of its own beside the tests folder (NAME.partK: links to
+# every file of the program's folder; "..\\bin" still finds the program folder of the build),
+# so that files a case puts beside the test program (settings, help files) are never seen by
+# another part running at the same time.
+if [ -n "${GTEST_SHARD_INDEX:-}" ]; then
+  folder="$(cd "$(dirname "$exe")" && pwd)"
+  part="$(dirname "$folder")/$(basename "$exe" .exe).part$((GTEST_SHARD_INDEX + 1))"
+  mkdir -p "$part"
+  find "$part" -maxdepth 1 -xtype l -delete  # links to files no longer there
+  for entry in "$folder"/*; do
+    [ -e "$part/$(basename "$entry")" ] || ln -s "$entry" "$part/"
+  done
+  set -- "$part/$(basename "$exe")" "${@:2}"
+fi
 wine "$@" </dev/null >"$log" 2>&1 6>&- &
 program=$!
 tail -n +1 -s 0.1 -f --pid="$program" "$log" &

@@ -130,6 +130,23 @@ bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs) {
   return true;
 }
 
+bool PumpMessagesUntilIdle(DWORD timeoutMs) {
+  constexpr UINT kWork = QS_INPUT | QS_POSTMESSAGE | QS_PAINT | QS_SENDMESSAGE | QS_HOTKEY;
+  DWORD start = GetTickCount();
+  do {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    // Idle when nothing more arrives for a short while.
+    if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, kWork) == WAIT_TIMEOUT &&
+        HIWORD(GetQueueStatus(kWork)) == 0)
+      return true;
+  } while (GetTickCount() - start < timeoutMs);
+  return false;
+}
+
 bool PostCommand(HWND window, int commandId) {
   return PostMessageA(window, WM_COMMAND, MAKEWPARAM(commandId, 0), 0) != 0;
 }

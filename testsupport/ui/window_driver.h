@@ -46,6 +46,10 @@ bool DismissAlarmBoxes(DWORD processId);
 void PumpMessagesFor(DWORD milliseconds);
 // Pumps this thread's messages until done() holds (true) or the deadline passed (false).
 bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs);
+// Pumps this thread's messages until none is waiting (posted, sent, input or paint; timers
+// aside) for a moment: what a command posted to a window of this thread set off has been
+// handled and painted. False when the queue was still busy at the deadline.
+bool PumpMessagesUntilIdle(DWORD timeoutMs = 5000);
 // Posts WM_COMMAND with the id to the window.
 bool PostCommand(HWND window, int commandId);
 

@@ -69,7 +69,7 @@ class CalendarLinksTest : public CalendarWindowTest {
     OpenSection(kSectionCalendar);
     calendar_ = GetSectionWindowSlot(kSectionCalendar);
     ASSERT_NE(calendar_, nullptr);
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
     ASSERT_EQ(GetActiveSection(), kSectionCalendar);
   }
   void ClickRow(int row, int xFromRight = -1) {

@@ -72,9 +72,9 @@ class CellViewsTest : public ::testing::Test {
     SetModuleDate(150, day, month, 2003);
     calendar_ = OpenCalendarWindow();
     ASSERT_NE(calendar_, nullptr);
-    PumpMessagesFor(200);
+    PumpMessagesUntilIdle();
     SendMessageA(calendar_, WM_COMMAND, view, 0);
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
   }
   // The middle of a cell's item line, or of its day strip.
   static POINT LinePoint(const DayCellSet& cells, int cell, int slot) {
@@ -91,7 +91,7 @@ class CellViewsTest : public ::testing::Test {
   // The screen catches up with the window before the picture is taken.
   void Shot(const char* name) {
     RedrawWindow(calendar_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
     SaveWindowShot(calendar_, name);
   }
   void Key(WPARAM key) { SendMessageA(calendar_, WM_KEYDOWN, key, 0); }

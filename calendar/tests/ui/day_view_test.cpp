@@ -56,12 +56,12 @@ class DayViewTest : public CalendarWindowTest {
   void Open() {
     calendar_ = OpenCalendarWindow();
     ASSERT_NE(calendar_, nullptr);
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
   }
   void Close() {
     SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(calendar_), 0);
     calendar_ = nullptr;
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
   }
   // The client point of a visible row.
   POINT RowPoint(int row) {

@@ -142,7 +142,7 @@ TEST_F(ExchangeWindowsTest, EmptyTemplatesStartTheProgramWithoutFiles) {
   ModalDialogDriver driver([&](HWND dialog) {
     CheckDlgButton(dialog, IDC_PRINT_EMPTY, BST_CHECKED);
     PressDialogButton(dialog, IDC_PRINT_EMPTY);
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_PRINT_CALENDAR)));
     PressDialogButton(dialog, IDOK);
   });
@@ -157,7 +157,7 @@ TEST_F(ExchangeWindowsTest, AddressBookLayoutOffersTheGroups) {
   ModalDialogDriver driver([&](HWND dialog) {
     CheckRadioButton(dialog, IDC_PRINT_CALENDAR, IDC_PRINT_ADDRESS, IDC_PRINT_ADDRESS);
     PressDialogButton(dialog, IDC_PRINT_ADDRESS);
-    PumpMessagesFor(200);
+    PumpMessagesUntilIdle();
     SaveWindowShot(dialog, "print_dialog_address");
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, IDC_PRINT_SORT)));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_PRINT_FROM)));
@@ -191,7 +191,7 @@ TEST_F(ExchangeWindowsTest, MissingReportProgramIsToldAndLeavesNoFile) {
 // Presses a wizard button and waits for the sheet to act on it.
 void Press(HWND sheet, int button) {
   PropSheet_PressButton(sheet, button);
-  PumpMessagesFor(300);
+  EXPECT_TRUE(PumpMessagesUntilIdle()) << "the wizard is still busy";
 }
 HWND Page(HWND sheet) {
   return PropSheet_GetCurrentPageHwnd(sheet);
@@ -206,7 +206,7 @@ TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
   std::string told, refused;
   std::unique_ptr<ModalDialogDriver> count;
   ModalDialogDriver driver([&](HWND sheet) {
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "export_1_section");
     EXPECT_EQ(IsDlgButtonChecked(Page(sheet), IDC_EXPORT_CALENDAR), BST_CHECKED);
     Press(sheet, PSBTN_NEXT);
@@ -219,7 +219,7 @@ TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
     HWND fields = Page(sheet);
     SendDlgItemMessageA(fields, IDC_FIELDS_EXPORT, LB_SETCURSEL, 0, 0);  // "Date" back
     PressDialogButton(fields, IDC_FIELDS_REMOVE);
-    PumpMessagesFor(200);
+    PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "export_5_fields");
     Press(sheet, PSBTN_NEXT);
     // The last name is shown selected: typing replaces it.
@@ -240,7 +240,7 @@ TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
     }
     EXPECT_TRUE(IsWindowVisible(sheet));
     SetDlgItemTextA(Page(sheet), IDC_FILE_NAME, file.c_str());
-    PumpMessagesFor(200);
+    PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "export_6_file");
     EnableWindow(sheet, FALSE);  // the next driver answers the count, not the wizard
     count = std::make_unique<ModalDialogDriver>([&](HWND box) {  // the count, after the wizard
@@ -263,7 +263,7 @@ TEST_F(ExchangeWindowsTest, WebWizardPublishesTheDays) {
   AddAppointment(15, 9, "<script>alert(1)</script>");
   OpenWindow();
   ModalDialogDriver driver([&](HWND sheet) {
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "web_1_section");
     Press(sheet, PSBTN_NEXT);
     SaveWindowShot(sheet, "web_2_range");
@@ -296,7 +296,7 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
   std::string told;
   std::unique_ptr<ModalDialogDriver> count;
   ModalDialogDriver driver([&](HWND sheet) {
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
     HWND page = Page(sheet);
     CheckRadioButton(page, IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS, IDC_EXPORT_TODO);
     SaveWindowShot(sheet, "import_1_section");
@@ -304,10 +304,10 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
     SetDlgItemTextA(Page(sheet), IDC_FILE_NAME, file.c_str());
     SaveWindowShot(sheet, "import_2_file");
     Press(sheet, PSBTN_NEXT);
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "import_3_first_line");
     Press(sheet, PSBTN_NEXT);
-    PumpMessagesFor(200);
+    PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "import_4_separator");
     Press(sheet, PSBTN_NEXT);
     HWND map = Page(sheet);
@@ -319,7 +319,7 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
     SendMessageA(targets, CB_SETCURSEL, description, 0);
     SendMessageA(map, WM_COMMAND, MAKEWPARAM(IDC_MAP_TARGETS, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(targets));
-    PumpMessagesFor(200);
+    PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "import_5_map");
     EnableWindow(sheet, FALSE);  // the next driver answers the count, not the wizard
     count = std::make_unique<ModalDialogDriver>([&](HWND box) {
@@ -362,7 +362,7 @@ TEST_F(ExchangeWindowsTest, AddressBookImportWizardMapsTheColumnsByTheirNames) {
   std::string told;
   std::unique_ptr<ModalDialogDriver> count;
   ModalDialogDriver driver([&](HWND sheet) {
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
     HWND page = Page(sheet);
     HWND groups = GetDlgItem(page, IDC_IMPORT_GROUP);
     SendMessageA(groups, CB_SETCURSEL,
@@ -370,14 +370,14 @@ TEST_F(ExchangeWindowsTest, AddressBookImportWizardMapsTheColumnsByTheirNames) {
                               reinterpret_cast<LPARAM>("Business")),
                  0);
     SetDlgItemTextA(page, IDC_FILE_NAME, file.c_str());
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "address_import_1_file");
     Press(sheet, PSBTN_NEXT);
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
     Press(sheet, PSBTN_NEXT);
-    PumpMessagesFor(200);
+    PumpMessagesUntilIdle();
     Press(sheet, PSBTN_NEXT);
-    PumpMessagesFor(200);
+    PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "address_import_4_map");
     EnableWindow(sheet, FALSE);  // the next driver answers the count, not the wizard
     count = std::make_unique<ModalDialogDriver>([&](HWND box) {
@@ -419,7 +419,7 @@ TEST_F(ExchangeWindowsTest, MailClientNotesComeThroughTheLibrary) {
       CheckDlgButton(dialog, box, BST_UNCHECKED);
       PressDialogButton(dialog, box);
     }
-    PumpMessagesFor(200);
+    PumpMessagesUntilIdle();
     SaveWindowShot(dialog, "mail_import");
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_MAIL_GROUP)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_MAIL_FOLDER)));

@@ -52,7 +52,7 @@ const Contact kContacts[] = {
 
 void Press(HWND sheet, int button) {
   PropSheet_PressButton(sheet, button);
-  PumpMessagesFor(250);
+  EXPECT_TRUE(PumpMessagesUntilIdle()) << "the wizard is still busy";
 }
 
 HWND Page(HWND sheet) {
@@ -76,7 +76,7 @@ bool Enabled(HWND page, int id) {
 // A screenshot once the sheet has painted what the test changed.
 void Shot(HWND sheet, const char* name) {
   RedrawWindow(sheet, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  PumpMessagesFor(150);
+  PumpMessagesUntilIdle();
   SaveWindowShot(sheet, name);
 }
 
@@ -90,7 +90,7 @@ void Click(HWND page, int id, bool tick = false) {
 void Choose(HWND page, int radio) {
   CheckRadioButton(page, radio, radio, radio);
   PressDialogButton(page, radio);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
 }
 
 void SelectEntry(HWND page, int combo, int index) {
@@ -153,7 +153,7 @@ class MailMergeWizardTest : public SectionWindowTest {
   int Run(const std::function<void(HWND sheet)>& drive) {
     ModalDialogDriver driver(
         [&](HWND sheet) {
-          PumpMessagesFor(300);
+          PumpMessagesUntilIdle();
           drive(sheet);
         },
         30000);

@@ -65,7 +65,7 @@ class LinkManagerTest : public LinksUiTest {
     OpenSection(kSectionLinks);
     window_ = GetSectionWindowSlot(kSectionLinks);
     ShowWindow(window_, SW_MAXIMIZE);
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
     return window_;
   }
   HWND Map() const { return GetDlgItem(window_, IDC_MANAGER_MAP); }

@@ -294,9 +294,12 @@ TEST_F(FirstHourTest, AnItemTakenBackFromTheBinIsSelectedInItsView) {
   Settle(frame);
   HWND notes = ActiveSectionWindow(frame);
   ASSERT_NE(notes, nullptr);
-  PostMessageA(notes, WM_KEYDOWN, VK_DOWN, 0);
-  Settle(frame);
+  // A key pressed before the view has its notes selects nothing: pressed again until one is.
   HWND title = GetDlgItem(notes, IDC_NOTE_TITLE);
+  for (DWORD start = GetTickCount(); TextOf(title).empty() && GetTickCount() - start < kWaitMs;) {
+    PostMessageA(notes, WM_KEYDOWN, VK_DOWN, 0);
+    Settle(frame, 100);
+  }
   const std::string deleted = TextOf(title);
   ASSERT_NE(deleted, "");
   DeleteSelected(frame, notes, IDC_NOTE_DELETE, 0, "delete this note", id);
@@ -316,9 +319,17 @@ HWND CurrentPage(HWND sheet) {
 
 // Presses the wizard's Next (or Finish) and waits for the page to change or the sheet to go.
 void PressWizardButton(HWND frame, HWND sheet, int button) {
+  // The sample's alarm may ring while the wizard is open; its box would hold the sheet.
+  DWORD processId = 0;
+  GetWindowThreadProcessId(sheet, &processId);
+  DismissAlarmBoxes(processId);
   HWND before = CurrentPage(sheet);
   PostMessageA(sheet, PSM_PRESSBUTTON, button, 0);
-  for (int i = 0; i < 100 && IsWindow(sheet) && CurrentPage(sheet) == before; ++i) Sleep(50);
+  // Finish stays on its page while the sheet tells what it did.
+  for (DWORD start = GetTickCount(); button != PSBTN_FINISH && IsWindow(sheet) &&
+                                     CurrentPage(sheet) == before &&
+                                     GetTickCount() - start < kWaitMs;)
+    Sleep(50);
   Settle(frame, 200);
 }
 
@@ -359,8 +370,13 @@ TEST_F(FirstHourTest, ImportedAppointmentsMarkTheirDaysAndLeaveTheDayViewDrawn) 
                       reinterpret_cast<LPARAM>(file.c_str()), SMTO_BLOCK, 5000, nullptr);
   for (int page = 0; page < 3; ++page) PressWizardButton(frame, sheet, PSBTN_NEXT);
   PressWizardButton(frame, sheet, PSBTN_FINISH);
-  HWND done = WaitForDialogContaining(id, "2 records imported.", kWaitMs);
-  ASSERT_NE(done, nullptr);
+  // An alarm box that rings meanwhile is closed, or the sheet would wait behind it.
+  HWND done = nullptr;
+  for (DWORD start = GetTickCount(); !done && GetTickCount() - start < kWaitMs;) {
+    DismissAlarmBoxes(id);
+    done = WaitForDialogContaining(id, "2 records imported.", 500);
+  }
+  ASSERT_NE(done, nullptr) << DescribeProcessWindows(id);
   PostMessageA(done, WM_COMMAND, IDOK, 0);
   Settle(frame, 1000);
   // The sample's alarm may ring again once the frame is active; its box is not what is looked at.
