@@ -8,6 +8,10 @@
 // never takes more steps than the file can hold records: a damaged chain (a position outside
 // the file, a loop) ends the walk with -1 and ChainDamaged() instead of hanging or reading
 // garbage.
+//
+// A walk reads the file in blocks and takes its records out of them (few large reads instead of
+// one per record); the checks above run on every record all the same, and a block is given up
+// as soon as any file of the process changes.
 #pragma once
 
 #include <cstdint>
