@@ -58,37 +58,104 @@ int AddIndexes(RecordTable& table, const std::string (&indexFiles)[kAddressIndex
 }
 
 // What the address list needs of a contact: its unique id and group, by record number. Read
-// from the record (those five bytes only) the first time a list meets the record, then kept
-// while the table is open; the stores of this folder tell every change through
-// NoteAddressStored, so that rebuilding a list reads nothing but the sort index.
+// in one pass the first time a list needs them (the ids from the id index alone, the groups
+// with one walk over the data file in long runs), then kept while the table is open; the
+// stores of this folder tell every change through NoteAddressStored, so that rebuilding a
+// list reads nothing but the sort index.
 struct ContactTag {
   std::int32_t id = kNoUniqueId;
+  bool hasId = false;
   std::uint8_t group = 0;  // 0: not read yet
 };
 std::vector<ContactTag> g_tags;
+bool g_idsRead = false;
+bool g_groupsRead = false;
 
 constexpr int kTagOffset = offsetof(AddressRecord, uniqueId);
 constexpr int kTagLength = offsetof(AddressRecord, linkField) - kTagOffset;
+constexpr int kRecordsPerRead = 64;
 
+ContactTag& TagSlot(std::int32_t number) {
+  std::size_t slot = static_cast<std::size_t>(number);
+  if (slot >= g_tags.size()) g_tags.resize(slot + 1);
+  return g_tags[slot];
+}
+
+void TakeGroup(ContactTag* tag, std::uint8_t group) {
+  tag->group = group != 0 ? group : kAllAddressGroups;  // no group: listed under "All" only
+}
+
+// A contact's tag read from its own record (one the passes could not give).
 const ContactTag& TagOf(std::int32_t number) {
   static const ContactTag kUnknown;
   if (number < 1) return kUnknown;
-  std::size_t slot = static_cast<std::size_t>(number);
-  if (slot >= g_tags.size()) g_tags.resize(slot + 1);
-  ContactTag& tag = g_tags[slot];
+  ContactTag& tag = TagSlot(number);
   if (tag.group != 0) return tag;
   std::uint8_t bytes[kTagLength];
   if (g_addressBase.table.ReadRecordPart(number, kTagOffset, bytes, kTagLength) != 0) {
     return kUnknown;
   }
   std::memcpy(&tag.id, bytes, sizeof tag.id);
-  tag.group = bytes[offsetof(AddressRecord, group) - kTagOffset];
-  if (tag.group == 0) tag.group = kAllAddressGroups;  // no group: listed under "All" only
+  tag.hasId = true;
+  TakeGroup(&tag, bytes[offsetof(AddressRecord, group) - kTagOffset]);
   return tag;
+}
+
+// Every contact's id from the id index, whose keys they are: no record is read.
+void ReadAllIds() {
+  if (g_idsRead) return;
+  RecordTable& table = g_addressBase.table;
+  AddressRecord record;
+  if (table.SelectIndex(kAddressIdIndex) != 0) return;
+  if (table.First(&record) == 0) {
+    do {
+      std::int32_t id;
+      if (table.ReadCurrentKey(&id) != 0) break;
+      ContactTag& tag = TagSlot(table.CurrentRecordNumber());
+      tag.id = id;
+      tag.hasId = true;
+    } while (table.Next() != -1);
+  }
+  table.DeselectIndex();
+  g_idsRead = true;
+}
+
+// Every record's id and group in one walk over the data file.
+void ReadAllGroups() {
+  if (g_groupsRead) return;
+  RecordTable& table = g_addressBase.table;
+  std::vector<AddressRecord> run(kRecordsPerRead);
+  const std::int32_t end = table.EndRecordNumber();
+  for (std::int32_t first = 1; first < end; first += kRecordsPerRead) {
+    int count = table.ReadRecordRun(first, kRecordsPerRead, run.data());
+    if (count <= 0) return;  // the rest are read one by one when listed
+    for (int i = 0; i < count; ++i) {
+      ContactTag& tag = TagSlot(first + i);
+      tag.id = run[static_cast<std::size_t>(i)].uniqueId;
+      tag.hasId = true;
+      TakeGroup(&tag, run[static_cast<std::size_t>(i)].group);
+    }
+  }
+  g_groupsRead = g_idsRead = true;
+}
+
+// Room for one more entry: a full list grows (the book may hold any number of contacts).
+bool RoomFor(ResultList& list, std::int32_t count) {
+  if (count < list.capacity) return true;
+  std::int32_t wanted = std::max(list.capacity * 2, g_addressBase.table.EndRecordNumber());
+  return GrowResultList(&list, wanted) == 1;
 }
 
 // The contacts of the filtered group (every contact with filter 50) in the order of the sort
 // index, from the index's record numbers and the tags: no record is read once the tags are.
+// The tags are read before the sort index is selected.
+void ReadTagsFor(std::uint8_t filter) {
+  if (filter == kAllAddressGroups)
+    ReadAllIds();
+  else
+    ReadAllGroups();
+}
+
 std::int32_t ListContacts(ResultList& list) {
   RecordTable& table = g_addressBase.table;
   std::uint8_t filter = g_addressBase.groupFilter;
@@ -97,11 +164,14 @@ std::int32_t ListContacts(ResultList& list) {
   if (list.capacity == 0 || table.First(&record) != 0) return 0;
   do {
     std::int32_t number = table.CurrentRecordNumber();
-    const ContactTag& tag = TagOf(number);
-    if (tag.group == 0) continue;
-    if (filter == kAllAddressGroups || tag.group == filter)
-      list.entries[count++] = {tag.id, number, 0};
-  } while (count < list.capacity && table.Next() != -1);
+    if (number < 1) continue;
+    const ContactTag* tag = &TagSlot(number);
+    if (filter == kAllAddressGroups ? !tag->hasId : tag->group == 0) tag = &TagOf(number);
+    if (!tag->hasId) continue;
+    if (filter != kAllAddressGroups && tag->group != filter) continue;
+    if (!RoomFor(list, count)) break;
+    list.entries[count++] = {tag->id, number, 0};
+  } while (table.Next() != -1);
   return count;
 }
 
@@ -131,6 +201,7 @@ int OpenAddressBase(const std::string& dataFile,
   g_addressBase.sortIndex = kAddressNameIndex;
   g_listBuilt = false;
   g_tags.clear();
+  g_idsRead = g_groupsRead = false;
   return 1;
 }
 
@@ -146,6 +217,7 @@ void CloseAddressBase() {
   g_addressBase.table.Close();
   g_listBuilt = false;
   g_tags.clear();
+  g_idsRead = g_groupsRead = false;
   StoreAddressPageSize(g_cardsPerPage);
 }
 
@@ -194,6 +266,7 @@ int ReloadAddressList() {
     return AddressResultList().count;
   }
   RecordTable& table = g_addressBase.table;
+  ReadTagsFor(g_addressBase.groupFilter);
   if (table.SelectIndex(g_addressBase.sortIndex) != 0) return 0;
   ResultList& list = AddressResultList();
   std::int32_t count = ListContacts(list);
@@ -213,9 +286,10 @@ const ResultList& GetAddressList() {
 
 void NoteAddressStored(const AddressRecord& record) {
   if (record.recordNumber < 1) return;
-  std::size_t slot = static_cast<std::size_t>(record.recordNumber);
-  if (slot >= g_tags.size()) g_tags.resize(slot + 1);
-  g_tags[slot] = {record.uniqueId, record.group != 0 ? record.group : kAllAddressGroups};
+  ContactTag& tag = TagSlot(record.recordNumber);
+  tag.id = record.uniqueId;
+  tag.hasId = true;
+  TakeGroup(&tag, record.group);
 }
 
 int GetSortField(int sortIndex) {

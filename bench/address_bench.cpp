@@ -120,6 +120,13 @@ void Insert(benchmark::State& state) {
   int size = static_cast<int>(state.range(0));
   OpenBook(size);
   std::mt19937 random(7);
+  // The first insert after the open reads every index it changes; timed on its own, so that the
+  // figure per insert is what storing a contact costs.
+  AddressRecord first = MakeContact(random, size + kTimedInserts);
+  SetAddressGroupFilter(first.group);
+  auto firstStart = std::chrono::steady_clock::now();
+  if (InsertAddress(&first, 0) != 1) state.SkipWithError("insert failed");
+  g_perOperation[std::to_string(size) + " first insert after open"] = Since(firstStart) * 1e6;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kTimedInserts; ++i) {
@@ -137,7 +144,10 @@ void ListGroup(benchmark::State& state) {
   int sortIndex = static_cast<int>(state.range(1));
   OpenBook(size);
   SetAddressGroupFilter(kGroupListed);
-  ReloadAddressList();  // every contact's group is met once after the open (timed by TabSwitch)
+  SetAddressSortIndex(static_cast<std::uint8_t>(sortIndex));
+  // Every contact's group is read and the sort index loaded once after the open (timed by
+  // TabSwitch): what is timed is building the list.
+  ReloadAddressList();
   for (auto _ : state) {
     SetAddressGroupFilter(kGroupListed);
     SetAddressSortIndex(static_cast<std::uint8_t>(sortIndex));
@@ -192,7 +202,6 @@ void TabSwitch(benchmark::State& state) {
 void FindByName(benchmark::State& state) {
   int size = static_cast<int>(state.range(0));
   OpenBook(size);
-  // The address list holds at most 50,000 contacts: look for the names it holds.
   const ResultList& list = GetAddressList();
   std::vector<std::string> names;
   AddressRecord record;

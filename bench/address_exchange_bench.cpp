@@ -1,8 +1,8 @@
 // The address book's side of exchange at size: the export of a group of 100,000 contacts with
-// eight fields and the attached note column (budget 2 s), and a file of 20,000 new contacts
-// imported into a group that holds 20,000 already, each line tested for a duplicate (budget 10 s).
-// The file's note column is left unmapped: attached notes form one chain sorted by id, so each
-// stored note walks it, and 20,000 notes cost about 40 s of their own.
+// eight fields and the "Notes" column, over contacts that have no note (each is looked up and
+// none found; budget 2 s), and a file of 20,000 new contacts imported into a group that holds
+// 20,000 already, each line tested for a duplicate and its note column stored as an attached
+// note (budget 10 s). Books whose contacts do have notes: attached_note_bench.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -101,7 +101,7 @@ void BM_ImportAddressLines(benchmark::State& state) {
   CopyFixedText(options.group, GroupName(kImportGroup).c_str());
   CopyFixedText(options.file, path.c_str());
   ImportRecord map{};
-  const std::int32_t targets[] = {-17566, -17567, -17573, -17574, 9, kNotMapped};
+  const std::int32_t targets[] = {-17566, -17567, -17573, -17574, 9, -17576};  // the last: notes
   for (int i = 0; i < 6; ++i) map.fields[i].target = targets[i];
   map.fieldCount = 6;
   for (auto _ : state) {

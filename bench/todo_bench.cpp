@@ -3,8 +3,8 @@
 // the filter of all items (budget 50 ms) and once with a custom filter that searches every
 // stored text (budget 100 ms); then the link dialogs' text search over the loaded items
 // (budget 100 ms), the search dialog's run over all of them (budget 200 ms), the export of all of
-// them (budget 200 ms) and the import of 1,000 new lines into them, each line tested against every
-// stored item (reported as lines per second).
+// them (budget 200 ms) and the import of 1,000 new lines into them, each line tested for a
+// duplicate among the stored items (read once for the whole import; goal under 0.5 s).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -36,6 +36,29 @@ TEST_F(AddressListTest, OpenListsEveryGroupInNameOrder) {
   EXPECT_EQ(list.selected, -1);
 }
 
+// The list's table starts at a fixed size; a book with more contacts than it holds is still
+// listed whole, in every group and after a reopen (the ids and groups then read in one pass).
+TEST_F(AddressListTest, EveryContactIsListedWhenTheBookOutgrowsTheTable) {
+  ResultList& list = AddressResultList();
+  FreeResultLists();
+  list.entries = new ResultListEntry[3]();
+  list.capacity = 3;
+  for (int i = 0; i < 8; ++i) Add("Name" + std::to_string(i), static_cast<std::uint8_t>(1 + i % 2));
+  const std::vector<std::string> all = {"Name0", "Name1", "Name2", "Name3",
+                                        "Name4", "Name5", "Name6", "Name7"};
+  EXPECT_EQ(ListedNames(), all);
+  CloseBook();
+  OpenBook();
+  EXPECT_EQ(ListedNames(), all);
+  SetAddressGroupFilter(2);
+  ReloadAddressList();
+  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Name1", "Name3", "Name5", "Name7"}));
+  EXPECT_GE(list.capacity, 8);
+  AddressRecord first;
+  ASSERT_EQ(ReadAddressRecord(&first, list.entries[0].position), 0);
+  EXPECT_EQ(list.entries[0].id, first.uniqueId);
+}
+
 TEST_F(AddressListTest, CardsPerPageOutsideThreeToFifteenIsSixAndWrittenBack) {
   const std::string settings = GetDataFilePaths().userSettings;
   for (const char* stored : {"", "2", "16", "3", "15"}) {

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "platform/fault_injection.h"
+#include "platform/file_changes.h"
 #include "platform/file_io.h"
 #include "platform/posix/power_loss_posix.h"
 
@@ -35,6 +36,7 @@ FileHandle OpenLocked(const std::string& name, int flags, int share) {
 }  // namespace
 
 FileHandle CreateNewFile(const std::string& name) {
+  NoteFileChange();
   if (FileFaultCheck(FileOp::Open)) return kNoFile;
   if (PowerLossArmed()) RememberCreation(name);
   FileHandle fd = OpenLocked(name, O_RDWR | O_CREAT, kShareNone);
@@ -47,12 +49,14 @@ FileHandle CreateNewFile(const std::string& name) {
 }
 
 FileHandle OpenExistingFile(const std::string& name, int access, int share) {
+  NoteFileChange();
   if (FileFaultCheck(FileOp::Open)) return kNoFile;
   int flags = access == kAccessRead ? O_RDONLY : access == kAccessWrite ? O_WRONLY : O_RDWR;
   return OpenLocked(name, flags, share);
 }
 
 int CloseFile(FileHandle handle) {
+  NoteFileChange();
   if (handle == kNoFile) return 0;
   bool fail = FileFaultCheck(FileOp::Close);
   int rc = ::close(static_cast<int>(handle));  // closed even when the fault fires
@@ -77,6 +81,7 @@ std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count) 
 }
 
 std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count) {
+  NoteFileChange();
   if (FileFaultCheck(FileOp::Write, &count)) return -1;
   if (count < 0) return -1;
   if (PowerLossArmed())
@@ -168,6 +173,7 @@ int GetSafeFlush() {
 }
 
 bool DeleteFileByName(const std::string& name) {
+  NoteFileChange();
   if (FileFaultCheck(FileOp::Delete)) return false;
   if (::unlink(name.c_str()) != 0) return false;
   if (PowerLossArmed()) ForgetDeletedFile(name);
@@ -175,6 +181,7 @@ bool DeleteFileByName(const std::string& name) {
 }
 
 bool RenameFileByName(const std::string& from, const std::string& to) {
+  NoteFileChange();
   if (FileFaultCheck(FileOp::Rename)) return false;
   if (::rename(from.c_str(), to.c_str()) != 0) return false;
   if (PowerLossArmed()) RenameUnflushed(from, to);
@@ -182,6 +189,7 @@ bool RenameFileByName(const std::string& from, const std::string& to) {
 }
 
 bool CopyFileByName(const std::string& from, const std::string& to) {
+  NoteFileChange();
   if (FileFaultCheck(FileOp::Copy)) return false;
   if (PowerLossArmed()) RememberCreation(to);
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);

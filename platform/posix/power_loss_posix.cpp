@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/fault_injection.h"
+#include "platform/file_changes.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void ForgetDeletedFile(const std::string& name) {
 }
 
 void LosePower() {
+  NoteFileChange();
   for (auto it = g_unflushed.rbegin(); it != g_unflushed.rend(); ++it) {
     int fd = ::open(it->path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) continue;  // deleted since: nothing to undo

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "platform/fault_injection.h"
+#include "platform/file_changes.h"
 #include "platform/file_io.h"
 
 const char kPathSeparator = '\\';
@@ -35,18 +36,21 @@ DWORD AccessFlags(int access) {
 }  // namespace
 
 FileHandle CreateNewFile(const std::string& name) {
+  NoteFileChange();
   if (FileFaultCheck(FileOp::Open)) return kNoFile;
   return FromHandle(CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 FileHandle OpenExistingFile(const std::string& name, int access, int share) {
+  NoteFileChange();
   if (FileFaultCheck(FileOp::Open)) return kNoFile;
   return FromHandle(CreateFileA(name.c_str(), AccessFlags(access), ShareFlags(share), nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 int CloseFile(FileHandle handle) {
+  NoteFileChange();
   if (handle == kNoFile) return 0;
   bool fail = FileFaultCheck(FileOp::Close);
   BOOL ok = CloseHandle(H(handle));
@@ -61,6 +65,7 @@ std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count) 
 }
 
 std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count) {
+  NoteFileChange();
   if (FileFaultCheck(FileOp::Write, &count) || count < 0) return -1;
   DWORD put = 0;
   if (!WriteFile(H(handle), buffer, static_cast<DWORD>(count), &put, nullptr)) return -1;
@@ -150,16 +155,19 @@ int GetSafeFlush() {
 }
 
 bool DeleteFileByName(const std::string& name) {
+  NoteFileChange();
   if (FileFaultCheck(FileOp::Delete)) return false;
   return DeleteFileA(name.c_str()) != 0;
 }
 
 bool RenameFileByName(const std::string& from, const std::string& to) {
+  NoteFileChange();
   if (FileFaultCheck(FileOp::Rename)) return false;
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
 bool CopyFileByName(const std::string& from, const std::string& to) {
+  NoteFileChange();
   if (FileFaultCheck(FileOp::Copy)) return false;
   return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
 }

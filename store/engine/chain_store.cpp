@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/file_changes.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/positioned_io.h"
 
@@ -45,6 +46,47 @@ void ChainStore::DestroyChainStore() {
 void ChainStore::StartOperation() {
   damaged_ = false;
   steps_ = 0;
+  DropBlock();
+}
+
+// The uses of the dropped block still tell the size of the next one.
+void ChainStore::DropBlock() {
+  block_.clear();
+}
+
+// Records of a chain mostly lie near one another, so a walk reads the file in blocks and takes
+// the records out of them: a block that served more than one record makes the next one larger,
+// one that served a single record (a scattered chain) the next one small again. A block holds
+// only while no file of the process changed; every new operation starts without one.
+bool ChainStore::Fetch(std::int32_t position, void* buffer, std::int32_t count) {
+  if (count <= 0) return count == 0;
+  std::int64_t end = std::int64_t{position} + count;
+  if (!block_.empty() && blockChanges_ == FileChangeCount() && position >= blockStart_ &&
+      end <= blockStart_ + static_cast<std::int64_t>(block_.size())) {
+    std::memcpy(buffer, block_.data() + (position - blockStart_), static_cast<std::size_t>(count));
+    ++blockUses_;
+    return true;
+  }
+  // A record takes up to two fetches (its header and fixed part, its text).
+  blockSize_ = blockUses_ > 2 ? std::min(blockSize_ * 2, kLargestBlock) : kSmallestBlock;
+  blockUses_ = 0;
+  // The block is aligned to its size, so that it also holds the records before the position:
+  // a chain whose newest record goes first runs backwards through the file.
+  std::int32_t start = position - position % blockSize_;
+  std::int32_t size = static_cast<std::int32_t>(std::max<std::int64_t>(end - start, blockSize_));
+  block_.resize(static_cast<std::size_t>(size));
+  blockChanges_ = FileChangeCount();
+  std::int32_t got =
+      SeekFile(file_, start, kSeekStart) == start ? ReadFileBytes(file_, block_.data(), size) : -1;
+  if (got < position - start + count) {
+    block_.clear();
+    return false;
+  }
+  block_.resize(static_cast<std::size_t>(got));
+  blockStart_ = start;
+  std::memcpy(buffer, block_.data() + (position - start), static_cast<std::size_t>(count));
+  blockUses_ = 1;
+  return true;
 }
 
 // The cached length can only be too small (the file never shrinks), so a record that seems
@@ -76,7 +118,7 @@ bool ChainStore::CheckedHeader(std::int32_t position, std::int32_t bytes,
     damaged_ = true;
     return false;
   }
-  if (positioned_io::ReadAt(file_, position, work_.data(), 8 + bytes) != 1) return false;
+  if (!Fetch(position, work_.data(), 8 + bytes)) return false;
   std::memcpy(header, work_.data(), sizeof *header);
   std::int64_t end = std::int64_t{position} + 8 + fixedSize_ + header->textLength;
   bool intoItself = header->next >= position && header->next < end;
@@ -95,19 +137,30 @@ bool ChainStore::ReadText(std::int32_t position, const ChainRecordHeader& header
   std::int32_t count =
       textCount == kReadWholeText ? header.textLength : std::min(textCount, header.textLength);
   std::int32_t at = position + 8 + fixedSize_;
-  if (count > 0 && positioned_io::ReadAt(file_, at, text, count) != 1) return false;
+  if (count > 0 && !Fetch(at, text, count)) return false;
   if (textCount > count) std::memset(static_cast<char*>(text) + count, 0, textCount - count);
   return true;
 }
 
 int ChainStore::ReadRecord(std::int32_t position, ChainRecordHeader* header, void* fixed,
                            void* text, std::int32_t textCount) {
+  DropBlock();
+  return ReadRecordAt(position, header, fixed, text, textCount);
+}
+
+int ChainStore::ReadKey(std::int32_t position, ChainRecordHeader* header, void* key) {
+  DropBlock();
+  return ReadKeyAt(position, header, key);
+}
+
+int ChainStore::ReadRecordAt(std::int32_t position, ChainRecordHeader* header, void* fixed,
+                             void* text, std::int32_t textCount) {
   if (!Ready() || !CheckedHeader(position, fixedSize_, header)) return -1;
   if (fixed) std::memcpy(fixed, work_.data() + 8, static_cast<std::size_t>(fixedSize_));
   return ReadText(position, *header, text, textCount) ? 1 : -1;
 }
 
-int ChainStore::ReadKey(std::int32_t position, ChainRecordHeader* header, void* key) {
+int ChainStore::ReadKeyAt(std::int32_t position, ChainRecordHeader* header, void* key) {
   if (!Ready() || !CheckedHeader(position, keySize_, header)) return -1;
   if (key) std::memcpy(key, work_.data() + 8, static_cast<std::size_t>(keySize_));
   return 1;
@@ -115,9 +168,10 @@ int ChainStore::ReadKey(std::int32_t position, ChainRecordHeader* header, void* 
 
 int ChainStore::ReadInto(std::int32_t position, void* fixed, void* text, std::int32_t textCount) {
   ChainRecordHeader header;
-  if (ReadRecord(position, &header, fixed, text, textCount) != 1) return -1;
+  if (ReadRecordAt(position, &header, fixed, text, textCount) != 1) return -1;
   current_ = position;
   next_ = header.next;
+  currentTextLength_ = header.textLength;
   return 1;
 }
 
@@ -155,7 +209,7 @@ int ChainStore::Find(std::int32_t position, void* keyBuffer, void* text, std::in
 int ChainStore::Walk(std::int32_t head, const void* key, WalkGoal goal, ChainLink* link) {
   link->previous = kNoChain;
   for (std::int32_t position = head; position != kNoChain;) {
-    if (!TakeStep() || ReadKey(position, &link->header, nullptr) != 1) return -1;
+    if (!TakeStep() || ReadKeyAt(position, &link->header, nullptr) != 1) return -1;
     int order = Compare(work_.data() + 8, key);
     link->record = position;
     link->equal = order == 0;
@@ -224,6 +278,11 @@ int ChainStore::InsertRecord(std::int32_t* head, const void* fixed, const void* 
     next_ = link.header.next;
     return kChainEqualKeyRefused;
   }
+  return InsertAt(head, link, fixed, text, textLength, slot);
+}
+
+int ChainStore::InsertAt(std::int32_t* head, const ChainLink& link, const void* fixed,
+                         const void* text, std::int32_t textLength, const DaySlot* slot) {
   std::int32_t size = RecordSize(textLength);
   std::int32_t position = GetEmptyPos(size);
   if (position < kFirstChainPosition) return -1;
@@ -253,6 +312,10 @@ int ChainStore::RemoveRecord(std::int32_t* head, const void* key, const DaySlot*
   ChainLink link;
   if (!Ready() || !key || *head == kNoChain) return -1;
   if (Walk(*head, key, WalkGoal::EqualKey, &link) != 1) return -1;
+  return RemoveAt(head, link, slot);
+}
+
+int ChainStore::RemoveAt(std::int32_t* head, const ChainLink& link, const DaySlot* slot) {
   std::int32_t record = link.record;
   std::int32_t next = link.header.next;
   if (!Link(link.previous, next, record, slot)) return -1;
@@ -291,4 +354,49 @@ int ChainStore::RemoveFromDaySlot(int dayIndex, DayField field, const void* key)
   std::int32_t head = GetDayField(entry, field);
   DaySlot slot{dayIndex, field};
   return RemoveRecord(&head, key, &slot);
+}
+
+// The link from previous (the head when -1) must still lead to `to`: a place that a caller's
+// index remembers is checked against the file before anything is written there. 1 it does,
+// kChainPlaceMoved it does not, -1 the record cannot be read (or is damaged).
+int ChainStore::CheckLink(std::int32_t head, std::int32_t previous, std::int32_t to) {
+  if (previous == kNoChain) return head == to ? 1 : kChainPlaceMoved;
+  ChainRecordHeader header;
+  if (ReadKeyAt(previous, &header, nullptr) != 1) return -1;
+  return header.next == to ? 1 : kChainPlaceMoved;
+}
+
+int ChainStore::InsertIntoDaySlotBetween(int dayIndex, DayField field, std::int32_t previous,
+                                         std::int32_t next, const void* fixed, const void* text,
+                                         std::int32_t textLength) {
+  StartOperation();
+  DayIndexEntry entry;
+  if (!Ready() || !fixed || textLength < 0 || (textLength > 0 && !text) ||
+      textLength > INT32_MAX - 8 - fixedSize_ || TheDayIndexTable().GetEntry(&entry, dayIndex) != 1)
+    return -1;
+  std::int32_t head = GetDayField(entry, field);
+  if (int holds = CheckLink(head, previous, next); holds != 1) return holds;
+  ChainLink link;
+  link.previous = previous;
+  link.record = next;
+  DaySlot slot{dayIndex, field};
+  return InsertAt(&head, link, fixed, text, textLength, &slot);
+}
+
+int ChainStore::RemoveFromDaySlotAt(int dayIndex, DayField field, std::int32_t previous,
+                                    std::int32_t record, const void* key) {
+  StartOperation();
+  DayIndexEntry entry;
+  if (!Ready() || !key || record == kNoChain || TheDayIndexTable().GetEntry(&entry, dayIndex) != 1)
+    return -1;
+  std::int32_t head = GetDayField(entry, field);
+  ChainLink link;
+  if (int holds = CheckLink(head, previous, record); holds != 1) return holds;
+  if (ReadKeyAt(record, &link.header, nullptr) != 1) return -1;
+  if (Compare(work_.data() + 8, key) != 0) return kChainPlaceMoved;
+  link.previous = previous;
+  link.record = record;
+  link.equal = true;
+  DaySlot slot{dayIndex, field};
+  return RemoveAt(&head, link, &slot);
 }

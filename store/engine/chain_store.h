@@ -8,6 +8,10 @@
 // never takes more steps than the file can hold records: a damaged chain (a position outside
 // the file, a loop) ends the walk with -1 and ChainDamaged() instead of hanging or reading
 // garbage.
+//
+// A walk reads the file in blocks and takes its records out of them (few large reads instead of
+// one per record); the checks above run on every record all the same, and a block is given up
+// as soon as any file of the process changes.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +25,8 @@ constexpr int kChainRefuseEqual = 1;
 constexpr int kChainAllowEqual = 2;
 // The result of an insert that met an equal key in kChainRefuseEqual mode.
 constexpr int kChainEqualKeyRefused = -2;
+// The result of an insert or remove at a known place that the file no longer agrees with.
+constexpr int kChainPlaceMoved = -3;
 // Text counts of the reads: the whole text, or none.
 constexpr std::int32_t kReadWholeText = -1;
 constexpr std::int32_t kReadNoText = -1234;
@@ -75,6 +81,15 @@ class ChainStore {
   int InsertIntoDaySlot(int dayIndex, DayField field, const void* fixed, const void* text,
                         std::int32_t textLength, int mode);
   int RemoveFromDaySlot(int dayIndex, DayField field, const void* key);
+  // The same at a place that the caller's own index of the chain names, without a walk: the
+  // record goes between previous (-1: at the head) and next, or the record at `record` (whose
+  // key must equal key) is unlinked from behind previous. The link is checked in the file
+  // first: kChainPlaceMoved when it no longer holds (nothing written), else as above.
+  int InsertIntoDaySlotBetween(int dayIndex, DayField field, std::int32_t previous,
+                               std::int32_t next, const void* fixed, const void* text,
+                               std::int32_t textLength);
+  int RemoveFromDaySlotAt(int dayIndex, DayField field, std::int32_t previous, std::int32_t record,
+                          const void* key);
 
   // Reads the record at a chain position and makes it current. textCount: kReadWholeText,
   // kReadNoText, or the caller's buffer size (at most the text is read, the rest of the
@@ -92,6 +107,8 @@ class ChainStore {
   // fixed part may be rewritten in place at position + 8.
   std::int32_t CurrentRecordOffset() const { return current_; }
   std::int32_t LastRemovedOffset() const { return lastRemoved_; }
+  // The stored text length of the record that ReadFirst, ReadNext or Find read last.
+  std::int32_t CurrentTextLength() const { return currentTextLength_; }
   // True when the last chain operation stopped at a damaged record.
   bool ChainDamaged() const { return damaged_; }
   // True when the last ReadFirst or ReadNext answered -1 because the chain ended, not because a
@@ -99,7 +116,7 @@ class ChainStore {
   // chain.
   bool ReachedChainEnd() const { return reachedEnd_; }
 
-  // Record-level access (no flush).
+  // Record-level access (no flush). The reads go to the file itself, never to a walk's block.
   int WriteRecord(std::int32_t position, std::int32_t next, const void* fixed, const void* text,
                   std::int32_t textLength);
   int ReadRecord(std::int32_t position, ChainRecordHeader* header, void* fixed, void* text,
@@ -131,6 +148,10 @@ class ChainStore {
   int InsertRecord(std::int32_t* head, const void* fixed, const void* text, std::int32_t textLength,
                    int mode, const DaySlot* slot);
   int RemoveRecord(std::int32_t* head, const void* key, const DaySlot* slot);
+  int InsertAt(std::int32_t* head, const ChainLink& link, const void* fixed, const void* text,
+               std::int32_t textLength, const DaySlot* slot);
+  int RemoveAt(std::int32_t* head, const ChainLink& link, const DaySlot* slot);
+  int CheckLink(std::int32_t head, std::int32_t previous, std::int32_t to);
   int Walk(std::int32_t head, const void* key, WalkGoal goal, ChainLink* link);
   bool Link(std::int32_t previous, std::int32_t to, std::int32_t from, const DaySlot* slot);
   void GiveBack(std::int32_t position, std::int32_t size);
@@ -143,7 +164,15 @@ class ChainStore {
   bool ReadText(std::int32_t position, const ChainRecordHeader& header, void* text,
                 std::int32_t textCount);
   int ReadInto(std::int32_t position, void* fixed, void* text, std::int32_t textCount);
+  int ReadRecordAt(std::int32_t position, ChainRecordHeader* header, void* fixed, void* text,
+                   std::int32_t textCount);
+  int ReadKeyAt(std::int32_t position, ChainRecordHeader* header, void* key);
+  bool Fetch(std::int32_t position, void* buffer, std::int32_t count);
+  void DropBlock();
   void StartOperation();
+
+  static constexpr std::int32_t kSmallestBlock = 1024;
+  static constexpr std::int32_t kLargestBlock = 64 * 1024;
 
   FileHandle file_ = kNoFile;
   int keySize_ = 0;
@@ -151,9 +180,16 @@ class ChainStore {
   std::int32_t current_ = kNoChain;
   std::int32_t next_ = kNoChain;
   std::int32_t lastRemoved_ = kNoChain;
+  std::int32_t currentTextLength_ = 0;
   std::vector<std::uint8_t> work_;  // fixed part + 18 bytes: header and key or fixed part
   std::int64_t fileLength_ = 0;     // last known length of the item file (it only grows)
   std::int64_t steps_ = 0;          // records reached by the current walk
   bool damaged_ = false;
   bool reachedEnd_ = false;
+  // The block of the file that the current walk reads its records from.
+  std::vector<std::uint8_t> block_;
+  std::int32_t blockStart_ = 0;
+  std::int32_t blockSize_ = kSmallestBlock;
+  int blockUses_ = 0;
+  std::uint64_t blockChanges_ = 0;
 };

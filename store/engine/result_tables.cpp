@@ -1,5 +1,6 @@
 #include "store/engine/result_tables.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/fatal.h"
@@ -36,6 +37,17 @@ int AllocResultLists() {
 
 void FreeResultLists() {
   for (ResultList* list : {&g_address, &g_calendar, &g_todo, &g_notes}) Free(list);
+}
+
+int GrowResultList(ResultList* list, std::int32_t capacity) {
+  if (!list->entries || capacity <= list->capacity) return list->entries ? 1 : -1;
+  auto* entries = new (std::nothrow) ResultListEntry[static_cast<std::size_t>(capacity)]();
+  if (!entries) return -1;
+  std::copy(list->entries, list->entries + list->capacity, entries);
+  delete[] list->entries;
+  list->entries = entries;
+  list->capacity = capacity;
+  return 1;
 }
 
 ResultList& AddressResultList() {

@@ -1,7 +1,7 @@
 // The item-index tables of the result lists: what a list view shows, one entry per row, and the
 // list's paging state. Four tables exist for the whole run, allocated once when the frame is
-// created: the address book's (50000 entries) and the calendar's, the to-do list's and the
-// notes' (10000 entries each).
+// created: the address book's (50000 entries at first, grown when the book holds more) and the
+// calendar's, the to-do list's and the notes' (10000 entries each).
 #pragma once
 
 #include <cstddef>
@@ -35,6 +35,10 @@ constexpr std::int32_t kItemListCapacity = 10000;
 int AllocResultLists();
 // Frees the tables; every list is then empty, with capacity 0.
 void FreeResultLists();
+// Gives an allocated table room for capacity entries, keeping its entries and state: the
+// address book lists every contact, however many there are. 1, or -1 (the table as it was)
+// when it is not allocated or the memory cannot be had.
+int GrowResultList(ResultList* list, std::int32_t capacity);
 
 ResultList& AddressResultList();
 ResultList& CalendarResultList();

@@ -80,6 +80,8 @@ int CalendarDayList::Compare(const void* storedKey, const void* otherKey) {
 
 int CalendarDayList::Init(int year, int month, int day) {
   items_.Allocate(sizeof(AppointmentItem) * kDayListCapacity);
+  count_ = 0;
+  filled_ = kDayListCapacity;  // a new buffer: every row is cleared by the first load
   RecordSetInit(ItemFileHandle(), kAppointmentKeySize, kAppointmentFixedSize);
   year_ = year;
   month_ = month;
@@ -108,7 +110,7 @@ int CalendarDayList::LoadDay(int year, int month, int day) {
 int CalendarDayList::LoadChain(std::int32_t head) {
   LockedItems items(*this);
   if (!items) return 0;
-  for (int i = 0; i < kDayListCapacity; ++i) items[i] = MakeEmptyItem(i);
+  const int filled = std::max(count_, filled_);
   count_ = 0;
 
   AppointmentRecord record;
@@ -121,6 +123,9 @@ int CalendarDayList::LoadChain(std::int32_t head) {
     item.recordPosition = CurrentRecordOffset();
     if (count_ == kDayListCapacity) break;
   }
+  // The rows past the day's items stay empty ones; only those a longer day filled are cleared.
+  for (int i = count_; i < filled; ++i) items[i] = MakeEmptyItem(i);
+  filled_ = count_;
   Notify(DayListChange::kLoaded, -1);
   return count_;
 }
@@ -162,29 +167,40 @@ bool CalendarDayList::ReadDaySlot(int* dayIndex, std::int32_t* head) const {
 }
 
 std::int32_t CalendarDayList::FindClash(const AppointmentRecord& record, std::int32_t head,
-                                        std::int32_t ignoreId) {
+                                        std::int32_t ignoreId, InsertPlace* place) {
   AppointmentRecord stored;
+  std::int32_t previous = kNoChain;
+  if (place) place->found = false;
   for (int r = ReadFirst(head, &stored, nullptr, kReadNoText); r == 1;
        r = ReadNext(&stored, nullptr, kReadNoText)) {
-    if (stored.uniqueId == ignoreId) continue;
+    if (stored.uniqueId == ignoreId) {
+      previous = CurrentRecordOffset();
+      continue;
+    }
     int order = CompareByTime(&stored, &record);
     if (order == 0) return CurrentRecordOffset();
-    if (order == 1) break;  // the chain has passed the record's place
+    if (order == 1) {  // the chain has passed the record's place
+      if (place) *place = InsertPlace{true, previous, CurrentRecordOffset()};
+      return -1;
+    }
+    previous = CurrentRecordOffset();
   }
+  if (place && ReachedChainEnd()) *place = InsertPlace{true, previous, kNoChain};
   return -1;
 }
 
 int CalendarDayList::ResolveTimeClash(AppointmentRecord* record, std::int32_t head, int mode,
-                                      std::int32_t ignoreId) {
-  std::int32_t clash = FindClash(*record, head, ignoreId);
+                                      std::int32_t ignoreId, InsertPlace* place) {
+  std::int32_t clash = FindClash(*record, head, ignoreId, place);
   if (clash < 0) return 1;
+  if (place) place->found = false;  // the times may move: the place is sought again
   TimeClash request{mode, record->day, record->month, record->year, clash};
   ClockTime start = record->start;
   ClockTime end = record->end;
   if (AskTimeClash(request, &start, &end) != kTimeClashAccepted) return -1;
   record->start = start;
   record->end = end;
-  return FindClash(*record, head, ignoreId) < 0 ? 1 : -1;
+  return FindClash(*record, head, ignoreId, nullptr) < 0 ? 1 : -1;
 }
 
 int CalendarDayList::AddItem(AppointmentItem* item, const char* text, std::int32_t textLength) {
@@ -194,15 +210,25 @@ int CalendarDayList::AddItem(AppointmentItem* item, const char* text, std::int32
   AppointmentRecord record;
   PackItem(&record, *item);
   record.uniqueId = kNoUniqueId;  // orders like no stored appointment while clashes are sought
-  if (ResolveTimeClash(&record, head, 0, kNoUniqueId) != 1) return 0;
+  // An all-day event clashes with nothing; a timed appointment's clash walk stops where it goes
+  // in, whatever its id, so the insert needs no second walk.
+  InsertPlace place;
+  if (!IsAllDay(record.allDayKind) && ResolveTimeClash(&record, head, 0, kNoUniqueId, &place) != 1)
+    return 0;
 
   // The id is taken only once the appointment is sure to go in, so a declined clash leaves
   // "unique.fl" as it was.
   std::int32_t id = AllocateUniqueId();
   if (id < 0) return -1;
   record.uniqueId = id;
-  if (InsertIntoDaySlot(dayIndex, DayField::Calendar, &record, text, textLength,
-                        kChainRefuseEqual) != 1) {
+  int inserted = place.found
+                     ? InsertIntoDaySlotBetween(dayIndex, DayField::Calendar, place.previous,
+                                                place.next, &record, text, textLength)
+                     : -1;
+  if (inserted == kChainPlaceMoved || !place.found)
+    inserted = InsertIntoDaySlot(dayIndex, DayField::Calendar, &record, text, textLength,
+                                 kChainRefuseEqual);
+  if (inserted != 1) {
     ReleaseUniqueId(id);
     return -1;
   }
@@ -276,7 +302,7 @@ int CalendarDayList::ReplaceItem(const AppointmentItem& old, AppointmentItem* it
   AppointmentRecord record;
   PackAppointmentOnDate(*item, day, month, year, &record);
   record.uniqueId = old.uniqueId;
-  if (ResolveTimeClash(&record, newEntry.calendarHead, 0, old.uniqueId) != 1) return -1;
+  if (ResolveTimeClash(&record, newEntry.calendarHead, 0, old.uniqueId, nullptr) != 1) return -1;
 
   BusyScope busy;
   if (RemoveById(oldDayIndex, &oldRecord) != 1) return -1;

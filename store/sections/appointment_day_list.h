@@ -108,13 +108,22 @@ class CalendarDayList : public RecordSet {
  private:
   // The day index of the list's date and the head of its calendar chain.
   bool ReadDaySlot(int* dayIndex, std::int32_t* head) const;
+  // Where a walk found that a record goes in: between previous (-1: at the head) and next (-1:
+  // at the end); found is false when the walk did not see that far.
+  struct InsertPlace {
+    bool found = false;
+    std::int32_t previous = kNoChain;
+    std::int32_t next = kNoChain;
+  };
   // Looks for a stored timed appointment of the chain (other than ignoreId) in the record's
   // start slot and lets the hook move the record's times. 1 when the record can go in as it
   // now is, -1 when the clash was declined or stays.
+  // A place, when given, receives where the record goes in as it now is.
   int ResolveTimeClash(AppointmentRecord* record, std::int32_t head, int mode,
-                       std::int32_t ignoreId);
+                       std::int32_t ignoreId, InsertPlace* place);
   // The position of a stored timed appointment in the record's start slot, or -1.
-  std::int32_t FindClash(const AppointmentRecord& record, std::int32_t head, std::int32_t ignoreId);
+  std::int32_t FindClash(const AppointmentRecord& record, std::int32_t head, std::int32_t ignoreId,
+                         InsertPlace* place);
   int RemoveById(int dayIndex, const void* key);
   void ReloadAndAnnounce();
   void Notify(DayListChange change, int row);
@@ -124,6 +133,8 @@ class CalendarDayList : public RecordSet {
   int month_ = 0;
   int day_ = 0;
   int count_ = 0;
+  // The rows that may hold something other than an empty item (from 0).
+  int filled_ = kDayListCapacity;
   std::vector<DayListObserver*> observers_;
   // While set, Compare finds only the record with the key's unique id (removing by id).
   bool matchIdOnly_ = false;

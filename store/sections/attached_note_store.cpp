@@ -9,6 +9,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/appointment_hooks.h"
+#include "store/sections/attached_note_index.h"
 #include "store/sections/calendar_item_services.h"
 
 namespace {
@@ -36,10 +37,9 @@ bool ValidLength(std::int32_t length) {
   return length > 0 && length <= kAttachedNoteBufferSize;
 }
 
-// The whole stored text of the note at the position, without its NUL; false when its length
-// is not valid or it cannot be read.
-bool ReadNoteText(std::int32_t position, std::string* text) {
-  std::int32_t length = ReadItemTextLength(position);
+// The whole stored text of the note at the position (its stored length given), without its
+// NUL; false when the length is not valid or it cannot be read.
+bool ReadNoteText(std::int32_t position, std::int32_t length, std::string* text) {
   if (!ValidLength(length)) return false;
   std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
   if (ReadItemText(position, sizeof(AttachedNoteRecord), buffer.data(), length) != length)
@@ -48,7 +48,95 @@ bool ReadNoteText(std::int32_t position, std::string* text) {
   return true;
 }
 
+AttachedNoteIndex& Index() {
+  static AttachedNoteIndex index;
+  return index;
+}
+
+FileHandle& IndexedFile() {
+  static FileHandle file = kNoFile;
+  return file;
+}
+
+bool Before(const AttachedNoteRecord& a, const AttachedNoteRecord& b) {
+  return a.idHigh != b.idHigh ? a.idHigh < b.idHigh : a.idLow < b.idLow;
+}
+
+// The index of the chain as it stands, read in one walk when it is not ready or was built for
+// another file or head. Null when the chain cannot be read whole or is not in strict order
+// (damage): callers then walk the chain as before and meet the damage there.
+AttachedNoteIndex* CurrentIndex() {
+  std::int32_t head;
+  if (!ReadHead(&head)) return nullptr;
+  AttachedNoteIndex& index = Index();
+  if (index.Ready() && index.Head() == head && IndexedFile() == ItemFileHandle()) return &index;
+  index.Reset();
+  AttachedNoteStore walker;
+  walker.RecordSetInit(ItemFileHandle(), kAttachedNoteKeySize, sizeof(AttachedNoteRecord));
+  AttachedNoteRecord record, previous{};
+  bool first = true;
+  for (int r = walker.ReadFirst(head, &record, nullptr, kReadNoText); r == 1;
+       r = walker.ReadNext(&record, nullptr, kReadNoText)) {
+    if (!first && !Before(previous, record)) {
+      index.Reset();
+      return nullptr;
+    }
+    index.Add(record.idLow, record.idHigh, {walker.CurrentRecordOffset(), record.section});
+    previous = record;
+    first = false;
+  }
+  if (!walker.ReachedChainEnd()) {
+    index.Reset();
+    return nullptr;
+  }
+  index.MarkReady();
+  IndexedFile() = ItemFileHandle();
+  return &index;
+}
+
+// The position of the id's note with its fixed part and stored text length, from the index
+// and checked against the record in the file; -1 when the id has none or it cannot be read.
+std::int32_t LocateNote(std::uint32_t idLow, std::int32_t idHigh, AttachedNoteRecord* record,
+                        std::int32_t* textLength) {
+  ChainRecordHeader header;
+  if (AttachedNoteIndex* index = CurrentIndex()) {
+    const AttachedNoteIndex::Note* note = index->Find(idLow, idHigh);
+    if (!note) return -1;
+    if (Store().ReadRecord(note->position, &header, record, nullptr, kReadNoText) != 1)
+      return -1;
+    if (record->idLow == idLow && record->idHigh == idHigh) {
+      *textLength = header.textLength;
+      return note->position;
+    }
+    index->Reset();  // the file no longer matches it: found by a walk below
+  }
+  std::int32_t head;
+  if (!ReadHead(&head) || head == kNoChain) return -1;
+  *record = Key(idLow, idHigh);
+  if (Store().Find(head, record, nullptr, kReadNoText) != 1) return -1;
+  std::int32_t position = Store().CurrentRecordOffset();
+  if (Store().ReadRecord(position, &header, record, nullptr, kReadNoText) != 1) return -1;
+  *textLength = header.textLength;
+  return position;
+}
+
+// Inserts and removes at the place the index names. A place the file no longer agrees with
+// drops the index and the walk below does the work (a later call reads the chain again); any
+// other failure drops it too and is the answer.
 std::int32_t StoreRecord(const AttachedNoteRecord& record, const char* text, std::int32_t length) {
+  if (AttachedNoteIndex* index = CurrentIndex()) {
+    AttachedNoteIndex::Place place = index->PlaceOf(record.idLow, record.idHigh);
+    if (place.at != kNoChain) return -1;
+    int inserted = Store().InsertIntoDaySlotBetween(kNoteDayIndex, DayField::Special, place.before,
+                                                    place.after, &record, text, length);
+    if (inserted == 1) {
+      index->Add(record.idLow, record.idHigh, {Store().CurrentRecordOffset(), record.section});
+      Store().Flush();
+      return 1;
+    }
+    index->Reset();
+    if (inserted != kChainPlaceMoved) return -1;
+  }
   if (Store().InsertIntoDaySlot(kNoteDayIndex, DayField::Special, &record, text, length,
                                 kChainRefuseEqual) != 1)
     return -1;
@@ -58,6 +146,19 @@ std::int32_t StoreRecord(const AttachedNoteRecord& record, const char* text, std
 
 std::int32_t RemoveRecord(std::uint32_t idLow, std::int32_t idHigh) {
   AttachedNoteRecord key = Key(idLow, idHigh);
+  if (AttachedNoteIndex* index = CurrentIndex()) {
+    AttachedNoteIndex::Place place = index->PlaceOf(idLow, idHigh);
+    if (place.at == kNoChain) return -1;
+    int removed =
+        Store().RemoveFromDaySlotAt(kNoteDayIndex, DayField::Special, place.before, place.at, &key);
+    if (removed == 1) {
+      index->Remove(idLow, idHigh);
+      Store().Flush();
+      return 1;
+    }
+    index->Reset();
+    if (removed != kChainPlaceMoved) return -1;
+  }
   if (Store().RemoveFromDaySlot(kNoteDayIndex, DayField::Special, &key) != 1) return -1;
   Store().Flush();
   return 1;
@@ -111,16 +212,15 @@ int AttachedNoteStore::Compare(const void* storedKey, const void* otherKey) {
 
 int OpenAttachedNoteStore() {
   Store().RecordSetInit(ItemFileHandle(), kAttachedNoteKeySize, sizeof(AttachedNoteRecord));
+  Index().Reset();
   InstallHooks();
   return 1;
 }
 
 std::int32_t FindAttachedNote(std::uint32_t idLow, std::int32_t idHigh) {
-  std::int32_t head;
-  if (!ReadHead(&head) || head == kNoChain) return -1;
-  AttachedNoteRecord key = Key(idLow, idHigh);
-  if (Store().Find(head, &key, nullptr, kReadNoText) != 1) return -1;
-  return Store().CurrentRecordOffset();
+  AttachedNoteRecord record;
+  std::int32_t textLength;
+  return LocateNote(idLow, idHigh, &record, &textLength);
 }
 
 int AddAttachedNote(int section, std::uint32_t idLow, std::int32_t idHigh, const char* text) {
@@ -135,12 +235,11 @@ int DeleteAttachedNote(std::uint32_t idLow, std::int32_t idHigh) {
 
 int ReplaceAttachedNote(int section, std::uint32_t idLow, std::int32_t idHigh, const char* text) {
   if (!StorableText(text)) return 0;
-  std::int32_t position = FindAttachedNote(idLow, idHigh);
-  if (position < 0) return 0;
   // The old note is kept aside whole, so that a failed store can put it back.
   AttachedNoteRecord old;
-  std::int32_t oldLength = ReadItemTextLength(position);
-  if (ReadItemRecord(&old, position, sizeof old) != sizeof old || oldLength < 0) return 0;
+  std::int32_t oldLength;
+  std::int32_t position = LocateNote(idLow, idHigh, &old, &oldLength);
+  if (position < 0 || oldLength < 0) return 0;
   std::vector<char> oldText(static_cast<std::size_t>(oldLength) + 1);
   if (ReadItemText(position, sizeof old, oldText.data(), oldLength) != oldLength) return 0;
   if (RemoveRecord(idLow, idHigh) != 1) return 0;
@@ -163,27 +262,24 @@ void SetAttachedNoteText(int section, std::uint32_t idLow, std::int32_t idHigh, 
 }
 
 bool GetAttachedNote(std::uint32_t idLow, std::int32_t idHigh, std::string* text) {
-  std::int32_t position = FindAttachedNote(idLow, idHigh);
-  return position >= 0 && ReadNoteText(position, text);
+  AttachedNoteRecord record;
+  std::int32_t length;
+  std::int32_t position = LocateNote(idLow, idHigh, &record, &length);
+  return position >= 0 && ReadNoteText(position, length, text);
 }
 
 std::int32_t AttachedNoteContains(int section, std::uint32_t idLow, std::int32_t idHigh,
                                   char* searchText) {
-  std::int32_t head;
-  if (!searchText || !ReadHead(&head) || head == kNoChain) return -1;
+  if (!searchText) return -1;
   Lower(searchText);
   AttachedNoteRecord record;
-  AttachedNoteStore walker;
-  walker.RecordSetInit(ItemFileHandle(), kAttachedNoteKeySize, sizeof record);
-  for (int r = walker.ReadFirst(head, &record, nullptr, kReadNoText); r == 1;
-       r = walker.ReadNext(&record, nullptr, kReadNoText)) {
-    if (record.section != section || record.idLow != idLow || record.idHigh != idHigh) continue;
-    std::string text;
-    if (!ReadNoteText(walker.CurrentRecordOffset(), &text)) continue;
-    Lower(text.data());
-    if (text.find(searchText) != std::string::npos) return walker.CurrentRecordOffset();
-  }
-  return -1;
+  std::int32_t length;
+  std::int32_t position = LocateNote(idLow, idHigh, &record, &length);
+  std::string text;
+  if (position < 0 || record.section != section || !ReadNoteText(position, length, &text))
+    return -1;
+  Lower(text.data());
+  return text.find(searchText) != std::string::npos ? position : -1;
 }
 
 std::vector<char> NewAttachedNoteBuffer() {

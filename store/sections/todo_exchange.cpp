@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "platform/file_changes.h"
 #include "platform/file_io.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
@@ -121,6 +124,69 @@ bool SameFields(const TodoRecord& a, const TodoRecord& b) {
          a.percentComplete == b.percentComplete;
 }
 
+// What the duplicate test compares of an item: the fields SameFields compares and the text
+// over its stored length, as one string.
+std::string DuplicateKey(const TodoRecord& record, const char* text, std::int32_t textLength) {
+  std::string key;
+  auto put = [&](const void* bytes, std::size_t size) {
+    key.append(static_cast<const char*>(bytes), size);
+  };
+  put(&record.priority, sizeof record.priority);
+  put(&record.startYear, sizeof record.startYear);
+  put(&record.startMonth, sizeof record.startMonth);
+  put(&record.startDay, sizeof record.startDay);
+  put(&record.endYear, sizeof record.endYear);
+  put(&record.endMonth, sizeof record.endMonth);
+  put(&record.endDay, sizeof record.endDay);
+  put(&record.completionYear, sizeof record.completionYear);
+  put(&record.completionMonth, sizeof record.completionMonth);
+  put(&record.completionDay, sizeof record.completionDay);
+  put(&record.percentComplete, sizeof record.percentComplete);
+  std::string_view category = FixedTextView(record.category);
+  std::uint32_t categoryLength = static_cast<std::uint32_t>(category.size());
+  put(&categoryLength, sizeof categoryLength);
+  key.append(category);
+  put(text, static_cast<std::size_t>(textLength));
+  return key;
+}
+
+// The stored items as the duplicate test sees them, read in one walk and kept while no file
+// changed but through the import's own inserts: an import of many lines walks the chain once.
+struct StoredTodoKeys {
+  std::unordered_set<std::string> keys;
+  bool ready = false;
+  std::uint64_t changes = 0;
+};
+
+StoredTodoKeys& TheStoredTodoKeys() {
+  static StoredTodoKeys stored;
+  return stored;
+}
+
+// 1 with the keys read, -1 when the chain cannot be read through.
+int ReadStoredTodoKeys(StoredTodoKeys* stored) {
+  stored->keys.clear();
+  stored->ready = false;
+  DayIndexEntry entry;
+  if (TheDayIndexTable().GetEntry(&entry, GetDayIndex(2002, 1, 1)) != 1) return -1;
+  TodoStore walker;
+  walker.RecordSetInit(ItemFileHandle(), kTodoKeySize, kTodoFixedSize);
+  TodoRecord record;
+  std::vector<char> text(kDuplicateTextLimit + 1);
+  int walked = 0;
+  int r = walker.ReadFirst(entry.todoHead, &record, text.data(), kDuplicateTextLimit + 1);
+  for (; r == 1 && walked < kTodoStoreCapacity;
+       r = walker.ReadNext(&record, text.data(), kDuplicateTextLimit + 1), ++walked) {
+    std::int32_t length = walker.CurrentTextLength();
+    if (length > kDuplicateTextLimit) continue;
+    stored->keys.insert(DuplicateKey(record, text.data(), length));
+  }
+  if (r != 1 && !walker.ReachedChainEnd()) return -1;
+  stored->ready = true;
+  stored->changes = FileChangeCount();
+  return 1;
+}
+
 }  // namespace
 
 int ExportTodoFile(TodoStore& store, const ExchangeOptions& options) {
@@ -165,8 +231,19 @@ int ImportTodoRecord(const ImportRecord& record, const char* line, std::int32_t 
       JoinMappedField(record, line, lineLength, kTargetDescription, &text) && !text.empty();
   text = described ? text.substr(0, kImportedTextChars) : std::string(kNoDescription);
   auto length = static_cast<std::int32_t>(text.size()) + 1;
-  if (FindTodoDuplicate(todo, text.c_str(), length) != 1) return 0;
-  return AddImportedTodo(todo, text.c_str(), length);
+  StoredTodoKeys& stored = TheStoredTodoKeys();
+  if (!stored.ready || stored.changes != FileChangeCount()) {
+    if (ReadStoredTodoKeys(&stored) != 1) return 0;
+  }
+  std::string key = DuplicateKey(todo, text.c_str(), length);
+  if (stored.keys.count(key) != 0) return 0;
+  if (AddImportedTodo(todo, text.c_str(), length) != 1) {
+    stored.ready = false;
+    return 0;
+  }
+  stored.keys.insert(std::move(key));
+  stored.changes = FileChangeCount();
+  return 1;
 }
 
 int FindTodoDuplicate(const TodoRecord& record, const char* text, std::int32_t textLength) {

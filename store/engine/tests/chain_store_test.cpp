@@ -208,4 +208,68 @@ TEST_F(ChainStoreTest, DamagedChainsEndTheWalkWithAnError) {
   }
 }
 
+// A walk reads records out of blocks of the file; a write made while it runs (through any
+// store, or a field rewritten in place) must be seen by the records read after it.
+TEST_F(ChainStoreTest, AWalkSeesWritesMadeWhileItRuns) {
+  std::int32_t head = kNoChain;
+  for (std::int32_t id = 1; id <= 40; ++id) ASSERT_EQ(Add(&head, id, "text of a record"), 1);
+  std::vector<ChainItem> items = WalkChain(store_, head);
+  ASSERT_EQ(items.size(), 40u);
+  TestFixed fixed;
+  ASSERT_EQ(store_.ReadFirst(head, &fixed, nullptr, kReadNoText), 1);
+  ASSERT_EQ(store_.ReadNext(&fixed, nullptr, kReadNoText), 1);
+  TestFixed changed{items[2].id, 777, 0};
+  ASSERT_EQ(
+      positioned_io::WriteAt(ItemFileHandle(), items[2].position + 8, &changed, sizeof changed), 1);
+  ASSERT_EQ(store_.ReadNext(&fixed, nullptr, kReadNoText), 1);
+  EXPECT_EQ(fixed.value, 777);
+  std::int32_t cut = kNoChain;  // the fourth record now ends the chain
+  ASSERT_EQ(positioned_io::WriteAt(ItemFileHandle(), items[3].position, &cut, sizeof cut), 1);
+  ASSERT_EQ(store_.ReadNext(&fixed, nullptr, kReadNoText), 1);
+  EXPECT_EQ(store_.ReadNext(&fixed, nullptr, kReadNoText), -1);
+  EXPECT_TRUE(store_.ReachedChainEnd());
+}
+
+// Inserts and removes at a place an index names, with the place checked against the file.
+TEST_F(ChainStoreTest, InsertAndRemoveAtAKnownPlaceCheckTheLinkFirst) {
+  for (std::int32_t id : {9, 5, 1}) ASSERT_EQ(AddToDay(id, "x"), 1);
+  std::vector<ChainItem> items = WalkChain(store_, DayHead(kDay, DayField::Todo));
+  ASSERT_EQ(items.size(), 3u);
+  const std::int32_t nine = items[0].position, five = items[1].position, one = items[2].position;
+  TestFixed seven{7, 70, 0}, ten{10, 100, 0}, zero{0, 0, 0};
+  auto between = [&](std::int32_t previous, std::int32_t next, const TestFixed& fixed) {
+    return store_.InsertIntoDaySlotBetween(kDay, DayField::Todo, previous, next, &fixed, "y", 1);
+  };
+  std::string before = ReadWholeFile(ItemPath());
+  EXPECT_EQ(between(nine, one, seven), kChainPlaceMoved) << "nine leads to five, not to one";
+  EXPECT_EQ(between(kNoChain, five, ten), kChainPlaceMoved) << "the head is nine";
+  EXPECT_EQ(between(1 << 30, five, seven), -1) << "a place outside the file is damage";
+  EXPECT_TRUE(store_.ChainDamaged());
+  std::int32_t key = 5;
+  EXPECT_EQ(store_.RemoveFromDaySlotAt(kDay, DayField::Todo, nine, one, &key), kChainPlaceMoved);
+  EXPECT_EQ(store_.RemoveFromDaySlotAt(kDay, DayField::Todo, nine, five, &zero.id),
+            kChainPlaceMoved)
+      << "the record there has another key";
+  EXPECT_TRUE(ReadWholeFile(ItemPath()) == before) << "nothing written";
+
+  EXPECT_EQ(between(nine, five, seven), 1);
+  EXPECT_EQ(between(kNoChain, nine, ten), 1);
+  EXPECT_EQ(DayHead(kDay, DayField::Todo), store_.CurrentRecordOffset());
+  EXPECT_EQ(between(one, kNoChain, zero), 1);
+  EXPECT_EQ(store_.RemoveFromDaySlotAt(kDay, DayField::Todo, nine, kNoChain, &key), -1);
+  EXPECT_EQ(
+      store_.RemoveFromDaySlotAt(kDay, DayField::Todo, store_.CurrentRecordOffset(), five, &key),
+      kChainPlaceMoved);
+  std::vector<std::int32_t> ids;
+  for (const ChainItem& item : WalkChain(store_, DayHead(kDay, DayField::Todo)))
+    ids.push_back(item.id);
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{10, 9, 7, 5, 1, 0}));
+  std::int32_t sevenAt = WalkChain(store_, DayHead(kDay, DayField::Todo))[2].position;
+  EXPECT_EQ(store_.RemoveFromDaySlotAt(kDay, DayField::Todo, sevenAt, five, &key), 1);
+  ids.clear();
+  for (const ChainItem& item : WalkChain(store_, DayHead(kDay, DayField::Todo)))
+    ids.push_back(item.id);
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{10, 9, 7, 1, 0}));
+}
+
 }  // namespace

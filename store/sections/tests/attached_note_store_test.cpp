@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
 #include "platform/fault_injection.h"
 #include "store/engine/item_file.h"
 #include "store/engine/section_codes.h"
@@ -111,6 +114,60 @@ TEST_F(AttachedNoteTest, LoggingADeletedRecordDeletesItsNote) {
   AddAttachedNote(kSectionAddressBook, 11, 12, "met at the fair");
   LogDeletedSyncRecord(kSectionAddressBook, stamp);
   EXPECT_EQ(Note(11, 12), "(none)");
+}
+
+// The notes are found through an index kept in memory; whatever the order of adds, replaces,
+// deletes and reopens, every answer must be the one a walk of the chain in the file gives.
+TEST_F(AttachedNoteTest, TheIndexAnswersAsTheChainInTheFile) {
+  using Id = std::pair<std::int32_t, std::uint32_t>;
+  std::vector<Id> pool;
+  for (std::uint32_t low : {0u, 1u, 2u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu})
+    for (std::int32_t high : {INT32_MIN, -1, 0, 1, 5, INT32_MAX}) pool.emplace_back(high, low);
+  std::map<Id, std::string> model;
+  std::mt19937 random(68);
+  auto check = [&](int step) {
+    std::vector<Id> ids;
+    for (const auto& [id, text] : model) ids.push_back(id);
+    ASSERT_EQ(ChainIds(), ids) << "step " << step;
+    for (const Id& id : pool) {
+      auto found = model.find(id);
+      ASSERT_EQ(Note(id.second, id.first), found == model.end() ? "(none)" : found->second)
+          << "step " << step << " id " << id.first << ":" << id.second;
+    }
+  };
+  for (int step = 0; step < 1500; ++step) {
+    const Id id = pool[random() % pool.size()];
+    const bool has = model.count(id) != 0;
+    const std::string text = "note " + std::to_string(step) + std::string(random() % 40, 'x');
+    switch (random() % 4) {
+      case 0:
+        EXPECT_EQ(AddAttachedNote(kSectionTodo, id.second, id.first, text.c_str()), has ? 0 : 1);
+        if (!has) model[id] = text;
+        break;
+      case 1:
+        EXPECT_EQ(DeleteAttachedNote(id.second, id.first), has ? 1 : 0);
+        model.erase(id);
+        break;
+      case 2:
+        EXPECT_EQ(ReplaceAttachedNote(kSectionAddressBook, id.second, id.first, text.c_str()),
+                  has ? 1 : 0);
+        if (has) model[id] = text;
+        break;
+      default:
+        SetAttachedNoteText(kSectionCalendar, id.second, id.first,
+                            step % 3 == 0 ? "" : text.c_str());
+        if (step % 3 == 0)
+          model.erase(id);
+        else
+          model[id] = text;
+    }
+    if (step % 100 == 99) {
+      check(step);
+      ASSERT_EQ(CloseAllData(), 1);
+      ASSERT_EQ(OpenAllData(), 1);
+    }
+  }
+  check(-1);
 }
 
 }  // namespace

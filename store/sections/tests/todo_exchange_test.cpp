@@ -197,4 +197,19 @@ TEST_F(TodoExchangeTest, ALongStoredTextIsNoDuplicateOfEveryLine) {
   EXPECT_EQ(Line({{7, "Something else"}}).Import(), 1);
 }
 
+// The import keeps what is stored in memory between its lines; an item deleted or stored by
+// another path between two lines must count as the file now has it.
+TEST_F(TodoExchangeTest, DuplicatesFollowItemsStoredAndDeletedBetweenLines) {
+  Line line({{1, "10/4/2003"}, {7, "Order paper"}});
+  EXPECT_EQ(line.Import(), 1);
+  store_.ReloadTodoList();
+  TodoItem item;
+  ASSERT_EQ(store_.GetTodoItemAt(&item, 0), 1);
+  ASSERT_EQ(store_.DeleteTodoRecord(item, true), 1);
+  EXPECT_EQ(line.Import(), 1) << "the item it equalled is gone";
+  EXPECT_EQ(line.Import(), 0);
+  Add({"Call Tom", {2003, 4, 15}, {2003, 4, 15}, 1, "", 0, {2003, 4, 15}});
+  EXPECT_EQ(Line({{7, "Call Tom"}}).Import(), 0) << "stored by the to-do list itself";
+}
+
 }  // namespace
