@@ -1,0 +1,37 @@
+#include "app/database/bin_removers.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "links/bin_delete.h"
+#include "store/engine/section_codes.h"
+#include "store/sections/appointment_day_list.h"
+#include "store/sections/appointment_record.h"
+
+namespace {
+
+// The record as the window gave it, or false when the journal holds something else.
+template <typename Record>
+bool TakeRecord(const void* fixed, std::int32_t size, Record* record) {
+  if (size != static_cast<std::int32_t>(sizeof *record)) return false;
+  std::memcpy(record, fixed, sizeof *record);
+  return true;
+}
+
+// A single appointment, found by its id on its own day.
+int RemoveAppointment(const void* fixed, std::int32_t size) {
+  AppointmentRecord record{};
+  if (!TakeRecord(fixed, size, &record)) return -1;
+  CalendarDayList& list = CalendarRecordSet();
+  if (list.SetDate(record.year, record.month, record.day) != 1) return -1;
+  AppointmentItem item{};
+  item.uniqueId = record.uniqueId;
+  if (list.FindItemById(&item) != 1) return 0;
+  return list.RemoveItem(item) == 1 ? 1 : -1;
+}
+
+}  // namespace
+
+void SetSectionBinRemovers() {
+  SetBinDeleteRemover(kSectionCalendar, RemoveAppointment);
+}
