@@ -7,6 +7,8 @@
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/todo_global.h"
+#include "store/sections/todo_record.h"
 
 namespace {
 
@@ -30,8 +32,15 @@ int RemoveAppointment(const void* fixed, std::int32_t size) {
   return list.RemoveItem(item) == 1 ? 1 : -1;
 }
 
+int RemoveTodoItem(const void* fixed, std::int32_t size) {
+  TodoItem item{};
+  if (!TakeRecord(fixed, size, &item)) return -1;
+  return TheTodoStore().DeleteTodoRecord(item, false);  // -1 when it is not stored
+}
+
 }  // namespace
 
 void SetSectionBinRemovers() {
   SetBinDeleteRemover(kSectionCalendar, RemoveAppointment);
+  SetBinDeleteRemover(kSectionTodo, RemoveTodoItem);
 }
