@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "address/address_delete.h"
+#include "address/address_record.h"
 #include "links/bin_delete.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_day_list.h"
@@ -38,9 +40,16 @@ int RemoveTodoItem(const void* fixed, std::int32_t size) {
   return TheTodoStore().DeleteTodoRecord(item, false);  // -1 when it is not stored
 }
 
+int RemoveContact(const void* fixed, std::int32_t size) {
+  AddressRecord record{};
+  if (!TakeRecord(fixed, size, &record)) return -1;
+  return DeleteStoredAddress(record);
+}
+
 }  // namespace
 
 void SetSectionBinRemovers() {
   SetBinDeleteRemover(kSectionCalendar, RemoveAppointment);
   SetBinDeleteRemover(kSectionTodo, RemoveTodoItem);
+  SetBinDeleteRemover(kSectionAddressBook, RemoveContact);
 }

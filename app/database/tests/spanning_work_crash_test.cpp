@@ -76,7 +76,7 @@ NoteRecord AddNote(const char* title) {
 
 // The items the work starts from; the same in every folder, as every folder is made alike.
 struct Items {
-  AddressRecord contact{};
+  AddressRecord contact{}, colleague{};
   NoteRecord plan{}, memo{};
   AppointmentItem lunch{};
   LinkEnd End(const NoteRecord& note) const {
@@ -101,6 +101,11 @@ void MakeItems(const std::string& folder) {
   ASSERT_EQ(day.AddItem(&g_items.lunch, "Lunch", 6), 1);
   const LinkEnd lunch{g_items.lunch.uniqueId, kSectionCalendar, g_items.lunch.recordPosition};
   ASSERT_EQ(StoreLinkPair(lunch, g_items.Contact(), 0), 1);
+  CopyFixedText(g_items.colleague.fields[1], "Bo Ng");
+  ASSERT_EQ(InsertAddressIntoGroup(&g_items.colleague, 2), 1);
+  const LinkEnd colleague{g_items.colleague.uniqueId, kSectionAddressBook,
+                          g_items.colleague.recordNumber};
+  ASSERT_EQ(StoreLinkPair(lunch, colleague, 0), 1);
   CloseAllData();
 }
 
@@ -129,10 +134,17 @@ bool DeleteAppointment(const AppointmentItem& wanted) {
   return DeleteIntoBin(item) == 1;
 }
 
+bool DeleteContact(const AddressRecord& contact) {
+  const BinDeleteItem item{kSectionAddressBook, contact.uniqueId, contact.recordNumber, &contact,
+                           sizeof contact};
+  return DeleteIntoBin(item) == 1;
+}
+
 bool (*const kSteps[])() = {
     [] { return StoreLinkPair(g_items.End(g_items.plan), g_items.Contact(), 0) == 1; },
     [] { return DeleteNote(g_items.plan); },
     [] { return DeleteNote(g_items.memo); },
+    [] { return DeleteContact(g_items.colleague); },
     [] { return DeleteAppointment(g_items.lunch); },
 };
 constexpr int kStepCount = sizeof kSteps / sizeof kSteps[0];
