@@ -7,6 +7,7 @@
 #include "address/address_record.h"
 #include "links/bin_delete.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
 #include "store/sections/todo_global.h"
@@ -46,10 +47,17 @@ int RemoveContact(const void* fixed, std::int32_t size) {
   return DeleteStoredAddress(record);
 }
 
+int RemoveAnniversary(const void* fixed, std::int32_t size) {
+  AnniversaryRecord record{};
+  if (!TakeRecord(fixed, size, &record)) return -1;
+  return UpdateAnniversary(record);  // -1 when its month holds it no more
+}
+
 }  // namespace
 
 void SetSectionBinRemovers() {
   SetBinDeleteRemover(kSectionCalendar, RemoveAppointment);
   SetBinDeleteRemover(kSectionTodo, RemoveTodoItem);
   SetBinDeleteRemover(kSectionAddressBook, RemoveContact);
+  SetBinDeleteRemover(kSectionAnniversary, RemoveAnniversary);
 }
