@@ -10,6 +10,7 @@
 #include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/planner_store.h"
 #include "store/sections/todo_global.h"
 #include "store/sections/todo_record.h"
 
@@ -53,6 +54,12 @@ int RemoveAnniversary(const void* fixed, std::int32_t size) {
   return UpdateAnniversary(record);  // -1 when its month holds it no more
 }
 
+int RemovePlannerProject(const void* fixed, std::int32_t size) {
+  PlannerProjectRecord record{};
+  if (!TakeRecord(fixed, size, &record)) return -1;
+  return DeletePlannerProject(record.id);
+}
+
 }  // namespace
 
 void SetSectionBinRemovers() {
@@ -60,4 +67,5 @@ void SetSectionBinRemovers() {
   SetBinDeleteRemover(kSectionTodo, RemoveTodoItem);
   SetBinDeleteRemover(kSectionAddressBook, RemoveContact);
   SetBinDeleteRemover(kSectionAnniversary, RemoveAnniversary);
+  SetBinDeleteRemover(kSectionPlanner, RemovePlannerProject);
 }
