@@ -6,6 +6,7 @@
 #include "address/address_delete.h"
 #include "address/address_record.h"
 #include "links/bin_delete.h"
+#include "sections/expense_store.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_day_list.h"
@@ -60,6 +61,13 @@ int RemovePlannerProject(const void* fixed, std::int32_t size) {
   return DeletePlannerProject(record.id);
 }
 
+int RemoveExpense(const void* fixed, std::int32_t size) {
+  ExpenseRecord record{};
+  ExpenseStore* store = TheExpenseStore();
+  if (!store || !TakeRecord(fixed, size, &record)) return -1;
+  return store->DeleteExpense(record.id);
+}
+
 }  // namespace
 
 void SetSectionBinRemovers() {
@@ -68,4 +76,5 @@ void SetSectionBinRemovers() {
   SetBinDeleteRemover(kSectionAddressBook, RemoveContact);
   SetBinDeleteRemover(kSectionAnniversary, RemoveAnniversary);
   SetBinDeleteRemover(kSectionPlanner, RemovePlannerProject);
+  SetBinDeleteRemover(kSectionExpenses, RemoveExpense);
 }
