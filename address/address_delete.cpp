@@ -49,6 +49,18 @@ int DeleteSelectedAddress() {
   return kAddressDeleted;
 }
 
+int DeleteStoredAddress(const AddressRecord& record) {
+  RecordTable& table = TheAddressBase().table;
+  if (table.SelectIndex(kAddressIdIndex) != 0) return -1;
+  AddressRecord stored = record;
+  int result = 0;
+  if (table.Find(&stored, 0) == 0 && stored.uniqueId == record.uniqueId)
+    result = table.Delete(&stored) == 0 ? 1 : -1;
+  table.DeselectIndex();
+  if (result == 1) ReleaseUniqueId(record.uniqueId);
+  return result;
+}
+
 int DeleteGroupAddresses(const char* groupName) {
   AddressBase& base = TheAddressBase();
   const AddressTableHooks& hooks = GetAddressTableHooks();

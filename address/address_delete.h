@@ -3,6 +3,8 @@
 // records, under the "Compact" window; the contact whose delete was refused stays.
 #pragma once
 
+#include "address/address_record.h"
+
 constexpr int kAddressDeleted = 0;
 constexpr int kAddressDeleteRebuilt = 1;  // refused; the table was rebuilt, the contact stays
 
@@ -11,6 +13,9 @@ constexpr int kAddressDeleteRebuilt = 1;  // refused; the table was rebuilt, the
 // index cannot be chosen. Links, recycle bin, handheld log and history are the caller's, to be
 // done only after kAddressDeleted.
 int DeleteSelectedAddress();
+// Deletes the stored contact with the record's unique id and gives the id back, with nothing
+// else (no rebuild, no reload): 1, 0 when no contact has that id, -1 when the table refuses.
+int DeleteStoredAddress(const AddressRecord& record);
 
 // Deletes every contact of the named group (free records' names count too), each with its
 // links, handheld log entry and history, which go only once the contact is gone. 1 when the

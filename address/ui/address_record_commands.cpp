@@ -217,12 +217,15 @@ int DeleteSelectedContact(HWND window, LPARAM lParam) {
   const bool topRead = ReadTopAddress(&top) == 1;
   {
     WaitCursor wait;
-    // The contact goes first; its copy in the bin, its links, note and history only once the
-    // table let it go (a refused delete keeps everything).
-    if (DeleteSelectedAddress() != kAddressDeleted) return 0;
-    PutIntoRecycleBin(window, record.recordNumber, kSectionAddressBook);
-    if (record.linkField != -1)
-      RemoveItemLinks(kSectionAddressBook, record.uniqueId, record.recordNumber);
+    // The bin copy, the contact and its links go as one piece of work (a crash in the middle
+    // is settled at the next open); its note and history only once the table let it go (a
+    // refused delete takes the copy back and keeps everything).
+    const BinDeleteItem binned{kSectionAddressBook, record.uniqueId, record.recordNumber, &record,
+                               sizeof record};
+    if (DeleteIntoBinOrWithout(window, binned, record.linkField != -1, [] {
+          return DeleteSelectedAddress() == kAddressDeleted ? 1 : -1;
+        }) != 1)
+      return 0;
     LogDeletedSyncRecord(kSectionAddressBook, record.stamp);
     v.recordSelected = 0;
     DeleteContactHistory(record.uniqueId);

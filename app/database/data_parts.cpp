@@ -10,6 +10,7 @@
 #include "address/address_table_hooks.h"
 #include "address/contact_history.h"
 #include "address/field_order.h"
+#include "app/database/bin_removers.h"
 #include "app/database/database.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/planner_options.h"
@@ -227,7 +228,12 @@ constexpr DataPart kDataParts[] = {
      },
      nullptr, 0},
     // Last, once every store is open: work over several files that a crash cut short.
-    {"unfinished work", [](const DataFilePaths&) { return SettleIntentJournal(); }, nullptr, 0},
+    {"unfinished work",
+     [](const DataFilePaths&) {
+       SetSectionBinRemovers();
+       return SettleIntentJournal();
+     },
+     nullptr, 0},
 };
 
 }  // namespace

@@ -13,13 +13,13 @@
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
 #include "links/recycle_bin.h"
+#include "links/ui/link_services.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
-#include "links/ui/link_services.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
@@ -215,23 +215,36 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
       return 0;
     }
   }
-  // Future and past deletes keep the selected occurrence: nothing goes to the bin. Otherwise
-  // the record goes to the bin before it is released, while its bytes are still its own; when
-  // the removal fails the copy is taken back.
+  // Future and past deletes keep the selected occurrence: nothing goes to the bin. A single
+  // appointment, its bin copy and its links go as one piece of work (a crash in the middle is
+  // settled at the next open). A whole series is put in the bin before its occurrences are
+  // released, while the record's bytes are still its own (a series removal cannot be run a
+  // second time: it gives the series id back). When the removal fails the copy is taken back.
   const bool toBin = mode == kRemoveAllOccurrences;
-  const bool binned = toBin && PutIntoRecycleBin(owner, item.recordPosition, kSectionCalendar) == 1;
-  Services().raisePreviewSkip();
+  auto remove = [&] {
+    Services().raisePreviewSkip();
+    int removed = 0;
+    if (item.rule.kind == kRecurNone)
+      removed = list.RemoveItem(item) == 1;
+    else
+      removed = RemoveOccurrences(list, item, from, to, mode) == 1;
+    Services().lowerPreviewSkip();
+    return removed ? 1 : -1;
+  };
   int removed = 0;
   if (item.rule.kind == kRecurNone) {
-    removed = list.RemoveItem(item) == 1;
-    if (removed && item.linkField != kNoLinks)
-      RemoveItemLinks(kSectionCalendar, item.uniqueId, item.recordPosition);
+    AppointmentRecord record{};
+    PackAppointmentOnDate(item, date.day, date.month, date.year, &record);
+    const BinDeleteItem binned{kSectionCalendar, item.uniqueId, item.recordPosition, &record,
+                               sizeof record};
+    removed = DeleteIntoBinOrWithout(owner, binned, item.linkField != kNoLinks, remove) == 1;
   } else {
-    removed = RemoveOccurrences(list, item, from, to, mode) == 1;
+    const bool binned =
+        toBin && PutIntoRecycleBin(owner, item.recordPosition, kSectionCalendar) == 1;
+    removed = remove() == 1;
+    if (!removed && binned) TakeBackFromRecycleBin();
   }
-  Services().lowerPreviewSkip();
   if (!removed) {
-    if (binned) TakeBackFromRecycleBin();
     ShowInfoById(owner, IDS_CANNOT_WRITE_FILE);
     return 0;
   }

@@ -29,6 +29,7 @@
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_record.h"
 #include "store/sections/attached_note_store.h"
+#include "store/sections/item_link_hooks.h"
 #include "store/sections/note_record.h"
 #include "store/sections/todo_record.h"
 
@@ -224,6 +225,16 @@ int PutIntoRecycleBin(HWND owner, std::int32_t position, int code) {
   int result = MoveToRecycleBin(position, code);
   if (result != 1) ShowInfoById(owner, IDS_BIN_WRITE_FAILED);
   return result;
+}
+
+int DeleteIntoBinOrWithout(HWND owner, const BinDeleteItem& item, bool linked,
+                           const std::function<int()>& remove) {
+  const int deleted = DeleteIntoBin(item, remove);
+  if (deleted != kBinCopyFailed && deleted != kBinDeleteRefused) return deleted == 1 ? 1 : 0;
+  ShowInfoById(owner, IDS_BIN_WRITE_FAILED);
+  if (remove() != 1) return 0;
+  if (linked) RemoveItemLinks(item.section, item.id, item.position);
+  return 1;
 }
 
 std::string GetClipboardItemText() {

@@ -5,7 +5,10 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "links/bin_delete.h"
 
 // Tells the user why StoreLinkPair refused a link (nothing for 1).
 void ShowLinkStoreResult(int result);
@@ -13,6 +16,11 @@ void ShowLinkStoreResult(int result);
 // The record at a byte position of the section's file goes into the bin for a section's delete:
 // a failure is told to the user (over owner); 1 when it went.
 int PutIntoRecycleBin(HWND owner, std::int32_t position, int code);
+// A section's delete into the bin as one piece of work (DeleteIntoBin, with remove as the
+// window's own removal). When the bin cannot take the copy the user is told (over owner) and
+// the item goes without it, with its links when linked. 1 when the item was removed.
+int DeleteIntoBinOrWithout(HWND owner, const BinDeleteItem& item, bool linked,
+                           const std::function<int()>& remove);
 // The record clipboard: a section's record (bytes) with its text, without an attached note.
 void CopyRecordToClipboard(int code, const void* record, int size, const char* text);
 // The same with the text's length (its NUL counted) and an optional note; the item form adds

@@ -241,12 +241,12 @@ int Delete(LPARAM lParam) {
   }
   if (lParam != IDC_ANNIVERSARY_DELETE && !AskYesNoById(g_view.window, IDS_ANNIVERSARY_DELETE))
     return 0;
-  // Into the bin first, so that a crash between the two steps leaves the anniversary in one
-  // place at least. A removal that fails takes the copy back.
-  const bool binned =
-      PutIntoRecycleBin(g_view.window, g_view.item.position, kSectionAnniversary) == 1;
-  if (UpdateAnniversary(g_view.item) != 1) {
-    if (binned) TakeBackFromRecycleBin();
+  // The bin copy and the removal go as one piece of work: a crash between them is settled at
+  // the next open. A removal that fails takes the copy back. Anniversaries have no id.
+  const AnniversaryRecord record = g_view.item;
+  const BinDeleteItem binned{kSectionAnniversary, -1, record.position, &record, sizeof record};
+  if (DeleteIntoBinOrWithout(g_view.window, binned, false,
+                             [&] { return UpdateAnniversary(record); }) != 1) {
     ShowInfoById(g_view.window, IDS_CANNOT_WRITE_FILE);
     return 0;
   }

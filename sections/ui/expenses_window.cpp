@@ -119,11 +119,15 @@ int DeleteCurrentExpense(HWND window, LPARAM lParam) {
   }
   const bool dropped = lParam == IDM_EXPENSE_DELETE;  // onto the side bar's basket
   if (!dropped && !AskYesNoById(window, IDS_EXPENSE_DELETE_QUESTION)) return 0;
-  if (Store()->DeleteExpense(record.id) != 1) {
+  // The bin copy and the removal go as one piece of work: a crash between them is settled at
+  // the next open. A refused delete takes the copy back.
+  const BinDeleteItem binned{kSectionExpenses, record.id, record.position, &record, sizeof record};
+  if (DeleteIntoBinOrWithout(window, binned, false, [&] {
+        return Store()->DeleteExpense(record.id) == 1 ? 1 : -1;
+      }) != 1) {
     ShowInfoById(window, IDS_CANNOT_WRITE_FILE);
     return 0;
   }
-  PutIntoRecycleBin(window, record.position, kSectionExpenses);
   PlayEventSound(2);
   if (dropped) Services().animateBasketDrop();
   RefreshExpensesView();

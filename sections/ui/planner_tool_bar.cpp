@@ -399,9 +399,12 @@ int DeleteSelectedPlannerProject(int ask) {
   if (ask == 1 && !AskYesNoById(view.frame, IDS_PLANNER_DELETE_QUESTION)) return 0;
   const PlannerProjectRecord record = bar->record;
   const std::int32_t position = bar->position;
-  if (DeletePlannerProject(record.id) != 1) return 0;
-  if (record.linkField != -1) RemoveItemLinks(kSectionPlanner, record.id, position);
-  PutIntoRecycleBin(view.frame, position, kSectionPlanner);
+  // The bin copy, the project and its links go as one piece of work: a crash in the middle is
+  // settled at the next open. A refused delete takes the copy back.
+  const BinDeleteItem binned{kSectionPlanner, record.id, position, &record, sizeof record};
+  if (DeleteIntoBinOrWithout(view.frame, binned, record.linkField != -1,
+                             [&] { return DeletePlannerProject(record.id); }) != 1)
+    return 0;
   PlayEventSound(2);
   LoadPlannerYear(view.model.shownYear, 1, 0, 0);
   return 1;

@@ -236,16 +236,16 @@ int DeleteLoadedTodoItem(HWND window, LPARAM lParam) {
   TodoResultView& rows = TheTodoResultView();
   const int index = rows.SelectedIndex();
   const TodoItem item = v.current;
-  // Into the bin first: the delete's log entry drops the attached note that the bin keeps. A
-  // delete that fails takes the copy back.
-  const bool binned = PutIntoRecycleBin(window, item.recordPosition, kSectionTodo) == 1;
-  if (TheTodoStore().DeleteTodoRecord(item, true) != 1) {
-    if (binned) TakeBackFromRecycleBin();
+  // The bin copy, the item and its links go as one piece of work: a crash in the middle is
+  // settled at the next open. Into the bin first: the delete's log entry drops the attached
+  // note that the bin keeps. A delete that fails takes the copy back.
+  const BinDeleteItem binned{kSectionTodo, item.id, item.recordPosition, &item, sizeof item};
+  if (DeleteIntoBinOrWithout(window, binned, item.linkField != -1,
+                             [&] { return TheTodoStore().DeleteTodoRecord(item, true); }) != 1) {
     ShowInfoById(window, IDS_CANNOT_WRITE_FILE);
     return 0;
   }
   LogDeletedSyncRecord(kSectionTodo, item.stamp);
-  if (item.linkField != -1) RemoveItemLinks(kSectionTodo, item.id, item.recordPosition);
   if (TodoResultList().count > 1) {
     TodoItem next{};
     if (rows.GetTodoItemAt(&next, std::min(index + 1, TodoResultList().count - 1)) == 1) {

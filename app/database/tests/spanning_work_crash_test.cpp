@@ -1,8 +1,9 @@
 // Crash sweep over the work that spans files, as a user does it on a whole database: a note
 // linked to a contact (both link records, both link fields) and then deleted into the bin
 // (the bin copy, the note, its links and the link field of the contact), and a second note
-// deleted with its link too. After a crash at any file operation, and a second one while the
-// next start settles it, the next start finds each step whole or absent.
+// deleted with its link too; then an item of each other section deleted into the bin the same
+// way, with its links (a row per section in kSteps). After a crash at any file operation, and a
+// second one while the next start settles it, the next start finds each step whole or absent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,8 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/appointment_day_list.h"
+#include "store/sections/appointment_record.h"
 #include "store/sections/note_global.h"
 #include "store/sections/tests/crash_database.h"
 #include "testsupport/crash_sweep.h"
@@ -50,6 +53,12 @@ std::string ReadDatabase() {
       while (links.Next() != -1);
     links.DeselectIndex();
   }
+  CalendarDayList& day = CalendarRecordSet();
+  AppointmentItem appointment{};
+  day.SetDate(2003, 4, 14);
+  for (int i = 0; day.GetItemAt(&appointment, i) == 1; ++i)
+    text += std::string("appointment ") + std::to_string(appointment.uniqueId) + " " +
+            std::to_string(appointment.linkField) + "\n";
   std::vector<BinRecord> bin;
   ReadBinRecords(&bin);
   for (const BinRecord& record : bin) text += "bin " + record.bytes.substr(0, 40) + "\n";
@@ -67,8 +76,9 @@ NoteRecord AddNote(const char* title) {
 
 // The items the work starts from; the same in every folder, as every folder is made alike.
 struct Items {
-  AddressRecord contact{};
+  AddressRecord contact{}, colleague{};
   NoteRecord plan{}, memo{};
+  AppointmentItem lunch{};
   LinkEnd End(const NoteRecord& note) const {
     return {note.id, kSectionNotes, note.recordPosition};
   }
@@ -85,6 +95,17 @@ void MakeItems(const std::string& folder) {
   g_items.plan = AddNote("Plan");
   g_items.memo = AddNote("Memo");
   ASSERT_EQ(StoreLinkPair(g_items.End(g_items.memo), g_items.Contact(), 0), 1);
+  CalendarDayList& day = CalendarRecordSet();
+  ASSERT_EQ(day.SetDate(2003, 4, 14), 1);
+  g_items.lunch = MakeEmptyItem(144);
+  ASSERT_EQ(day.AddItem(&g_items.lunch, "Lunch", 6), 1);
+  const LinkEnd lunch{g_items.lunch.uniqueId, kSectionCalendar, g_items.lunch.recordPosition};
+  ASSERT_EQ(StoreLinkPair(lunch, g_items.Contact(), 0), 1);
+  CopyFixedText(g_items.colleague.fields[1], "Bo Ng");
+  ASSERT_EQ(InsertAddressIntoGroup(&g_items.colleague, 2), 1);
+  const LinkEnd colleague{g_items.colleague.uniqueId, kSectionAddressBook,
+                          g_items.colleague.recordNumber};
+  ASSERT_EQ(StoreLinkPair(lunch, colleague, 0), 1);
   CloseAllData();
 }
 
@@ -99,10 +120,32 @@ bool DeleteNote(const NoteRecord& note) {
   return false;
 }
 
+// A delete into the bin of one item of each section, as its window does it (the section's own
+// remover), found by id in the store.
+bool DeleteAppointment(const AppointmentItem& wanted) {
+  CalendarDayList& day = CalendarRecordSet();
+  AppointmentItem stored{};
+  stored.uniqueId = wanted.uniqueId;
+  if (day.SetDate(2003, 4, 14) != 1 || day.FindItemById(&stored) != 1) return false;
+  AppointmentRecord record{};
+  day.PackItem(&record, stored);
+  const BinDeleteItem item{kSectionCalendar, stored.uniqueId, stored.recordPosition, &record,
+                           sizeof record};
+  return DeleteIntoBin(item) == 1;
+}
+
+bool DeleteContact(const AddressRecord& contact) {
+  const BinDeleteItem item{kSectionAddressBook, contact.uniqueId, contact.recordNumber, &contact,
+                           sizeof contact};
+  return DeleteIntoBin(item) == 1;
+}
+
 bool (*const kSteps[])() = {
     [] { return StoreLinkPair(g_items.End(g_items.plan), g_items.Contact(), 0) == 1; },
     [] { return DeleteNote(g_items.plan); },
     [] { return DeleteNote(g_items.memo); },
+    [] { return DeleteContact(g_items.colleague); },
+    [] { return DeleteAppointment(g_items.lunch); },
 };
 constexpr int kStepCount = sizeof kSteps / sizeof kSteps[0];
 
