@@ -168,8 +168,9 @@ TEST_F(AddressCommandsTest, DeleteAsksAndTakesTheContactItsNoteLinksAndHistoryIn
   EXPECT_EQ(GetBinItemCount(), binned + 1);
   std::string note;
   EXPECT_FALSE(GetAttachedNote(low, adams.stamp.recordIdHigh, &note));
-  EXPECT_EQ(Told(), (std::vector<std::string>{"links 154 " + std::to_string(adams.uniqueId),
-                                              "history " + std::to_string(adams.uniqueId)}));
+  // Its links went with the bin copy as one piece of work (the links store's own, not the
+  // hook); its history after it.
+  EXPECT_EQ(Told(), (std::vector<std::string>{"history " + std::to_string(adams.uniqueId)}));
 }
 
 TEST_F(AddressCommandsTest, AFailingTableDeleteKeepsTheContactAndEverythingThatGoesWithIt) {
@@ -208,7 +209,10 @@ TEST_F(AddressCommandsTest, AFailingTableDeleteKeepsTheContactAndEverythingThatG
     } else {
       deletedAt = nth;
       EXPECT_FALSE(noteKept);
-      EXPECT_EQ(Told().size(), 2u);
+      // The history goes last; the links through the hook only when the bin could not take
+      // the copy and the contact went without one.
+      ASSERT_FALSE(Told().empty());
+      EXPECT_EQ(Told().back(), "history " + std::to_string(adams.uniqueId));
     }
   }
   EXPECT_GT(deletedAt, 1) << "some fault must have made the table refuse";
