@@ -4,7 +4,8 @@
 set -uo pipefail
 cd "$(dirname "$0")"
 rm -f build/ctest-host.log build/ctest-win.log  # the slowest programs are read from these
-jobs="$(nproc)"
+jobs="$(nproc)"              # the cores this run may use (taskset narrows it)
+test_jobs=$((jobs < 4 ? jobs : 4))
 status=0
 summary=()
 
@@ -19,7 +20,7 @@ stage() {  # stage NAME COMMAND...
 
 run_ctest() {  # run_ctest PRESET
   local log="build/ctest-$1.log"
-  ctest --preset "$1" -j 4 2>&1 | tee "$log"
+  ctest --preset "$1" -j "$test_jobs" 2>&1 | tee "$log"
   local rc=${PIPESTATUS[0]}
   summary+=("[$1] $(grep -E 'tests passed|tests failed' "$log" | tail -1)")
   return $rc
