@@ -18,13 +18,6 @@ std::string Lower(std::string text) {
   return text;
 }
 
-std::string Trim(const std::string& text) {
-  size_t begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return std::string();
-  size_t end = text.find_last_not_of(" \t\r\n");
-  return text.substr(begin, end - begin + 1);
-}
-
 // Size and time of the last change: a file written by anyone else is read again.
 struct FileStamp {
   bool exists = false;
@@ -69,23 +62,42 @@ void Load(const std::string& file, KeptFile* kept) {
   std::ifstream in(file, std::ios::binary);
   std::string line;
   Keys* keys = nullptr;
+  std::string name, value;
   while (std::getline(in, line)) {
-    std::string trimmed = Trim(line);
-    if (trimmed.size() >= 2 && trimmed.front() == '[') {
-      size_t close = trimmed.find(']');
-      if (close != std::string::npos) {
-        auto [at, added] = kept->sections.try_emplace(Lower(Trim(trimmed.substr(1, close - 1))));
-        keys = added ? &at->second : nullptr;  // a repeated section is not looked into
-        continue;
-      }
+    std::string trimmed = TrimProfileText(line);
+    if (ProfileSectionName(trimmed, &name)) {
+      auto [at, added] = kept->sections.try_emplace(Lower(name));
+      keys = added ? &at->second : nullptr;  // a repeated section is not looked into
+      continue;
     }
-    size_t eq = trimmed.find('=');
-    if (!keys || eq == std::string::npos) continue;
-    keys->emplace(Lower(Trim(trimmed.substr(0, eq))), Trim(trimmed.substr(eq + 1)));
+    if (keys && ProfileKeyAndValue(trimmed, &name, &value)) keys->emplace(Lower(name), value);
   }
 }
 
 }  // namespace
+
+std::string TrimProfileText(const std::string& text) {
+  size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return std::string();
+  size_t end = text.find_last_not_of(" \t\r\n");
+  return text.substr(begin, end - begin + 1);
+}
+
+bool ProfileSectionName(const std::string& trimmedLine, std::string* name) {
+  if (trimmedLine.size() < 2 || trimmedLine.front() != '[') return false;
+  size_t close = trimmedLine.find(']');
+  if (close == std::string::npos) return false;
+  *name = TrimProfileText(trimmedLine.substr(1, close - 1));
+  return true;
+}
+
+bool ProfileKeyAndValue(const std::string& trimmedLine, std::string* key, std::string* value) {
+  size_t eq = trimmedLine.find('=');
+  if (eq == std::string::npos) return false;
+  *key = TrimProfileText(trimmedLine.substr(0, eq));
+  *value = TrimProfileText(trimmedLine.substr(eq + 1));
+  return true;
+}
 
 void KeepProfileInMemory(const std::string& file) {
   Kept().emplace(file, KeptFile{});

@@ -11,6 +11,14 @@ bool ReadKeptProfileValue(const std::string& file, const std::string& section,
 // Drops what is kept of the file (it was written): the next read reads it again.
 void ForgetKeptProfile(const std::string& file);
 
+// The line rules both backends read by: blanks around names and values do not count, a
+// section line is "[name]" (anything after the "]" ignored), a key line is "key=value".
+std::string TrimProfileText(const std::string& text);
+// For a trimmed line: true and the section's trimmed name when it is a section line.
+bool ProfileSectionName(const std::string& trimmedLine, std::string* name);
+// For a trimmed line: true and its trimmed key and value when it holds a "=".
+bool ProfileKeyAndValue(const std::string& trimmedLine, std::string* key, std::string* value);
+
 // The leading integer of a value (sign allowed), computed in 32 unsigned bits as the platform
 // does: a number too long for an int wraps around instead of overflowing.
 int ParseProfileInt(const std::string& value);

@@ -16,13 +16,6 @@ namespace {
 
 std::string g_systemIni = "win.ini";
 
-std::string Trim(const std::string& text) {
-  size_t begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return std::string();
-  size_t end = text.find_last_not_of(" \t\r\n");
-  return text.substr(begin, end - begin + 1);
-}
-
 bool SameName(const std::string& a, const std::string& b) {
   return ::strcasecmp(a.c_str(), b.c_str()) == 0;
 }
@@ -47,22 +40,14 @@ bool WriteLines(const std::string& file, const std::vector<std::string>& lines) 
   return static_cast<bool>(out.flush());
 }
 
-bool IsSectionLine(const std::string& trimmed, std::string* name) {
-  if (trimmed.size() < 2 || trimmed.front() != '[') return false;
-  size_t close = trimmed.find(']');
-  if (close == std::string::npos) return false;
-  *name = Trim(trimmed.substr(1, close - 1));
-  return true;
-}
-
 // Finds the section's line range [first key line, end) or returns false.
 bool FindSection(const std::vector<std::string>& lines, const std::string& section, size_t* begin,
                  size_t* end) {
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string name;
-    if (IsSectionLine(Trim(lines[i]), &name) && SameName(name, section)) {
+    if (ProfileSectionName(TrimProfileText(lines[i]), &name) && SameName(name, section)) {
       size_t j = i + 1;
-      while (j < lines.size() && !IsSectionLine(Trim(lines[j]), &name)) ++j;
+      while (j < lines.size() && !ProfileSectionName(TrimProfileText(lines[j]), &name)) ++j;
       *begin = i + 1;
       *end = j;
       return true;
@@ -73,12 +58,11 @@ bool FindSection(const std::vector<std::string>& lines, const std::string& secti
 
 bool FindKey(const std::vector<std::string>& lines, size_t begin, size_t end,
              const std::string& key, size_t* at, std::string* value) {
+  std::string name, found;
   for (size_t i = begin; i < end; ++i) {
-    size_t eq = lines[i].find('=');
-    if (eq == std::string::npos) continue;
-    if (SameName(Trim(lines[i].substr(0, eq)), key)) {
+    if (ProfileKeyAndValue(TrimProfileText(lines[i]), &name, &found) && SameName(name, key)) {
       *at = i;
-      if (value) *value = Trim(lines[i].substr(eq + 1));
+      if (value) *value = found;
       return true;
     }
   }
@@ -135,7 +119,7 @@ bool WriteProfileText(const std::string& file, const std::string& section, const
     lines[at] = line;
   } else {
     size_t insert = end;
-    while (insert > begin && Trim(lines[insert - 1]).empty()) --insert;
+    while (insert > begin && TrimProfileText(lines[insert - 1]).empty()) --insert;
     lines.insert(lines.begin() + static_cast<long>(insert), line);
   }
   return WriteLines(file, lines);
