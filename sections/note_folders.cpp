@@ -19,6 +19,9 @@ constexpr DefaultFolder kDefaultFolders[kNoteFolderCount] = {
 };
 
 MemoryBlock g_table;
+// The table as the file holds it, since it was last read or written: an unchanged table is
+// not written again.
+NoteFolder g_stored[kNoteFolderCount];
 
 }  // namespace
 
@@ -44,16 +47,27 @@ int LoadNoteFolders() {
     MakeDefaultNoteFolders(defaults);
     file.WriteHeader(defaults);
   }
-  file.ReadHeader(folders);
+  if (file.ReadHeader(folders) == 1) {
+    std::memcpy(g_stored, folders, sizeof g_stored);
+  } else {
+    std::memset(g_stored, 0xFF, sizeof g_stored);  // unknown: the next save writes
+  }
   g_table.Unlock();
   return 1;
 }
 
 void WriteNoteFolders() {
   if (!g_table.IsAllocated()) return;
-  OptionFile file;
-  file.Open(MakeDatabasePath(kNotesFolderFile.name), kNotesFolderFile);
-  file.WriteHeader(g_table.Lock());
+  const void* folders = g_table.Lock();
+  if (std::memcmp(folders, g_stored, sizeof g_stored) != 0) {
+    OptionFile file;
+    file.Open(MakeDatabasePath(kNotesFolderFile.name), kNotesFolderFile);
+    if (file.WriteHeader(folders) == 1) {
+      std::memcpy(g_stored, folders, sizeof g_stored);
+    } else {
+      std::memset(g_stored, 0xFF, sizeof g_stored);
+    }
+  }
   g_table.Unlock();
 }
 

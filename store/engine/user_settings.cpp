@@ -41,8 +41,11 @@ std::string ReadText(const char* section, const char* key, const char* fallback)
   return ReadProfileText(g_path, section, key, fallback);
 }
 
+// Writes only a value the file does not hold already, so that reading the settings back (at
+// every open, for one) leaves the file untouched. A line break never comes back from a read.
 void WriteText(const char* section, const char* key, const std::string& value) {
-  if (!g_path.empty()) WriteProfileText(g_path, section, key, value);
+  if (g_path.empty() || ReadProfileText(g_path, section, key, "\n") == value) return;
+  WriteProfileText(g_path, section, key, value);
 }
 
 void WriteInt(const char* section, const char* key, int value) {

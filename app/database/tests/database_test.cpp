@@ -210,6 +210,15 @@ TEST_F(DatabaseTest, AnotherOpenChangesNoByte) {
   EXPECT_EQ(TakeSnapshot(), first);
 }
 
+// An open of a database that exists writes nothing: no file's time moves, no disk is woken.
+TEST_F(DatabaseTest, AnotherOpenWritesNothing) {
+  OpenAndClose();
+  ArmFileFault(1 << 30, FaultMode::ShortWrite);  // counts the writes, cuts none
+  ASSERT_EQ(OpenAllData(), 1);
+  EXPECT_EQ(FileFaultOperationCount(), 0);
+  DisarmFileFault();
+}
+
 TEST_F(DatabaseTest, ExistingOptionFilesKeepTheirContentEvenWithoutRecords) {
   const std::string calendar("\x07\x01\x05\x02", 4);
   ASSERT_TRUE(WriteWholeFile(File("toremin2.op"), calendar));
