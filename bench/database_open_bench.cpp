@@ -5,10 +5,14 @@
 //
 // The database is filled through the engine: appointments as 96-byte fixed parts with texts
 // chained on their days, contacts as 3376-byte records of the address table with its eleven
-// indexes. Safe flush is off while filling and on (the default) while opening. Every file is
-// in the page cache for both the opens and the reads. The address list, which the address book
-// builds when it is first shown, is timed apart from the open.
+// indexes. Safe flush is off while filling and on (the default) while opening. Before every
+// open and every read the database's files are dropped from the page cache, so that both come
+// from the disk as at the first start of a day. The address list, which the address book
+// builds when it is first shown, is timed apart from the open. The writes of each open are
+// counted: an open of a database that exists writes nothing.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +24,7 @@
 
 #include "address/address_base.h"
 #include "app/database/database.h"
+#include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "store/engine/chain_store.h"
@@ -43,6 +48,7 @@ struct Results {
   double filledClose = 0;
   double readOnce = 0;
   long long databaseBytes = 0;
+  int writesAtOpen = 0;
 };
 Results g_results;
 
@@ -55,6 +61,19 @@ void RemoveDatabase(const std::string& folder) {
   ListFolderFiles(folder, &names);
   for (const std::string& name : names) DeleteFileByName(JoinPath(folder, name));
   RemoveEmptyFolder(folder);
+}
+
+// Writes back and drops every file of the folder from the page cache.
+void DropFromPageCache(const std::string& folder) {
+  std::vector<std::string> names;
+  ListFolderFiles(folder, &names);
+  for (const std::string& name : names) {
+    int fd = open(JoinPath(folder, name).c_str(), O_RDONLY);
+    if (fd < 0) continue;
+    fdatasync(fd);
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+  }
 }
 
 double Seconds(std::chrono::steady_clock::time_point since) {
@@ -156,9 +175,13 @@ void FilledDatabase(benchmark::State& state) {
   UseDatabase(folder);
   double open = 0, list = 0, close = 0;
   for (auto _ : state) {
+    DropFromPageCache(folder);
+    ArmFileFault(1 << 30, FaultMode::ShortWrite);  // counts the writes, cuts none
     auto start = std::chrono::steady_clock::now();
     OpenAllData();
     double elapsed = Seconds(start);
+    g_results.writesAtOpen = FileFaultOperationCount();
+    DisarmFileFault();
     state.SetIterationTime(elapsed);
     open += elapsed;
     start = std::chrono::steady_clock::now();
@@ -181,6 +204,7 @@ void ReadEveryFileOnce(benchmark::State& state) {
   double total = 0;
   for (auto _ : state) {
     long long bytes = 0;
+    DropFromPageCache(folder);
     auto start = std::chrono::steady_clock::now();
     for (const std::string& name : names) {
       FileHandle file = OpenExistingFile(JoinPath(folder, name), kAccessRead, kShareReadWrite);
@@ -204,6 +228,7 @@ void PrintShares() {
   std::printf("OpenAllData, filled database:     %8.2f ms (%d appointments, %d contacts)\n",
               r.filledOpen * 1e3, kAppointments, kContacts);
   std::printf("First address list (by name):     %8.2f ms\n", r.firstList * 1e3);
+  std::printf("Writes while opening it:          %8d\n", r.writesAtOpen);
   std::printf("CloseAllData, filled database:    %8.2f ms\n", r.filledClose * 1e3);
   std::printf("Reading its files once:           %8.2f ms (%.1f MB)\n", r.readOnce * 1e3,
               static_cast<double>(r.databaseBytes) / 1e6);

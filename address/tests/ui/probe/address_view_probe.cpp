@@ -1,4 +1,5 @@
-// Times the Address Book window on 100,000 contacts in four groups: a tab switch (the group's
+// Times the Address Book window on 100,000 contacts in four groups: its open on a database just
+// opened (the list built and its first page painted; target 100 ms), a tab switch (the group's
 // list rebuilt and its first page painted; target 100 ms), storing one contact (the list
 // rebuilt with it; target 20 ms), a quick search (the contact found, selected and its card and
 // detail shown; target 50 ms) and a sort change (the list rebuilt in the new order and its first
@@ -142,6 +143,14 @@ int main(int argc, char** argv) {
     std::printf("cannot prepare the address book\n");
     return 1;
   }
+  // Closed and opened again, so that the window meets a table just opened, as after a start.
+  CloseAllData();
+  if (OpenAllData() != 1) {
+    std::printf("cannot open the address book again\n");
+    return 1;
+  }
+  LARGE_INTEGER start, end;
+  QueryPerformanceCounter(&start);
   HWND window = OpenAddressWindow();
   if (!window) {
     std::printf("cannot open the address window\n");
@@ -149,10 +158,12 @@ int main(int argc, char** argv) {
   }
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  QueryPerformanceCounter(&end);
+  const double windowOpen = Milliseconds(start, end);
 
-  LARGE_INTEGER start, end;
   QueryPerformanceCounter(&start);
-  SelectGroupTab(window, 2, -1);  // the first group list reads every contact's group once
+  SelectGroupTab(window, 2, -1);  // the first list of one group after the open
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   QueryPerformanceCounter(&end);
   const double first = Milliseconds(start, end);
@@ -206,7 +217,11 @@ int main(int argc, char** argv) {
   }
   const int count = GetAddressList().count;
   const double tab = Median(switches), insert = Median(inserts);
-  std::printf("first group list after opening %d contacts: %.1f ms\n", kContacts, first);
+  std::printf(
+      "window opened (list built, first page painted) on %d contacts just opened: %.1f ms "
+      "(target 100 ms): %s\n",
+      kContacts, windowOpen, windowOpen < 100.0 ? "ok" : "SLOW");
+  std::printf("first group list after the window opened: %.1f ms\n", first);
   std::printf(
       "tab switch (list rebuilt, first page painted): median %.2f ms over %d runs "
       "(target 100 ms): %s\n",
