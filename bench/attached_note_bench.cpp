@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "address/address_base.h"
@@ -83,16 +85,16 @@ BENCHMARK(BM_ExportGroupWithNotes)->Arg(2500)->Arg(20000)->Unit(benchmark::kMill
 void BM_SearchWithNotes(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   NotedBook book(count);
-  SetAddressNoteMatcher([](const AddressRecord& record, const std::string& lowered) {
-    std::vector<char> text(lowered.begin(), lowered.end());
-    text.push_back('\0');
-    return AttachedNoteContains(kSectionAddressBook,
-                                static_cast<std::uint32_t>(record.stamp.recordIdLow),
-                                record.stamp.recordIdHigh, text.data()) >= 0;
-  });
   SearchNotesFlag = 1;
   int found = 0;
   for (auto _ : state) {
+    // As the search dialog asks: the notes that hold the text are found in one pass.
+    std::optional<std::unordered_set<std::uint64_t>> holders;
+    SetAddressNoteMatcher([&holders](const AddressRecord& record, const std::string& lowered) {
+      if (!holders) holders = AttachedNoteOwnersHolding(kSectionAddressBook, lowered.c_str());
+      return holders->count(AttachedNoteOwner(static_cast<std::uint32_t>(record.stamp.recordIdLow),
+                                              record.stamp.recordIdHigh)) > 0;
+    });
     found = 0;
     SearchAddressesForDialog("Quillbrook", [&](const AddressRecord&) { ++found; });
   }

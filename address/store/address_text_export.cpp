@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <unordered_map>
+#include <vector>
 
 #include "address/address_base.h"
 #include "address/store/address_walk.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
+#include "store/engine/section_codes.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/export_fields.h"
 
@@ -17,6 +20,10 @@ namespace {
 
 constexpr int kChosenLabelCount = 40;
 constexpr char kSampleDatabase[] = "Example";
+// How much of the export is gathered before it is written.
+constexpr std::size_t kExportWriteSize = 64 * 1024;
+// The contacts read at once by the export's walk.
+constexpr int kRecordsPerRead = 256;
 
 // The name of the picture's file without its folders.
 std::string BareFileName(const std::string& path) {
@@ -43,20 +50,38 @@ bool NotesChosen(const ExchangeOptions& options) {
   return false;
 }
 
+// The contacts' notes by owner (AttachedNoteOwner), read in one pass, as the export writes them.
+using NoteTexts = std::unordered_map<std::uint64_t, std::string>;
+
+NoteTexts ReadContactNotes() {
+  NoteTexts notes;
+  ForEachAttachedNote(
+      kSectionAddressBook, [&notes](const AttachedNoteRecord& note, std::string_view text) {
+        std::string& kept = notes[AttachedNoteOwner(note.idLow, note.idHigh)] = std::string(text);
+        ReplaceCarriageReturns(&kept);
+      });
+  return notes;
+}
+
+// The contact's note as the export writes it (empty without one), from the notes read before
+// or, without them, from the store into *read.
+std::string_view ExportedNote(const AddressRecord& record, const NoteTexts* notes,
+                              std::string* read) {
+  const auto low = static_cast<std::uint32_t>(record.stamp.recordIdLow);
+  if (notes) {
+    auto found = notes->find(AttachedNoteOwner(low, record.stamp.recordIdHigh));
+    return found == notes->end() ? std::string_view() : std::string_view(found->second);
+  }
+  if (!GetAttachedNote(low, record.stamp.recordIdHigh, read)) return std::string_view();
+  // The stored length counts the NUL; the note is written like any other field.
+  read->resize(strnlen(read->c_str(), read->size()));
+  ReplaceCarriageReturns(read);
+  return *read;
+}
+
 bool WriteAll(FileHandle file, const std::string& text) {
   auto size = static_cast<std::int32_t>(text.size());
   return WriteFileBytes(file, text.data(), size) == size;
-}
-
-// The walk of the export: every contact of the group in Name order, until visit says stop.
-template <typename Visit>
-void WalkGroupByName(std::uint8_t filter, Visit visit) {
-  AddressWalkScope walk;
-  if (!walk.Choose(filter, kAddressNameIndex)) return;
-  AddressRecord record;
-  for (int found = FirstInGroup(&record); found == 1 && visit(record);
-       found = NextInGroup(&record)) {
-  }
 }
 
 }  // namespace
@@ -127,15 +152,31 @@ std::int32_t WriteAddressHeaderLine(const ExchangeOptions& options, const Addres
   return static_cast<std::int32_t>(line->size());
 }
 
-std::int32_t FormatAddressRow(std::string* line, const ExchangeOptions& options,
-                              const AddressRecord& record, const AddressGroup& group) {
-  std::string built;
+namespace {
+
+// What every row of one export takes: the chosen slots, and the notes read before (none: each
+// note is read when its row is made).
+struct RowPlan {
+  std::vector<int> slots;
+  const NoteTexts* notes = nullptr;
+};
+
+RowPlan PlanRows(const ExchangeOptions& options, const AddressGroup& group) {
+  RowPlan plan;
   int n = NamedSlotCount(group);
-  int result = 1;
-  for (int i = 0; i < n && result == 1; ++i) {
+  for (int i = 0; i < n; ++i) {
     std::string name = PrintModeFlag == 1 ? LongSlotName(group, i) : SlotName(group, i);
-    if (IsChosenExportField(options, name) != 1) continue;
-    std::string value = FieldOf(record, i);
+    if (IsChosenExportField(options, name) == 1) plan.slots.push_back(i);
+  }
+  return plan;
+}
+
+std::int32_t FormatRow(std::string* line, const ExchangeOptions& options,
+                       const AddressRecord& record, const RowPlan& plan) {
+  std::string built;
+  int result = 1;
+  for (std::size_t i = 0; i < plan.slots.size() && result == 1; ++i) {
+    std::string value = FieldOf(record, plan.slots[i]);
     if (PrintModeFlag == 1)
       BlankLineBreaks(&value);
     else
@@ -146,20 +187,67 @@ std::int32_t FormatAddressRow(std::string* line, const ExchangeOptions& options,
     result = AppendExportField(&built, options, PicturePath(record));
   } else if (result == 1 && NotesChosen(options)) {
     // Every row has as many fields as the header: a contact without a note gets an empty one.
-    std::string note;
-    if (GetAttachedNote(static_cast<std::uint32_t>(record.stamp.recordIdLow),
-                        record.stamp.recordIdHigh, &note)) {
-      // The stored length counts the NUL; the note is written like any other field.
-      note.resize(strnlen(note.c_str(), note.size()));
-      ReplaceCarriageReturns(&note);
-    } else {
-      note.clear();
-    }
-    result = AppendExportField(&built, options, note);
+    std::string read;
+    result = AppendExportField(&built, options, ExportedNote(record, plan.notes, &read));
   }
   if (result != 1 || EndExportLine(&built) != 1) return -1;
   *line = std::move(built);
   return static_cast<std::int32_t>(line->size());
+}
+
+// The rows of every contact of the group in Name order: the order comes from the Name index
+// alone, the records are read in file order in long runs and made into rows by format (false:
+// no row), and emit takes the rows in Name order until it says stop. The rows end before a
+// contact that cannot be read or made into a row.
+template <typename Format, typename Emit>
+void EmitGroupRowsByName(std::uint8_t filter, Format format, Emit emit) {
+  AddressWalkScope walk;
+  if (!walk.Choose(filter, kAddressNameIndex)) return;
+  RecordTable& table = TheAddressBase().table;
+  std::vector<std::int32_t> order;
+  AddressRecord record;
+  if (table.First(&record) == 0) {
+    do {
+      order.push_back(table.CurrentRecordNumber());
+    } while (table.Next() != -1);
+  }
+  if (order.empty()) return;
+  const std::int32_t last = *std::max_element(order.begin(), order.end());
+  if (last < 1) return;
+  std::vector<std::int32_t> rank(static_cast<std::size_t>(last) + 1, -1);
+  for (std::size_t k = 0; k < order.size(); ++k)
+    if (order[k] >= 1) rank[static_cast<std::size_t>(order[k])] = static_cast<std::int32_t>(k);
+  enum : std::uint8_t { kStop, kRow, kOutside };
+  std::vector<std::uint8_t> state(order.size(), kStop);
+  std::vector<std::string> rows(order.size());
+  std::vector<AddressRecord> run(kRecordsPerRead);
+  for (std::int32_t first = 1; first <= last; first += kRecordsPerRead) {
+    const int count = table.ReadRecordRun(first, kRecordsPerRead, run.data());
+    for (int i = 0; i < kRecordsPerRead && first + i <= last; ++i) {
+      const std::int32_t k = rank[static_cast<std::size_t>(first + i)];
+      if (k < 0) continue;
+      const AddressRecord* contact = &run[static_cast<std::size_t>(i)];
+      if (i >= count) {
+        if (table.ReadRecordAt(&record, first + i) != 0) continue;
+        contact = &record;
+      }
+      if (filter != kAllAddressGroups && contact->group != filter) {
+        state[static_cast<std::size_t>(k)] = kOutside;
+        continue;
+      }
+      if (format(*contact, &rows[static_cast<std::size_t>(k)]))
+        state[static_cast<std::size_t>(k)] = kRow;
+    }
+  }
+  for (std::size_t k = 0; k < order.size() && state[k] != kStop; ++k)
+    if (state[k] == kRow && !emit(rows[k])) return;
+}
+
+}  // namespace
+
+std::int32_t FormatAddressRow(std::string* line, const ExchangeOptions& options,
+                              const AddressRecord& record, const AddressGroup& group) {
+  return FormatRow(line, options, record, PlanRows(options, group));
 }
 
 int WriteAddressPrintFile(const ExchangeOptions& options) {
@@ -173,13 +261,33 @@ int WriteAddressPrintFile(const ExchangeOptions& options) {
   if (options.headerFlag != 0)
     sound = WriteAddressHeaderLine(options, group, &line) > 0 && WriteAll(file, line);
   int count = 0;
-  if (sound)
-    WalkGroupByName(static_cast<std::uint8_t>(filter), [&](const AddressRecord& record) {
-      if (FormatAddressRow(&line, options, record, group) < 0 || !WriteAll(file, line))
-        return false;
-      ++count;
+  if (sound) {
+    const bool withNotes = PrintModeFlag != 1 && NotesChosen(options);
+    const NoteTexts notes = withNotes ? ReadContactNotes() : NoteTexts();
+    // The lines go out in large writes; the count names the lines before a failed one.
+    std::string pending;
+    int pendingLines = 0;
+    auto writePending = [&] {
+      if (!WriteAll(file, pending)) return false;
+      count += pendingLines;
+      pending.clear();
+      pendingLines = 0;
       return true;
-    });
+    };
+    RowPlan plan = PlanRows(options, group);
+    plan.notes = withNotes ? &notes : nullptr;
+    EmitGroupRowsByName(
+        static_cast<std::uint8_t>(filter),
+        [&](const AddressRecord& record, std::string* row) {
+          return FormatRow(row, options, record, plan) >= 0;
+        },
+        [&](const std::string& row) {
+          pending += row;
+          ++pendingLines;
+          return pending.size() < kExportWriteSize || writePending();
+        });
+    if (!pending.empty()) writePending();
+  }
   CloseFile(file);
   return count;
 }

@@ -43,7 +43,8 @@ std::int32_t FormatAddressRow(std::string* line, const ExchangeOptions& options,
 
 // The export of the options' group into the options' file, in Name order: the number of
 // contacts written; 0 when the group is unknown or the file cannot be made. A line past 42000
-// bytes or a short write ends the file at the line before.
+// bytes ends the file at the line before; the lines go out in writes of about 64 KB, and a
+// short write ends the file there (the count then names the lines of the writes before).
 int WriteAddressPrintFile(const ExchangeOptions& options);
 
 // Writes the head of the print data (the card template of the options' chosen names).

@@ -1,6 +1,8 @@
 #include "address/ui/address_search_dialog.h"
 
 #include <cstring>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "address/address_base.h"
@@ -27,14 +29,6 @@ constexpr int kGroupGap = 3;
 
 AddressRecord* g_result = nullptr;
 
-bool NoteHolds(const AddressRecord& record, const std::string& lowered) {
-  std::vector<char> text(lowered.begin(), lowered.end());
-  text.push_back('\0');
-  return AttachedNoteContains(kSectionAddressBook,
-                              static_cast<std::uint32_t>(record.stamp.recordIdLow),
-                              record.stamp.recordIdHigh, text.data()) >= 0;
-}
-
 // The result line of a contact with its group's name; none when the group cannot be read.
 void AddSearchResultLine(std::vector<std::string>* lines, const AddressRecord& contact) {
   AddressGroup group{};
@@ -46,10 +40,17 @@ void RunAddressSearch(HWND dialog, const char* text) {
   HWND list = GetDlgItem(dialog, IDC_ADDRESS_FIND_LIST);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
   ShowWaitCursor();
-  SetAddressNoteMatcher(NoteHolds);
+  // The notes that hold the text are found in one pass, when the search first asks.
+  std::optional<std::unordered_set<std::uint64_t>> holders;
+  SetAddressNoteMatcher([&holders](const AddressRecord& record, const std::string& lowered) {
+    if (!holders) holders = AttachedNoteOwnersHolding(kSectionAddressBook, lowered.c_str());
+    return holders->count(AttachedNoteOwner(static_cast<std::uint32_t>(record.stamp.recordIdLow),
+                                            record.stamp.recordIdHigh)) > 0;
+  });
   std::vector<std::string> lines;
   SearchAddressesForDialog(text,
                            [&lines](const AddressRecord& r) { AddSearchResultLine(&lines, r); });
+  SetAddressNoteMatcher(nullptr);
   std::size_t bytes = 0;
   for (const std::string& line : lines) bytes += line.size() + 1;
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);

@@ -43,6 +43,11 @@ class AttachedNoteIndex {
   const Note* Find(std::uint32_t idLow, std::int32_t idHigh) const;
   Place PlaceOf(std::uint32_t idLow, std::int32_t idHigh) const;
   std::size_t Size() const { return notes_.size(); }
+  // Calls visit(idLow, idHigh, note) for every note, in chain order.
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    for (const auto& [key, note] : notes_) visit(key.second, key.first, note);
+  }
 
  private:
   // The chain's order: the high half signed, then the low half unsigned.

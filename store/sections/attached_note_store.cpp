@@ -6,6 +6,7 @@
 #include "store/engine/dates.h"
 #include "store/engine/item_access.h"
 #include "store/engine/item_file.h"
+#include "store/engine/positioned_io.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/appointment_hooks.h"
@@ -102,8 +103,7 @@ std::int32_t LocateNote(std::uint32_t idLow, std::int32_t idHigh, AttachedNoteRe
   if (AttachedNoteIndex* index = CurrentIndex()) {
     const AttachedNoteIndex::Note* note = index->Find(idLow, idHigh);
     if (!note) return -1;
-    if (Store().ReadRecord(note->position, &header, record, nullptr, kReadNoText) != 1)
-      return -1;
+    if (Store().ReadRecord(note->position, &header, record, nullptr, kReadNoText) != 1) return -1;
     if (record->idLow == idLow && record->idHigh == idHigh) {
       *textLength = header.textLength;
       return note->position;
@@ -167,6 +167,67 @@ std::int32_t RemoveRecord(std::uint32_t idLow, std::int32_t idHigh) {
 void Lower(char* text) {
   for (; *text; ++text)
     if (*text >= 'A' && *text <= 'Z') *text = static_cast<char>(*text - 'A' + 'a');
+}
+
+bool SectionWanted(int section, std::int32_t stored) {
+  return section == kEveryNoteSection || stored == section;
+}
+
+// A note record's header and fixed part, and the largest record a valid note makes.
+constexpr std::int32_t kNoteRecordHead =
+    static_cast<std::int32_t>(sizeof(ChainRecordHeader) + sizeof(AttachedNoteRecord));
+constexpr std::int32_t kLargestNoteRecord = kNoteRecordHead + kAttachedNoteBufferSize;
+// The most that one read of the pass over the notes takes.
+constexpr std::int32_t kNotePassBlock = 256 * 1024;
+
+struct PlacedNote {
+  std::int32_t position;
+  AttachedNoteRecord record;
+};
+
+// The note by itself, as GetAttachedNote reads it: the index is checked, the chain walked when
+// it no longer agrees.
+void VisitOneNote(int section, const PlacedNote& note, const AttachedNoteVisitor& visit) {
+  AttachedNoteRecord record;
+  std::int32_t length;
+  std::string text;
+  std::int32_t position = LocateNote(note.record.idLow, note.record.idHigh, &record, &length);
+  if (position >= 0 && SectionWanted(section, record.section) &&
+      ReadNoteText(position, length, &text))
+    visit(record, text);
+}
+
+// Without an index (a damaged chain or one out of order) the notes are read by walking the
+// chain, which stops at the damage.
+void WalkNotes(int section, const AttachedNoteVisitor& visit) {
+  std::int32_t head;
+  if (!ReadHead(&head)) return;
+  AttachedNoteStore walker;
+  walker.RecordSetInit(ItemFileHandle(), kAttachedNoteKeySize, sizeof(AttachedNoteRecord));
+  std::vector<char> text(kAttachedNoteBufferSize);
+  AttachedNoteRecord record;
+  for (int r = walker.ReadFirst(head, &record, text.data(), kAttachedNoteBufferSize); r == 1;
+       r = walker.ReadNext(&record, text.data(), kAttachedNoteBufferSize)) {
+    std::int32_t length = walker.CurrentTextLength();
+    if (!SectionWanted(section, record.section) || !ValidLength(length)) continue;
+    visit(record, std::string_view(text.data(), strnlen(text.data(), length)));
+  }
+}
+
+// What reading the record at `at` of the block by itself would check: a valid text length, the
+// whole record in the block, a link that leaves the record and stays in the chain area, and
+// the fixed part the index holds.
+bool SoundNote(const char* at, std::int64_t room, const PlacedNote& note,
+               ChainRecordHeader* header) {
+  AttachedNoteRecord record;
+  std::memcpy(header, at, sizeof *header);
+  std::memcpy(&record, at + sizeof *header, sizeof record);
+  const std::int64_t size = std::int64_t{kNoteRecordHead} + header->textLength;
+  const bool intoItself = header->next >= note.position && header->next < note.position + size;
+  return ValidLength(header->textLength) && size <= room && !intoItself &&
+         (header->next == kNoChain || header->next >= kFirstChainPosition) &&
+         record.idLow == note.record.idLow && record.idHigh == note.record.idHigh &&
+         record.section == note.record.section;
 }
 
 // The text of an editor-sized note: at most 14999 characters.
@@ -280,6 +341,77 @@ std::int32_t AttachedNoteContains(int section, std::uint32_t idLow, std::int32_t
     return -1;
   Lower(text.data());
   return text.find(searchText) != std::string::npos ? position : -1;
+}
+
+void ForEachAttachedNote(int section, const AttachedNoteVisitor& visit) {
+  AttachedNoteIndex* index = CurrentIndex();
+  if (!index) {
+    WalkNotes(section, visit);
+    return;
+  }
+  std::vector<PlacedNote> notes;
+  index->ForEach([&](std::uint32_t low, std::int32_t high, const AttachedNoteIndex::Note& note) {
+    if (SectionWanted(section, note.section))
+      notes.push_back({note.position, Key(low, high, note.section)});
+  });
+  std::sort(notes.begin(), notes.end(),
+            [](const PlacedNote& a, const PlacedNote& b) { return a.position < b.position; });
+  const FileHandle file = ItemFileHandle();
+  const std::int64_t fileLength = GetFileLength(file);
+  std::vector<char> block;
+  std::size_t i = 0;
+  while (i < notes.size()) {
+    // One read from this note on, up to the room the last note starting in it may need.
+    const std::int32_t start = notes[i].position;
+    auto last = std::lower_bound(
+        notes.begin() + static_cast<std::ptrdiff_t>(i), notes.end(),
+        std::int64_t{start} + kNotePassBlock,
+        [](const PlacedNote& n, std::int64_t limit) { return n.position < limit; });
+    const std::int64_t end = std::min<std::int64_t>(
+        {std::int64_t{start} + kNotePassBlock,
+         std::int64_t{std::prev(last)->position} + kLargestNoteRecord, fileLength});
+    const std::int64_t size = end - start;
+    if (start < kFirstChainPosition || size < kNoteRecordHead) {
+      VisitOneNote(section, notes[i++], visit);
+      continue;
+    }
+    block.resize(static_cast<std::size_t>(size));
+    if (positioned_io::ReadAt(file, start, block.data(), static_cast<std::int32_t>(size)) != 1) {
+      VisitOneNote(section, notes[i++], visit);
+      continue;
+    }
+    for (; i < notes.size(); ++i) {
+      const PlacedNote& note = notes[i];
+      const std::int64_t at = note.position - start;
+      ChainRecordHeader header{kNoChain, 0};
+      if (at + kNoteRecordHead <= size) std::memcpy(&header, block.data() + at, sizeof header);
+      const bool whole =
+          at + kNoteRecordHead <= size &&
+          (!ValidLength(header.textLength) || at + kNoteRecordHead + header.textLength <= size);
+      if (at > 0 && !whole) break;  // the next read starts at this note
+      if (!whole || !SoundNote(block.data() + at, size - at, note, &header)) {
+        VisitOneNote(section, note, visit);
+        continue;
+      }
+      const char* text = block.data() + at + kNoteRecordHead;
+      visit(note.record, std::string_view(text, strnlen(text, header.textLength)));
+    }
+  }
+}
+
+std::unordered_set<std::uint64_t> AttachedNoteOwnersHolding(int section, const char* text) {
+  std::unordered_set<std::uint64_t> owners;
+  if (!text) return owners;
+  std::string wanted = text;
+  Lower(wanted.data());
+  std::string lowered;
+  ForEachAttachedNote(section, [&](const AttachedNoteRecord& note, std::string_view body) {
+    lowered.assign(body);
+    Lower(lowered.data());
+    if (lowered.find(wanted.c_str()) != std::string::npos)
+      owners.insert(AttachedNoteOwner(note.idLow, note.idHigh));
+  });
+  return owners;
 }
 
 std::vector<char> NewAttachedNoteBuffer() {

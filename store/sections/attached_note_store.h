@@ -7,7 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "store/engine/record_set.h"
@@ -55,6 +58,22 @@ bool GetAttachedNote(std::uint32_t idLow, std::int32_t idHigh, std::string* text
 // cased, holds the search text (which is lower-cased in place); -1 otherwise.
 std::int32_t AttachedNoteContains(int section, std::uint32_t idLow, std::int32_t idHigh,
                                   char* searchText);
+// The section value that ForEachAttachedNote takes for the notes of every section.
+constexpr int kEveryNoteSection = 0;
+using AttachedNoteVisitor =
+    std::function<void(const AttachedNoteRecord& note, std::string_view text)>;
+// Calls visit with every note of the section and its text as GetAttachedNote gives it, in the
+// order the notes lie in the file, read in few large reads; each record is checked as a read of
+// that one note checks it, and a note that cannot be read so is left out. visit must not change
+// the notes.
+void ForEachAttachedNote(int section, const AttachedNoteVisitor& visit);
+// The owner's 64-bit id as one number: the high half in the upper bits.
+inline std::uint64_t AttachedNoteOwner(std::uint32_t idLow, std::int32_t idHigh) {
+  return (std::uint64_t{static_cast<std::uint32_t>(idHigh)} << 32) | idLow;
+}
+// The owners (AttachedNoteOwner) of the section's notes whose text, lower-cased, holds the text
+// lower-cased, found in one pass over the notes: what AttachedNoteContains answers for each.
+std::unordered_set<std::uint64_t> AttachedNoteOwnersHolding(int section, const char* text);
 // A zero-filled buffer for the editor.
 std::vector<char> NewAttachedNoteBuffer();
 // The record position of the item's note, whatever its section; -1 when none.

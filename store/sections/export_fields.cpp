@@ -87,9 +87,13 @@ int AppendExportField(std::string* line, const ExchangeOptions& options, std::st
     return -1;
   if (qualified) {
     line->push_back(options.qualifier);
-    for (char c : value) {
-      if (c == options.qualifier) line->push_back(c);
-      line->push_back(c);
+    if (doubled == 0) {
+      line->append(value);
+    } else {
+      for (char c : value) {
+        if (c == options.qualifier) line->push_back(c);
+        line->push_back(c);
+      }
     }
     line->push_back(options.qualifier);
   } else {

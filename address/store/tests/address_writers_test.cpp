@@ -1,5 +1,6 @@
 // The address report, the text export, the print data, the key range and the web pages of one
 // group.
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -128,6 +129,32 @@ TEST_F(AddressWritersTest, ExportWritesChosenFieldsThenTheNote) {
   EXPECT_EQ(ReadWholeFile(path),
             "\"Adams \"\"Al\"\"\",\"Oak Rd \n2nd floor\"\r\n\"Baker\",\"\"\r\n");
   EXPECT_EQ(WriteAddressPrintFile(ExportOptions("Nobody", path, {"(G) Name"})), 0);
+}
+
+// The export reads the contacts in file order and writes them in Name order: only the chosen
+// group's, each with its own note, across more contacts than one read takes.
+TEST_F(AddressWritersTest, ExportWritesTheGroupInNameOrderWithEachContactsNote) {
+  std::map<std::string, std::string> expected;  // group 1's rows by name
+  for (int i = 0; i < 300; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Contact %03d", (i * 7) % 300);
+    const int group = i % 3 == 0 ? 2 : 1;
+    AddressRecord record = AddNamed(name, group);
+    const std::string note = i % 2 == 0 ? "note of " + std::string(name) : "";
+    if (!note.empty())
+      AddAttachedNote(kSectionAddressBook, static_cast<std::uint32_t>(record.stamp.recordIdLow),
+                      record.stamp.recordIdHigh, note.c_str());
+    if (group == 1) expected[name] = "\"" + std::string(name) + "\",\"" + note + "\"\r\n";
+  }
+  SetTableState();
+  std::string path = folder_.File("group.csv");
+  ExchangeOptions options = ExportOptions(GroupName(1), path, {"(G) Name", "Notes"});
+  options.headerFlag = 0;
+  EXPECT_EQ(WriteAddressPrintFile(options), static_cast<int>(expected.size()));
+  ExpectTableAsBefore();
+  std::string rows;
+  for (const auto& [name, row] : expected) rows += row;
+  EXPECT_EQ(ReadWholeFile(path), rows);
 }
 
 TEST_F(AddressWritersTest, PrintDataEndsEveryRowWithThePicture) {

@@ -5,11 +5,13 @@
 #include <map>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/database/database.h"
 #include "platform/fault_injection.h"
 #include "store/engine/item_file.h"
+#include "store/engine/positioned_io.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/tests/database_fixture.h"
@@ -168,6 +170,64 @@ TEST_F(AttachedNoteTest, TheIndexAnswersAsTheChainInTheFile) {
     }
   }
   check(-1);
+}
+
+// One pass over the notes reads, for each section, what reading each note alone reads: notes of
+// every size across the pass's reads, then notes whose stored length is damaged, then the
+// same after a reopen (the chain walk then stops at the damage).
+TEST_F(AttachedNoteTest, OnePassReadsWhatEachNoteReadsAlone) {
+  using Id = std::pair<std::uint32_t, std::int32_t>;
+  std::mt19937 random(680);
+  std::vector<Id> ids;
+  for (int i = 0; i < 120; ++i) {
+    const Id id{static_cast<std::uint32_t>(random()), static_cast<std::int32_t>(random() % 7) - 3};
+    const std::size_t length = i % 10 == 0 ? kAttachedNoteBufferSize - 1 : 1 + random() % 3000;
+    std::string text(length, static_cast<char>('a' + i % 26));
+    if (i % 3 == 0)
+      text.replace(length / 2, std::min<std::size_t>(length - length / 2, 6), "NeEdLe");
+    const int section =
+        std::vector<int>{kSectionCalendar, kSectionTodo, kSectionAddressBook}[i % 3];
+    if (AddAttachedNote(section, id.first, id.second, text.c_str()) == 1) ids.push_back(id);
+  }
+  auto check = [&](const char* when) {
+    std::size_t read = 0;
+    for (int section : {kEveryNoteSection, kSectionCalendar, kSectionTodo, kSectionAddressBook}) {
+      std::map<Id, std::string> pass, alone;
+      ForEachAttachedNote(section, [&](const AttachedNoteRecord& note, std::string_view text) {
+        EXPECT_TRUE(pass.emplace(Id{note.idLow, note.idHigh}, std::string(text)).second);
+        if (section != kEveryNoteSection) {
+          EXPECT_EQ(note.section, section);
+        }
+      });
+      std::unordered_set<std::uint64_t> holders;
+      for (const Id& id : ids) {
+        std::string any, needle = "needle", text;
+        const bool inSection = section == kEveryNoteSection ||
+                               AttachedNoteContains(section, id.first, id.second, any.data()) >= 0;
+        if (inSection && GetAttachedNote(id.first, id.second, &text)) alone[id] = text;
+        if (section != kEveryNoteSection &&
+            AttachedNoteContains(section, id.first, id.second, needle.data()) >= 0)
+          holders.insert(AttachedNoteOwner(id.first, id.second));
+      }
+      EXPECT_EQ(pass, alone) << when << ", section " << section;
+      if (section != kEveryNoteSection) {
+        EXPECT_EQ(AttachedNoteOwnersHolding(section, "NEEDLE"), holders) << when;
+        read += alone.size();
+      }
+    }
+    return read;
+  };
+  ASSERT_EQ(check("fresh"), ids.size());
+  for (std::size_t k : {ids.size() / 3, ids.size() / 2}) {
+    const std::int32_t position = FindAttachedNote(ids[k].first, ids[k].second);
+    ASSERT_GE(position, kFirstChainPosition);
+    const std::int32_t length = k == ids.size() / 3 ? 0 : 0x7FFFFFF0;
+    ASSERT_EQ(positioned_io::WriteAt(ItemFileHandle(), position + 4, &length, 4), 1);
+  }
+  EXPECT_EQ(check("damaged"), ids.size() - 2);
+  ASSERT_EQ(CloseAllData(), 1);
+  ASSERT_EQ(OpenAllData(), 1);
+  EXPECT_LT(check("reopened"), ids.size() - 1);
 }
 
 }  // namespace
