@@ -60,9 +60,24 @@ bool TestProcess::Start(const std::string& exePath, const std::vector<std::strin
   return true;
 }
 
+namespace {
+// A process other than the test's own, whose alarm boxes the waits close.
+bool IsOtherProcess(DWORD processId) {
+  return processId != 0 && processId != GetCurrentProcessId();
+}
+int g_alarmBoxesClosed = 0;
+}  // namespace
+
 int TestProcess::WaitForExit(DWORD timeoutMs) {
   if (!process_) return -2;
-  if (WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) return -2;
+  const DWORD start = GetTickCount();
+  for (;;) {
+    const DWORD waited = GetTickCount() - start;
+    const DWORD slice = std::min<DWORD>(timeoutMs - std::min(waited, timeoutMs), 100);
+    if (WaitForSingleObject(process_, slice) == WAIT_OBJECT_0) break;
+    if (GetTickCount() - start >= timeoutMs) return -2;
+    DismissAlarmBoxes(id_);
+  }
   DWORD code = 0;
   GetExitCodeProcess(process_, &code);
   return static_cast<int>(code);
@@ -101,6 +116,7 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
 HWND WaitForWindow(const char* className, DWORD processId, DWORD timeoutMs) {
   DWORD start = GetTickCount();
   do {
+    if (IsOtherProcess(processId)) DismissAlarmBoxes(processId);
     WindowSearch search = {className, processId, nullptr};
     EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
     if (search.found) return search.found;
@@ -314,12 +330,52 @@ BOOL CALLBACK MatchDialog(HWND window, LPARAM param) {
 HWND WaitForDialogContaining(DWORD processId, const char* words, DWORD timeoutMs) {
   DWORD start = GetTickCount();
   do {
+    if (IsOtherProcess(processId)) DismissAlarmBoxes(processId);
     DialogSearch search = {processId, words, nullptr};
     EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
     if (search.found) return search.found;
     Sleep(50);
   } while (GetTickCount() - start < timeoutMs);
   return nullptr;
+}
+
+bool WaitForProcessState(DWORD processId, const std::function<bool()>& done, DWORD timeoutMs) {
+  return PumpMessagesUntil(
+      [&] {
+        if (IsOtherProcess(processId)) DismissAlarmBoxes(processId);
+        return done();
+      },
+      timeoutMs);
+}
+
+HWND FindProcessWindow(DWORD processId, const char* title) {
+  struct Search {
+    DWORD processId;
+    const char* title;
+    HWND found;
+  } search{processId, title, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* search = reinterpret_cast<Search*>(param);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        char text[256] = {};
+        GetWindowTextA(window, text, sizeof text);
+        if (owner != search->processId || std::strcmp(text, search->title) != 0) return TRUE;
+        search->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string ReadControlText(HWND dialog, int id) {
+  HWND control = GetDlgItem(dialog, id);
+  const auto length = static_cast<std::size_t>(SendMessageA(control, WM_GETTEXTLENGTH, 0, 0));
+  std::string text(length + 1, '\0');
+  SendMessageA(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(length);
+  return text;
 }
 
 std::string DescribeProcessWindows(DWORD processId) {
@@ -359,8 +415,13 @@ bool DismissAlarmBoxes(DWORD processId) {
   for (HWND box : found.boxes) {
     PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
     for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(20);
+    ++g_alarmBoxesClosed;
   }
   return !found.boxes.empty();
+}
+
+int AlarmBoxesClosed() {
+  return g_alarmBoxesClosed;
 }
 
 int CountDialogsContaining(DWORD processId, const char* words) {

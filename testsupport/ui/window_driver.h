@@ -21,7 +21,8 @@ class TestProcess {
   bool Start(const std::string& exePath, const std::vector<std::string>& args,
              const std::string& workingFolder = std::string());
   DWORD id() const { return id_; }
-  // The exit code, or -2 when the process did not end within the timeout.
+  // The exit code, or -2 when the process did not end within the timeout. Closes the
+  // process's "Alarm!" boxes while it waits (see DismissAlarmBoxes).
   int WaitForExit(DWORD timeoutMs);
   void Kill();
 
@@ -30,16 +31,31 @@ class TestProcess {
   DWORD id_ = 0;
 };
 
+// The waits for a window, a dialog or a state of another process close that process's "Alarm!"
+// boxes while they wait (see DismissAlarmBoxes): the sample database's alarms ring at their
+// real time of day, over whatever a test waits for, and their modal box holds back what is
+// posted to the program.
+
 // The first visible top-level window of the class (and of the process, when processId != 0).
 HWND WaitForWindow(const char* className, DWORD processId, DWORD timeoutMs);
 // A visible dialog box of the process (any process for 0) whose text (or a child's text)
 // contains the words.
 HWND WaitForDialogContaining(DWORD processId, const char* words, DWORD timeoutMs);
+// Pumps this thread's messages until done() holds (true) or the deadline passed (false), for
+// a state of another process (its files, its windows' texts).
+bool WaitForProcessState(DWORD processId, const std::function<bool()>& done, DWORD timeoutMs);
 // How many such dialog boxes are visible now.
 int CountDialogsContaining(DWORD processId, const char* words);
-// Closes the process's "Alarm!" boxes as the user would (Done); true when there was one. The
-// sample database's alarms ring at their real time of day, over whatever a test waits for.
+// A top-level window of the process with exactly that title, shown or hidden, or null.
+HWND FindProcessWindow(DWORD processId, const char* title);
+// The text of a control of the dialog, of this process or another one (GetWindowText reads
+// only captions across processes).
+std::string ReadControlText(HWND dialog, int id);
+// Closes the process's "Alarm!" boxes as the user would (Done); true when there was one.
 bool DismissAlarmBoxes(DWORD processId);
+// How many "Alarm!" boxes the driver closed so far: a command posted while one was open may
+// be lost, and is posted again by a test that sees this grow.
+int AlarmBoxesClosed();
 // Pumps this thread's messages for a while (for in-process window tests). Use it only to
 // see that nothing happens for a while, or where the time itself is what a test checks;
 // otherwise wait for what the test needs with PumpMessagesUntil.

@@ -78,7 +78,7 @@ class CalendarLinksTest : public CalendarWindowTest {
                    rows.top + row * GetAppointmentRowHeight() + 4};
     SendMessageA(calendar_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
     SendMessageA(calendar_, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
-    PumpMessagesFor(50);
+    PumpMessagesUntilIdle();
   }
   void OpenAndSelectRow(int row) {
     Open();

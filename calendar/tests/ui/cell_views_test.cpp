@@ -120,7 +120,7 @@ TEST_F(CellViewsTest, DraggingAnItemToAnotherDayMovesIt) {
   EXPECT_STREQ(selected.text, "Dentist");
   Send(WM_MOUSEMOVE, MK_LBUTTON, to);
   Send(WM_LBUTTONUP, 0, to);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   EXPECT_EQ(Count(15), 1);
   EXPECT_EQ(Count(17), 1);
   EXPECT_EQ(cells.Cell(16).count, 1) << "the view shows the moved item";
@@ -152,7 +152,7 @@ TEST_F(CellViewsTest, ADropOnTheSideBarsMonthLandsOnTheMonthItShows) {
   const DayCellSet& cells = MonthViewCells();
   POINT from = LinePoint(cells, 14, 0);
   Send(WM_LBUTTONDOWN, MK_LBUTTON, from);
-  PumpMessagesFor(50);  // the side bar follows the selected day
+  PumpMessagesUntilIdle();  // the side bar follows the selected day
   Sidebar().shownMonth = 5;
   HWND month = SidebarControlWindow(kMiniCalendar);
   RECT client;
@@ -181,7 +181,7 @@ TEST_F(CellViewsTest, DoubleClickOnADayStripOpensTheDayViewOnThatDay) {
   Send(WM_LBUTTONDOWN, MK_LBUTTON, strip);
   Send(WM_LBUTTONUP, 0, strip);
   Send(WM_LBUTTONDBLCLK, MK_LBUTTON, strip);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   EXPECT_TRUE(IsCalendarDayView());
   EXPECT_EQ(CalendarDate.day, 19);
 }
@@ -206,7 +206,7 @@ TEST_F(CellViewsTest, EditAndNewOpenTheAppointmentDialogAndReselectWhatItStored)
   Send(WM_LBUTTONUP, 0, line);
   std::int32_t id = cells.Cell(2).slots[0].item.uniqueId;
   Send(WM_LBUTTONDBLCLK, MK_LBUTTON, line);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   EXPECT_EQ(opened, "Review");
   EXPECT_FALSE(IsCalendarDayView()) << "the view stays";
   AppointmentItem selected{};
@@ -223,7 +223,7 @@ TEST_F(CellViewsTest, EditAndNewOpenTheAppointmentDialogAndReselectWhatItStored)
     PressDialogButton(dialog, IDOK);
   });
   SendMessageA(calendar_, WM_COMMAND, IDM_EDIT_NEW, 0);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   EXPECT_FALSE(IsCalendarDayView());
   ASSERT_EQ(GetWeekViewSelection(&selected), 1);
   EXPECT_STREQ(selected.text, "Pick up the proofs");

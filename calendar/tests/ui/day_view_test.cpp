@@ -72,7 +72,7 @@ class DayViewTest : public CalendarWindowTest {
     SendMessageA(calendar_, down, MK_LBUTTON, MAKELPARAM(point.x, point.y));
     SendMessageA(calendar_, down == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_LBUTTONUP, 0,
                  MAKELPARAM(point.x, point.y));
-    PumpMessagesFor(50);
+    PumpMessagesUntilIdle();
   }
   std::string PaneText() {
     char text[256] = {};
@@ -128,7 +128,7 @@ TEST_F(DayViewTest, ApplyStoresNewAndChangedAppointmentsAndTheBasketDeletes) {
   SetWindowTextA(c.textBox, "Dentist\r\nat two");
   EnableWindow(c.saveButton, TRUE);
   SendMessageA(calendar_, WM_COMMAND, IDC_CAL_SAVE, 0);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   CalendarDayList& list = CalendarRecordSet();
   ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
   AppointmentItem stored{}, other{};
@@ -144,7 +144,7 @@ TEST_F(DayViewTest, ApplyStoresNewAndChangedAppointmentsAndTheBasketDeletes) {
   c.slider->SetTimes(3, 0, 2, 4, 0, 2, 0);
   EnableWindow(c.saveButton, TRUE);
   SendMessageA(calendar_, WM_COMMAND, IDC_CAL_SAVE, 0);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
   AppointmentItem changed{};
   ASSERT_EQ(list.GetFirstItem(&changed), 1);
@@ -154,7 +154,7 @@ TEST_F(DayViewTest, ApplyStoresNewAndChangedAppointmentsAndTheBasketDeletes) {
   EXPECT_EQ(changed.end, At(16, 0));
 
   EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
   EXPECT_NE(list.GetFirstItem(&other), 1);
   EXPECT_EQ(c.newItemMode, 1);
@@ -253,7 +253,7 @@ TEST_F(DayViewTest, ADeleteKeepsTheFollowingRowInView) {
   ASSERT_EQ(list.GetItemAt(&item, 30), 1);
   ShowCalendarDate(15, 4, 2003, item.uniqueId, 2, 1);
   EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   AppointmentListView& view = CalendarListView();
   EXPECT_GT(view.FirstVisibleRow(), 0);
   EXPECT_LE(view.FirstVisibleRow(), 30);
@@ -279,7 +279,7 @@ TEST_F(DayViewTest, CutSpecialCopiesWithTheNoteAndPasteStoresItAgain) {
   ASSERT_EQ(Calendar().newItemMode, 0);
   ModalDialogDriver no([](HWND question) { PressDialogButton(question, IDNO); });
   SendMessageA(calendar_, WM_COMMAND, IDM_CUT_SPECIAL, 0);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   EXPECT_TRUE(no.handled()) << "the delete still asks";
   ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
   EXPECT_EQ(list.Count(), 1);
@@ -288,7 +288,7 @@ TEST_F(DayViewTest, CutSpecialCopiesWithTheNoteAndPasteStoresItAgain) {
   SetModuleDate(150, 16, 4, 2003);  // the next day
   SendMessageA(calendar_, WM_COMMAND, IDM_CAL_RELOAD, 0);
   SendMessageA(calendar_, WM_COMMAND, IDM_PASTE, 0);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   ASSERT_EQ(list.SetDate(2003, 4, 16), 1);
   ASSERT_EQ(list.Count(), 1);
   AppointmentItem pasted{};
@@ -319,7 +319,7 @@ TEST_F(DayViewTest, TheSuggestionCommandFillsThePanesTextBox) {
     PressDialogButton(dialog, IDOK);
   });
   SendMessageA(calendar_, WM_COMMAND, IDM_VIEW_SUGGESTIONS, 0);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   ASSERT_FALSE(picked.empty());
   EXPECT_EQ(paneWhilePicking, picked) << "live: each pick shows at once";
   EXPECT_EQ(PaneText(), picked);

@@ -53,7 +53,7 @@ class HolidaysDialogTest : public CalendarWindowTest {
   }
   static void Shot(HWND window, const char* name) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpMessagesFor(150);
+    PumpMessagesUntilIdle();
     SaveWindowShot(window, name);
   }
   // Presses the button and answers the message box it shows; true when one came.

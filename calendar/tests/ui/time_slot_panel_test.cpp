@@ -50,7 +50,7 @@ class TimeSlotPanelTest : public CalendarWindowTest {
   void Open() {
     calendar_ = OpenCalendarWindow();
     ASSERT_NE(calendar_, nullptr);
-    PumpMessagesFor(400);  // past the panel's start-up timer
+    PumpMessagesUntil([] { return !SlotPanel().renderHold; }, 5000);  // the start-up timer
     ASSERT_NE(SlotPanel().column, nullptr);
   }
   // Presses the first box and drops it two 5-minute rows lower.
@@ -62,7 +62,7 @@ class TimeSlotPanelTest : public CalendarWindowTest {
     SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 15));
     SendMessageA(column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, y + 30));
     SendMessageA(column, WM_LBUTTONUP, 0, MAKELPARAM(60, y + 30));
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
   }
   // The column drawn into a bitmap of its size; the caller reads pixels from dc_.
   void RenderIntoBitmap() {
@@ -99,7 +99,7 @@ TEST_F(TimeSlotPanelTest, BoxesFollowTheDayAndTheSelectionBothWays) {
 
   // The day view selects the lunch: its box is marked.
   ShowCalendarDate(15, 4, 2003, lunch, 2, 1);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   EXPECT_EQ(panel.table.SelectedItemId(), lunch);
 
   // A press on the first box selects it in the day view.
@@ -107,7 +107,7 @@ TEST_F(TimeSlotPanelTest, BoxesFollowTheDayAndTheSelectionBothWays) {
   const int y = review.top - panel.table.scrollOffset() + 5;
   SendMessageA(panel.column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, y));
   SendMessageA(panel.column, WM_LBUTTONUP, 0, MAKELPARAM(60, y));
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   AppointmentItem selected{};
   ASSERT_EQ(CalendarListView().GetSelectedItem(&selected), 1);
   EXPECT_STREQ(selected.text, "Review");
@@ -115,7 +115,7 @@ TEST_F(TimeSlotPanelTest, BoxesFollowTheDayAndTheSelectionBothWays) {
 
   // A new appointment of the day appears as a box at once.
   Add(At(15, 0), At(15, 30), "Call");
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   EXPECT_EQ(panel.table.items().size(), 3u);
 }
 
@@ -129,7 +129,7 @@ TEST_F(TimeSlotPanelTest, APasteTakesTheSelectedRowsAsItsTimes) {
   ASSERT_EQ(list.AddItem(&holiday, "Good Friday", 12), 1);
   Open();
   ShowCalendarDate(15, 4, 2003, holiday.uniqueId, 2, 1);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   SendMessageA(calendar_, WM_COMMAND, IDM_COPY, 0);
   // Rows above the review's box, pressed and dragged down.
   TimeSlotPanelState& panel = SlotPanel();
@@ -137,13 +137,13 @@ TEST_F(TimeSlotPanelTest, APasteTakesTheSelectedRowsAsItsTimes) {
   SendMessageA(panel.column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 10));
   SendMessageA(panel.column, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 40));
   SendMessageA(panel.column, WM_LBUTTONUP, 0, MAKELPARAM(60, 40));
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   ClockTime start{}, end{};
   ASSERT_EQ(GetSelectedSlotTimes(&start.hour, &start.minute, &start.flag, &end.hour, &end.minute,
                                  &end.flag),
             1);
   SendMessageA(calendar_, WM_COMMAND, IDM_PASTE, 0);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
   ASSERT_EQ(list.Count(), 3);
   AppointmentItem item{};
@@ -232,7 +232,7 @@ TEST_F(TimeSlotPanelTest, APressAndReleaseWithoutMovingChangesNothingOffTheGrid)
   const int y = panel.table.items()[0].top - panel.table.scrollOffset() + 20;
   SendMessageA(panel.column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, y));
   SendMessageA(panel.column, WM_LBUTTONUP, 0, MAKELPARAM(60, y));
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   std::int8_t sh, sm, sf, eh, em, ef;
   Calendar().slider->GetTimes(&sh, &sm, &sf, &eh, &em, &ef);
   EXPECT_EQ((ClockTime{sh, sm, sf}), At(8, 5)) << "not snapped to 8:00";
@@ -249,7 +249,7 @@ TEST_F(TimeSlotPanelTest, TheCursorTellsWhatAPressWouldDo) {
   HWND column = panel.column;
   SendMessageA(column, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 5));  // free rows at 8:00
   SendMessageA(column, WM_LBUTTONUP, 0, MAKELPARAM(60, 5));
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   SlotRect add{};
   ASSERT_EQ(GetNewAppointmentButtonRect(&add), 1);
   const int top = panel.table.items()[0].top - panel.table.scrollOffset();

@@ -92,7 +92,7 @@ class ExchangeWindowsTest : public SectionWindowTest {
   // is the count, then one argument a line).
   std::vector<std::string> ReportProgramArguments() {
     std::string file = JoinPath(program_, "folimo.exe.args");
-    for (int i = 0; i < 100 && !NameExists(file); ++i) PumpMessagesFor(100);
+    PumpMessagesUntil([&] { return NameExists(file); }, 10000);
     std::vector<std::string> lines = Lines(ReadAll(file));
     if (lines.empty()) return lines;
     EXPECT_EQ(lines.front(), std::to_string(lines.size() - 1));

@@ -65,7 +65,7 @@ class MailMergeSendingTest : public SectionWindowTest {
   void TearDown() override {
     if (HWND window = GetMailMergeSendingWindow()) {
       SendMessageA(window, WM_COMMAND, IDC_MM_SEND_OK, 0);
-      PumpMessagesFor(100);
+      PumpMessagesUntilIdle();
     }
     SetMapiLibraryForTests("");
     CloseHistory();
@@ -200,7 +200,7 @@ TEST_F(MailMergeSendingTest, StopDuringAnEmailEndsAfterItWithoutHistory) {
   {
     ModalDialogDriver yes([](HWND box) { PressDialogButton(box, IDYES); });
     PostMessageA(window, WM_COMMAND, IDC_MM_SEND_STOP, 0);
-    PumpMessagesFor(200);
+    PumpMessagesUntil([&] { return yes.handled(); }, 5000);
     EXPECT_TRUE(yes.handled());
   }
   EXPECT_NE(GetMailMergeSendingWindow(), nullptr) << "waits for the e-mail on its way";

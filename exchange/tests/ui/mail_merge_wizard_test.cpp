@@ -142,8 +142,7 @@ class MailMergeWizardTest : public SectionWindowTest {
   }
   void TearDown() override {
     if (HWND sending = GetMailMergeSendingWindow()) {
-      for (int i = 0; i < 100 && !IsWindowVisible(GetDlgItem(sending, IDC_MM_SEND_OK)); ++i)
-        PumpMessagesFor(50);
+      PumpMessagesUntil([&] { return IsWindowVisible(GetDlgItem(sending, IDC_MM_SEND_OK)); }, 5000);
       SendMessageA(sending, WM_COMMAND, IDC_MM_SEND_OK, 0);
     }
     SetProgramFolder("");
@@ -362,7 +361,7 @@ TEST_F(MailMergeWizardTest, TheAddressWindowOpensItWithItsCommand) {
     Press(sheet, PSBTN_CANCEL);
   });
   SendMessageA(window, WM_COMMAND, IDM_MAIL_MERGE, 0);
-  PumpMessagesFor(200);
+  PumpMessagesUntilIdle();
   EXPECT_NE(caption.find("Mail Merge"), std::string::npos) << caption;
 }
 

@@ -41,7 +41,7 @@ void CopyFolder(const std::string& from, const std::string& to) {
 
 void Shot(HWND window, const char* name) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  PumpMessagesFor(150);
+  PumpMessagesUntilIdle();
   SaveWindowShot(window, name);
 }
 
@@ -90,7 +90,7 @@ class ReportsWindowTest : public SectionWindowTest {
     SendMessageA(list, CB_SETCURSEL, position, 0);
     SendMessageA(view_, WM_COMMAND, MAKEWPARAM(IDC_REPORT_KIND, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(list));
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
   }
   // The calendar report of the whole of April 2003, in the view.
   void BuildApril() {
@@ -449,7 +449,7 @@ TEST_F(ReportsWindowTest, TheExpenseReportFromTheSideBarReturnsToExpensesWhenCan
   RegisterClassA(&wc);
   OpenSection(kSectionExpenses);
   HWND expensesWindow = GetSectionWindowSlot(kSectionExpenses);
-  PumpMessagesFor(200);
+  PumpMessagesUntilIdle();
   ASSERT_EQ(GetActiveSection(), kSectionExpenses);
 
   int dialogs = 0;
@@ -470,7 +470,7 @@ TEST_F(ReportsWindowTest, TheExpenseReportFromTheSideBarReturnsToExpensesWhenCan
 
   // Reached from the Reports view itself, a cancel stays there.
   OpenSection(kSectionReports);
-  PumpMessagesFor(200);
+  PumpMessagesUntilIdle();
   ModalDialogDriver fromReports([](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
   SendMessageA(view_, WM_COMMAND, IDC_REPORT_BUTTON, 0);
   EXPECT_TRUE(fromReports.handled());

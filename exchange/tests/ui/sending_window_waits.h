@@ -9,17 +9,15 @@
 
 // Pumps until the window shows "Ok" (true) or the time is up.
 inline bool WaitUntilDone(DWORD milliseconds) {
-  for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-    HWND window = GetMailMergeSendingWindow();
-    if (window && IsWindowVisible(GetDlgItem(window, IDC_MM_SEND_OK))) return true;
-    PumpMessagesFor(50);
-  }
-  return false;
+  return PumpMessagesUntil(
+      [] {
+        HWND window = GetMailMergeSendingWindow();
+        return window && IsWindowVisible(GetDlgItem(window, IDC_MM_SEND_OK));
+      },
+      milliseconds);
 }
 
 // Pumps until the window is gone (true) or the time is up.
 inline bool WaitUntilClosed(DWORD milliseconds) {
-  for (DWORD waited = 0; waited < milliseconds && GetMailMergeSendingWindow(); waited += 50)
-    PumpMessagesFor(50);
-  return GetMailMergeSendingWindow() == nullptr;
+  return PumpMessagesUntil([] { return GetMailMergeSendingWindow() == nullptr; }, milliseconds);
 }

@@ -93,7 +93,7 @@ class WordProcessorServersTest : public SectionWindowTest {
   void TearDown() override {
     if (HWND window = GetMailMergeSendingWindow()) {
       SendMessageA(window, WM_COMMAND, IDC_MM_SEND_OK, 0);
-      PumpMessagesFor(100);
+      PumpMessagesUntilIdle();
     }
     for (const Processor* p : {&kWord, &kWordPerfect})
       RegDeleteTreeA(HKEY_CURRENT_USER, SettingsKey(*p).c_str());
@@ -264,7 +264,7 @@ TEST_F(WordProcessorServersTest, TheFinalMergeWritesEachSelectedContactsLetter) 
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), "  wrote 2 letters to " + JoinPath(letters_, p->letters));
     SendMessageA(window, WM_COMMAND, IDC_MM_SEND_OK, 0);
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
   }
 }
 

@@ -126,16 +126,14 @@ TEST_F(LinkManagerTest, ALinkMadeInTwoClicksShowsBothBoxesOnTheMap) {
   ShowLinkingWindow();
   LinkItemClicked(kSectionNotes, a.id, a.recordPosition);
   LinkItemClicked(kSectionNotes, b.id, b.recordPosition);
-  for (int waited = 0; Shell().modeless[kLinkPlayDialog] && waited < 5000; waited += 100) {
-    PumpMessagesFor(100);
-  }
+  PumpMessagesUntil([] { return Shell().modeless[kLinkPlayDialog] == nullptr; }, 5000);
   EXPECT_EQ(Shell().modeless[kLinkPlayDialog], nullptr);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   ASSERT_EQ(Model().columns[4].entries.size(), 2u);  // both notes, in the notes column
   ClickBox(a.recordPosition);
   EXPECT_EQ(Boxes(kMapEntrySelected), 1);
   EXPECT_EQ(Boxes(kMapEntryLinked), 1);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   SaveWindowShot(frame_, "links_map_selected");
 }
 
@@ -161,7 +159,7 @@ TEST_F(LinkManagerTest, DeleteModeAsksBeforeDeletingOneLinkAndNoSelectsTheBox) {
 
   ClickBox(hub.recordPosition);  // a plain box: selected
   ASSERT_EQ(Boxes(kMapEntryLinked), 2);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   SaveWindowShot(frame_, "links_map_delete_mode");
   std::string asked;
   {
@@ -184,7 +182,7 @@ TEST_F(LinkManagerTest, DeleteModeAsksBeforeDeletingOneLinkAndNoSelectsTheBox) {
     ModalDialogDriver yes([](HWND box) { PressDialogButton(box, IDYES); });
     ClickBox(boots.recordPosition);
   }
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   EXPECT_EQ(LinkCount(), 2);  // both directions of the one link
   EXPECT_EQ(AllBoxes(), 2);   // "Packing" has no link left in the project
   EXPECT_EQ(LinkField(hub), 0);
@@ -214,7 +212,7 @@ TEST_F(LinkManagerTest, SearchSelectsTheHitsInTurnAndAltStillReachesTheMenus) {
       EXPECT_EQ(SelectedPosition(), a.recordPosition);
       Click(dialog, IDC_SEARCH_LINK_NEXT);
       EXPECT_EQ(SelectedPosition(), b.recordPosition);
-      PumpMessagesFor(150);
+      PumpMessagesUntilIdle();
       SaveWindowShot(frame_, "links_search_bar");
       {
         ModalDialogDriver none([&](HWND box) {

@@ -56,13 +56,13 @@ TEST_F(LinkingWindowTest, TwoClicksStoreTheLinkAndTheWindowClosesByItself) {
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(GetLinkingState(), kLinkingFirstEnd);
   EXPECT_EQ(GetLinkingWindowState(), 0);
-  PumpMessagesFor(200);
+  PumpMessagesUntilIdle();
   SaveDialogShot(Window(), "linking_first_end");
 
   ClickRow(a_);
   EXPECT_EQ(GetLinkingState(), kLinkingSecondEnd);
   EXPECT_EQ(GetLinkingWindowState(), 1);
-  PumpMessagesFor(200);
+  PumpMessagesUntilIdle();
   SaveDialogShot(Window(), "linking_between_clicks");
 
   ClickRow(b_);
@@ -72,7 +72,7 @@ TEST_F(LinkingWindowTest, TwoClicksStoreTheLinkAndTheWindowClosesByItself) {
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(GetLinkingWindowState(), 3);
   SaveDialogShot(Window(), "linking_achieved");
-  for (int waited = 0; Window() && waited < 5000; waited += 100) PumpMessagesFor(100);
+  PumpMessagesUntil([&] { return Window() == nullptr; }, 5000);
   EXPECT_EQ(Window(), nullptr);
   EXPECT_FALSE(Shell().linking);
 }

@@ -65,7 +65,7 @@ TEST_F(AnniversaryWindowTest, TheQuarterListsItsMonthsByDayAndDeleteAsksFirst) {
   EXPECT_EQ(SendMessageA(List(1), LB_GETCOUNT, 0, 0), 1);
   EXPECT_EQ(SendMessageA(List(2), LB_GETCOUNT, 0, 0), 1);
   SelectFirstEntry(0);
-  PumpMessagesFor(150);
+  PumpMessagesUntilIdle();
   SaveWindowShot(frame_, "anniversary_april_june");
   char text[64] = "";
   GetDlgItemTextA(window_, IDC_ANNIVERSARY_TEXT, text, sizeof text);
@@ -91,7 +91,7 @@ TEST_F(AnniversaryWindowTest, The31stOfJanuaryDroppedOnFebruaryBecomesItsLastDay
   SelectFirstEntry(0);
   PointAtList(1);
   DropAnniversaryOnMonth(2);
-  PumpMessagesFor(150);
+  PumpMessagesUntilIdle();
   EXPECT_TRUE(AnniversaryMonthEntries(1, 2003).empty());
   ASSERT_EQ(AnniversaryMonthEntries(2, 2003).size(), 1u);
   EXPECT_EQ(AnniversaryMonthEntries(2, 2003)[0].substr(0, 3), "28-");
@@ -107,7 +107,7 @@ TEST_F(AnniversaryWindowTest, CopiedAndPastedOnFebruaryThe31stOfJanuaryBecomesIt
   // Paste goes into the month under the pointer (no context menu was asked for yet).
   PointAtList(1);
   SendMessageA(window_, WM_COMMAND, IDM_PASTE, 0);
-  PumpMessagesFor(150);
+  PumpMessagesUntilIdle();
   EXPECT_EQ(AnniversaryMonthEntries(1, 2003).size(), 1u) << "the copy stays";
   ASSERT_EQ(AnniversaryMonthEntries(2, 2003).size(), 1u);
   EXPECT_EQ(AnniversaryMonthEntries(2, 2003)[0].substr(0, 3), "28-");

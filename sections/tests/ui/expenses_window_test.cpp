@@ -38,7 +38,7 @@ LRESULT CALLBACK TestFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 // Repaints the window and its children first: a dialog's fields changed just before.
 void Shot(HWND window, const char* name) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  PumpMessagesFor(150);
+  PumpMessagesUntilIdle();
   SaveWindowShot(window, name);
 }
 
@@ -128,10 +128,10 @@ class ExpensesWindowTest : public ::testing::Test {
   }
   HWND OpenExpenses() {
     OpenSection(kSectionExpenses);
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
     HWND window = GetSectionWindowSlot(kSectionExpenses);
     SendMessageA(Shell().mdiClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(window), 0);
-    PumpMessagesFor(200);
+    PumpMessagesUntilIdle();
     return window;
   }
   static void Choose(HWND dialog, int id, int item) {
@@ -175,7 +175,7 @@ TEST_F(ExpensesWindowTest, ANewMileageExpenseBecomesTheCurrentCard) {
   // Shift+F11 runs the new-expense dialog and refreshes the view.
   ASSERT_EQ(EditNewExpense(frame_), 1);
   RefreshExpensesView();
-  PumpMessagesFor(200);
+  PumpMessagesUntilIdle();
   EXPECT_EQ(total, "Total: $36.00");
   ExpenseRecord current{};
   ASSERT_EQ(Store().GetCurrentExpense(&current), 1);
@@ -221,7 +221,7 @@ TEST_F(ExpensesWindowTest, OrdersSchemesPagesAndTheBasket) {
   HWND window = OpenExpenses();
   Store().SetCurrentExpenseIndex(2);
   RefreshExpensesView();
-  PumpMessagesFor(200);
+  PumpMessagesUntilIdle();
   Shot(frame_, "expenses_by_date_blue");
 
   HWND sort = GetDlgItem(window, IDC_EXPENSE_SORT_LIST);
@@ -236,7 +236,7 @@ TEST_F(ExpensesWindowTest, OrdersSchemesPagesAndTheBasket) {
                reinterpret_cast<LPARAM>(scheme));
   Store().SetCurrentExpenseIndex(12);
   RefreshExpensesView();
-  PumpMessagesFor(200);
+  PumpMessagesUntilIdle();
   Shot(frame_, "expenses_by_total_green_page2");
   HWND cards = GetDlgItem(window, IDC_EXPENSE_CARDS);
   EXPECT_EQ(GetScrollPos(cards, SB_VERT), 4) << "the 13th card alone";

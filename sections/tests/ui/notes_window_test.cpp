@@ -74,7 +74,7 @@ class NotesWindowTest : public SectionWindowTest {
     SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SendMessageA(window_, WM_COMMAND, MAKEWPARAM(IDC_NOTE_SORT, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(box));
-    PumpMessagesFor(150);
+    PumpMessagesUntilIdle();
   }
   // The centre of a folder's name in the window's client coordinates.
   POINT FolderPoint(int k) {
@@ -93,13 +93,13 @@ TEST_F(NotesWindowTest, TypingWithNothingSelectedGivesUntitledAndApplyStoresInTh
   // Typing: the edit box reports the change to the window.
   SendDlgItemMessageA(window, IDC_NOTE_TEXT, EM_REPLACESEL, TRUE,
                       reinterpret_cast<LPARAM>("Call the printer about the proofs"));
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   char title[32] = "";
   GetWindowTextA(GetDlgItem(window, IDC_NOTE_TITLE), title, sizeof title);
   EXPECT_STREQ(title, "Untitled");
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, IDC_NOTE_APPLY)));
   SendMessageA(window, WM_COMMAND, IDC_NOTE_APPLY, 0);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   ASSERT_EQ(TheNoteStore().Count(), 1);
   NoteRecord stored;
   ASSERT_EQ(TheNoteStore().GetNoteAt(&stored, 0), 1);
@@ -114,7 +114,7 @@ TEST_F(NotesWindowTest, TypingWithNothingSelectedGivesUntitledAndApplyStoresInTh
   SendDlgItemMessageA(window, IDC_NOTE_TEXT, EM_REPLACESEL, TRUE,
                       reinterpret_cast<LPARAM>("Call the printer on Monday"));
   SendMessageA(window, WM_COMMAND, IDC_NOTE_APPLY, 0);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   ASSERT_EQ(TheNoteStore().Count(), 1);
   NoteRecord edited;
   TheNoteStore().GetNoteAt(&edited, 0);
@@ -150,10 +150,10 @@ TEST_F(NotesWindowTest, EachSortAndANoteDraggedOntoAnotherFolder) {
   ClientToScreen(window, &business);
   SetCursorPos(business.x, business.y);
   DropNoteOnFolder(1);
-  PumpMessagesFor(150);
+  PumpMessagesUntilIdle();
   SaveWindowShot(frame_, "notes_drag_over_folder");
   DropNoteOnFolder(2);
-  PumpMessagesFor(150);
+  PumpMessagesUntilIdle();
   EXPECT_EQ(TheNoteStore().CurrentFolder(), 1);
   ASSERT_EQ(TheNoteStore().Count(), 1);
   NoteRecord moved;
@@ -209,7 +209,7 @@ TEST_F(NotesWindowTest, CutCopiesOnlyAConfirmedDeleteAndPasteMakesANewNoteInTheF
 
   // Paste into "Business": a new note there, with an id and a stamp of its own and no links.
   SendMessageA(window, WM_COMMAND, IDM_PASTE, 0);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   ASSERT_EQ(TheNoteStore().Count(), 2);
   NoteRecord pasted;
   ASSERT_EQ(TheNoteResultView().GetSelectedNote(&pasted), 1) << "the pasted note is shown";
@@ -271,7 +271,7 @@ TEST_F(NotesWindowTest, DeletingOneNoteFillsTheBinButDeletingAllTextsLeavesItAsI
   EXPECT_EQ(GetBinItemCount(), before + 1);
   EXPECT_EQ(TheNoteStore().Count(), 2);
   confirmed(IDC_NOTE_DELETE_FOLDER);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   EXPECT_EQ(TheNoteStore().Count(), 0);
   EXPECT_EQ(GetBinItemCount(), before + 1) << "delete all texts bypasses the bin";
 }

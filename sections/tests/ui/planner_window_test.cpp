@@ -32,7 +32,7 @@ class PlannerWindowTest : public SectionWindowTest {
   // The grid ignores the mouse for a moment after the window got the focus.
   HWND Open() {
     HWND window = OpenWindow();
-    PumpMessagesFor(400);
+    PumpMessagesUntil([&] { return Planner().hover; }, 5000);  // the pause is over
     return window;
   }
   std::int32_t Add(PlannerProjectRecord record, const char* text) {
@@ -59,7 +59,7 @@ class PlannerWindowTest : public SectionWindowTest {
     Mouse(WM_LBUTTONDOWN, from);
     Mouse(WM_MOUSEMOVE, to);
     Mouse(WM_LBUTTONUP, to);
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
   }
 };
 
@@ -106,14 +106,14 @@ TEST_F(PlannerWindowTest, DaysChosenWithTheMouseShowAddAndTheTipNamesTheEarlierD
   Mouse(WM_MOUSEMOVE, to);
   EXPECT_EQ(Planner().tipText, "Monday, May, 5, 2003 - Friday, May, 9, 2003");
   Mouse(WM_LBUTTONUP, to);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   const PlannerRange& range = Planner().model.range;
   EXPECT_EQ(range.start.day, 9);  // the press day stays the start
   EXPECT_EQ(range.end.day, 5);
   EXPECT_EQ(range.band, 3);
   EXPECT_GT(Planner().model.addButton.Width(), 0);
   // The tips may be paused for a moment after the range; a busy machine is slow to end it.
-  for (int i = 0; i < 100 && !Planner().hover; ++i) PumpMessagesFor(20);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return Planner().hover; }, 5000));
   Mouse(WM_MOUSEMOVE, At(9, 4, 2));
   EXPECT_EQ(Planner().tipText, "Wednesday, April, 9, 2003 ( 0% ) - Meeting");
   SaveWindowShot(frame_, "planner_range_and_tip");
@@ -131,7 +131,7 @@ TEST_F(PlannerWindowTest, EverySchemeIsStoredAndTheKeyAndSwitchesChangeTheGrid) 
   const char* names[] = {"planner_orange", "planner_green", "planner_blue", "planner_none"};
   for (int scheme : {1, 2, 3, 0}) {
     SendMessageA(Planner().toolBar, WM_COMMAND, IDM_PLANNER_SCHEME(scheme), 0);
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
     EXPECT_EQ(ReadPlannerColors(), scheme);
     SaveWindowShot(frame_, names[scheme]);
   }
@@ -150,7 +150,7 @@ TEST_F(PlannerWindowTest, EverySchemeIsStoredAndTheKeyAndSwitchesChangeTheGrid) 
   EXPECT_EQ(options.showCalendarMarks + options.showTodoMarks + options.showNotesMarks +
                 options.showExpensesMarks + options.showAnniversaryMarks,
             5);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   SaveWindowShot(frame_, "planner_key_and_marks");
   SendMessageA(Planner().toolBar, WM_COMMAND, IDM_PLANNER_HIDE_ALL, 0);
   GetPlannerOptions(&options);
@@ -218,7 +218,7 @@ TEST_F(PlannerWindowTest, WhileLinkingAPressPicksTheLinkEndsAndDragsNothing) {
   SendMessageA(window_, WM_COMMAND, IDM_KEY_PAGE_DOWN, 0);
   SendMessageA(window_, WM_COMMAND, IDM_KEY_PAGE_UP, 0);
   SendMessageA(Planner().toolBar, WM_COMMAND, IDM_PLANNER_SCHEME(0), 0);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   EXPECT_EQ(+Stored(2003)[0].record.startDay, 10);
 }
 

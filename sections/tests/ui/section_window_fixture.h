@@ -65,7 +65,7 @@ class SectionWindowTest : public DatabaseTest {
     OpenSection(code_);
     window_ = GetSectionWindowSlot(code_);
     ShowWindow(window_, SW_MAXIMIZE);
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
     return window_;
   }
 

@@ -95,14 +95,14 @@ class TodoWindowTest : public ::testing::Test {
     todo_ = reinterpret_cast<HWND>(
         SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
     ASSERT_NE(todo_, nullptr);
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
   }
   void ClickRow(int row) {
     const TodoBox& area = TodoView().layout.rowArea;
     const LPARAM point = MAKELPARAM(area.left + 60, area.top + row * 43 + 10);
     SendMessageA(todo_, WM_LBUTTONDOWN, MK_LBUTTON, point);
     SendMessageA(todo_, WM_LBUTTONUP, 0, point);
-    PumpMessagesFor(50);
+    PumpMessagesUntilIdle();
   }
   // Loads the item with that id by clicking its row.
   void Load(std::int32_t id) {
@@ -145,7 +145,7 @@ TEST_F(TodoWindowTest, TypingOneHundredAndApplyCompletesTheRowKeepingItsId) {
   SetWindowTextA(TodoView().percentage, "100");
   EXPECT_TRUE(IsWindowEnabled(TodoView().apply));
   SendMessageA(todo_, WM_COMMAND, IDC_TODO_APPLY, 0);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
 
   const TodoItem stored = Stored(id);
   EXPECT_EQ(+stored.percentComplete, 100);
@@ -198,7 +198,7 @@ TEST_F(TodoWindowTest, CutCopiesOnlyAConfirmedDeleteAndPasteStoresANewItemWithTh
   EXPECT_EQ(TheTodoStore().Count(), 2);
 
   SendMessageA(todo_, WM_COMMAND, IDM_PASTE, 0);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   ASSERT_EQ(TheTodoStore().Count(), 3);
   TodoItem pasted{};
   for (int i = 0; i < 3; ++i) {
@@ -239,7 +239,7 @@ TEST_F(TodoWindowTest, TheSuggestionPickerFillsTheTextBoxAndCancelKeepsTheTypedT
   EXPECT_EQ(choose(IDCANCEL), "Send quote") << "each selection shows at once";
   EXPECT_EQ(PaneText(), "Call the printer");
   choose(IDOK);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   SaveWindowShot(frame_, "todo_suggestion_chosen");
   EXPECT_EQ(PaneText(), "Send quote");
   EXPECT_TRUE(IsWindowEnabled(TodoView().apply));

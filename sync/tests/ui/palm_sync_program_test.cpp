@@ -43,41 +43,6 @@ int CountContaining(const std::vector<std::string>& lines, const std::string& wo
   }));
 }
 
-struct WindowSearch {
-  DWORD processId;
-  const char* title;
-  HWND found;
-};
-
-// The visible top-level window of the process with that title.
-HWND FindProcessWindow(DWORD processId, const char* title) {
-  WindowSearch search{processId, title, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM lParam) -> BOOL {
-        auto* s = reinterpret_cast<WindowSearch*>(lParam);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char text[128] = {};
-        GetWindowTextA(window, text, sizeof text);
-        if (owner != s->processId || !IsWindowVisible(window) || std::string(text) != s->title)
-          return TRUE;
-        s->found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-// The text of another process's control (GetWindowText reads only captions across processes).
-std::string ControlText(HWND dialog, int id) {
-  HWND control = GetDlgItem(dialog, id);
-  const auto length = static_cast<std::size_t>(SendMessageA(control, WM_GETTEXTLENGTH, 0, 0));
-  std::string text(length + 1, '\0');
-  SendMessageA(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(length);
-  return text;
-}
-
 class PalmSyncProgram : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -174,7 +139,7 @@ TEST_F(PalmSyncProgram, TwoRunsBringTheHandheldsRecordsInAndChangeNothingTheSeco
   // One console for both sections, its Ok enabled at the end.
   HWND console = Console();
   ASSERT_NE(console, nullptr);
-  const std::string log = ControlText(console, 100);
+  const std::string log = ReadControlText(console, 100);
   const std::string calendarSteps =
       "[ Calendar ]\r\nStart of synchronization.\r\nRetrieving data from PDA devices...\r\n"
       "Analyzing PDA mirror file...\r\nReading PDA data...\r\n"
@@ -254,14 +219,14 @@ TEST_F(PalmSyncProgram, RefusedAndFailedStepsTouchOnlyTheirOwnFiles) {
   EXPECT_EQ(Results(), (std::vector<std::string>{"1 start 0", "1 end -1"}));
   HWND console = Console();
   ASSERT_NE(console, nullptr);
-  std::string log = ControlText(console, 100);
+  std::string log = ReadControlText(console, 100);
   EXPECT_NE(log.find("Synchronization failed !\r\n"), std::string::npos) << log;
 
   // The handheld side fails after the data were returned: no desktop update, no mirror.
   DeleteFileByName(JoinPath(device_, "results.txt"));
   EXPECT_EQ(Simulate({"--sections", "1", "--fail-end"}), 1);
   EXPECT_EQ(Results(), (std::vector<std::string>{"1 start 0", "1 data 0", "1 end 0"}));
-  log = ControlText(console, 100);
+  log = ReadControlText(console, 100);
   EXPECT_EQ(log.substr(log.size() - 28), "Synchronization failed !\r\n\r\n");
   EXPECT_EQ(ReadWholeFile(DatabaseFile("pda_calendar.mirror")), "") << "no mirror written";
   EXPECT_EQ(ReadWholeFile(DatabaseFile("organiz.fl")).find("Dentist (from the handheld)"),

@@ -41,37 +41,6 @@ int Count(const std::string& text, const std::string& words) {
   return count;
 }
 
-struct WindowSearch {
-  DWORD processId;
-  HWND found;
-};
-
-HWND FindConsole(DWORD processId) {
-  WindowSearch search{processId, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM lParam) -> BOOL {
-        auto* s = reinterpret_cast<WindowSearch*>(lParam);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char text[64] = {};
-        GetWindowTextA(window, text, sizeof text);
-        if (owner != s->processId || std::string(text) != "Sync Console") return TRUE;
-        s->found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-std::string ControlText(HWND dialog, int id) {
-  HWND control = GetDlgItem(dialog, id);
-  const auto length = static_cast<std::size_t>(SendMessageA(control, WM_GETTEXTLENGTH, 0, 0));
-  std::string text(length + 1, '\0');
-  SendMessageA(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(length);
-  return text;
-}
-
 void SetSwitch(const char* name, DWORD value) {
   RegSetKeyValueA(HKEY_CURRENT_USER, kDeviceKey, name, REG_DWORD, &value, sizeof value);
 }
@@ -133,7 +102,7 @@ class PocketSyncProgram : public ::testing::Test {
   }
   // File > Exit as the user does it. Right after its last "End of synchronization." the worker
   // still unloads the library: a close then is refused with the busy box and is made again once
-  // the box is answered. The sample's alarms of the day may ring meanwhile: closed with Done.
+  // the box is answered.
   int Close() {
     if (!orvane_) return 0;
     int code = frame_ ? -2 : orvane_->WaitForExit(kWaitMs);
@@ -142,7 +111,6 @@ class PocketSyncProgram : public ::testing::Test {
       if (post) PostMessageA(frame_, WM_CLOSE, 0, 0);
       post = false;
       if ((code = orvane_->WaitForExit(100)) != -2) break;
-      DismissAlarmBoxes(orvane_->id());
       if (HWND busy = WaitForDialogContaining(orvane_->id(), "PocketPC sync in progress.", 0)) {
         PressDialogButton(busy, IDOK);
         post = true;
@@ -154,14 +122,16 @@ class PocketSyncProgram : public ::testing::Test {
     return code;
   }
 
+  HWND Console() { return FindProcessWindow(orvane_->id(), "Sync Console"); }
   std::string ConsoleLog() {
-    HWND console = FindConsole(orvane_->id());
-    return console ? ControlText(console, 100) : std::string();
+    HWND console = Console();
+    return console ? ReadControlText(console, 100) : std::string();
   }
   // Waits until the console has logged that many ends of a section.
   bool WaitForEnds(int ends) {
-    return PumpMessagesUntil([&] { return Count(ConsoleLog(), "End of synchronization.") >= ends; },
-                             kWaitMs);
+    return WaitForProcessState(
+        orvane_->id(), [&] { return Count(ConsoleLog(), "End of synchronization.") >= ends; },
+        kWaitMs);
   }
   std::string DeviceFile(const char* database) { return JoinPath(device_, database) + ".db"; }
   std::string DatabaseBytes() {
@@ -187,7 +157,8 @@ TEST_F(PocketSyncProgram, CtrlPSyncsTheThreeSectionsAndASecondRunChangesNothing)
   ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
 
   // While it runs a second Ctrl+P is ignored and the program refuses to close.
-  ASSERT_TRUE(PumpMessagesUntil([&] { return FindConsole(orvane_->id()) != nullptr; }, kWaitMs));
+  ASSERT_TRUE(WaitForProcessState(
+      orvane_->id(), [&] { return Console() != nullptr; }, kWaitMs));
   ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
   PostMessageA(frame_, WM_CLOSE, 0, 0);
   HWND busy = WaitForDialogContaining(orvane_->id(), "PocketPC sync in progress.", kWaitMs);
@@ -202,7 +173,7 @@ TEST_F(PocketSyncProgram, CtrlPSyncsTheThreeSectionsAndASecondRunChangesNothing)
   EXPECT_LT(log.find("[ ToDo ]"), log.find("[ Calendar ]")) << log;
   EXPECT_LT(log.find("[ Calendar ]"), log.find("[ Address Book ]")) << log;
   EXPECT_NE(log.find(":\r\n"), std::string::npos) << "the library's progress: " << log;
-  SaveWindowShot(FindConsole(orvane_->id()), "sync_console_pocket_pc");
+  SaveWindowShot(Console(), "sync_console_pocket_pc");
 
   // The desktop's items are on the device, each with its own device id.
   for (const char* database : {"Tasks Database", "Appointments Database", "Contacts Database"})
@@ -238,7 +209,7 @@ TEST_F(PocketSyncProgram, AFailingSectionSparesTheOthersAndNoneEnabledSendsNothi
   ASSERT_NE(Start(), nullptr);
   ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
   PumpMessagesFor(3000);
-  EXPECT_EQ(FindConsole(orvane_->id()), nullptr);
+  EXPECT_EQ(Console(), nullptr);
   EXPECT_FALSE(NameExists(JoinPath(database_, "start_sync.palm")));
 
   // The to-do database is missing on the device: the library says so, the others still run.

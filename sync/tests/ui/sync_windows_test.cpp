@@ -27,14 +27,6 @@
 
 namespace {
 
-std::string ControlText(HWND dialog, int id) {
-  HWND control = GetDlgItem(dialog, id);
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
-  GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
-  text.resize(text.size() - 1);
-  return text;
-}
-
 int WindowHeight(HWND window) {
   RECT rect;
   GetWindowRect(window, &rect);
@@ -69,9 +61,9 @@ TEST_F(SyncConsoleTest, PalmConsoleIsReusedAcrossSectionsAndTakesTextAsItIs) {
   EXPECT_EQ(GetSyncConsoleWindow(), console);
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(console, IDOK)));
   AppendSyncLog("[ ToDo ]\r\n");
-  EXPECT_EQ(ControlText(console, IDC_CONSOLE_EDIT),
+  EXPECT_EQ(ReadControlText(console, IDC_CONSOLE_EDIT),
             "[ Calendar ]\r\ndevice text %s %n 100%\r\n[ ToDo ]\r\n");
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   SaveWindowShot(console, "sync_console_palm_form");
 
   SendMessageA(console, WM_COMMAND, IDOK, 0);
@@ -95,12 +87,12 @@ TEST_F(SyncConsoleTest, PocketPcConsoleFoldsAndRemembersIt) {
   AppendSyncLog("[ Address Book ]\r\nStart of synchronization.\r\n");
   // Without a frame the console sits left of the screen: brought into view for its picture.
   SetWindowPos(console, nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   SaveWindowShot(console, "sync_console_pocket_folded");
 
   SendMessageA(console, WM_COMMAND, IDC_CONSOLE_FOLD, 0);
   EXPECT_EQ(WindowHeight(console), full);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   SaveWindowShot(console, "sync_console_pocket_full");
   SendMessageA(console, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(GetSyncConsoleWindow(), nullptr);
@@ -127,8 +119,8 @@ TEST_F(SyncConsoleTest, ConflictDialogKeepsTheDesktopRecordUnlessTheUserPicksThe
   } cases[] = {{false, 0}, {true, 1}};
   for (const auto& c : cases) {
     ModalDialogDriver driver([&](HWND dialog) {
-      EXPECT_EQ(ControlText(dialog, IDC_CONFLICT_DEVICE_TEXT), "Shopping: milk, bread");
-      EXPECT_EQ(ControlText(dialog, IDC_CONFLICT_DESKTOP_TEXT), "Shopping: milk, eggs");
+      EXPECT_EQ(ReadControlText(dialog, IDC_CONFLICT_DEVICE_TEXT), "Shopping: milk, bread");
+      EXPECT_EQ(ReadControlText(dialog, IDC_CONFLICT_DESKTOP_TEXT), "Shopping: milk, eggs");
       char title[64] = {};
       GetWindowTextA(dialog, title, sizeof title);
       EXPECT_STREQ(title, "Conflict - Notes");
@@ -201,8 +193,8 @@ TEST_F(SyncConsoleTest, BindingsOfOneKindAreListedReassignedAndRefused) {
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_BINDINGS_ASSIGN)));
     {
       ModalDialogDriver assign([](HWND dialog) {
-        EXPECT_EQ(ControlText(dialog, IDC_ASSIGN_DEVICE), "Palm1");
-        EXPECT_EQ(ControlText(dialog, IDC_ASSIGN_DATABASE), "Db1");
+        EXPECT_EQ(ReadControlText(dialog, IDC_ASSIGN_DEVICE), "Palm1");
+        EXPECT_EQ(ReadControlText(dialog, IDC_ASSIGN_DATABASE), "Db1");
         EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_ASSIGN_DATABASE, CB_GETCOUNT, 0, 0), 2);
         SendDlgItemMessageA(dialog, IDC_ASSIGN_DATABASE, CB_SETCURSEL, 1, 0);
         PressDialogButton(dialog, IDOK);
@@ -330,7 +322,7 @@ TEST_F(SyncSettingsTest, PreviewMarksAreStoredOnlyByOk) {
       SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_SETTINGS_PREVIEW, LBN_SELCHANGE),
                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_SETTINGS_PREVIEW)));
       EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
-      PumpMessagesFor(200);
+      PumpMessagesUntilIdle();
       SaveWindowShot(dialog, "sync_pda_settings");
       PressDialogButton(dialog, IDC_SETTINGS_DESELECT_ALL);
       PressDialogButton(dialog, IDCANCEL);

@@ -121,7 +121,7 @@ TEST_F(AddressTableUiTest, TheCompactWindowShowsUntilClosed) {
   SaveDialogShot(window, "dlg_Repacking");
   EXPECT_TRUE(IsWindow(window)) << "stays while nobody closes it";
   CloseRepackingWindow();
-  PumpMessagesFor(100);
+  PumpMessagesUntil([&] { return !IsWindow(window); }, 5000);
   EXPECT_FALSE(IsWindow(window));
 }
 

@@ -249,8 +249,7 @@ TEST_F(DatabaseStartTest, AFatalErrorShowsOneMessageAndNeverReturns) {
   HWND box = probe.WaitForDialog("Quit");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(MessageBoxText(box), "Error in reading the ROOT directory.");
-  for (int i = 0; i < 2000 && !std::filesystem::exists(ProgramPath("second.called")); ++i)
-    PumpMessagesFor(10);
+  PumpMessagesUntil([&] { return std::filesystem::exists(ProgramPath("second.called")); }, 20000);
   ASSERT_TRUE(std::filesystem::exists(ProgramPath("second.called")));
   PumpMessagesFor(200);
   EXPECT_EQ(CountVisibleDialogs(probe.id(), "Quit"), 1);

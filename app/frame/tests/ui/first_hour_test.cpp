@@ -93,6 +93,20 @@ HWND FindDescendant(HWND parent, const char* className) {
   return nullptr;
 }
 
+// The side bar's controls of the Home and address pages, which no other section's page shows.
+constexpr int kOtherPagesControls[] = {24, 25, 15, 160};
+
+// Whether the side bar shows the section's page: those controls, or for none given, a page of
+// the section's own (none for the reports and the links).
+bool ShowsPage(HWND sideBar, int section, const std::multiset<int>& controls) {
+  const std::multiset<int> shown = VisibleSidebarControls(sideBar);
+  if (section == kSectionReports || section == kSectionLinks) return shown.empty();
+  if (!controls.empty()) return shown == controls;
+  for (int id : kOtherPagesControls)
+    if (shown.count(id)) return false;
+  return !shown.empty();
+}
+
 class FirstHourTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -159,14 +173,22 @@ TEST_F(FirstHourTest, EachSectionShowsItsOwnSidebarPageWithNothingLeftOfThePageB
   int previous = 0;
   for (const Page& step : steps) {
     SCOPED_TRACE(std::to_string(previous) + " -> " + std::to_string(step.section));
-    PostCommand(frame, step.section);
-    Settle(frame, 1500);  // the section's window is made and filled
     // The sample's 08:00 appointment rings from 07:50 of the real clock on: its "Alarm!" box
-    // takes the focus, and the section switch behind it never reaches the side bar.
-    if (DismissAlarmBoxes(install_.process().id())) {
-      PostCommand(frame, step.section);
-      Settle(frame, 1500);
-    }
+    // takes the focus, and the section switch behind it never reaches the side bar; once the
+    // wait closed the box, the switch is made again.
+    int alarms = AlarmBoxesClosed();
+    PostCommand(frame, step.section);
+    WaitForProcessState(
+        install_.process().id(),
+        [&] {
+          if (AlarmBoxesClosed() != alarms) {
+            alarms = AlarmBoxesClosed();
+            PostCommand(frame, step.section);
+          }
+          return ShowsPage(sideBar, step.section, step.controls);
+        },
+        kWaitMs);
+    Settle(frame, 1500);  // the section's window is made and filled
     SaveWindowShot(sideBar, "first_hour_sidebar_shown_" + std::to_string(step.section));
     std::multiset<int> shown = VisibleSidebarControls(sideBar);
     if (step.section == kSectionReports || step.section == kSectionLinks) {
@@ -175,7 +197,7 @@ TEST_F(FirstHourTest, EachSectionShowsItsOwnSidebarPageWithNothingLeftOfThePageB
       EXPECT_EQ(shown, step.controls);
     } else {
       // A page of the section's own: nothing of the Home or address-only controls stays.
-      for (int id : {24, 25, 15, 160}) EXPECT_EQ(shown.count(id), 0u) << id;
+      for (int id : kOtherPagesControls) EXPECT_EQ(shown.count(id), 0u) << id;
       EXPECT_FALSE(shown.empty());
     }
     EXPECT_EQ(PixelsUnlikeAFullRepaint(frame, sideBar), 0);
@@ -319,17 +341,17 @@ HWND CurrentPage(HWND sheet) {
 
 // Presses the wizard's Next (or Finish) and waits for the page to change or the sheet to go.
 void PressWizardButton(HWND frame, HWND sheet, int button) {
-  // The sample's alarm may ring while the wizard is open; its box would hold the sheet.
+  // The sample's alarm may ring while the wizard is open; its box would hold the sheet (the
+  // wait closes it).
   DWORD processId = 0;
   GetWindowThreadProcessId(sheet, &processId);
   DismissAlarmBoxes(processId);
   HWND before = CurrentPage(sheet);
   PostMessageA(sheet, PSM_PRESSBUTTON, button, 0);
   // Finish stays on its page while the sheet tells what it did.
-  for (DWORD start = GetTickCount(); button != PSBTN_FINISH && IsWindow(sheet) &&
-                                     CurrentPage(sheet) == before &&
-                                     GetTickCount() - start < kWaitMs;)
-    Sleep(50);
+  if (button != PSBTN_FINISH)
+    WaitForProcessState(
+        processId, [&] { return !IsWindow(sheet) || CurrentPage(sheet) != before; }, kWaitMs);
   Settle(frame, 200);
 }
 
@@ -370,12 +392,8 @@ TEST_F(FirstHourTest, ImportedAppointmentsMarkTheirDaysAndLeaveTheDayViewDrawn) 
                       reinterpret_cast<LPARAM>(file.c_str()), SMTO_BLOCK, 5000, nullptr);
   for (int page = 0; page < 3; ++page) PressWizardButton(frame, sheet, PSBTN_NEXT);
   PressWizardButton(frame, sheet, PSBTN_FINISH);
-  // An alarm box that rings meanwhile is closed, or the sheet would wait behind it.
-  HWND done = nullptr;
-  for (DWORD start = GetTickCount(); !done && GetTickCount() - start < kWaitMs;) {
-    DismissAlarmBoxes(id);
-    done = WaitForDialogContaining(id, "2 records imported.", 500);
-  }
+  // An alarm box that rings meanwhile is closed by the wait, or the sheet would wait behind it.
+  HWND done = WaitForDialogContaining(id, "2 records imported.", kWaitMs);
   ASSERT_NE(done, nullptr) << DescribeProcessWindows(id);
   PostMessageA(done, WM_COMMAND, IDOK, 0);
   Settle(frame, 1000);

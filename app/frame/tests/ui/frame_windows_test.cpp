@@ -369,7 +369,7 @@ TEST_F(MessagesTest, CheckWindowStepsSavesAndDeletes) {
   PutMessage(3, kMessageNew, "The report is on your desk.");
   CheckUserMessages();
   ASSERT_NE(CheckWindow(), nullptr);
-  PumpMessagesFor(200);
+  PumpMessagesUntilIdle();
   HWND window = CheckWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(GetItemText(window, IDC_MAIL_TEXT), "Lunch at one?");

@@ -64,7 +64,7 @@ class HelpWindowTest : public ::testing::Test {
     ShowHelpWindow(frame_);
     window_ = GetHelpWindow();
     ASSERT_NE(window_, nullptr);
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
   }
   void TearDown() override {
     CloseHelpWindow();
@@ -85,7 +85,7 @@ class HelpWindowTest : public ::testing::Test {
   }
   void ClickAt(int x, int y) {
     SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    PumpMessagesFor(50);
+    PumpMessagesUntilIdle();
   }
   // A point inside the tab picture's left or right half.
   POINT TabPoint(int listId, bool rightHalf) {
@@ -128,7 +128,7 @@ TEST_F(HelpWindowTest, SearchPageFindsByWordsAndEnterLeavesNoLineBreak) {
   SetWindowTextA(edit, "alarm");
   SendMessageA(edit, EM_SETSEL, 5, 5);
   SendMessageA(edit, WM_CHAR, VK_RETURN, 0);
-  PumpMessagesFor(200);
+  PumpMessagesUntilIdle();
   char text[64] = {};
   GetWindowTextA(edit, text, sizeof text);
   EXPECT_STREQ(text, "alarm");
@@ -162,7 +162,7 @@ TEST_F(HelpWindowTest, MissingPageShowsTheMessageAndStartsNothing) {
   SendDlgItemMessageA(window_, IDC_HELP_INDEX, LB_SETCURSEL, 1, 0);
   SendMessageA(window_, WM_COMMAND, MAKEWPARAM(IDC_HELP_INDEX, LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(GetDlgItem(window_, IDC_HELP_INDEX)));
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   EXPECT_EQ(FindEnabledThreadDialog(), window_) << "no message over the help window";
 }
 

@@ -100,7 +100,8 @@ class HomeDayListsTest : public ::testing::Test {
   }
   HWND OpenHome() {
     OpenSection(kSectionHome);
-    PumpMessagesFor(400);
+    PumpMessagesUntilIdle();
+    PumpMessagesUntil([] { return !Home().listsDirty; }, 5000);  // loaded on the lists' timer
     Recorder::frame.clear();
     return GetSectionWindowSlot(kSectionHome);
   }
@@ -108,7 +109,7 @@ class HomeDayListsTest : public ::testing::Test {
     SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
     SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-    PumpMessagesFor(200);
+    PumpMessagesUntilIdle();
   }
   // Stores timed appointments on a day, 20 minutes apart from 7:00.
   void AddAppointments(int day, int month, int year, int count) {
@@ -170,7 +171,7 @@ TEST_F(HomeDayListsTest, AChangeElsewhereWaitsUntilHomeComesUp) {
   HWND other = reinterpret_cast<HWND>(
       SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
   ASSERT_TRUE(other);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   ASSERT_NE(GetActiveSection(), kSectionHome);
 
   AddAppointments(15, 4, 2003, 1);  // 7:00, before the Gym
@@ -180,7 +181,7 @@ TEST_F(HomeDayListsTest, AChangeElsewhereWaitsUntilHomeComesUp) {
   EXPECT_EQ(HomeLists().appointments.size(), 6u) << "stale while another window is active";
 
   SendMessageA(Shell().mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(home), 0);
-  PumpMessagesFor(250);
+  PumpMessagesUntil([] { return !Home().listsDirty; }, 5000);
   EXPECT_FALSE(Home().listsDirty);
   ASSERT_EQ(HomeLists().appointments.size(), 7u);
   EXPECT_STREQ(HomeLists().appointments[0].text, "Meeting 1");
@@ -239,7 +240,7 @@ class PreviewPaneTest : public HomeDayListsTest {
     pane_ = CreatePreviewPane(frame_);
     ASSERT_TRUE(pane_);
     MoveWindow(pane_, 10, 10, 600, 130, TRUE);
-    PumpMessagesFor(50);
+    PumpMessagesUntilIdle();
   }
   void TearDown() override {
     if (pane_) DestroyWindow(pane_);
@@ -274,7 +275,7 @@ TEST_F(PreviewPaneTest, ListsOfTheDayWithTheirKeys) {
   ASSERT_EQ(expenses.size(), 1u);
   EXPECT_NE(expenses[0].find(" Taxi"), std::string::npos);
   UpdateWindow(pane_);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   SaveWindowShot(frame_, "preview-pane");
 }
 

@@ -96,7 +96,8 @@ class HomePageTest : public ::testing::Test {
   }
   HWND OpenHome() {
     OpenSection(kSectionHome);
-    PumpMessagesFor(400);
+    PumpMessagesUntilIdle();
+    PumpMessagesUntil([] { return !Home().listsDirty; }, 5000);  // loaded on the lists' timer
     Recorder::frame.clear();
     Recorder::sideBar.clear();
     return GetSectionWindowSlot(kSectionHome);
@@ -106,7 +107,7 @@ class HomePageTest : public ::testing::Test {
     SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
     SendMessageA(pane, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(up.x, up.y));
     SendMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
   }
 
   TestFolder folder_{"home page"};
@@ -129,15 +130,15 @@ TEST_F(HomePageTest, DayButtonsMoveTheDateAndStopAtTheEndOfTheRange) {
 
   SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotNextDay, 0);
   EXPECT_TRUE(IsSameDate(HomeDate, {16, 4, 2004}));
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   EXPECT_TRUE(Has(Recorder::sideBar, IDM_VIEW_DATE_CHANGED));
 
   // Tomorrow when tomorrow is shown does nothing; Yesterday goes from today.
   SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotTomorrow, 0);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   EXPECT_TRUE(IsSameDate(HomeDate, {16, 4, 2004}));
   SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotYesterday, 0);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   EXPECT_TRUE(IsSameDate(HomeDate, {14, 4, 2004}));
   SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotToday, 0);
   EXPECT_TRUE(IsSameDate(HomeDate, {15, 4, 2004}));
@@ -145,7 +146,7 @@ TEST_F(HomePageTest, DayButtonsMoveTheDateAndStopAtTheEndOfTheRange) {
   HomeDate = {31, 12, 2035};
   Recorder::sideBar.clear();
   SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotNextDay, 0);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   EXPECT_TRUE(IsSameDate(HomeDate, {31, 12, 2035}));
   EXPECT_TRUE(Recorder::sideBar.empty());
 
@@ -184,13 +185,13 @@ TEST_F(HomePageTest, TheHoverEndsOnceTheMouseLeftThePane) {
   ClientToScreen(pane, &screen);
   SetCursorPos(screen.x, screen.y);
   SendMessageA(pane, WM_MOUSEMOVE, 0, MAKELPARAM(today.x, today.y));
-  PumpMessagesFor(300);
+  PumpMessagesUntil([] { return Home().targets.HotEntry() == kHotToday; }, 5000);
   ASSERT_EQ(Home().targets.HotEntry(), kHotToday);
   SaveWindowShot(frame_, "home_hover");
   RECT frame;
   GetWindowRect(frame_, &frame);
   SetCursorPos(frame.right + 20, frame.bottom + 20);
-  PumpMessagesFor(300);
+  PumpMessagesUntil([] { return Home().targets.HotEntry() == -1; }, 5000);
   EXPECT_EQ(Home().targets.HotEntry(), -1);
 }
 
@@ -215,7 +216,7 @@ TEST_F(HomePageTest, SelectSectionCountsForOneNewRecord) {
                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_SELECT_TODO)));
     });
     SendMessageA(pane, WM_COMMAND, IDM_VIEW_UPDATE, 0);
-    PumpMessagesFor(300);
+    PumpMessagesUntilIdle();
   }
   // The choice made one new to-do without asking again, and the page asks next time.
   EXPECT_EQ(dialogs, 1);

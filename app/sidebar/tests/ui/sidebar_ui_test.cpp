@@ -103,7 +103,7 @@ class SidebarTest : public ::testing::Test {
     bar_ = CreateWindowA("SpeedClass", "", WS_CHILD | WS_VISIBLE, 150, 0, 117, kSideBarHeight,
                          frame_, nullptr, GetModuleHandleA(nullptr), nullptr);
     Shell().sideBar = bar_;
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
     FrameWindow::commands.clear();
     SourceWindow::commands.clear();
   }
@@ -122,7 +122,7 @@ class SidebarTest : public ::testing::Test {
   void Switch(int code) {
     SendMessageA(bar_, WM_COMMAND, IDM_SIDE_BAR_SWITCH, code);
     UpdateWindow(bar_);
-    PumpMessagesFor(50);
+    PumpMessagesUntilIdle();
   }
   // A control's notification, as the control would send it.
   void Notify(int id, int code, SidebarControl control) {

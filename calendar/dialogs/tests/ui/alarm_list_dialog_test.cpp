@@ -139,7 +139,7 @@ TEST_F(AlarmListTest, ARescheduleKeepsTheAlarmOnlyWhenTheAppointmentWasStoredAga
       Notify(dialog, IDC_ALARMS_RESCHEDULE, BN_CLICKED);
     });
     CheckAlarms();
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
     ASSERT_TRUE(editor && editor->handled());
     AppointmentItem item = Stored(0);
     EXPECT_EQ(opened, item.text);

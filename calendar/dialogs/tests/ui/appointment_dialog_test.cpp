@@ -200,14 +200,14 @@ TEST_F(AppointmentDialogTest, NewFromTheCalendarIsStoredAndSelectedInTheDayView)
   HWND frame = CreateCalendarHost();
   HWND calendar = OpenCalendarWindow();
   ASSERT_NE(calendar, nullptr);
-  PumpMessagesFor(300);
+  PumpMessagesUntilIdle();
   ModalDialogDriver driver([&](HWND dialog) {
     Type(dialog, "Call the bank about the loan");
     Choose(dialog, IDC_APPT_START, "10:00 am");
     PressDialogButton(dialog, IDOK);
   });
   SendMessageA(calendar, WM_COMMAND, IDM_EDIT_NEW, 0);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   AppointmentItem selected{};
   EXPECT_EQ(CalendarListView().GetSelectedItem(&selected), 1);
   EXPECT_STREQ(selected.text, "Call the bank about the loan");

@@ -60,7 +60,7 @@ TEST_F(ConflictDialogTest, ProposesTheNextFreeStartAndKeepsTheDuration) {
   std::string date, shown, chosen, end;
   int entries = 0;
   ModalDialogDriver driver([&](HWND dialog) {
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
     skip = Enabled(dialog, IDC_CLASH_SKIP);
     cancel = Enabled(dialog, IDCANCEL);
     ok = Enabled(dialog, IDOK);
@@ -108,7 +108,7 @@ TEST_F(ConflictDialogTest, AnOccurrenceMaySkipButNotCancelAndNoCancelHidesCancel
     bool skip = false, cancel = false;
     std::string chosen;
     ModalDialogDriver driver([&](HWND dialog) {
-      PumpMessagesFor(50);
+      PumpMessagesUntilIdle();
       skip = Enabled(dialog, IDC_CLASH_SKIP);
       cancel = Enabled(dialog, IDCANCEL);
       chosen = Chosen(dialog);
@@ -140,7 +140,7 @@ TEST_F(ConflictDialogTest, AnEmptyListNeverGivesAStaleTime) {
   ASSERT_EQ(Add(9, 0, 30, "Budget review", &stored), 1);
   // A first run takes a time.
   ModalDialogDriver first([](HWND dialog) {
-    PumpMessagesFor(50);
+    PumpMessagesUntilIdle();
     PressDialogButton(dialog, IDOK);
   });
   ClockTime start = At(9, 0), end = At(9, 30);
@@ -153,7 +153,7 @@ TEST_F(ConflictDialogTest, AnEmptyListNeverGivesAStaleTime) {
   SetWorkingDay({6, 2, 8, 1});
   bool ok = true;
   ModalDialogDriver second([&](HWND dialog) {
-    PumpMessagesFor(50);
+    PumpMessagesUntilIdle();
     ok = Enabled(dialog, IDOK);
     Notify(dialog, IDOK, BN_CLICKED);
     PressDialogButton(dialog, IDCANCEL);

@@ -42,6 +42,6 @@ inline bool ClickExpectingMessage(HWND dialog, int id) {
 
 inline void Shot(HWND window, const char* name) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  PumpMessagesFor(150);
+  PumpMessagesUntilIdle();
   SaveWindowShot(window, name);
 }

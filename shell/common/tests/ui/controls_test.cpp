@@ -344,7 +344,7 @@ TEST(Controls, DrawTogetherOnATestWindow) {
   NumberGrid grid;
   grid.InitNumberGrid(parent.window(), "Priority", "bmp_BallEnable", "", 1, 9);
   grid.SelectNumberGridCell(4, 0);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();
   HDC dc = GetDC(parent.window());
   grid.DrawNumberGrid(dc, {20, 70, 140, 160});
   Canvas canvas(260, 230);

@@ -85,7 +85,7 @@ class BigIconBarTest : public ::testing::Test {
   ~BigIconBarTest() override { SetActiveSectionQuery(nullptr); }
   void Place(int height) {
     MoveBigIconBar({5, 5, 85, 5 + height});
-    PumpMessagesFor(30);
+    PumpMessagesUntilIdle();
     TakeLog();
     g_sounds.clear();
   }
@@ -153,7 +153,7 @@ TEST_F(BigIconBarTest, ArrowsShowOnlyWhileNeededAndTheWheelStepsByWholeTurns) {
   EXPECT_EQ(GetBigIconBarOffset(), 0) << "no up arrow, no step up";
   SendMessageA(bar_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
   EXPECT_EQ(GetBigIconBarOffset(), -pitch);
-  PumpMessagesFor(30);
+  PumpMessagesUntilIdle();
   EXPECT_TRUE(IsWindowVisible(Arrow(kBigIconBarUpCommand))) << "one step down";
   SendMessageA(bar_, WM_MOUSEWHEEL, MAKEWPARAM(0, 240), 0);
   EXPECT_EQ(GetBigIconBarOffset(), 0);
@@ -164,7 +164,7 @@ TEST_F(BigIconBarTest, AHeldArrowStepsUntilItHides) {
   HWND down = Arrow(kBigIconBarDownCommand);
   Send(down, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
   EXPECT_EQ(GetCapture(), down);
-  for (int i = 0; i < 40 && IsWindowVisible(down); ++i) PumpMessagesFor(50);
+  PumpMessagesUntil([&] { return !IsWindowVisible(down); }, 2000);
   PumpMessagesFor(200);
   int pitch = GetBigIconBarPitch();
   EXPECT_FALSE(IsWindowVisible(down));
@@ -196,7 +196,7 @@ TEST_F(BigIconBarTest, TheBarLeavesTheFocusWithEditsAndDuringAMailSession) {
 TEST_F(BigIconBarTest, PicturesOfTheHoveredAndThePressedLook) {
   Place(400);
   SendMessageA(bar_, WM_COMMAND, kBigIconBarDownCommand, 0);
-  PumpMessagesFor(30);
+  PumpMessagesUntilIdle();
   RECT client;
   GetClientRect(bar_, &client);
   auto save = [&](const char* name) {
@@ -374,7 +374,7 @@ TEST_F(GlowTest, DisablingStopsTheGlowWithOneLastRepaint) {
   Tick();
   ASSERT_TRUE(glow_->glowing);
   EnableWindow(button_, FALSE);
-  PumpMessagesFor(20);
+  PumpMessagesUntilIdle();
   int before = draws_;
   Tick();
   EXPECT_FALSE(glow_->glowing);
@@ -422,7 +422,7 @@ class SpeedButtonTest : public ::testing::Test {
     HWND button =
         CreateSpeedButton(parent_.window(), command, IDS_TEST_SPEED_TIP, IDB_TEST_SPEED, 0, 0);
     MoveWindow(button, 20, 20, 24, 20, TRUE);
-    PumpMessagesFor(20);
+    PumpMessagesUntilIdle();
     TakeLog();
     return button;
   }
@@ -458,7 +458,7 @@ TEST_F(SpeedButtonTest, PicturesOfTheFaces) {
   HWND up = Make(34);
   HWND held = Make(35);
   MoveWindow(held, 50, 20, 24, 20, TRUE);
-  PumpMessagesFor(20);
+  PumpMessagesUntilIdle();
   Send(held, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
   Canvas canvas(100, 60);
   HDC dc = GetDC(parent_.window());

@@ -45,7 +45,7 @@ class TestParent {
     }
     window_ = CreateWindowExA(0, "ControlsTestParent", "Controls", WS_POPUP | WS_VISIBLE, x, y,
                               width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    PumpMessagesFor(50);
+    PumpMessagesUntilIdle();
     TestLog().clear();
   }
   ~TestParent() {
@@ -67,9 +67,9 @@ inline void Click(HWND window, int x, int y) {
   Send(window, WM_LBUTTONDOWN, x, y, MK_LBUTTON);
   Send(window, WM_LBUTTONUP, x, y);
 }
-// The log so far (after a short pump), emptied.
+// The log so far (once this thread has handled what is queued), emptied.
 inline std::vector<std::string> TakeLog() {
-  PumpMessagesFor(20);
+  PumpMessagesUntilIdle();
   std::vector<std::string> log;
   log.swap(TestLog());
   return log;

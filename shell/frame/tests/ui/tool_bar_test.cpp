@@ -22,7 +22,7 @@ class ToolBarTest : public ::testing::Test {
   void SetUp() override {
     toolBar_ = CreateMainToolBar(parent_.window(), GetModuleHandleA(nullptr));
     ASSERT_NE(toolBar_, nullptr);
-    PumpMessagesFor(50);
+    PumpMessagesUntilIdle();
     TestLog().clear();
   }
   void TearDown() override {

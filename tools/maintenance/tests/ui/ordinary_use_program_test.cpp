@@ -140,29 +140,15 @@ bool WaitUntil(Condition done, DWORD timeoutMs = kWaitMs) {
   return true;
 }
 
-// Waits until the condition holds, closing the program's "Alarm!" boxes as the user would: the
-// sample's alarms of the day ring at their real time of day (the program looks every five
-// seconds), over whatever the test waits for. Tells whether a box was closed.
-template <typename Condition>
-bool WaitPastAlarms(DWORD processId, Condition done, bool* alarmClosed = nullptr) {
-  return WaitUntil([&] {
-    if (DismissAlarmBoxes(processId) && alarmClosed) *alarmClosed = true;
-    return done();
-  });
-}
-
 // Posts the command and waits for the program's dialog with the words. A command that an
 // "Alarm!" box held back is posted again once the box is closed.
 HWND CommandDialog(HWND frame, int command, DWORD processId, const char* words) {
   HWND found = nullptr;
   for (int attempt = 0; attempt < 3 && !found; ++attempt) {
-    bool alarmClosed = false;
+    const int alarmsBefore = AlarmBoxesClosed();
     PostCommand(frame, command);
-    WaitPastAlarms(
-        processId,
-        [&] { return (found = WaitForDialogContaining(processId, words, 0)) != nullptr; },
-        &alarmClosed);
-    if (!alarmClosed) break;
+    found = WaitForDialogContaining(processId, words, kWaitMs);
+    if (AlarmBoxesClosed() == alarmsBefore) break;
   }
   return found;
 }
@@ -391,7 +377,8 @@ TEST_F(OrdinaryUse, AnItemDeletedInItsSectionComesBackFromTheBin) {
     }
     ASSERT_NE(question, nullptr) << "no delete question" << DescribeProcessWindows(main_.id());
     PressDialogButton(question, IDYES);
-    ASSERT_TRUE(WaitPastAlarms(main_.id(), [&] { return !IsWindow(question); }))
+    ASSERT_TRUE(WaitForProcessState(
+        main_.id(), [&] { return !IsWindow(question); }, kWaitMs))
         << DescribeProcessWindows(main_.id());
 
     HWND bin = CommandDialog(frame, IDM_RECYCLE_BIN, main_.id(), "Current number of Bin items:");
@@ -404,12 +391,14 @@ TEST_F(OrdinaryUse, AnItemDeletedInItsSectionComesBackFromTheBin) {
     const std::string entry = BinEntry(list, listed - 1);
     EXPECT_EQ(BinEntrySection(entry), c.section) << "the newest entry, selected: " << entry;
     PressDialogButton(bin, GetDlgCtrlID(FindWindowExA(bin, nullptr, "Button", "&Undo")));
-    EXPECT_TRUE(WaitPastAlarms(
+    EXPECT_TRUE(WaitForProcessState(
         main_.id(),
-        [&] { return !IsWindow(bin) || SendMessageA(list, LB_GETCOUNT, 0, 0) == listed - 1; }))
+        [&] { return !IsWindow(bin) || SendMessageA(list, LB_GETCOUNT, 0, 0) == listed - 1; },
+        kWaitMs))
         << "taken off the list" << DescribeProcessWindows(main_.id());
     if (IsWindow(bin)) PressDialogButton(bin, IDCANCEL);
-    ASSERT_TRUE(WaitPastAlarms(main_.id(), [&] { return !IsWindow(bin); }))
+    ASSERT_TRUE(WaitForProcessState(
+        main_.id(), [&] { return !IsWindow(bin); }, kWaitMs))
         << DescribeProcessWindows(main_.id());
   }
   ASSERT_EQ(CloseMain(frame), 0);

@@ -35,38 +35,6 @@ void Settle(HWND window, DWORD ms = 200) {
   SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK, 10000, &answer);
 }
 
-// The visible top-level windows of the process with the title.
-std::vector<HWND> WindowsTitled(DWORD processId, const char* title) {
-  struct Search {
-    DWORD processId;
-    const char* title;
-    std::vector<HWND> found;
-  } search{processId, title, {}};
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* search = reinterpret_cast<Search*>(param);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char text[64] = {};
-        GetWindowTextA(window, text, sizeof text);
-        if (owner == search->processId && IsWindowVisible(window) &&
-            std::string(text) == search->title)
-          search->found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-// Closes the sample's "Alarm!" boxes, which can pop up over the frame whenever an alarm of
-// the real clock's hour is due, as the user would.
-void DismissAlarms(DWORD processId) {
-  for (HWND box : WindowsTitled(processId, "Alarm!")) {
-    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
-    for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(20);
-  }
-}
-
 // The names of the "prw" files in the temporary folder.
 std::set<std::string> PrintDataFiles() {
   char folder[MAX_PATH] = {};
@@ -141,7 +109,6 @@ class PrintFromOrvane95Test : public ::testing::Test {
   HWND Print(HWND frame, int section, std::set<std::string>* before) {
     HWND dialog = nullptr;
     for (int attempt = 0; attempt < 3 && !dialog; ++attempt) {
-      DismissAlarms(orvane_.id());
       PostCommand(frame, IDM_PRINT);
       dialog = WaitForDialogContaining(orvane_.id(), "Calendar and To Do", 10000);
     }
@@ -214,7 +181,7 @@ TEST_F(PrintFromOrvane95Test, EachChoiceOpensTheReportProgramWithItsReportsDrawn
     for (int i = 0; i < 200 && IsWindow(folimo); ++i) Sleep(50);
     EXPECT_FALSE(IsWindow(folimo));
   }
-  DismissAlarms(orvane_.id());
+  DismissAlarmBoxes(orvane_.id());  // one open now would hold the close back
   PostMessageA(frame, WM_CLOSE, 0, 0);
   EXPECT_EQ(orvane_.WaitForExit(kWaitMs), 0);
 }
