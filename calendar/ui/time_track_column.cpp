@@ -65,6 +65,15 @@ namespace {
 // The column waits for its first paint to set OpenGL up (see WM_CREATE).
 bool g_openGlPending = false;
 
+// Whether some of the window is on the screen, not covered by the windows above it.
+bool IsAnyPartVisible(HWND window) {
+  HDC dc = GetDC(window);
+  RECT box;
+  const bool visible = dc && GetClipBox(dc, &box) != NULLREGION;
+  if (dc) ReleaseDC(window, dc);
+  return visible;
+}
+
 void ScrollTo(HWND window, int row) {
   TimeSlotTable& table = SlotPanel().table;
   table.SetFirstRow(std::clamp(row, 0, table.ScrollRangeEnd(VisibleSlotRows())));
@@ -411,6 +420,12 @@ LRESULT CALLBACK TimeTrackProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       RenderTimeTrack(nullptr);
       return 0;
     case WM_PAINT: {
+      // A calendar window behind another section window is painted too: the set-up waits
+      // until some of the column can be seen, and the exposure then paints it again.
+      if (g_openGlPending && !IsAnyPartVisible(window)) {
+        ValidateRect(window, nullptr);
+        return 0;
+      }
       if (g_openGlPending) {
         g_openGlPending = false;
         // A failed OpenGL set-up hands the column to the GDI back end itself.

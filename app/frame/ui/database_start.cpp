@@ -136,6 +136,8 @@ void CheckUsersFile(HWND owner) {
 int OpenDatabaseAtStart(HWND frame, const std::string& syncName) {
   if (syncName.empty()) return ChooseDatabase(frame);
   LocateProgramFolder();
+  // A first start may come from the handheld side: the users file it lists from is made first.
+  if (!UsersFileExists() && !CreateUsersFile()) ExitWithErrorId(IDS_CANNOT_WRITE_FILE);
   CheckUsersFile(frame);
   ReadSafeFlushSetting(GetUsersIniPath());
   return OpenSyncDatabase(frame, syncName);

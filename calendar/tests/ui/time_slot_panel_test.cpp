@@ -322,6 +322,45 @@ TEST_F(TimeSlotPanelTest, GdiFrameMarksOverlapsOnlyAndDrawsTheSelectedBoxLast) {
   FreeBitmap();
 }
 
+// A column behind another window sets OpenGL up only once some of it shows.
+TEST_F(TimeSlotPanelTest, OpenGlWaitsUntilTheColumnShows) {
+  SetProgramFolder(folder_.path());
+  SetOpenGlUsing(1);
+  WNDCLASSA coverClass = {};
+  coverClass.lpfnWndProc = DefMDIChildProcA;
+  coverClass.hInstance = GetModuleHandleA(nullptr);
+  coverClass.lpszClassName = "SlotPanelCover";
+  RegisterClassA(&coverClass);
+  bool activeWhileCovered = true;
+  bool activeWhenShown = false;
+  {
+    ModalDialogDriver failure([](HWND box) { PressDialogButton(box, IDOK); });
+    calendar_ = OpenCalendarWindow();
+    ASSERT_NE(calendar_, nullptr);
+    // Another section window over the whole calendar, made the active one after the calendar's
+    // own start-up messages, before the calendar is first painted.
+    MDICREATESTRUCTA create = {};
+    create.szClass = "SlotPanelCover";
+    create.szTitle = "Cover";
+    create.hOwner = GetModuleHandleA(nullptr);
+    create.cx = 2000;
+    create.cy = 2000;
+    HWND cover = reinterpret_cast<HWND>(
+        SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    ASSERT_NE(cover, nullptr);
+    PostMessageA(Shell().mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(cover), 0);
+    PumpMessagesFor(400);
+    activeWhileCovered = IsTimeTrackOpenGlActive();
+    SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(cover), 0);
+    PumpMessagesFor(400);
+    activeWhenShown = IsTimeTrackOpenGlActive();
+  }
+  SetOpenGlUsing(0);
+  SetProgramFolder("");
+  EXPECT_FALSE(activeWhileCovered);
+  if (!activeWhenShown) GTEST_SKIP() << "no OpenGL set-up here (see GL_log.txt)";
+}
+
 // With [OpenGL] using 1 the frames reach the screen: read back from the screen, not the column.
 TEST_F(TimeSlotPanelTest, OpenGlFramesReachTheScreen) {
   SetProgramFolder(folder_.path());  // "orgusers.ini" and "GL_log.txt" of the test's own

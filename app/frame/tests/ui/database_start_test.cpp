@@ -69,6 +69,17 @@ TEST_F(DatabaseStartTest, FirstStartOpensTheInstalledExampleAndStartsTheReminder
   EXPECT_EQ(FindDefaultDatabase(&name), 1);
 }
 
+TEST_F(DatabaseStartTest, FirstStartBySyncListsTheInstalledExampleAndOpensIt) {
+  ASSERT_TRUE(CreateFolder(ProgramPath("Example")));
+  ProbeRun probe;
+  ASSERT_TRUE(probe.Start(programFolder_, {"start", "sync:Example"}));
+  EXPECT_EQ(probe.WaitForExit(), 0);
+  EXPECT_EQ(Result(), "Example");
+  std::string name;
+  EXPECT_EQ(FindDefaultDatabase(&name), 1);
+  EXPECT_EQ(name, "Example");
+}
+
 TEST_F(DatabaseStartTest, DefaultDatabaseWithEarlierPasswordAsksAgainAfterAWrongOne) {
   MakeDefaultDatabase("Home", "");
   std::string legacy(20, '\0');
