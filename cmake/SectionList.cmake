@@ -4,13 +4,10 @@
 function(orvane_section_folders out)
   set(list ${PROJECT_SOURCE_DIR}/app/frame/ui/section_list.h)
   set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
-  # Read whole, and each line up to its ")": the lines end in a backslash, which a list would
-  # take as an escape of its separator.
-  file(READ ${list} text)
-  string(REGEX MATCHALL "\n *SECTION\\([^)\n]*\\)?" lines "${text}")
+  file(STRINGS ${list} lines REGEX "^ *SECTION\\(")
   set(folders)
   foreach(line ${lines})
-    if(NOT line MATCHES "^\n *SECTION\\( *([a-z0-9_/ ]+) *, *k[A-Za-z0-9]+ *\\)")
+    if(NOT line MATCHES "^ *SECTION\\( *([a-z0-9_/ ]+) *, *k[A-Za-z0-9]+ *\\) *$")
       message(FATAL_ERROR "${list}: unreadable line: ${line}")
     endif()
     string(REPLACE " " "" folder "${CMAKE_MATCH_1}")

@@ -68,7 +68,7 @@ def section_folders(path):
         for line in handle:
             if not re.match(r"\s*SECTION\(", line):
                 continue
-            m = re.match(r"\s*SECTION\(\s*([a-z0-9_/ ]+?)\s*,\s*k\w+\s*\)", line)
+            m = re.match(r"\s*SECTION\(\s*([a-z0-9_/ ]+?)\s*,\s*k\w+\s*\)\s*$", line)
             if not m:
                 fault(f"{path}: unreadable line: {line.strip()}")
                 continue

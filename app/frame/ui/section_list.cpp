@@ -1,16 +1,18 @@
 // Installs the rows of the list of sections (section_list.h) at start-up.
-#include "app/frame/ui/section_list.h"
-
 #include "app/frame/ui/program_services.h"
 #include "shell/frame/ui/section_registry.h"
 
-#define DECLARE_SECTION(folder, name) extern const SectionDescriptor name;
-ORVANE_SECTIONS(DECLARE_SECTION)
+#define SECTION(folder, name) extern const SectionDescriptor name;
+#include "app/frame/ui/section_list.h"
+#undef SECTION
 
 namespace {
 
-#define LIST_SECTION(folder, name) &name,
-const SectionDescriptor* const kSections[] = {ORVANE_SECTIONS(LIST_SECTION)};
+const SectionDescriptor* const kSections[] = {
+#define SECTION(folder, name) &name,
+#include "app/frame/ui/section_list.h"
+#undef SECTION
+};
 
 }  // namespace
 
