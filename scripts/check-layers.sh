@@ -13,7 +13,9 @@
 # search and help); the programs and tools.
 #
 # Folders are matched by their longest row ("shell/frame/ui" before "shell/frame"), on both
-# sides of an include. A folder without a row fails until it gets one.
+# sides of an include. A folder without a row fails until it gets one, but for a top-level folder
+# that the list of sections (app/frame/ui/section_list.h) names: without a row of its own it
+# stands on the sections' floor (SECTION_FLOOR below), its ui/ folder above its core.
 #
 # Tests: a file under X/tests/ sees what X sees, X itself, its own tests folder, the test code
 # of the folders below X, and the shared test support (testsupport/); under X/tests/ui/ the
@@ -86,6 +88,14 @@ standins/framework     -
 bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync report/shell report/layouts
 EOF
 
+# The sections' floor: what the core (core) and the ui/ folder (ui) of a listed section folder
+# without a row may include. A section that uses another section, or a folder of its own below
+# ui/, gets rows in LAYERS.
+read -r -d '' SECTION_FLOOR <<'EOF'
+core                   platform store/engine store/records store/sections shell/common
+ui                     platform store/engine store/records store/sections shell/common shell/common/ui shell/frame shell/frame/ui
+EOF
+
 # Test programs that need more than their folder's rule: most open a whole database (their
 # fixtures call OpenAllData); the links' dialog tests start the whole program through the
 # frame's probe driver; the calendar's cell view tests read the side bar's month; the probes of
@@ -141,5 +151,6 @@ CreateBigIconBar       app/frame/ui
 DrawBigIconBarFrame    app/frame/ui
 EOF
 
-export LAYERS TEST_ROWS UPWARD_INCLUDES CROSS_FLOOR_HEADERS BACKENDS NAMESAKES
+SECTION_LIST=app/frame/ui/section_list.h
+export LAYERS SECTION_FLOOR SECTION_LIST TEST_ROWS UPWARD_INCLUDES CROSS_FLOOR_HEADERS BACKENDS NAMESAKES
 exec python3 scripts/layering_check.py

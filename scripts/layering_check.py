@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The layering check's engine (scripts/check-layers.sh holds the tables and runs it).
 
-Reads the tables from the environment (LAYERS, TEST_ROWS, UPWARD_INCLUDES, CROSS_FLOOR_HEADERS,
-BACKENDS, NAMESAKES), walks every tracked .cpp/.h/.rc/.rci file and fails on:
+Reads the tables from the environment (LAYERS, SECTION_FLOOR, TEST_ROWS, UPWARD_INCLUDES,
+CROSS_FLOOR_HEADERS, BACKENDS, NAMESAKES) and the list of sections (the file SECTION_LIST names:
+its SECTION(folder, row) lines give the rows of a listed top-level folder that LAYERS leaves out,
+from SECTION_FLOOR), walks every tracked .cpp/.h/.rc/.rci file and fails on:
   - an include that the tables do not allow (see check-layers.sh for the rules);
   - a pair of LAYERS that runs in a circle (the table must be a stack of floors), and a row or
     pair of any table that no include uses (the tables hold only what the tree needs);
@@ -57,6 +59,47 @@ faults = []
 
 def fault(text):
     faults.append(text)
+
+
+def section_folders(path):
+    """The folders of the list of sections, each once, in the order of the list."""
+    folders = []
+    with open(path, encoding="utf-8") as handle:
+        for line in handle:
+            if not re.match(r"\s*SECTION\(", line):
+                continue
+            m = re.match(r"\s*SECTION\(\s*([a-z0-9_/ ]+?)\s*,\s*k\w+\s*\)\s*$", line)
+            if not m:
+                fault(f"{path}: unreadable line: {line.strip()}")
+                continue
+            folder = m.group(1).replace(" ", "")
+            if folder not in folders:
+                folders.append(folder)
+    return folders
+
+
+# A listed top-level folder without a row stands on the sections' floor: its core on the floor's
+# core row, its ui/ folder on the floor's ui row and its core. These pairs are a rule, not a
+# table: the unused-pair check leaves them out.
+floor = dict(table("SECTION_FLOOR"))
+floor_allow = set()
+floor_rows = set()
+if os.environ.get("SECTION_LIST"):
+    for folder in section_folders(os.environ["SECTION_LIST"]):
+        if "/" in folder:
+            continue  # the program's own folders (app/...) have rows of their own
+        for row, tos in ((folder, floor.get("core", [])),
+                         (folder + "/ui", floor.get("ui", []) + [folder])):
+            if row in rows:
+                continue
+            floor_rows.add(row)
+            floor_allow |= {(row, to) for to in tos}
+    for name, tos in table("SECTION_FLOOR"):
+        for to in tos:
+            if to not in rows:
+                fault(f"scripts/check-layers.sh: SECTION_FLOOR names {to}, which has no row in LAYERS")
+rows |= floor_rows
+allow |= floor_allow
 
 
 for name, tos in LAYERS + UPWARD:
@@ -185,7 +228,7 @@ for path in files:
             continue
         fault(f"{where}: tests of {base} may not include {dst}")
 
-for pair in sorted(allow - used_allow):
+for pair in sorted(allow - used_allow - floor_allow):
     fault(f"scripts/check-layers.sh: LAYERS allows {pair[0]} -> {pair[1]}, which no include uses")
 for pair in sorted(test_allow - used_test):
     fault(f"scripts/check-layers.sh: TEST_ROWS allows {pair[0]} -> {pair[1]}, which no test uses")
@@ -360,7 +403,8 @@ with_upward = circles(top_edges_all)
 for line in faults:
     print(line)
 pairs_cross = sum(len(v) for v in cross_headers.values())
-print(f"layering check: {len(rows)} folders, {len(allow)} downward pairs, "
+print(f"layering check: {len(rows)} folders ({len(floor_rows)} on the sections' floor from "
+      f"the list of sections), {len(allow - floor_allow)} downward pairs, "
       f"{len(test_allow)} test pairs; left to remove: {len(upward)} upward include pairs, "
       f"{len(cross_headers)} headers declaring {sum(cross_count.values())} functions defined "
       f"higher ({pairs_cross} folder pairs); top-level circles without them: {len(strict)}, "
