@@ -14,7 +14,6 @@
 #include "platform/fault_injection.h"
 #include "platform/file_changes.h"
 #include "platform/file_io.h"
-#include "platform/file_stamp.h"
 #include "platform/posix/power_loss_posix.h"
 
 const char kPathSeparator = '/';
@@ -143,14 +142,6 @@ bool NameExists(const std::string& name) {
   if (FileFaultCheck(FileOp::Exists)) return true;
   struct stat st;
   return ::stat(name.c_str(), &st) == 0 || errno != ENOENT;
-}
-
-bool GetFileStamp(FileHandle handle, std::int64_t* length, std::int64_t* writeTime) {
-  struct stat info;
-  if (::fstat(static_cast<int>(handle), &info) != 0) return false;
-  *length = info.st_size;
-  *writeTime = std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
-  return true;
 }
 
 std::int32_t GetFileLength(FileHandle handle) {

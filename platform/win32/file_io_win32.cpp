@@ -4,7 +4,6 @@
 #include "platform/fault_injection.h"
 #include "platform/file_changes.h"
 #include "platform/file_io.h"
-#include "platform/file_stamp.h"
 
 const char kPathSeparator = '\\';
 
@@ -127,15 +126,6 @@ bool NameExists(const std::string& name) {
   if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
   DWORD error = GetLastError();
   return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
-}
-
-bool GetFileStamp(FileHandle handle, std::int64_t* length, std::int64_t* writeTime) {
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(H(handle), &info)) return false;
-  *length = (std::int64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-  *writeTime = (std::int64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
-               info.ftLastWriteTime.dwLowDateTime;
-  return true;
 }
 
 std::int32_t GetFileLength(FileHandle handle) {

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/file_changes.h"
-#include "store/engine/file_image.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/positioned_io.h"
 
@@ -44,11 +43,10 @@ void ChainStore::DestroyChainStore() {
   std::vector<std::uint8_t>().swap(work_);
 }
 
-bool ChainStore::StartOperation() {
+void ChainStore::StartOperation() {
   damaged_ = false;
   steps_ = 0;
   DropBlock();
-  return CheckFileImage(file_) >= 0;
 }
 
 // The uses of the dropped block still tell the size of the next one.
@@ -62,10 +60,6 @@ void ChainStore::DropBlock() {
 // only while no file of the process changed; every new operation starts without one.
 bool ChainStore::Fetch(std::int32_t position, void* buffer, std::int32_t count) {
   if (count <= 0) return count == 0;
-  if (const std::uint8_t* kept = FileImageBytes(file_, position, count)) {
-    std::memcpy(buffer, kept, static_cast<std::size_t>(count));
-    return true;
-  }
   std::int64_t end = std::int64_t{position} + count;
   if (!block_.empty() && blockChanges_ == FileChangeCount() && position >= blockStart_ &&
       end <= blockStart_ + static_cast<std::int64_t>(block_.size())) {
@@ -151,13 +145,11 @@ bool ChainStore::ReadText(std::int32_t position, const ChainRecordHeader& header
 int ChainStore::ReadRecord(std::int32_t position, ChainRecordHeader* header, void* fixed,
                            void* text, std::int32_t textCount) {
   DropBlock();
-  if (CheckFileImage(file_) < 0) return -1;
   return ReadRecordAt(position, header, fixed, text, textCount);
 }
 
 int ChainStore::ReadKey(std::int32_t position, ChainRecordHeader* header, void* key) {
   DropBlock();
-  if (CheckFileImage(file_) < 0) return -1;
   return ReadKeyAt(position, header, key);
 }
 
@@ -184,8 +176,7 @@ int ChainStore::ReadInto(std::int32_t position, void* fixed, void* text, std::in
 }
 
 int ChainStore::ReadFirst(std::int32_t position, void* fixed, void* text, std::int32_t textCount) {
-  reachedEnd_ = false;
-  if (!StartOperation()) return -1;
+  StartOperation();
   reachedEnd_ = position == kNoChain;
   if (reachedEnd_) return -1;
   return ReadInto(position, fixed, text, textCount);
@@ -206,9 +197,9 @@ int ChainStore::ReadCurrentFixed(void* fixed) {
 }
 
 int ChainStore::Find(std::int32_t position, void* keyBuffer, void* text, std::int32_t textCount) {
+  StartOperation();
   ChainLink link;
-  if (!StartOperation() || !Ready() || Walk(position, keyBuffer, WalkGoal::EqualKey, &link) != 1)
-    return -1;
+  if (!Ready() || Walk(position, keyBuffer, WalkGoal::EqualKey, &link) != 1) return -1;
   return ReadInto(link.record, keyBuffer, text, textCount);
 }
 
@@ -276,7 +267,8 @@ void ChainStore::GiveBack(std::int32_t position, std::int32_t size) {
 // undoes the steps taken.
 int ChainStore::InsertRecord(std::int32_t* head, const void* fixed, const void* text,
                              std::int32_t textLength, int mode, const DaySlot* slot) {
-  if (!StartOperation() || !Ready() || !fixed || textLength < 0 || (textLength > 0 && !text) ||
+  StartOperation();
+  if (!Ready() || !fixed || textLength < 0 || (textLength > 0 && !text) ||
       textLength > INT32_MAX - 8 - fixedSize_)
     return -1;
   ChainLink link;
@@ -316,8 +308,9 @@ int ChainStore::InsertAt(std::int32_t* head, const ChainLink& link, const void* 
 // The record is unlinked and the unlink flushed before its space goes back to the map, so
 // that no chain in the file reaches space that a later insert may reuse.
 int ChainStore::RemoveRecord(std::int32_t* head, const void* key, const DaySlot* slot) {
+  StartOperation();
   ChainLink link;
-  if (!StartOperation() || !Ready() || !key || *head == kNoChain) return -1;
+  if (!Ready() || !key || *head == kNoChain) return -1;
   if (Walk(*head, key, WalkGoal::EqualKey, &link) != 1) return -1;
   return RemoveAt(head, link, slot);
 }
@@ -376,8 +369,9 @@ int ChainStore::CheckLink(std::int32_t head, std::int32_t previous, std::int32_t
 int ChainStore::InsertIntoDaySlotBetween(int dayIndex, DayField field, std::int32_t previous,
                                          std::int32_t next, const void* fixed, const void* text,
                                          std::int32_t textLength) {
+  StartOperation();
   DayIndexEntry entry;
-  if (!StartOperation() || !Ready() || !fixed || textLength < 0 || (textLength > 0 && !text) ||
+  if (!Ready() || !fixed || textLength < 0 || (textLength > 0 && !text) ||
       textLength > INT32_MAX - 8 - fixedSize_ || TheDayIndexTable().GetEntry(&entry, dayIndex) != 1)
     return -1;
   std::int32_t head = GetDayField(entry, field);
@@ -391,9 +385,9 @@ int ChainStore::InsertIntoDaySlotBetween(int dayIndex, DayField field, std::int3
 
 int ChainStore::RemoveFromDaySlotAt(int dayIndex, DayField field, std::int32_t previous,
                                     std::int32_t record, const void* key) {
+  StartOperation();
   DayIndexEntry entry;
-  if (!StartOperation() || !Ready() || !key || record == kNoChain ||
-      TheDayIndexTable().GetEntry(&entry, dayIndex) != 1)
+  if (!Ready() || !key || record == kNoChain || TheDayIndexTable().GetEntry(&entry, dayIndex) != 1)
     return -1;
   std::int32_t head = GetDayField(entry, field);
   ChainLink link;

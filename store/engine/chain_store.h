@@ -9,10 +9,9 @@
 // the file, a loop) ends the walk with -1 and ChainDamaged() instead of hanging or reading
 // garbage.
 //
-// A walk takes its records from the item file's image in memory (store/engine/file_image.h),
-// made to agree with the file at the start of every operation; without one it reads the file in
-// blocks (few large reads instead of one per record), a block given up as soon as any file of
-// the process changes. The checks above run on every record all the same.
+// A walk reads the file in blocks and takes its records out of them (few large reads instead of
+// one per record); the checks above run on every record all the same, and a block is given up
+// as soon as any file of the process changes.
 #pragma once
 
 #include <cstdint>
@@ -170,9 +169,7 @@ class ChainStore {
   int ReadKeyAt(std::int32_t position, ChainRecordHeader* header, void* key);
   bool Fetch(std::int32_t position, void* buffer, std::int32_t count);
   void DropBlock();
-  // Begins an operation: no block, the file's image made to agree with the file. False when
-  // the file could not be read.
-  bool StartOperation();
+  void StartOperation();
 
   static constexpr std::int32_t kSmallestBlock = 1024;
   static constexpr std::int32_t kLargestBlock = 64 * 1024;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/fatal.h"
-#include "store/engine/file_image.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/item_file_check.h"
 #include "store/engine/positioned_io.h"
@@ -74,7 +73,6 @@ int DayIndexTable::Open(const std::string& itemFilePath) {
     CreateFile();
   }
   ReadIndex();
-  KeepFileImage(file_);
   return 1;
 }
 
@@ -125,7 +123,6 @@ void DayIndexTable::ReadIndex() {
 }
 
 int DayIndexTable::Close() {
-  ForgetFileImage(file_);
   if (file_ != kNoFile) CloseFile(file_);
   file_ = kNoFile;
   block_.Free();

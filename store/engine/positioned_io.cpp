@@ -1,7 +1,5 @@
 #include "store/engine/positioned_io.h"
 
-#include "store/engine/file_image.h"
-
 namespace positioned_io {
 
 int ReadAt(FileHandle file, std::int32_t position, void* buffer, std::int32_t count) {
@@ -22,9 +20,7 @@ int WriteOnce(FileHandle file, std::int32_t position, const void* data, std::int
 int WriteAt(FileHandle file, std::int32_t position, const void* data, std::int32_t count,
             const void* previous) {
   if (file == kNoFile || position < 0 || count < 0) return -1;
-  bool written = WriteOnce(file, position, data, count) == 1;
-  NoteImageWrite(file, position, data, count, written);
-  if (written) return 1;
+  if (WriteOnce(file, position, data, count) == 1) return 1;
   // Part of the new bytes may have landed; the old ones are the only known good state.
   if (previous) WriteOnce(file, position, previous, count);
   return -1;
