@@ -9,6 +9,7 @@
 
 #include "address/address_base.h"
 #include "address/address_groups.h"
+#include "address/index_order.h"
 #include "store/engine/fixed_text.h"
 
 int SearchNotesFlag = 0;
@@ -118,13 +119,8 @@ int SearchAddressesForDialog(const char* text,
   base.sortIndex = kAddressNameIndex;
   // The contacts in Name order come from the index alone; the records are then read in file
   // order, in long runs, and compared; only the matches are read again to be reported.
-  std::vector<std::int32_t> order;
+  const std::vector<std::int32_t> order = RecordNumbersInIndexOrder(table);
   AddressRecord record;
-  if (table.First(&record) == 0) {
-    do {
-      order.push_back(table.CurrentRecordNumber());
-    } while (table.Next() != -1);
-  }
   const std::int32_t last = order.empty() ? 0 : *std::max_element(order.begin(), order.end());
   std::vector<std::uint8_t> matched(static_cast<std::size_t>(last) + 1, 0);
   for (std::int32_t number : order) matched[static_cast<std::size_t>(number)] = 1;  // listed

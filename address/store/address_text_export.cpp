@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "address/address_base.h"
+#include "address/index_order.h"
 #include "address/store/address_walk.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
@@ -204,13 +205,8 @@ void EmitGroupRowsByName(std::uint8_t filter, Format format, Emit emit) {
   AddressWalkScope walk;
   if (!walk.Choose(filter, kAddressNameIndex)) return;
   RecordTable& table = TheAddressBase().table;
-  std::vector<std::int32_t> order;
+  const std::vector<std::int32_t> order = RecordNumbersInIndexOrder(table);
   AddressRecord record;
-  if (table.First(&record) == 0) {
-    do {
-      order.push_back(table.CurrentRecordNumber());
-    } while (table.Next() != -1);
-  }
   if (order.empty()) return;
   const std::int32_t last = *std::max_element(order.begin(), order.end());
   if (last < 1) return;

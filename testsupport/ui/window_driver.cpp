@@ -348,25 +348,38 @@ bool WaitForProcessState(DWORD processId, const std::function<bool()>& done, DWO
       timeoutMs);
 }
 
-HWND FindProcessWindow(DWORD processId, const char* title) {
-  struct Search {
+namespace {
+
+// The top-level windows of a process, shown or hidden, in the system's order.
+std::vector<HWND> ProcessWindows(DWORD processId) {
+  struct Found {
     DWORD processId;
-    const char* title;
-    HWND found;
-  } search{processId, title, nullptr};
+    std::vector<HWND> windows;
+  } found{processId, {}};
   EnumWindows(
       [](HWND window, LPARAM param) -> BOOL {
-        auto* search = reinterpret_cast<Search*>(param);
+        auto* found = reinterpret_cast<Found*>(param);
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
-        char text[256] = {};
-        GetWindowTextA(window, text, sizeof text);
-        if (owner != search->processId || std::strcmp(text, search->title) != 0) return TRUE;
-        search->found = window;
-        return FALSE;
+        if (owner == found->processId) found->windows.push_back(window);
+        return TRUE;
       },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+      reinterpret_cast<LPARAM>(&found));
+  return found.windows;
+}
+
+std::string WindowTitle(HWND window) {
+  char text[256] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+}  // namespace
+
+HWND FindProcessWindow(DWORD processId, const char* title) {
+  for (HWND window : ProcessWindows(processId))
+    if (WindowTitle(window) == title) return window;
+  return nullptr;
 }
 
 std::string ReadControlText(HWND dialog, int id) {
@@ -379,45 +392,22 @@ std::string ReadControlText(HWND dialog, int id) {
 }
 
 std::string DescribeProcessWindows(DWORD processId) {
-  struct Found {
-    DWORD processId;
-    std::string text;
-  } found{processId, {}};
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* found = reinterpret_cast<Found*>(param);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == found->processId && IsWindowVisible(window))
-          found->text += "\n  [" + DescribeDialog(window) + "]";
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found.text;
+  std::string text;
+  for (HWND window : ProcessWindows(processId))
+    if (IsWindowVisible(window)) text += "\n  [" + DescribeDialog(window) + "]";
+  return text;
 }
+
 bool DismissAlarmBoxes(DWORD processId) {
-  struct Found {
-    DWORD processId;
-    std::vector<HWND> boxes;
-  } found{processId, {}};
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* found = reinterpret_cast<Found*>(param);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char title[32] = {};
-        GetWindowTextA(window, title, sizeof title);
-        if (owner == found->processId && IsWindowVisible(window) && std::string(title) == "Alarm!")
-          found->boxes.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  for (HWND box : found.boxes) {
+  std::vector<HWND> boxes;
+  for (HWND window : ProcessWindows(processId))
+    if (IsWindowVisible(window) && WindowTitle(window) == "Alarm!") boxes.push_back(window);
+  for (HWND box : boxes) {
     PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
     for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(20);
     ++g_alarmBoxesClosed;
   }
-  return !found.boxes.empty();
+  return !boxes.empty();
 }
 
 int AlarmBoxesClosed() {
