@@ -39,8 +39,8 @@ for preset in "${presets[@]}"; do
     ctest --preset "$preset" -j "${FLAKE_JOBS:-4}" >"$log" 2>&1
     summary="$(grep -E 'tests passed|tests failed' "$log" | tail -1)"
     printf '[%s] run %d/%d: %s (%ds)\n' "$preset" "$run" "$runs" "$summary" $((SECONDS - start))
-    # ctest lists the failures as "  NN - name (Failed)" at the end of its output.
-    for name in $(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (.*)$/\1/p' "$log"); do
+    # ctest lists the failures as "  NN - name (Failed)  LABELS" at the end of its output.
+    for name in $(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (.*/\1/p' "$log"); do
       echo "[$preset] $name $(keep_log "$preset" "$run" "$name" "$log")" >>"$failures"
     done
   done
