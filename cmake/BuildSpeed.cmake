@@ -11,6 +11,15 @@
 # parse-bound and run once (nobody steps through them under Wine; a failure names its file and
 # line), and GCC 12 at -O2 reports false bounds warnings inside std::string in some of them
 # against the precompiled header. Shipped programs and libraries keep the build type's flags.
+# Debug information as functions and line tables (-g1): what a stack of a crash report of a
+# shipped program (its debug file, cmake/ShipStripped.cmake) and the sanitizers' reports read,
+# for a fifth less compile time than full -g (no types or variables: not stepped through).
+if(ORVANE_WIN)
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+elseif(NOT ORVANE_BENCH)
+  add_compile_options($<$<CONFIG:Debug>:-g1>)
+endif()
+
 set(ORVANE_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <functional> <map> <memory>
                        <string> <vector>)
 
