@@ -73,6 +73,7 @@ struct NotesView {
   NoteGroupMarker marker;
   int dragFolder = -1;  // the folder under a dragged note
   bool startScroll = false;
+  bool startPending = false;  // the start timer is set and has not fired yet
   CustomScrollBar scrollBar = {};
   HCURSOR cursor = nullptr;  // the hand over a row's link mark, else the arrow
 };
@@ -682,6 +683,7 @@ void GoToSelectedAfterIndex() {
 
 void StartTimer() {
   KillTimer(g_view.window, kStartTimer);
+  g_view.startPending = false;
   NoteResultView& view = TheNoteResultView();
   if (TheNoteStore().SortKind() == kNoteSortDate) {
     int year = 0, month = 0;
@@ -842,7 +844,7 @@ void OnCreate(HWND window) {
   SetEditorColours(GetCurrentNoteFolderColour(), FolderShade());
   SetEditorDate(-1, -1, -1);
   StartGlowButton(GetGlowButton(kSectionNotes), window, kGlowTimerId, kGlowDefaultPeriod);
-  if (!g_view.startScroll) SetTimer(window, kStartTimer, 50, nullptr);
+  if (!g_view.startScroll) g_view.startPending = SetTimer(window, kStartTimer, 50, nullptr) != 0;
   TheNoteResultView().FillNoteResultList();
 }
 
@@ -990,6 +992,10 @@ void ReloadNotesView() {
   if (!g_view.window) return;
   TheNoteResultView().ClearNoteSelection();
   SetCurrentNoteFolder(g_view.window, nullptr, GetCurrentNoteFolder());
+}
+
+bool NotesWindowStarting() {
+  return g_view.window && g_view.startPending;
 }
 
 void UpdateNotesMenu(int flag) {

@@ -46,7 +46,13 @@ class NotesWindowTest : public SectionWindowTest {
               1);
     return note;
   }
-  HWND OpenNotes() { return OpenWindow(); }
+  // The window clears the selection in its start-up step, on a timer that an idle wait does not
+  // wait for: a note selected before it ran would lose its selection under the test.
+  HWND OpenNotes() {
+    HWND window = OpenWindow();
+    EXPECT_TRUE(PumpMessagesUntil([] { return !NotesWindowStarting(); }, 5000));
+    return window;
+  }
   void ClickFirstRow() {
     SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 70));
     SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(200, 70));
