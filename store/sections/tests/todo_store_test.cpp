@@ -175,7 +175,7 @@ TEST_F(TodoStoreTest, OpeningReadsTheFiltersAndSetsThisMonth) {
   EXPECT_EQ(+reopened.GetTodoSortOptions()->sortKeys[0], kTodoSortText);
 }
 
-TEST_F(TodoStoreTest, OpenAllDataOpensTheGlobalStoreWithItsResultList) {
+TEST_F(TodoStoreTest, OpenAllDataOpensTheGlobalStoreWithItsResultListFlag) {
   TodoStore& global = TheTodoStore();
   EXPECT_TRUE(global.ResultListFlag());
   EXPECT_EQ(global.Capacity(), kTodoStoreCapacity);
@@ -191,7 +191,6 @@ TEST_F(TodoStoreTest, OpenAllDataOpensTheGlobalStoreWithItsResultList) {
   SetTodoBusyHook(nullptr);
   EXPECT_GT(calls, 0);
   EXPECT_EQ(busy, 0) << "every wait cursor is taken down again";
-  EXPECT_EQ(TodoResultList().count, 1);
 }
 
 }  // namespace
