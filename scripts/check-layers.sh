@@ -40,7 +40,7 @@ address                platform store/engine shell/common
 address/store          platform store/engine store/records store/sections shell/common address
 sections               platform store/engine store/records store/sections shell/common
 calendar               store/engine store/sections shell/common
-links                  platform store/engine store/records store/sections address sections
+links                  platform store/engine store/records store/sections shell/common address sections
 exchange               platform store/engine store/records store/sections shell/common address address/store sections links
 sync                   platform store/engine store/records store/sections address address/store exchange
 app/database           platform store/engine store/records store/sections shell/common address sections calendar links

@@ -15,7 +15,7 @@
 #include "shell/common/result_tables.h"
 #include "store/engine/database_errors.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "testsupport/test_folder.h"
 
 namespace {

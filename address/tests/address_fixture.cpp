@@ -8,7 +8,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/unique_ids.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "app/database/database.h"
 #include "platform/profile.h"
 #include "shell/common/result_tables.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 

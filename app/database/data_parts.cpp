@@ -23,6 +23,7 @@
 #include "sections/note_folders.h"
 #include "sections/note_result_list.h"
 #include "sections/todo_result_list.h"
+#include "shell/common/view_preferences.h"
 #include "store/engine/calendar_options.h"
 #include "store/engine/database_errors.h"
 #include "store/engine/database_paths.h"
@@ -31,7 +32,6 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/unique_ids.h"
-#include "store/engine/user_settings.h"
 #include "store/engine/working_day.h"
 #include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_day_list.h"
@@ -101,7 +101,7 @@ int OpenNotes() {
     return TheNoteStore().DeleteNote(note, false);
   });
   TheNoteResultView().Attach();
-  return OpenTheNoteStore();
+  return OpenTheNoteStore(ReadNotesSort());
 }
 
 void CloseNotes() {

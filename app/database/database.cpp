@@ -12,7 +12,7 @@
 #include "store/engine/database_errors.h"
 #include "store/engine/report_line_callback.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/alarm_catchup.h"
 #include "store/sections/appointment_hooks.h"
 #include "store/sections/calendar_item_services.h"

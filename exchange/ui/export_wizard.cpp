@@ -28,7 +28,6 @@
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
 #include "store/records/exchange_options.h"
 #include "store/sections/export_fields.h"
 

@@ -36,6 +36,7 @@
 #include "shell/common/ui/icon_bar.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/window_helpers.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/sidebar_page_codes.h"
 #include "shell/frame/ui/date_picker.h"
@@ -53,7 +54,6 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
 #include "store/sections/item_link_hooks.h"
 #include "store/sections/note_global.h"
 

@@ -10,6 +10,7 @@
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
@@ -23,7 +24,6 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/todo_filter_settings.h"
 #include "store/sections/todo_global.h"
 
 namespace {

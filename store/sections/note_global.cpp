@@ -5,10 +5,10 @@ NoteStore& TheNoteStore() {
   return store;
 }
 
-int OpenTheNoteStore() {
+int OpenTheNoteStore(int sortKind) {
   NoteStore& store = TheNoteStore();
   store.SetResultListFlag(true);
-  return store.OpenNoteStore(false) == 1 ? 1 : -1;
+  return store.OpenNoteStore(false, sortKind) == 1 ? 1 : -1;
 }
 
 void CloseTheNoteStore() {

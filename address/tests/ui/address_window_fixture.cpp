@@ -12,7 +12,7 @@
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 

@@ -30,7 +30,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 #include "store/engine/unique_ids.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/appointment_hooks.h"
 #include "testsupport/test_folder.h"
 

@@ -37,7 +37,6 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/regional_settings.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/globe_clocks.h"
@@ -33,7 +34,6 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 

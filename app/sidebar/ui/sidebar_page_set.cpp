@@ -19,7 +19,7 @@
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/todo_filter_settings.h"
 
 namespace {
 

@@ -24,12 +24,12 @@
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
-#include "store/engine/user_settings.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_record.h"
 

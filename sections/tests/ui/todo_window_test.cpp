@@ -20,7 +20,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/todo_global.h"
 #include "testsupport/test_folder.h"

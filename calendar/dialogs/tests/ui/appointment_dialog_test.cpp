@@ -18,7 +18,7 @@
 #include "shell/common/view_dates.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/time_slots.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
 

@@ -23,7 +23,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/safe_flush_setting.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/appointment_day_list.h"
 
 namespace {
