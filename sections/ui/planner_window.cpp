@@ -9,6 +9,8 @@
 #include "sections/ui/planner_view.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
@@ -22,8 +24,6 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/fault_injection.h"
 #include "sections/note_folder_tree.h"
 #include "sections/note_folders.h"
+#include "sections/note_result_list.h"
 #include "sections/tests/ui/section_window_fixture.h"
 #include "sections/ui/notes_ids.h"
 #include "sections/ui/notes_window.h"

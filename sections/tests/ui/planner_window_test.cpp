@@ -14,9 +14,9 @@
 #include "sections/ui/planner_view.h"
 #include "sections/ui/planner_window.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/view_dates.h"
+#include "shell/common/view_preferences.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/anniversary_store.h"
 #include "testsupport/ui/screen_shot.h"
 
