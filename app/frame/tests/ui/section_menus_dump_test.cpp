@@ -24,7 +24,7 @@
 namespace {
 
 const char kExpected[] =
-#include "shell/frame/tests/ui/section_menus_expected.inc"
+#include "app/frame/tests/ui/section_menus_expected.inc"
     ;
 
 HMODULE ProgramResources() {
@@ -111,6 +111,7 @@ struct Window {
     RegisterClassA(&wc);
     window = CreateWindowA("MenuDumpWindow", "frame", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr,
                            LoadMenuA(ProgramResources(), "menu_main"), wc.hInstance, nullptr);
+    AddViewMenu(GetMenu(window));
     Shell().frame = window;
   }
   ~Window() {
