@@ -46,7 +46,7 @@ sync                   platform store/engine store/records store/sections addres
 app/database           platform store/engine store/records store/sections shell/common address sections calendar links
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
-shell/frame/ui         platform store/engine shell/common calendar links shell/common/ui shell/frame
+shell/frame/ui         platform store/engine shell/common links shell/common/ui shell/frame
 links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
 address/ui             platform store/engine store/records store/sections shell/common address calendar links shell/common/ui shell/frame shell/frame/ui links/ui
 calendar/ui            store/engine store/sections shell/common calendar links shell/common/ui shell/frame shell/frame/ui links/ui address/ui

@@ -22,6 +22,7 @@
 #include "sections/ui/note_files.h"
 #include "sections/ui/note_folder_dialog.h"
 #include "sections/ui/notes_ids.h"
+#include "sections/ui/notes_menus.h"
 #include "shell/common/color_math.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
@@ -1063,6 +1064,7 @@ void DropNoteOnFolder(int kind) {
 extern const SectionDescriptor kNotesSection = {
     .code = kSectionNotes,
     .viewMenuText = "&Notes",
+    .viewMenuPlace = 5,
     .windowClass = "NotesClass",
     .classStyle = CS_SAVEBITS | CS_DBLCLKS,
     .windowProc = NotesWndProc,
@@ -1073,7 +1075,8 @@ extern const SectionDescriptor kNotesSection = {
     .green = 96,
     .blue = 167,
     .captionPicture = "pal_5.bmp",
-    .fillMenu = FillNotesMenu,
+    .editMenu = IDR_NOTES_MENU,
+    .prepareContextMenu = PrepareNotesContextMenu,
     .updateMenuStates = UpdateNotesMenuStates,
     .initMenuPopup = UpdateNotesMenu,
 };

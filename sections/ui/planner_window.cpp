@@ -6,6 +6,7 @@
 #include "calendar/planner_options.h"
 #include "links/ui/link_commands.h"
 #include "sections/ui/planner_ids.h"
+#include "sections/ui/planner_menus.h"
 #include "sections/ui/planner_view.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/text_resources.h"
@@ -355,6 +356,7 @@ SectionCaptionStyle PlannerCaptionStyle() {
 extern const SectionDescriptor kPlannerSection = {
     .code = kSectionPlanner,
     .viewMenuText = "&Planner",
+    .viewMenuPlace = 4,
     .windowClass = "PlannerClass",
     .classStyle = CS_SAVEBITS | CS_DBLCLKS,
     .windowProc = PlannerWndProc,
@@ -365,7 +367,9 @@ extern const SectionDescriptor kPlannerSection = {
     .green = 163,
     .blue = 19,
     .captionPicture = "",
-    .fillMenu = FillPlannerMenu,
+    .editMenu = IDR_PLANNER_MENU,
+    .prepareEditMenu = PreparePlannerEditMenu,
+    .prepareContextMenu = PreparePlannerContextMenu,
     .updateMenuStates = UpdatePlannerMenuStates,
     .initMenuPopup = UpdatePlannerMenuPopup,
     .captionStyle = PlannerCaptionStyle,

@@ -300,6 +300,7 @@ int CreateFrameWindow(int showCommand) {
                                nullptr, shell.instance, nullptr);
   if (!frame) return 0;
   shell.frame = frame;
+  AddViewMenu(GetMenu(frame));
   shell.frameSyncMessage = RegisterWindowMessageA(kFrameClassName);
   shell.mdiClient = GetWindow(frame, GW_CHILD);
   FramePlacementRect placement = {};
