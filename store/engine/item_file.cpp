@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/fatal.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/item_file_check.h"
+#include "store/engine/item_file_image.h"
 #include "store/engine/positioned_io.h"
 
 namespace {
@@ -28,6 +30,9 @@ std::string FreeMapPathOf(const std::string& itemFilePath) {
   std::string::size_type dot = itemFilePath.find_last_of('.');
   return itemFilePath.substr(0, dot) + ".emp";
 }
+
+// A larger file is read from the disk as it is walked: its image would cost too much memory.
+constexpr std::int32_t kLargestImage = 128 << 20;
 
 bool InRange(int dayIndex) {
   return dayIndex >= 0 && dayIndex < kDayIndexEntryCount;
@@ -108,7 +113,15 @@ void DayIndexTable::ReadIndex() {
   auto* bytes = static_cast<std::uint8_t*>(block_.Lock());
   std::int32_t length = GetFileLength(file_);
   std::int32_t have = std::min(length, kDayIndexBytes);
-  bool ok = length >= 0 && positioned_io::ReadAt(file_, 0, bytes, have) == 1;
+  // The same one read brings in the chains for the file's image.
+  bool keep = length >= 0 && length <= kLargestImage;
+  std::vector<std::uint8_t> image(keep ? static_cast<std::size_t>(length) : 0);
+  bool ok = length >= 0 &&
+            positioned_io::ReadAt(file_, 0, keep ? image.data() : bytes, keep ? length : have) == 1;
+  if (ok && keep) {
+    if (have > 0) std::memcpy(bytes, image.data(), static_cast<std::size_t>(have));
+    KeepItemFileImage(file_, std::move(image));
+  }
   if (ok && have < kDayIndexBytes) ok = IsUnfinishedItemFile(bytes, have, FreeMapPathOf(fileName_));
   if (ok && have < kDayIndexBytes) {
     std::vector<std::uint8_t> image = NewDayIndexImage();
@@ -123,6 +136,7 @@ void DayIndexTable::ReadIndex() {
 }
 
 int DayIndexTable::Close() {
+  DropItemFileImage(file_);
   if (file_ != kNoFile) CloseFile(file_);
   file_ = kNoFile;
   block_.Free();

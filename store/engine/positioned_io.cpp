@@ -1,11 +1,21 @@
 #include "store/engine/positioned_io.h"
 
+#include <cstring>
+
+#include "store/engine/item_file_image.h"
+
 namespace positioned_io {
 
 int ReadAt(FileHandle file, std::int32_t position, void* buffer, std::int32_t count) {
   if (file == kNoFile || position < 0 || count < 0) return -1;
+  if (const std::uint8_t* kept = ItemFileImageBytes(file, position, count)) {
+    std::memcpy(buffer, kept, static_cast<std::size_t>(count));
+    return 1;
+  }
   if (SeekFile(file, position, kSeekStart) != position) return -1;
-  return ReadFileBytes(file, buffer, count) == count ? 1 : -1;
+  if (ReadFileBytes(file, buffer, count) != count) return -1;
+  NoteItemFileRead(file, position, buffer, count);
+  return 1;
 }
 
 namespace {
@@ -20,9 +30,13 @@ int WriteOnce(FileHandle file, std::int32_t position, const void* data, std::int
 int WriteAt(FileHandle file, std::int32_t position, const void* data, std::int32_t count,
             const void* previous) {
   if (file == kNoFile || position < 0 || count < 0) return -1;
-  if (WriteOnce(file, position, data, count) == 1) return 1;
+  if (WriteOnce(file, position, data, count) == 1) {
+    NoteItemFileWrite(file, position, data, count, true);
+    return 1;
+  }
   // Part of the new bytes may have landed; the old ones are the only known good state.
-  if (previous) WriteOnce(file, position, previous, count);
+  bool restored = previous && WriteOnce(file, position, previous, count) == 1;
+  NoteItemFileWrite(file, position, restored ? previous : data, count, restored);
   return -1;
 }
 
