@@ -61,10 +61,7 @@ void ChainStore::DropBlock() {
 // only while no file of the process changed; every new operation starts without one.
 bool ChainStore::Fetch(std::int32_t position, void* buffer, std::int32_t count) {
   if (count <= 0) return count == 0;
-  if (const std::uint8_t* kept = ItemFileImageBytes(file_, position, count)) {
-    std::memcpy(buffer, kept, static_cast<std::size_t>(count));
-    return true;
-  }
+  if (int kept = ReadItemFileImage(file_, position, buffer, count); kept != 0) return kept == 1;
   std::int64_t end = std::int64_t{position} + count;
   if (!block_.empty() && blockChanges_ == FileChangeCount() && position >= blockStart_ &&
       end <= blockStart_ + static_cast<std::int64_t>(block_.size())) {
@@ -88,7 +85,6 @@ bool ChainStore::Fetch(std::int32_t position, void* buffer, std::int32_t count) 
     return false;
   }
   block_.resize(static_cast<std::size_t>(got));
-  NoteItemFileRead(file_, start, block_.data(), got);
   blockStart_ = start;
   std::memcpy(buffer, block_.data() + (position - start), static_cast<std::size_t>(count));
   blockUses_ = 1;

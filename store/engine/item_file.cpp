@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 #include "platform/fatal.h"
@@ -30,9 +29,6 @@ std::string FreeMapPathOf(const std::string& itemFilePath) {
   std::string::size_type dot = itemFilePath.find_last_of('.');
   return itemFilePath.substr(0, dot) + ".emp";
 }
-
-// A larger file is read from the disk as it is walked: its image would cost too much memory.
-constexpr std::int32_t kLargestImage = 128 << 20;
 
 bool InRange(int dayIndex) {
   return dayIndex >= 0 && dayIndex < kDayIndexEntryCount;
@@ -113,15 +109,8 @@ void DayIndexTable::ReadIndex() {
   auto* bytes = static_cast<std::uint8_t*>(block_.Lock());
   std::int32_t length = GetFileLength(file_);
   std::int32_t have = std::min(length, kDayIndexBytes);
-  // The same one read brings in the chains for the file's image.
-  bool keep = length >= 0 && length <= kLargestImage;
-  std::vector<std::uint8_t> image(keep ? static_cast<std::size_t>(length) : 0);
-  bool ok = length >= 0 &&
-            positioned_io::ReadAt(file_, 0, keep ? image.data() : bytes, keep ? length : have) == 1;
-  if (ok && keep) {
-    if (have > 0) std::memcpy(bytes, image.data(), static_cast<std::size_t>(have));
-    KeepItemFileImage(file_, std::move(image));
-  }
+  bool ok = length >= 0 && positioned_io::ReadAt(file_, 0, bytes, have) == 1;
+  if (ok) KeepItemFileImage(file_, length);
   if (ok && have < kDayIndexBytes) ok = IsUnfinishedItemFile(bytes, have, FreeMapPathOf(fileName_));
   if (ok && have < kDayIndexBytes) {
     std::vector<std::uint8_t> image = NewDayIndexImage();

@@ -1,21 +1,14 @@
 #include "store/engine/positioned_io.h"
 
-#include <cstring>
-
 #include "store/engine/item_file_image.h"
 
 namespace positioned_io {
 
 int ReadAt(FileHandle file, std::int32_t position, void* buffer, std::int32_t count) {
   if (file == kNoFile || position < 0 || count < 0) return -1;
-  if (const std::uint8_t* kept = ItemFileImageBytes(file, position, count)) {
-    std::memcpy(buffer, kept, static_cast<std::size_t>(count));
-    return 1;
-  }
+  if (int kept = ReadItemFileImage(file, position, buffer, count); kept != 0) return kept;
   if (SeekFile(file, position, kSeekStart) != position) return -1;
-  if (ReadFileBytes(file, buffer, count) != count) return -1;
-  NoteItemFileRead(file, position, buffer, count);
-  return 1;
+  return ReadFileBytes(file, buffer, count) == count ? 1 : -1;
 }
 
 namespace {

@@ -39,26 +39,24 @@ std::vector<ChainItem> PlainWalk(const std::string& file, const Slot& slot) {
 
 class ItemFileImageTest : public ItemFileTest {
  protected:
-  void ExpectImageAgreesWithFile(int step) {
+  // The walks first, so that they read pages in the order the work left them; the whole image
+  // only now and then, as reading it brings every page in.
+  void ExpectImageAgreesWithFile(int step, bool wholeImage) {
     std::string file = ReadWholeFile(ItemPath());
-    FileHandle handle = ItemFileHandle();
-    ASSERT_LE(ItemFileImageLength(handle), static_cast<std::int64_t>(file.size())) << step;
-    ASSERT_GT(ItemFileImageLength(handle), 0) << step;
-    constexpr std::int32_t kPiece = 256;
-    for (std::int32_t at = 0; at < ItemFileImageLength(handle); at += kPiece) {
-      std::int32_t count = static_cast<std::int32_t>(
-          std::min<std::int64_t>(kPiece, ItemFileImageLength(handle) - at));
-      const std::uint8_t* kept = ItemFileImageBytes(handle, at, count);
-      if (!kept) continue;  // bytes of a failed write, not read since
-      ASSERT_EQ(std::memcmp(kept, file.data() + at, static_cast<std::size_t>(count)), 0)
-          << "step " << step << " at " << at;
-    }
     IdStore store;
     for (const Slot& slot : kSlots) {
       ASSERT_EQ(WalkChain(store, DayHead(slot.dayIndex, slot.field)), PlainWalk(file, slot))
           << "step " << step << " day " << slot.dayIndex;
       ASSERT_FALSE(store.ChainDamaged()) << step;
     }
+    FileHandle handle = ItemFileHandle();
+    std::int64_t length = ItemFileImageLength(handle);
+    ASSERT_GE(length, kFirstChainPosition) << step;
+    ASSERT_LE(length, static_cast<std::int64_t>(file.size())) << step;
+    if (!wholeImage) return;
+    std::string image(static_cast<std::size_t>(length), '\0');
+    ASSERT_EQ(ReadItemFileImage(handle, 0, image.data(), static_cast<std::int32_t>(length)), 1);
+    ASSERT_TRUE(image == file.substr(0, image.size())) << "step " << step;
   }
 };
 
@@ -81,7 +79,7 @@ TEST_F(ItemFileImageTest, WalksFindWhatTheFileHoldsThroughFailuresAndReopens) {
       store.InsertIntoDaySlot(slot.dayIndex, slot.field, &fixed, op.text.data(),
                               static_cast<std::int32_t>(op.text.size()), kChainRefuseEqual);
     DisarmFileFault();
-    ASSERT_NO_FATAL_FAILURE(ExpectImageAgreesWithFile(static_cast<int>(i)));
+    ASSERT_NO_FATAL_FAILURE(ExpectImageAgreesWithFile(static_cast<int>(i), i % 8 == 7));
     if (i % 100 == 99) {
       ASSERT_NO_FATAL_FAILURE(Reopen());
       store.Attach();
