@@ -97,6 +97,11 @@ int ReadItemFileImage(FileHandle file, std::int32_t position, void* buffer, std:
   return 1;
 }
 
+void ForgetItemFileImagePages() {
+  Image& image = TheImage();
+  for (auto& page : image.pages) page.reset();
+}
+
 std::int64_t ItemFileImageLength(FileHandle file) {
   const Image& image = TheImage();
   return image.Serves(file) ? image.length : 0;

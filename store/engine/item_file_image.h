@@ -29,6 +29,10 @@ int ReadItemFileImage(FileHandle file, std::int32_t position, void* buffer, std:
 // image.
 std::int64_t ItemFileImageLength(FileHandle file);
 
+// Gives up every page read so far, so that the next reads go to the file again: for tests that
+// sweep the failures of those reads.
+void ForgetItemFileImagePages();
+
 // Called by positioned_io after every write of the file; written false when the write did not
 // succeed (part of it may have landed).
 void NoteItemFileWrite(FileHandle file, std::int32_t position, const void* data, std::int32_t count,
