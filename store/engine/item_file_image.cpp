@@ -26,7 +26,9 @@ struct Image {
     std::vector<std::unique_ptr<std::uint8_t[]>>().swap(pages);
   }
   std::uint8_t* Page(std::int64_t index) {
-    return index < static_cast<std::int64_t>(pages.size()) ? pages[index].get() : nullptr;
+    return index < static_cast<std::int64_t>(pages.size())
+               ? pages[static_cast<std::size_t>(index)].get()
+               : nullptr;
   }
   // Reads the run of missing pages from first to last in one piece; false when it fails.
   bool Load(std::int64_t first, std::int64_t last) {
