@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/profile.h"
-#include "store/engine/result_tables.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/unique_ids.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "address/address_record.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/record_table.h"
-#include "store/engine/result_tables.h"
 
 constexpr int kAddressIndexCount = 11;
 constexpr int kAddressIdIndex = 1;    // the unique id; refuses duplicates

@@ -4,8 +4,8 @@
 
 #include "address/address_base.h"
 #include "address/address_records.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/result_tables.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "address/address_base.h"
 #include "platform/profile.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

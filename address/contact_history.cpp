@@ -14,7 +14,7 @@
 #include "store/engine/fixed_text.h"
 #include "store/engine/time_slots.h"
 #include "store/engine/unique_ids.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/profile.h"
 #include "shell/common/text_utils.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "app/database/database.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/unique_ids.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "bench/bench_folder.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/today.h"
 #include "store/sections/appointment_day_list.h"
 

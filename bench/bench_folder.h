@@ -7,8 +7,8 @@
 #include "app/database/database.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/safe_flush_setting.h"
 #include "store/engine/today.h"
 

@@ -27,11 +27,11 @@
 #include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/chain_store.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/item_file.h"
-#include "store/engine/result_tables.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/engine/result_tables.h"
+#include "shell/common/result_tables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/profile.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

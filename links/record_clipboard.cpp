@@ -10,6 +10,7 @@
 #include "address/address_record.h"
 #include "address/contact_history.h"
 #include "sections/expense_store.h"
+#include "shell/common/view_preferences.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
@@ -224,7 +225,7 @@ int PasteAppointment(AppointmentRecord* appointment) {
   *appointment = AppointmentRecord{};
   GetDefaultItemTimes(&appointment->start.hour, &appointment->start.minute,
                       &appointment->start.flag, &appointment->end.hour, &appointment->end.minute,
-                      &appointment->end.flag);
+                      &appointment->end.flag, ReadDefaultDuration());
   appointment->alarmKind = kNoAlarm;
   DeriveSlotText(false);
   return 1;

@@ -15,7 +15,7 @@
 #include "store/engine/item_access.h"
 #include "store/engine/replace_file.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/attached_note_store.h"
 
 namespace {

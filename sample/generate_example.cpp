@@ -20,8 +20,8 @@
 #include "sample/planner_sample.h"
 #include "sample/sample_description.h"
 #include "sample/todo_sample.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/today.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "shell/frame/user_messages.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 bool AddMessagesSample(const SampleSection& section, std::string* error) {
   UserMessageBox box(GetUserSettingsFile());

@@ -35,18 +35,18 @@ testsupport/ui         platform testsupport
 store/engine           platform
 store/records          store/engine
 store/sections         platform store/engine store/records
-shell/common           platform
+shell/common           platform store/engine
 address                platform store/engine shell/common
 address/store          platform store/engine store/records store/sections shell/common address
-sections               platform store/engine store/records store/sections
-calendar               store/engine store/sections
-links                  platform store/engine store/records store/sections address sections
+sections               platform store/engine store/records store/sections shell/common
+calendar               store/engine store/sections shell/common
+links                  platform store/engine store/records store/sections shell/common address sections
 exchange               platform store/engine store/records store/sections shell/common address address/store sections links
 sync                   platform store/engine store/records store/sections address address/store exchange
-app/database           platform store/engine store/records store/sections address sections calendar links
+app/database           platform store/engine store/records store/sections shell/common address sections calendar links
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
-shell/frame/ui         platform store/engine shell/common calendar links shell/common/ui shell/frame
+shell/frame/ui         platform store/engine shell/common links shell/common/ui shell/frame
 links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
 address/ui             platform store/engine store/records store/sections shell/common address calendar links shell/common/ui shell/frame shell/frame/ui links/ui
 calendar/ui            store/engine store/sections shell/common calendar links shell/common/ui shell/frame shell/frame/ui links/ui address/ui
@@ -66,7 +66,7 @@ app/home               platform store/engine store/sections shell/common section
 app/home/ui            store/engine store/sections shell/common sections calendar app/database shell/common/ui shell/frame shell/frame/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui app/search/ui app/home
 app/sidebar            store/engine shell/common shell/frame
 app/sidebar/ui         store/engine store/records shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui app/home/ui globe/ui app/sidebar
-app/frame/ui           platform store/engine store/sections shell/common address calendar links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui globe/ui sync/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
+app/frame/ui           platform store/engine store/sections shell/common address calendar sections links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui globe/ui sync/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
 tools/maintenance      platform store/engine store/records store/sections address sections links shell/frame
 tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
 tools/quickentry       platform store/engine store/sections shell/frame exchange
@@ -75,7 +75,7 @@ connectors/quillet     store/records
 connectors/quillet/ui  store/records connectors/quillet
 connectors/hanvik      store/records
 connectors/hanvik/ui   platform store/records connectors/hanvik standins/pocket_device
-sample                 platform store/engine store/sections address sections links exchange app/database shell/frame
+sample                 platform store/engine store/sections shell/common address sections links exchange app/database shell/frame
 standins               -
 standins/mapi          exchange/ui
 standins/pocket_device connectors/hanvik
@@ -97,7 +97,8 @@ ui                     platform store/engine store/records store/sections shell/
 EOF
 
 # Test programs that need more than their folder's rule: most open a whole database (their
-# fixtures call OpenAllData); the links' dialog tests start the whole program through the
+# fixtures call OpenAllData, and the section stores' fixtures allocate the views' result lists
+# of shell/common that it fills); the links' dialog tests start the whole program through the
 # frame's probe driver; the calendar's cell view tests read the side bar's month; the probes of
 # the calendar and the address book install the program's services (app/frame/ui); the mail
 # kit's tests use the platform's files; the report layouts' pictures are drawn through the
@@ -114,7 +115,7 @@ calendar/dialogs/tests app/database
 exchange/tests         app/database report/shell
 links/tests            app/database
 sections/tests         app/database
-store/sections/tests   app/database
+store/sections/tests   app/database shell/common
 tools/maintenance/tests app/database
 app/home/tests         app/database
 app/search/tests       app/database

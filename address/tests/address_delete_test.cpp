@@ -10,7 +10,7 @@
 #include "address/tests/address_fixture.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "store/engine/result_tables.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/unique_ids.h"
 
 namespace {

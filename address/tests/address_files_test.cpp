@@ -12,10 +12,10 @@
 #include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/database_errors.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/result_tables.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "testsupport/test_folder.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include "address/address_records.h"
 #include "app/database/database.h"
 #include "platform/fatal.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/unique_ids.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

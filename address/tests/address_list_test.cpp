@@ -9,8 +9,7 @@
 #include "address/tests/address_fixture.h"
 #include "app/database/database.h"
 #include "platform/profile.h"
-#include "store/engine/result_tables.h"
-#include "store/engine/user_settings.h"
+#include "shell/common/result_tables.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "address/address_records.h"
 #include "address/tests/address_fixture.h"
 #include "platform/fault_injection.h"
-#include "store/engine/result_tables.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/unique_ids.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "address/tests/address_fixture.h"
 #include "platform/profile.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "address/address_records.h"
 #include "address/address_window_layout.h"
 #include "address/tests/address_fixture.h"
-#include "store/engine/result_tables.h"
+#include "shell/common/result_tables.h"
 
 namespace {
 

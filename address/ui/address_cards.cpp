@@ -13,11 +13,11 @@
 #include "links/ui/link_dialogs.h"
 #include "links/ui/link_services.h"
 #include "links/ui/linking_window.h"
+#include "shell/common/result_tables.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
 
 namespace {

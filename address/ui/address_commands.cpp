@@ -20,11 +20,11 @@
 #include "links/ui/link_dialogs.h"
 #include "links/ui/linking_window.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/result_tables.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
 
 namespace {

@@ -24,11 +24,11 @@
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/picture_file.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
 #include "address/ui/picture_window.h"
+#include "shell/common/result_tables.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
 
 namespace {

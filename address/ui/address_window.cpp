@@ -10,6 +10,7 @@
 #include "address/address_base.h"
 #include "address/address_list.h"
 #include "address/address_sort_setting.h"
+#include "address/ui/address_menus.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window_ids.h"
@@ -25,13 +26,11 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 
@@ -415,6 +414,7 @@ void UpdateAddressMenu(int flag) {
 extern const SectionDescriptor kAddressSection = {
     .code = kSectionAddressBook,
     .viewMenuText = "Address &Book",
+    .viewMenuPlace = 3,
     .windowClass = "AdressClass",
     .classStyle = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
     .windowProc = AddressWndProc,
@@ -425,7 +425,9 @@ extern const SectionDescriptor kAddressSection = {
     .green = 76,
     .blue = 147,
     .captionPicture = "pal_3.bmp",
-    .fillMenu = FillAddressMenu,
+    .editMenu = IDR_ADDRESS_EDIT_MENU,
+    .contextMenu = IDR_ADDRESS_CONTEXT_MENU,
+    .prepareContextMenu = PrepareAddressContextMenu,
     .updateMenuStates = UpdateAddressMenuStates,
     .initMenuPopup = UpdateAddressMenu,
     .takeFrameCommand = AddressTakesCommand,

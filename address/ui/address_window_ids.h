@@ -92,3 +92,7 @@
 #define IDC_FIELDS_ORDER_UP 101
 #define IDC_FIELDS_ORDER_DOWN 102
 #define IDC_FIELDS_ORDER_RESET 103
+
+// The Address Book's edit popup in the menu bar and its context menu (address_menus.cpp).
+#define IDR_ADDRESS_EDIT_MENU 7140
+#define IDR_ADDRESS_CONTEXT_MENU 7141

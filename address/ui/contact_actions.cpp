@@ -21,7 +21,7 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

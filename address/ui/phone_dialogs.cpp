@@ -18,6 +18,7 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
@@ -25,7 +26,6 @@
 #include "store/engine/sync_stamp.h"
 #include "store/engine/time_slots.h"
 #include "store/engine/today.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
 
 namespace {

@@ -21,6 +21,9 @@
 #include "links/recycle_bin.h"
 #include "sections/expense_store.h"
 #include "sections/note_folders.h"
+#include "sections/note_result_list.h"
+#include "sections/todo_result_list.h"
+#include "shell/common/view_preferences.h"
 #include "store/engine/calendar_options.h"
 #include "store/engine/database_errors.h"
 #include "store/engine/database_paths.h"
@@ -29,7 +32,6 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/unique_ids.h"
-#include "store/engine/user_settings.h"
 #include "store/engine/working_day.h"
 #include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_day_list.h"
@@ -98,10 +100,12 @@ int OpenNotes() {
     std::memcpy(&note, fixed, sizeof note);
     return TheNoteStore().DeleteNote(note, false);
   });
-  return OpenTheNoteStore();
+  TheNoteResultView().Attach();
+  return OpenTheNoteStore(ReadNotesSort());
 }
 
 void CloseNotes() {
+  TheNoteResultView().ClearNoteSelection();
   CloseTheNoteStore();
   SaveNoteFolders();  // the folder table belongs to this database only
 }
@@ -212,7 +216,16 @@ constexpr DataPart kDataParts[] = {
      nullptr, 0},
     {"user settings", [](const DataFilePaths&) { return WriteDefaultUserSettings(); }, nullptr, 0},
     // After the settings' defaults: opening writes this month's to-do filter into "user.mli".
-    {"to-do store", [](const DataFilePaths&) { return OpenTheTodoStore(); }, CloseTheTodoStore, 0},
+    {"to-do store",
+     [](const DataFilePaths&) {
+       TheTodoResultView().Attach();
+       return OpenTheTodoStore();
+     },
+     [] {
+       TheTodoResultView().ClearTodoSelection();
+       CloseTheTodoStore();
+     },
+     0},
     {"notes store", [](const DataFilePaths&) { return OpenNotes(); }, CloseNotes, 0},
     {"recycle bin", [](const DataFilePaths&) { return LoadBinCapacity(); }, nullptr, 0},
     {"expense store",

@@ -6,19 +6,19 @@
 #include "calendar/appointment_list_view.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
+#include "sections/note_result_list.h"
+#include "sections/todo_result_list.h"
+#include "shell/common/view_dates.h"
 #include "store/engine/database_errors.h"
 #include "store/engine/report_line_callback.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/alarm_catchup.h"
 #include "store/sections/appointment_hooks.h"
 #include "store/sections/calendar_item_services.h"
 #include "store/sections/item_link_hooks.h"
-#include "store/sections/note_result_list.h"
 #include "store/sections/print_job_header.h"
 #include "store/sections/todo_hooks.h"
-#include "store/sections/todo_result_list.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/sidebar/record_drag.h"
 
+#include "shell/common/view_preferences.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 

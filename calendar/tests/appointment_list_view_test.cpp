@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/appointment_list_view.h"
-#include "store/engine/result_tables.h"
+#include "shell/common/result_tables.h"
 #include "store/sections/tests/appointment_fixture.h"
 
 namespace {

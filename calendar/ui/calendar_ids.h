@@ -99,3 +99,7 @@
 #define IDS_CAL_NO_HOLIDAY_FILE 40972     // "Cannot find holidays.dat file."
 #define IDS_CAL_TOO_MANY_COUNTRIES 40973  // "The number of selected countries cannot be ..."
 #define IDS_CAL_HOLIDAYS_CAPTION 40974    // "Holidays  [ %d - %d ]"
+
+// The calendar's edit popup in the menu bar and its context menu (calendar_menus.cpp).
+#define IDR_CALENDAR_EDIT_MENU 7100
+#define IDR_CALENDAR_CONTEXT_MENU 7101

@@ -1,4 +1,5 @@
 // The calendar's row in the section registry.
+#include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/frame_string_ids.h"
@@ -23,11 +24,24 @@ void CalendarOpened(HWND window, bool created) {
   if (!created && !IsCalendarDayView()) PostMessageA(window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
 }
 
+void PrepareCalendarContextMenu(HMENU menu, int selection, int linkState, int) {
+  SetRecordContextEntries(menu, kSectionCalendar, selection);
+  SetItemEntries(menu, selection, {IDM_CUT_SPECIAL, IDM_COPY_SPECIAL, IDM_ATTACHED_NOTES});
+  SetLinkEntries(menu, IDM_EDIT_LINKS, selection, linkState);
+}
+
+void UpdateCalendarMenuStates(HMENU menu, int selection, int linkState, int) {
+  UpdateRecordEntries(menu, kSectionCalendar, selection);
+  UpdateSpecialEntries(menu, selection);
+  SetMenuEntryEnabled(menu, IDM_EDIT_LINKS, LinksOn(selection, linkState));
+}
+
 }  // namespace
 
 extern const SectionDescriptor kCalendarSection = {
     .code = kSectionCalendar,
     .viewMenuText = "&Calendar",
+    .viewMenuPlace = 1,
     .windowClass = "ToRenimdClass",
     .classStyle = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
     .windowProc = CalendarWndProc,
@@ -38,7 +52,9 @@ extern const SectionDescriptor kCalendarSection = {
     .green = 0,
     .blue = 0,
     .captionPicture = "pal_1.bmp",
-    .fillMenu = FillCalendarMenu,
+    .editMenu = IDR_CALENDAR_EDIT_MENU,
+    .contextMenu = IDR_CALENDAR_CONTEXT_MENU,
+    .prepareContextMenu = PrepareCalendarContextMenu,
     .updateMenuStates = UpdateCalendarMenuStates,
     .initMenuPopup = UpdateCalendarMenu,
     .opened = CalendarOpened,

@@ -21,13 +21,13 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/appointment_record.h"
 
 namespace {

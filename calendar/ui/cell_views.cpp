@@ -27,6 +27,7 @@
 #include "shell/common/ui/control_resources.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/window_helpers.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/section_services.h"
@@ -34,7 +35,6 @@
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
 
@@ -771,7 +771,8 @@ const DayCellSet& WeekViewCells() {
 
 int EditViewItem(const ItemSlot& slot) {
   AppointmentRecord record;
-  PackAppointment(slot.item, &record);
+  PackAppointmentOnDate(slot.item, CalendarDate.day, CalendarDate.month, CalendarDate.year,
+                        &record);
   std::int32_t length = CalendarRecordSet().GetTextLength(slot.item);
   if (length < 0 || length > kLongestEditableText) return 0;
   std::vector<char> text(kLongestEditableText, '\0');

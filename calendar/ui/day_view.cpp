@@ -30,6 +30,8 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/ui/window_helpers.h"
+#include "shell/common/view_dates.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/main_tool_bar.h"
@@ -39,8 +41,6 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_record.h"
 

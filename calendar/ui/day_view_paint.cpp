@@ -16,12 +16,12 @@
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/dates.h"
 #include "store/engine/default_colors.h"
 #include "store/engine/time_slots.h"
-#include "store/engine/view_dates.h"
 
 namespace {
 

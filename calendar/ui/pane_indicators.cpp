@@ -11,8 +11,8 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/section_services.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
 

@@ -8,11 +8,11 @@
 #include "calendar/time_presentation.h"
 #include "calendar/ui/calendar_ids.h"
 #include "shell/common/regional_format.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/date_picker.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/dates.h"
 #include "store/engine/time_slots.h"
-#include "store/engine/view_dates.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_day_list.h"
 

@@ -9,11 +9,11 @@
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/control_resources.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_day_list.h"
 

@@ -8,7 +8,7 @@
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/fonts.h"
-#include "store/engine/user_settings.h"
+#include "shell/common/view_preferences.h"
 #include "store/engine/working_day.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "calendar/ui/time_track_gdi.h"
 #include "calendar/ui/time_track_opengl.h"
 #include "shell/common/ui/control_resources.h"
+#include "shell/common/view_dates.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
 
 HWND CreateTimeTrackList(HWND parent, int id, WNDPROC proc) {
   if (!IsOpenGlUsed()) return CreateTimeTrackListGdi(parent, id, proc);

@@ -7,7 +7,7 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/window_helpers.h"
-#include "store/engine/user_settings.h"
+#include "shell/common/view_preferences.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "store/engine/database_paths.h"
+#include "store/engine/item_file_image.h"
 #include "store/sections/appointment_store.h"
 #include "store/sections/note_exchange.h"
 #include "store/sections/note_record.h"
@@ -241,6 +242,8 @@ TEST_F(InboxTest, ADuplicateTestThatCannotReadNeverGuesses) {
     ASSERT_EQ(c.isNew("stored"), 0) << c.inbox;
     ASSERT_EQ(c.isNew("other"), 1) << c.inbox;
     for (const char* text : {"stored", "other"}) {
+      // The chains come from the item file's image: each run reads its pages from the file.
+      ForgetItemFileImagePages();
       ArmFileFault(1 << 30, FaultMode::FailOperation);
       c.isNew(text);
       const int operations = FileFaultOperationCount();
@@ -248,6 +251,7 @@ TEST_F(InboxTest, ADuplicateTestThatCannotReadNeverGuesses) {
       ASSERT_GT(operations, 0) << c.inbox;
       const int right = std::string(text) == "stored" ? 0 : 1;
       for (int nth = 1; nth <= operations; ++nth) {
+        ForgetItemFileImagePages();
         ArmFileFault(nth, FaultMode::FailOperation);
         const int answer = c.isNew(text);
         DisarmFileFault();

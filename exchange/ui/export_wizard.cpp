@@ -23,12 +23,11 @@
 #include "shell/common/ui/file_dialog.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/section_windows.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
 #include "store/records/exchange_options.h"
 #include "store/sections/export_fields.h"
 

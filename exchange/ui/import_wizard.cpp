@@ -35,7 +35,6 @@
 #include "shell/frame/ui/section_services.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
 #include "store/records/exchange_options.h"
 #include "store/records/import_record.h"
 #include "store/sections/import_texts.h"

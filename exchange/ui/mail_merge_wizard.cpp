@@ -25,7 +25,7 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/users_file.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

@@ -72,3 +72,7 @@
 // The print boxes: "DLG_PRINT" of the report, "PrintDlgBox" of edit texts.
 #define IDC_PRINT_PAGE 100
 #define IDM_PRINT_SET_PAGE 1001
+
+// The Reports view's edit popup in the menu bar and its context menu.
+#define IDR_REPORTS_EDIT_MENU 7160
+#define IDR_REPORTS_CONTEXT_MENU 7161

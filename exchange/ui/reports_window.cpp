@@ -211,6 +211,7 @@ void UpdateReportMenus(int) {
 extern const SectionDescriptor kReportsSection = {
     .code = kSectionReports,
     .viewMenuText = "&Reports",
+    .viewMenuPlace = 9,
     .windowClass = "ReportClass",
     .classStyle = CS_HREDRAW | CS_VREDRAW,
     .windowProc = ReportWndProc,
@@ -221,7 +222,8 @@ extern const SectionDescriptor kReportsSection = {
     .green = 64,
     .blue = 0,
     .captionPicture = "pal_9.bmp",
-    .fillMenu = FillReportsMenu,
+    .editMenu = IDR_REPORTS_EDIT_MENU,
+    .contextMenu = IDR_REPORTS_CONTEXT_MENU,
     .updateMenuStates = UpdateUndoMenuState,
     .initMenuPopup = UpdateReportMenus,
 };

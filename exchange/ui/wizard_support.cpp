@@ -17,7 +17,7 @@
 #include "shell/frame/ui/date_picker.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "store/records/exchange_options.h"
 
 INT_PTR RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,

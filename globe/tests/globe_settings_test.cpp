@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/profile.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "testsupport/test_folder.h"
 
 namespace {

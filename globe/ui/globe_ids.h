@@ -8,6 +8,11 @@
 #define IDC_GLOBE_CITIES_ON_GLOBE 1002
 #define IDC_GLOBE_URL_OF_CITIES 1003
 
+// The globe's edit popup in the menu bar and its context menu, with the commands of the work
+// area's buttons.
+#define IDR_GLOBE_EDIT_MENU 7200
+#define IDR_GLOBE_CONTEXT_MENU 7201
+
 // The clock's city menu "MENU_CITY".
 #define IDM_CITY_SELECT 3000
 #define IDM_CITY_MODIFY 3001

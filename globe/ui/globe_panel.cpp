@@ -12,7 +12,7 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/speed_button.h"
 #include "shell/common/ui/text_resources.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "globe/ui/globe_section.h"
 
 #include "globe/globe_view_state.h"
+#include "globe/ui/globe_ids.h"
 #include "globe/ui/globe_panel.h"
 #include "globe/ui/globe_view.h"
 #include "globe/ui/globe_work_area.h"
@@ -14,7 +15,7 @@
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 
@@ -186,6 +187,7 @@ void UpdateGlobeMenu(int state) {
 extern const SectionDescriptor kGlobeSection = {
     .code = kSectionGlobe,
     .viewMenuText = "&Globe",
+    .viewMenuPlace = 10,
     .windowClass = "WorldGlobeClass",
     .classStyle = CS_HREDRAW | CS_VREDRAW,
     .windowProc = GlobeChildWndProc,
@@ -196,7 +198,8 @@ extern const SectionDescriptor kGlobeSection = {
     .green = 140,
     .blue = 25,
     .captionPicture = "pal_10.bmp",
-    .fillMenu = FillGlobeMenu,
+    .editMenu = IDR_GLOBE_EDIT_MENU,
+    .contextMenu = IDR_GLOBE_CONTEXT_MENU,
     .updateMenuStates = UpdateUndoMenuState,
     .initMenuPopup = UpdateGlobeEditMenu,
     .activate = StartAnimation,

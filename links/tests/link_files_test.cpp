@@ -9,7 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "testsupport/test_folder.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "links/link_operations.h"
 #include "links/linking_mode.h"
 #include "links/ui/link_dialog_ids.h"
+#include "links/ui/link_manager_ids.h"
 #include "links/ui/link_map_pane.h"
 #include "links/ui/link_map_search.h"
 #include "links/ui/link_project_combo.h"
@@ -329,13 +330,18 @@ void UpdateLinksMenuOnPopup(int) {
 
 // The Edit popup: everything greyed in delete mode (deleting 1); else Edit Link only while the
 // selected box is a link item (linkItem 1).
-void SetLinksMenuStates(const EditMenu& m, int, int linkItem, int deleting) {
+void SetLinksMenuStates(HMENU menu, int, int linkItem, int deleting) {
   for (int id : {IDM_EDIT_NEW_LINK, IDM_EDIT_DELETE_LINK, IDM_EDIT_DELETE_ALL_LINKS,
                  IDM_EDIT_PROJECTS, IDM_EDIT_SEARCH_LINKS}) {
-    SetMenuEntryEnabled(m.menu, id, !deleting);
+    SetMenuEntryEnabled(menu, id, !deleting);
   }
-  SetMenuEntryEnabled(m.menu, IDM_EDIT_LINK_ITEM, !deleting && linkItem == 1);
-  SetMenuEntryEnabled(m.menu, IDM_UNDO_DELETE, !deleting && GetBinItemCount() > 0);
+  SetMenuEntryEnabled(menu, IDM_EDIT_LINK_ITEM, !deleting && linkItem == 1);
+  SetMenuEntryEnabled(menu, IDM_UNDO_DELETE, !deleting && GetBinItemCount() > 0);
+}
+
+// Edit Link is greyed in the context menu unless a link item is selected.
+void PrepareLinksContextMenu(HMENU menu, int selection, int, int) {
+  SetMenuEntryEnabled(menu, IDM_EDIT_LINK_ITEM, selection == kSelectionItem);
 }
 
 }  // namespace
@@ -427,6 +433,7 @@ void UpdateLinksMenu(int flag) {
 extern const SectionDescriptor kLinksSection = {
     .code = kSectionLinks,
     .viewMenuText = "&Links",
+    .viewMenuPlace = 8,
     .windowClass = "LinkManagerClass",
     .classStyle = CS_HREDRAW | CS_VREDRAW,
     .windowProc = LinkManagerWndProc,
@@ -437,7 +444,9 @@ extern const SectionDescriptor kLinksSection = {
     .green = 100,
     .blue = 100,
     .captionPicture = "pal_8.bmp",
-    .fillMenu = FillLinksMenu,
+    .editMenu = IDR_LINKS_EDIT_MENU,
+    .contextMenu = IDR_LINKS_CONTEXT_MENU,
+    .prepareContextMenu = PrepareLinksContextMenu,
     .updateMenuStates = SetLinksMenuStates,
     .initMenuPopup = UpdateLinksMenuOnPopup,
     .frameActivated = LinksFrameActivated,

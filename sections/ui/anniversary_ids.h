@@ -9,3 +9,7 @@
 #define IDC_ANNIVERSARY_DATE 8
 #define IDC_ANNIVERSARY_APPOINTMENT 10
 // The icon kinds' commands are their kinds, 1001..1007 (help texts IDS_ANNIVERSARY_KIND_FIRST).
+
+// The anniversaries' edit popup in the menu bar, also their context menu (the registry row in
+// anniversary_window.cpp sets their states).
+#define IDR_ANNIVERSARY_MENU 7120

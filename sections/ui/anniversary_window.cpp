@@ -21,6 +21,8 @@
 #include "shell/common/ui/icon_bar.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/window_helpers.h"
+#include "shell/common/view_dates.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/main_tool_bar.h"
@@ -35,8 +37,6 @@
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/ui/anniversary_lists.h"
 
 namespace {
@@ -729,6 +729,13 @@ LRESULT CALLBACK AnniversaryWndProc(HWND window, UINT message, WPARAM wParam, LP
   return DefMDIChildProcA(window, message, wParam, lParam);
 }
 
+void PrepareAnniversaryContextMenu(HMENU menu, int selection, int, int) {
+  SetRecordContextEntries(menu, kSectionAnniversary, selection);
+}
+void UpdateAnniversaryMenuStates(HMENU menu, int selection, int, int) {
+  UpdateRecordEntries(menu, kSectionAnniversary, selection);
+}
+
 }  // namespace
 
 void GoToAnniversary(const AnniversaryRecord& record, int mode, bool reloadQuarter) {
@@ -802,6 +809,7 @@ void UpdateAnniversaryMenu(int flag) {
 extern const SectionDescriptor kAnniversarySection = {
     .code = kSectionAnniversary,
     .viewMenuText = "&Anniversary",
+    .viewMenuPlace = 6,
     .windowClass = "AnniverClass",
     .classStyle = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
     .windowProc = AnniversaryWndProc,
@@ -812,7 +820,8 @@ extern const SectionDescriptor kAnniversarySection = {
     .green = 0,
     .blue = 0,
     .captionPicture = "pal_6.bmp",
-    .fillMenu = FillAnniversaryMenu,
+    .editMenu = IDR_ANNIVERSARY_MENU,
+    .prepareContextMenu = PrepareAnniversaryContextMenu,
     .updateMenuStates = UpdateAnniversaryMenuStates,
     .initMenuPopup = UpdateAnniversaryMenu,
 };

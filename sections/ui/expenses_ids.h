@@ -92,3 +92,7 @@
 #define IDS_EXPENSE_CITY_LABEL 41215
 #define IDS_EXPENSE_ACCOUNT_LABEL 41216
 #define IDS_EXPENSE_REMARK_LABEL 41217
+
+// The expenses' edit popup in the menu bar, also their context menu (the registry row in
+// expenses_window.cpp sets their states).
+#define IDR_EXPENSES_MENU 7190

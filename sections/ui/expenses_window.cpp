@@ -16,6 +16,7 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/section_menus.h"
@@ -24,7 +25,6 @@
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 
@@ -315,11 +315,19 @@ void UpdateExpensesMenu(int position) {
   UpdateMenuStates(kSectionExpenses, HasCurrent(&record) ? kSelectionItem : kSelectionNone, 0, 0);
 }
 
+void PrepareExpensesContextMenu(HMENU menu, int selection, int, int) {
+  SetRecordContextEntries(menu, kSectionExpenses, selection);
+}
+void UpdateExpensesMenuStates(HMENU menu, int selection, int, int) {
+  UpdateRecordEntries(menu, kSectionExpenses, selection);
+}
+
 }  // namespace
 
 extern const SectionDescriptor kExpensesSection = {
     .code = kSectionExpenses,
     .viewMenuText = "E&xpenses ",
+    .viewMenuPlace = 7,
     .windowClass = "ExpensesClass",
     .classStyle = CS_HREDRAW | CS_VREDRAW,
     .windowProc = ExpensesWndProc,
@@ -330,7 +338,8 @@ extern const SectionDescriptor kExpensesSection = {
     .green = 0,
     .blue = 128,
     .captionPicture = "pal_7.bmp",
-    .fillMenu = FillExpensesMenu,
+    .editMenu = IDR_EXPENSES_MENU,
+    .prepareContextMenu = PrepareExpensesContextMenu,
     .updateMenuStates = UpdateExpensesMenuStates,
     .initMenuPopup = UpdateExpensesMenu,
 };

@@ -8,6 +8,7 @@
 
 #include "links/record_clipboard.h"
 #include "links/ui/link_services.h"
+#include "sections/note_result_list.h"
 #include "sections/ui/notes_ids.h"
 #include "sections/ui/notes_window.h"
 #include "shell/common/command_ids.h"

@@ -28,3 +28,7 @@
 #define IDC_PRINT_NOTE_TEXT 100
 
 // Strings of the notes window (their block 4160..4175 lives in notes.rc only).
+
+// The notes' edit popup in the menu bar, also their context menu and that of the folder tabs
+// (notes_menus.cpp).
+#define IDR_NOTES_MENU 7150

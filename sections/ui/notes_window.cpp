@@ -17,13 +17,16 @@
 #include "sections/note_folder_tree.h"
 #include "sections/note_folders.h"
 #include "sections/note_group_marker.h"
+#include "sections/note_result_list.h"
 #include "sections/ui/note_clipboard.h"
 #include "sections/ui/note_files.h"
 #include "sections/ui/note_folder_dialog.h"
 #include "sections/ui/notes_ids.h"
+#include "sections/ui/notes_menus.h"
 #include "shell/common/color_math.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
+#include "shell/common/result_tables.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/custom_scroll_bar.h"
@@ -34,6 +37,7 @@
 #include "shell/common/ui/icon_bar.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/window_helpers.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/sidebar_page_codes.h"
 #include "shell/frame/ui/date_picker.h"
@@ -48,11 +52,9 @@
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/item_access.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
 #include "store/sections/item_link_hooks.h"
 #include "store/sections/note_global.h"
 
@@ -73,6 +75,7 @@ struct NotesView {
   NoteGroupMarker marker;
   int dragFolder = -1;  // the folder under a dragged note
   bool startScroll = false;
+  bool startPending = false;  // the start timer is set and has not fired yet
   CustomScrollBar scrollBar = {};
   HCURSOR cursor = nullptr;  // the hand over a row's link mark, else the arrow
 };
@@ -682,6 +685,7 @@ void GoToSelectedAfterIndex() {
 
 void StartTimer() {
   KillTimer(g_view.window, kStartTimer);
+  g_view.startPending = false;
   NoteResultView& view = TheNoteResultView();
   if (TheNoteStore().SortKind() == kNoteSortDate) {
     int year = 0, month = 0;
@@ -842,7 +846,7 @@ void OnCreate(HWND window) {
   SetEditorColours(GetCurrentNoteFolderColour(), FolderShade());
   SetEditorDate(-1, -1, -1);
   StartGlowButton(GetGlowButton(kSectionNotes), window, kGlowTimerId, kGlowDefaultPeriod);
-  if (!g_view.startScroll) SetTimer(window, kStartTimer, 50, nullptr);
+  if (!g_view.startScroll) g_view.startPending = SetTimer(window, kStartTimer, 50, nullptr) != 0;
   TheNoteResultView().FillNoteResultList();
 }
 
@@ -992,6 +996,10 @@ void ReloadNotesView() {
   SetCurrentNoteFolder(g_view.window, nullptr, GetCurrentNoteFolder());
 }
 
+bool NotesWindowStarting() {
+  return g_view.window && g_view.startPending;
+}
+
 void UpdateNotesMenu(int flag) {
   if (flag != 1) return;
   NoteRecord note;
@@ -1056,6 +1064,7 @@ void DropNoteOnFolder(int kind) {
 extern const SectionDescriptor kNotesSection = {
     .code = kSectionNotes,
     .viewMenuText = "&Notes",
+    .viewMenuPlace = 5,
     .windowClass = "NotesClass",
     .classStyle = CS_SAVEBITS | CS_DBLCLKS,
     .windowProc = NotesWndProc,
@@ -1066,7 +1075,8 @@ extern const SectionDescriptor kNotesSection = {
     .green = 96,
     .blue = 167,
     .captionPicture = "pal_5.bmp",
-    .fillMenu = FillNotesMenu,
+    .editMenu = IDR_NOTES_MENU,
+    .prepareContextMenu = PrepareNotesContextMenu,
     .updateMenuStates = UpdateNotesMenuStates,
     .initMenuPopup = UpdateNotesMenu,
 };

@@ -19,6 +19,9 @@ int GoToNote(const NoteRecord& note, int mode);
 void GoToNoteAt(std::int32_t recordPosition, int switchTo);
 // Shows the current folder again from the store (after imports and synchronisation).
 void ReloadNotesView();
+// True from the window's opening until its start-up step has run (on a timer: the list scrolled
+// to the side bar's month and nothing selected).
+bool NotesWindowStarting();
 // Sets the Edit popup's states (flag 1) from the selection.
 void UpdateNotesMenu(int flag);
 // Redraws the note's row after its links changed.

@@ -35,6 +35,10 @@
 #define IDS_PLANNER_SCHEME_BLUE 40858
 #define IDS_PLANNER_SCHEME_NONE 40859
 #define IDS_PLANNER_OPTIONS_ITEM 40860  // "Planner &Options..."
+// The option entries of the tool bar's settings menu (the same texts as in the edit popup).
+#define IDS_PLANNER_SHOW_COMPLETE_LINES 40861
+#define IDS_PLANNER_SHOW_KEY 40862
+#define IDS_PLANNER_SHOW_THROUGH 40863
 #define IDS_PLANNER_TIP_DAY 40864
 #define IDS_PLANNER_TIP_BAR_DAY 40865
 #define IDS_PLANNER_TIP_BAR_DAY_PERCENT 40866
@@ -43,3 +47,9 @@
 #define IDS_PLANNER_TIP_RANGE 40869
 #define IDS_PLANNER_TIP_KEY_DAY 40870
 #define IDS_PLANNER_TIP_KEY_DAYS 40871
+#define IDS_PLANNER_EDIT_KEY 40872
+
+// The planner's edit popup in the menu bar, also its context menu, and the Show through popup
+// of the tool bar's settings menu (planner_menus.cpp).
+#define IDR_PLANNER_MENU 7130
+#define IDR_PLANNER_SHOW_THROUGH_MENU 7131

@@ -18,6 +18,7 @@
 #include "links/ui/link_services.h"
 #include "links/ui/linking_window.h"
 #include "sections/ui/planner_ids.h"
+#include "sections/ui/planner_menus.h"
 #include "sections/ui/planner_view.h"
 #include "sections/ui/planner_window.h"
 #include "shell/common/command_ids.h"
@@ -27,15 +28,13 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/planner_menu_options.h"
-#include "shell/frame/ui/section_menu_ids.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/item_link_hooks.h"
 
 namespace {
@@ -135,14 +134,16 @@ void ShowSettingsMenu(HWND toolBar) {
   }
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(menu, MF_STRING | (options.completeLines ? MF_CHECKED : 0),
-              IDM_EDIT_SHOW_COMPLETE_LINES, LoadTextString(IDS_MENU_SHOW_COMPLETE_LINES).c_str());
+              IDM_EDIT_SHOW_COMPLETE_LINES,
+              LoadTextString(IDS_PLANNER_SHOW_COMPLETE_LINES).c_str());
   AppendMenuA(menu, MF_STRING | (options.key ? MF_CHECKED : 0), IDM_EDIT_SHOW_KEY,
-              LoadTextString(IDS_MENU_SHOW_KEY).c_str());
+              LoadTextString(IDS_PLANNER_SHOW_KEY).c_str());
   AppendMenuA(menu, MF_POPUP | (options.ShownCount() > 0 ? MF_CHECKED : 0),
               reinterpret_cast<UINT_PTR>(BuildPlannerShowMenu()),
-              LoadTextString(IDS_MENU_SHOW_THROUGH).c_str());
+              LoadTextString(IDS_PLANNER_SHOW_THROUGH).c_str());
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, IDM_PLANNER_KEY_DIALOG, LoadTextString(IDS_MENU_EDIT_KEY).c_str());
+  AppendMenuA(menu, MF_STRING, IDM_PLANNER_KEY_DIALOG,
+              LoadTextString(IDS_PLANNER_EDIT_KEY).c_str());
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(menu, MF_STRING, IDM_PLANNER_OPTIONS_DIALOG,
               LoadTextString(IDS_PLANNER_OPTIONS_ITEM).c_str());

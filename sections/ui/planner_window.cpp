@@ -6,9 +6,12 @@
 #include "calendar/planner_options.h"
 #include "links/ui/link_commands.h"
 #include "sections/ui/planner_ids.h"
+#include "sections/ui/planner_menus.h"
 #include "sections/ui/planner_view.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
@@ -22,8 +25,6 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
 
 namespace {
 
@@ -355,6 +356,7 @@ SectionCaptionStyle PlannerCaptionStyle() {
 extern const SectionDescriptor kPlannerSection = {
     .code = kSectionPlanner,
     .viewMenuText = "&Planner",
+    .viewMenuPlace = 4,
     .windowClass = "PlannerClass",
     .classStyle = CS_SAVEBITS | CS_DBLCLKS,
     .windowProc = PlannerWndProc,
@@ -365,7 +367,9 @@ extern const SectionDescriptor kPlannerSection = {
     .green = 163,
     .blue = 19,
     .captionPicture = "",
-    .fillMenu = FillPlannerMenu,
+    .editMenu = IDR_PLANNER_MENU,
+    .prepareEditMenu = PreparePlannerEditMenu,
+    .prepareContextMenu = PreparePlannerContextMenu,
     .updateMenuStates = UpdatePlannerMenuStates,
     .initMenuPopup = UpdatePlannerMenuPopup,
     .captionStyle = PlannerCaptionStyle,

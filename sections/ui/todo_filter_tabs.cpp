@@ -10,12 +10,12 @@
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
+#include "store/engine/todo_filter_settings.h"
 #include "store/sections/todo_global.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "links/ui/link_services.h"
+#include "sections/todo_result_list.h"
 #include "sections/ui/todo_view_ids.h"
 #include "sections/ui/todo_view_state.h"
 #include "shell/common/regional_format.h"

@@ -69,3 +69,7 @@
 
 #define IDS_DELETE_TODO_CATEGORY 6200  // "Are you sure you want to\ndelete this ToDo Category ?"
 #define IDS_TODO_CATEGORY_EXISTS 6201  // "This category already exists."
+
+// The To Do edit popup in the menu bar and its context menu (todo_menus.cpp).
+#define IDR_TODO_EDIT_MENU 7110
+#define IDR_TODO_CONTEXT_MENU 7111

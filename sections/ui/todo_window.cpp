@@ -8,8 +8,10 @@
 #include "links/ui/link_commands.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/linking_window.h"
+#include "sections/todo_result_list.h"
 #include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
+#include "sections/ui/todo_menus.h"
 #include "sections/ui/todo_view_ids.h"
 #include "sections/ui/todo_view_state.h"
 #include "shell/common/command_ids.h"
@@ -524,6 +526,7 @@ void SyncTodoScrollBar() {
 extern const SectionDescriptor kTodoSection = {
     .code = kSectionTodo,
     .viewMenuText = "&To Do",
+    .viewMenuPlace = 2,
     .windowClass = "TaskClass",
     .classStyle = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
     .windowProc = TodoWndProc,
@@ -534,7 +537,9 @@ extern const SectionDescriptor kTodoSection = {
     .green = 71,
     .blue = 4,
     .captionPicture = "pal_2.bmp",
-    .fillMenu = FillTodoMenu,
+    .editMenu = IDR_TODO_EDIT_MENU,
+    .contextMenu = IDR_TODO_CONTEXT_MENU,
+    .prepareContextMenu = PrepareTodoContextMenu,
     .updateMenuStates = UpdateTodoMenuStates,
     .initMenuPopup = UpdateTodoMenuPopup,
 };

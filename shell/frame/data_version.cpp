@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "platform/file_io.h"
+#include "shell/common/view_preferences.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/item_file.h"
 #include "store/engine/positioned_io.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "platform/file_changes.h"
 #include "store/engine/heap_free_map.h"
+#include "store/engine/item_file_image.h"
 #include "store/engine/positioned_io.h"
 
 int CompareIdsHighestFirst(const void* storedKey, const void* otherKey) {
@@ -60,6 +61,7 @@ void ChainStore::DropBlock() {
 // only while no file of the process changed; every new operation starts without one.
 bool ChainStore::Fetch(std::int32_t position, void* buffer, std::int32_t count) {
   if (count <= 0) return count == 0;
+  if (int kept = ReadItemFileImage(file_, position, buffer, count); kept != 0) return kept == 1;
   std::int64_t end = std::int64_t{position} + count;
   if (!block_.empty() && blockChanges_ == FileChangeCount() && position >= blockStart_ &&
       end <= blockStart_ + static_cast<std::int64_t>(block_.size())) {
@@ -93,6 +95,8 @@ bool ChainStore::Fetch(std::int32_t position, void* buffer, std::int32_t count) 
 // to lie past the end is checked again against the file itself.
 bool ChainStore::FitsInFile(std::int64_t end) {
   if (end <= fileLength_) return true;
+  fileLength_ = std::max(fileLength_, ItemFileImageLength(file_));
+  if (end <= fileLength_) return true;
   fileLength_ = GetFileLength(file_);
   return end <= fileLength_;
 }
@@ -102,6 +106,8 @@ bool ChainStore::FitsInFile(std::int64_t end) {
 bool ChainStore::TakeStep() {
   ++steps_;
   auto fits = [&] { return steps_ <= (fileLength_ - kFirstChainPosition) / RecordSize(0) + 1; };
+  if (fits()) return true;
+  fileLength_ = std::max(fileLength_, ItemFileImageLength(file_));
   if (fits()) return true;
   fileLength_ = GetFileLength(file_);
   if (fits()) return true;

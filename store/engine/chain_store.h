@@ -9,9 +9,10 @@
 // the file, a loop) ends the walk with -1 and ChainDamaged() instead of hanging or reading
 // garbage.
 //
-// A walk reads the file in blocks and takes its records out of them (few large reads instead of
-// one per record); the checks above run on every record all the same, and a block is given up
-// as soon as any file of the process changes.
+// A walk takes its records from the item file's image in memory (store/engine/item_file_image.h);
+// bytes the image does not hold it reads from the file in blocks (few large reads instead of one
+// per record), a block given up as soon as any file of the process changes. The checks above
+// run on every record all the same.
 #pragma once
 
 #include <cstdint>

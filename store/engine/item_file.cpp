@@ -7,6 +7,7 @@
 #include "platform/fatal.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/item_file_check.h"
+#include "store/engine/item_file_image.h"
 #include "store/engine/positioned_io.h"
 
 namespace {
@@ -109,6 +110,7 @@ void DayIndexTable::ReadIndex() {
   std::int32_t length = GetFileLength(file_);
   std::int32_t have = std::min(length, kDayIndexBytes);
   bool ok = length >= 0 && positioned_io::ReadAt(file_, 0, bytes, have) == 1;
+  if (ok) KeepItemFileImage(file_, length);
   if (ok && have < kDayIndexBytes) ok = IsUnfinishedItemFile(bytes, have, FreeMapPathOf(fileName_));
   if (ok && have < kDayIndexBytes) {
     std::vector<std::uint8_t> image = NewDayIndexImage();
@@ -123,6 +125,7 @@ void DayIndexTable::ReadIndex() {
 }
 
 int DayIndexTable::Close() {
+  DropItemFileImage(file_);
   if (file_ != kNoFile) CloseFile(file_);
   file_ = kNoFile;
   block_.Free();

@@ -2,6 +2,9 @@
 // fails can put the bytes it was replacing back, so that a failed update of a small field
 // (a chain link, a day entry, a page of the free-space map) leaves the old value in the
 // file instead of a torn one.
+//
+// Reads and writes of the open item file also go to and come from its image in memory
+// (store/engine/item_file_image.h).
 #pragma once
 
 #include <cstdint>

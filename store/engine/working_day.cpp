@@ -4,7 +4,6 @@
 #include "store/engine/option_file.h"
 #include "store/engine/time_slots.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 
@@ -53,7 +52,8 @@ void SetCalendarOptionsFile(const std::string& path) {
 }
 
 int FitTimesToWorkingDay(std::int8_t* startHour, std::int8_t* startMinute, std::int8_t* startFlag,
-                         std::int8_t* endHour, std::int8_t* endMinute, std::int8_t* endFlag) {
+                         std::int8_t* endHour, std::int8_t* endMinute, std::int8_t* endFlag,
+                         int durationMinutes) {
   const Time start{startHour, startMinute, startFlag};
   const Time end{endHour, endMinute, endFlag};
   *startMinute = static_cast<std::int8_t>(*startMinute / 10 * 10);
@@ -66,7 +66,7 @@ int FitTimesToWorkingDay(std::int8_t* startHour, std::int8_t* startMinute, std::
 
   end.CopyFrom(start);
   const int endOfDay = GetTimeSlot(day.endHour, 0, day.endFlag);
-  int steps = ReadDefaultDuration() / 5;
+  int steps = durationMinutes / 5;
   if (steps > kSlotsPerDay) steps = kSlotsPerDay;
   for (int i = 0; i < steps && end.Slot() < endOfDay; ++i) end.Step();
 
@@ -78,12 +78,14 @@ int FitTimesToWorkingDay(std::int8_t* startHour, std::int8_t* startMinute, std::
 }
 
 int GetDefaultItemTimes(std::int8_t* startHour, std::int8_t* startMinute, std::int8_t* startFlag,
-                        std::int8_t* endHour, std::int8_t* endMinute, std::int8_t* endFlag) {
+                        std::int8_t* endHour, std::int8_t* endMinute, std::int8_t* endFlag,
+                        int durationMinutes) {
   int hour, minute, second, flag;
   GetClockTime(&hour, &minute, &second, &flag);
   const Time start{startHour, startMinute, startFlag};
   const Time end{endHour, endMinute, endFlag};
   start.Set(hour, minute, flag);
   end.Set(hour, minute, flag);
-  return FitTimesToWorkingDay(startHour, startMinute, startFlag, endHour, endMinute, endFlag);
+  return FitTimesToWorkingDay(startHour, startMinute, startFlag, endHour, endMinute, endFlag,
+                              durationMinutes);
 }

@@ -1,5 +1,5 @@
 // Default times of a new item: the clock's time fitted into the working day of the calendar
-// options ("toremin2.op") with the default duration of the user settings.
+// options ("toremin2.op") with the caller's default duration.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +17,13 @@ int WriteCalendarOptions(const CalendarOptions& options);
 
 // Fits a proposed start into the working day and sets the end: the start minute is rounded
 // down to ten, a start after the last five minutes of the working day becomes those, a start
-// before the working day becomes its beginning; the end is the start plus the default
-// duration, but not past the working day's end, and always after the start. Returns 1.
+// before the working day becomes its beginning; the end is the start plus durationMinutes
+// (whole five-minute steps), but not past the working day's end, and always after the start.
+// Returns 1.
 int FitTimesToWorkingDay(std::int8_t* startHour, std::int8_t* startMinute, std::int8_t* startFlag,
-                         std::int8_t* endHour, std::int8_t* endMinute, std::int8_t* endFlag);
+                         std::int8_t* endHour, std::int8_t* endMinute, std::int8_t* endFlag,
+                         int durationMinutes);
 // Both times from the clock (clock form), then fitted. Returns 1.
 int GetDefaultItemTimes(std::int8_t* startHour, std::int8_t* startMinute, std::int8_t* startFlag,
-                        std::int8_t* endHour, std::int8_t* endMinute, std::int8_t* endFlag);
+                        std::int8_t* endHour, std::int8_t* endMinute, std::int8_t* endFlag,
+                        int durationMinutes);

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "store/engine/time_slots.h"
-#include "store/engine/view_dates.h"
 
 AppointmentItem MakeEmptyItem(int index) {
   AppointmentItem item;
@@ -39,10 +38,6 @@ void PackAppointmentOnDate(const AppointmentItem& item, int day, int month, int 
   record->rule = item.rule;
   record->linkField = item.linkField;
   record->stamp = item.stamp;
-}
-
-void PackAppointment(const AppointmentItem& item, AppointmentRecord* record) {
-  PackAppointmentOnDate(item, CalendarDate.day, CalendarDate.month, CalendarDate.year, record);
 }
 
 void UnpackAppointment(const AppointmentRecord& record, AppointmentItem* item) {

@@ -137,8 +137,6 @@ AppointmentItem MakeEmptyItem(int index);
 // Fills every record byte from the item; the date comes from the caller.
 void PackAppointmentOnDate(const AppointmentItem& item, int day, int month, int year,
                            AppointmentRecord* record);
-// The same, with the date the calendar shows (CalendarDate).
-void PackAppointment(const AppointmentItem& item, AppointmentRecord* record);
 // Fills the item from the record; no record position and an all-zero text. The date is dropped.
 void UnpackAppointment(const AppointmentRecord& record, AppointmentItem* item);
 

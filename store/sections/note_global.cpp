@@ -5,19 +5,12 @@ NoteStore& TheNoteStore() {
   return store;
 }
 
-NoteResultView& TheNoteResultView() {
-  static NoteResultView view(TheNoteStore(), NotesResultList());
-  return view;
-}
-
-int OpenTheNoteStore() {
+int OpenTheNoteStore(int sortKind) {
   NoteStore& store = TheNoteStore();
   store.SetResultListFlag(true);
-  TheNoteResultView().Attach();
-  return store.OpenNoteStore(false) == 1 ? 1 : -1;
+  return store.OpenNoteStore(false, sortKind) == 1 ? 1 : -1;
 }
 
 void CloseTheNoteStore() {
-  TheNoteResultView().ClearNoteSelection();
   TheNoteStore().CloseNoteStore();
 }

@@ -11,7 +11,6 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/engine/unique_ids.h"
-#include "store/engine/user_settings.h"
 #include "store/records/note_colors.h"
 #include "store/sections/item_link_hooks.h"
 #include "store/sections/quick_sort.h"
@@ -152,13 +151,13 @@ int NoteStore::Compare(const void* storedKey, const void* otherKey) {
   return CompareIdsHighestFirst(storedKey, otherKey);
 }
 
-int NoteStore::OpenNoteStore(bool load) {
+int NoteStore::OpenNoteStore(bool load, int sortKind) {
   table_.Free();
   table_.Allocate(sizeof(NoteRecord) * kNoteStoreCapacity);
   count_ = 0;
   int result = RecordSetInit(ItemFileHandle(), kNoteKeySize, kNoteFixedSize);
   folder_ = GetCurrentNoteFolder();
-  sortKind_ = ReadNotesSort();
+  sortKind_ = sortKind;
   if (load) LoadNoteFolder();
   return result;
 }

@@ -67,8 +67,8 @@ class NoteStore : public ChainStore {
   int Compare(const void* storedKey, const void* otherKey) override;
 
   // Allocates the table, attaches the store to the item file, takes the current folder and the
-  // sort kind ([Notes] Sort), and with load loads the folder; the result of RecordSetInit.
-  int OpenNoteStore(bool load);
+  // sort kind, and with load loads the folder; the result of RecordSetInit.
+  int OpenNoteStore(bool load, int sortKind);
   void CloseNoteStore();
 
   // Reloads the table from the current folder's chain (its first 10000 notes), sorted; the count.

@@ -11,8 +11,8 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/engine/today.h"
+#include "store/engine/todo_filter_settings.h"
 #include "store/engine/unique_ids.h"
-#include "store/engine/user_settings.h"
 #include "store/sections/todo_hooks.h"
 
 namespace {

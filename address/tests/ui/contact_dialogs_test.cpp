@@ -26,7 +26,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/tests/database_fixture.h"

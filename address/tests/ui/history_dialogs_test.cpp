@@ -20,7 +20,7 @@
 #include "shell/common/ui/shell_services.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/tests/database_fixture.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"

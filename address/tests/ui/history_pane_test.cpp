@@ -13,7 +13,7 @@
 #include "address/ui/history_pane.h"
 #include "address/ui/history_pane_ids.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/tests/database_fixture.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"

@@ -11,10 +11,10 @@
 #include "app/database/database.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/unique_ids.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "testsupport/crash_sweep.h"
 #include "testsupport/test_folder.h"
 

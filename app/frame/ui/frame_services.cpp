@@ -1,6 +1,8 @@
 #include "app/frame/ui/frame_services.h"
 
 #include "exchange/ui/mapi.h"
+#include "sections/note_result_list.h"
+#include "sections/todo_result_list.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/big_icon_bar.h"
 #include "shell/common/ui/frame_queries.h"
@@ -10,8 +12,6 @@
 #include "shell/frame/users_file.h"
 #include "store/engine/database_paths.h"
 #include "store/sections/alarm_catchup.h"
-#include "store/sections/note_result_list.h"
-#include "store/sections/todo_result_list.h"
 
 namespace {
 

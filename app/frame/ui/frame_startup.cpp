@@ -21,6 +21,7 @@
 #include "platform/system.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/program_exit.h"
+#include "shell/common/result_tables.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/control_brushes.h"
 #include "shell/common/ui/message_box.h"
@@ -34,10 +35,8 @@
 #include "shell/frame/users_file.h"
 #include "store/engine/clean_exit_flag.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 

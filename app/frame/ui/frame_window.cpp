@@ -12,12 +12,14 @@
 #include "calendar/dialogs/ui/alarm_list_dialog.h"
 #include "exchange/ui/exchange_ui.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/result_tables.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/big_icon_bar.h"
 #include "shell/common/ui/control_brushes.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/regional_settings.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/globe_clocks.h"
@@ -30,10 +32,8 @@
 #include "shell/frame/ui/startup_window.h"
 #include "store/engine/clean_exit_flag.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 
@@ -300,6 +300,7 @@ int CreateFrameWindow(int showCommand) {
                                nullptr, shell.instance, nullptr);
   if (!frame) return 0;
   shell.frame = frame;
+  AddViewMenu(GetMenu(frame));
   shell.frameSyncMessage = RegisterWindowMessageA(kFrameClassName);
   shell.mdiClient = GetWindow(frame, GW_CHILD);
   FramePlacementRect placement = {};

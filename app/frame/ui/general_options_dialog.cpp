@@ -10,6 +10,7 @@
 #include "shell/common/ui/dialog_items.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/frame_windows_ids.h"
 #include "shell/frame/ui/section_windows.h"
@@ -17,7 +18,6 @@
 #include "shell/frame/users_file.h"
 #include "store/engine/safe_flush_setting.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "shell/frame/ui/frame_windows_ids.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/user_messages.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

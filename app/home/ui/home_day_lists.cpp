@@ -6,10 +6,10 @@
 #include "app/home/ui/home_page.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/fonts.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/startup_window.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/view_dates.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/today.h"
-#include "store/engine/view_dates.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/ui/calendar_window.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
 

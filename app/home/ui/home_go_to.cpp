@@ -5,9 +5,9 @@
 #include "sections/ui/planner_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/shell_services.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/view_dates.h"
 
 namespace {
 

@@ -45,3 +45,8 @@
 #define IDR_ANNIVERSARY_ICON_1003 3004
 #define IDR_ANNIVERSARY_ICON_1002 3005
 #define IDR_ANNIVERSARY_ICON_1001 3006
+
+// The Home page's edit popup in the menu bar and its context menu; the quick new-item entries
+// go in after the separator (home_window.cpp).
+#define IDR_HOME_EDIT_MENU 7180
+#define IDR_HOME_CONTEXT_MENU 7181

@@ -14,12 +14,12 @@
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
-#include "store/engine/view_dates.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // "ReminderClass": the Home section's window. It holds the page pane, loads the style, and
 // takes the section's commands: undo delete, search, options and the side bar's style box.
 #include "address/ui/picture_window.h"
+#include "app/home/ui/home_ids.h"
 #include "app/home/ui/home_page.h"
 #include "app/home/ui/home_pane.h"
 #include "app/home/ui/home_style_combo.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kEditPopupPosition = 1;
+constexpr int kQuickNewItemsAt = 2;
 
 void OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   HomePage& home = Home();
@@ -103,11 +105,20 @@ SectionCaptionStyle HomeCaptionStyle() {
   return style;
 }
 
+// Both Home menus hold the quick new-item entries after New and its separator.
+void AddQuickNewItems(HMENU menu) {
+  InsertQuickNewItems(menu, kQuickNewItemsAt);
+}
+void PrepareHomeContextMenu(HMENU menu, int, int, int) {
+  InsertQuickNewItems(menu, kQuickNewItemsAt);
+}
+
 }  // namespace
 
 extern const SectionDescriptor kHomeSection = {
     .code = kSectionHome,
     .viewMenuText = "&Home",
+    .viewMenuPlace = 0,
     .windowClass = "ReminderClass",
     .classStyle = CS_HREDRAW | CS_VREDRAW,
     .windowProc = HomeViewProc,
@@ -118,7 +129,10 @@ extern const SectionDescriptor kHomeSection = {
     .green = 188,
     .blue = 14,
     .captionPicture = "",
-    .fillMenu = FillHomeMenu,
+    .editMenu = IDR_HOME_EDIT_MENU,
+    .contextMenu = IDR_HOME_CONTEXT_MENU,
+    .prepareEditMenu = AddQuickNewItems,
+    .prepareContextMenu = PrepareHomeContextMenu,
     .updateMenuStates = UpdateUndoMenuState,
     .initMenuPopup = UpdateHomeMenu,
     .opened = HomeOpened,

@@ -21,11 +21,11 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/anniversary_store.h"
 
 namespace {

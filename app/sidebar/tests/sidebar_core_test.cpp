@@ -5,9 +5,9 @@
 #include "app/sidebar/sidebar_pages.h"
 #include "app/sidebar/status_colors.h"
 #include "platform/fatal.h"
+#include "shell/common/view_preferences.h"
 #include "store/engine/dates.h"
 #include "store/engine/item_file.h"
-#include "store/engine/user_settings.h"
 #include "testsupport/test_folder.h"
 
 namespace {

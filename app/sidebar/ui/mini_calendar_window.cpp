@@ -7,11 +7,11 @@
 #include "app/sidebar/ui/sidebar_state.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/control_resources.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
-#include "store/engine/view_dates.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/engine/view_dates.h"
 
 namespace {
 

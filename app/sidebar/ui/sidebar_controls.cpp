@@ -4,13 +4,13 @@
 #include "address/address_base.h"
 #include "app/home/ui/home_style_combo.h"
 #include "app/sidebar/ui/sidebar_ids.h"
-#include "globe/ui/globe_panel.h"
 #include "app/sidebar/ui/sidebar_state.h"
+#include "globe/ui/globe_panel.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/control_resources.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
 #include "store/engine/dates.h"
-#include "store/engine/view_dates.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "shell/common/ui/control_brushes.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/month_grid.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
+#include "store/engine/todo_filter_settings.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/view_dates.h"
 
 int SidebarSkipRepaint = 0;
 

@@ -13,13 +13,13 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/users_file.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/item_access.h"
 #include "store/engine/time_slots.h"
 #include "store/engine/today.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/alarm_catchup.h"
 
 namespace {

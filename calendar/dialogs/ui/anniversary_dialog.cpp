@@ -14,13 +14,13 @@
 #include "shell/common/ui/dialog_items.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/anniversary_store.h"
 
 namespace {

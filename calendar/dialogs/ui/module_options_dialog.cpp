@@ -21,11 +21,11 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
 #include "store/engine/working_day.h"
 #include "store/sections/todo_operations.h"
 

@@ -193,7 +193,11 @@ TEST_F(CalendarLinksTest, TheToolBarsEditAndDeleteFollowTheDayViewsSelection) {
     toolBar->GetItem(kToolEdit, &item);
     return item.state;
   };
-  // The day view's timer sets the buttons: Edit and Delete (and the link items) follow.
+  // The day view's timer sets the buttons: Edit and Delete (and the link items) follow. A new
+  // tool bar shows Edit enabled, so the first tick is waited for (nothing selected: disabled);
+  // each step below then waits for a state that only a tick sets.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return editState() == kIconBarDisabled; }, 3000));
+  EXPECT_FALSE(AreLinkCommandsEnabled());
   const struct {
     const char* step;
     int row;  // the row clicked, or -1 for the pane's reset to a new appointment

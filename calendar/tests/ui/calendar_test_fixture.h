@@ -7,11 +7,11 @@
 
 #include "app/database/database.h"
 #include "calendar/tests/ui/calendar_host.h"
+#include "shell/common/result_tables.h"
+#include "shell/common/view_dates.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/appointment_record.h"
 #include "testsupport/test_folder.h"
 

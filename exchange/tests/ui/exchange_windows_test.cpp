@@ -29,7 +29,7 @@
 #include "store/engine/dates.h"
 #include "store/engine/item_file.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/appointment_day_walk.h"
 #include "store/sections/appointment_record.h"
 #include "store/sections/attached_note_store.h"

@@ -29,7 +29,7 @@
 #include "shell/frame/users_file.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 

@@ -16,7 +16,7 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/window_driver.h"
 

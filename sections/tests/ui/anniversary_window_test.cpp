@@ -12,8 +12,8 @@
 #include "sections/ui/anniversary_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
+#include "shell/common/view_dates.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/anniversary_store.h"
 #include "testsupport/ui/screen_shot.h"
 

@@ -13,6 +13,7 @@
 #include "platform/fault_injection.h"
 #include "sections/note_folder_tree.h"
 #include "sections/note_folders.h"
+#include "sections/note_result_list.h"
 #include "sections/tests/ui/section_window_fixture.h"
 #include "sections/ui/notes_ids.h"
 #include "sections/ui/notes_window.h"
@@ -46,7 +47,13 @@ class NotesWindowTest : public SectionWindowTest {
               1);
     return note;
   }
-  HWND OpenNotes() { return OpenWindow(); }
+  // The window clears the selection in its start-up step, on a timer that an idle wait does not
+  // wait for: a note selected before it ran would lose its selection under the test.
+  HWND OpenNotes() {
+    HWND window = OpenWindow();
+    EXPECT_TRUE(PumpMessagesUntil([] { return !NotesWindowStarting(); }, 5000));
+    return window;
+  }
   void ClickFirstRow() {
     SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 70));
     SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(200, 70));

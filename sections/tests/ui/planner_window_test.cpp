@@ -11,12 +11,13 @@
 #include "sections/tests/planner_project.h"
 #include "sections/tests/ui/section_window_fixture.h"
 #include "sections/ui/planner_ids.h"
+#include "sections/ui/planner_menus.h"
 #include "sections/ui/planner_view.h"
 #include "sections/ui/planner_window.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/view_dates.h"
+#include "shell/common/view_preferences.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/anniversary_store.h"
 #include "testsupport/ui/screen_shot.h"
 
@@ -62,6 +63,35 @@ class PlannerWindowTest : public SectionWindowTest {
     PumpMessagesUntilIdle();
   }
 };
+
+// The tool bar's Show through popup checks the sections shown and greys Show all when every one
+// is, Hide all when none is.
+TEST(PlannerShowMenu, ChecksTheSectionsShownAndGreysShowAllOrHideAll) {
+  PlannerOptions saved;
+  GetPlannerOptions(&saved);
+  const struct {
+    std::int32_t shown;  // every section shown through, or none
+    bool showAllGreyed, hideAllGreyed;
+  } cases[] = {{0, false, true}, {1, true, false}};
+  for (const auto& c : cases) {
+    PlannerOptions options = saved;
+    options.showCalendarMarks = options.showTodoMarks = options.showNotesMarks = c.shown;
+    options.showExpensesMarks = options.showAnniversaryMarks = c.shown;
+    SetPlannerOptions(options, 0);
+    HMENU show = BuildPlannerShowMenu();
+    ASSERT_EQ(GetMenuItemCount(show), 8);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ((GetMenuState(show, IDM_PLANNER_SHOW_THROUGH(i), MF_BYCOMMAND) & MF_CHECKED) != 0,
+                c.shown != 0);
+    }
+    EXPECT_EQ((GetMenuState(show, IDM_PLANNER_SHOW_ALL, MF_BYCOMMAND) & MF_GRAYED) != 0,
+              c.showAllGreyed);
+    EXPECT_EQ((GetMenuState(show, IDM_PLANNER_HIDE_ALL, MF_BYCOMMAND) & MF_GRAYED) != 0,
+              c.hideAllGreyed);
+    DestroyMenu(show);
+  }
+  SetPlannerOptions(saved, 0);
+}
 
 TEST_F(PlannerWindowTest, ABarDraggedTwoDaysOnIsRewrittenInPlaceWithItsId) {
   std::int32_t id = Add(Project(10, 3, 2003, 14, 3, 2003, 2, 40, 7), "Print run");

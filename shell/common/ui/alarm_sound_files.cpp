@@ -2,7 +2,7 @@
 
 #include "platform/profile.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

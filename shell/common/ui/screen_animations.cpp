@@ -8,7 +8,7 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/fonts.h"
-#include "store/engine/user_settings.h"
+#include "shell/common/view_preferences.h"
 
 namespace {
 

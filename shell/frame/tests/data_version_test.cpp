@@ -9,7 +9,7 @@
 #include "shell/frame/tests/program_folder_fixture.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/item_file.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -98,7 +98,8 @@ TEST_F(DataVersionTest, CompactionIsOfferedFromTheUsersThreshold) {
   WriteProfileInt(MakeDatabasePath("user.mli"), "EmptySize", "EmptySize", 0);
   SetUserSettingsFile("");
   ASSERT_TRUE(WriteWholeFile(MakeDatabasePath("organiz.emp"), ""));
-  EXPECT_FALSE(ShouldOfferCompaction()) << "0 is out of range: the default, which no free space reaches";
+  EXPECT_FALSE(ShouldOfferCompaction())
+      << "0 is out of range: the default, which no free space reaches";
 }
 
 }  // namespace

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "platform/file_io.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/user_messages.h"
 #include "shell/frame/users_file.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/todo_filter_settings.h"
 #include "testsupport/step_sweep.h"
 
 namespace {

@@ -1,10 +1,9 @@
 #include "shell/frame/ui/menus.h"
 
-#include "links/record_clipboard.h"
-#include "links/recycle_bin.h"
-#include "shell/common/command_ids.h"
+#include <algorithm>
+#include <vector>
+
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/planner_menu_options.h"
 #include "shell/frame/ui/section_menu_ids.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
@@ -14,8 +13,6 @@ namespace {
 
 HMENU g_editMenu = nullptr;
 int g_editMenuSection = -1;
-int g_editMenuCreateLinkAt = -1;
-int g_editMenuShowThroughAt = -1;
 
 void ShowAtCursor(HWND owner, HMENU menu) {
   POINT cursor;
@@ -26,59 +23,22 @@ void ShowAtCursor(HWND owner, HMENU menu) {
 
 }  // namespace
 
-MenuBuilder::MenuBuilder(int code, bool context, int selection, int linkState)
-    : menu_(CreatePopupMenu()),
-      code_(code),
-      context_(context),
-      selection_(selection),
-      linkState_(linkState) {}
+HMENU LoadSectionMenu(int resourceId) {
+  HMENU loaded = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resourceId));
+  if (!loaded) return CreatePopupMenu();
+  HMENU popup = GetSubMenu(loaded, 0);
+  // The popup leaves its bar, so that destroying the bar leaves it alone.
+  RemoveMenu(loaded, 0, MF_BYPOSITION);
+  DestroyMenu(loaded);
+  return popup ? popup : CreatePopupMenu();
+}
 
-void MenuBuilder::Plain(int text, int id, bool greyed) {
-  AppendMenuA(menu_, MF_STRING | (greyed ? MF_GRAYED : 0), id, LoadTextString(text).c_str());
-}
-void MenuBuilder::Separator() {
-  AppendMenuA(menu_, MF_SEPARATOR, 0, nullptr);
-}
-void MenuBuilder::Item(int text, int id, UINT extra) {
-  if (!context_) return Plain(text, id);
-  if (selection_ != kSelectionItem && selection_ != kSelectionNone) return;
-  AppendMenuA(menu_, MF_STRING | extra | (selection_ == kSelectionItem ? 0 : MF_GRAYED), id,
-              LoadTextString(text).c_str());
-}
-void MenuBuilder::UndoDelete() {
-  Plain(IDS_MENU_UNDO_DELETE_CTRL_Z, IDM_UNDO_DELETE, context_ && GetBinItemCount() <= 0);
-}
-void MenuBuilder::PasteEntry() {
-  Plain(IDS_MENU_PASTE_CTRL_V, IDM_PASTE, context_ && !CanPasteInto(code_));
-}
-void MenuBuilder::CutCopyPaste() {
-  Item(IDS_MENU_CUT_CTRL_X, IDM_CUT);
-  Item(IDS_MENU_COPY_CTRL_C, IDM_COPY);
-  PasteEntry();
-}
-void MenuBuilder::GreyedCutCopyPaste() {
-  Plain(IDS_MENU_CUT_CTRL_X, IDM_CUT, true);
-  Plain(IDS_MENU_COPY_CTRL_C, IDM_COPY, true);
-  Plain(IDS_MENU_PASTE_CTRL_V, IDM_PASTE, true);
-}
-void MenuBuilder::RecordEntries(const RecordTexts& texts) {
-  Plain(texts.newText, IDM_EDIT_NEW);
-  Item(texts.editText, IDM_EDIT_EDIT);
-  Item(texts.deleteText, IDM_EDIT_DELETE);
-}
-void MenuBuilder::Links(int id) {
-  Plain(IDS_MENU_LINKS, id, context_ && !(selection_ == kSelectionItem && linkState_ == 1));
-}
-void MenuBuilder::CreateLinkPopup() {
-  createLinkAt_ = GetMenuItemCount(menu_);
-  AppendMenuA(menu_, MF_POPUP | (context_ && selection_ != kSelectionItem ? MF_GRAYED : 0),
-              reinterpret_cast<UINT_PTR>(BuildCreateLinkMenu()),
-              LoadTextString(IDS_MENU_CREATE_LINK).c_str());
-}
-void MenuBuilder::ShowThroughPopup(HMENU popup, int text, bool checked) {
-  showThroughAt_ = GetMenuItemCount(menu_);
-  AppendMenuA(menu_, MF_POPUP | (checked ? MF_CHECKED : 0), reinterpret_cast<UINT_PTR>(popup),
-              LoadTextString(text).c_str());
+int FindPopupHolding(HMENU menu, int id) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    HMENU popup = GetSubMenu(menu, i);
+    if (popup && GetMenuState(popup, static_cast<UINT>(id), MF_BYCOMMAND) != UINT(-1)) return i;
+  }
+  return -1;
 }
 
 void SetMenuEntryEnabled(HMENU menu, int id, bool enabled) {
@@ -100,34 +60,18 @@ void SetMenuPopupBySelection(HMENU menu, int at, int selection) {
   EnableMenuItem(menu, at, MF_BYPOSITION | (selection == kSelectionItem ? MF_ENABLED : MF_GRAYED));
 }
 
-HMENU BuildCreateLinkMenu() {
-  HMENU menu = CreatePopupMenu();
-  AppendMenuA(menu, MF_STRING, IDM_LINK_TWO_RECORDS,
-              LoadTextString(IDS_MENU_CREATE_LINK_BETWEEN_TWO_RECORDS).c_str());
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, IDM_LINK_FILE, LoadTextString(IDS_MENU_CREATE_FILE_LINK).c_str());
-  AppendMenuA(menu, MF_STRING, IDM_LINK_URL, LoadTextString(IDS_MENU_CREATE_URL_LINK).c_str());
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, IDM_LINK_COMMENT,
-              LoadTextString(IDS_MENU_CREATE_COMMENT_LINK).c_str());
-  return menu;
-}
-
-HMENU BuildPlannerShowMenu() {
-  static constexpr int kTexts[5] = {IDS_MENU_CALENDAR, IDS_MENU_TO_DO, IDS_MENU_NOTES,
-                                    IDS_MENU_EXPENSES, IDS_MENU_ANNIVERSARY};
-  PlannerMenuOptions options = ReadPlannerMenuOptions();
-  HMENU menu = CreatePopupMenu();
-  for (int i = 0; i < 5; ++i) {
-    AppendMenuA(menu, MF_STRING | (options.shown[i] ? MF_CHECKED : 0), IDM_PLANNER_SHOW_THROUGH(i),
-                LoadTextString(kTexts[i]).c_str());
+void AddViewMenu(HMENU bar) {
+  if (!bar || GetMenuItemCount(bar) <= 0) return;
+  std::vector<const SectionDescriptor*> sections(SectionList().begin(), SectionList().end());
+  std::stable_sort(sections.begin(), sections.end(), [](const auto* a, const auto* b) {
+    return a->viewMenuPlace < b->viewMenuPlace;
+  });
+  HMENU view = CreatePopupMenu();
+  for (const SectionDescriptor* section : sections) {
+    AppendMenuA(view, MF_STRING, static_cast<UINT_PTR>(section->code), section->viewMenuText);
   }
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING | (options.ShownCount() == 5 ? MF_GRAYED : 0), IDM_PLANNER_SHOW_ALL,
-              LoadTextString(IDS_MENU_SHOW_ALL).c_str());
-  AppendMenuA(menu, MF_STRING | (options.ShownCount() == 0 ? MF_GRAYED : 0), IDM_PLANNER_HIDE_ALL,
-              LoadTextString(IDS_MENU_HIDE_ALL).c_str());
-  return menu;
+  InsertMenuA(bar, static_cast<UINT>(GetMenuItemCount(bar) - 1), MF_BYPOSITION | MF_POPUP,
+              reinterpret_cast<UINT_PTR>(view), LoadTextString(IDS_MENU_VIEW).c_str());
 }
 
 void DestroyEditMenus() {
@@ -139,17 +83,14 @@ void DestroyEditMenus() {
   }
   g_editMenu = nullptr;
   g_editMenuSection = -1;
-  g_editMenuCreateLinkAt = -1;
-  g_editMenuShowThroughAt = -1;
 }
 
 HMENU BuildEditMenu(int code) {
   DestroyEditMenus();
-  MenuBuilder builder(code, false, kSelectionItem, 1);
-  if (const SectionDescriptor* section = FindSection(code)) section->fillMenu(builder, 0);
-  g_editMenu = builder.menu();
-  g_editMenuCreateLinkAt = builder.createLinkAt();
-  g_editMenuShowThroughAt = builder.showThroughAt();
+  const SectionDescriptor* section = FindSection(code);
+  if (!section || !section->editMenu) return g_editMenu = CreatePopupMenu();
+  g_editMenu = LoadSectionMenu(section->editMenu);
+  if (section->prepareEditMenu) section->prepareEditMenu(g_editMenu);
   return g_editMenu;
 }
 
@@ -175,14 +116,16 @@ HMENU GetEditMenu() {
 void UpdateMenuStates(int code, int selection, int linkState, int itemState) {
   const SectionDescriptor* section = FindSection(code);
   if (!g_editMenu || !section || !section->updateMenuStates) return;
-  section->updateMenuStates(EditMenu{g_editMenu, g_editMenuCreateLinkAt, g_editMenuShowThroughAt},
-                            selection, linkState, itemState);
+  section->updateMenuStates(g_editMenu, selection, linkState, itemState);
 }
 
 HMENU BuildContextMenu(int code, int selection, int linkState, int itemState) {
-  MenuBuilder builder(code, true, selection, linkState);
-  if (const SectionDescriptor* section = FindSection(code)) section->fillMenu(builder, itemState);
-  return builder.menu();
+  const SectionDescriptor* section = FindSection(code);
+  if (!section || !section->editMenu) return CreatePopupMenu();
+  HMENU menu = LoadSectionMenu(section->contextMenu ? section->contextMenu : section->editMenu);
+  if (section->prepareContextMenu)
+    section->prepareContextMenu(menu, selection, linkState, itemState);
+  return menu;
 }
 
 void ShowAppointmentMenu(HWND owner, int selection, int linkState) {

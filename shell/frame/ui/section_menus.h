@@ -1,29 +1,40 @@
-// The edit popups and context menus of the sections, and the states of their entries. Each
-// section's registry row points at its pair; a section built in its own folder may keep using
-// these or bring its own.
+// The states that the sections' menus share, for the sections' own menu code: the entries of a
+// selected item, Undo Delete, Paste, Links and the Create Link popup, which follow the
+// selection, the recycle bin and the record clipboard; and the quick new-item entries. The
+// entries themselves are in the sections' resource scripts, with the pieces every section uses
+// in this folder (undo_and_clipboard.rci, greyed_clipboard.rci, create_link_popup.rci).
 #pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
 
 #include "shell/frame/ui/menus.h"
 
-void FillCalendarMenu(MenuBuilder& b, int itemState);
-void FillTodoMenu(MenuBuilder& b, int itemState);
-void FillAnniversaryMenu(MenuBuilder& b, int itemState);
-void FillPlannerMenu(MenuBuilder& b, int itemState);
-void FillAddressMenu(MenuBuilder& b, int itemState);
-void FillNotesMenu(MenuBuilder& b, int itemState);  // itemState 1: the folder tabs' menu
-void FillReportsMenu(MenuBuilder& b, int itemState);
-void FillLinksMenu(MenuBuilder& b, int itemState);
-void FillHomeMenu(MenuBuilder& b, int itemState);
-void FillExpensesMenu(MenuBuilder& b, int itemState);
-void FillGlobeMenu(MenuBuilder& b, int itemState);
+// Context menus. The entries that need a selected item: enabled for kSelectionItem, greyed for
+// kSelectionNone, taken out for any other selection kind.
+void SetItemEntries(HMENU menu, int selection, std::initializer_list<int> ids);
+// Greys Undo Delete when the recycle bin is empty and Paste when the record clipboard holds
+// nothing the section takes.
+void SetUndoAndPasteEntries(HMENU menu, int code);
+// Greys the Links entry (id) unless the selected item has links, and the Create Link popup
+// unless an item is selected.
+void SetLinkEntries(HMENU menu, int linksId, int selection, int linkState);
+// The entries of a section with records (New, Edit, Delete, Undo Delete, Cut, Copy, Paste).
+void SetRecordContextEntries(HMENU menu, int code, int selection);
+// Shows an entry without the key after its tab (a greyed entry whose key does nothing).
+void DropEntryKey(HMENU menu, int id);
 
-void UpdateCalendarMenuStates(const EditMenu& m, int selection, int linkState, int itemState);
-void UpdateTodoMenuStates(const EditMenu& m, int selection, int linkState, int itemState);
-void UpdateAnniversaryMenuStates(const EditMenu& m, int selection, int linkState, int itemState);
-void UpdatePlannerMenuStates(const EditMenu& m, int selection, int linkState, int itemState);
-void UpdateAddressMenuStates(const EditMenu& m, int selection, int linkState, int itemState);
-void UpdateNotesMenuStates(const EditMenu& m, int selection, int linkState, int itemState);
-void UpdateLinksMenuStates(const EditMenu& m, int selection, int linkState, int itemState);
-void UpdateExpensesMenuStates(const EditMenu& m, int selection, int linkState, int itemState);
+// The edit popup in the bar, by the selection (other kinds leave the entries as they are).
+// Edit, Delete, Cut, Copy; Undo Delete by the bin and Paste by the clipboard.
+void UpdateRecordEntries(HMENU menu, int code, int selection);
+// Cut Special, Copy Special, the attached notes and the Create Link popup.
+void UpdateSpecialEntries(HMENU menu, int selection);
+void UpdateCreateLinkPopup(HMENU menu, int selection);
+// Links enabled only for a selected item with links.
+bool LinksOn(int selection, int linkState);
 // Home, Reports and Globe: only Undo Delete changes.
-void UpdateUndoMenuState(const EditMenu& m, int selection, int linkState, int itemState);
+void UpdateUndoMenuState(HMENU menu, int selection, int linkState, int itemState);
+
+// The quick new-item entries (the commands of the Shift+function keys), inserted at position.
+void InsertQuickNewItems(HMENU menu, int position);

@@ -5,8 +5,8 @@
 // switches on a section code; it looks the row up.
 //
 // A section defines its row in its own ui/ folder (with designated initializers: the hooks it
-// leaves out are null) and joins the program with one line in the list of section_list.cpp
-// (app/frame/ui), which the program installs at start-up.
+// leaves out are null) and joins the program with one line in the list of sections,
+// app/frame/ui/section_list.h, which the program installs at start-up.
 #pragma once
 
 #include <windows.h>
@@ -14,9 +14,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-
-class MenuBuilder;
-struct EditMenu;
 
 // The caption strip's look of a section that keeps a palette of its own (the Planner's colour
 // scheme, the Home style): its colour, text colour and picture (a "DIBITMAP" resource, or with
@@ -30,7 +27,10 @@ struct SectionCaptionStyle {
 
 struct SectionDescriptor {
   int code;
+  // The section's entry in the frame's View menu, whose command is the code; the entries are
+  // in the order of viewMenuPlace.
   const char* viewMenuText;
+  int viewMenuPlace;
   const char* windowClass;
   UINT classStyle;
   WNDPROC windowProc;
@@ -40,12 +40,19 @@ struct SectionDescriptor {
   std::uint8_t red, green, blue;
   const char* captionPicture;  // "DIBITMAP" resource; empty where the section supplies its own
 
-  // The entries of the section's edit popup (menu.context() false) and context menu. itemState
-  // is the section's own (for To Do kTodoItemCompleted; for Notes 1 on the folder tabs).
-  void (*fillMenu)(MenuBuilder& menu, int itemState) = nullptr;
+  // The section's edit popup in the menu bar and its context menu: MENU resources of the
+  // section's own script (ids of its ids header) whose first popup holds the entries; without a
+  // contextMenu the context menu is the edit popup's resource.
+  int editMenu = 0;
+  int contextMenu = 0;
+  // What a resource cannot say: the edit popup's entries once it is loaded, and a context
+  // menu's by the selection (kSelectionItem, kSelectionNone or another kind, menus.h), the link
+  // state and the section's own item state (for To Do kTodoItemCompleted; for Notes 1 on the
+  // folder tabs).
+  void (*prepareEditMenu)(HMENU menu) = nullptr;
+  void (*prepareContextMenu)(HMENU menu, int selection, int linkState, int itemState) = nullptr;
   // Sets the states of the edit popup in the menu bar (UpdateMenuStates); null: none change.
-  void (*updateMenuStates)(const EditMenu& menu, int selection, int linkState,
-                           int itemState) = nullptr;
+  void (*updateMenuStates)(HMENU menu, int selection, int linkState, int itemState) = nullptr;
   // The frame's WM_INITMENUPOPUP while the section is active (position of the popup).
   void (*initMenuPopup)(int position) = nullptr;
   // Opening this section (before its window is created or brought forward), and opening another

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/profile.h"
 #include "platform/system.h"
 #include "store/engine/calendar_options.h"
 #include "store/engine/option_file.h"
-#include "store/engine/user_settings.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -21,23 +19,17 @@ std::ostream& operator<<(std::ostream& out, const Times& t) {
              << ":" << t.endMinute << "/" << t.endFlag;
 }
 
-Times Fit(int hour, int minute, int flag) {
+Times Fit(int hour, int minute, int flag, int duration = 15) {
   std::int8_t sh = static_cast<std::int8_t>(hour), sm = static_cast<std::int8_t>(minute),
               sf = static_cast<std::int8_t>(flag), eh = 0, em = 0, ef = 0;
-  EXPECT_EQ(FitTimesToWorkingDay(&sh, &sm, &sf, &eh, &em, &ef), 1);
+  EXPECT_EQ(FitTimesToWorkingDay(&sh, &sm, &sf, &eh, &em, &ef, duration), 1);
   return Times{sh, sm, sf, eh, em, ef};
 }
 
 class WorkingDayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetCalendarOptionsFile(folder_.File("toremin2.op"));
-    SetUserSettingsFile(folder_.File("user.mli"));
-  }
-  void TearDown() override {
-    SetCalendarOptionsFile("");
-    SetUserSettingsFile("");
-  }
+  void SetUp() override { SetCalendarOptionsFile(folder_.File("toremin2.op")); }
+  void TearDown() override { SetCalendarOptionsFile(""); }
   void SetWorkingDay(CalendarOptions options) {
     OptionFile file;
     file.Open(folder_.File("toremin2.op"), kCalendarOptionFile);
@@ -67,14 +59,12 @@ TEST_F(WorkingDayTest, FitsIntoTheDefaultWorkingDay) {
 
 TEST_F(WorkingDayTest, FollowsStoredHoursAndDuration) {
   SetWorkingDay(CalendarOptions{9, 1, 1, 2});  // 9 AM to 1 PM
-  WriteDefaultDuration(60);
-  EXPECT_EQ(Fit(8, 0, 1), (Times{9, 0, 1, 10, 0, 1}));
-  EXPECT_EQ(Fit(0, 40, 2), (Times{0, 40, 2, 1, 0, 2})) << "the end stops at 1 PM";
-  EXPECT_EQ(Fit(3, 0, 2), (Times{0, 55, 2, 1, 0, 2})) << "the last five minutes before 1 PM";
+  EXPECT_EQ(Fit(8, 0, 1, 60), (Times{9, 0, 1, 10, 0, 1}));
+  EXPECT_EQ(Fit(0, 40, 2, 60), (Times{0, 40, 2, 1, 0, 2})) << "the end stops at 1 PM";
+  EXPECT_EQ(Fit(3, 0, 2, 60), (Times{0, 55, 2, 1, 0, 2})) << "the last five minutes before 1 PM";
 
-  // A stored duration below one step still gives the item five minutes.
-  WriteProfileText(folder_.File("user.mli"), "CalendarDuration", "duration", "3");
-  EXPECT_EQ(Fit(10, 0, 1), (Times{10, 0, 1, 10, 5, 1}));
+  // A duration below one step still gives the item five minutes.
+  EXPECT_EQ(Fit(10, 0, 1, 3), (Times{10, 0, 1, 10, 5, 1}));
 }
 
 TEST_F(WorkingDayTest, MissingOptionFileGetsTheDefaultWorkingDay) {
@@ -87,7 +77,6 @@ TEST_F(WorkingDayTest, MissingOptionFileGetsTheDefaultWorkingDay) {
   EXPECT_EQ(stored.endFlag, 2);
 
   SetCalendarOptionsFile("");
-  SetUserSettingsFile("");
   EXPECT_EQ(Fit(5, 58, 2), (Times{5, 50, 2, 6, 0, 2})) << "no database: the defaults";
 }
 
@@ -99,7 +88,7 @@ TEST_F(WorkingDayTest, DefaultItemTimesComeFromTheClock) {
   SetWorkingDay(kDefaultCalendarOptions);
   ClockOverride previous = SetClockOverride(TwentyThreePastSeven);
   std::int8_t sh = 0, sm = 0, sf = 0, eh = 0, em = 0, ef = 0;
-  EXPECT_EQ(GetDefaultItemTimes(&sh, &sm, &sf, &eh, &em, &ef), 1);
+  EXPECT_EQ(GetDefaultItemTimes(&sh, &sm, &sf, &eh, &em, &ef, 15), 1);
   SetClockOverride(previous);
   EXPECT_EQ((Times{sh, sm, sf, eh, em, ef}), (Times{8, 0, 1, 8, 15, 1}));
 }

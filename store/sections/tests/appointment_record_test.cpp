@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "store/engine/section_codes.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/tests/appointment_fixture.h"
 
 namespace {
@@ -89,9 +87,8 @@ TEST_F(AppointmentRecordTest, UnpackAndPackOnTheRecordsDayGiveTheSameBytes) {
   list_.PackItem(&packed, item);
   EXPECT_EQ(+packed.day, 16) << "packing takes the date from the list";
 
-  SetModuleDate(kSectionCalendar, 14, 4, 2003);
-  PackAppointment(item, &packed);
-  EXPECT_EQ(+packed.day, 14) << "or from the day the calendar shows";
+  PackAppointmentOnDate(item, 14, 4, 2003, &packed);
+  EXPECT_EQ(+packed.day, 14) << "or from the caller";
   packed.day = 15;
   EXPECT_EQ(std::memcmp(&packed, stored.bytes, sizeof packed), 0);
 }

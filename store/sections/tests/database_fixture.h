@@ -9,8 +9,8 @@
 
 #include "app/database/database.h"
 #include "platform/fatal.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/today.h"
 #include "testsupport/test_folder.h"
 

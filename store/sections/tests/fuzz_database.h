@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "app/database/database.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "app/database/database.h"
+#include "shell/common/result_tables.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/today.h"
 
 // Once per run of a target that opens databases: fatal errors thrown, the fixed today, the

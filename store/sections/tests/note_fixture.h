@@ -33,7 +33,6 @@ class NoteTest : public DatabaseTest {
  protected:
   NoteTest() : DatabaseTest("notes") {}
   NoteStore& store_ = TheNoteStore();
-  NoteResultView& view_ = TheNoteResultView();
 
   NoteRecord Store(const NoteFields& fields, bool reload = true) {
     NoteRecord note = MakeNote(fields);

@@ -8,8 +8,9 @@
 #include "platform/fault_injection.h"
 #include "platform/profile.h"
 #include "store/engine/item_file.h"
+#include "store/engine/todo_filter_settings.h"
 #include "store/engine/unique_ids.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/tests/todo_fixture.h"
 #include "store/sections/todo_global.h"
 #include "store/sections/todo_hooks.h"
@@ -175,7 +176,7 @@ TEST_F(TodoStoreTest, OpeningReadsTheFiltersAndSetsThisMonth) {
   EXPECT_EQ(+reopened.GetTodoSortOptions()->sortKeys[0], kTodoSortText);
 }
 
-TEST_F(TodoStoreTest, OpenAllDataOpensTheGlobalStoreWithItsResultList) {
+TEST_F(TodoStoreTest, OpenAllDataOpensTheGlobalStoreWithItsResultListFlag) {
   TodoStore& global = TheTodoStore();
   EXPECT_TRUE(global.ResultListFlag());
   EXPECT_EQ(global.Capacity(), kTodoStoreCapacity);
@@ -191,7 +192,6 @@ TEST_F(TodoStoreTest, OpenAllDataOpensTheGlobalStoreWithItsResultList) {
   SetTodoBusyHook(nullptr);
   EXPECT_GT(calls, 0);
   EXPECT_EQ(busy, 0) << "every wait cursor is taken down again";
-  EXPECT_EQ(TodoResultList().count, 1);
 }
 
 }  // namespace

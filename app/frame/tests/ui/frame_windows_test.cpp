@@ -27,7 +27,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/user_messages.h"
 #include "shell/frame/users_file.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "calendar/tests/ui/calendar_host.h"
 #include "platform/profile.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/view_dates.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/time_slots.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
 

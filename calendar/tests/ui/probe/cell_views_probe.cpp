@@ -17,13 +17,13 @@
 #include "calendar/tests/ui/calendar_host.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/cell_views.h"
+#include "shell/common/result_tables.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/safe_flush_setting.h"
 #include "store/engine/today.h"
-#include "store/engine/user_settings.h"
-#include "store/engine/view_dates.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/appointment_day_list.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include "app/database/database.h"
 #include "app/frame/ui/program_services.h"
 #include "calendar/tests/ui/calendar_host.h"
+#include "shell/common/result_tables.h"
+#include "shell/common/view_dates.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/result_tables.h"
 #include "store/engine/safe_flush_setting.h"
 #include "store/engine/today.h"
-#include "store/engine/view_dates.h"
 #include "store/sections/appointment_day_list.h"
 
 namespace {

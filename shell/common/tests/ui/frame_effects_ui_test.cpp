@@ -21,7 +21,7 @@
 #include "shell/common/ui/screen_animations.h"
 #include "shell/common/ui/speed_button.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/user_settings_file.h"
 #include "testsupport/test_folder.h"
 
 namespace {

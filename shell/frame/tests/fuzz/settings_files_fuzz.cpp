@@ -6,10 +6,11 @@
 #include <string>
 
 #include "platform/profile.h"
+#include "shell/common/view_preferences.h"
 #include "shell/frame/user_messages.h"
 #include "shell/frame/users_file.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/user_settings.h"
+#include "store/engine/todo_filter_settings.h"
 #include "testsupport/fuzz/fuzz_target.h"
 
 namespace {

@@ -74,6 +74,7 @@ struct CommandWindow {
     RegisterClassA(&wc);
     window = CreateWindowA("FrameTestWindow", "frame", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr,
                            LoadMenuA(ProgramResources(), "menu_main"), wc.hInstance, nullptr);
+    AddViewMenu(GetMenu(window));
     ShowWindow(window, SW_SHOW);
     Shell().frame = window;
     commands.clear();
@@ -296,20 +297,12 @@ TEST(ContextMenus, LeaveOutOrGreyTheItemEntries) {
   DestroyMenu(linkMenu);
 }
 
-TEST(ContextMenus, PlannerShowThroughGreysShowAllOrHideAll) {
-  HMENU show = BuildPlannerShowMenu();
-  EXPECT_EQ(ItemIds(show), (std::vector<int>{13290, 13291, 13292, 13293, 13294, 0, 13295, 13296}));
-  EXPECT_FALSE(IsGreyed(show, 13295));  // nothing shown through yet
-  EXPECT_TRUE(IsGreyed(show, 13296));
-  DestroyMenu(show);
-}
-
 TEST(SectionRegistry, KnowsElevenSectionsWithTheirOwnTitles) {
   EXPECT_EQ(SectionList().size(), 11u);
   for (const SectionDescriptor* section : SectionList()) {
     EXPECT_EQ(FindSection(section->code), section);
     EXPECT_NE(section->windowProc, nullptr) << section->code;
-    EXPECT_NE(section->fillMenu, nullptr) << section->code;
+    EXPECT_NE(section->editMenu, 0) << section->code;
   }
   EXPECT_EQ(FindSection(134), nullptr);
   EXPECT_EQ(FindSection(0), nullptr);

@@ -1,18 +1,16 @@
-#include "store/engine/user_settings.h"
+#include "shell/common/view_preferences.h"
 
 #include <climits>
-#include <cstdio>
-#include <cstring>
-#include <vector>
+#include <string>
 
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/today.h"
 
 namespace {
 
-std::string g_path;
+// The UserSettingsFileGeneration() the cached values were read in.
+unsigned g_cacheGeneration = 0;
 
 // Cached values; -1 until read.
 int g_animate = -1;
@@ -26,8 +24,7 @@ constexpr int kMissing = INT_MIN;
 constexpr int kMissingCoordinate = 10000;
 
 int ReadInt(const char* section, const char* key, int fallback) {
-  if (g_path.empty()) return fallback;
-  return ReadProfileInt(g_path, section, key, fallback);
+  return ReadUserSettingInt(section, key, fallback);
 }
 
 // The stored value when it lies in first..last, else the fallback.
@@ -36,20 +33,12 @@ int ReadIntInRange(const char* section, const char* key, int fallback, int first
   return (value >= first && value <= last) ? value : fallback;
 }
 
-std::string ReadText(const char* section, const char* key, const char* fallback) {
-  if (g_path.empty()) return fallback;
-  return ReadProfileText(g_path, section, key, fallback);
-}
-
-// Writes only a value the file does not hold already, so that reading the settings back (at
-// every open, for one) leaves the file untouched. A line break never comes back from a read.
 void WriteText(const char* section, const char* key, const std::string& value) {
-  if (g_path.empty() || ReadProfileText(g_path, section, key, "\n") == value) return;
-  WriteProfileText(g_path, section, key, value);
+  WriteUserSettingText(section, key, value);
 }
 
 void WriteInt(const char* section, const char* key, int value) {
-  WriteText(section, key, std::to_string(value));
+  WriteUserSettingInt(section, key, value);
 }
 
 int WriteSwitch(const char* section, const char* key, int on) {
@@ -58,16 +47,23 @@ int WriteSwitch(const char* section, const char* key, int on) {
   return value;
 }
 
-int ReadCachedInt(int* cache, const char* section, const char* key, int fallback) {
-  if (*cache == -1) *cache = ReadInt(section, key, fallback);
-  return *cache;
-}
-
 void ForgetCaches() {
   g_animate = -1;
   g_animateSpeed = -1;
   g_sectionAnimate = -1;
   g_sound = -1;
+  g_cacheGeneration = UserSettingsFileGeneration();
+}
+
+// Forgets the caches when another file (or the same one again) was set since they were read.
+void CheckCaches() {
+  if (g_cacheGeneration != UserSettingsFileGeneration()) ForgetCaches();
+}
+
+int ReadCachedInt(int* cache, const char* section, const char* key, int fallback) {
+  CheckCaches();
+  if (*cache == -1) *cache = ReadInt(section, key, fallback);
+  return *cache;
 }
 
 struct DefaultSetting {
@@ -122,81 +118,22 @@ void WriteViewLook(const char* section, int background, int fontSize) {
 
 }  // namespace
 
-void SetUserSettingsFile(const std::string& path) {
-  g_path = path;
-  if (!path.empty()) KeepProfileInMemory(path);  // read by every section, again and again
-  ForgetCaches();
-}
-
-const std::string& GetUserSettingsFile() {
-  return g_path;
-}
-
 int WriteDefaultUserSettings() {
-  if (!g_path.empty() && !NameExists(g_path)) {
+  const std::string& path = GetUserSettingsFile();
+  if (!path.empty() && !NameExists(path)) {
     // Written aside and put in place whole: a file cut short would never get the rest.
-    const std::string fresh = g_path + ".new";
+    const std::string fresh = path + ".new";
     DeleteFileByName(fresh);
     bool written = true;
     for (const DefaultSetting& setting : kDefaults)
       written = written && WriteProfileText(fresh, setting.section, setting.key, setting.value);
-    if (written) RenameFileByName(fresh, g_path);
+    if (written) RenameFileByName(fresh, path);
   }
   ForgetCaches();
   ReadAnimate();
   ReadAnimateSpeed();
   ReadSound();
   return ReadCompactChoice();
-}
-
-int ReadTodoDefaultFilter() {
-  return ReadInt("ToDo", "deffilter", 5);
-}
-void WriteTodoDefaultFilter(int kind) {
-  WriteInt("ToDo", "deffilter", kind);
-}
-
-void ReadTodoFilter(int* month, int* year, char* category, std::uint8_t* status,
-                    std::uint8_t* priority) {
-  if (month && year) {
-    std::string text = ReadText("ToDo", "filter_date", "");
-    int storedMonth = 0, storedYear = 0;
-    if (std::sscanf(text.c_str(), "%d %d", &storedMonth, &storedYear) == 2) {
-      *month = storedMonth;
-      *year = storedYear;
-    } else {
-      int day;
-      GetToday(year, month, &day);
-    }
-  }
-  if (category) {
-    std::string text = ReadText("ToDo", "filter_categories", "Uncategorized");
-    std::strncpy(category, text.c_str(), kTodoCategorySize - 1);
-    category[kTodoCategorySize - 1] = '\0';
-  }
-  if (status) *status = static_cast<std::uint8_t>(ReadInt("ToDo", "filter_status", 2));
-  if (priority) *priority = static_cast<std::uint8_t>(ReadInt("ToDo", "filter_priority", 1));
-}
-
-void WriteTodoFilter(const int* month, const int* year, const char* category,
-                     const std::uint8_t* status, const std::uint8_t* priority) {
-  if (month && year)
-    WriteText("ToDo", "filter_date", std::to_string(*month) + " " + std::to_string(*year));
-  if (category) WriteText("ToDo", "filter_categories", category);
-  if (status) WriteInt("ToDo", "filter_status", *status);
-  if (priority) WriteInt("ToDo", "filter_priority", *priority);
-}
-
-int ReadTodoCustomFilter(TodoCustomFilter* filter) {
-  if (g_path.empty()) return -1;
-  TodoCustomFilter read;
-  if (!ReadProfileStruct(g_path, "ToDo", "custom_struct", &read, sizeof read)) return -1;
-  *filter = read;
-  return 1;
-}
-
-void WriteTodoCustomFilter(const TodoCustomFilter& filter) {
-  if (!g_path.empty()) WriteProfileStruct(g_path, "ToDo", "custom_struct", &filter, sizeof filter);
 }
 
 int ReadCalendarColors() {
@@ -219,10 +156,12 @@ int ReadAnimate() {
   return ReadCachedInt(&g_animate, "Animate", "animate", 1);
 }
 void WriteAnimate(int on) {
+  CheckCaches();
   g_animate = WriteSwitch("Animate", "animate", on);
 }
 
 int ReadAnimateSpeed() {
+  CheckCaches();
   if (g_animateSpeed == -1) {
     g_animateSpeed = ReadInt("Animate", "speed", kMissing);
     if (g_animateSpeed == kMissing) WriteAnimateSpeed(3);
@@ -231,6 +170,7 @@ int ReadAnimateSpeed() {
 }
 
 void WriteAnimateSpeed(int speed) {
+  CheckCaches();
   WriteInt("Animate", "speed", speed);
   g_animateSpeed = speed;
 }
@@ -239,6 +179,7 @@ int ReadSectionAnimate() {
   return ReadCachedInt(&g_sectionAnimate, "Animate", "sec_animate", 0);
 }
 void WriteSectionAnimate(int on) {
+  CheckCaches();
   g_sectionAnimate = WriteSwitch("Animate", "sec_animate", on);
 }
 
@@ -246,6 +187,7 @@ int ReadSound() {
   return ReadCachedInt(&g_sound, "Sound", "sound", 1);
 }
 void WriteSound(int on) {
+  CheckCaches();
   g_sound = WriteSwitch("Sound", "sound", on);
 }
 

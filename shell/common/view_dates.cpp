@@ -1,4 +1,4 @@
-#include "store/engine/view_dates.h"
+#include "shell/common/view_dates.h"
 
 #include "store/engine/section_codes.h"
 

@@ -1,4 +1,4 @@
-#include "store/sections/todo_result_list.h"
+#include "sections/todo_result_list.h"
 
 #include <algorithm>
 
@@ -205,4 +205,9 @@ int TodoResultView::PutSelectedTodoItem(const TodoItem& item) {
 
 int TodoResultView::GetTodoItemAt(TodoItem* item, int index) {
   return store_.GetTodoItemAt(item, index);
+}
+
+TodoResultView& TheTodoResultView() {
+  static TodoResultView view(TheTodoStore(), TodoResultList());
+  return view;
 }

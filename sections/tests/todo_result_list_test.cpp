@@ -1,4 +1,4 @@
-#include "store/sections/todo_result_list.h"
+#include "sections/todo_result_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,41 +1,15 @@
-// The user's preferences of one database, kept in its "user.mli" (a private profile file).
-// Every getter has a built-in default for a missing key (or a missing file) and every setter
-// writes one key; failed writes are ignored. Animate, speed, section animation and sound are
-// cached for the run because they are read on every paint or click.
+// The user's view preferences of one database, kept in its "user.mli"
+// (store/engine/user_settings_file.h, which also holds the file's path). Every getter has a
+// built-in default for a missing key (or a missing file) and every setter writes one key;
+// failed writes are ignored. Animate, speed, section animation and sound are cached until
+// another file is set because they are read on every paint or click.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
-
-#include "store/engine/todo_custom_filter.h"
-
-// The full path of the database's "user.mli"; forgets the cached values. Until a path is set,
-// getters answer their defaults and setters write nothing.
-void SetUserSettingsFile(const std::string& path);
-const std::string& GetUserSettingsFile();
+#include "store/engine/user_settings_file.h"
 
 // Writes the first-start defaults when the file does not exist yet (never over an existing
 // file), fills the caches of animate, speed and sound, and returns ReadCompactChoice().
 int WriteDefaultUserSettings();
-
-// [ToDo] deffilter: the to-do filter kind, default 5.
-int ReadTodoDefaultFilter();
-void WriteTodoDefaultFilter(int kind);
-
-// [ToDo] filter_date ("month year", default today's), filter_categories (default
-// "Uncategorized", cut to 24 characters), filter_status (default 2), filter_priority (default
-// 1). A null pointer skips its part; the date needs both month and year.
-constexpr std::size_t kTodoCategorySize = 25;
-void ReadTodoFilter(int* month, int* year, char* category, std::uint8_t* status,
-                    std::uint8_t* priority);
-void WriteTodoFilter(const int* month, const int* year, const char* category,
-                     const std::uint8_t* status, const std::uint8_t* priority);
-
-// [ToDo] custom_struct: the custom to-do filter, stored with a check sum. 1 when read; -1 when
-// missing, of another size or damaged, and the filter is left untouched.
-int ReadTodoCustomFilter(TodoCustomFilter* filter);
-void WriteTodoCustomFilter(const TodoCustomFilter& filter);
 
 // [CalendarColors] colors: 0..2, anything else reads and is written as 0.
 int ReadCalendarColors();

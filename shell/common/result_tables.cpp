@@ -1,4 +1,4 @@
-#include "store/engine/result_tables.h"
+#include "shell/common/result_tables.h"
 
 #include <algorithm>
 #include <new>

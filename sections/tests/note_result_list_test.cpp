@@ -1,4 +1,4 @@
-#include "store/sections/note_result_list.h"
+#include "sections/note_result_list.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ class NoteResultListTest : public NoteTest {
     store_.LoadNoteFolder();
     return ids;
   }
+  NoteResultView& view_ = TheNoteResultView();
   std::vector<std::pair<RowRect, int>> painted_;
   NoteRowPainter Painter() {
     return [this](const RowRect& rect, const NoteRecord&, int state) {

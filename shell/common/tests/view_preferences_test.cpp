@@ -1,24 +1,19 @@
-#include "store/engine/user_settings.h"
+#include "shell/common/view_preferences.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <sstream>
 #include <vector>
 
 #include "platform/profile.h"
-#include "store/engine/today.h"
 #include "testsupport/test_folder.h"
 
 namespace {
 
-class UserSettingsTest : public ::testing::Test {
+class ViewPreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override { SetUserSettingsFile(Path()); }
-  void TearDown() override {
-    SetUserSettingsFile("");
-    SetFixedToday(-1, -1, -1);
-  }
+  void TearDown() override { SetUserSettingsFile(""); }
   std::string Path() const { return folder_.File("user.mli"); }
   void Store(const char* section, const char* key, const char* value) {
     ASSERT_TRUE(WriteProfileText(Path(), section, key, value));
@@ -40,7 +35,7 @@ class UserSettingsTest : public ::testing::Test {
   TestFolder folder_;
 };
 
-TEST_F(UserSettingsTest, DefaultsAreWrittenOnceInOrder) {
+TEST_F(ViewPreferencesTest, DefaultsAreWrittenOnceInOrder) {
   EXPECT_EQ(WriteDefaultUserSettings(), 11) << "EmptySize 200";
   const std::vector<std::string> expected = {
       "[Coord]",
@@ -86,9 +81,7 @@ TEST_F(UserSettingsTest, DefaultsAreWrittenOnceInOrder) {
   EXPECT_EQ(Stored("Program", "calc"), "<missing>") << "an existing file is not rewritten";
 }
 
-TEST_F(UserSettingsTest, MissingKeysGiveDefaults) {
-  SetFixedToday(15, 4, 2003);
-  EXPECT_EQ(ReadTodoDefaultFilter(), 5);
+TEST_F(ViewPreferencesTest, MissingKeysGiveDefaults) {
   EXPECT_EQ(ReadCalendarColors(), 0);
   EXPECT_EQ(ReadDefaultDuration(), 15);
   EXPECT_EQ(ReadAnimate(), 1);
@@ -109,21 +102,11 @@ TEST_F(UserSettingsTest, MissingKeysGiveDefaults) {
     EXPECT_EQ(back, 1);
     EXPECT_EQ(size, 2);
   }
-
-  int month = 0, year = 0;
-  char category[kTodoCategorySize];
-  std::uint8_t status = 0, priority = 0;
-  ReadTodoFilter(&month, &year, category, &status, &priority);
-  EXPECT_EQ(month, 4);
-  EXPECT_EQ(year, 2003);
-  EXPECT_STREQ(category, "Uncategorized");
-  EXPECT_EQ(status, 2);
-  EXPECT_EQ(priority, 1);
   EXPECT_EQ(ReadFramePlacement(nullptr), -1) << "zoomed missing";
   EXPECT_EQ(Lines(), std::vector<std::string>{}) << "reading writes nothing here";
 }
 
-TEST_F(UserSettingsTest, OutOfRangeValuesClamp) {
+TEST_F(ViewPreferencesTest, OutOfRangeValuesClamp) {
   struct {
     const char* section;
     const char* key;
@@ -161,7 +144,7 @@ TEST_F(UserSettingsTest, OutOfRangeValuesClamp) {
   EXPECT_EQ(Stored("CalendarColors", "colors"), "0");
 }
 
-TEST_F(UserSettingsTest, CompactThresholdAndChoice) {
+TEST_F(ViewPreferencesTest, CompactThresholdAndChoice) {
   struct {
     const char* stored;
     int bytes;
@@ -184,7 +167,7 @@ TEST_F(UserSettingsTest, CompactThresholdAndChoice) {
   }
 }
 
-TEST_F(UserSettingsTest, FramePlacement) {
+TEST_F(ViewPreferencesTest, FramePlacement) {
   FramePlacementRect rect{1, 2, 3, 4};
   WriteFramePlacement(FrameShowState::kMinimised, FramePlacementRect{9, 9, 9, 9});
   EXPECT_EQ(ReadFramePlacement(&rect), -1) << "nothing written while minimised";
@@ -205,7 +188,7 @@ TEST_F(UserSettingsTest, FramePlacement) {
   EXPECT_EQ(Stored("Coord", "zoomedchld"), "1");
 }
 
-TEST_F(UserSettingsTest, CachedSettings) {
+TEST_F(ViewPreferencesTest, CachedSettings) {
   EXPECT_EQ(ReadAnimateSpeed(), 3);
   EXPECT_EQ(Stored("Animate", "speed"), "3") << "a missing speed is written";
 
@@ -231,7 +214,7 @@ TEST_F(UserSettingsTest, CachedSettings) {
   EXPECT_EQ(ReadAnimate(), 1) << "a new settings file starts unread";
 }
 
-TEST_F(UserSettingsTest, TipFlagFollowsReadsAndWrites) {
+TEST_F(ViewPreferencesTest, TipFlagFollowsReadsAndWrites) {
   WriteTipState(1);
   EXPECT_EQ(GetTipFlag(), 1);
   EXPECT_EQ(Stored("Tip", "State"), "1");
@@ -241,7 +224,7 @@ TEST_F(UserSettingsTest, TipFlagFollowsReadsAndWrites) {
   EXPECT_EQ(GetTipFlag(), 0);
 }
 
-TEST_F(UserSettingsTest, LastSectionAndDefaultView) {
+TEST_F(ViewPreferencesTest, LastSectionAndDefaultView) {
   EXPECT_EQ(ReadDefaultView(), 0);
   EXPECT_EQ(Stored("LastSection", "Section"), "302");
   EXPECT_EQ(Stored("LastSection", "DefaultView"), "0");
@@ -254,62 +237,7 @@ TEST_F(UserSettingsTest, LastSectionAndDefaultView) {
   EXPECT_EQ(ReadLastSection(), 151) << "the active section is remembered";
 }
 
-TEST_F(UserSettingsTest, TodoFilterParts) {
-  SetFixedToday(15, 4, 2003);
-  const int month = 11, year = 2004;
-  const std::uint8_t status = 3, priority = 7;
-  WriteTodoFilter(&month, &year, "Calls", &status, &priority);
-  EXPECT_EQ(Stored("ToDo", "filter_date"), "11 2004");
-
-  int readMonth = 0, readYear = 0;
-  char category[kTodoCategorySize];
-  std::uint8_t readStatus = 0, readPriority = 0;
-  ReadTodoFilter(&readMonth, &readYear, category, &readStatus, &readPriority);
-  EXPECT_EQ(readMonth * 10000 + readYear, 112004);
-  EXPECT_STREQ(category, "Calls");
-  EXPECT_EQ(readStatus, 3);
-  EXPECT_EQ(readPriority, 7);
-
-  // Null pointers skip their part; the date needs both numbers.
-  const int otherMonth = 2;
-  WriteTodoFilter(&otherMonth, nullptr, nullptr, nullptr, nullptr);
-  EXPECT_EQ(Stored("ToDo", "filter_date"), "11 2004");
-  readMonth = -7;
-  ReadTodoFilter(&readMonth, nullptr, nullptr, nullptr, nullptr);
-  EXPECT_EQ(readMonth, -7);
-
-  Store("ToDo", "filter_date", "12");
-  Store("ToDo", "filter_categories", "A category name longer than twenty-four");
-  ReadTodoFilter(&readMonth, &readYear, category, nullptr, nullptr);
-  EXPECT_EQ(readMonth * 10000 + readYear, 42003) << "a half date gives today's";
-  EXPECT_STREQ(category, "A category name longer t");
-}
-
-TEST_F(UserSettingsTest, CustomFilterStructure) {
-  TodoCustomFilter filter;
-  auto* bytes = reinterpret_cast<unsigned char*>(&filter);
-  for (size_t i = 0; i < sizeof filter; ++i) bytes[i] = static_cast<unsigned char>(i * 7);
-  TodoCustomFilter read;
-  std::memset(&read, 0xAA, sizeof read);
-  EXPECT_EQ(ReadTodoCustomFilter(&read), -1);
-
-  WriteTodoCustomFilter(filter);
-  EXPECT_EQ(ReadTodoCustomFilter(&read), 1);
-  EXPECT_EQ(std::memcmp(&read, &filter, sizeof read), 0);
-
-  std::string text = Stored("ToDo", "custom_struct");
-  text[10] = text[10] == '0' ? '1' : '0';
-  Store("ToDo", "custom_struct", text.c_str());
-  TodoCustomFilter untouched, expected;
-  std::memset(&untouched, 0x55, sizeof untouched);
-  std::memset(&expected, 0x55, sizeof expected);
-  EXPECT_EQ(ReadTodoCustomFilter(&untouched), -1) << "a damaged structure reads as absent";
-  EXPECT_EQ(std::memcmp(&untouched, &expected, sizeof untouched), 0);
-  Store("ToDo", "custom_struct", text.substr(0, 100).c_str());
-  EXPECT_EQ(ReadTodoCustomFilter(&untouched), -1) << "a short structure reads as absent";
-}
-
-TEST_F(UserSettingsTest, NoFileNoWrites) {
+TEST_F(ViewPreferencesTest, NoFileNoWrites) {
   SetUserSettingsFile("");
   EXPECT_EQ(WriteDefaultUserSettings(), 11);
   WriteNotesSort(1);

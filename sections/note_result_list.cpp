@@ -1,4 +1,4 @@
-#include "store/sections/note_result_list.h"
+#include "sections/note_result_list.h"
 
 #include <algorithm>
 
@@ -196,4 +196,9 @@ int NoteResultView::ScrollNoteResultsUp(int n) {
 int NoteResultView::GetSelectedNote(NoteRecord* note) {
   if (selected_ < 0 || store_.GetNoteAt(note, selected_) != 1) return -1;
   return 1;
+}
+
+NoteResultView& TheNoteResultView() {
+  static NoteResultView view(TheNoteStore(), NotesResultList());
+  return view;
 }

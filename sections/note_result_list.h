@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "store/engine/result_tables.h"
+#include "shell/common/result_tables.h"
+#include "store/sections/note_global.h"
 #include "store/sections/note_store.h"
 #include "store/sections/row_rect.h"
 
@@ -85,3 +86,7 @@ class NoteResultView {
   int selected_ = -1;
   RowRect selectedRect_ = kNoRect;
 };
+
+// The notes view's model over the global store and the notes result list. OpenAllData attaches
+// it before the store opens; CloseAllData clears its selection.
+NoteResultView& TheNoteResultView();

@@ -10,8 +10,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "store/engine/result_tables.h"
+#include "shell/common/result_tables.h"
 #include "store/sections/row_rect.h"
+#include "store/sections/todo_global.h"
 #include "store/sections/todo_record.h"
 #include "store/sections/todo_store.h"
 
@@ -101,3 +102,7 @@ class TodoResultView {
   RowRect selectedRect_ = kNoRect;
   int rowsPerPage_ = 0;
 };
+
+// The to-do view's model over the global store and the to-do result list. OpenAllData attaches
+// it before the store opens; CloseAllData clears its selection.
+TodoResultView& TheTodoResultView();
