@@ -211,12 +211,8 @@ TEST_F(CalendarLinksTest, TheToolBarsEditAndDeleteFollowTheDayViewsSelection) {
     } else {
       ClickRow(step.row);
     }
-    // A new tool bar's Edit starts enabled: the wait is for the timer's tick, which sets both.
-    const bool linkable = step.state == kIconBarEnabled;
-    PumpMessagesUntil(
-        [&] { return editState() == step.state && AreLinkCommandsEnabled() == linkable; }, 10000);
-    EXPECT_EQ(editState(), step.state) << step.step;
-    EXPECT_EQ(AreLinkCommandsEnabled(), linkable) << step.step;
+    EXPECT_TRUE(PumpMessagesUntil([&] { return editState() == step.state; }, 3000)) << step.step;
+    EXPECT_EQ(AreLinkCommandsEnabled(), step.state == kIconBarEnabled) << step.step;
   }
   Shell().toolBar = nullptr;
   toolBar->OnClose();
