@@ -18,8 +18,8 @@ struct ClassIcons {
 
 // The small icon is given with the large one: left out, every class would make a small copy of
 // its own at registration.
-bool Register(HINSTANCE instance, const char* name, UINT style, WNDPROC procedure,
-              ClassIcons icons, HCURSOR cursor, int extraBytes, const char* menu) {
+bool Register(HINSTANCE instance, const char* name, UINT style, WNDPROC procedure, ClassIcons icons,
+              HCURSOR cursor, int extraBytes, const char* menu) {
   WNDCLASSEXA wc = {sizeof wc};
   wc.style = style;
   wc.lpfnWndProc = procedure;
