@@ -67,6 +67,7 @@ void AppointmentListView::DayListChanged(CalendarDayList&, DayListChange change,
 
 void AppointmentListView::MirrorRows() {
   ResultList& results = CalendarResultList();
+  GrowResultList(&results, std::min(list_.Count(), kItemListCapacity));
   int count = std::min(list_.Count(), static_cast<int>(results.capacity));
   for (int i = 0; i < count; ++i) {
     AppointmentItem item;

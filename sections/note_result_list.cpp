@@ -34,6 +34,7 @@ void NoteResultView::Detach() {
 
 int NoteResultView::FillNoteResultList() {
   if (!store_.ResultListFlag()) return 0;
+  GrowResultList(&results_, std::min(store_.Count(), kItemListCapacity));
   int count = std::min(store_.Count(), static_cast<int>(results_.capacity));
   NoteRecord note;
   for (int i = 0; i < count && store_.GetNoteAt(&note, i) == 1; ++i) {

@@ -28,6 +28,7 @@ void TodoResultView::Detach() {
 
 int TodoResultView::FillTodoResultList() {
   if (!store_.ResultListFlag()) return 0;
+  GrowResultList(&results_, std::min(store_.Count(), kItemListCapacity));
   int count = std::min(store_.Count(), static_cast<int>(results_.capacity));
   TodoItem item;
   for (int i = 0; i < count && store_.GetTodoItemAt(&item, i) == 1; ++i) {

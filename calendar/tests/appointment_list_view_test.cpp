@@ -51,8 +51,11 @@ class AppointmentListViewTest : public CalendarTest {
 };
 
 TEST_F(AppointmentListViewTest, TheTableMirrorsTheLoadedDay) {
-  std::vector<std::int32_t> ids = AddMany(4);
   ResultList& results = CalendarResultList();
+  delete[] results.entries;  // a table smaller than the day grows to hold it
+  results.entries = new ResultListEntry[2]();
+  results.capacity = 2;
+  std::vector<std::int32_t> ids = AddMany(4);
   ASSERT_EQ(results.count, 4);
   for (int i = 0; i < 4; ++i) {
     AppointmentItem item;

@@ -31,8 +31,13 @@ class NoteResultListTest : public NoteTest {
 };
 
 TEST_F(NoteResultListTest, PagesSelectionsAndHits) {
+  ResultList& results = NotesResultList();
+  delete[] results.entries;  // a table smaller than the list grows to hold it
+  results.entries = new ResultListEntry[5]();
+  results.capacity = 5;
   std::vector<std::int32_t> ids = AddMany(12);
-  EXPECT_EQ(NotesResultList().count, 12);
+  ASSERT_EQ(results.count, 12);
+  EXPECT_EQ(+results.entries[11].id, ids[11]) << "listed in title order";
   EXPECT_EQ(view_.SelectNoteById(kFiveRows, ids[11]), 1);
   EXPECT_EQ(view_.TopRow(), 10);
   EXPECT_EQ(view_.GetSelectedNoteIndex(), 11);

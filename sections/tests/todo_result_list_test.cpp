@@ -67,8 +67,11 @@ TEST_F(TodoResultListTest, AnEmptyListDrawsOnePlaceholderRow) {
 }
 
 TEST_F(TodoResultListTest, TheResultListMirrorsEveryReload) {
-  std::vector<std::int32_t> ids = AddMany(3);
   ResultList& results = TodoResultList();
+  delete[] results.entries;  // a table smaller than the list grows to hold it
+  results.entries = new ResultListEntry[2]();
+  results.capacity = 2;
+  std::vector<std::int32_t> ids = AddMany(3);
   ASSERT_EQ(results.count, 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(+results.entries[i].id, ids[i]);
   ASSERT_EQ(view_.SelectTodoById(ids[1], kTenRows), 1);

@@ -28,10 +28,8 @@ void Free(ResultList* list) {
 }  // namespace
 
 int AllocResultLists() {
-  Allocate(&g_address, kAddressListCapacity);
-  Allocate(&g_calendar, kItemListCapacity);
-  Allocate(&g_todo, kItemListCapacity);
-  Allocate(&g_notes, kItemListCapacity);
+  for (ResultList* list : {&g_address, &g_calendar, &g_todo, &g_notes})
+    Allocate(list, kFirstResultListCapacity);
   return 1;
 }
 

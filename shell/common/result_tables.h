@@ -1,7 +1,8 @@
 // The item-index tables of the result lists: what a list view shows, one entry per row, and the
 // list's paging state. Four tables exist for the whole run, allocated once when the frame is
-// created: the address book's (50000 entries at first, grown when the book holds more) and the
-// calendar's, the to-do list's and the notes' (10000 entries each).
+// created: the address book's and the calendar's, the to-do list's and the notes'. They start
+// small and grow as their lists fill them: the address book's to every contact of the book,
+// the others to at most 10000 entries.
 #pragma once
 
 #include <cstddef>
@@ -27,8 +28,8 @@ struct ResultList {
   void* window = nullptr;              // the window that shows the list, when it exists
 };
 
-constexpr std::int32_t kAddressListCapacity = 50000;
-constexpr std::int32_t kItemListCapacity = 10000;
+constexpr std::int32_t kFirstResultListCapacity = 1000;
+constexpr std::int32_t kItemListCapacity = 10000;  // the most an item list holds
 
 // Allocates the four zero-filled tables with zeroed states; keeps tables already allocated.
 // A failed allocation ends the program ("Not enough memory."). 1.

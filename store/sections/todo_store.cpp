@@ -40,9 +40,11 @@ int TodoStore::OpenTodoStore(bool saveMonth, bool reload, int capacity) {
   capacity_ = std::clamp(capacity, 0, kTodoStoreCapacity);
   count_ = 0;
   FreeBuffer();
+  // Only the slots up to the one after the last item are cleared, here and at every reload:
+  // the block holds 10000 items, and its pages take memory only once items reach them.
   items_.Allocate(sizeof(TodoItem) * static_cast<std::size_t>(std::max(capacity_, 1)));
   if (auto* items = static_cast<TodoItem*>(LockBuffer())) {
-    ClearSlots(items);
+    ClearSlots(items, 1);
     UnlockBuffer();
   }
   RecordSetInit(ItemFileHandle(), kTodoKeySize, kTodoFixedSize);
@@ -64,9 +66,9 @@ void TodoStore::CloseTodoStore() {
   count_ = 0;
 }
 
-void TodoStore::ClearSlots(TodoItem* items) {
+void TodoStore::ClearSlots(TodoItem* items, int count) {
   const TodoItem empty = MakeEmptyTodoItem();
-  std::fill(items, items + capacity_, empty);
+  std::fill(items, items + std::min(count, capacity_), empty);
 }
 
 bool TodoStore::ReadHead(DayIndexEntry* entry) const {
@@ -186,9 +188,10 @@ int TodoStore::LoadChain(std::int32_t head, TodoItem* items) {
 
 int TodoStore::ReloadTodoList() {
   auto* items = static_cast<TodoItem*>(LockBuffer());
+  const int loaded = count_;
   count_ = 0;
   if (!items) return 0;
-  ClearSlots(items);
+  ClearSlots(items, loaded + 1);
   Announce();
   DayIndexEntry entry;
   if (!ReadHead(&entry)) {
@@ -201,6 +204,7 @@ int TodoStore::ReloadTodoList() {
       TodoBusyScope busy;
       SortTodoItems(filter_, items, count_);
     }
+    if (count_ < capacity_) items[count_] = MakeEmptyTodoItem();  // marks the end
   }
   UnlockBuffer();
   Announce();

@@ -25,7 +25,7 @@ class TodoStore : public RecordSet {
   // Highest id first.
   int Compare(const void* storedKey, const void* otherKey) override;
 
-  // Sets the store up on the open item file: capacity (at most 10000) cleared slots, the filter
+  // Sets the store up on the open item file: room for capacity (at most 10000) items, the filter
   // kind and parameters of the user settings (the custom filter's defaults when its entry is
   // missing or damaged), then the month filter set to today's month, which saveMonth writes
   // back. reload loads the list. 1.
@@ -86,7 +86,8 @@ class TodoStore : public RecordSet {
   void SetReloadListener(std::function<void()> listener) { reloadListener_ = std::move(listener); }
 
  private:
-  void ClearSlots(TodoItem* items);
+  // Empties the first count slots (at most the capacity).
+  void ClearSlots(TodoItem* items, int count);
   void SaveFilter(bool save);
   bool ReadHead(DayIndexEntry* entry) const;
   int LoadChain(std::int32_t head, TodoItem* items);

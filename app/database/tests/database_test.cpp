@@ -456,11 +456,11 @@ TEST_F(DatabaseTest, ResultListsAreAllocatedZeroedAndFreed) {
   FreeResultLists();
   EXPECT_EQ(AddressResultList().capacity, 0);
   EXPECT_EQ(AllocResultLists(), 1);
-  EXPECT_EQ(AddressResultList().capacity, kAddressListCapacity);
-  for (ResultList* list : {&CalendarResultList(), &TodoResultList(), &NotesResultList()}) {
-    EXPECT_EQ(list->capacity, kItemListCapacity);
+  for (ResultList* list :
+       {&AddressResultList(), &CalendarResultList(), &TodoResultList(), &NotesResultList()}) {
+    EXPECT_EQ(list->capacity, kFirstResultListCapacity);
     EXPECT_EQ(list->count, 0);
-    ResultListEntry last = list->entries[kItemListCapacity - 1];
+    ResultListEntry last = list->entries[kFirstResultListCapacity - 1];
     EXPECT_EQ(last.id, 0);
     EXPECT_EQ(last.mark, 0);
   }

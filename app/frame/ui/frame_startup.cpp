@@ -83,15 +83,30 @@ void LoadShellBitmaps() {
   EndProgram(1);
 }
 
-// When the start-up window appeared; 0 when it is not shown.
-std::uint64_t g_splashShownAt = 0;
+// When the start-up window's time began, on GetMilliseconds' clock; 0 when it is not shown.
+std::uint64_t g_splashFrom = 0;
+
+// When this process was started, on GetMilliseconds' clock (now when that cannot be read).
+std::uint64_t ProcessStartedAt() {
+  const std::uint64_t now = GetMilliseconds();
+  FILETIME created, exited, kernel, user, current;
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return now;
+  GetSystemTimeAsFileTime(&current);
+  auto hundredNs = [](const FILETIME& time) {
+    return (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+  };
+  if (hundredNs(current) <= hundredNs(created)) return now;
+  const std::uint64_t elapsed = (hundredNs(current) - hundredNs(created)) / 10000;
+  return elapsed < now ? now - elapsed : now;
+}
 
 void ShowSplashWhileStarting() {
   LocateProgramFolder();
   ShowSplash();
-  // The start-up window stays up at least kSplashWaitMs while the start goes on behind it;
-  // WaitOutSplash serves its paint messages for whatever is left of that time.
-  if (Shell().modeless[kSplashDialog]) g_splashShownAt = GetMilliseconds();
+  // The start goes on behind the start-up window, which stays up until kSplashWaitMs after the
+  // program was started; WaitOutSplash serves its paint messages for whatever is left of that
+  // time. It counts from the process start, which is part of the wait the user sees.
+  if (Shell().modeless[kSplashDialog]) g_splashFrom = ProcessStartedAt();
 }
 
 bool IsSampleDatabase() {
@@ -173,9 +188,9 @@ void DeleteShellBitmaps() {
 }
 
 void WaitOutSplash() {
-  if (!g_splashShownAt || !Shell().modeless[kSplashDialog]) return;
-  const std::uint64_t end = g_splashShownAt + kSplashWaitMs;
-  g_splashShownAt = 0;
+  if (!g_splashFrom || !Shell().modeless[kSplashDialog]) return;
+  const std::uint64_t end = g_splashFrom + kSplashWaitMs;
+  g_splashFrom = 0;
   for (;;) {
     MSG msg;
     while (PeekMessageA(&msg, Shell().modeless[kSplashDialog], 0, 0, PM_REMOVE)) {

@@ -1,4 +1,5 @@
-// The side bar's controls: every one made once, hidden, when the side bar is created.
+// The side bar's controls: each made once, hidden, when a page first asks for it. Most pages are
+// never shown in a run, and making every control at start took a good part of the start-up.
 #include <cstdio>
 
 #include "address/address_base.h"
@@ -85,112 +86,168 @@ void CreateSidebarControls(HWND sideBar) {
     LoadText(bar.monthNames[month], IDS_MONTH_NAME_FIRST + month, sizeof bar.monthNames[0]);
   }
   RegisterMiniCalendarClass();
-  HFONT small = SidebarSmallFont();
-  int l = SidebarMeasureL();
-  int s = SidebarSmallLineHeight();
-  HWND* c = bar.controls;
-  const DWORD dropList = CBS_DROPDOWNLIST | WS_VSCROLL;
+}
 
-  c[kStyleBox] =
-      Make("COMBOBOX", "", dropList | WS_BORDER, 0, 8, 10, 102, 200, IDC_SB_HOME_STYLE, small);
-  FillHomeStyleCombo(c[kStyleBox]);
-  c[kHomeOptions] =
-      Make("BUTTON", "Options", BS_PUSHBUTTON, 0, 9, 35, 99, 20, IDC_SB_HOME_OPTIONS, small);
-  c[kYearBox] = Make("COMBOBOX", "", dropList | WS_BORDER, 0, 8, 10, 102, 200, IDC_SB_YEAR, small);
-  AddYears(c[kYearBox], true);
-  SelectCalendarYear(c[kYearBox], true);
-  c[kMonthBox] = Make("COMBOBOX", "", dropList, 0, 8, 33, 102, 200, IDC_SB_MONTH, small);
-  AddMonths(c[kMonthBox], true);
-  SelectCalendarMonth(c[kMonthBox], true);
-  c[kMiniCalendar] = Make(kMiniCalendarClass, "", 0, 0, 9, 75, 99, 84, 0, nullptr);
-  c[kPrevMonth] = Make("BUTTON", "<<", BS_PUSHBUTTON, 0, 6, 165, 52, 18, IDC_SB_PREV_MONTH, small);
-  c[kNextMonth] = Make("BUTTON", ">>", BS_PUSHBUTTON, 0, 59, 165, 52, 18, IDC_SB_NEXT_MONTH, small);
-  char today[32];
-  LoadText(today, IDS_TODAY_BUTTON, sizeof today);
-  c[kTodayButton] = Make("BUTTON", today, BS_OWNERDRAW, 0, kTodayLeft, 190, 32, 35, IDC_SB_TODAY,
-                         SidebarSmallBoldFont());
-  bar.todayButtonProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-      c[kTodayButton], GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TodayButtonProc)));
+HWND MakeSidebarControl(SidebarControl control) {
+  SidebarState& bar = Sidebar();
+  HFONT small = SidebarSmallFont();
+  const DWORD dropList = CBS_DROPDOWNLIST | WS_VSCROLL;
   const DWORD list = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-  c[kMonthList] = Make("LISTBOX", "", list, WS_EX_CLIENTEDGE, 8, 35, 100, 140, IDC_SB_MONTH, small);
-  AddMonths(c[kMonthList], false);
-  SelectCalendarMonth(c[kMonthList], false);
-  c[kPriorityList] = Make("LISTBOX", "", list | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
-                          WS_EX_CLIENTEDGE, 9, 11, 98, 125, IDC_SB_PRIORITY, small);
-  for (int priority = 1; priority <= 9; ++priority) {
-    AddString(c[kPriorityList], PriorityItemText(priority).c_str(), false);
-  }
-  SendMessageA(c[kPriorityList], LB_SETCURSEL, 0, 0);
-  c[kStatusList] = Make("LISTBOX", "", list | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS,
-                        WS_EX_CLIENTEDGE, 9, 11, 98, 85, IDC_SB_STATUS, small);
-  for (const char* status : {"Current", "Future", "Completed", "-", "Overdue", "-"}) {
-    AddString(c[kStatusList], status, false);
-  }
-  SendMessageA(c[kStatusList], LB_SETCURSEL, 0, 0);
-  c[kCategoryList] = Make("LISTBOX", "", list | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
-                          WS_EX_CLIENTEDGE, 9, 11, 98, 240, IDC_SB_CATEGORY, small);
-  AddString(c[kCategoryList], "Uncategorized", false);
-  AddString(c[kCategoryList], "-", false);
-  for (char capital = 'A'; capital <= 'Z'; ++capital) {
-    AddString(c[kCategoryList], CategoryLetterText(capital).c_str(), false);
-  }
-  SendMessageA(c[kCategoryList], LB_SETCURSEL, 0, 0);
-  c[kTodoPicture] = Make("BUTTON", "", BS_OWNERDRAW, 0, 9, 11, 98, 150, IDC_SB_TODO_PICTURE, small);
-  c[kNotesMonthList] =
-      Make("LISTBOX", "", LBS_NOTIFY, WS_EX_CLIENTEDGE, 8, 35, 100, 140, IDC_SB_NOTES_MONTH, small);
-  AddMonths(c[kNotesMonthList], false);
-  SelectCalendarMonth(c[kNotesMonthList], false);
-  c[kNotesYearBox] =
-      Make("COMBOBOX", "", dropList | WS_BORDER, 0, 8, 10, 102, 200, IDC_SB_NOTES_YEAR, small);
-  AddYears(c[kNotesYearBox], true);
-  SelectCalendarYear(c[kNotesYearBox], true);
-  c[kColorList] =
-      Make("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS,
-           WS_EX_CLIENTEDGE, 9, 11, 98, 85, IDC_SB_COLORS, small);
-  for (const char* colour : {"Yellow", "Green", "Pink", "Blue", "White"}) {
-    AddString(c[kColorList], colour, false);
-  }
-  SendMessageA(c[kColorList], LB_SETCURSEL, 0, 0);
-  for (int k = 0; k < 4; ++k) {
-    c[kQuarter1 + k] = Make("BUTTON", "", BS_OWNERDRAW, 0, 9, 8 + k * kQuarterHeight, 99,
-                            kQuarterHeight, IDC_SB_QUARTER_FIRST + k, small);
-  }
-  c[kPlannerYearList] =
-      Make("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, 0, 10,
-           9, 95, 10 * l + 60, IDC_SB_YEAR, small);
-  AddYears(c[kPlannerYearList], false);
-  SendMessageA(c[kPlannerYearList], LB_SETCURSEL,
-               static_cast<WPARAM>(PlannerYear - kFirstIndexedYear), 0);
   const DWORD picker =
       LBS_NOTIFY | LBS_MULTICOLUMN | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
-  c[kLetterList] = Make("LISTBOX", "", picker, 0, 9, 10, 95, 95, IDC_SB_LETTERS, small);
-  for (char letter = 'a'; letter <= 'z'; ++letter) {
-    char text[2] = {letter, 0};
-    AddString(c[kLetterList], text, false);
+  HWND c = nullptr;
+  switch (control) {
+    case kStyleBox:
+      c = Make("COMBOBOX", "", dropList | WS_BORDER, 0, 8, 10, 102, 200, IDC_SB_HOME_STYLE, small);
+      FillHomeStyleCombo(c);
+      break;
+    case kHomeOptions:
+      c = Make("BUTTON", "Options", BS_PUSHBUTTON, 0, 9, 35, 99, 20, IDC_SB_HOME_OPTIONS, small);
+      break;
+    case kYearBox:
+      c = Make("COMBOBOX", "", dropList | WS_BORDER, 0, 8, 10, 102, 200, IDC_SB_YEAR, small);
+      AddYears(c, true);
+      SelectCalendarYear(c, true);
+      break;
+    case kMonthBox:
+      c = Make("COMBOBOX", "", dropList, 0, 8, 33, 102, 200, IDC_SB_MONTH, small);
+      AddMonths(c, true);
+      SelectCalendarMonth(c, true);
+      break;
+    case kMiniCalendar:
+      c = Make(kMiniCalendarClass, "", 0, 0, 9, 75, 99, 84, 0, nullptr);
+      break;
+    case kPrevMonth:
+      c = Make("BUTTON", "<<", BS_PUSHBUTTON, 0, 6, 165, 52, 18, IDC_SB_PREV_MONTH, small);
+      break;
+    case kNextMonth:
+      c = Make("BUTTON", ">>", BS_PUSHBUTTON, 0, 59, 165, 52, 18, IDC_SB_NEXT_MONTH, small);
+      break;
+    case kTodayButton: {
+      char today[32];
+      LoadText(today, IDS_TODAY_BUTTON, sizeof today);
+      c = Make("BUTTON", today, BS_OWNERDRAW, 0, kTodayLeft, 190, 32, 35, IDC_SB_TODAY,
+               SidebarSmallBoldFont());
+      if (c) {
+        bar.todayButtonProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(c, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TodayButtonProc)));
+      }
+      break;
+    }
+    case kMonthList:
+      c = Make("LISTBOX", "", list, WS_EX_CLIENTEDGE, 8, 35, 100, 140, IDC_SB_MONTH, small);
+      AddMonths(c, false);
+      SelectCalendarMonth(c, false);
+      break;
+    case kPriorityList:
+      c = Make("LISTBOX", "", list | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, WS_EX_CLIENTEDGE, 9, 11,
+               98, 125, IDC_SB_PRIORITY, small);
+      for (int priority = 1; priority <= 9; ++priority) {
+        AddString(c, PriorityItemText(priority).c_str(), false);
+      }
+      SendMessageA(c, LB_SETCURSEL, 0, 0);
+      break;
+    case kStatusList:
+      c = Make("LISTBOX", "", list | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS,
+               WS_EX_CLIENTEDGE, 9, 11, 98, 85, IDC_SB_STATUS, small);
+      for (const char* status : {"Current", "Future", "Completed", "-", "Overdue", "-"}) {
+        AddString(c, status, false);
+      }
+      SendMessageA(c, LB_SETCURSEL, 0, 0);
+      break;
+    case kCategoryList:
+      c = Make("LISTBOX", "", list | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
+               WS_EX_CLIENTEDGE, 9, 11, 98, 240, IDC_SB_CATEGORY, small);
+      AddString(c, "Uncategorized", false);
+      AddString(c, "-", false);
+      for (char capital = 'A'; capital <= 'Z'; ++capital) {
+        AddString(c, CategoryLetterText(capital).c_str(), false);
+      }
+      SendMessageA(c, LB_SETCURSEL, 0, 0);
+      break;
+    case kTodoPicture:
+      c = Make("BUTTON", "", BS_OWNERDRAW, 0, 9, 11, 98, 150, IDC_SB_TODO_PICTURE, small);
+      break;
+    case kNotesMonthList:
+      c = Make("LISTBOX", "", LBS_NOTIFY, WS_EX_CLIENTEDGE, 8, 35, 100, 140, IDC_SB_NOTES_MONTH,
+               small);
+      AddMonths(c, false);
+      SelectCalendarMonth(c, false);
+      break;
+    case kNotesYearBox:
+      c = Make("COMBOBOX", "", dropList | WS_BORDER, 0, 8, 10, 102, 200, IDC_SB_NOTES_YEAR, small);
+      AddYears(c, true);
+      SelectCalendarYear(c, true);
+      break;
+    case kColorList:
+      c = Make("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS,
+               WS_EX_CLIENTEDGE, 9, 11, 98, 85, IDC_SB_COLORS, small);
+      for (const char* colour : {"Yellow", "Green", "Pink", "Blue", "White"}) {
+        AddString(c, colour, false);
+      }
+      SendMessageA(c, LB_SETCURSEL, 0, 0);
+      break;
+    case kQuarter1:
+    case kQuarter2:
+    case kQuarter3:
+    case kQuarter4: {
+      const int k = control - kQuarter1;
+      c = Make("BUTTON", "", BS_OWNERDRAW, 0, 9, 8 + k * kQuarterHeight, 99, kQuarterHeight,
+               IDC_SB_QUARTER_FIRST + k, small);
+      break;
+    }
+    case kPlannerYearList:
+      c = Make("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, 0,
+               10, 9, 95, 10 * SidebarMeasureL() + 60, IDC_SB_YEAR, small);
+      AddYears(c, false);
+      SendMessageA(c, LB_SETCURSEL, static_cast<WPARAM>(PlannerYear - kFirstIndexedYear), 0);
+      break;
+    case kLetterList:
+      c = Make("LISTBOX", "", picker, 0, 9, 10, 95, 95, IDC_SB_LETTERS, small);
+      for (char letter = 'a'; letter <= 'z'; ++letter) {
+        char text[2] = {letter, 0};
+        AddString(c, text, false);
+      }
+      SendMessageA(c, LB_SETCOLUMNWIDTH, 19, 0);
+      SendMessageA(c, LB_SETCURSEL, 0, 0);
+      break;
+    case kDigitList:
+      c = Make("LISTBOX", "", picker, 0, 9, 6 * SidebarMeasureL() + 54, 95, 38, IDC_SB_DIGITS,
+               small);
+      for (char digit = '0'; digit <= '9'; ++digit) {
+        char text[2] = {digit, 0};
+        AddString(c, text, false);
+      }
+      SendMessageA(c, LB_SETCOLUMNWIDTH, 19, 0);
+      SendMessageA(c, LB_SETCURSEL, 0, 0);
+      break;
+    case kCardsBox:
+      c = Make("COMBOBOX", "", dropList, 0, 9, 6 * SidebarMeasureL() + 109, 95,
+               16 * SidebarSmallLineHeight(), IDC_SB_CARDS, small);
+      for (int count = 3; count <= 15; ++count) {
+        AddString(c, CardsItemText(count).c_str(), true);
+      }
+      SendMessageA(c, CB_SETCURSEL, static_cast<WPARAM>(GetAddressPageSize() - 3), 0);
+      break;
+    case kMailMerge:
+      c = Make("BUTTON", "", BS_OWNERDRAW, 0, 9, 6 * SidebarMeasureL() + 139, 95, kMailMergeHeight,
+               IDC_SB_MAIL_MERGE, small);
+      break;
+    case kExpenseReport:
+      c = Make("BUTTON", "", BS_OWNERDRAW, 0, 14, 8, 90, 30, IDC_SB_EXPENSE_REPORT, small);
+      break;
+    case kExpenseTotals:
+      c = Make("BUTTON", "", BS_OWNERDRAW, 0, 14, 40, 90, 30, IDC_SB_EXPENSE_TOTALS, small);
+      break;
+    case kGlobePanel:
+      c = CreateGlobePanel(bar.window);
+      if (c) {
+        ShowWindow(c, SW_HIDE);
+        MoveWindow(c, 17, 17, 85, 110, FALSE);
+      }
+      break;
+    case kSidebarControlCount:
+      break;
   }
-  SendMessageA(c[kLetterList], LB_SETCOLUMNWIDTH, 19, 0);
-  SendMessageA(c[kLetterList], LB_SETCURSEL, 0, 0);
-  c[kDigitList] = Make("LISTBOX", "", picker, 0, 9, 6 * l + 54, 95, 38, IDC_SB_DIGITS, small);
-  for (char digit = '0'; digit <= '9'; ++digit) {
-    char text[2] = {digit, 0};
-    AddString(c[kDigitList], text, false);
-  }
-  SendMessageA(c[kDigitList], LB_SETCOLUMNWIDTH, 19, 0);
-  SendMessageA(c[kDigitList], LB_SETCURSEL, 0, 0);
-  c[kCardsBox] = Make("COMBOBOX", "", dropList, 0, 9, 6 * l + 109, 95, 16 * s, IDC_SB_CARDS, small);
-  for (int count = 3; count <= 15; ++count) {
-    AddString(c[kCardsBox], CardsItemText(count).c_str(), true);
-  }
-  SendMessageA(c[kCardsBox], CB_SETCURSEL, static_cast<WPARAM>(GetAddressPageSize() - 3), 0);
-  c[kMailMerge] = Make("BUTTON", "", BS_OWNERDRAW, 0, 9, 6 * l + 139, 95, kMailMergeHeight,
-                       IDC_SB_MAIL_MERGE, small);
-  c[kExpenseReport] =
-      Make("BUTTON", "", BS_OWNERDRAW, 0, 14, 8, 90, 30, IDC_SB_EXPENSE_REPORT, small);
-  c[kExpenseTotals] =
-      Make("BUTTON", "", BS_OWNERDRAW, 0, 14, 40, 90, 30, IDC_SB_EXPENSE_TOTALS, small);
-  c[kGlobePanel] = CreateGlobePanel(sideBar);
-  if (c[kGlobePanel]) {
-    ShowWindow(c[kGlobePanel], SW_HIDE);
-    MoveWindow(c[kGlobePanel], 17, 17, 85, 110, FALSE);
-  }
+  return c;
 }

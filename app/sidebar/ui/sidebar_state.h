@@ -35,7 +35,7 @@ struct SidebarState {
   RecordDrag drag;
   HWND dragSource = nullptr;
   HCURSOR cursorBeforeDrag = nullptr;
-  HWND controls[kSidebarControlCount] = {};
+  HWND controls[kSidebarControlCount] = {};  // null until made (SidebarControlWindow)
   WNDPROC todayButtonProc = nullptr;
   // A page switched while redrawing was off (WM_SETREDRAW): its invalidation was lost, so the
   // whole bar with its controls is redrawn when redrawing comes back on.
@@ -43,6 +43,7 @@ struct SidebarState {
 };
 
 SidebarState& Sidebar();
+// The control, made when it does not exist yet (null only without a side bar window).
 HWND SidebarControlWindow(SidebarControl control);
 HINSTANCE SidebarInstance();
 // The small fonts and the measure L (the line height of the bold 11 font).
@@ -54,8 +55,10 @@ int SidebarSmallLineHeight();
 // Sends a command to the frame (posted when post is true).
 void CommandToFrame(int id, LPARAM lParam, bool post = false);
 
-// Creation of the controls (sidebar_controls.cpp).
+// Creation of the controls (sidebar_controls.cpp): what they share, when the side bar is made;
+// one control, hidden, when SidebarControlWindow is first asked for it.
 void CreateSidebarControls(HWND sideBar);
+HWND MakeSidebarControl(SidebarControl control);
 void RegisterMiniCalendarClass();
 // Paint of the basket (recycle_basket.cpp).
 void PaintBasket(HDC dc);

@@ -99,7 +99,9 @@ SidebarState& Sidebar() {
 }
 
 HWND SidebarControlWindow(SidebarControl control) {
-  return state.controls[control];
+  HWND& window = state.controls[control];
+  if (!window && state.window) window = MakeSidebarControl(control);
+  return window;
 }
 
 HINSTANCE SidebarInstance() {
@@ -198,7 +200,7 @@ int IsCursorOverBasket() {
 
 void SelectPlannerYear(int year) {
   state.shownYear = year;
-  HWND list = state.controls[kPlannerYearList];
+  HWND list = SidebarControlWindow(kPlannerYearList);
   if (!list) return;
   char text[8];
   std::snprintf(text, sizeof text, "%d", year);
@@ -207,21 +209,22 @@ void SelectPlannerYear(int year) {
 
 void GetSidebarMonthYear(int* year, int* month) {
   char text[16] = "";
-  GetWindowTextA(state.controls[kNotesYearBox], text, sizeof text);
+  GetWindowTextA(SidebarControlWindow(kNotesYearBox), text, sizeof text);
   *year = std::atoi(text);
-  *month = static_cast<int>(SendMessageA(state.controls[kNotesMonthList], LB_GETCURSEL, 0, 0)) + 1;
+  *month =
+      static_cast<int>(SendMessageA(SidebarControlWindow(kNotesMonthList), LB_GETCURSEL, 0, 0)) + 1;
 }
 
 HWND GetExpensesSidebarButton() {
-  return state.controls[kExpenseTotals];
+  return SidebarControlWindow(kExpenseTotals);
 }
 
 HWND GetSidebarStyleBox() {
-  return state.controls[kStyleBox];
+  return SidebarControlWindow(kStyleBox);
 }
 
 int GetSidebarStyleIndex() {
-  LRESULT index = SendMessageA(state.controls[kStyleBox], CB_GETCURSEL, 0, 0);
+  LRESULT index = SendMessageA(SidebarControlWindow(kStyleBox), CB_GETCURSEL, 0, 0);
   return static_cast<signed char>(index & 0xFF);
 }
 

@@ -70,8 +70,8 @@ TEST_F(TodoStoreTest, TextsAreStoredWholeAndHeldUpTo499Characters) {
 
 TEST_F(TodoStoreTest, AnEditKeepsTheIdAndSlotsAfterTheLastItemAreEmpty) {
   TodoItem first = Add(kCall);
-  Add({"Write", {2003, 4, 2}, {2003, 4, 3}});
-  Add({"Read", {2003, 4, 3}, {2003, 4, 3}});
+  TodoItem write = Add({"Write", {2003, 4, 2}, {2003, 4, 3}});
+  TodoItem read = Add({"Read", {2003, 4, 3}, {2003, 4, 3}});
   ASSERT_EQ(store_.DeleteTodoRecord(first, false), 1);
   TodoItem again = Add({"Call back", {2003, 4, 1}, {2003, 4, 20}});
   EXPECT_EQ(+again.id, +first.id);
@@ -83,6 +83,18 @@ TEST_F(TodoStoreTest, AnEditKeepsTheIdAndSlotsAfterTheLastItemAreEmpty) {
   EXPECT_EQ(+items[3].recordPosition, -1);
   EXPECT_EQ(+items[3].id, -1);
   EXPECT_EQ(+items[3].priority, -1);
+  store_.UnlockBuffer();
+
+  // A shorter list empties the slots the longer one held.
+  ASSERT_EQ(store_.DeleteTodoRecord(write, false), 1);
+  ASSERT_EQ(store_.DeleteTodoRecord(read, false), 1);
+  ASSERT_EQ(store_.ReloadTodoList(), 1);
+  ASSERT_EQ(store_.Count(), 1);
+  items = static_cast<TodoItem*>(store_.LockBuffer());
+  for (int slot = 1; slot <= 3; ++slot) {
+    EXPECT_EQ(+items[slot].recordPosition, -1) << slot;
+    EXPECT_EQ(items[slot].text[0], '\0') << slot;
+  }
   store_.UnlockBuffer();
 }
 

@@ -174,6 +174,10 @@ class SidebarTest : public ::testing::Test {
 };
 
 TEST_F(SidebarTest, EveryPageShowsItsControls) {
+  // A control is made when a page first asks for it: a new side bar holds the calendar page's.
+  int made = 0;
+  for (HWND child = GetWindow(bar_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) ++made;
+  EXPECT_EQ(made, 6);
   struct Row {
     int code;
     const char* name;
