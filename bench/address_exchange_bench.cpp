@@ -12,6 +12,7 @@
 #include "address/address_groups.h"
 #include "address/address_records.h"
 #include "bench/bench_folder.h"
+#include "bench/bench_size.h"
 #include "exchange/export_run.h"
 #include "exchange/text_import.h"
 #include "store/engine/fixed_text.h"
@@ -21,8 +22,9 @@
 
 namespace {
 
-constexpr int kExported = 100000;
-constexpr int kImportGroupSize = 20000;
+const int kExported = BenchSize(100000, 1000);
+const int kImportGroupSize = BenchSize(20000, 200);
+const int kImportLines = BenchSize(20000, 200);
 constexpr std::uint8_t kExportGroup = 1, kImportGroup = 2;
 
 std::string GroupName(std::uint8_t filter) {
@@ -90,7 +92,7 @@ void BM_ImportAddressLines(benchmark::State& state) {
   Database();
   std::string path = Database().File("import.csv");
   std::FILE* out = std::fopen(path.c_str(), "wb");
-  for (int i = 0; i < 20000; ++i)
+  for (int i = 0; i < kImportLines; ++i)
     std::fprintf(out,
                  "\"Jane\",\"New %05d\",\"%d Side Rd\",\"Flat 2\",\"555-%04d\",\"Note %d\"\r\n", i,
                  i, i % 10000, i);
@@ -106,7 +108,7 @@ void BM_ImportAddressLines(benchmark::State& state) {
   map.fieldCount = 6;
   for (auto _ : state) {
     int count = ImportTextFile(&options, map, kDateOrderMonthFirst);
-    if (count != 20000) {
+    if (count != kImportLines) {
       state.SkipWithError(("imported: " + std::to_string(count)).c_str());
       break;
     }

@@ -11,12 +11,13 @@
 #include "address/address_base.h"
 #include "address/address_search.h"
 #include "bench/bench_folder.h"
+#include "bench/bench_size.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/unique_ids.h"
 
 namespace {
 
-constexpr int kContacts = 100000;
+const int kContacts = BenchSize(100000, 1000);
 
 const char* const kParts[] = {"an", "ber", "co", "dra", "el",  "fin", "gor", "ha",
                               "is", "jo",  "ka", "lu",  "mar", "ne",  "o",   "pe"};
@@ -34,7 +35,7 @@ AddressRecord MakeContact(std::mt19937& random, int i) {
   CopyFixedText(record.fields[1], ("Name " + std::to_string(i)).c_str());
   if (i % 10 == 0)
     CopyFixedText(record.fields[19], ("SMITH." + std::to_string(i) + "@x.example").c_str());
-  if (i % 25000 == 7) CopyFixedText(record.fields[30], "Quillbrook Lane");
+  if (i % (kContacts / 4) == 7) CopyFixedText(record.fields[30], "Quillbrook Lane");
   record.group = static_cast<std::uint8_t>(1 + random() % 4);
   record.linkField = -1;
   return record;

@@ -10,6 +10,7 @@
 
 #include "address/address_groups.h"
 #include "address/address_record.h"
+#include "bench/bench_size.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "store/engine/chain_store.h"
@@ -24,8 +25,8 @@ namespace {
 struct Size {
   int appointments, days, contacts;
 };
-constexpr Size kDumpSize{100000, 10000, 20000};
-constexpr Size kRebuildSize{20000, 2000, 5000};
+const Size kDumpSize{BenchSize(100000, 1000), BenchSize(10000, 100), BenchSize(20000, 200)};
+const Size kRebuildSize{BenchSize(20000, 200), BenchSize(2000, 20), BenchSize(5000, 50)};
 
 class NoProgress : public PassProgress {
  public:

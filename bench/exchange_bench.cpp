@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/bench_folder.h"
+#include "bench/bench_size.h"
 #include "exchange/calendar_export.h"
 #include "exchange/print_data.h"
 #include "exchange/text_import.h"
@@ -21,8 +22,9 @@
 
 namespace {
 
-constexpr int kAppointments = 100000;
+const int kAppointments = BenchSize(100000, 1000);
 constexpr int kFirstYear = 2003, kLastYear = 2005;
+const int kImportDays = BenchSize(200, 2);  // of a hundred appointments each
 
 class CalendarDatabase {
  public:
@@ -112,7 +114,7 @@ void BM_ImportCalendarLines(benchmark::State& state) {
     std::string path = Database().File("import.csv");
     std::FILE* out = std::fopen(path.c_str(), "wb");
     int year = 2010 + run++, month = 1, day = 1;
-    for (int d = 0; d < 200; ++d, NextDay(&year, &month, &day))
+    for (int d = 0; d < kImportDays; ++d, NextDay(&year, &month, &day))
       for (int i = 0; i < 100; ++i)
         std::fprintf(out, "%d/%d/%d,%02d:%02d%s,\"Visit %d, \"\"room\"\" %d\"\r\n", month, day,
                      year, 1 + i % 11, 5 * (i % 12), i < 50 ? "am" : "pm", d, i);
@@ -126,7 +128,7 @@ void BM_ImportCalendarLines(benchmark::State& state) {
     map.fieldCount = 3;
     state.ResumeTiming();
     int count = ImportTextFile(&options, map, kDateOrderMonthFirst);
-    if (count != 20000) {
+    if (count != kImportDays * 100) {
       state.SkipWithError(("imported: " + std::to_string(count)).c_str());
       break;
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_size.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "store/engine/chain_store.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr int kRecords = 100000;
-constexpr int kDays = 3000;
+const int kRecords = BenchSize(100000, 1000);
+const int kDays = BenchSize(3000, 30);
 constexpr int kFixedSize = 96;  // an appointment's fixed part
 
 // Records keyed by a 4-byte id, highest first, as most section stores chain them.

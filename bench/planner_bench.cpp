@@ -10,6 +10,7 @@
 
 #include "app/database/database.h"
 #include "bench/bench_folder.h"
+#include "bench/bench_size.h"
 #include "platform/system.h"
 #include "sections/expense_store.h"
 #include "sections/planner_year.h"
@@ -30,7 +31,7 @@ void BM_YearBarsOf5000Projects(benchmark::State& state) {
   BenchDatabase database("planner-bench");
   std::mt19937 random(9);
   std::string text(60, 'p');
-  for (int i = 0; i < 5000; ++i) {
+  for (int i = 0, n = BenchSize(5000, 50); i < n; ++i) {
     PlannerProjectRecord record{};
     int year = 2002 + static_cast<int>(random() % 3), month = 1 + static_cast<int>(random() % 12);
     record.startDay = 1, record.startMonth = month, record.startYear = year;
@@ -70,7 +71,7 @@ void BM_LoadFullPlannerYear(benchmark::State& state) {
     InsertPlannerProject(&record, "project", 8, nullptr);
   }
   CalendarDayList& calendar = CalendarRecordSet();
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0, n = BenchSize(20000, 200); i < n; ++i) {
     RandomDay(random, &year, &month, &day);
     AppointmentItem item = MakeEmptyItem(i % 288);
     item.uniqueId = i;
@@ -80,14 +81,14 @@ void BM_LoadFullPlannerYear(benchmark::State& state) {
     calendar.InsertIntoDaySlot(GetDayIndex(year, month, day), DayField::Calendar, &record, "call",
                                5, kChainAllowEqual);
   }
-  for (int i = 0; i < 10000; ++i) {
+  for (int i = 0, n = BenchSize(10000, 100); i < n; ++i) {
     TodoItem item = MakeEmptyTodoItem();
     RandomDay(random, &year, &month, &day);
     item.startYear = item.endYear = year, item.startMonth = item.endMonth = month;
     item.startDay = item.endDay = day;
     TheTodoStore().InsertTodoRecord(&item, "order paper", 12, false);
   }
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0, n = BenchSize(2000, 20); i < n; ++i) {
     ExpenseRecord record{};
     record.used = 1;
     RandomDay(random, &year, &month, &day);
@@ -95,7 +96,7 @@ void BM_LoadFullPlannerYear(benchmark::State& state) {
     CopyFixedText(record.amount, "12.50");
     TheExpenseStore()->AddExpense(record);
   }
-  for (int i = 0; i < 5000; ++i) {
+  for (int i = 0, n = BenchSize(5000, 50); i < n; ++i) {
     NoteRecord note;
     std::memset(&note, 0, sizeof note);
     CopyFixedText(note.title, "Note");

@@ -19,13 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_size.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "store/engine/record_table.h"
 
 namespace {
 
-constexpr int kRecords = 100000;
+const int kRecords = BenchSize(100000, 1000);
 constexpr int kRecordSize = 3376;  // an address record
 constexpr int kIdOffset = 4;
 constexpr int kNameOffset = 213;

@@ -7,6 +7,7 @@
 
 #include "address/address_base.h"
 #include "bench/bench_folder.h"
+#include "bench/bench_size.h"
 #include "exchange/section_selection.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
@@ -24,7 +25,7 @@ class SelectionDatabase {
     std::mt19937 random(52);
     RecordTable& table = TheAddressBase().table;
     table.SelectIndex(kAddressIdIndex);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0, n = BenchSize(20000, 200); i < n; ++i) {
       AddressRecord record{};
       InitSyncStamp(&record.stamp);
       // Built in steps: one expression of literal + to_string trips a false -Wrestrict.
@@ -47,10 +48,11 @@ class SelectionDatabase {
     std::string text(50, 'x');
     std::int32_t length = static_cast<std::int32_t>(text.size()) + 1;
     int year = 2003, month = 1, day = 1;
-    for (int stored = 0; stored < 100000;) {
+    const int appointments = BenchSize(100000, 1000);
+    for (int stored = 0; stored < appointments;) {
       CalendarDayList list;
       list.Init(year, month, day);
-      for (int i = 0; i < 250 && stored < 100000; ++i, ++stored) {
+      for (int i = 0; i < 250 && stored < appointments; ++i, ++stored) {
         AppointmentItem item = MakeEmptyItem(0);
         int minutes = 6 * 60 + 3 * i;
         item.start = {static_cast<std::int8_t>(minutes / 60 % 12),

@@ -4,21 +4,87 @@
 # nearly every file of it parses anyway: the common standard library headers, GoogleTest for
 # TESTS (about half the time of a test file was spent parsing it), windows.h for WIN32 targets
 # of the win build (the Win32 layer; never the portable core, which must not see it).
-function(orvane_build_speed target)
-  cmake_parse_arguments(S "TESTS;WIN32" "" "" ${ARGN})
-  # GCC 12 at -O2 reports false bounds warnings inside std::string in some test files of the win
-  # build when they are compiled against the precompiled header: those keep their plain build.
-  # They carry no debug information either: nobody steps through them under Wine (a failure
-  # names its file and line), and it was a fifth of their compile time.
-  if(S_TESTS AND ORVANE_WIN)
-    target_compile_options(${target} PRIVATE -g0)
+#
+# Test programs share one precompiled header per build (two in the win build: with windows.h
+# for the Win32 tests, without for the core's), built once by orvane_test_pch, instead of one
+# each. The win build's test files are compiled at -O1 without debug information: they are
+# parse-bound and run once (nobody steps through them under Wine; a failure names its file and
+# line), and GCC 12 at -O2 reports false bounds warnings inside std::string in some of them
+# against the precompiled header. Shipped programs and libraries keep the build type's flags.
+# Debug information as functions and line tables (-g1): what a stack of a crash report of a
+# shipped program (its debug file, cmake/ShipStripped.cmake) and the sanitizers' reports read,
+# for a fifth less compile time than full -g (no types or variables: not stepped through).
+if(ORVANE_WIN)
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+elseif(NOT ORVANE_BENCH)
+  add_compile_options($<$<CONFIG:Debug>:-g1>)
+endif()
+
+set(ORVANE_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <functional> <map> <memory>
+                       <string> <vector>)
+
+# Win test files that include the precompiled header fail on false -Warray-bounds reports from
+# inside std::string: against a precompiled header, GCC 12 no longer treats what it inlined from
+# the standard library as a system header's code, so it reports it. They are compiled
+# without the header, clean at the same flags. A new file that fails that way joins the list.
+set(ORVANE_TEST_FILES_WITHOUT_PCH
+    address/tests/address_search_test.cpp
+    calendar/dialogs/tests/suggestion_slots_test.cpp
+    globe/tests/shipped_data_test.cpp
+    globe/tests/ui/globe_map_test.cpp
+    report/layouts/tests/layout_fixture.cpp
+    report/layouts/tests/ui/example_pages_test.cpp
+    report/layouts/tests/week_month_example_test.cpp
+    report/shell/tests/data_file_test.cpp
+    report/shell/tests/report_definition_test.cpp
+    report/shell/tests/ui/page_canvas_test.cpp
+    shell/common/tests/ui/controls_test.cpp
+    sync/tests/record_files_test.cpp
+    tools/quickentry/tests/inbox_round_trip_test.cpp)
+
+function(orvane_test_flags target)
+  if(NOT ORVANE_WIN)
     return()
   endif()
-  set(headers <algorithm> <cstdint> <cstdio> <cstring> <functional> <map> <memory> <string>
-              <vector>)
-  if(S_TESTS)
-    list(APPEND headers <gtest/gtest.h>)
+  target_compile_options(${target} PRIVATE -O1 -g0)
+  # Set in the target's folder for all of them: files are added to some targets later.
+  list(TRANSFORM ORVANE_TEST_FILES_WITHOUT_PCH PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
+  set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES
+                              SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# The target holding the test programs' shared precompiled header (made by the first test
+# program that asks for it). Its flags are the test programs' own, or GCC would refuse the
+# header (-Winvalid-pch, an error here).
+function(orvane_test_pch pch)
+  if(TARGET ${pch})
+    return()
   endif()
+  set(headers ${ORVANE_PCH_HEADERS} <gtest/gtest.h>)
+  if(pch MATCHES "_win32$")
+    list(APPEND headers <windows.h>)
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/pch/${pch}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Only the precompiled header of the test programs.\n")
+  add_library(${pch} STATIC ${source})
+  target_link_libraries(${pch} PRIVATE orvane_gtest)
+  orvane_test_flags(${pch})
+  target_precompile_headers(${pch} PRIVATE ${headers})
+endfunction()
+
+function(orvane_build_speed target)
+  cmake_parse_arguments(S "TESTS;WIN32" "" "" ${ARGN})
+  if(S_TESTS)
+    set(pch orvane_test_pch)
+    if(S_WIN32 AND ORVANE_WIN)
+      set(pch orvane_test_pch_win32)
+    endif()
+    orvane_test_pch(${pch})
+    orvane_test_flags(${target})
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+    return()
+  endif()
+  set(headers ${ORVANE_PCH_HEADERS})
   if(S_WIN32 AND ORVANE_WIN)
     list(APPEND headers <windows.h>)
   endif()

@@ -1,7 +1,9 @@
 #!/bin/bash
 # Runs a benchmark program once as a smoke test: every benchmark at its smallest size (the
 # smallest first argument of its family), one iteration where it does not fix its own count.
-# Nothing is timed; the run fails when the program fails.  scripts/bench-smoke.sh PROGRAM
+# The largest benchmarks make their data at a smoke size (ORVANE_BENCH_SMOKE, bench/bench_size.h):
+# seconds under the sanitizers instead of minutes. Nothing is timed; the run fails when the
+# program fails.  scripts/bench-smoke.sh PROGRAM
 set -euo pipefail
 program="$1"
 names="$("$program" --benchmark_list_tests)"
@@ -20,4 +22,4 @@ filter="$(awk -F/ '
     for (n = 1; n <= NR; n++)
       if (arg[n] == "" || arg[n] == least[fam[n]]) printf "%s%s", (out++ ? "|" : ""), name[n]
   }' <<<"$names")"
-exec "$program" "--benchmark_filter=^($filter)\$" --benchmark_min_time=0
+ORVANE_BENCH_SMOKE=1 exec "$program" "--benchmark_filter=^($filter)\$" --benchmark_min_time=0

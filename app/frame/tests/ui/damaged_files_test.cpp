@@ -292,7 +292,9 @@ TEST_F(DamagedFilesTest, ADatabaseHeldByAnotherInstanceIsStillAlreadyOpened) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(BoxText(box).find(kDenied), std::string::npos);
   PostMessageA(box, WM_COMMAND, IDOK, 0);
-  for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(50);
+  // The chooser takes the Cancel only once the box is gone.
+  EXPECT_TRUE(WaitForProcessState(
+      second.id(), [&] { return !IsWindow(box); }, kWaitMs));
   PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
   EXPECT_EQ(second.WaitForExit(kWaitMs), 1);
   EXPECT_EQ(install_.CloseAndWait(frame), 0);
