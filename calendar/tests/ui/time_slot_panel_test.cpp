@@ -117,6 +117,14 @@ TEST_F(TimeSlotPanelTest, BoxesFollowTheDayAndTheSelectionBothWays) {
   Add(At(15, 0), At(15, 30), "Call");
   PumpMessagesUntilIdle();
   EXPECT_EQ(panel.table.items().size(), 3u);
+
+  // The list moved to another day shows that day's boxes (none), and back again the three.
+  ASSERT_EQ(CalendarRecordSet().SetDate(2003, 4, 16), 1);
+  PumpMessagesUntilIdle();
+  EXPECT_TRUE(panel.table.items().empty());
+  ASSERT_EQ(CalendarRecordSet().SetDate(2003, 4, 15), 1);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(panel.table.items().size(), 3u);
 }
 
 // A holiday pasted while rows are selected in the panel becomes a timed appointment there.
