@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/appointment_list_view.h"
@@ -73,6 +74,8 @@ class RowPainting {
   }
   ~RowPainting() {
     for (const Icon& icon : icons_) DeleteGdiObject(icon.bitmap);
+    for (const auto& brush : brushes_) DeleteObject(brush.second);
+    for (const auto& pen : pens_) DeleteObject(pen.second);
   }
   RowPainting(const RowPainting&) = delete;
   RowPainting& operator=(const RowPainting&) = delete;
@@ -81,6 +84,29 @@ class RowPainting {
   const std::string& callPrefix() const { return callPrefix_; }
   const SIZE& indent() const { return indent_; }
   const SIZE& line() const { return line_; }
+
+  HBRUSH Brush(std::uint32_t color) {
+    for (const auto& brush : brushes_)
+      if (brush.first == color) return brush.second;
+    brushes_.emplace_back(color, CreateSolidBrush(color));
+    return brushes_.back().second;
+  }
+  HPEN Pen(std::uint32_t color) {
+    for (const auto& pen : pens_)
+      if (pen.first == color) return pen.second;
+    pens_.emplace_back(color, CreatePen(PS_SOLID, 1, color));
+    return pens_.back().second;
+  }
+  // FillGradient's bands with the page's brushes; the empty bands (most of a short strip's)
+  // draw nothing and are left out.
+  void FillGradient(const RECT& rect, std::uint32_t from, std::uint32_t to, int kind) {
+    for (const GradientBand& band :
+         PlanGradient(rect.left, rect.top, rect.right, rect.bottom, from, to, kind)) {
+      if (band.left == band.right || band.top == band.bottom) continue;
+      RECT area = {band.left, band.top, band.right, band.bottom};
+      FillRect(dc_, &area, Brush(band.color));
+    }
+  }
 
   // The marker as the row draws it (white made the fill for an all-day row), or none.
   HBITMAP Marker(int which, bool allDay, std::uint32_t fill, int* width) {
@@ -113,6 +139,8 @@ class RowPainting {
   SIZE indent_ = {};
   SIZE line_ = {};
   std::vector<Icon> icons_;
+  std::vector<std::pair<std::uint32_t, HBRUSH>> brushes_;
+  std::vector<std::pair<std::uint32_t, HPEN>> pens_;
 };
 
 // The rows' texts come from the loaded items; a stored text longer than the item's copy is cut.
@@ -138,17 +166,14 @@ void DrawRow(void* context, const RowRect& rowRect, const AppointmentItem& item,
   std::uint32_t fill = 0, accent = 0, pen = 0, fourth = 0;
   if (allDay) {
     GetDefaultColors(item.allDayKind, &fill, &accent, &pen, &fourth);
-    HPEN boxPen = CreatePen(PS_SOLID, 1, pen);
-    HBRUSH boxBrush = CreateSolidBrush(fill);
-    HGDIOBJ oldPen = SelectObject(dc, boxPen);
-    HGDIOBJ oldBrush = SelectObject(dc, boxBrush);
+    HGDIOBJ oldPen = SelectObject(dc, painting.Pen(pen));
+    HGDIOBJ oldBrush = SelectObject(dc, painting.Brush(fill));
     Rectangle(dc, row.left, row.top + 3, row.right - 18, row.bottom - 3);
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
-    DeleteObject(boxPen);
-    DeleteObject(boxBrush);
     RECT strip = {row.left + 1, row.top + 4, row.left + 9, row.bottom - 4};
-    FillGradient(dc, strip, DarkenColor(accent, 10), LightenColor(accent, 50), 2);
+    painting.FillGradient(strip, DarkenColor(accent, 10), LightenColor(accent, 50),
+                          kGradientBottomUp);
   }
 
   HGDIOBJ oldFont = SelectObject(dc, ListFont());
