@@ -388,6 +388,8 @@ void SyncListScrollBar() {
   if (!c.scrollBar.window) return;
   AppointmentListView& view = CalendarListView();
   int range = std::max(CalendarRecordSet().Count() - view.RowsPerPage(), 0);
+  // The bar repaints at once when set: not when it would show the same.
+  if (c.scrollBar.range == range && c.scrollBar.position == view.FirstVisibleRow()) return;
   SetScrollBarRange(&c.scrollBar, range, false);
   SetScrollBarPosition(&c.scrollBar, view.FirstVisibleRow(), true);
 }
@@ -516,7 +518,14 @@ void ResetDayViewPane(HWND window, bool repaintClock) {
   for (int& flag : c.indicators) flag = 0;
   c.paneAlarmKind = 255;
   c.paneLead = 30;
-  if (c.textBox) SetWindowTextA(c.textBox, "");
+  // Emptying the text box redraws it and its scroll bar at once, slowly under Wine: an empty
+  // one only forgets its edits.
+  if (c.textBox && GetWindowTextLengthA(c.textBox) > 0) {
+    SetWindowTextA(c.textBox, "");
+  } else if (c.textBox) {
+    SendMessageA(c.textBox, EM_EMPTYUNDOBUFFER, 0, 0);
+    SendMessageA(c.textBox, EM_SETMODIFY, FALSE, 0);
+  }
   EnableWindow(c.deleteButton, FALSE);
   EnableWindow(c.saveButton, FALSE);
   for (HWND button : c.indicatorButtons) InvalidateRect(button, nullptr, FALSE);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calendar/appointment_list_view.h"
 #include "calendar/ui/calendar_ids.h"
@@ -55,10 +57,97 @@ std::string CallPrefix() {
   return text;
 }
 
+// The row markers: the all-day one, repeating, alarm and call.
+constexpr const char* kIconNames[] = {"BMP_ALLDAY", "BMP_POAVLJANJE", "BMP_ALARM", "BMP_CALL"};
+constexpr int kIconCount = 4;
+
+// What every row of one paint shares, made once for the page rather than for each row: the
+// call prefix, the list font's measures and the markers (an all-day row's recoloured onto its
+// box's fill, kept by fill).
+class RowPainting {
+ public:
+  explicit RowPainting(HDC dc) : dc_(dc), callPrefix_(CallPrefix()) {
+    HGDIOBJ oldFont = SelectObject(dc, ListFont());
+    GetTextExtentPoint32A(dc, "0000", 4, &indent_);
+    GetTextExtentPoint32A(dc, "X", 1, &line_);
+    SelectObject(dc, oldFont);
+  }
+  ~RowPainting() {
+    for (const Icon& icon : icons_) DeleteGdiObject(icon.bitmap);
+    for (const auto& brush : brushes_) DeleteObject(brush.second);
+    for (const auto& pen : pens_) DeleteObject(pen.second);
+  }
+  RowPainting(const RowPainting&) = delete;
+  RowPainting& operator=(const RowPainting&) = delete;
+
+  HDC dc() const { return dc_; }
+  const std::string& callPrefix() const { return callPrefix_; }
+  const SIZE& indent() const { return indent_; }
+  const SIZE& line() const { return line_; }
+
+  HBRUSH Brush(std::uint32_t color) {
+    for (const auto& brush : brushes_)
+      if (brush.first == color) return brush.second;
+    brushes_.emplace_back(color, CreateSolidBrush(color));
+    return brushes_.back().second;
+  }
+  HPEN Pen(std::uint32_t color) {
+    for (const auto& pen : pens_)
+      if (pen.first == color) return pen.second;
+    pens_.emplace_back(color, CreatePen(PS_SOLID, 1, color));
+    return pens_.back().second;
+  }
+  // FillGradient's bands with the page's brushes; the empty bands (most of a short strip's)
+  // draw nothing and are left out.
+  void FillGradient(const RECT& rect, std::uint32_t from, std::uint32_t to, int kind) {
+    for (const GradientBand& band :
+         PlanGradient(rect.left, rect.top, rect.right, rect.bottom, from, to, kind)) {
+      if (band.left == band.right || band.top == band.bottom) continue;
+      RECT area = {band.left, band.top, band.right, band.bottom};
+      FillRect(dc_, &area, Brush(band.color));
+    }
+  }
+
+  // The marker as the row draws it (white made the fill for an all-day row), or none.
+  HBITMAP Marker(int which, bool allDay, std::uint32_t fill, int* width) {
+    const std::uint32_t recolour = allDay ? fill : kKeepColours;
+    for (const Icon& icon : icons_) {
+      if (icon.which != which || icon.recolour != recolour) continue;
+      *width = icon.width;
+      return icon.bitmap;
+    }
+    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), kIconNames[which]);
+    if (!bitmap) return nullptr;
+    BITMAP info = {};
+    GetObjectA(bitmap, sizeof info, &info);
+    if (allDay) ReplaceBitmapColor(bitmap, RGB(255, 255, 255), fill);
+    icons_.push_back({which, recolour, bitmap, static_cast<int>(info.bmWidth)});
+    *width = info.bmWidth;
+    return bitmap;
+  }
+
+ private:
+  static constexpr std::uint32_t kKeepColours = 0xFFFFFFFFu;  // no colour of a box's fill
+  struct Icon {
+    int which;
+    std::uint32_t recolour;
+    HBITMAP bitmap;
+    int width;
+  };
+  HDC dc_;
+  std::string callPrefix_;
+  SIZE indent_ = {};
+  SIZE line_ = {};
+  std::vector<Icon> icons_;
+  std::vector<std::pair<std::uint32_t, HBRUSH>> brushes_;
+  std::vector<std::pair<std::uint32_t, HPEN>> pens_;
+};
+
 // The rows' texts come from the loaded items; a stored text longer than the item's copy is cut.
 void DrawRow(void* context, const RowRect& rowRect, const AppointmentItem& item, int) {
   if (Folded() || item.recordPosition == kEmptyDayRowPosition) return;
-  HDC dc = static_cast<HDC>(context);
+  RowPainting& painting = *static_cast<RowPainting*>(context);
+  HDC dc = painting.dc();
   RECT row = {rowRect.left, rowRect.top, rowRect.right - kRowInset, rowRect.bottom};
   const ViewRect& list = Calendar().layout.list;
   bool allDay = IsAllDay(item.allDayKind);
@@ -77,17 +166,14 @@ void DrawRow(void* context, const RowRect& rowRect, const AppointmentItem& item,
   std::uint32_t fill = 0, accent = 0, pen = 0, fourth = 0;
   if (allDay) {
     GetDefaultColors(item.allDayKind, &fill, &accent, &pen, &fourth);
-    HPEN boxPen = CreatePen(PS_SOLID, 1, pen);
-    HBRUSH boxBrush = CreateSolidBrush(fill);
-    HGDIOBJ oldPen = SelectObject(dc, boxPen);
-    HGDIOBJ oldBrush = SelectObject(dc, boxBrush);
+    HGDIOBJ oldPen = SelectObject(dc, painting.Pen(pen));
+    HGDIOBJ oldBrush = SelectObject(dc, painting.Brush(fill));
     Rectangle(dc, row.left, row.top + 3, row.right - 18, row.bottom - 3);
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
-    DeleteObject(boxPen);
-    DeleteObject(boxBrush);
     RECT strip = {row.left + 1, row.top + 4, row.left + 9, row.bottom - 4};
-    FillGradient(dc, strip, DarkenColor(accent, 10), LightenColor(accent, 50), 2);
+    painting.FillGradient(strip, DarkenColor(accent, 10), LightenColor(accent, 50),
+                          kGradientBottomUp);
   }
 
   HGDIOBJ oldFont = SelectObject(dc, ListFont());
@@ -98,26 +184,16 @@ void DrawRow(void* context, const RowRect& rowRect, const AppointmentItem& item,
   int y = allDay ? row.top + 10 : row.top + 2;
   if (allDay) y = row.top + (row.bottom - row.top - 12) / 2;
   std::string text = StripLineBreaks(item.text);
-  std::string prefix = CallPrefix();
-  struct Icon {
-    const char* name;
-    bool shown;
-  } icons[] = {{"BMP_ALLDAY", allDay},
-               {"BMP_POAVLJANJE", item.rule.kind != kRecurNone},
-               {"BMP_ALARM", item.alarmKind != 255},
-               {"BMP_CALL", !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0}};
-  for (const Icon& icon : icons) {
-    if (!icon.shown) continue;
-    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), icon.name);
-    if (!bitmap) continue;
-    BITMAP info = {};
-    GetObjectA(bitmap, sizeof info, &info);
-    if (x + info.bmWidth < list.right) {
-      if (allDay) ReplaceBitmapColor(bitmap, RGB(255, 255, 255), fill);
-      DrawBitmap(dc, bitmap, x, y);
-      x += info.bmWidth + 2;
-    }
-    DeleteGdiObject(bitmap);
+  const std::string& prefix = painting.callPrefix();
+  const bool shown[kIconCount] = {allDay, item.rule.kind != kRecurNone, item.alarmKind != 255,
+                                  !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0};
+  for (int i = 0; i < kIconCount; ++i) {
+    if (!shown[i]) continue;
+    int width = 0;
+    HBITMAP bitmap = painting.Marker(i, allDay, fill, &width);
+    if (!bitmap || x + width >= list.right) continue;
+    DrawBitmap(dc, bitmap, x, y);
+    x += width + 2;
   }
 
   SetTextColor(dc, kRowTextColor);
@@ -126,10 +202,8 @@ void DrawRow(void* context, const RowRect& rowRect, const AppointmentItem& item,
     DrawTextA(dc, text.c_str(), -1, &area,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_WORD_ELLIPSIS);
   } else {
-    SIZE indent = {}, line = {};
-    GetTextExtentPoint32A(dc, "0000", 4, &indent);
-    GetTextExtentPoint32A(dc, "X", 1, &line);
-    RECT area = {row.left + indent.cx, row.top + line.cy, row.right, row.bottom};
+    RECT area = {row.left + painting.indent().cx, row.top + painting.line().cy, row.right,
+                 row.bottom};
     DrawTextA(dc, text.c_str(), -1, &area, DT_SINGLELINE | DT_NOPREFIX | DT_WORD_ELLIPSIS);
     TextOutA(dc, row.left, row.top, time, static_cast<int>(std::strlen(time)));
   }
@@ -140,7 +214,7 @@ void DrawRow(void* context, const RowRect& rowRect, const AppointmentItem& item,
 
 void DrawSelection(void* context, const RowRect& rect, const AppointmentItem&, int state) {
   if (Folded()) return;
-  HDC dc = static_cast<HDC>(context);
+  HDC dc = static_cast<RowPainting*>(context)->dc();
   RECT frame = {Calendar().layout.list.left + 12, rect.top, rect.right - 10, rect.bottom};
   if (state == kRowSelected) {
     FrameRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -178,7 +252,8 @@ void DrawDayList(HDC dc, const ViewRect&) {
   int saved = SaveDC(dc);
   IntersectClipRect(dc, Calendar().layout.list.left, Calendar().layout.list.top,
                     Calendar().layout.list.right - 21, Calendar().layout.list.bottom - 1);
-  CalendarListView().DrawItems(dc, r.left, r.top, r.right, DrawRow, DrawSelection);
+  RowPainting painting(dc);
+  CalendarListView().DrawItems(&painting, r.left, r.top, r.right, DrawRow, DrawSelection);
   RestoreDC(dc, saved);
 }
 

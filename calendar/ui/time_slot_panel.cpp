@@ -47,10 +47,13 @@ void PlaceDay(CalendarDayList& list) {
   if (state.column) UpdateWindow(state.column);
 }
 
-// The day view's list tells the panel whenever its day or its items change.
+// The day view's list tells the panel whenever its day or its items change. A move to another
+// date is followed by the load of that day (the list still holds the old one when it tells).
 class DayListWatcher : public DayListObserver {
  public:
-  void DayListChanged(CalendarDayList& list, DayListChange, int) override { PlaceDay(list); }
+  void DayListChanged(CalendarDayList& list, DayListChange change, int) override {
+    if (change != DayListChange::kDateSet) PlaceDay(list);
+  }
 };
 DayListWatcher g_watcher;
 
@@ -384,6 +387,10 @@ void UpdateSlotScrollBar() {
   info.nMax = state.table.ScrollRangeEnd(VisibleSlotRows());
   info.nPage = kSlotScrollPage;
   info.nPos = state.table.firstRow();
-  SetScrollInfo(state.column, SB_VERT, &info, TRUE);
+  // Setting the bar redraws it at once, slowly under Wine: only when it changes.
+  SCROLLINFO shown = {sizeof shown, SIF_RANGE | SIF_PAGE | SIF_POS};
+  if (!GetScrollInfo(state.column, SB_VERT, &shown) || shown.nMin != info.nMin ||
+      shown.nMax != info.nMax || shown.nPage != info.nPage || shown.nPos != info.nPos)
+    SetScrollInfo(state.column, SB_VERT, &info, TRUE);
   InvalidateRect(state.column, nullptr, FALSE);
 }

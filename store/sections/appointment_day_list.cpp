@@ -92,10 +92,17 @@ int CalendarDayList::Init(int year, int month, int day) {
 int CalendarDayList::SetDate(int year, int month, int day) {
   if (GetDayIndex(year, month, day) < 0) return -1;
   Notify(DayListChange::kDateSet, -1);
-  if (LoadDay(year, month, day) < 0) return -1;
+  // The date is taken before the load: the views told of it read the list's date.
+  const int oldYear = year_, oldMonth = month_, oldDay = day_;
   year_ = year;
   month_ = month;
   day_ = day;
+  if (LoadDay(year, month, day) < 0) {
+    year_ = oldYear;
+    month_ = oldMonth;
+    day_ = oldDay;
+    return -1;
+  }
   return 1;
 }
 

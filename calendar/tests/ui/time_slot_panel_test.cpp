@@ -117,6 +117,17 @@ TEST_F(TimeSlotPanelTest, BoxesFollowTheDayAndTheSelectionBothWays) {
   Add(At(15, 0), At(15, 30), "Call");
   PumpMessagesUntilIdle();
   EXPECT_EQ(panel.table.items().size(), 3u);
+
+  // The list moved to another day shows that day's boxes (none), and back again the three;
+  // the panel keeps the day it shows for its own reloads.
+  ASSERT_EQ(CalendarRecordSet().SetDate(2003, 4, 16), 1);
+  PumpMessagesUntilIdle();
+  EXPECT_TRUE(panel.table.items().empty());
+  EXPECT_EQ(panel.shown.day, 16);
+  ASSERT_EQ(CalendarRecordSet().SetDate(2003, 4, 15), 1);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(panel.table.items().size(), 3u);
+  EXPECT_EQ(panel.shown.day, 15);
 }
 
 // A holiday pasted while rows are selected in the panel becomes a timed appointment there.

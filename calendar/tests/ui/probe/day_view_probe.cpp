@@ -80,22 +80,32 @@ int main(int argc, char** argv) {
 
   LARGE_INTEGER frequency, start, end;
   QueryPerformanceFrequency(&frequency);
-  std::vector<double> times;
+  auto ms = [&](const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
+    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
+           static_cast<double>(frequency.QuadPart);
+  };
+  std::vector<double> times, loads, paints;
   for (int i = 0; i < runs; ++i) {
+    LARGE_INTEGER loaded;
     QueryPerformanceCounter(&start);
     SendMessageA(calendar, WM_COMMAND, 400, 0);  // reload: the day and its result list
+    QueryPerformanceCounter(&loaded);
     RedrawWindow(calendar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     QueryPerformanceCounter(&end);
-    times.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
-                    static_cast<double>(frequency.QuadPart));
+    times.push_back(ms(start, end));
+    loads.push_back(ms(start, loaded));
+    paints.push_back(ms(loaded, end));
   }
-  std::sort(times.begin(), times.end());
-  double median = times[times.size() / 2];
+  auto median = [](std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  double load = median(loads), paint = median(paints), whole = median(times);
   std::printf(
       "day of %d appointments shown: min/median/max %.2f/%.2f/%.2f ms over %d runs (target "
-      "%.0f ms): %s\n",
-      CalendarRecordSet().Count(), times.front(), median, times.back(), runs, kTargetMs,
-      median < kTargetMs ? "ok" : "SLOW");
+      "%.0f ms): %s\n  of which loading %.2f ms, painting %.2f ms (medians)\n",
+      CalendarRecordSet().Count(), times.front(), whole, times.back(), runs, kTargetMs,
+      whole < kTargetMs ? "ok" : "SLOW", load, paint);
   DestroyWindow(frame);
   CloseAllData();
   FreeResultLists();
