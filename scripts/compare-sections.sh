@@ -2,8 +2,8 @@
 # Takes the same screenshots of two program folders of Orvane95 ($1 before, $2 after; each holds
 # the sample database "Example", as build/win/bin does) and prints the pictures that differ.
 # Each run works on a fresh copy of its folder, on this worktree's Wine prefix and Xvfb: every
-# section window, the View menu, the Edit menu of Calendar, To Do and Address, the calendar's
-# day, week and month views and the calendar reopened on the view it was left in.
+# section window with its Edit menu and its context menu, the View menu, the calendar's day, week
+# and month views and the calendar reopened on the view it was left in.
 # Pictures and diffs go to $3 (default build/section-shots). What follows the real clock is
 # painted over before comparing (see MASKS).
 set -euo pipefail
@@ -21,8 +21,10 @@ export DISPLAY="$("$here/xvfb-ensure.sh" "$build")"
 "$here/wine-server.sh" "$build"
 x86_64-w64-mingw32-gcc -O1 -Wall -Werror -o "$out/poke.exe" "$here/section-poke.c"
 
-# Regions (x,y x,y) that follow the real clock, painted over in both pictures of a pair.
-MASKS=()
+# Regions that follow the real clock, painted over in both pictures of a pair ("PATTERN:x,y x,y",
+# the pattern matching picture names): the globe, turned and lit as the time of day has it, the
+# home city's clock and the clocks and times of its cities.
+MASKS=("*globe*:100,225 795,915" "*globe*:420,160 570,200" "*globe*:805,130 845,950")
 
 # The section codes (store/engine/section_codes.h), in the View menu's order.
 sections=(302:home 150:calendar 151:todo 154:address 153:planner 130:notes 152:anniversary
@@ -37,6 +39,7 @@ start() {
   (cd "$run" && setsid wine explorer /desktop=Orvane,1280x1024 Orvane95.exe </dev/null >/dev/null 2>&1 &)
   sleep 3
   settle 3
+  settle 2  # the alarms of the day ring a moment after the frame shows
 }
 # The menu named $2 open over section $1.
 menu_shot() {
@@ -46,6 +49,15 @@ menu_shot() {
   sleep 1
   import -display "$DISPLAY" -window root "$dest/$1-$2-menu.png"
   xdotool mousemove "$x" 29 click 1
+  settle 1
+}
+# The context menu of section $1, from a right click inside its window; a click on the caption
+# closes it.
+context_shot() {
+  xdotool mousemove 600 600 click 3
+  sleep 1
+  import -display "$DISPLAY" -window root "$dest/$1-context-menu.png"
+  xdotool mousemove 700 8 click 1
   settle 1
 }
 
@@ -62,13 +74,12 @@ shoot() {  # $1 program folder, $2 name
     poke frame "${entry%%:*}"
     settle
     shot "section-${entry#*:}"
-  done
-  menu_shot globe view
-  for entry in 150:calendar 151:todo 154:address; do
-    poke frame "${entry%%:*}"
-    settle
     menu_shot "${entry#*:}" edit
+    context_shot "${entry#*:}"
   done
+  poke frame 302
+  settle
+  menu_shot home view
   poke frame 150
   settle
   for view in 57:day 58:week 59:month; do
@@ -95,8 +106,11 @@ for picture in "$out"/before/*.png; do
   name="$(basename "$picture" .png)"
   a="$out/before/$name.png" b="$out/after/$name.png"
   if [ ! -f "$b" ]; then echo "$name: missing after"; status=1; continue; fi
-  for region in "${MASKS[@]}"; do
-    mogrify -fill black -draw "rectangle $region" "$a" "$b"
+  for mask in "${MASKS[@]}"; do
+    # shellcheck disable=SC2053 # the pattern is meant to match
+    if [[ "$name" == ${mask%%:*} ]]; then
+      mogrify -fill black -draw "rectangle ${mask#*:}" "$a" "$b"
+    fi
   done
   ae="$(compare -metric AE "$a" "$b" "$out/diff-$name.png" 2>&1 || true)"
   echo "$name: $ae"
