@@ -2,8 +2,8 @@
 # Takes the same screenshots of two program folders of Orvane95 ($1 before, $2 after; each holds
 # the sample database "Example", as build/win/bin does) and prints the pictures that differ.
 # Each run works on a fresh copy of its folder, on this worktree's Wine prefix and Xvfb: every
-# section window with its Edit menu and its context menu, the View menu, the calendar's day, week
-# and month views and the calendar reopened on the view it was left in.
+# section window with its Edit, View and context menus, the calendar's day, week and month views
+# and the calendar reopened on the view it was left in. Needs xdotool, ImageMagick and mingw-w64.
 # Pictures and diffs go to $3 (default build/section-shots). What follows the real clock is
 # painted over before comparing (see MASKS).
 set -euo pipefail
@@ -17,7 +17,8 @@ mkdir -p "$out" "$build"
 [ -f "$build/CMakeCache.txt" ] || (cd "$repo" && cmake --preset win >/dev/null)
 "$here/wine-prefix.sh" "$build"
 source "$here/wine-env.sh" "$build"
-export DISPLAY="$("$here/xvfb-ensure.sh" "$build")"
+DISPLAY="$("$here/xvfb-ensure.sh" "$build")"
+export DISPLAY
 "$here/wine-server.sh" "$build"
 x86_64-w64-mingw32-gcc -O1 -Wall -Werror -o "$out/poke.exe" "$here/section-poke.c"
 
@@ -75,11 +76,9 @@ shoot() {  # $1 program folder, $2 name
     settle
     shot "section-${entry#*:}"
     menu_shot "${entry#*:}" edit
+    menu_shot "${entry#*:}" view
     context_shot "${entry#*:}"
   done
-  poke frame 302
-  settle
-  menu_shot home view
   poke frame 150
   settle
   for view in 57:day 58:week 59:month; do
