@@ -101,10 +101,15 @@ shoot "$before" before
 shoot "$after" after
 
 status=0
+rm -rf "$out/masked"
+mkdir -p "$out/masked"
 for picture in "$out"/before/*.png; do
   name="$(basename "$picture" .png)"
-  a="$out/before/$name.png" b="$out/after/$name.png"
-  if [ ! -f "$b" ]; then echo "$name: missing after"; status=1; continue; fi
+  if [ ! -f "$out/after/$name.png" ]; then echo "$name: missing after"; status=1; continue; fi
+  # The masks go on copies, so that the pictures stay whole to look at.
+  a="$out/masked/$name-before.png" b="$out/masked/$name-after.png"
+  cp "$out/before/$name.png" "$a"
+  cp "$out/after/$name.png" "$b"
   for mask in "${MASKS[@]}"; do
     # shellcheck disable=SC2053 # the pattern is meant to match
     if [[ "$name" == ${mask%%:*} ]]; then
