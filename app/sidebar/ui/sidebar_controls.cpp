@@ -32,6 +32,16 @@ void AddString(HWND control, const char* text, bool comboBox) {
   SendMessageA(control, comboBox ? CB_ADDSTRING : LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
 }
 
+// A many-column list of one-character entries from first to last, the first selected.
+void FillCharacterPicker(HWND list, char first, char last) {
+  for (char c = first; c <= last; ++c) {
+    const char text[2] = {c, 0};
+    AddString(list, text, false);
+  }
+  SendMessageA(list, LB_SETCOLUMNWIDTH, 19, 0);
+  SendMessageA(list, LB_SETCURSEL, 0, 0);
+}
+
 void AddYears(HWND control, bool comboBox) {
   for (int year = kFirstIndexedYear; year <= kLastIndexedYear; ++year) {
     char text[8];
@@ -204,22 +214,12 @@ HWND MakeSidebarControl(SidebarControl control) {
       break;
     case kLetterList:
       c = Make("LISTBOX", "", picker, 0, 9, 10, 95, 95, IDC_SB_LETTERS, small);
-      for (char letter = 'a'; letter <= 'z'; ++letter) {
-        char text[2] = {letter, 0};
-        AddString(c, text, false);
-      }
-      SendMessageA(c, LB_SETCOLUMNWIDTH, 19, 0);
-      SendMessageA(c, LB_SETCURSEL, 0, 0);
+      FillCharacterPicker(c, 'a', 'z');
       break;
     case kDigitList:
       c = Make("LISTBOX", "", picker, 0, 9, 6 * SidebarMeasureL() + 54, 95, 38, IDC_SB_DIGITS,
                small);
-      for (char digit = '0'; digit <= '9'; ++digit) {
-        char text[2] = {digit, 0};
-        AddString(c, text, false);
-      }
-      SendMessageA(c, LB_SETCOLUMNWIDTH, 19, 0);
-      SendMessageA(c, LB_SETCURSEL, 0, 0);
+      FillCharacterPicker(c, '0', '9');
       break;
     case kCardsBox:
       c = Make("COMBOBOX", "", dropList, 0, 9, 6 * SidebarMeasureL() + 109, 95,
