@@ -50,10 +50,13 @@ std::uint8_t GetAddressGroupFilter();
 // A sort index outside 2..11 is taken as 2 (Name).
 void SetAddressSortIndex(std::uint8_t index);
 
-// Rebuilds the address list from the current sort index and group filter: at most 50000
-// entries, top row 0, nothing selected. The number of entries; 0 (the list unchanged) when the
-// sort index has no index.
+// Rebuilds the address list from the current sort index and group filter: every contact of
+// the group (the list grows as needed), top row 0, nothing selected. The number of entries; 0 (the
+// list unchanged) when the sort index has no index.
 int ReloadAddressList();
+// What ReloadAddressList gives after a contact was stored (and noted) as a new record, found
+// without walking the sort index: the contact is put in the built list at its place.
+int AddToAddressList(const AddressRecord& record);
 // The address list, built first when it has not been since the table was opened.
 const ResultList& GetAddressList();
 // While one lives, every rebuild of the address list is put off to its end, where the list is

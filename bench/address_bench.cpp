@@ -1,12 +1,11 @@
-// The address book at 20,000 and 100,000 contacts in four groups: storing a contact through
-// InsertAddress (which also rebuilds the address list of all groups), building the list of one
-// group in the order of each of the ten sort indexes, a tab switch (the list of a group rebuilt
-// and the records of its first page read, as the window paints them; budget 100 ms) and the
-// first group list after the table was opened, finding and selecting a contact by name, the
-// quick search of the window (a typed start of a name found and selected, its card read; budget
-// 50 ms) and a sort change (the list of all groups rebuilt in another order and its first page
-// read; budget 100 ms).
-// Prints the time of one operation of each kind.
+// The address book at 20,000 and 100,000 contacts in four groups: storing a contact in the
+// shown group through InsertAddress (with the address list of that group brought up to date),
+// building the list of one group in the order of each of the ten sort indexes, a tab switch (the
+// list of a group rebuilt and the records of its first page read, as the window paints them; budget
+// 100 ms) and the first group list after the table was opened, finding and selecting a contact by
+// name, the quick search of the window (a typed start of a name found and selected, its card read;
+// budget 50 ms) and a sort change (the list of all groups rebuilt in another order and its first
+// page read; budget 100 ms). Prints the time of one operation of each kind.
 //
 // The contacts are first stored straight through the record table (what InsertAddress does
 // before its list rebuild), so that the timed inserts run at the full size. Safe flush is off.
@@ -122,8 +121,9 @@ void Insert(benchmark::State& state) {
   std::mt19937 random(7);
   // The first insert after the open reads every index it changes; timed on its own, so that the
   // figure per insert is what storing a contact costs.
+  // Contacts are added in the group shown, as a user adds them in the open tab.
+  SetAddressGroupFilter(kGroupListed);
   AddressRecord first = MakeContact(random, size + kTimedInserts);
-  SetAddressGroupFilter(first.group);
   auto firstStart = std::chrono::steady_clock::now();
   if (InsertAddress(&first, 0) != 1) state.SkipWithError("insert failed");
   g_perOperation[std::to_string(size) + " first insert after open"] = Since(firstStart) * 1e6;
@@ -131,7 +131,6 @@ void Insert(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kTimedInserts; ++i) {
       AddressRecord record = MakeContact(random, size + i);
-      SetAddressGroupFilter(record.group);
       if (InsertAddress(&record, 0) != 1) state.SkipWithError("insert failed");
     }
     SetAddressGroupFilter(kAllAddressGroups);

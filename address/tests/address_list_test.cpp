@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "address/address_delete.h"
 #include "address/address_list.h"
 #include "address/address_records.h"
 #include "address/address_sort_setting.h"
@@ -245,6 +248,53 @@ TEST_F(AddressListTest, SortIndexWithoutAnIndexIsName) {
   }
   WriteAddressSortSetting(40);
   EXPECT_EQ(ReadProfileInt(settings, "Address", "Sort", -1), 2);
+}
+
+// A contact stored in the shown group is put into the built list instead of the list being
+// made again: after any run of stores, deletes, filter and sort changes and reopens the list
+// is the one a rebuild from the index gives. Few distinct names, so equal keys meet.
+TEST_F(AddressListTest, StoredContactsTakeThePlaceARebuildGivesThem) {
+  std::mt19937 random(5);
+  auto listed = [] {
+    const ResultList& list = GetAddressList();
+    std::vector<std::pair<std::int32_t, std::int32_t>> rows;
+    for (std::int32_t row = 0; row < list.count; ++row) {
+      const ResultListEntry entry = list.entries[row];  // packed: copied before use
+      rows.emplace_back(entry.id, entry.position);
+    }
+    return rows;
+  };
+  const std::uint8_t filters[] = {1, 2, 3, kAllAddressGroups};
+  std::vector<AddressRecord> stored;
+  for (int step = 0; step < 400; ++step) {
+    int what = static_cast<int>(random() % 20);
+    if (what == 0) {
+      CloseBook();
+      OpenBook();
+    } else if (what == 1) {
+      SetAddressGroupFilter(filters[random() % 4]);
+    } else if (what == 2) {
+      SetAddressSortIndex(static_cast<std::uint8_t>(2 + random() % 3));
+    } else if (what < 6 && !stored.empty()) {
+      std::size_t victim = random() % stored.size();
+      ASSERT_EQ(DeleteStoredAddress(stored[victim]), 1);
+      stored.erase(stored.begin() + static_cast<std::ptrdiff_t>(victim));
+      if (what == 3) ReloadAddressList();  // else the next store finds the list stale
+    } else {
+      AddressRecord record{};
+      SetField(&record, 1, "N" + std::to_string(random() % 12));
+      SetField(&record, 2, "S" + std::to_string(random() % 5));
+      if (what % 2 == 0) {
+        ASSERT_EQ(InsertAddress(&record, 1), 1);
+      } else {
+        ASSERT_EQ(InsertAddressIntoGroup(&record, filters[random() % 3]), 1);
+      }
+      stored.push_back(record);
+      auto kept = listed();
+      ReloadAddressList();
+      ASSERT_EQ(kept, listed()) << "step " << step;
+    }
+  }
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ bool RecordTable::HoldsRecord(std::int32_t number) const {
 // Writes and flushes one record; reachedFile tells whether all its bytes were written.
 bool RecordTable::WriteData(std::int32_t number, const void* record, bool* reachedFile) {
   *reachedFile = false;
+  ++changes_;
   std::int64_t offset = static_cast<std::int64_t>(number - 1) * recordSize_;
   if (offset < 0 || offset + recordSize_ > INT32_MAX) return false;
   if (SeekFile(data_, static_cast<std::int32_t>(offset), kSeekStart) < 0) return false;
@@ -264,6 +265,7 @@ int RecordTable::Delete(void* record) {
   // A key naming a free record means the index disagrees with the records.
   if (!HoldsRecord(number) || ReadRecordAt(stored_.data(), number) != 0) return -1;
   if (freeSlots_.Push(number) != 1) return -1;
+  ++changes_;
   for (ChainedIndex& chained : indexes_) {
     const std::uint8_t* key = (&chained == current ? bytes : stored_.data()) + chained.keyOffset;
     chained.index->Remove(key, number);

@@ -119,6 +119,9 @@ class RecordTable {
   static std::string MakeFreeStackName(const std::string& dataFileName);
 
   bool IsOpen() const { return data_ != kNoFile; }
+  // Moves on with every record written or deleted through the table, so that a reader that
+  // keeps something derived from the records can tell whether only its own change happened.
+  std::uint64_t ChangeCount() const { return changes_; }
   std::int32_t CurrentRecordNumber() const { return currentRecord_; }
 
  private:
@@ -157,4 +160,5 @@ class RecordTable {
   std::vector<ChainedIndex> indexes_;
   int current_ = -1;  // position in indexes_, -1 for none
   std::vector<std::uint8_t> stored_, replacement_;
+  std::uint64_t changes_ = 0;
 };
