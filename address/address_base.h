@@ -37,8 +37,12 @@ int OpenAddressBase(const std::string& dataFile,
                     const std::string (&indexFiles)[kAddressIndexCount]);
 // Opens the table again on the files of the last OpenAddressBase; 1, or -1.
 int ReopenAddressBase();
-// Closes the table and its indexes and writes the cards per page.
+// Closes the table and its indexes and writes the cards per page. The index pages and the
+// contacts' ids and groups stay in memory for a reopen on the same files, which takes each
+// only when its file is as the close left it.
 void CloseAddressBase();
+// Frees what the last close kept, so that the next open reads everything as a start does.
+void ForgetClosedAddressBase();
 
 // Cards per page: [Address] "NmInBuffer" of the user settings, 3..15, else 6.
 int GetAddressPageSize();

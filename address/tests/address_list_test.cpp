@@ -13,6 +13,8 @@
 #include "app/database/database.h"
 #include "platform/profile.h"
 #include "shell/common/result_tables.h"
+#include "store/engine/database_paths.h"
+#include "testsupport/test_folder.h"
 
 namespace {
 
@@ -294,6 +296,63 @@ TEST_F(AddressListTest, StoredContactsTakeThePlaceARebuildGivesThem) {
       ReloadAddressList();
       ASSERT_EQ(kept, listed()) << "step " << step;
     }
+  }
+}
+
+// A reopen keeps the ids and groups read before the close: after any run of stores, deletes
+// and group moves, every group's list after a reopen is the one of an open that reads them
+// afresh, also when a contact's group was changed in the file behind the book's back.
+TEST_F(AddressListTest, ListsAfterAReopenAreThoseOfAFreshRead) {
+  std::mt19937 random(9);
+  std::vector<AddressRecord> stored;
+  auto lists = [] {
+    std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> all;
+    for (std::uint8_t filter :
+         {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}, kAllAddressGroups}) {
+      SetAddressGroupFilter(filter);
+      ReloadAddressList();
+      const ResultList& list = GetAddressList();
+      all.emplace_back();
+      for (std::int32_t row = 0; row < list.count; ++row) {
+        const ResultListEntry entry = list.entries[row];  // packed: copied before use
+        all.back().emplace_back(entry.id, entry.position);
+      }
+    }
+    return all;
+  };
+  for (int round = 0; round < 12; ++round) {
+    for (int step = 0; step < 15; ++step) {
+      const int what = static_cast<int>(random() % 4);
+      if (what == 0 && !stored.empty()) {
+        std::size_t victim = random() % stored.size();
+        ASSERT_EQ(DeleteStoredAddress(stored[victim]), 1);
+        stored.erase(stored.begin() + static_cast<std::ptrdiff_t>(victim));
+      } else if (what == 1 && !stored.empty()) {
+        AddressRecord& moved = stored[random() % stored.size()];
+        moved.group = static_cast<std::uint8_t>(1 + random() % 3);
+        ASSERT_EQ(WriteAddressRecord(moved), 0);
+      } else {
+        stored.push_back(
+            Add("N" + std::to_string(random() % 9), static_cast<std::uint8_t>(1 + random() % 3)));
+      }
+    }
+    lists();  // every group read before the close
+    CloseBook();
+    if (round % 4 == 3 && !stored.empty()) {
+      const std::string file = GetDataFilePaths().addressTable;
+      std::string bytes = ReadWholeFile(file);
+      AddressRecord& moved = stored[random() % stored.size()];
+      moved.group = static_cast<std::uint8_t>(moved.group % 3 + 1);
+      bytes[static_cast<std::size_t>(moved.recordNumber - 1) * sizeof(AddressRecord) +
+            offsetof(AddressRecord, group)] = static_cast<char>(moved.group);
+      ASSERT_TRUE(WriteWholeFile(file, bytes));
+    }
+    OpenBook();
+    const auto kept = lists();
+    CloseBook();
+    ForgetClosedAddressBase();
+    OpenBook();
+    ASSERT_EQ(kept, lists()) << "round " << round;
   }
 }
 

@@ -48,7 +48,11 @@ int RecordTable::Open(const std::string& dataFileName, int recordSize) {
 }
 
 void RecordTable::Close() {
-  for (ChainedIndex& chained : indexes_) chained.index->Close();
+  if (!indexes_.empty()) closedIndexes_.clear();
+  for (ChainedIndex& chained : indexes_) {
+    chained.index->Close();
+    closedIndexes_.emplace_back(chained.fileName, std::move(chained.index));
+  }
   indexes_.clear();
   current_ = -1;
   if (data_ != kNoFile) CloseFile(data_);
@@ -84,7 +88,14 @@ int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int k
     if (chained.keyNumber == keyNumber) return -1;
   }
   ChainedIndex added{keyNumber, keyOffset, keyLength, indexFileName, -1, -1};
-  added.index = std::make_unique<BTreeIndex>();
+  for (auto closed = closedIndexes_.begin(); closed != closedIndexes_.end(); ++closed) {
+    if (closed->first == indexFileName) {
+      added.index = std::move(closed->second);
+      closedIndexes_.erase(closed);
+      break;
+    }
+  }
+  if (!added.index) added.index = std::make_unique<BTreeIndex>();
   added.compare = compare;
   added.refuseDuplicates = refuseDuplicates;
   added.loaded = false;
