@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "store/engine/positioned_io.h"
+#include "platform/file_read_at.h"
 #include "store/engine/table_file.h"
 
 int ForceIndexRebuild = 0;
@@ -394,9 +394,10 @@ int RecordTable::WriteRecordAt(const void* record, std::int32_t number) {
   return WriteData(number, record, &reachedFile) ? 0 : -1;
 }
 
+// The data file is read at the position of each read; its file position is not relied on.
 int RecordTable::ReadAtOffset(void* record, std::int32_t offset) {
-  if (!IsOpen() || offset < 0 || SeekFile(data_, offset, kSeekStart) < 0) return -1;
-  return ReadFileBytes(data_, record, recordSize_) == recordSize_ ? 0 : -1;
+  if (!IsOpen() || offset < 0) return -1;
+  return ReadFileBytesAt(data_, offset, record, recordSize_) == recordSize_ ? 0 : -1;
 }
 
 int RecordTable::ReadRecordPart(std::int32_t number, int offset, void* bytes, int length) {
@@ -405,7 +406,7 @@ int RecordTable::ReadRecordPart(std::int32_t number, int offset, void* bytes, in
     return -1;
   }
   std::int32_t position = (number - 1) * recordSize_ + offset;
-  return positioned_io::ReadAt(data_, position, bytes, length) == 1 ? 0 : -1;
+  return ReadFileBytesAt(data_, position, bytes, length) == length ? 0 : -1;
 }
 
 int RecordTable::ReadRecordRun(std::int32_t first, int count, void* records) {
@@ -413,9 +414,8 @@ int RecordTable::ReadRecordRun(std::int32_t first, int count, void* records) {
   const std::int32_t available = std::max<std::int32_t>(nextNewRecord_ - first, 0);
   count = std::min<std::int32_t>(count, available);
   if (count == 0) return 0;
-  return positioned_io::ReadAt(data_, (first - 1) * recordSize_, records, count * recordSize_) == 1
-             ? count
-             : -1;
+  const std::int32_t bytes = count * recordSize_;
+  return ReadFileBytesAt(data_, (first - 1) * recordSize_, records, bytes) == bytes ? count : -1;
 }
 
 std::int32_t RecordTable::TellData() {
