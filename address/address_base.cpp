@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <filesystem>
 #include <iterator>
 #include <vector>
 
@@ -72,38 +71,9 @@ std::vector<ContactTag> g_tags;
 bool g_idsRead = false;
 bool g_groupsRead = false;
 
-// The tags outlive a close: a reopen on a data file of the same size and time of last change
-// (nobody wrote it since) keeps them instead of reading every record again, once the id index
-// agrees with them (CheckKeptTags).
-bool g_tagsKept = false;
-struct DataFileStamp {
-  std::string name;
-  std::uintmax_t size = 0;
-  std::filesystem::file_time_type changed{};
-  bool operator==(const DataFileStamp& other) const {
-    return !name.empty() && name == other.name && size == other.size && changed == other.changed;
-  }
-};
-DataFileStamp g_tagsStamp;
-
-DataFileStamp StampOf(const std::string& name) {
-  std::error_code error;
-  std::filesystem::directory_entry entry(std::filesystem::path(name), error);
-  DataFileStamp stamp;
-  if (error) return {};
-  stamp.size = entry.file_size(error);
-  if (error) return {};
-  stamp.changed = entry.last_write_time(error);
-  if (error) return {};
-  stamp.name = name;
-  return stamp;
-}
-
 void ForgetTags() {
   g_tags.clear();
   g_idsRead = g_groupsRead = false;
-  g_tagsKept = false;
-  g_tagsStamp = {};
 }
 
 constexpr int kTagOffset = offsetof(AddressRecord, uniqueId);
@@ -155,27 +125,6 @@ void ReadAllIds() {
   g_idsRead = true;
 }
 
-// Tags kept from the last open stay only when the id index gives every contact the record
-// they give it: a data file rewritten (restored, repacked) under a stamp that looks the same
-// is read again.
-void CheckKeptTags() {
-  if (!g_tagsKept) return;
-  g_tagsKept = false;
-  RecordTable& table = g_addressBase.table;
-  AddressRecord record;
-  bool agree = table.SelectIndex(kAddressIdIndex) == 0;
-  if (agree && table.First(&record) == 0) {
-    do {
-      std::int32_t id = kNoUniqueId;
-      const std::size_t number = static_cast<std::size_t>(table.CurrentRecordNumber());
-      agree = table.ReadCurrentKey(&id) == 0 && number < g_tags.size() && g_tags[number].hasId &&
-              g_tags[number].id == id;
-    } while (agree && table.Next() != -1);
-  }
-  table.DeselectIndex();
-  if (!agree) ForgetTags();
-}
-
 // Every record's id and group in one walk over the data file.
 void ReadAllGroups() {
   if (g_groupsRead) return;
@@ -206,7 +155,6 @@ bool RoomFor(ResultList& list, std::int32_t count) {
 // index, from the index's record numbers and the tags: no record is read once the tags are.
 // The tags are read before the sort index is selected.
 void ReadTagsFor(std::uint8_t filter) {
-  CheckKeptTags();
   if (filter == kAllAddressGroups)
     ReadAllIds();
   else
@@ -248,24 +196,16 @@ int OpenAddressBase(const std::string& dataFile,
     g_cardsPerPage = ClampCardsPerPage(ReadProfileInt(GetUserSettingsFile(), kSettingsSection,
                                                       kCardsPerPageKey, kDefaultCardsPerPage));
   }
-  if (!(StampOf(dataFile) == g_tagsStamp)) ForgetTags();
-  g_tagsStamp = {};
-  if (table.Open(dataFile, kAddressRecordSize) != 0) {
-    ForgetTags();
-    return -1;
-  }
+  if (table.Open(dataFile, kAddressRecordSize) != 0) return -1;
   // A free slot that names a live contact would have the next new contact written over it.
   if (AddIndexes(table, indexFiles) != 0 || table.DropUnsoundFreeSlots() < 0) {
     table.Close();
-    ForgetTags();
     return -1;
   }
   g_addressBase.groupFilter = kAllAddressGroups;
   g_addressBase.sortIndex = kAddressNameIndex;
   g_listBuilt = false;
-  // Slots past the end of the file (records given back by a damaged tail) are read anew.
-  if (g_tags.size() > static_cast<std::size_t>(table.EndRecordNumber())) ForgetTags();
-  g_tagsKept = g_idsRead || g_groupsRead;
+  ForgetTags();
   return 1;
 }
 
@@ -278,18 +218,14 @@ int ReopenAddressBase() {
 }
 
 void CloseAddressBase() {
-  const bool wasOpen = g_addressBase.table.IsOpen();
   g_addressBase.table.Close();
   g_listBuilt = false;
-  g_tagsStamp = wasOpen ? StampOf(g_addressBase.dataFile) : DataFileStamp{};
-  if (g_tagsStamp.name.empty()) ForgetTags();
+  ForgetTags();
   StoreAddressPageSize(g_cardsPerPage);
 }
 
 void ForgetClosedAddressBase() {
-  if (g_addressBase.table.IsOpen()) return;
-  g_addressBase.table.ForgetClosedIndexes();
-  ForgetTags();
+  if (!g_addressBase.table.IsOpen()) g_addressBase.table.ForgetClosedIndexes();
 }
 
 int GetAddressPageSize() {

@@ -37,9 +37,10 @@ int OpenAddressBase(const std::string& dataFile,
                     const std::string (&indexFiles)[kAddressIndexCount]);
 // Opens the table again on the files of the last OpenAddressBase; 1, or -1.
 int ReopenAddressBase();
-// Closes the table and its indexes and writes the cards per page. The index pages and the
-// contacts' ids and groups stay in memory for a reopen on the same files, which takes each
-// only when its file is as the close left it.
+// Closes the table and its indexes and writes the cards per page. The index pages stay in
+// memory for a reopen on the same files, which takes them only when the file is as the close
+// left it. The contacts' ids and groups are not kept: a change of the data file behind the
+// book's back can keep its size and time stamp, so no cheap check could tell.
 void CloseAddressBase();
 // Frees what the last close kept, so that the next open reads everything as a start does.
 void ForgetClosedAddressBase();

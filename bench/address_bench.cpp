@@ -191,7 +191,8 @@ void TabSwitch(benchmark::State& state) {
   auto first = std::chrono::steady_clock::now();
   ReloadAddressList();
   Remember(state, std::to_string(size) + " first group list after open", Since(first), 1);
-  // Reopened on files nobody changed: what the close kept is taken again.
+  // Reopened on files nobody changed: the index pages the close kept are taken again (every
+  // contact's group is read again).
   CloseAddressBase();
   OpenAddressBase(paths.addressTable, paths.addressIndexes);
   SetAddressGroupFilter(kGroupListed);

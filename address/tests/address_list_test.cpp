@@ -299,9 +299,10 @@ TEST_F(AddressListTest, StoredContactsTakeThePlaceARebuildGivesThem) {
   }
 }
 
-// A reopen keeps the ids and groups read before the close: after any run of stores, deletes
-// and group moves, every group's list after a reopen is the one of an open that reads them
-// afresh, also when a contact's group was changed in the file behind the book's back.
+// A reopen takes the index pages the close kept: after any run of stores, deletes and group
+// moves, every group's list after a reopen is the one of an open that reads everything afresh,
+// also when a contact's group was changed in the file behind the book's back (the file keeps
+// its size, and under Wine its time stamp too).
 TEST_F(AddressListTest, ListsAfterAReopenAreThoseOfAFreshRead) {
   std::mt19937 random(9);
   std::vector<AddressRecord> stored;
