@@ -1,5 +1,6 @@
-// A read at a file position in one call of the system, for readers that name the position of
-// every read (a record by its number): half the calls of a seek and a read. Whether the file
+// A read at a file position, for readers that name the position of every read (a record by its
+// number): one call of the system where a positioned read is not slower (POSIX), else a seek
+// and a read (Win32: under Wine the positioned ReadFile is the slow one). Whether the file
 // position moves is left to the system; such readers never rely on it. Fails, as a read does,
 // under the test fault injector.
 #pragma once
