@@ -71,6 +71,11 @@ std::vector<ContactTag> g_tags;
 bool g_idsRead = false;
 bool g_groupsRead = false;
 
+void ForgetTags() {
+  g_tags.clear();
+  g_idsRead = g_groupsRead = false;
+}
+
 constexpr int kTagOffset = offsetof(AddressRecord, uniqueId);
 constexpr int kTagLength = offsetof(AddressRecord, linkField) - kTagOffset;
 constexpr int kRecordsPerRead = 64;
@@ -200,8 +205,7 @@ int OpenAddressBase(const std::string& dataFile,
   g_addressBase.groupFilter = kAllAddressGroups;
   g_addressBase.sortIndex = kAddressNameIndex;
   g_listBuilt = false;
-  g_tags.clear();
-  g_idsRead = g_groupsRead = false;
+  ForgetTags();
   return 1;
 }
 
@@ -216,9 +220,12 @@ int ReopenAddressBase() {
 void CloseAddressBase() {
   g_addressBase.table.Close();
   g_listBuilt = false;
-  g_tags.clear();
-  g_idsRead = g_groupsRead = false;
+  ForgetTags();
   StoreAddressPageSize(g_cardsPerPage);
+}
+
+void ForgetClosedAddressBase() {
+  if (!g_addressBase.table.IsOpen()) g_addressBase.table.ForgetClosedIndexes();
 }
 
 int GetAddressPageSize() {
@@ -247,6 +254,29 @@ void SetAddressSortIndex(std::uint8_t index) {
 namespace {
 int g_reloadBatches = 0;
 bool g_reloadPending = false;
+
+// What the built list was last made for: a contact just stored can be put into it only while
+// they hold and the store of that contact is the one change to the records since.
+struct ListShape {
+  std::uint8_t filter = 0;
+  std::uint8_t sortIndex = 0;
+  const ResultListEntry* entries = nullptr;
+  std::int32_t count = -1;
+  std::uint64_t tableChanges = 0;
+};
+ListShape g_listShape;
+
+void RememberListShape(const ResultList& list) {
+  g_listShape = {g_addressBase.groupFilter, g_addressBase.sortIndex, list.entries, list.count,
+                 g_addressBase.table.ChangeCount()};
+}
+
+bool ListKeepsItsShape(const ResultList& list) {
+  return g_listBuilt && g_listShape.tableChanges + 1 == g_addressBase.table.ChangeCount() &&
+         g_listShape.filter == g_addressBase.groupFilter &&
+         g_listShape.sortIndex == g_addressBase.sortIndex && g_listShape.entries == list.entries &&
+         g_listShape.count == list.count;
+}
 }  // namespace
 
 AddressListReloadBatch::AddressListReloadBatch() {
@@ -275,8 +305,60 @@ int ReloadAddressList() {
   list.top = 0;
   list.selected = -1;
   g_listBuilt = true;
+  RememberListShape(list);
   RepaintResultList(list);
   return count;
+}
+
+// The place of a new contact in the built list: after every entry whose sort key is not greater
+// than its own, as the index puts an equal key after those equal to it. Each step of the search
+// reads one key field. -1 when a key cannot be read.
+namespace {
+std::int32_t PlaceInList(const ResultList& list, const AddressRecord& record) {
+  const int field = GetSortField(g_addressBase.sortIndex);
+  const char* key = record.fields[field];
+  char listed[kAddressFieldSize];
+  std::int32_t low = 0, high = list.count;
+  while (low < high) {
+    std::int32_t mid = low + (high - low) / 2;
+    if (g_addressBase.table.ReadRecordPart(list.entries[mid].position, AddressFieldOffset(field),
+                                           listed, kAddressFieldSize) != 0) {
+      return -1;
+    }
+    if (CompareKeyText(key, listed, kAddressFieldSize) < 0)
+      high = mid;
+    else
+      low = mid + 1;
+  }
+  return low;
+}
+
+bool IsListed(const ResultList& list, std::int32_t number) {
+  for (std::int32_t row = 0; row < list.count; ++row)
+    if (list.entries[row].position == number) return true;
+  return false;
+}
+}  // namespace
+
+int AddToAddressList(const AddressRecord& record) {
+  ResultList& list = AddressResultList();
+  if (g_reloadBatches > 0 || !ListKeepsItsShape(list) ||
+      GetSortField(g_addressBase.sortIndex) == 0 || record.recordNumber < 1) {
+    return ReloadAddressList();
+  }
+  if (InFilteredGroup(record)) {
+    std::int32_t row = IsListed(list, record.recordNumber) ? -1 : PlaceInList(list, record);
+    if (row < 0 || !RoomFor(list, list.count)) return ReloadAddressList();
+    std::memmove(&list.entries[row + 1], &list.entries[row],
+                 static_cast<std::size_t>(list.count - row) * sizeof(ResultListEntry));
+    list.entries[row] = {record.uniqueId, record.recordNumber, 0};
+    ++list.count;
+    RememberListShape(list);
+  }
+  list.top = 0;
+  list.selected = -1;
+  RepaintResultList(list);
+  return list.count;
 }
 
 const ResultList& GetAddressList() {

@@ -37,8 +37,13 @@ int OpenAddressBase(const std::string& dataFile,
                     const std::string (&indexFiles)[kAddressIndexCount]);
 // Opens the table again on the files of the last OpenAddressBase; 1, or -1.
 int ReopenAddressBase();
-// Closes the table and its indexes and writes the cards per page.
+// Closes the table and its indexes and writes the cards per page. The index pages stay in
+// memory for a reopen on the same files, which takes them only when the file is as the close
+// left it. The contacts' ids and groups are not kept: a change of the data file behind the
+// book's back can keep its size and time stamp, so no cheap check could tell.
 void CloseAddressBase();
+// Frees what the last close kept, so that the next open reads everything as a start does.
+void ForgetClosedAddressBase();
 
 // Cards per page: [Address] "NmInBuffer" of the user settings, 3..15, else 6.
 int GetAddressPageSize();
@@ -50,10 +55,13 @@ std::uint8_t GetAddressGroupFilter();
 // A sort index outside 2..11 is taken as 2 (Name).
 void SetAddressSortIndex(std::uint8_t index);
 
-// Rebuilds the address list from the current sort index and group filter: at most 50000
-// entries, top row 0, nothing selected. The number of entries; 0 (the list unchanged) when the
-// sort index has no index.
+// Rebuilds the address list from the current sort index and group filter: every contact of
+// the group (the list grows as needed), top row 0, nothing selected. The number of entries; 0 (the
+// list unchanged) when the sort index has no index.
 int ReloadAddressList();
+// What ReloadAddressList gives after a contact was stored (and noted) as a new record, found
+// without walking the sort index: the contact is put in the built list at its place.
+int AddToAddressList(const AddressRecord& record);
 // The address list, built first when it has not been since the table was opened.
 const ResultList& GetAddressList();
 // While one lives, every rebuild of the address list is put off to its end, where the list is

@@ -97,14 +97,14 @@ int FindChangedKeyField(const AddressRecord& oldRecord, const AddressRecord& new
 
 int InsertAddress(AddressRecord* record, int noSelect) {
   if (StoreNewAddress(record, TheAddressBase().groupFilter) != 1) return -1;
-  ReloadAddressList();
+  AddToAddressList(*record);
   return noSelect == 1 ? 1 : SelectAddressInList(*record);
 }
 
 int InsertAddressIntoGroup(AddressRecord* record, std::uint8_t group) {
   record->picture[0] = '\0';
   if (StoreNewAddress(record, group) != 1) return 0;
-  ReloadAddressList();
+  AddToAddressList(*record);
   return 1;
 }
 

@@ -1,12 +1,12 @@
-// The address book at 20,000 and 100,000 contacts in four groups: storing a contact through
-// InsertAddress (which also rebuilds the address list of all groups), building the list of one
-// group in the order of each of the ten sort indexes, a tab switch (the list of a group rebuilt
-// and the records of its first page read, as the window paints them; budget 100 ms) and the
-// first group list after the table was opened, finding and selecting a contact by name, the
-// quick search of the window (a typed start of a name found and selected, its card read; budget
-// 50 ms) and a sort change (the list of all groups rebuilt in another order and its first page
-// read; budget 100 ms).
-// Prints the time of one operation of each kind.
+// The address book at 20,000 and 100,000 contacts in four groups: storing a contact in the
+// shown group through InsertAddress (with the address list of that group brought up to date),
+// building the list of one group in the order of each of the ten sort indexes, a tab switch
+// (the list of a group rebuilt and the records of its first page read, as the window paints
+// them; budget 100 ms), the first group list after the table was opened as at a start and after
+// a reopen on unchanged files, finding and selecting a contact by name, the quick search of the
+// window (a typed start of a name found and selected, its card read; budget 50 ms) and a sort
+// change (the list of all groups rebuilt in another order and its first page read; budget
+// 100 ms). Prints the time of one operation of each kind.
 //
 // The contacts are first stored straight through the record table (what InsertAddress does
 // before its list rebuild), so that the timed inserts run at the full size. Safe flush is off.
@@ -75,9 +75,11 @@ struct Book {
 std::map<int, Book> g_books;
 std::map<std::string, double> g_perOperation;  // label -> microseconds
 
-// Creates (once per size) a database folder holding `size` contacts and opens it.
+// Creates (once per size) a database folder holding `size` contacts and opens it. Each benchmark
+// starts as a run of the program does, with nothing kept from an earlier open.
 void OpenBook(int size) {
   CloseAddressBase();
+  ForgetClosedAddressBase();
   CloseGroupStore();
   Book& book = g_books[size];
   bool fresh = book.folder.empty();
@@ -122,8 +124,9 @@ void Insert(benchmark::State& state) {
   std::mt19937 random(7);
   // The first insert after the open reads every index it changes; timed on its own, so that the
   // figure per insert is what storing a contact costs.
+  // Contacts are added in the group shown, as a user adds them in the open tab.
+  SetAddressGroupFilter(kGroupListed);
   AddressRecord first = MakeContact(random, size + kTimedInserts);
-  SetAddressGroupFilter(first.group);
   auto firstStart = std::chrono::steady_clock::now();
   if (InsertAddress(&first, 0) != 1) state.SkipWithError("insert failed");
   g_perOperation[std::to_string(size) + " first insert after open"] = Since(firstStart) * 1e6;
@@ -131,7 +134,6 @@ void Insert(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kTimedInserts; ++i) {
       AddressRecord record = MakeContact(random, size + i);
-      SetAddressGroupFilter(record.group);
       if (InsertAddress(&record, 0) != 1) state.SkipWithError("insert failed");
     }
     SetAddressGroupFilter(kAllAddressGroups);
@@ -177,14 +179,26 @@ void TabSwitch(benchmark::State& state) {
   int size = static_cast<int>(state.range(0));
   OpenBook(size);
   SetAddressSortIndex(kAddressNameIndex);
-  // Reopened: the first list of a group meets every contact once.
+  SetAddressGroupFilter(kGroupListed);
+  ReloadAddressList();
+  // Opened as at a start, with nothing kept from an earlier open: the first list of a group
+  // reads every contact's group and loads the sort index.
   CloseAddressBase();
+  ForgetClosedAddressBase();
   const DataFilePaths& paths = GetDataFilePaths();
   OpenAddressBase(paths.addressTable, paths.addressIndexes);
   SetAddressGroupFilter(kGroupListed);
   auto first = std::chrono::steady_clock::now();
   ReloadAddressList();
   Remember(state, std::to_string(size) + " first group list after open", Since(first), 1);
+  // Reopened on files nobody changed: the index pages the close kept are taken again (every
+  // contact's group is read again).
+  CloseAddressBase();
+  OpenAddressBase(paths.addressTable, paths.addressIndexes);
+  SetAddressGroupFilter(kGroupListed);
+  auto again = std::chrono::steady_clock::now();
+  ReloadAddressList();
+  Remember(state, std::to_string(size) + " first group list after reopen", Since(again), 1);
   const std::uint8_t tabs[] = {1, 2, 3, 4, kAllAddressGroups};
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "address/address_delete.h"
 #include "address/address_list.h"
 #include "address/address_records.h"
 #include "address/address_sort_setting.h"
@@ -10,6 +13,8 @@
 #include "app/database/database.h"
 #include "platform/profile.h"
 #include "shell/common/result_tables.h"
+#include "store/engine/database_paths.h"
+#include "testsupport/test_folder.h"
 
 namespace {
 
@@ -245,6 +250,111 @@ TEST_F(AddressListTest, SortIndexWithoutAnIndexIsName) {
   }
   WriteAddressSortSetting(40);
   EXPECT_EQ(ReadProfileInt(settings, "Address", "Sort", -1), 2);
+}
+
+// A contact stored in the shown group is put into the built list instead of the list being
+// made again: after any run of stores, deletes, filter and sort changes and reopens the list
+// is the one a rebuild from the index gives. Few distinct names, so equal keys meet.
+TEST_F(AddressListTest, StoredContactsTakeThePlaceARebuildGivesThem) {
+  std::mt19937 random(5);
+  auto listed = [] {
+    const ResultList& list = GetAddressList();
+    std::vector<std::pair<std::int32_t, std::int32_t>> rows;
+    for (std::int32_t row = 0; row < list.count; ++row) {
+      const ResultListEntry entry = list.entries[row];  // packed: copied before use
+      rows.emplace_back(entry.id, entry.position);
+    }
+    return rows;
+  };
+  const std::uint8_t filters[] = {1, 2, 3, kAllAddressGroups};
+  std::vector<AddressRecord> stored;
+  for (int step = 0; step < 400; ++step) {
+    int what = static_cast<int>(random() % 20);
+    if (what == 0) {
+      CloseBook();
+      OpenBook();
+    } else if (what == 1) {
+      SetAddressGroupFilter(filters[random() % 4]);
+    } else if (what == 2) {
+      SetAddressSortIndex(static_cast<std::uint8_t>(2 + random() % 3));
+    } else if (what < 6 && !stored.empty()) {
+      std::size_t victim = random() % stored.size();
+      ASSERT_EQ(DeleteStoredAddress(stored[victim]), 1);
+      stored.erase(stored.begin() + static_cast<std::ptrdiff_t>(victim));
+      if (what == 3) ReloadAddressList();  // else the next store finds the list stale
+    } else {
+      AddressRecord record{};
+      SetField(&record, 1, "N" + std::to_string(random() % 12));
+      SetField(&record, 2, "S" + std::to_string(random() % 5));
+      if (what % 2 == 0) {
+        ASSERT_EQ(InsertAddress(&record, 1), 1);
+      } else {
+        ASSERT_EQ(InsertAddressIntoGroup(&record, filters[random() % 3]), 1);
+      }
+      stored.push_back(record);
+      auto kept = listed();
+      ReloadAddressList();
+      ASSERT_EQ(kept, listed()) << "step " << step;
+    }
+  }
+}
+
+// A reopen takes the index pages the close kept: after any run of stores, deletes and group
+// moves, every group's list after a reopen is the one of an open that reads everything afresh,
+// also when a contact's group was changed in the file behind the book's back (the file keeps
+// its size, and under Wine its time stamp too).
+TEST_F(AddressListTest, ListsAfterAReopenAreThoseOfAFreshRead) {
+  std::mt19937 random(9);
+  std::vector<AddressRecord> stored;
+  auto lists = [] {
+    std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> all;
+    for (std::uint8_t filter :
+         {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}, kAllAddressGroups}) {
+      SetAddressGroupFilter(filter);
+      ReloadAddressList();
+      const ResultList& list = GetAddressList();
+      all.emplace_back();
+      for (std::int32_t row = 0; row < list.count; ++row) {
+        const ResultListEntry entry = list.entries[row];  // packed: copied before use
+        all.back().emplace_back(entry.id, entry.position);
+      }
+    }
+    return all;
+  };
+  for (int round = 0; round < 12; ++round) {
+    for (int step = 0; step < 15; ++step) {
+      const int what = static_cast<int>(random() % 4);
+      if (what == 0 && !stored.empty()) {
+        std::size_t victim = random() % stored.size();
+        ASSERT_EQ(DeleteStoredAddress(stored[victim]), 1);
+        stored.erase(stored.begin() + static_cast<std::ptrdiff_t>(victim));
+      } else if (what == 1 && !stored.empty()) {
+        AddressRecord& moved = stored[random() % stored.size()];
+        moved.group = static_cast<std::uint8_t>(1 + random() % 3);
+        ASSERT_EQ(WriteAddressRecord(moved), 0);
+      } else {
+        stored.push_back(
+            Add("N" + std::to_string(random() % 9), static_cast<std::uint8_t>(1 + random() % 3)));
+      }
+    }
+    lists();  // every group read before the close
+    CloseBook();
+    if (round % 4 == 3 && !stored.empty()) {
+      const std::string file = GetDataFilePaths().addressTable;
+      std::string bytes = ReadWholeFile(file);
+      AddressRecord& moved = stored[random() % stored.size()];
+      moved.group = static_cast<std::uint8_t>(moved.group % 3 + 1);
+      bytes[static_cast<std::size_t>(moved.recordNumber - 1) * sizeof(AddressRecord) +
+            offsetof(AddressRecord, group)] = static_cast<char>(moved.group);
+      ASSERT_TRUE(WriteWholeFile(file, bytes));
+    }
+    OpenBook();
+    const auto kept = lists();
+    CloseBook();
+    ForgetClosedAddressBase();
+    OpenBook();
+    ASSERT_EQ(kept, lists()) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -102,12 +102,20 @@ int BTreeIndex::Open(const std::string& fileName, KeyCompare compare) {
 
 int BTreeIndex::OpenIndexFile(const std::string& fileName, KeyCompare compare, bool created) {
   if (IsOpen() || compare == nullptr) return -1;
+  const bool kept = keptPages_ && !created && fileName == fileName_ && compare == compare_;
+  if (!kept) DropPages();
   file_ = OpenExistingFile(fileName, kAccessReadWrite, kShareNone);
-  if (file_ == kNoFile) return -1;
+  if (file_ == kNoFile) {
+    DropPages();
+    return -1;
+  }
+  fileName_ = fileName;
   compare_ = compare;
   damaged_ = false;
   unflushed_ = false;
-  if (!LoadFile(created) || !CheckStructure()) {
+  // Kept pages that the file still holds are a tree that was sound when it was closed.
+  const bool taken = kept && TakeKeptPages();
+  if (!taken && (!LoadFile(created) || !CheckStructure())) {
     ReleaseFile();
     return -1;
   }
@@ -163,6 +171,7 @@ std::int32_t BTreeIndex::HighestRecordOfFile(const std::string& fileName) {
 
 void BTreeIndex::Close() {
   if (!IsOpen()) return;
+  bool keep = false;
   if (!damaged_) {
     bool written = true;
     for (std::int32_t page = 1; page < header_.nextPage && written; ++page) {
@@ -171,23 +180,64 @@ void BTreeIndex::Close() {
     // The pages must be on the disk before a header that calls them sound.
     if (written && FlushIfSafe(file_, 0) >= 0) {
       header_.openFlag = 0;
-      WriteHeader();
+      keep = WriteHeader();
     }
   }
-  ReleaseFile();
+  if (!keep) {
+    ReleaseFile();
+    return;
+  }
+  CloseFile(file_);
+  file_ = kNoFile;
+  ClearCursor();
+  keptPages_ = true;
 }
 
 void BTreeIndex::ReleaseFile() {
   CloseFile(file_);
   file_ = kNoFile;
-  header_ = IndexFileHeader{};
-  pages_.clear();
-  changed_.clear();
+  DropPages();
   ClearCursor();
 }
 
-// Reads the whole file; false when it is not a complete, cleanly closed index file. The pages
-// are read a block at a time and copied once, into their places.
+void BTreeIndex::DropPages() {
+  keptPages_ = false;
+  header_ = IndexFileHeader{};
+  pages_.clear();
+  changed_.clear();
+}
+
+// The whole file read in large blocks and compared with the kept pages (the header page as
+// WriteHeader writes it). On a difference nothing is taken: the file is read and checked as
+// any other.
+bool BTreeIndex::TakeKeptPages() {
+  constexpr std::int32_t kPagesPerRead = 128;
+  keptPages_ = false;
+  const std::int32_t pageCount = header_.nextPage;
+  if (pageCount < 1 || static_cast<std::size_t>(pageCount) != pages_.size() ||
+      GetFileLength(file_) != pageCount * kIndexPageSize || SeekPage(0) != 1) {
+    return false;
+  }
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(kPagesPerRead) * kIndexPageSize);
+  std::uint8_t header[kIndexPageSize] = {};
+  std::memcpy(header, &header_, sizeof header_);
+  for (std::int32_t first = 0; first < pageCount; first += kPagesPerRead) {
+    const std::int32_t count = std::min(kPagesPerRead, pageCount - first);
+    const std::int32_t length = count * kIndexPageSize;
+    if (ReadFileBytes(file_, block.data(), length) != length) return false;
+    for (std::int32_t i = 0; i < count; ++i) {
+      const std::int32_t page = first + i;
+      const std::uint8_t* kept = page == 0 ? header : pages_[page].bytes;
+      if (std::memcmp(&block[static_cast<std::size_t>(i) * kIndexPageSize], kept, kIndexPageSize) !=
+          0) {
+        return false;
+      }
+    }
+  }
+  changed_.assign(static_cast<std::size_t>(pageCount), 0);
+  return true;
+}
+
 bool BTreeIndex::LoadFile(bool created) {
   constexpr std::int32_t kPagesPerRead = 128;
   constexpr std::int32_t kHeaderBytes = sizeof header_;

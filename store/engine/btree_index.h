@@ -8,6 +8,10 @@
 // is opened and the changed pages and the header are written back when it is closed. An index
 // that was not closed cleanly (its open flag is still set) or whose pages do not form a sound
 // tree is refused by Open, so that its record table builds it anew from the records.
+//
+// A clean Close keeps the pages in memory: opening the same file again with the same object
+// reads it in one read and, when it holds just those bytes, takes them without checking the
+// tree again.
 #pragma once
 
 #include <cstdint>
@@ -106,6 +110,9 @@ class BTreeIndex {
   int WriteNewFile(const std::string& fileName, int keyLength, std::int32_t openFlag);
   int OpenIndexFile(const std::string& fileName, KeyCompare compare, bool created);
   bool LoadFile(bool created);
+  // True when the open file holds exactly the pages kept by the last Close (taken then).
+  bool TakeKeptPages();
+  void DropPages();
   bool WriteHeader();
   void ReleaseFile();
 
@@ -133,6 +140,8 @@ class BTreeIndex {
 
   FileHandle file_ = kNoFile;
   KeyCompare compare_ = nullptr;
+  std::string fileName_;
+  bool keptPages_ = false;  // closed, its pages kept for the same file
   IndexFileHeader header_{};
   int entrySize_ = 0;
   struct PageImage {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "store/engine/positioned_io.h"
+#include "platform/file_read_at.h"
 #include "store/engine/table_file.h"
 
 int ForceIndexRebuild = 0;
@@ -48,7 +48,11 @@ int RecordTable::Open(const std::string& dataFileName, int recordSize) {
 }
 
 void RecordTable::Close() {
-  for (ChainedIndex& chained : indexes_) chained.index->Close();
+  if (!indexes_.empty()) closedIndexes_.clear();
+  for (ChainedIndex& chained : indexes_) {
+    chained.index->Close();
+    closedIndexes_.emplace_back(chained.fileName, std::move(chained.index));
+  }
   indexes_.clear();
   current_ = -1;
   if (data_ != kNoFile) CloseFile(data_);
@@ -84,7 +88,14 @@ int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int k
     if (chained.keyNumber == keyNumber) return -1;
   }
   ChainedIndex added{keyNumber, keyOffset, keyLength, indexFileName, -1, -1};
-  added.index = std::make_unique<BTreeIndex>();
+  for (auto closed = closedIndexes_.begin(); closed != closedIndexes_.end(); ++closed) {
+    if (closed->first == indexFileName) {
+      added.index = std::move(closed->second);
+      closedIndexes_.erase(closed);
+      break;
+    }
+  }
+  if (!added.index) added.index = std::make_unique<BTreeIndex>();
   added.compare = compare;
   added.refuseDuplicates = refuseDuplicates;
   added.loaded = false;
@@ -217,6 +228,7 @@ bool RecordTable::HoldsRecord(std::int32_t number) const {
 // Writes and flushes one record; reachedFile tells whether all its bytes were written.
 bool RecordTable::WriteData(std::int32_t number, const void* record, bool* reachedFile) {
   *reachedFile = false;
+  ++changes_;
   std::int64_t offset = static_cast<std::int64_t>(number - 1) * recordSize_;
   if (offset < 0 || offset + recordSize_ > INT32_MAX) return false;
   if (SeekFile(data_, static_cast<std::int32_t>(offset), kSeekStart) < 0) return false;
@@ -264,6 +276,7 @@ int RecordTable::Delete(void* record) {
   // A key naming a free record means the index disagrees with the records.
   if (!HoldsRecord(number) || ReadRecordAt(stored_.data(), number) != 0) return -1;
   if (freeSlots_.Push(number) != 1) return -1;
+  ++changes_;
   for (ChainedIndex& chained : indexes_) {
     const std::uint8_t* key = (&chained == current ? bytes : stored_.data()) + chained.keyOffset;
     chained.index->Remove(key, number);
@@ -381,9 +394,10 @@ int RecordTable::WriteRecordAt(const void* record, std::int32_t number) {
   return WriteData(number, record, &reachedFile) ? 0 : -1;
 }
 
+// The data file is read at the position of each read; its file position is not relied on.
 int RecordTable::ReadAtOffset(void* record, std::int32_t offset) {
-  if (!IsOpen() || offset < 0 || SeekFile(data_, offset, kSeekStart) < 0) return -1;
-  return ReadFileBytes(data_, record, recordSize_) == recordSize_ ? 0 : -1;
+  if (!IsOpen() || offset < 0) return -1;
+  return ReadFileBytesAt(data_, offset, record, recordSize_) == recordSize_ ? 0 : -1;
 }
 
 int RecordTable::ReadRecordPart(std::int32_t number, int offset, void* bytes, int length) {
@@ -392,7 +406,7 @@ int RecordTable::ReadRecordPart(std::int32_t number, int offset, void* bytes, in
     return -1;
   }
   std::int32_t position = (number - 1) * recordSize_ + offset;
-  return positioned_io::ReadAt(data_, position, bytes, length) == 1 ? 0 : -1;
+  return ReadFileBytesAt(data_, position, bytes, length) == length ? 0 : -1;
 }
 
 int RecordTable::ReadRecordRun(std::int32_t first, int count, void* records) {
@@ -400,9 +414,8 @@ int RecordTable::ReadRecordRun(std::int32_t first, int count, void* records) {
   const std::int32_t available = std::max<std::int32_t>(nextNewRecord_ - first, 0);
   count = std::min<std::int32_t>(count, available);
   if (count == 0) return 0;
-  return positioned_io::ReadAt(data_, (first - 1) * recordSize_, records, count * recordSize_) == 1
-             ? count
-             : -1;
+  const std::int32_t bytes = count * recordSize_;
+  return ReadFileBytesAt(data_, (first - 1) * recordSize_, records, bytes) == bytes ? count : -1;
 }
 
 std::int32_t RecordTable::TellData() {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -43,8 +44,11 @@ class RecordTable {
   // Opens (creating when missing) the ".emp" stack and the data file; -1 when already open or
   // when the file name has no extension (its stack would be the data file itself).
   int Open(const std::string& dataFileName, int recordSize);
-  // Closes every index (each writes its pages and header) and both files.
+  // Closes every index (each writes its pages and header, keeping them for a reopen of this
+  // table on the same files) and both files.
   void Close();
+  // Frees the pages the indexes of the last Close kept for a reopen.
+  void ForgetClosedIndexes() { closedIndexes_.clear(); }
   // Appends an index whose key is keyLength bytes at keyOffset in a record. A missing or damaged
   // index file (or any, while ForceIndexRebuild is 1) is built anew from the records in use,
   // refusing duplicate keys when refuseDuplicates is set (a refused key is skipped); a sound one
@@ -119,6 +123,9 @@ class RecordTable {
   static std::string MakeFreeStackName(const std::string& dataFileName);
 
   bool IsOpen() const { return data_ != kNoFile; }
+  // Moves on with every record written or deleted through the table, so that a reader that
+  // keeps something derived from the records can tell whether only its own change happened.
+  std::uint64_t ChangeCount() const { return changes_; }
   std::int32_t CurrentRecordNumber() const { return currentRecord_; }
 
  private:
@@ -155,6 +162,10 @@ class RecordTable {
   std::int32_t currentRecord_ = 1;
   std::int32_t nextNewRecord_ = 1;
   std::vector<ChainedIndex> indexes_;
+  // The indexes of the last Close, by file name: adding one of them again to this table opens
+  // it on the pages it kept (see BTreeIndex), so that a reopen reads each file once.
+  std::vector<std::pair<std::string, std::unique_ptr<BTreeIndex>>> closedIndexes_;
   int current_ = -1;  // position in indexes_, -1 for none
   std::vector<std::uint8_t> stored_, replacement_;
+  std::uint64_t changes_ = 0;
 };

@@ -380,6 +380,72 @@ TEST_F(RecordTableTest, SoundLookingIndexesAreReadOnFirstUse) {
   EXPECT_EQ(41, IdsByName().front());
 }
 
+// A reopen takes the pages its indexes kept at the close: after any run of inserts, deletes
+// and reopens, with now and then a page of a closed index changed by someone else, the walks
+// are those of a table that reads the files afresh.
+TEST_F(RecordTableTest, KeptIndexPagesAnswerAsAFreshReadOfTheFiles) {
+  std::mt19937 random(3);
+  std::set<std::int32_t> live;
+  std::int32_t nextId = 1;
+  auto walks = [](RecordTable& of) {
+    std::vector<std::int32_t> ids;
+    for (int key : {1, 2}) {
+      Contact contact{};
+      of.SelectIndex(key);
+      if (of.First(&contact) == 0) {
+        ids.push_back(contact.id);
+        while (of.Next() >= 0 && of.ReadCurrent(&contact) == 0) ids.push_back(contact.id);
+      }
+      of.DeselectIndex();
+      ids.push_back(0);
+    }
+    return ids;
+  };
+  for (int round = 0; round < 30; ++round) {
+    for (int step = 0; step < 40; ++step) {
+      if (!live.empty() && random() % 3 == 0) {
+        auto victim = live.begin();
+        std::advance(victim, static_cast<long>(random() % live.size()));
+        ASSERT_EQ(0, Delete(*victim));
+        live.erase(victim);
+      } else {
+        ASSERT_GT(Insert(nextId, Numbered("n", random() % 15)), 0);
+        live.insert(nextId++);
+      }
+    }
+    table.Close();
+    std::string sound;
+    if (round % 5 == 4) {
+      // The record numbers of the first two ids swapped behind the table's back: a tree as
+      // sound as before that walks the two records the other way round.
+      sound = ReadWholeFile(index1);
+      std::string swapped = sound;
+      std::int32_t leaf = 0;
+      std::memcpy(&leaf, &sound[24], 4);
+      const std::size_t first = static_cast<std::size_t>(leaf) * 512 + 24;
+      ASSERT_LT(first + 16, swapped.size());
+      std::swap_ranges(swapped.begin() + static_cast<long>(first + 4),
+                       swapped.begin() + static_cast<long>(first + 8),
+                       swapped.begin() + static_cast<long>(first + 12));
+      ASSERT_TRUE(WriteWholeFile(index1, swapped));
+    }
+    RecordTable fresh;
+    ASSERT_EQ(0, fresh.Open(data, sizeof(Contact)));
+    ASSERT_EQ(0, fresh.AddIndex(1, index1, offsetof(Contact, id), 4, CompareKeyInt, 1));
+    ASSERT_EQ(0, fresh.AddIndex(2, index2, offsetof(Contact, name), 24, CompareKeyText, 0));
+    const std::vector<std::int32_t> expected = walks(fresh);
+    fresh.Close();
+    Open();
+    ASSERT_EQ(expected, walks(table)) << "round " << round;
+    if (!sound.empty()) {
+      table.Close();
+      ASSERT_TRUE(WriteWholeFile(index1, sound));
+      Open();
+    }
+    ASSERT_EQ(live.size() * 2 + 2, expected.size()) << "round " << round;
+  }
+}
+
 TEST_F(RecordTableTest, RebuildSkipsKeysTheIndexRefuses) {
   Insert(1, "a");
   Insert(2, "b");

@@ -1,9 +1,9 @@
 // Times the Address Book window on 100,000 contacts in four groups: its open on a database just
 // opened (the list built and its first page painted; target 100 ms), a tab switch (the group's
 // list rebuilt and its first page painted; target 100 ms), storing one contact (the list
-// rebuilt with it; target 20 ms), a quick search (the contact found, selected and its card and
-// detail shown; target 50 ms) and a sort change (the list rebuilt in the new order and its first
-// page painted; target 100 ms). Prints the median of the runs in milliseconds
+// brought up to date with it; target 20 ms), a quick search (the contact found, selected and its
+// card and detail shown; target 50 ms) and a sort change (the list rebuilt in the new order and its
+// first page painted; target 100 ms). Prints the median of the runs in milliseconds
 // (scripts/bench-address-view.sh runs it under Wine). The contacts are made once in the folder
 // given as the first argument and kept there for later runs.
 #include <windows.h>
@@ -228,8 +228,9 @@ int main(int argc, char** argv) {
       tab, runs, tab < 100.0 ? "ok" : "SLOW");
   std::printf("list rebuilt alone: median %.2f ms\n", Median(rebuilds));
   std::printf(
-      "one contact stored (list of %d rebuilt): median %.2f ms over %d (target 20 ms): %s\n", count,
-      insert, kInserts, insert < 20.0 ? "ok" : "SLOW");
+      "one contact stored (list of %d brought up to date): median %.2f ms over %d (target 20 ms): "
+      "%s\n",
+      count, insert, kInserts, insert < 20.0 ? "ok" : "SLOW");
   const double search = Median(searches), sort = Median(sorts);
   std::printf("quick search (found, selected, shown): median %.2f ms over %d (target 50 ms): %s\n",
               search, runs, search < 50.0 ? "ok" : "SLOW");
