@@ -14,6 +14,7 @@
 #include "platform/fault_injection.h"
 #include "platform/file_changes.h"
 #include "platform/file_io.h"
+#include "platform/file_read_at.h"
 #include "platform/posix/power_loss_posix.h"
 
 const char kPathSeparator = '/';
@@ -63,13 +64,18 @@ int CloseFile(FileHandle handle) {
   return (rc == 0 && !fail) ? 1 : 0;
 }
 
-std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count) {
+namespace {
+
+// Reads until count bytes came, the file ended or the system failed (an interrupted call is
+// asked again); readSome(into, wanted, done) is one call of the system.
+template <typename ReadSome>
+std::int32_t ReadUpTo(void* buffer, std::int32_t count, ReadSome readSome) {
   if (FileFaultCheck(FileOp::Read)) return -1;
   if (count < 0) return -1;
   std::int32_t total = 0;
   while (total < count) {
-    ssize_t got = ::read(static_cast<int>(handle), static_cast<char*>(buffer) + total,
-                         static_cast<size_t>(count - total));
+    ssize_t got =
+        readSome(static_cast<char*>(buffer) + total, static_cast<size_t>(count - total), total);
     if (got < 0) {
       if (errno == EINTR) continue;
       return -1;
@@ -78,6 +84,25 @@ std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count) 
     total += static_cast<std::int32_t>(got);
   }
   return total;
+}
+
+}  // namespace
+
+std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count) {
+  return ReadUpTo(buffer, count, [handle](char* into, size_t wanted, std::int32_t) {
+    return ::read(static_cast<int>(handle), into, wanted);
+  });
+}
+
+std::int32_t ReadFileBytesAt(FileHandle handle, std::int32_t position, void* buffer,
+                             std::int32_t count) {
+  if (position < 0) {
+    FileFaultCheck(FileOp::Read);  // counted as the read it stands for
+    return -1;
+  }
+  return ReadUpTo(buffer, count, [handle, position](char* into, size_t wanted, std::int32_t done) {
+    return ::pread(static_cast<int>(handle), into, wanted, static_cast<off_t>(position) + done);
+  });
 }
 
 std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count) {
