@@ -167,7 +167,8 @@ TEST_F(ContactActionsTest, ATickedBoxLogsTheCallThroughTheHistoryPane) {
   });
   ShowContactCallDialog(host_.window, &AddressView().current, -1);
   EXPECT_TRUE(g_calls.empty()) << "the call waits for History Record";
-  PumpMessagesFor(100);
+  PumpMessagesUntil([] { return g_seen.runs > 0; }, 5000);
+  PumpMessagesUntilIdle();  // what storing the entry sets off (the list's reload)
   ASSERT_EQ(g_seen.runs, 1);
   EXPECT_EQ(g_seen.mode, 0) << "a new entry";
   EXPECT_TRUE(g_seen.pending);
