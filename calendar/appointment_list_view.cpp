@@ -67,17 +67,13 @@ void AppointmentListView::DayListChanged(CalendarDayList&, DayListChange change,
 
 void AppointmentListView::MirrorRows() {
   ResultList& results = CalendarResultList();
-  GrowResultList(&results, std::min(list_.Count(), kItemListCapacity));
-  int count = std::min(list_.Count(), static_cast<int>(results.capacity));
-  for (int i = 0; i < count; ++i) {
+  RefillItemList(&results, list_.Count(), [&](int i, ResultListEntry* entry) {
     AppointmentItem item;
     list_.GetItemAt(&item, i);
-    results.entries[i].id = item.uniqueId;
-    results.entries[i].position = item.recordPosition;
-  }
-  results.count = count;
-  results.top = 0;
-  results.selected = -1;
+    entry->id = item.uniqueId;
+    entry->position = item.recordPosition;
+    return true;
+  });
   RepaintResultList(results);
 }
 

@@ -34,16 +34,13 @@ void NoteResultView::Detach() {
 
 int NoteResultView::FillNoteResultList() {
   if (!store_.ResultListFlag()) return 0;
-  GrowResultList(&results_, std::min(store_.Count(), kItemListCapacity));
-  int count = std::min(store_.Count(), static_cast<int>(results_.capacity));
-  NoteRecord note;
-  for (int i = 0; i < count && store_.GetNoteAt(&note, i) == 1; ++i) {
-    results_.entries[i].id = note.id;
-    results_.entries[i].position = note.recordPosition;
-  }
-  results_.count = count;
-  results_.top = 0;
-  results_.selected = -1;
+  const int count = RefillItemList(&results_, store_.Count(), [&](int i, ResultListEntry* entry) {
+    NoteRecord note;
+    if (store_.GetNoteAt(&note, i) != 1) return false;
+    entry->id = note.id;
+    entry->position = note.recordPosition;
+    return true;
+  });
   RepaintResultList(results_);
   return count;
 }

@@ -28,16 +28,13 @@ void TodoResultView::Detach() {
 
 int TodoResultView::FillTodoResultList() {
   if (!store_.ResultListFlag()) return 0;
-  GrowResultList(&results_, std::min(store_.Count(), kItemListCapacity));
-  int count = std::min(store_.Count(), static_cast<int>(results_.capacity));
-  TodoItem item;
-  for (int i = 0; i < count && store_.GetTodoItemAt(&item, i) == 1; ++i) {
-    results_.entries[i].id = item.id;
-    results_.entries[i].position = item.recordPosition;
-  }
-  results_.count = count;
-  results_.top = 0;
-  results_.selected = -1;
+  const int count = RefillItemList(&results_, store_.Count(), [&](int i, ResultListEntry* entry) {
+    TodoItem item;
+    if (store_.GetTodoItemAt(&item, i) != 1) return false;
+    entry->id = item.id;
+    entry->position = item.recordPosition;
+    return true;
+  });
   Repaint();
   return count;
 }

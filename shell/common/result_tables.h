@@ -5,6 +5,7 @@
 // the others to at most 10000 entries.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -40,6 +41,21 @@ void FreeResultLists();
 // address book lists every contact, however many there are. 1, or -1 (the table as it was)
 // when it is not allocated or the memory cannot be had.
 int GrowResultList(ResultList* list, std::int32_t capacity);
+
+// Fills an item list anew from the first itemCount items (at most the item lists' most, and as
+// far as the table could grow), top row 0 and none selected; fillEntry(i, &entry) sets entry i
+// and answers false when the item cannot be read, which ends the filling. The count kept.
+template <typename FillEntry>
+std::int32_t RefillItemList(ResultList* list, std::int32_t itemCount, FillEntry fillEntry) {
+  GrowResultList(list, std::min(itemCount, kItemListCapacity));
+  const std::int32_t count = std::min(itemCount, list->capacity);
+  for (std::int32_t i = 0; i < count && fillEntry(i, &list->entries[i]); ++i) {
+  }
+  list->count = count;
+  list->top = 0;
+  list->selected = -1;
+  return count;
+}
 
 ResultList& AddressResultList();
 ResultList& CalendarResultList();
