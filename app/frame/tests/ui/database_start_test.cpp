@@ -3,10 +3,8 @@
 // file, the password file and the tools' arguments checked.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 
 #include "app/frame/database_admin.h"
 #include "app/frame/tests/ui/probe_driver.h"
@@ -28,8 +26,8 @@ class DatabaseStartTest : public ProgramFolderTest {
   }
   std::string RecordedArguments(const std::string& name) {
     std::string record = ProgramPath(name) + ".args";
-    for (int i = 0; i < 2000 && !std::filesystem::exists(record); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitForProcessState(
+        0, [&] { return std::filesystem::exists(record); }, 20000);
     return ReadWholeFile(record);
   }
   std::string Result() { return ReadWholeFile(ProgramPath("probe.result")); }
@@ -262,6 +260,7 @@ TEST_F(DatabaseStartTest, AFatalErrorShowsOneMessageAndNeverReturns) {
   EXPECT_EQ(MessageBoxText(box), "Error in reading the ROOT directory.");
   PumpMessagesUntil([&] { return std::filesystem::exists(ProgramPath("second.called")); }, 20000);
   ASSERT_TRUE(std::filesystem::exists(ProgramPath("second.called")));
+  // A second box would follow the second call: a fixed while, since no event marks its absence.
   PumpMessagesFor(200);
   EXPECT_EQ(CountVisibleDialogs(probe.id(), "Quit"), 1);
   PressDialogButton(box, IDOK);
