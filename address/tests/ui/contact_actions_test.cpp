@@ -152,8 +152,7 @@ TEST_F(ContactActionsTest, AClearedBoxIsRememberedAndTheActionIsCarriedOutAtOnce
   });
   ShowContactMailDialog(host_.window, &AddressView().current, -1);
   EXPECT_EQ(g_opened, std::vector<std::string>{"mailto:anita@patel.example"});
-  // Nothing may be logged: a fixed while, since no event marks that nothing came.
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();  // a log would come through a posted command
   EXPECT_EQ(g_seen.runs, 0) << "nothing was to be logged";
 }
 
@@ -241,8 +240,7 @@ TEST_F(ContactActionsTest, AWebFieldIsPreselectedAndCapitalsAreNotOffered) {
   });
   ShowContactWebDialog(host_.window, &AddressView().current, 23);
   EXPECT_TRUE(g_opened.empty());
-  // Nothing may be logged: a fixed while, since no event marks that nothing came.
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();  // a log would come through a posted command
   EXPECT_EQ(g_seen.runs, 0);
 }
 
