@@ -25,10 +25,16 @@ class DatabaseStartTest : public ProgramFolderTest {
     ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), "fake_tool.exe"), ProgramPath(name)));
   }
   std::string RecordedArguments(const std::string& name) {
-    std::string record = ProgramPath(name) + ".args";
+    // A file just renamed into place cannot be opened for a moment: read until it opens.
+    std::string record;
     WaitForProcessState(
-        0, [&] { return std::filesystem::exists(record); }, 20000);
-    return ReadWholeFile(record);
+        0,
+        [&] {
+          record = ReadWholeFile(ProgramPath(name) + ".args");
+          return !record.empty();
+        },
+        20000);
+    return record;
   }
   std::string Result() { return ReadWholeFile(ProgramPath("probe.result")); }
   // A listed database made the default, optionally with a password.
