@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/file_view.h"
 #include "store/engine/btree_index.h"
 #include "store/engine/free_slot_stack.h"
 
@@ -154,9 +155,11 @@ class RecordTable {
   // Reads record number (a cursor's answer, -1 for none) and makes it current.
   int ReadAsCurrent(void* record, std::int32_t number);
   bool WriteData(std::int32_t number, const void* record, bool* reachedFile);
+  std::int32_t ReadData(std::int32_t position, void* bytes, std::int32_t count);
 
   std::string dataFileName_;
   FileHandle data_ = kNoFile;
+  FileReadView view_;  // reads of the records written so far
   FreeSlotStack freeSlots_;
   int recordSize_ = 0;
   std::int32_t currentRecord_ = 1;
