@@ -173,12 +173,8 @@ void BTreeIndex::Close() {
   if (!IsOpen()) return;
   bool keep = false;
   if (!damaged_) {
-    bool written = true;
-    for (std::int32_t page = 1; page < header_.nextPage && written; ++page) {
-      if (changed_[page]) written = WritePage(page, pages_[page].bytes) == 1;
-    }
     // The pages must be on the disk before a header that calls them sound.
-    if (written && FlushIfSafe(file_, 0) >= 0) {
+    if (WriteChangedPages() && FlushIfSafe(file_, 0) >= 0) {
       header_.openFlag = 0;
       keep = WriteHeader();
     }
@@ -191,6 +187,36 @@ void BTreeIndex::Close() {
   file_ = kNoFile;
   ClearCursor();
   keptPages_ = true;
+}
+
+// A run of changed pages goes out in one write: an index built or filled anew changes them all.
+bool BTreeIndex::WriteChangedPages() {
+  constexpr std::int32_t kRunPages = 128;
+  std::vector<std::uint8_t> run;
+  for (std::int32_t page = 1; page < header_.nextPage;) {
+    if (!changed_[page]) {
+      ++page;
+      continue;
+    }
+    const std::int32_t first = page;
+    while (page < header_.nextPage && changed_[page] && page - first < kRunPages) ++page;
+    if (page - first == 1) {
+      if (WritePage(first, pages_[first].bytes) != 1) return false;
+      continue;
+    }
+    run.resize(static_cast<std::size_t>(page - first) * kIndexPageSize);
+    for (std::int32_t at = first; at < page; ++at) {
+      std::memcpy(run.data() + (at - first) * kIndexPageSize, pages_[at].bytes, kIndexPageSize);
+    }
+    if (SeekPage(first) != 1) return false;
+    unflushed_ = true;
+    const auto size = static_cast<std::int32_t>(run.size());
+    if (WriteFileBytes(file_, run.data(), size) != size) {
+      OnIoError();
+      return false;
+    }
+  }
+  return true;
 }
 
 void BTreeIndex::ReleaseFile() {

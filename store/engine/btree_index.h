@@ -114,6 +114,7 @@ class BTreeIndex {
   bool TakeKeptPages();
   void DropPages();
   bool WriteHeader();
+  bool WriteChangedPages();
   void ReleaseFile();
 
   int LowerBound(const IndexPage& page, const void* key) const;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/file_write_at.h"
 #include "store/engine/table_file.h"
 
 int ForceIndexRebuild = 0;
@@ -231,8 +232,10 @@ bool RecordTable::WriteData(std::int32_t number, const void* record, bool* reach
   ++changes_;
   std::int64_t offset = static_cast<std::int64_t>(number - 1) * recordSize_;
   if (offset < 0 || offset + recordSize_ > INT32_MAX) return false;
-  if (SeekFile(data_, static_cast<std::int32_t>(offset), kSeekStart) < 0) return false;
-  if (WriteFileBytes(data_, record, recordSize_) != recordSize_) return false;
+  if (WriteFileBytesAt(data_, static_cast<std::int32_t>(offset), record, recordSize_) !=
+      recordSize_) {
+    return false;
+  }
   *reachedFile = true;
   return FlushIfSafe(data_, 0) >= 0;
 }
