@@ -14,6 +14,10 @@
 // An index whose file looks cleanly closed when it is added is read only when it is first
 // used (selected, or changed by an insert, delete or update), so that opening a table reads
 // just the indexes its first walk needs; a file that proves damaged then is built anew.
+//
+// Records are read through a view of the data file mapped into memory (platform/file_view.h)
+// once the file is large enough, so that a find or a walk copies each record from memory
+// instead of asking the system for it; every read still fails as a file read does.
 #pragma once
 
 #include <cstdint>
