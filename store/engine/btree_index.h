@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -164,9 +165,17 @@ class BTreeIndex {
     }
     // A page of zeros, or a copy of from; throws std::bad_alloc.
     void emplace_back(const std::uint8_t* from = nullptr) {
-      if (size_ % kBlockPages == 0) blocks_.push_back(std::make_unique<PageImage[]>(kBlockPages));
+      // Left unwritten until used, so that the rest of a block costs no memory.
+      if (size_ % kBlockPages == 0) {
+        std::unique_ptr<PageImage[]> block(new PageImage[kBlockPages]);
+        blocks_.push_back(std::move(block));
+      }
       PageImage& page = (*this)[size_++];
-      if (from != nullptr) std::memcpy(page.bytes, from, kIndexPageSize);
+      if (from != nullptr) {
+        std::memcpy(page.bytes, from, kIndexPageSize);
+      } else {
+        std::memset(page.bytes, 0, kIndexPageSize);
+      }
     }
 
    private:
