@@ -46,7 +46,16 @@ const std::array<unsigned char, 256> kFold = MakeFoldTable();
 int CompareKeyText(const void* a, const void* b, int keyLength) {
   const auto* x = static_cast<const unsigned char*>(a);
   const auto* y = static_cast<const unsigned char*>(b);
-  for (int i = 0; i < keyLength; ++i) {
+  int i = 0;
+  // Eight equal bytes without a NUL are equal folded too: the common prefix of neighbouring
+  // keys, which every search meets, is passed a word at a time.
+  for (; i + 8 <= keyLength; i += 8) {
+    std::uint64_t wx, wy;
+    std::memcpy(&wx, x + i, 8);
+    std::memcpy(&wy, y + i, 8);
+    if (wx != wy || ((wx - 0x0101010101010101u) & ~wx & 0x8080808080808080u) != 0) break;
+  }
+  for (; i < keyLength; ++i) {
     unsigned char cx = kFold[x[i]];
     unsigned char cy = kFold[y[i]];
     if (cx != cy) return cx < cy ? -1 : 1;
