@@ -366,6 +366,20 @@ IndexPage BTreeIndex::Edit(std::int32_t page) {
   return IndexPage(pages_[page].bytes, entrySize_);
 }
 
+// A descent goes on to one of an internal page's children, which are seldom cached: asking for
+// the lines of each child that its search reads first (the header and the middle entries) lets
+// those loads overlap with the search of this page instead of following it.
+void BTreeIndex::AskForChildren(const IndexPage& view) const {
+  if (!view.Internal()) return;
+  for (int c = 0, n = view.Count(); c <= n; ++c) {
+    const std::int32_t child = view.ChildBefore(c);
+    if (child < 1 || static_cast<std::size_t>(child) >= pages_.size()) continue;
+    const std::uint8_t* bytes = pages_[static_cast<std::size_t>(child)].bytes;
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + kIndexPageSize / 2 - 64);
+  }
+}
+
 // First entry not less than key.
 int BTreeIndex::LowerBound(const IndexPage& page, const void* key) const {
   int low = 0, high = page.Count();
@@ -408,6 +422,7 @@ bool BTreeIndex::SeekFirstNotLess(const void* key) {
   const std::uint8_t* bound = nullptr;
   for (;;) {
     IndexPage view = View(page);
+    AskForChildren(view);
     int i = LowerBound(view, key);
     if (!view.Internal()) {
       if (i < view.Count()) {

@@ -118,6 +118,7 @@ class BTreeIndex {
   bool WriteChangedPages();
   void ReleaseFile();
 
+  void AskForChildren(const IndexPage& view) const;
   int LowerBound(const IndexPage& page, const void* key) const;
   int UpperBound(const IndexPage& page, const void* key) const;
   bool SeekFirstNotLess(const void* key);
