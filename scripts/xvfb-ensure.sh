@@ -28,7 +28,7 @@ for n in $(seq 91 190); do
   # only when the X server's lock file names our server.
   owner=""
   for _ in $(seq 1 400); do
-    owner="$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null || true)"
+    owner="$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock" || true)"
     [ -n "$owner" ] && [ "$owner" != "$pid" ] && break
     [ "$owner" = "$pid" ] && [ -e "/tmp/.X11-unix/X$n" ] && break
     kill -0 "$pid" 2>/dev/null || break
