@@ -127,6 +127,25 @@ class PocketSyncProgram : public ::testing::Test {
     HWND console = Console();
     return console ? ReadControlText(console, 100) : std::string();
   }
+  // Ctrl+P for the next run, until the console has logged that many starts of a section. The
+  // previous run's worker still ends after what the test waited for (it unloads the library
+  // after the last "End of synchronization.", it returns from a box the test answered), and a
+  // Ctrl+P then is ignored as during the run: the command is posted again while no new start
+  // shows (a run never starts twice: Ctrl+P is ignored while one goes on).
+  bool StartNextRun(int starts) {
+    DWORD posted = 0;
+    return WaitForProcessState(
+        orvane_->id(),
+        [&] {
+          if (Count(ConsoleLog(), "Start of synchronization.") >= starts) return true;
+          if (posted == 0 || GetTickCount() - posted >= 2000) {
+            PostCommand(frame_, kStartPocketSync);
+            posted = GetTickCount();
+          }
+          return false;
+        },
+        kWaitMs);
+  }
   // Waits until the console has logged that many ends of a section.
   bool WaitForEnds(int ends) {
     return WaitForProcessState(
@@ -187,7 +206,7 @@ TEST_F(PocketSyncProgram, CtrlPSyncsTheThreeSectionsAndASecondRunChangesNothing)
   const std::string tasks = ReadWholeFile(DeviceFile("Tasks Database"));
   const std::string appointments = ReadWholeFile(DeviceFile("Appointments Database"));
   const std::string contacts = ReadWholeFile(DeviceFile("Contacts Database"));
-  ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
+  ASSERT_TRUE(StartNextRun(4)) << ConsoleLog();
   ASSERT_TRUE(WaitForEnds(6)) << ConsoleLog();
   EXPECT_EQ(Count(ConsoleLog(), "Synchronization failed"), 0) << ConsoleLog();
   EXPECT_EQ(ReadWholeFile(DeviceFile("Tasks Database")), tasks);
@@ -250,7 +269,7 @@ TEST_F(PocketSyncProgram, EachMissingLibraryIsNamed) {
     ASSERT_TRUE(RenameFileByName(aside, path));
   }
   // With the libraries back a run goes through, so nothing stayed bound or flagged.
-  ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
+  ASSERT_TRUE(StartNextRun(1)) << ConsoleLog();
   EXPECT_TRUE(WaitForEnds(3)) << ConsoleLog();
 }
 

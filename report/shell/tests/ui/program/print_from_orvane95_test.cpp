@@ -118,7 +118,18 @@ class PrintFromOrvane95Test : public ::testing::Test {
       SendMessageA(GetDlgItem(dialog, IDC_PRINT_MONTH), BM_CLICK, 0, 0);
     *before = PrintDataFiles();
     PressDialogButton(dialog, IDOK);
-    return WaitForWindow(kFolimoFrame, 0, kWaitMs);
+    // Orvane95 starts the report program once the dialog has returned, and an "Alarm!" box
+    // that opened over the dialog holds that back: the wait closes Orvane95's alarm boxes.
+    HWND folimo = nullptr;
+    WaitForProcessState(
+        orvane_.id(),
+        [&folimo] {
+          HWND found = FindWindowA(kFolimoFrame, nullptr);
+          folimo = found && IsWindowVisible(found) ? found : nullptr;
+          return folimo != nullptr;
+        },
+        kWaitMs);
+    return folimo;
   }
 
   TestFolder folder_{"print-from-orvane95"};
