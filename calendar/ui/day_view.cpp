@@ -121,6 +121,8 @@ void OnCreate(HWND window) {
   CalendarState& c = Calendar();
   c.window = window;
   c.currentView = kDayView;
+  // Clipping its controls: a repaint of the window (a reload, a new day) leaves them alone.
+  SetWindowLongPtrA(window, GWL_STYLE, GetWindowLongPtrA(window, GWL_STYLE) | WS_CLIPCHILDREN);
   CreatePane(window);
   HINSTANCE instance = GetModuleHandleA(nullptr);
   c.buttonBar = new CalendarButtonBar(instance);
