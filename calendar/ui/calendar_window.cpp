@@ -131,6 +131,43 @@ void RunLinkCommand(int command) {
   }
 }
 
+// While its controls wait to be made, the window may be made, placed, sized, activated and
+// given the focus; anything else (a paint, a command, the pointer) makes them first.
+bool NeedsContent(UINT message) {
+  switch (message) {
+    case WM_NCCREATE:
+    case WM_NCCALCSIZE:
+    case WM_CREATE:
+    case WM_SIZE:
+    case WM_MOVE:
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+    case WM_SHOWWINDOW:
+    case WM_GETMINMAXINFO:
+    case WM_CHILDACTIVATE:
+    case WM_MDIACTIVATE:
+    case WM_NCACTIVATE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_SETTEXT:
+    case WM_GETICON:
+    case WM_NCPAINT:
+    case WM_SETREDRAW:
+    case WM_IME_SETCONTEXT:
+    case WM_IME_NOTIFY:
+    case WM_IME_SELECT:
+    case WM_CHANGEUISTATE:
+    case WM_UPDATEUISTATE:
+    case WM_QUERYUISTATE:
+    case WM_DESTROY:
+    case WM_NCDESTROY:
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CalendarState& Calendar() {
@@ -141,6 +178,13 @@ CalendarState& Calendar() {
 LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   CalendarState& c = Calendar();
   c.window = window;
+  if (c.contentPending) {
+    if (IsCalendarContentTimer(message, wParam)) {
+      BuildCalendarContent(window);
+      return 0;
+    }
+    if (NeedsContent(message)) BuildCalendarContent(window);
+  }
   if (message == WM_COMMAND) {
     int command = LOWORD(wParam);
     switch (command) {

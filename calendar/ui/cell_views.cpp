@@ -614,8 +614,10 @@ LRESULT OnCommand(CellView& v, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CellViewProc(CellView& v, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   v.window = window;
-  // The day view's procedure handles these for the calendar window (and the section's share).
-  if (message == WM_DESTROY || message == WM_SETFOCUS || message == WM_CLOSE)
+  // The day view's procedure handles these for the calendar window (and the section's share);
+  // a new window starts in the day view and goes to the stored view from there.
+  if (message == WM_CREATE || message == WM_DESTROY || message == WM_SETFOCUS ||
+      message == WM_CLOSE)
     return DayViewProc(window, message, wParam, lParam);
   LRESULT shared = 0;
   if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionCalendar, &shared))
