@@ -45,6 +45,7 @@ struct CalendarState {
   CustomScrollBar scrollBar = {};
 
   DayViewLayout layout = {};
+  bool contentPending = false;  // the window's controls are not made yet (BuildCalendarContent)
   HCURSOR arrowCursor = nullptr;
   HCURSOR handCursor = nullptr;
   HCURSOR listCursor = nullptr;

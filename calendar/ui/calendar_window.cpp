@@ -65,8 +65,23 @@ void ToSideBarAndFrame(int command, LPARAM lParam) {
   if (Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, command, lParam);
 }
 
+// The calendar clips its controls, so each one shown, hidden or moved on a view switch would
+// make its own update of what lies around it; while the window does not redraw they cost
+// nothing, and one repaint of the window and its controls follows.
+bool BeginViewSwitch(HWND window) {
+  if (!IsWindowVisible(window)) return false;
+  SendMessageA(window, WM_SETREDRAW, FALSE, 0);
+  return true;
+}
+void EndViewSwitch(HWND window, bool began) {
+  if (!began) return;
+  SendMessageA(window, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void ShowDayView(HWND window) {
   CalendarState& c = Calendar();
+  bool batched = BeginViewSwitch(window);
   c.currentView = kDayView;
   HideWeekButtons();
   HideMonthButtons();
@@ -77,10 +92,12 @@ void ShowDayView(HWND window) {
   if (c.buttonBar) c.buttonBar->SelectButtonBarItem(IDM_CAL_DAY_VIEW);
   ToSideBarAndFrame(IDM_CAL_RELOAD, 0);
   ShowPreviewPane(true);
+  EndViewSwitch(window, batched);
 }
 
 void ShowWeekOrMonthView(HWND window, int view) {
   CalendarState& c = Calendar();
+  bool batched = BeginViewSwitch(window);
   ShowPreviewPane(false);
   c.currentView = view;
   HideDayViewControls();
@@ -93,6 +110,7 @@ void ShowWeekOrMonthView(HWND window, int view) {
   }
   if (c.buttonBar)
     c.buttonBar->SelectButtonBarItem(view == kWeekView ? IDM_CAL_WEEK_VIEW : IDM_CAL_MONTH_VIEW);
+  EndViewSwitch(window, batched);
   SendMessageA(window, WM_COMMAND, IDM_CAL_WEEK_RELOAD, 0);
   InvalidateRect(window, nullptr, TRUE);
 }
@@ -113,6 +131,43 @@ void RunLinkCommand(int command) {
   }
 }
 
+// While its controls wait to be made, the window may be made, placed, sized, activated and
+// given the focus; anything else (a paint, a command, the pointer) makes them first.
+bool NeedsContent(UINT message) {
+  switch (message) {
+    case WM_NCCREATE:
+    case WM_NCCALCSIZE:
+    case WM_CREATE:
+    case WM_SIZE:
+    case WM_MOVE:
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+    case WM_SHOWWINDOW:
+    case WM_GETMINMAXINFO:
+    case WM_CHILDACTIVATE:
+    case WM_MDIACTIVATE:
+    case WM_NCACTIVATE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_SETTEXT:
+    case WM_GETICON:
+    case WM_NCPAINT:
+    case WM_SETREDRAW:
+    case WM_IME_SETCONTEXT:
+    case WM_IME_NOTIFY:
+    case WM_IME_SELECT:
+    case WM_CHANGEUISTATE:
+    case WM_UPDATEUISTATE:
+    case WM_QUERYUISTATE:
+    case WM_DESTROY:
+    case WM_NCDESTROY:
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CalendarState& Calendar() {
@@ -123,6 +178,13 @@ CalendarState& Calendar() {
 LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   CalendarState& c = Calendar();
   c.window = window;
+  if (c.contentPending) {
+    if (IsCalendarContentTimer(message, wParam)) {
+      BuildCalendarContent(window);
+      return 0;
+    }
+    if (NeedsContent(message)) BuildCalendarContent(window);
+  }
   if (message == WM_COMMAND) {
     int command = LOWORD(wParam);
     switch (command) {

@@ -11,6 +11,10 @@
 #include "store/sections/appointment_record.h"
 
 LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The next calendar window made waits with its controls until the messages and paints queued
+// before it are done, or until it gets a message that needs them: the start-up makes the
+// calendar behind the section the user left open, and the first picture does not show them.
+void MakeCalendarContentLater();
 
 // After an appointment of that date changed elsewhere; with a record of the shown day while the
 // calendar is the active section, that appointment is selected.

@@ -76,8 +76,8 @@ void DrawMonthGrid(HDC dc, const CellView& v, const MonthGrid& g) {
   }
   SelectObject(dc, v.itemFont);
   DeleteObject(header);
-  for (int c = 0; c < v.cells.CellCount(); ++c) {
-    const DayCell& cell = v.cells.Cell(c);
+  for (int c = 0; c < v.Cells().CellCount(); ++c) {
+    const DayCell& cell = v.Cells().Cell(c);
     COLORREF color = IsToday(cell.Date())     ? kTodayColor
                      : v.look.background != 0 ? kDayColor
                                               : RGB(0, 0, 0);
@@ -95,8 +95,8 @@ void DrawWeekGrid(HDC dc, const CellView& v, const WeekGrid& g) {
   HPEN pen = CreatePen(PS_SOLID, 1, kGridOn);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  for (int i = 0; i < v.cells.CellCount(); ++i) {
-    const DayCell& cell = v.cells.Cell(i);
+  for (int i = 0; i < v.Cells().CellCount(); ++i) {
+    const DayCell& cell = v.Cells().Cell(i);
     int weekday = GetWeekday(cell.year, cell.month, cell.day, nullptr);
     char text[48];
     std::snprintf(text, sizeof text, "%s %d", LoadText(IDS_WEEKDAY_NAME_FIRST + weekday).c_str(),
@@ -133,15 +133,15 @@ void LayOutCells(CellView& v) {
   int textHeight = GetLineHeight(dc, v.itemFont);
   if (v.kind == CellViewKind::kMonth) {
     MonthGrid g = LayoutMonthGrid(client, HeaderLineHeight(dc), v.shown.year, v.shown.month);
-    for (int c = 0; c < v.cells.CellCount(); ++c) {
-      v.cells.Cell(c).rect = MonthCellRect(g, v.cells.Cell(c).day);
-      v.cells.LayoutCellItems(c, textHeight);
+    for (int c = 0; c < v.Cells().CellCount(); ++c) {
+      v.Cells().Cell(c).rect = MonthCellRect(g, v.Cells().Cell(c).day);
+      v.Cells().LayoutCellItems(c, textHeight);
     }
   } else {
     WeekGrid g = LayoutWeekGrid(client);
-    for (int c = 0; c < v.cells.CellCount(); ++c) {
-      v.cells.Cell(c).rect = WeekCellRect(g, c);
-      v.cells.LayoutCellItems(c, textHeight);
+    for (int c = 0; c < v.Cells().CellCount(); ++c) {
+      v.Cells().Cell(c).rect = WeekCellRect(g, c);
+      v.Cells().LayoutCellItems(c, textHeight);
     }
   }
   ReleaseDC(v.window, dc);
@@ -186,7 +186,7 @@ void PaintCellView(CellView& v) {
   } else {
     DrawWeekGrid(dc, v, LayoutWeekGrid(area));
   }
-  DrawCellItems(dc, v.cells, v.itemFont);
+  DrawCellItems(dc, v.Cells(), v.itemFont);
   RECT strip = {r.left, r.bottom - 5, r.right, r.bottom};
   FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNFACE));
   DrawTitleStrip(v.window, dc, ViewTitle(v).c_str());

@@ -4,21 +4,24 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "calendar/day_cells.h"
 #include "calendar/ui/view_look.h"
 
 struct CellView {
-  explicit CellView(CellViewKind viewKind)
-      : kind(viewKind),
-        cells(viewKind == CellViewKind::kMonth ? kMonthCellParams : kWeekCellParams) {}
+  explicit CellView(CellViewKind viewKind) : kind(viewKind) {}
+
+  // The cells take some 585 KB: they are made when the view is first shown (or asked about), so
+  // that a run that never shows the view does not carry them.
+  DayCellSet& Cells() { return MadeCells(); }
+  const DayCellSet& Cells() const { return MadeCells(); }
 
   CellViewKind kind;
   HWND window = nullptr;
   DateRecord shown = {1, 1, 2003};      // the month view: the month shown and its selected day
   DateRecord weekStart = {6, 1, 2003};  // the week view: the Monday of the week shown
-  DayCellSet cells;
   int dragging = 0;
   HCURSOR currentCursor = nullptr;
   HCURSOR cursors[5] = {};  // arrow, move, drag, copying drag, pointing hand
@@ -26,6 +29,16 @@ struct CellView {
   HFONT itemFont = nullptr;
   HWND next = nullptr;  // ">"
   HWND prev = nullptr;  // "<"
+
+ private:
+  DayCellSet& MadeCells() const {
+    if (!cellSet) {
+      cellSet = std::make_unique<DayCellSet>(kind == CellViewKind::kMonth ? kMonthCellParams
+                                                                          : kWeekCellParams);
+    }
+    return *cellSet;
+  }
+  mutable std::unique_ptr<DayCellSet> cellSet;
 };
 
 // The cells' rectangles and item lines for the window's client area.

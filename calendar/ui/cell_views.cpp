@@ -66,7 +66,7 @@ void SetRecordButtons(bool itemSelected) {
 }
 
 void SetButtonsFromSelection(const CellView& v) {
-  SetRecordButtons(v.cells.GetSelectedSlot(nullptr) == 1);
+  SetRecordButtons(v.Cells().GetSelectedSlot(nullptr) == 1);
 }
 
 // Sets CalendarDate, shows the date in the side bar and moves CalendarRecordSet to it, so that
@@ -90,9 +90,9 @@ void SetSelectedDate(CellView& v, const DateRecord& date) {
 }
 
 void RepaintCell(CellView& v, const DateRecord& date) {
-  int c = v.cells.FindCell(date);
+  int c = v.Cells().FindCell(date);
   if (c < 0 || !v.window) return;
-  const ViewRect& r = v.cells.Cell(c).rect;
+  const ViewRect& r = v.Cells().Cell(c).rect;
   RECT grown = {r.left - 5, r.top - 5, r.right + 5, r.bottom + 5};
   InvalidateRect(v.window, &grown, FALSE);
   UpdateWindow(v.window);
@@ -126,25 +126,25 @@ void LoadView(CellView& v) {
   v.look = ReadViewLook(v.kind);
   if (v.itemFont) DeleteObject(v.itemFont);
   v.itemFont = CreateItemFont(v.look);
-  v.cells.SetFont(v.look.fontSize, IsSmallItemFont(v.look));
+  v.Cells().SetFont(v.look.fontSize, IsSmallItemFont(v.look));
   ShowWaitCursor();
   int count = 0;
   if (v.kind == CellViewKind::kMonth) {
     while (count < kMonthCellCount &&
-           v.cells.LoadDayCell(count, v.shown.year, v.shown.month, count + 1) == 1)
+           v.Cells().LoadDayCell(count, v.shown.year, v.shown.month, count + 1) == 1)
       ++count;
   } else {
     DateRecord day = v.weekStart;
-    while (count < kWeekCellCount && v.cells.LoadDayCell(count, day.year, day.month, day.day)) {
+    while (count < kWeekCellCount && v.Cells().LoadDayCell(count, day.year, day.month, day.day)) {
       ++count;
       if (NextDay(&day.year, &day.month, &day.day) < 0) break;
     }
   }
-  v.cells.SetCellCount(count);
+  v.Cells().SetCellCount(count);
   RestoreCursor();
   if (v.window) LayOutCells(v);
-  v.cells.ClearItemSelection();
-  v.cells.ClearCellSelection();
+  v.Cells().ClearItemSelection();
+  v.Cells().ClearCellSelection();
 }
 
 void PlaceButtons(CellView& v, const RECT& client) {
@@ -172,7 +172,7 @@ void ShowCalendarDateInView(CellView& v, bool switching) {
   }
   if (switching || v.kind == CellViewKind::kWeek) PlaceButtons(v);
   LoadView(v);
-  v.cells.SelectCell(SelectedDate(v));
+  v.Cells().SelectCell(SelectedDate(v));
   if (switching || v.kind == CellViewKind::kWeek) SetCurrentCursor(v, kArrow);
   InvalidateRect(v.window, nullptr, FALSE);
   SetFocus(v.window);
@@ -181,7 +181,7 @@ void ShowCalendarDateInView(CellView& v, bool switching) {
 
 void ReloadShownView(CellView& v) {
   LoadView(v);
-  v.cells.SelectCell(SelectedDate(v));
+  v.Cells().SelectCell(SelectedDate(v));
   SetRecordButtons(false);
   InvalidateRect(v.window, nullptr, FALSE);
 }
@@ -210,7 +210,7 @@ void StepMonthOrWeek(CellView& v, bool forward) {
   }
   LoadView(v);
   DateRecord selected = SelectedDate(v);
-  v.cells.SelectCell(selected);
+  v.Cells().SelectCell(selected);
   std::string title = ViewTitle(v);
   DrawTitleStrip(v.window, nullptr, title.c_str());
   RECT client;
@@ -239,7 +239,7 @@ void ShowTargetPeriod(CellView& v, const DateRecord& target) {
     v.shown = target;
   } else {
     SetModuleDate(kSectionCalendar, target.day, target.month, target.year);
-    if (v.cells.FindCell(target) < 0) v.weekStart = WeekStartOf(target);
+    if (v.Cells().FindCell(target) < 0) v.weekStart = WeekStartOf(target);
   }
   LoadView(v);
 }
@@ -247,7 +247,7 @@ void ShowTargetPeriod(CellView& v, const DateRecord& target) {
 void CopyToDay(CellView& v, const DateRecord& target) {
   if (SendMessageA(v.window, WM_COMMAND, IDM_COPY, 0) != 1) return;
   ShowTargetPeriod(v, target);
-  v.cells.SelectCell(target);
+  v.Cells().SelectCell(target);
   CalendarRecordSet().SetDate(target.year, target.month, target.day);
   SendMessageA(v.window, WM_COMMAND, IDM_PASTE, 0);
   AnnounceDate(target);
@@ -259,8 +259,8 @@ void MoveToDay(CellView& v, const DateRecord& from, const DateRecord& target,
                                  from.year, item) != 1)
     return;
   ShowTargetPeriod(v, target);
-  v.cells.SelectCell(target);
-  v.cells.SelectItemById(item.uniqueId);
+  v.Cells().SelectCell(target);
+  v.Cells().SelectItemById(item.uniqueId);
   SetButtonsFromSelection(v);
   AnnounceDate(target);
 }
@@ -270,9 +270,9 @@ void OnDrop(CellView& v, int x, int y, bool copy) {
   DateRecord target = {};
   bool found = SidebarDropTarget(&target);
   if (!found) {
-    int c = v.cells.HitTestCell(x, y);
+    int c = v.Cells().HitTestCell(x, y);
     if (c >= 0) {
-      target = v.cells.Cell(c).Date();
+      target = v.Cells().Cell(c).Date();
       found = true;
     } else if (Services().isCursorOverBasket()) {
       PostMessageA(v.window, WM_COMMAND, IDM_EDIT_DELETE, VIEW_DROP_ON_BASKET);
@@ -282,7 +282,7 @@ void OnDrop(CellView& v, int x, int y, bool copy) {
   DateRecord from = SelectedDate(v);
   bool sameDay =
       found && target.day == from.day && target.month == from.month && target.year == from.year;
-  if (found && !sameDay && v.cells.GetSelectedSlot(&slot) == 1) {
+  if (found && !sameDay && v.Cells().GetSelectedSlot(&slot) == 1) {
     if (copy) {
       CopyToDay(v, target);
     } else {
@@ -294,23 +294,23 @@ void OnDrop(CellView& v, int x, int y, bool copy) {
 
 // Selects the clicked day and the item under the point (when there is one): the item's id.
 std::int32_t SelectAt(CellView& v, int c, int x, int y, ItemSlot* slot) {
-  v.cells.ClearItemSelection();
-  DateRecord date = v.cells.Cell(c).Date();
-  std::int32_t id = v.cells.HitTestItem(x, y, slot);
-  if (id != -1) v.cells.SelectItemInCell(id, date);
+  v.Cells().ClearItemSelection();
+  DateRecord date = v.Cells().Cell(c).Date();
+  std::int32_t id = v.Cells().HitTestItem(x, y, slot);
+  if (id != -1) v.Cells().SelectItemInCell(id, date);
   SetRecordButtons(id != -1);
   DateRecord old = SelectedDate(v);
-  v.cells.ClearCellSelection();
+  v.Cells().ClearCellSelection();
   RepaintCell(v, old);
   SetSelectedDate(v, date);
-  v.cells.SelectCell(date);
+  v.Cells().SelectCell(date);
   RepaintCell(v, date);
   AnnounceDate(date);
   return id;
 }
 
 void OnLeftButtonDown(CellView& v, int x, int y) {
-  int c = v.cells.HitTestCell(x, y);
+  int c = v.Cells().HitTestCell(x, y);
   if (c < 0) return;
   ItemSlot slot;
   if (SelectAt(v, c, x, y, &slot) == -1) return;
@@ -327,7 +327,7 @@ void OnLeftButtonDown(CellView& v, int x, int y) {
 }
 
 void OnRightButtonDown(CellView& v, int x, int y) {
-  int c = v.cells.HitTestCell(x, y);
+  int c = v.Cells().HitTestCell(x, y);
   if (c < 0) {
     ShowAppointmentMenu(v.window, kSelectionNone, 0);
     return;
@@ -346,7 +346,7 @@ void OnMouseMove(CellView& v, int x, int y, WPARAM flags) {
     return;
   }
   ItemSlot slot;
-  if (v.cells.HitTestItem(x, y, &slot) == -1) {
+  if (v.Cells().HitTestItem(x, y, &slot) == -1) {
     SetCurrentCursor(v, kArrow);
   } else {
     SetCurrentCursor(v, DayCellSet::HitLinkMarker(slot, x, y) ? kPointingHand : kMove);
@@ -355,16 +355,16 @@ void OnMouseMove(CellView& v, int x, int y, WPARAM flags) {
 
 void OnDoubleClick(CellView& v, int x, int y) {
   ItemSlot slot;
-  std::int32_t id = v.cells.HitTestItem(x, y, &slot);
+  std::int32_t id = v.Cells().HitTestItem(x, y, &slot);
   if (id != -1) {
     if (EditViewItem(slot) != 1) return;
     LoadView(v);
-    int c = v.cells.SelectItemById(id);
+    int c = v.Cells().SelectItemById(id);
     if (c >= 0) {
-      SetSelectedDate(v, v.cells.Cell(c).Date());
+      SetSelectedDate(v, v.Cells().Cell(c).Date());
       SetRecordButtons(true);
     } else {
-      v.cells.SelectCell(SelectedDate(v));
+      v.Cells().SelectCell(SelectedDate(v));
       SetRecordButtons(false);
     }
     AnnounceDate(SelectedDate(v));
@@ -372,14 +372,14 @@ void OnDoubleClick(CellView& v, int x, int y) {
     SetCurrentCursor(v, kArrow);
     return;
   }
-  int strip = v.cells.HitTestDayStrip(x, y);
+  int strip = v.Cells().HitTestDayStrip(x, y);
   if (strip >= 0) {
-    DateRecord date = v.cells.Cell(strip).Date();
+    DateRecord date = v.Cells().Cell(strip).Date();
     SetModuleDate(kSectionCalendar, date.day, date.month, date.year);
     PostMessageA(v.window, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
     return;
   }
-  if (v.cells.HitTestCell(x, y) >= 0) PostMessageA(v.window, WM_COMMAND, IDM_EDIT_NEW, 0);
+  if (v.Cells().HitTestCell(x, y) >= 0) PostMessageA(v.window, WM_COMMAND, IDM_EDIT_NEW, 0);
 }
 
 void MoveSelectedDay(CellView& v, ViewKey key) {
@@ -388,14 +388,14 @@ void MoveSelectedDay(CellView& v, ViewKey key) {
   if (v.kind == CellViewKind::kMonth) {
     next.day = MonthKeyTarget(old.day, GetDaysInMonth(old.year, old.month), key);
   } else {
-    int c = v.cells.FindCell(old);
+    int c = v.Cells().FindCell(old);
     if (c < 0) return;
-    next = v.cells.Cell(WeekKeyTarget(c, v.cells.CellCount(), key)).Date();
+    next = v.Cells().Cell(WeekKeyTarget(c, v.Cells().CellCount(), key)).Date();
   }
   if (next.day == old.day && next.month == old.month && next.year == old.year) return;
-  v.cells.ClearItemSelection();
+  v.Cells().ClearItemSelection();
   SetSelectedDate(v, next);
-  v.cells.SelectCell(next);
+  v.Cells().SelectCell(next);
   RepaintCell(v, next);
   RepaintCell(v, old);
   AnnounceDate(next);
@@ -403,10 +403,10 @@ void MoveSelectedDay(CellView& v, ViewKey key) {
 }
 
 void StepItem(CellView& v, bool forward) {
-  if (v.cells.CellCount() == 0) return;
-  CellStep step = forward ? v.cells.SelectNextItem() : v.cells.SelectPreviousItem();
-  DateRecord from = v.cells.Cell(step.fromCell).Date();
-  DateRecord to = v.cells.Cell(step.toCell).Date();
+  if (v.Cells().CellCount() == 0) return;
+  CellStep step = forward ? v.Cells().SelectNextItem() : v.Cells().SelectPreviousItem();
+  DateRecord from = v.Cells().Cell(step.fromCell).Date();
+  DateRecord to = v.Cells().Cell(step.toCell).Date();
   if (step.toCell != step.fromCell || v.kind == CellViewKind::kWeek) {
     SetSelectedDate(v, to);
     AnnounceDate(to);
@@ -442,11 +442,11 @@ void OnKeyDown(CellView& v, WPARAM key) {
 // Reloads the view and selects the item with the id, or the view's day when it is gone.
 void ReloadAndSelect(CellView& v, std::int32_t id) {
   LoadView(v);
-  int c = id >= 0 ? v.cells.SelectItemById(id) : -1;
+  int c = id >= 0 ? v.Cells().SelectItemById(id) : -1;
   if (c >= 0) {
-    SetSelectedDate(v, v.cells.Cell(c).Date());
+    SetSelectedDate(v, v.Cells().Cell(c).Date());
   } else {
-    v.cells.SelectCell(SelectedDate(v));
+    v.Cells().SelectCell(SelectedDate(v));
   }
   SetButtonsFromSelection(v);
   AnnounceDate(SelectedDate(v));
@@ -457,7 +457,7 @@ void ReloadAndSelect(CellView& v, std::int32_t id) {
 // the item falling in): 1 when something was deleted.
 LRESULT DeleteViewItem(CellView& v, LPARAM deleteMode) {
   ItemSlot slot;
-  if (v.cells.GetSelectedSlot(&slot) != 1) {
+  if (v.Cells().GetSelectedSlot(&slot) != 1) {
     MessageBeep(0);
     return 0;
   }
@@ -466,7 +466,7 @@ LRESULT DeleteViewItem(CellView& v, LPARAM deleteMode) {
   const int deleted = DeleteAppointmentOnDate(v.window, slot.item, SelectedDate(v),
                                               deleteMode == VIEW_DROP_ON_BASKET);
   LoadView(v);
-  v.cells.SelectCell(SelectedDate(v));
+  v.Cells().SelectCell(SelectedDate(v));
   SetRecordButtons(false);
   CalendarRecordSet().SetDate(SelectedDate(v).year, SelectedDate(v).month, SelectedDate(v).day);
   InvalidateRect(v.window, nullptr, FALSE);
@@ -477,7 +477,7 @@ LRESULT DeleteViewItem(CellView& v, LPARAM deleteMode) {
 // special forms take the attached note along, and their Cut copies before the delete asks.
 LRESULT CopyViewItem(CellView& v, bool cut, bool withNote) {
   ItemSlot slot;
-  if (v.cells.GetSelectedSlot(&slot) != 1) {
+  if (v.Cells().GetSelectedSlot(&slot) != 1) {
     MessageBeep(0);
     return 0;
   }
@@ -519,7 +519,7 @@ void CancelViewPress(CellView& v) {
 // The shared edit commands on the view's selected item, and the calendar's keys.
 LRESULT HandleViewCommand(CellView& v, int command, LPARAM lParam) {
   ItemSlot selected;
-  const bool hasSelection = v.cells.GetSelectedSlot(&selected) == 1;
+  const bool hasSelection = v.Cells().GetSelectedSlot(&selected) == 1;
   if (HandleItemCommand(v.window, command, hasSelection ? &selected.item : nullptr)) return 0;
   switch (command) {
     case IDM_EDIT_NEW:
@@ -533,11 +533,11 @@ LRESULT HandleViewCommand(CellView& v, int command, LPARAM lParam) {
       return 0;
     case IDM_EDIT_EDIT: {
       ItemSlot slot;
-      if (v.cells.GetSelectedSlot(&slot) != 1) return 0;
+      if (v.Cells().GetSelectedSlot(&slot) != 1) return 0;
       std::int32_t id = slot.item.uniqueId;
       if (EditViewItem(slot) != 1) return 0;
       LoadView(v);
-      if (v.cells.SelectItemById(id) < 0) v.cells.SelectCell(SelectedDate(v));
+      if (v.Cells().SelectItemById(id) < 0) v.Cells().SelectCell(SelectedDate(v));
       SetButtonsFromSelection(v);
       InvalidateRect(v.window, nullptr, FALSE);
       return 0;
@@ -614,8 +614,10 @@ LRESULT OnCommand(CellView& v, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CellViewProc(CellView& v, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   v.window = window;
-  // The day view's procedure handles these for the calendar window (and the section's share).
-  if (message == WM_DESTROY || message == WM_SETFOCUS || message == WM_CLOSE)
+  // The day view's procedure handles these for the calendar window (and the section's share);
+  // a new window starts in the day view and goes to the stored view from there.
+  if (message == WM_CREATE || message == WM_DESTROY || message == WM_SETFOCUS ||
+      message == WM_CLOSE)
     return DayViewProc(window, message, wParam, lParam);
   LRESULT shared = 0;
   if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionCalendar, &shared))
@@ -704,14 +706,14 @@ void ReloadIfShown(CellView& v, int view) {
 
 void UpdateMenu(const CellView& v) {
   ItemSlot slot;
-  bool selected = v.cells.GetSelectedSlot(&slot) == 1;
+  bool selected = v.Cells().GetSelectedSlot(&slot) == 1;
   UpdateMenuStates(kSectionCalendar, selected ? 1 : 0,
                    selected && slot.item.linkField != -1 ? 1 : 0, 0);
 }
 
 int GetSelection(const CellView& v, AppointmentItem* item) {
   ItemSlot slot;
-  if (v.cells.GetSelectedSlot(&slot) != 1) return 0;
+  if (v.Cells().GetSelectedSlot(&slot) != 1) return 0;
   if (item) *item = slot.item;
   return 1;
 }
@@ -763,10 +765,10 @@ int GetWeekViewSelection(AppointmentItem* item) {
   return GetSelection(TheWeekView(), item);
 }
 const DayCellSet& MonthViewCells() {
-  return TheMonthView().cells;
+  return TheMonthView().Cells();
 }
 const DayCellSet& WeekViewCells() {
-  return TheWeekView().cells;
+  return TheWeekView().Cells();
 }
 
 int EditViewItem(const ItemSlot& slot) {

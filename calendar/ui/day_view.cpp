@@ -55,6 +55,10 @@ constexpr COLORREF kScrollColors[] = {0x323232, 0xF3F3F3, 0x1034D6, 0xFFFFFF,
 
 int foldCache = -1;
 
+// Set by MakeCalendarContentLater for the next calendar window made.
+bool g_contentLater = false;
+constexpr UINT_PTR kContentTimerId = 3071;
+
 HWND MakeChild(HWND parent, const char* cls, const char* text, DWORD style, int id) {
   return CreateWindowExA(0, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -117,10 +121,8 @@ void Place(HWND control, const ViewRect& rect) {
   if (control) MoveWindow(control, rect.left, rect.top, rect.Width(), rect.Height(), FALSE);
 }
 
-void OnCreate(HWND window) {
+void MakeContent(HWND window) {
   CalendarState& c = Calendar();
-  c.window = window;
-  c.currentView = kDayView;
   CreatePane(window);
   HINSTANCE instance = GetModuleHandleA(nullptr);
   c.buttonBar = new CalendarButtonBar(instance);
@@ -147,8 +149,30 @@ void OnCreate(HWND window) {
   SetSelectedRecordQuery(kSectionCalendar, AnswerCalendarSelection);
 }
 
+void OnCreate(HWND window) {
+  CalendarState& c = Calendar();
+  c.window = window;
+  c.currentView = kDayView;
+  // Clipping its controls: a repaint of the window (a reload, a new day) leaves them alone.
+  SetWindowLongPtrA(window, GWL_STYLE, GetWindowLongPtrA(window, GWL_STYLE) | WS_CLIPCHILDREN);
+  if (g_contentLater) {
+    g_contentLater = false;
+    c.contentPending = true;
+    SetTimer(window, kContentTimerId, 0, nullptr);
+    return;
+  }
+  MakeContent(window);
+}
+
 void OnDestroy(HWND window) {
   CalendarState& c = Calendar();
+  if (c.contentPending) {
+    // Never made: nothing to save, and the stored view and pane state stay as they were.
+    c.contentPending = false;
+    KillTimer(window, kContentTimerId);
+    c.window = nullptr;
+    return;
+  }
   SetSelectedRecordQuery(kSectionCalendar, nullptr);
   c.hourList = nullptr;
   delete c.buttonBar;
@@ -560,7 +584,8 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       OnDestroy(window);
       return 0;
     case WM_SIZE:
-      if (wParam == SIZE_MINIMIZED) return 0;
+      // Without its controls the window has nothing to place: BuildCalendarContent sizes it.
+      if (wParam == SIZE_MINIMIZED || c.contentPending) return 0;
       LayOutDayViewWindows(window);
       if (c.slider) c.slider->OnSize(wParam, 0, 0);
       SetDayListViewHeight();
@@ -636,4 +661,25 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return HandleCalendarCommand(window, wParam, lParam);
   }
   return DefMDIChildProcA(window, message, wParam, lParam);
+}
+
+void BuildCalendarContent(HWND window) {
+  CalendarState& c = Calendar();
+  if (!c.contentPending) return;
+  c.contentPending = false;
+  KillTimer(window, kContentTimerId);
+  MakeContent(window);
+  // The sizes the window was given while it waited are its own now.
+  RECT client;
+  GetClientRect(window, &client);
+  SendMessageA(window, WM_SIZE, IsZoomed(window) ? SIZE_MAXIMIZED : SIZE_RESTORED,
+               MAKELPARAM(client.right, client.bottom));
+}
+
+void MakeCalendarContentLater() {
+  g_contentLater = true;
+}
+
+bool IsCalendarContentTimer(UINT message, WPARAM wParam) {
+  return message == WM_TIMER && wParam == kContentTimerId;
 }

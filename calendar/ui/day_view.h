@@ -7,6 +7,11 @@
 #include "calendar/day_view_layout.h"
 
 LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Makes the window's controls and lays them out, if they wait to be made (CalendarState's
+// contentPending).
+void BuildCalendarContent(HWND window);
+// The timer that makes them once the messages and paints before it are done.
+bool IsCalendarContentTimer(UINT message, WPARAM wParam);
 
 // Hit test at (x, y) in the list (none: the stored list area), link step, fills the pane; y
 // kRefillPane refills it from the current selection. 1 selected, 0 none.

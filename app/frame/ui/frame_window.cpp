@@ -10,6 +10,7 @@
 #include "app/frame/ui/reminder_program.h"
 #include "app/help/ui/help_window.h"
 #include "calendar/dialogs/ui/alarm_list_dialog.h"
+#include "calendar/ui/calendar_window.h"
 #include "exchange/ui/exchange_ui.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/result_tables.h"
@@ -305,8 +306,10 @@ int CreateFrameWindow(int showCommand) {
   shell.mdiClient = GetWindow(frame, GW_CHILD);
   FramePlacementRect placement = {};
   int placementState = ReadFramePlacement(&placement);
-  SendMessageA(frame, WM_COMMAND, kSectionCalendar, 0);
+  // The calendar is made first; behind the section the user left open, its controls wait.
   int lastSection = ReadLastSection();
+  if (lastSection != kSectionCalendar) MakeCalendarContentLater();
+  SendMessageA(frame, WM_COMMAND, kSectionCalendar, 0);
   if (lastSection != kSectionCalendar) SendMessageA(frame, WM_COMMAND, lastSection, 0);
   WaitOutSplash();
   if (placementState == 1 || placementState == -1) {

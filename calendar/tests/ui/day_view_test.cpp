@@ -349,6 +349,45 @@ TEST_F(DayViewTest, WeekViewAndBackRestoresThePaneAndTheViewSurvivesARestart) {
   SendMessageA(calendar_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
 }
 
+// The start-up makes the calendar behind the section left open, before the frame is shown: its
+// controls wait for its timer, or for the first message that needs them, and a window that
+// never made them stores no view.
+TEST_F(DayViewTest, ACalendarMadeLaterMakesItsControlsOnItsTimerOrWhenFirstNeeded) {
+  Add(9, 0, "Planning");
+  Open();
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
+  Close();
+  ASSERT_EQ(ReadCalendarView(), kWeekView);
+  ShowWindow(frame_, SW_HIDE);
+
+  MakeCalendarContentLater();
+  calendar_ = OpenCalendarWindow();
+  EXPECT_EQ(Calendar().hourList, nullptr) << "not made with the window";
+  Close();
+  EXPECT_EQ(ReadCalendarView(), kWeekView) << "the stored view stays";
+
+  MakeCalendarContentLater();
+  calendar_ = OpenCalendarWindow();
+  EXPECT_EQ(Calendar().hourList, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([] { return Calendar().hourList != nullptr; }, 5000))
+      << "made by its timer";
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(Calendar().currentView, kWeekView) << "the stored view comes back";
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+  Close();
+
+  MakeCalendarContentLater();
+  calendar_ = OpenCalendarWindow();
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+  ASSERT_NE(Calendar().hourList, nullptr) << "made for the command";
+  ShowWindow(frame_, SW_SHOW);
+  PumpMessagesUntilIdle();
+  EXPECT_TRUE(IsWindowVisible(Calendar().hourList));
+  EXPECT_GT(Calendar().layout.list.Width(), 0) << "laid out for the window's size";
+  Click(WM_LBUTTONDOWN, RowPoint(0));
+  EXPECT_EQ(PaneText(), "Planning") << "the day's appointments are loaded";
+}
+
 TEST_F(DayViewTest, MovingTheSelectionRefusesADayTheMonthLacks) {
   Add(10, 0, "Dentist");
   Open();

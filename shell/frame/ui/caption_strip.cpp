@@ -46,6 +46,8 @@ void PaintCaptionStrip(HWND frame, HDC dc, int code) {
   if (!section || !frame) return;
   ShellState& shell = Shell();
   shell.captionSection = code;
+  // A frame not shown yet paints the strip of the section it shows with its first paint.
+  if (!dc && !IsWindowVisible(frame)) return;
   SectionCaptionStyle style = CaptionStyleOf(*section);
   HDC target = dc ? dc : GetDC(frame);
   RECT strip = StripRect();

@@ -99,9 +99,9 @@ void OpenSection(int code) {
     MoveToClientArea(window);
     SendMessageA(Shell().mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
     SetFocus(window);
-    // Every control of the window too: a section window does not clip its children, so its
-    // erased background covers controls inside panes that clip theirs (the time-slot column,
-    // the address book's buttons), and only a repaint of all of them draws them again.
+    // Every control of the window too: most section windows do not clip their children, so the
+    // erased background covers controls inside panes that clip theirs (the address book's
+    // buttons), and only a repaint of all of them draws them again.
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   }
   RefreshFrameTitle();
