@@ -6,6 +6,8 @@
 #include <iterator>
 #include <vector>
 
+#include "address/contact_tag_file.h"
+#include "platform/file_io.h"
 #include "platform/profile.h"
 #include "shell/common/result_tables.h"
 #include "store/engine/unique_ids.h"
@@ -57,11 +59,12 @@ int AddIndexes(RecordTable& table, const std::string (&indexFiles)[kAddressIndex
   return 0;
 }
 
-// What the address list needs of a contact: its unique id and group, by record number. Read
-// in one pass the first time a list needs them (the ids from the id index alone, the groups
-// with one walk over the data file in long runs), then kept while the table is open; the
-// stores of this folder tell every change through NoteAddressStored, so that rebuilding a
-// list reads nothing but the sort index.
+// What the address list needs of a contact: its unique id and group, by record number. Taken
+// from the kept file at the open, or else read in one pass the first time a list needs them
+// (the ids from the id index alone, the groups with one walk over the data file in long runs),
+// then kept while the table is open; the stores of this folder tell every change through
+// NoteAddressStored and NoteAddressDeleted, so that rebuilding a list reads nothing but the
+// sort index.
 struct ContactTag {
   std::int32_t id = kNoUniqueId;
   bool hasId = false;
@@ -70,10 +73,29 @@ struct ContactTag {
 std::vector<ContactTag> g_tags;
 bool g_idsRead = false;
 bool g_groupsRead = false;
+// True while every record's tag is known and matches the record: each change of the table since
+// (its ChangeCount) was told right after it happened. Only then can a close keep the tags
+// without reading every record again.
+bool g_tagsFollowTable = false;
+std::uint64_t g_tagsChangeCount = 0;
+std::uint64_t g_openChangeCount = 0;  // the table's ChangeCount at the open
 
 void ForgetTags() {
   g_tags.clear();
-  g_idsRead = g_groupsRead = false;
+  g_idsRead = g_groupsRead = g_tagsFollowTable = false;
+}
+
+void TagsMatchTableNow() {
+  g_tagsFollowTable = true;
+  g_tagsChangeCount = g_addressBase.table.ChangeCount();
+}
+
+// A change just told: the tags still follow the table when it was the one change since.
+void FollowToldChange() {
+  if (g_tagsFollowTable && g_tagsChangeCount + 1 == g_addressBase.table.ChangeCount())
+    ++g_tagsChangeCount;
+  else
+    g_tagsFollowTable = false;
 }
 
 constexpr int kTagOffset = offsetof(AddressRecord, uniqueId);
@@ -86,8 +108,12 @@ ContactTag& TagSlot(std::int32_t number) {
   return g_tags[slot];
 }
 
+std::uint8_t ListedGroup(std::uint8_t group) {
+  return group != 0 ? group : kAllAddressGroups;  // no group: listed under "All" only
+}
+
 void TakeGroup(ContactTag* tag, std::uint8_t group) {
-  tag->group = group != 0 ? group : kAllAddressGroups;  // no group: listed under "All" only
+  tag->group = ListedGroup(group);
 }
 
 // A contact's tag read from its own record (one the passes could not give).
@@ -105,6 +131,52 @@ const ContactTag& TagOf(std::int32_t number) {
   TakeGroup(&tag, bytes[offsetof(AddressRecord, group) - kTagOffset]);
   return tag;
 }
+
+// A few records spread over the file agree with the kept tags: a data file put back from
+// elsewhere with as many records is not taken for the one they were kept for.
+bool SpotChecksAgree(const std::vector<ContactTagEntry>& kept) {
+  constexpr std::size_t kSpots = 8;
+  for (std::size_t k = 0; k < kSpots && !kept.empty(); ++k) {
+    std::size_t at = k * (kept.size() - 1) / (kSpots - 1);
+    std::uint8_t bytes[kTagLength];
+    if (g_addressBase.table.ReadRecordPart(static_cast<std::int32_t>(at + 1), kTagOffset, bytes,
+                                           kTagLength) != 0) {
+      return false;
+    }
+    std::int32_t id;
+    std::memcpy(&id, bytes, sizeof id);
+    if (id != kept[at].uniqueId ||
+        ListedGroup(bytes[offsetof(AddressRecord, group) - kTagOffset]) != kept[at].group) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Takes the tags the last clean close kept and removes their file before anything can change
+// the records. False when the file is there and can be neither removed nor spoiled.
+bool TakeKeptTags() {
+  RecordTable& table = g_addressBase.table;
+  const std::string path = ContactTagFileName(g_addressBase.dataFile);
+  std::vector<ContactTagEntry> kept;
+  if (ReadContactTagFile(path, sizeof(AddressRecord), table.EndRecordNumber() - 1, &kept) &&
+      SpotChecksAgree(kept)) {
+    g_tags.resize(kept.size() + 1);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      ContactTag& tag = g_tags[i + 1];
+      tag.id = kept[i].uniqueId;
+      tag.hasId = true;
+      tag.group = ListedGroup(kept[i].group);
+    }
+    g_idsRead = g_groupsRead = true;
+    TagsMatchTableNow();
+  }
+  return DropContactTagFile(path);
+}
+
+// Every record's tag as the kept file holds it, read anew from the records when the tags do not
+// follow the table. False when they cannot all be had.
+bool CollectTags(std::vector<ContactTagEntry>* kept);
 
 // Every contact's id from the id index, whose keys they are: no record is read.
 void ReadAllIds() {
@@ -142,6 +214,34 @@ void ReadAllGroups() {
     }
   }
   g_groupsRead = g_idsRead = true;
+  TagsMatchTableNow();
+}
+
+bool CollectTags(std::vector<ContactTagEntry>* kept) {
+  RecordTable& table = g_addressBase.table;
+  if (!g_tagsFollowTable || g_tagsChangeCount != table.ChangeCount()) {
+    ForgetTags();
+    ReadAllGroups();
+  }
+  if (!g_groupsRead) return false;
+  const std::int32_t end = table.EndRecordNumber();
+  if (g_tags.size() < static_cast<std::size_t>(end)) return false;
+  kept->resize(static_cast<std::size_t>(end - 1));
+  for (std::int32_t number = 1; number < end; ++number) {
+    const ContactTag& tag = g_tags[static_cast<std::size_t>(number)];
+    if (!tag.hasId || tag.group == 0) return false;
+    (*kept)[static_cast<std::size_t>(number - 1)] = {tag.id, tag.group};
+  }
+  return true;
+}
+
+// Flushes the data file, so that a power loss cannot keep the tags written after it and lose
+// the records they describe.
+bool FlushDataFile(const std::string& path) {
+  FileHandle file = OpenExistingFile(path, kAccessReadWrite, kShareNone);
+  if (file == kNoFile) return false;
+  bool flushed = FlushIfSafe(file, 1) == 1;
+  return CloseFile(file) != 0 && flushed;
 }
 
 // Room for one more entry: a full list grows (the book may hold any number of contacts).
@@ -197,6 +297,12 @@ int OpenAddressBase(const std::string& dataFile,
                                                       kCardsPerPageKey, kDefaultCardsPerPage));
   }
   if (table.Open(dataFile, kAddressRecordSize) != 0) return -1;
+  ForgetTags();
+  g_openChangeCount = table.ChangeCount();
+  if (!TakeKeptTags()) {
+    table.Close();
+    return -1;
+  }
   // A free slot that names a live contact would have the next new contact written over it.
   if (AddIndexes(table, indexFiles) != 0 || table.DropUnsoundFreeSlots() < 0) {
     table.Close();
@@ -205,7 +311,6 @@ int OpenAddressBase(const std::string& dataFile,
   g_addressBase.groupFilter = kAllAddressGroups;
   g_addressBase.sortIndex = kAddressNameIndex;
   g_listBuilt = false;
-  ForgetTags();
   return 1;
 }
 
@@ -218,7 +323,14 @@ int ReopenAddressBase() {
 }
 
 void CloseAddressBase() {
-  g_addressBase.table.Close();
+  RecordTable& table = g_addressBase.table;
+  std::vector<ContactTagEntry> kept;
+  const bool keep = table.IsOpen() && CollectTags(&kept);
+  const bool changed = table.ChangeCount() != g_openChangeCount;
+  table.Close();
+  if (keep && (!changed || FlushDataFile(g_addressBase.dataFile))) {
+    WriteContactTagFile(ContactTagFileName(g_addressBase.dataFile), sizeof(AddressRecord), kept);
+  }
   g_listBuilt = false;
   ForgetTags();
   StoreAddressPageSize(g_cardsPerPage);
@@ -367,11 +479,19 @@ const ResultList& GetAddressList() {
 }
 
 void NoteAddressStored(const AddressRecord& record) {
-  if (record.recordNumber < 1) return;
+  if (record.recordNumber < 1) {
+    g_tagsFollowTable = false;
+    return;
+  }
   ContactTag& tag = TagSlot(record.recordNumber);
   tag.id = record.uniqueId;
   tag.hasId = true;
   TakeGroup(&tag, record.group);
+  FollowToldChange();
+}
+
+void NoteAddressDeleted() {
+  FollowToldChange();
 }
 
 int GetSortField(int sortIndex) {
