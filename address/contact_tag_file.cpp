@@ -61,6 +61,7 @@ bool ReadContactTagFile(const std::string& path, std::int32_t recordSize, std::i
 }
 
 bool DropContactTagFile(const std::string& path) {
+  DeleteFileByName(path + ".new");  // left by a close cut short; never taken, only in the way
   if (DeleteFileByName(path) || !NameExists(path)) return true;
   // Removing it failed: spoil its header instead, flushed so that a power loss keeps that.
   FileHandle file = OpenExistingFile(path, kAccessReadWrite, kShareNone);

@@ -40,7 +40,8 @@ std::string ContactTagFileName(const std::string& dataFile);
 bool ReadContactTagFile(const std::string& path, std::int32_t recordSize, std::int32_t recordCount,
                         std::vector<ContactTagEntry>* tags);
 // Makes sure no kept file can be taken any more: removed, or when that fails, its header
-// overwritten. False when a file of that name is still whole.
+// overwritten (the temporary file of a write cut short goes too). False when a file of that
+// name is still whole.
 bool DropContactTagFile(const std::string& path);
 // Writes the kept file whole (a temporary file renamed over it); false leaves none.
 bool WriteContactTagFile(const std::string& path, std::int32_t recordSize,

@@ -309,6 +309,7 @@ TEST_F(ContactTagFileTest, ACrashAnywhereLeavesAKeptFileThatFitsOrNone) {
     const std::string when = "crash at " + std::to_string(nth);
     ExpectKeptFileMatchesRecords(folder, when);
     ASSERT_EQ(OpenBook(folder), 1) << when;
+    EXPECT_FALSE(NameExists(TagFile(folder) + ".new")) << when << ": the open tidies up";
     EXPECT_EQ(BuiltLists(), ListsFromRecords()) << when;
     CloseBook();
   };
