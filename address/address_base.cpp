@@ -79,10 +79,23 @@ bool g_groupsRead = false;
 bool g_tagsFollowTable = false;
 std::uint64_t g_tagsChangeCount = 0;
 std::uint64_t g_openChangeCount = 0;  // the table's ChangeCount at the open
+// The Name index's record numbers in its order, as the last close kept them: the first list in
+// Name order is made from them without loading the index, while the table has not changed.
+std::vector<std::int32_t> g_nameOrder;
+bool g_hasNameOrder = false;
+std::uint64_t g_nameOrderChangeCount = 0;
+
+const std::vector<std::int32_t>* KeptNameOrder() {
+  return g_hasNameOrder && g_nameOrderChangeCount == g_addressBase.table.ChangeCount()
+             ? &g_nameOrder
+             : nullptr;
+}
 
 void ForgetTags() {
   g_tags.clear();
   g_idsRead = g_groupsRead = g_tagsFollowTable = false;
+  g_nameOrder.clear();
+  g_hasNameOrder = false;
 }
 
 void TagsMatchTableNow() {
@@ -154,29 +167,32 @@ bool SpotChecksAgree(const std::vector<ContactTagEntry>& kept) {
 }
 
 // Takes the tags the last clean close kept and removes their file before anything can change
-// the records. False when the file is there and can be neither removed nor spoiled.
-bool TakeKeptTags() {
+// the records. The Name order is taken only when the Name index file was closed cleanly: one
+// built anew may order equal names otherwise. False when the file is there and can be neither
+// removed nor spoiled.
+bool TakeKeptTags(bool nameIndexClean) {
   RecordTable& table = g_addressBase.table;
   const std::string path = ContactTagFileName(g_addressBase.dataFile);
-  std::vector<ContactTagEntry> kept;
+  KeptContacts kept;
   if (ReadContactTagFile(path, sizeof(AddressRecord), table.EndRecordNumber() - 1, &kept) &&
-      SpotChecksAgree(kept)) {
-    g_tags.resize(kept.size() + 1);
-    for (std::size_t i = 0; i < kept.size(); ++i) {
+      SpotChecksAgree(kept.tags)) {
+    g_tags.resize(kept.tags.size() + 1);
+    for (std::size_t i = 0; i < kept.tags.size(); ++i) {
       ContactTag& tag = g_tags[i + 1];
-      tag.id = kept[i].uniqueId;
+      tag.id = kept.tags[i].uniqueId;
       tag.hasId = true;
-      tag.group = ListedGroup(kept[i].group);
+      tag.group = ListedGroup(kept.tags[i].group);
     }
     g_idsRead = g_groupsRead = true;
     TagsMatchTableNow();
+    if (kept.hasNameOrder && nameIndexClean) {
+      g_nameOrder = std::move(kept.nameOrder);
+      g_hasNameOrder = true;
+      g_nameOrderChangeCount = table.ChangeCount();
+    }
   }
   return DropContactTagFile(path);
 }
-
-// Every record's tag as the kept file holds it, read anew from the records when the tags do not
-// follow the table. False when they cannot all be had.
-bool CollectTags(std::vector<ContactTagEntry>* kept);
 
 // Every contact's id from the id index, whose keys they are: no record is read.
 void ReadAllIds() {
@@ -217,8 +233,32 @@ void ReadAllGroups() {
   TagsMatchTableNow();
 }
 
-bool CollectTags(std::vector<ContactTagEntry>* kept) {
+// The Name index's record numbers in its order: kept from the open while the table has not
+// changed, else walked.
+bool CollectNameOrder(std::vector<std::int32_t>* order) {
+  if (const std::vector<std::int32_t>* same = KeptNameOrder()) {
+    *order = *same;
+    return true;
+  }
   RecordTable& table = g_addressBase.table;
+  AddressRecord record;
+  order->clear();
+  bool walked = table.SelectIndex(kAddressNameIndex) == 0 && table.First(&record) == 0;
+  if (walked) {
+    do {
+      order->push_back(table.CurrentRecordNumber());
+    } while (table.Next() != -1);
+  }
+  table.DeselectIndex();
+  return walked;
+}
+
+// Every record's tag as the kept file holds it, read anew from the records when the tags do not
+// follow the table, and the Name order. False when the tags cannot all be had.
+bool CollectTags(KeptContacts* kept) {
+  RecordTable& table = g_addressBase.table;
+  std::vector<std::int32_t> order;
+  kept->hasNameOrder = CollectNameOrder(&order);
   if (!g_tagsFollowTable || g_tagsChangeCount != table.ChangeCount()) {
     ForgetTags();
     ReadAllGroups();
@@ -226,18 +266,19 @@ bool CollectTags(std::vector<ContactTagEntry>* kept) {
   if (!g_groupsRead) return false;
   const std::int32_t end = table.EndRecordNumber();
   if (g_tags.size() < static_cast<std::size_t>(end)) return false;
-  kept->resize(static_cast<std::size_t>(end - 1));
+  kept->tags.resize(static_cast<std::size_t>(end - 1));
   for (std::int32_t number = 1; number < end; ++number) {
     const ContactTag& tag = g_tags[static_cast<std::size_t>(number)];
     if (!tag.hasId || tag.group == 0) return false;
-    (*kept)[static_cast<std::size_t>(number - 1)] = {tag.id, tag.group};
+    kept->tags[static_cast<std::size_t>(number - 1)] = {tag.id, tag.group};
   }
+  kept->nameOrder = std::move(order);
   return true;
 }
 
-// Flushes the data file, so that a power loss cannot keep the tags written after it and lose
-// the records they describe.
-bool FlushDataFile(const std::string& path) {
+// Flushes a file of the table, so that a power loss cannot keep the kept file written after it
+// and lose what it describes.
+bool FlushTableFile(const std::string& path) {
   FileHandle file = OpenExistingFile(path, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return false;
   bool flushed = FlushIfSafe(file, 1) == 1;
@@ -261,21 +302,33 @@ void ReadTagsFor(std::uint8_t filter) {
     ReadAllGroups();
 }
 
-std::int32_t ListContacts(ResultList& list) {
+// The list from the record numbers of the sort index in its order: the kept Name order when
+// given, else a walk of the selected index.
+std::int32_t ListContacts(ResultList& list, const std::vector<std::int32_t>* order) {
   RecordTable& table = g_addressBase.table;
   std::uint8_t filter = g_addressBase.groupFilter;
-  AddressRecord record;
   std::int32_t count = 0;
-  if (list.capacity == 0 || table.First(&record) != 0) return 0;
-  do {
-    std::int32_t number = table.CurrentRecordNumber();
-    if (number < 1) continue;
+  // False once the list is full.
+  auto add = [&](std::int32_t number) {
+    if (number < 1) return true;
     const ContactTag* tag = &TagSlot(number);
     if (filter == kAllAddressGroups ? !tag->hasId : tag->group == 0) tag = &TagOf(number);
-    if (!tag->hasId) continue;
-    if (filter != kAllAddressGroups && tag->group != filter) continue;
-    if (!RoomFor(list, count)) break;
+    if (!tag->hasId) return true;
+    if (filter != kAllAddressGroups && tag->group != filter) return true;
+    if (!RoomFor(list, count)) return false;
     list.entries[count++] = {tag->id, number, 0};
+    return true;
+  };
+  if (list.capacity == 0) return 0;
+  if (order) {
+    for (std::int32_t number : *order)
+      if (!add(number)) break;
+    return count;
+  }
+  AddressRecord record;
+  if (table.First(&record) != 0) return 0;
+  do {
+    if (!add(table.CurrentRecordNumber())) break;
   } while (table.Next() != -1);
   return count;
 }
@@ -299,7 +352,10 @@ int OpenAddressBase(const std::string& dataFile,
   if (table.Open(dataFile, kAddressRecordSize) != 0) return -1;
   ForgetTags();
   g_openChangeCount = table.ChangeCount();
-  if (!TakeKeptTags()) {
+  const bool nameIndexClean =
+      ForceIndexRebuild == 0 &&
+      BTreeIndex::IsCleanFile(indexFiles[kAddressNameIndex - 1], kAddressFieldSize);
+  if (!TakeKeptTags(nameIndexClean)) {
     table.Close();
     return -1;
   }
@@ -324,11 +380,17 @@ int ReopenAddressBase() {
 
 void CloseAddressBase() {
   RecordTable& table = g_addressBase.table;
-  std::vector<ContactTagEntry> kept;
+  KeptContacts kept;
+  // A Name order walked now comes from an index file the close may be writing anew.
+  const bool orderWalked = KeptNameOrder() == nullptr;
   const bool keep = table.IsOpen() && CollectTags(&kept);
   const bool changed = table.ChangeCount() != g_openChangeCount;
   table.Close();
-  if (keep && (!changed || FlushDataFile(g_addressBase.dataFile))) {
+  if (keep && kept.hasNameOrder && orderWalked &&
+      !FlushTableFile(g_addressBase.indexFiles[kAddressNameIndex - 1])) {
+    kept.hasNameOrder = false;
+  }
+  if (keep && (!changed || FlushTableFile(g_addressBase.dataFile))) {
     WriteContactTagFile(ContactTagFileName(g_addressBase.dataFile), sizeof(AddressRecord), kept);
   }
   g_listBuilt = false;
@@ -409,9 +471,11 @@ int ReloadAddressList() {
   }
   RecordTable& table = g_addressBase.table;
   ReadTagsFor(g_addressBase.groupFilter);
-  if (table.SelectIndex(g_addressBase.sortIndex) != 0) return 0;
+  const std::vector<std::int32_t>* order =
+      g_addressBase.sortIndex == kAddressNameIndex ? KeptNameOrder() : nullptr;
+  if (order == nullptr && table.SelectIndex(g_addressBase.sortIndex) != 0) return 0;
   ResultList& list = AddressResultList();
-  std::int32_t count = ListContacts(list);
+  std::int32_t count = ListContacts(list, order);
   table.DeselectIndex();
   list.count = count;
   list.top = 0;

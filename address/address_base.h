@@ -41,9 +41,10 @@ int OpenAddressBase(const std::string& dataFile,
 int ReopenAddressBase();
 // Closes the table and its indexes and writes the cards per page. The index pages stay in
 // memory for a reopen on the same files, which takes them only when the file is as the close
-// left it. The contacts' ids and groups are written to the kept file beside the data file
-// (contact_tag_file.h), which the next open takes and removes; the data file's size and time
-// stamp are never trusted for that (a change behind the book's back can keep both).
+// left it. The contacts' ids and groups and the Name index's order are written to the kept file
+// beside the data file (contact_tag_file.h), which the next open takes and removes, so that the
+// first list after it reads no record and, in Name order, loads no index; the data file's size
+// and time stamp are never trusted for that (a change behind the book's back can keep both).
 void CloseAddressBase();
 // Frees what the last close kept, so that the next open reads everything as a start does.
 void ForgetClosedAddressBase();

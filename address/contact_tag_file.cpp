@@ -1,5 +1,6 @@
 #include "address/contact_tag_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -11,6 +12,12 @@ namespace {
 constexpr char kContactTagMagic[8] = {'O', 'R', 'V', 'T', 'A', 'G', 'S', '1'};
 constexpr std::int32_t kHeaderSize = sizeof(ContactTagFileHeader);
 constexpr std::int32_t kEntrySize = sizeof(ContactTagEntry);
+// Enough that a file of that many entries and as long an order fits an int32 length.
+constexpr std::int32_t kMostRecords = (INT32_MAX - kHeaderSize) / (kEntrySize + 4);
+
+std::int32_t FileSize(std::int32_t recordCount, std::int32_t nameOrderCount) {
+  return kHeaderSize + recordCount * kEntrySize + std::max(nameOrderCount, 0) * 4;
+}
 
 // Eight bytes a step, so that checking half a megabyte costs a fraction of reading it.
 std::uint64_t Checksum(const void* bytes, std::size_t count) {
@@ -38,26 +45,42 @@ std::string ContactTagFileName(const std::string& dataFile) {
 }
 
 bool ReadContactTagFile(const std::string& path, std::int32_t recordSize, std::int32_t recordCount,
-                        std::vector<ContactTagEntry>* tags) {
-  tags->clear();
-  if (recordCount < 0 || recordCount > (INT32_MAX - kHeaderSize) / kEntrySize) return false;
+                        KeptContacts* kept) {
+  *kept = KeptContacts{};
+  if (recordCount < 0 || recordCount > kMostRecords) return false;
   FileHandle file = OpenExistingFile(path, kAccessRead, kShareRead);
   if (file == kNoFile) return false;
-  const std::int32_t bodySize = recordCount * kEntrySize;
+  const std::int32_t length = GetFileLength(file);
   ContactTagFileHeader header{};
-  bool whole = GetFileLength(file) == kHeaderSize + bodySize &&
-               ReadFileBytes(file, &header, kHeaderSize) == kHeaderSize &&
+  bool whole = length >= kHeaderSize && ReadFileBytes(file, &header, kHeaderSize) == kHeaderSize &&
                std::memcmp(header.magic, kContactTagMagic, sizeof header.magic) == 0 &&
-               header.recordSize == recordSize && header.recordCount == recordCount;
+               header.recordSize == recordSize && header.recordCount == recordCount &&
+               header.nameOrderCount >= -1 && header.nameOrderCount <= recordCount &&
+               length == FileSize(recordCount, header.nameOrderCount);
+  std::vector<std::uint8_t> body;
   if (whole) {
-    tags->resize(static_cast<std::size_t>(recordCount));
-    whole = bodySize == 0 || ReadFileBytes(file, tags->data(), bodySize) == bodySize;
+    body.resize(static_cast<std::size_t>(length - kHeaderSize));
+    whole =
+        body.empty() || ReadFileBytes(file, body.data(), static_cast<std::int32_t>(body.size())) ==
+                            static_cast<std::int32_t>(body.size());
   }
   CloseFile(file);
-  if (whole && Checksum(tags->data(), static_cast<std::size_t>(bodySize)) == header.checksum)
-    return true;
-  tags->clear();
-  return false;
+  if (!whole || Checksum(body.data(), body.size()) != header.checksum) return false;
+  kept->tags.resize(static_cast<std::size_t>(recordCount));
+  const std::size_t tagBytes = static_cast<std::size_t>(recordCount) * kEntrySize;
+  if (tagBytes > 0) std::memcpy(kept->tags.data(), body.data(), tagBytes);
+  if (header.nameOrderCount < 0) return true;
+  kept->nameOrder.resize(static_cast<std::size_t>(header.nameOrderCount));
+  if (!kept->nameOrder.empty())
+    std::memcpy(kept->nameOrder.data(), body.data() + tagBytes, kept->nameOrder.size() * 4);
+  for (std::int32_t number : kept->nameOrder) {
+    if (number < 1 || number > recordCount) {
+      kept->nameOrder.clear();
+      return true;  // the tags hold; the order is not taken
+    }
+  }
+  kept->hasNameOrder = true;
+  return true;
 }
 
 bool DropContactTagFile(const std::string& path) {
@@ -74,16 +97,21 @@ bool DropContactTagFile(const std::string& path) {
 }
 
 bool WriteContactTagFile(const std::string& path, std::int32_t recordSize,
-                         const std::vector<ContactTagEntry>& tags) {
-  if (tags.size() > static_cast<std::size_t>((INT32_MAX - kHeaderSize) / kEntrySize)) return false;
-  const std::int32_t bodySize = static_cast<std::int32_t>(tags.size()) * kEntrySize;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kHeaderSize + bodySize));
+                         const KeptContacts& kept) {
+  const std::size_t count = kept.tags.size();
+  const std::size_t ordered = kept.hasNameOrder ? kept.nameOrder.size() : 0;
+  if (count > static_cast<std::size_t>(kMostRecords) || ordered > count) return false;
   ContactTagFileHeader header{};
   std::memcpy(header.magic, kContactTagMagic, sizeof header.magic);
   header.recordSize = recordSize;
-  header.recordCount = static_cast<std::int32_t>(tags.size());
-  header.checksum = Checksum(tags.data(), static_cast<std::size_t>(bodySize));
+  header.recordCount = static_cast<std::int32_t>(count);
+  header.nameOrderCount = kept.hasNameOrder ? static_cast<std::int32_t>(ordered) : -1;
+  std::vector<std::uint8_t> bytes(
+      static_cast<std::size_t>(FileSize(header.recordCount, header.nameOrderCount)));
+  std::uint8_t* body = bytes.data() + kHeaderSize;
+  if (count > 0) std::memcpy(body, kept.tags.data(), count * kEntrySize);
+  if (ordered > 0) std::memcpy(body + count * kEntrySize, kept.nameOrder.data(), ordered * 4);
+  header.checksum = Checksum(body, bytes.size() - kHeaderSize);
   std::memcpy(bytes.data(), &header, kHeaderSize);
-  if (bodySize > 0) std::memcpy(bytes.data() + kHeaderSize, tags.data(), bodySize);
   return ReplaceFileContents(path, bytes.data(), static_cast<std::int32_t>(bytes.size()));
 }

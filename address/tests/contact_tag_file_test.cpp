@@ -60,11 +60,12 @@ std::vector<ContactTagEntry> ReadRecordsWhole(const std::string& folder) {
 // A kept file, when there is one, holds exactly what the records hold.
 void ExpectKeptFileMatchesRecords(const std::string& folder, const std::string& when) {
   const std::vector<ContactTagEntry> records = ReadRecordsWhole(folder);
-  std::vector<ContactTagEntry> kept;
+  KeptContacts file;
   if (!ReadContactTagFile(TagFile(folder), sizeof(AddressRecord),
-                          static_cast<std::int32_t>(records.size()), &kept)) {
+                          static_cast<std::int32_t>(records.size()), &file)) {
     return;
   }
+  const std::vector<ContactTagEntry>& kept = file.tags;
   ASSERT_EQ(kept.size(), records.size()) << when;
   for (std::size_t i = 0; i < kept.size(); ++i) {
     // Packed entries: compared as values.
@@ -243,6 +244,8 @@ TEST_F(ContactTagFileTest, AKeptFileThatDoesNotFitTheRecordsIsNotTaken) {
          bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
          WriteWholeFile(DataFile(folder), bytes);
        }},
+      {"the Name index file lost (built anew at the open)",
+       [](const std::string& folder) { DeleteFileByName(JoinPath(folder, "adress.i2")); }},
       {"every record moved to another group behind the book's back",
        [](const std::string& folder) {
          std::string bytes = ReadWholeFile(DataFile(folder));
@@ -256,11 +259,19 @@ TEST_F(ContactTagFileTest, AKeptFileThatDoesNotFitTheRecordsIsNotTaken) {
   for (const Case& c : cases) {
     TestFolder folder{"spoiled"};
     ASSERT_EQ(OpenBook(folder.path()), 1);
+    // Names three times each; the first contact deleted and its name stored again in its
+    // record, so that the Name index orders that name otherwise than by record number (as an
+    // index built anew would).
+    AddressRecord first{};
     for (int i = 0; i < 30; ++i) {
       AddressRecord record{};
-      CopyFixedText(record.fields[1], ("Contact " + std::to_string(i)).c_str());
+      CopyFixedText(record.fields[1], ("Contact " + std::to_string(i % 10)).c_str());
       ASSERT_EQ(InsertAddressIntoGroup(&record, static_cast<std::uint8_t>(1 + i % 4)), 1);
+      if (i == 0) first = record;
     }
+    ASSERT_EQ(DeleteStoredAddress(first), 1);
+    ASSERT_EQ(InsertAddressIntoGroup(&first, 2), 1);
+    ASSERT_EQ(first.recordNumber, 1);
     CloseBook();
     ASSERT_TRUE(NameExists(TagFile(folder.path()))) << c.what;
     c.spoil(folder.path());
