@@ -84,6 +84,9 @@ std::uint64_t g_openChangeCount = 0;  // the table's ChangeCount at the open
 std::vector<std::int32_t> g_nameOrder;
 bool g_hasNameOrder = false;
 std::uint64_t g_nameOrderChangeCount = 0;
+// True once the Name index was loaded in this open: only then may a close walk it, as loading it
+// there could build it anew, and a failure of that would end the program at its close.
+bool g_nameIndexLoaded = false;
 
 const std::vector<std::int32_t>* KeptNameOrder() {
   return g_hasNameOrder && g_nameOrderChangeCount == g_addressBase.table.ChangeCount()
@@ -234,7 +237,7 @@ void ReadAllGroups() {
 }
 
 // The Name index's record numbers in its order: kept from the open while the table has not
-// changed, else walked.
+// changed, else walked when the index is loaded already.
 bool CollectNameOrder(std::vector<std::int32_t>* order) {
   if (const std::vector<std::int32_t>* same = KeptNameOrder()) {
     *order = *same;
@@ -243,6 +246,7 @@ bool CollectNameOrder(std::vector<std::int32_t>* order) {
   RecordTable& table = g_addressBase.table;
   AddressRecord record;
   order->clear();
+  if (!g_nameIndexLoaded) return false;
   bool walked = table.SelectIndex(kAddressNameIndex) == 0 && table.First(&record) == 0;
   if (walked) {
     do {
@@ -352,6 +356,7 @@ int OpenAddressBase(const std::string& dataFile,
   if (table.Open(dataFile, kAddressRecordSize) != 0) return -1;
   ForgetTags();
   g_openChangeCount = table.ChangeCount();
+  g_nameIndexLoaded = false;
   const bool nameIndexClean =
       ForceIndexRebuild == 0 &&
       BTreeIndex::IsCleanFile(indexFiles[kAddressNameIndex - 1], kAddressFieldSize);
@@ -473,7 +478,10 @@ int ReloadAddressList() {
   ReadTagsFor(g_addressBase.groupFilter);
   const std::vector<std::int32_t>* order =
       g_addressBase.sortIndex == kAddressNameIndex ? KeptNameOrder() : nullptr;
-  if (order == nullptr && table.SelectIndex(g_addressBase.sortIndex) != 0) return 0;
+  if (order == nullptr) {
+    if (table.SelectIndex(g_addressBase.sortIndex) != 0) return 0;
+    if (g_addressBase.sortIndex == kAddressNameIndex) g_nameIndexLoaded = true;
+  }
   ResultList& list = AddressResultList();
   std::int32_t count = ListContacts(list, order);
   table.DeselectIndex();
@@ -555,6 +563,7 @@ void NoteAddressStored(const AddressRecord& record) {
 }
 
 void NoteAddressDeleted() {
+  g_nameIndexLoaded = true;  // a delete loads every index
   FollowToldChange();
 }
 
