@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/memory_block.h"
 #include "platform/profile.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
@@ -22,11 +21,27 @@ constexpr char kSettingsSection[] = "Address";
 constexpr char kSortKey[] = "HistorySort";
 constexpr int kSortByDate = 1;
 
-// calloc: the room is zero-filled by the system as it is first touched, not all at once.
-struct FreeRecords {
-  void operator()(HistoryRecord* records) const { std::free(records); }
+// The room for one contact's entries: a zero-filled block whose pages the system fills as they
+// are first touched, not all at once (room freed by an earlier open would be cleared in full).
+class HistoryRoom {
+ public:
+  HistoryRecord* get() const { return records_; }
+  explicit operator bool() const { return records_ != nullptr; }
+  void Take() {
+    block_.Allocate(sizeof(HistoryRecord) * kHistoryCapacity);
+    records_ = static_cast<HistoryRecord*>(block_.Lock());
+  }
+  void reset() {
+    if (records_) block_.Unlock();
+    records_ = nullptr;
+    block_.Free();
+  }
+
+ private:
+  MemoryBlock block_;
+  HistoryRecord* records_ = nullptr;
 };
-std::unique_ptr<HistoryRecord, FreeRecords> g_records;
+HistoryRoom g_records;
 int g_loadedCount = 0;
 std::int32_t g_shownAddress = kNoAddressShownYet;
 int g_sortOrder = kSortByDate;
@@ -191,8 +206,8 @@ int InitHistory() {
   g_sortOrder = settings.empty()
                     ? kSortByDate
                     : ReadProfileInt(settings, kSettingsSection, kSortKey, kSortByDate);
-  g_records.reset(
-      static_cast<HistoryRecord*>(std::calloc(kHistoryCapacity, sizeof(HistoryRecord))));
+  g_records.reset();
+  g_records.Take();
   return g_records ? 1 : 0;
 }
 

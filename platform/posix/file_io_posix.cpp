@@ -15,6 +15,7 @@
 #include "platform/file_changes.h"
 #include "platform/file_io.h"
 #include "platform/file_read_at.h"
+#include "platform/file_write_at.h"
 #include "platform/posix/power_loss_posix.h"
 
 const char kPathSeparator = '/';
@@ -116,6 +117,27 @@ std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t 
   while (total < count) {
     ssize_t put = ::write(static_cast<int>(handle), static_cast<const char*>(buffer) + total,
                           static_cast<size_t>(count - total));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    total += static_cast<std::int32_t>(put);
+  }
+  return total;
+}
+
+std::int32_t WriteFileBytesAt(FileHandle handle, std::int32_t position, const void* buffer,
+                              std::int32_t count) {
+  NoteFileChange();
+  if (FileFaultCheck(FileOp::Write, &count)) return -1;
+  if (count < 0 || position < 0) return -1;
+  if (PowerLossArmed())
+    RememberWrite(static_cast<int>(handle), position, static_cast<std::size_t>(count));
+  std::int32_t total = 0;
+  while (total < count) {
+    ssize_t put =
+        ::pwrite(static_cast<int>(handle), static_cast<const char*>(buffer) + total,
+                 static_cast<size_t>(count - total), static_cast<off_t>(position) + total);
     if (put < 0) {
       if (errno == EINTR) continue;
       return -1;

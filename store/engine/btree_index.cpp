@@ -46,7 +46,16 @@ const std::array<unsigned char, 256> kFold = MakeFoldTable();
 int CompareKeyText(const void* a, const void* b, int keyLength) {
   const auto* x = static_cast<const unsigned char*>(a);
   const auto* y = static_cast<const unsigned char*>(b);
-  for (int i = 0; i < keyLength; ++i) {
+  int i = 0;
+  // Eight equal bytes without a NUL are equal folded too: the common prefix of neighbouring
+  // keys, which every search meets, is passed a word at a time.
+  for (; i + 8 <= keyLength; i += 8) {
+    std::uint64_t wx, wy;
+    std::memcpy(&wx, x + i, 8);
+    std::memcpy(&wy, y + i, 8);
+    if (wx != wy || ((wx - 0x0101010101010101u) & ~wx & 0x8080808080808080u) != 0) break;
+  }
+  for (; i < keyLength; ++i) {
     unsigned char cx = kFold[x[i]];
     unsigned char cy = kFold[y[i]];
     if (cx != cy) return cx < cy ? -1 : 1;
@@ -173,12 +182,8 @@ void BTreeIndex::Close() {
   if (!IsOpen()) return;
   bool keep = false;
   if (!damaged_) {
-    bool written = true;
-    for (std::int32_t page = 1; page < header_.nextPage && written; ++page) {
-      if (changed_[page]) written = WritePage(page, pages_[page].bytes) == 1;
-    }
     // The pages must be on the disk before a header that calls them sound.
-    if (written && FlushIfSafe(file_, 0) >= 0) {
+    if (WriteChangedPages() && FlushIfSafe(file_, 0) >= 0) {
       header_.openFlag = 0;
       keep = WriteHeader();
     }
@@ -191,6 +196,36 @@ void BTreeIndex::Close() {
   file_ = kNoFile;
   ClearCursor();
   keptPages_ = true;
+}
+
+// A run of changed pages goes out in one write: an index built or filled anew changes them all.
+bool BTreeIndex::WriteChangedPages() {
+  constexpr std::int32_t kRunPages = 128;
+  std::vector<std::uint8_t> run;
+  for (std::int32_t page = 1; page < header_.nextPage;) {
+    if (!changed_[page]) {
+      ++page;
+      continue;
+    }
+    const std::int32_t first = page;
+    while (page < header_.nextPage && changed_[page] && page - first < kRunPages) ++page;
+    if (page - first == 1) {
+      if (WritePage(first, pages_[first].bytes) != 1) return false;
+      continue;
+    }
+    run.resize(static_cast<std::size_t>(page - first) * kIndexPageSize);
+    for (std::int32_t at = first; at < page; ++at) {
+      std::memcpy(run.data() + (at - first) * kIndexPageSize, pages_[at].bytes, kIndexPageSize);
+    }
+    if (SeekPage(first) != 1) return false;
+    unflushed_ = true;
+    const auto size = static_cast<std::int32_t>(run.size());
+    if (WriteFileBytes(file_, run.data(), size) != size) {
+      OnIoError();
+      return false;
+    }
+  }
+  return true;
 }
 
 void BTreeIndex::ReleaseFile() {
@@ -331,6 +366,20 @@ IndexPage BTreeIndex::Edit(std::int32_t page) {
   return IndexPage(pages_[page].bytes, entrySize_);
 }
 
+// A descent goes on to one of an internal page's children, which are seldom cached: asking for
+// the lines of each child that its search reads first (the header and the middle entries) lets
+// those loads overlap with the search of this page instead of following it.
+void BTreeIndex::AskForChildren(const IndexPage& view) const {
+  if (!view.Internal()) return;
+  for (int c = 0, n = view.Count(); c <= n; ++c) {
+    const std::int32_t child = view.ChildBefore(c);
+    if (child < 1 || static_cast<std::size_t>(child) >= pages_.size()) continue;
+    const std::uint8_t* bytes = pages_[static_cast<std::size_t>(child)].bytes;
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + kIndexPageSize / 2 - 64);
+  }
+}
+
 // First entry not less than key.
 int BTreeIndex::LowerBound(const IndexPage& page, const void* key) const {
   int low = 0, high = page.Count();
@@ -373,6 +422,7 @@ bool BTreeIndex::SeekFirstNotLess(const void* key) {
   const std::uint8_t* bound = nullptr;
   for (;;) {
     IndexPage view = View(page);
+    AskForChildren(view);
     int i = LowerBound(view, key);
     if (!view.Internal()) {
       if (i < view.Count()) {

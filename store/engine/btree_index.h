@@ -16,8 +16,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <deque>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -114,8 +115,10 @@ class BTreeIndex {
   bool TakeKeptPages();
   void DropPages();
   bool WriteHeader();
+  bool WriteChangedPages();
   void ReleaseFile();
 
+  void AskForChildren(const IndexPage& view) const;
   int LowerBound(const IndexPage& page, const void* key) const;
   int UpperBound(const IndexPage& page, const void* key) const;
   bool SeekFirstNotLess(const void* key);
@@ -144,12 +147,44 @@ class BTreeIndex {
   bool keptPages_ = false;  // closed, its pages kept for the same file
   IndexFileHeader header_{};
   int entrySize_ = 0;
-  struct PageImage {
-    PageImage() : bytes{} {}
-    explicit PageImage(const std::uint8_t* from) { std::memcpy(bytes, from, kIndexPageSize); }
+  struct alignas(64) PageImage {
     std::uint8_t bytes[kIndexPageSize];
   };
-  std::deque<PageImage> pages_;        // page n at index n (a deque keeps pages in place)
+  // Page n at pages_[n]. Pages live in blocks that never move, so a page stays in place while
+  // others are added; a lookup is one step through a short table of blocks, and each page
+  // starts a cache line, so that a search down the tree touches as few lines as it can.
+  class PageStore {
+   public:
+    std::size_t size() const { return size_; }
+    void clear() {
+      blocks_.clear();
+      size_ = 0;
+    }
+    PageImage& operator[](std::size_t n) { return blocks_[n / kBlockPages][n % kBlockPages]; }
+    const PageImage& operator[](std::size_t n) const {
+      return blocks_[n / kBlockPages][n % kBlockPages];
+    }
+    // A page of zeros, or a copy of from; throws std::bad_alloc.
+    void emplace_back(const std::uint8_t* from = nullptr) {
+      // Left unwritten until used, so that the rest of a block costs no memory.
+      if (size_ % kBlockPages == 0) {
+        std::unique_ptr<PageImage[]> block(new PageImage[kBlockPages]);
+        blocks_.push_back(std::move(block));
+      }
+      PageImage& page = (*this)[size_++];
+      if (from != nullptr) {
+        std::memcpy(page.bytes, from, kIndexPageSize);
+      } else {
+        std::memset(page.bytes, 0, kIndexPageSize);
+      }
+    }
+
+   private:
+    static constexpr std::size_t kBlockPages = 32;
+    std::vector<std::unique_ptr<PageImage[]>> blocks_;
+    std::size_t size_ = 0;
+  };
+  PageStore pages_;
   std::vector<std::uint8_t> changed_;  // pages to write back at Close
   bool damaged_ = false;               // a write failed: the file is stale
   bool unflushed_ = false;

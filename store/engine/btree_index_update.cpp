@@ -52,6 +52,7 @@ int BTreeIndex::Insert(const void* key, std::int32_t recordNumber, int refuseDup
   int position;
   for (;;) {
     IndexPage view = View(page);
+    AskForChildren(view);
     position = UpperBound(view, key);
     if (position > 0) predecessor = view.Entry(position - 1);
     if (!view.Internal()) break;

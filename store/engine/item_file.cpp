@@ -105,18 +105,25 @@ void DayIndexTable::CreateFile() {
 // missing entries are completed as in a new file, so that records are never placed inside
 // the day index. Any other short file lost its records: it is refused unchanged (regrowing it
 // would hide the loss and link new records to heads that point past its end).
+// A whole day index is read piece by piece as its entries are asked for.
 void DayIndexTable::ReadIndex() {
-  auto* bytes = static_cast<std::uint8_t*>(block_.Lock());
+  std::fill(std::begin(pieceRead_), std::end(pieceRead_), false);
   std::int32_t length = GetFileLength(file_);
-  std::int32_t have = std::min(length, kDayIndexBytes);
+  if (length >= kDayIndexBytes) {
+    KeepItemFileImage(file_, length);
+    return;
+  }
+  auto* bytes = static_cast<std::uint8_t*>(block_.Lock());
+  std::int32_t have = std::max(length, 0);
   bool ok = length >= 0 && positioned_io::ReadAt(file_, 0, bytes, have) == 1;
   if (ok) KeepItemFileImage(file_, length);
-  if (ok && have < kDayIndexBytes) ok = IsUnfinishedItemFile(bytes, have, FreeMapPathOf(fileName_));
-  if (ok && have < kDayIndexBytes) {
+  if (ok) ok = IsUnfinishedItemFile(bytes, have, FreeMapPathOf(fileName_));
+  if (ok) {
     std::vector<std::uint8_t> image = NewDayIndexImage();
     std::memcpy(bytes + have, image.data() + have, static_cast<size_t>(kDayIndexBytes - have));
     ok = positioned_io::WriteAt(file_, have, bytes + have, kDayIndexBytes - have) == 1;
   }
+  if (ok) std::fill(std::begin(pieceRead_), std::end(pieceRead_), true);
   block_.Unlock();
   if (!ok) {
     Close();
@@ -129,23 +136,39 @@ int DayIndexTable::Close() {
   if (file_ != kNoFile) CloseFile(file_);
   file_ = kNoFile;
   block_.Free();
+  std::fill(std::begin(pieceRead_), std::end(pieceRead_), false);
   return 1;
 }
 
+std::uint8_t* DayIndexTable::EntryBytes(std::uint8_t* bytes, int dayIndex) const {
+  const std::int32_t position = dayIndex * kDayIndexEntrySize;
+  const int last = (position + kDayIndexEntrySize - 1) / kPieceBytes;
+  for (int piece = position / kPieceBytes; piece <= last; ++piece) {
+    if (pieceRead_[piece]) continue;
+    const std::int32_t start = piece * kPieceBytes;
+    const std::int32_t count = std::min(kPieceBytes, kDayIndexBytes - start);
+    if (positioned_io::ReadAt(file_, start, bytes + start, count) != 1) return nullptr;
+    pieceRead_[piece] = true;
+  }
+  return bytes + position;
+}
+
 int DayIndexTable::GetEntry(DayIndexEntry* entry, int dayIndex) const {
-  if (!InRange(dayIndex) || !block_.IsAllocated()) return -1;
-  auto* bytes = static_cast<const std::uint8_t*>(block_.Lock());
-  std::memcpy(entry, bytes + static_cast<size_t>(dayIndex) * kDayIndexEntrySize, sizeof *entry);
+  if (!InRange(dayIndex) || !IsOpen() || !block_.IsAllocated()) return -1;
+  auto* bytes = static_cast<std::uint8_t*>(block_.Lock());
+  const std::uint8_t* slot = EntryBytes(bytes, dayIndex);
+  if (slot) std::memcpy(entry, slot, sizeof *entry);
   block_.Unlock();
-  return 1;
+  return slot ? 1 : -1;
 }
 
 int DayIndexTable::PutEntry(const DayIndexEntry& entry, int dayIndex) {
   if (!InRange(dayIndex) || !IsOpen()) return -1;
-  auto* slot = static_cast<std::uint8_t*>(block_.Lock()) +
-               static_cast<size_t>(dayIndex) * kDayIndexEntrySize;
+  // The entry it replaces is known first: a failed write puts it back.
+  std::uint8_t* slot = EntryBytes(static_cast<std::uint8_t*>(block_.Lock()), dayIndex);
   std::int32_t position = dayIndex * kDayIndexEntrySize;
-  int result = positioned_io::WriteAt(file_, position, &entry, kDayIndexEntrySize, slot);
+  int result =
+      slot ? positioned_io::WriteAt(file_, position, &entry, kDayIndexEntrySize, slot) : -1;
   if (result == 1) std::memcpy(slot, &entry, sizeof entry);
   block_.Unlock();
   return result;

@@ -1,7 +1,7 @@
 // The item file "organiz.fl": a day index of one 29-byte entry per day slot (1994 to 2035,
 // 366 slots a year), followed by the chains of variable-length records of every section
-// store. The day index is held in memory for the whole run and every changed entry is
-// written straight through to the file.
+// store. The day index is held in memory for the whole run, read a piece at a time as its
+// entries are first asked for, and every changed entry is written straight through to the file.
 #pragma once
 
 #include <bit>
@@ -67,16 +67,17 @@ class DayIndexTable {
   DayIndexTable& operator=(const DayIndexTable&) = delete;
   ~DayIndexTable();
 
-  // Opens the item file at that path and reads its day index into memory; a missing file is
-  // created with the initial day index. -1 when already open, else 1. Errors end the program.
+  // Opens the item file at that path; a missing file is created with the initial day index.
+  // The entries are read when first asked for (a start needs a few days of the 42 years).
+  // -1 when already open, else 1. Errors end the program.
   int Open(const std::string& itemFilePath);
   // Closes the file and frees the memory; 1, also when closed.
   int Close();
 
-  // 1, or -1 for a day index outside 0..15371.
+  // 1, or -1 for a day index outside 0..15371 or when its piece of the index cannot be read.
   int GetEntry(DayIndexEntry* entry, int dayIndex) const;
-  // Stores the entry and writes it through. -1 out of range, or when the write fails; the
-  // table and the file then keep the old entry.
+  // Stores the entry and writes it through. -1 out of range, when its piece of the index cannot
+  // be read, or when the write fails; the table and the file then keep the old entry.
   int PutEntry(const DayIndexEntry& entry, int dayIndex);
 
   bool IsOpen() const { return file_ != kNoFile; }
@@ -85,10 +86,17 @@ class DayIndexTable {
   int EntryCount() const { return entryCount_; }
 
  private:
+  // The day index is read in pieces of this many bytes (the item file image's page).
+  static constexpr std::int32_t kPieceBytes = 64 * 1024;
+  static constexpr int kPieceCount = (kDayIndexBytes + kPieceBytes - 1) / kPieceBytes;
+
   void CreateFile();
   void ReadIndex();
+  // The entry's bytes in memory, its pieces read first; null when a read fails.
+  std::uint8_t* EntryBytes(std::uint8_t* bytes, int dayIndex) const;
 
   mutable MemoryBlock block_;
+  mutable bool pieceRead_[kPieceCount] = {};
   FileHandle file_ = kNoFile;
   int entryCount_ = kDayIndexEntryCount;
   std::string fileName_;

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/file_read_at.h"
+#include "platform/file_write_at.h"
 #include "store/engine/table_file.h"
 
 int ForceIndexRebuild = 0;
@@ -55,6 +55,7 @@ void RecordTable::Close() {
   }
   indexes_.clear();
   current_ = -1;
+  view_.Release();
   if (data_ != kNoFile) CloseFile(data_);
   data_ = kNoFile;
   freeSlots_.Close();
@@ -231,8 +232,10 @@ bool RecordTable::WriteData(std::int32_t number, const void* record, bool* reach
   ++changes_;
   std::int64_t offset = static_cast<std::int64_t>(number - 1) * recordSize_;
   if (offset < 0 || offset + recordSize_ > INT32_MAX) return false;
-  if (SeekFile(data_, static_cast<std::int32_t>(offset), kSeekStart) < 0) return false;
-  if (WriteFileBytes(data_, record, recordSize_) != recordSize_) return false;
+  if (WriteFileBytesAt(data_, static_cast<std::int32_t>(offset), record, recordSize_) !=
+      recordSize_) {
+    return false;
+  }
   *reachedFile = true;
   return FlushIfSafe(data_, 0) >= 0;
 }
@@ -394,10 +397,15 @@ int RecordTable::WriteRecordAt(const void* record, std::int32_t number) {
   return WriteData(number, record, &reachedFile) ? 0 : -1;
 }
 
-// The data file is read at the position of each read; its file position is not relied on.
+// The data file is read at the position of each read (through its view where it covers the
+// bytes); its file position is not relied on.
+std::int32_t RecordTable::ReadData(std::int32_t position, void* bytes, std::int32_t count) {
+  return view_.ReadAt(data_, (nextNewRecord_ - 1) * recordSize_, position, bytes, count);
+}
+
 int RecordTable::ReadAtOffset(void* record, std::int32_t offset) {
   if (!IsOpen() || offset < 0) return -1;
-  return ReadFileBytesAt(data_, offset, record, recordSize_) == recordSize_ ? 0 : -1;
+  return ReadData(offset, record, recordSize_) == recordSize_ ? 0 : -1;
 }
 
 int RecordTable::ReadRecordPart(std::int32_t number, int offset, void* bytes, int length) {
@@ -406,7 +414,7 @@ int RecordTable::ReadRecordPart(std::int32_t number, int offset, void* bytes, in
     return -1;
   }
   std::int32_t position = (number - 1) * recordSize_ + offset;
-  return ReadFileBytesAt(data_, position, bytes, length) == length ? 0 : -1;
+  return ReadData(position, bytes, length) == length ? 0 : -1;
 }
 
 int RecordTable::ReadRecordRun(std::int32_t first, int count, void* records) {
@@ -415,7 +423,7 @@ int RecordTable::ReadRecordRun(std::int32_t first, int count, void* records) {
   count = std::min<std::int32_t>(count, available);
   if (count == 0) return 0;
   const std::int32_t bytes = count * recordSize_;
-  return ReadFileBytesAt(data_, (first - 1) * recordSize_, records, bytes) == bytes ? count : -1;
+  return ReadData((first - 1) * recordSize_, records, bytes) == bytes ? count : -1;
 }
 
 std::int32_t RecordTable::TellData() {

@@ -14,6 +14,10 @@
 // An index whose file looks cleanly closed when it is added is read only when it is first
 // used (selected, or changed by an insert, delete or update), so that opening a table reads
 // just the indexes its first walk needs; a file that proves damaged then is built anew.
+//
+// Records are read through a view of the data file mapped into memory (platform/file_view.h)
+// once the file is large enough, so that a find or a walk copies each record from memory
+// instead of asking the system for it; every read still fails as a file read does.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +27,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/file_view.h"
 #include "store/engine/btree_index.h"
 #include "store/engine/free_slot_stack.h"
 
@@ -154,9 +159,11 @@ class RecordTable {
   // Reads record number (a cursor's answer, -1 for none) and makes it current.
   int ReadAsCurrent(void* record, std::int32_t number);
   bool WriteData(std::int32_t number, const void* record, bool* reachedFile);
+  std::int32_t ReadData(std::int32_t position, void* bytes, std::int32_t count);
 
   std::string dataFileName_;
   FileHandle data_ = kNoFile;
+  FileReadView view_;  // reads of the records written so far
   FreeSlotStack freeSlots_;
   int recordSize_ = 0;
   std::int32_t currentRecord_ = 1;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 class AttachedNoteIndex {
  public:
@@ -22,6 +23,13 @@ class AttachedNoteIndex {
     std::int32_t at = -1;
     std::int32_t after = -1;
   };
+  // A note with its owner, as a pass over the file takes it.
+  struct Placed {
+    std::int32_t position;
+    std::int32_t section;
+    std::uint32_t idLow;
+    std::int32_t idHigh;
+  };
 
   bool Ready() const { return ready_; }
   // The chain head the index was built for, kept up to date by Add and Remove.
@@ -30,6 +38,8 @@ class AttachedNoteIndex {
     notes_.clear();
     ready_ = false;
     head_ = -1;
+    inFileOrder_.clear();
+    inFileOrderReady_ = false;
   }
   // After Reset, the notes are added as the chain holds them, then the index is marked ready.
   void MarkReady() {
@@ -43,11 +53,9 @@ class AttachedNoteIndex {
   const Note* Find(std::uint32_t idLow, std::int32_t idHigh) const;
   Place PlaceOf(std::uint32_t idLow, std::int32_t idHigh) const;
   std::size_t Size() const { return notes_.size(); }
-  // Calls visit(idLow, idHigh, note) for every note, in chain order.
-  template <typename Visit>
-  void ForEach(Visit visit) const {
-    for (const auto& [key, note] : notes_) visit(key.second, key.first, note);
-  }
+  // Every note in the order of its position in the file, sorted once after each change, so that
+  // passes over unchanged notes neither walk the tree nor sort again.
+  const std::vector<Placed>& InFileOrder() const;
 
  private:
   // The chain's order: the high half signed, then the low half unsigned.
@@ -55,4 +63,6 @@ class AttachedNoteIndex {
   std::map<Key, Note> notes_;
   bool ready_ = false;
   std::int32_t head_ = -1;
+  mutable std::vector<Placed> inFileOrder_;
+  mutable bool inFileOrderReady_ = false;
 };

@@ -169,6 +169,43 @@ void Lower(char* text) {
     if (*text >= 'A' && *text <= 'Z') *text = static_cast<char>(*text - 'A' + 'a');
 }
 
+unsigned char Folded(unsigned char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+// Finds a text in notes as Lower would leave both, without lowering a copy of each note: a
+// Horspool search over the folded bytes, the last byte of the window deciding the shift.
+class LoweredFinder {
+ public:
+  explicit LoweredFinder(const char* text) : wanted_(text) {
+    Lower(wanted_.data());
+    const std::size_t n = wanted_.size();
+    std::fill(std::begin(skip_), std::end(skip_), n);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      const auto c = static_cast<unsigned char>(wanted_[i]);
+      skip_[c] = n - 1 - i;
+      if (c >= 'a' && c <= 'z') skip_[c - 'a' + 'A'] = n - 1 - i;
+    }
+  }
+  bool In(std::string_view text) const {
+    const std::size_t n = wanted_.size();
+    if (n == 0) return true;
+    const auto* hay = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* needle = reinterpret_cast<const unsigned char*>(wanted_.data());
+    for (std::size_t at = 0; at + n <= text.size();) {
+      std::size_t k = n;
+      while (k > 0 && Folded(hay[at + k - 1]) == needle[k - 1]) --k;
+      if (k == 0) return true;
+      at += skip_[hay[at + n - 1]];
+    }
+    return false;
+  }
+
+ private:
+  std::string wanted_;
+  std::size_t skip_[256];
+};
+
 bool SectionWanted(int section, std::int32_t stored) {
   return section == kEveryNoteSection || stored == section;
 }
@@ -350,12 +387,9 @@ void ForEachAttachedNote(int section, const AttachedNoteVisitor& visit) {
     return;
   }
   std::vector<PlacedNote> notes;
-  index->ForEach([&](std::uint32_t low, std::int32_t high, const AttachedNoteIndex::Note& note) {
+  for (const AttachedNoteIndex::Placed& note : index->InFileOrder())
     if (SectionWanted(section, note.section))
-      notes.push_back({note.position, Key(low, high, note.section)});
-  });
-  std::sort(notes.begin(), notes.end(),
-            [](const PlacedNote& a, const PlacedNote& b) { return a.position < b.position; });
+      notes.push_back({note.position, Key(note.idLow, note.idHigh, note.section)});
   const FileHandle file = ItemFileHandle();
   const std::int64_t fileLength = GetFileLength(file);
   std::vector<char> block;
@@ -402,14 +436,9 @@ void ForEachAttachedNote(int section, const AttachedNoteVisitor& visit) {
 std::unordered_set<std::uint64_t> AttachedNoteOwnersHolding(int section, const char* text) {
   std::unordered_set<std::uint64_t> owners;
   if (!text) return owners;
-  std::string wanted = text;
-  Lower(wanted.data());
-  std::string lowered;
+  const LoweredFinder finder(text);
   ForEachAttachedNote(section, [&](const AttachedNoteRecord& note, std::string_view body) {
-    lowered.assign(body);
-    Lower(lowered.data());
-    if (lowered.find(wanted.c_str()) != std::string::npos)
-      owners.insert(AttachedNoteOwner(note.idLow, note.idHigh));
+    if (finder.In(body)) owners.insert(AttachedNoteOwner(note.idLow, note.idHigh));
   });
   return owners;
 }

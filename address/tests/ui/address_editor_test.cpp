@@ -78,7 +78,7 @@ std::string StoredNote(const AddressRecord& record) {
 
 void Snap(HWND dialog, const char* name) {
   RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();  // its idle wait puts the painted surface on the screen
   SaveWindowShot(dialog, name);
 }
 

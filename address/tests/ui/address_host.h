@@ -65,7 +65,7 @@ class AddressHost {
     window = reinterpret_cast<HWND>(
         SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
     ASSERT_NE(window, nullptr);
-    PumpMessagesFor(200);
+    PumpMessagesUntilIdle();
   }
   void CloseWindow() {
     if (window) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);

@@ -128,6 +128,6 @@ int AddressWindowTest::PostedCommand() {
 
 void AddressWindowTest::Shot(const char* name) {
   RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  PumpMessagesFor(150);
+  PumpMessagesUntilIdle();  // its idle wait puts the painted surface on the screen
   SaveWindowShot(frame_, name);
 }

@@ -129,7 +129,7 @@ TEST_F(AddressWindowTest, SplitterStopsAtItsLimitsAndANewSizeRestoresTheDefault)
   EXPECT_EQ(v.layout.split, frame.bottom - 50 - origin.y);
 
   SetWindowPos(window_, nullptr, 0, 0, 900, 600, SWP_NOMOVE | SWP_NOZORDER);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   RECT client;
   GetClientRect(window_, &client);
   EXPECT_EQ(v.layout.split, DefaultAddressSplit(client.bottom));
@@ -223,7 +223,7 @@ TEST_F(AddressWindowTest, DetailPaneScrollsColourSwitchesAndANewSelectionStartsA
   ASSERT_EQ(WriteAddressRecord(patel), 0);
   ASSERT_EQ(ShowAddressInView(patel, 0), 1);
   EXPECT_STREQ(AddressView().current.fields[1], "Patel, Anita");
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   Shot("address_detail_color");
 
   HWND pane = AddressView().pane;
@@ -298,8 +298,8 @@ TEST_F(AddressWindowTest, PictureWindowShowsTheContactsPictureAndRemovesIt) {
   SetAddressPicture("D:\\Elsewhere\\vork3.bmp", 1);
   UpdatePictureCaption();
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(picture, IDC_PICTURE_REMOVE)));
-  PumpMessagesFor(100);
   RedrawWindow(picture, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PumpMessagesUntilIdle();  // its idle wait puts the painted surface on the screen
   SaveWindowShot(picture,
                  "address_picture_window");  // a popup: the X display shows it, the shot may not
   EXPECT_EQ(ShowPictureFile("C:\\nowhere\\missing.bmp", nullptr), -1);

@@ -119,7 +119,7 @@ class ContactActionsTest : public DatabaseTest {
   }
   static void Shot(HWND dialog, const char* name) {
     RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();  // its idle wait puts the painted surface on the screen
     SaveWindowShot(dialog, name);
   }
 
@@ -152,7 +152,7 @@ TEST_F(ContactActionsTest, AClearedBoxIsRememberedAndTheActionIsCarriedOutAtOnce
   });
   ShowContactMailDialog(host_.window, &AddressView().current, -1);
   EXPECT_EQ(g_opened, std::vector<std::string>{"mailto:anita@patel.example"});
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();  // a log would come through a posted command
   EXPECT_EQ(g_seen.runs, 0) << "nothing was to be logged";
 }
 
@@ -196,20 +196,20 @@ TEST_F(ContactActionsTest, HistoryRecordPlacesTheLoggedCallHalfASecondAfterItOpe
       ASSERT_TRUE(call.handled());
     }
     ModalDialogDriver record(answerRecord);
-    PumpMessagesFor(200);
-    for (int waited = 0; !record.handled() && waited < 5000; waited += 50) PumpMessagesFor(50);
+    PumpMessagesUntil([&] { return record.handled(); }, 5200);
     ASSERT_TRUE(record.handled());
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();  // what closing it set off (the list's reload)
   };
 
   logCall([](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
+  // Past the half second at which an open dialog would have placed the call: a fixed while.
   PumpMessagesFor(800);
   EXPECT_TRUE(g_calls.empty()) << "closed before the half second";
 
   bool openDuringCall = false;
   logCall([&](HWND dialog) {
     EXPECT_EQ(Text(dialog, IDC_HISTORY_RECORD_TYPE), "Call completed");
-    for (int waited = 0; g_calls.empty() && waited < 3000; waited += 50) PumpMessagesFor(50);
+    PumpMessagesUntil([] { return !g_calls.empty(); }, 3000);
     openDuringCall = IsWindow(dialog) && IsWindowVisible(dialog);
     SetDlgItemTextA(dialog, IDC_HISTORY_RECORD_DETAILS, "Confirmed the 22nd");
     PressDialogButton(dialog, IDOK);
@@ -240,7 +240,7 @@ TEST_F(ContactActionsTest, AWebFieldIsPreselectedAndCapitalsAreNotOffered) {
   });
   ShowContactWebDialog(host_.window, &AddressView().current, 23);
   EXPECT_TRUE(g_opened.empty());
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();  // a log would come through a posted command
   EXPECT_EQ(g_seen.runs, 0);
 }
 

@@ -125,7 +125,7 @@ class ContactDialogsTest : public DatabaseTest {
   }
   static void Shot(HWND dialog, const char* name) {
     RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();  // its idle wait puts the painted surface on the screen
     SaveWindowShot(dialog, name);
   }
 
@@ -286,7 +286,7 @@ TEST_F(ContactDialogsTest, PhoneCallNeedsANumberAndTheNotesWithoutAContactCannot
   EXPECT_TRUE(stayedOpen) << "an empty number is refused";
 
   ModalDialogDriver notes([&](HWND dialog) {
-    PumpMessagesFor(50);  // the call is requested once the dialog shows
+    PumpMessagesUntilIdle();  // the call is requested by a command posted as the dialog shows
     for (int id : {IDC_CALL_ADD, IDC_CALL_LINK, IDC_CALL_PROJECT})
       EXPECT_FALSE(Enabled(dialog, id));
     Type(dialog, IDC_CALL_NOTES, "Asked about the invoice");
@@ -310,7 +310,7 @@ TEST_F(ContactDialogsTest, CallNoteIsStoredOnItsFiveMinuteSlotAndLinkedToTheSele
   ModalDialogDriver number([](HWND dialog) { PressDialogButton(dialog, IDOK); });
   ASSERT_EQ(ShowPhoneCallDialog(frame_, "01632 960 504"), IDOK);
   ModalDialogDriver notes([&](HWND dialog) {
-    PumpMessagesFor(50);
+    PumpMessagesUntilIdle();  // the posted call request
     EXPECT_EQ(Text(dialog, IDC_CALL_CONTACT), "Patel, Anita");
     Type(dialog, IDC_CALL_NOTES, "Moved the check-up to Friday");
     Tick(dialog, IDC_CALL_ADD);
@@ -338,7 +338,7 @@ TEST_F(ContactDialogsTest, CallNoteIsStoredOnItsFiveMinuteSlotAndLinkedToTheSele
 TEST_F(ContactDialogsTest, WithoutASelectedContactOrTelephonyTheNoteIsStoredUnlinked) {
   SetTelephonyBinder(BindNothing);
   ModalDialogDriver notes([&](HWND dialog) {
-    PumpMessagesFor(50);
+    PumpMessagesUntilIdle();  // the posted call request
     Type(dialog, IDC_CALL_NOTES, "Left a message");
     Tick(dialog, IDC_CALL_ADD);
     Tick(dialog, IDC_CALL_LINK);

@@ -106,7 +106,7 @@ class HistoryDialogsTest : public DatabaseTest {
   }
   static void Shot(HWND window, const char* name) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();  // its idle wait puts the painted surface on the screen
     SaveWindowShot(window, name);
   }
   // Answers the next message box with OK and keeps what it said.
@@ -329,7 +329,7 @@ TEST_F(HistoryDialogsTest, CompactionShowsItsProgressWindowUntilTheCopyEnds) {
   EXPECT_TRUE(IsWindowVisible(window));
   for (int done = 1; done <= 3; ++done) ShowHistoryCompactProgress(done, 4);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();  // its idle wait puts the painted surface on the screen
   SaveWindowShot(window, "history_compact");
   ShowHistoryCompactProgress(kHistoryCompactEnded, 4);
   EXPECT_FALSE(IsWindow(window));

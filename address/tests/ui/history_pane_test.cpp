@@ -84,7 +84,7 @@ TEST_F(HistoryPaneTest, ListsTheShownContactsEntriesAndReloadsOnlyWhenAsked) {
   EXPECT_EQ(RowDetails(0), "Moved the check-up");
   EXPECT_EQ(GetHistorySortOrder(), 2);
   RedrawWindow(host_.frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  PumpMessagesFor(150);
+  PumpMessagesUntilIdle();  // its idle wait puts the painted surface on the screen
   SaveWindowShot(host_.frame, "history_pane");
 }
 

@@ -121,7 +121,8 @@ TEST_F(HolidaysDialogTest, MarksFlipOnClicksAndSpaceOnlyAndOkAppliesAtMostFive) 
       EXPECT_GT(total, 700) << "two years, day by day";
     }
     if (done == total / 2) {
-      // Wine puts what was drawn on the screen at a look at the queue, at most every 50 ms.
+      // Wine puts what was drawn on the screen at a look at the queue, at most every 50 ms: a
+      // fixed wait past that, since the dialog is busy and no event tells when.
       Sleep(60);
       MSG pending;
       PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);

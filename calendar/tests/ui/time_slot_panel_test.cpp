@@ -360,10 +360,11 @@ TEST_F(TimeSlotPanelTest, OpenGlWaitsUntilTheColumnShows) {
         SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
     ASSERT_NE(cover, nullptr);
     PostMessageA(Shell().mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(cover), 0);
-    PumpMessagesFor(400);
+    PumpMessagesUntil([] { return !SlotPanel().renderHold; }, 5000);  // the start-up timer
+    PumpMessagesUntilIdle();                                          // and the paints it set off
     activeWhileCovered = IsTimeTrackOpenGlActive();
     SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(cover), 0);
-    PumpMessagesFor(400);
+    PumpMessagesUntilIdle();  // the exposed column's paint sets OpenGL up
     activeWhenShown = IsTimeTrackOpenGlActive();
   }
   SetOpenGlUsing(0);
@@ -388,7 +389,7 @@ TEST_F(TimeSlotPanelTest, OpenGlFramesReachTheScreen) {
   if (!active) GTEST_SKIP() << "no OpenGL set-up here (see GL_log.txt)";
   TimeSlotPanelState& panel = SlotPanel();
   RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  PumpMessagesFor(200);
+  PumpMessagesUntilIdle();  // its idle wait puts the painted surface on the screen
   RECT client;
   GetClientRect(panel.column, &client);
   auto screenPixel = [&](int x, int y) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -195,7 +196,10 @@ TEST_F(MailMergeSendingTest, StopDuringAnEmailEndsAfterItWithoutHistory) {
   InstallKit("delay=800\n");
   ASSERT_EQ(StartMailMergeSending(EmailRun({"Ann Lee", "Bob Ray", "Carol Fry"})), 1);
   HWND window = GetMailMergeSendingWindow();
-  PumpMessagesFor(300);  // the first e-mail is on its way
+  // The first e-mail is on its way once the kit says so in the status box.
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return ItemText(window, IDC_MM_SEND_STATUS).rfind("Sending to ", 0) == 0; }, 5000))
+      << ItemText(window, IDC_MM_SEND_STATUS);
   SaveWindowShot(window, "mail-merge-sending-running");
   {
     ModalDialogDriver yes([](HWND box) { PressDialogButton(box, IDYES); });
@@ -386,9 +390,11 @@ TEST_F(MailMergeSendingTest, MapiThatCannotBindOpensNoWindow) {
   }
 }
 
-// Pumps as the frame's message loop does, which hands modeless dialogs their keys.
-void PumpLikeTheFrame(DWORD milliseconds) {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < milliseconds;) {
+// Pumps as the frame's message loop does, which hands modeless dialogs their keys, until done()
+// holds (true) or the time is up.
+bool PumpLikeTheFrameUntil(const std::function<bool()>& done, DWORD milliseconds) {
+  for (DWORD start = GetTickCount(); !done();) {
+    if (GetTickCount() - start >= milliseconds) return false;
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (!RouteShellMessage(&msg)) {
@@ -396,8 +402,9 @@ void PumpLikeTheFrame(DWORD milliseconds) {
         DispatchMessageA(&msg);
       }
     }
-    Sleep(10);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
   }
+  return true;
 }
 
 TEST_F(MailMergeSendingTest, EscapeIsStopFromTheButtonsAndTheLog) {
@@ -423,7 +430,7 @@ TEST_F(MailMergeSendingTest, EscapeIsStopFromTheButtonsAndTheLog) {
         PressDialogButton(box, IDNO);
       });
       PostMessageA(control, WM_KEYDOWN, VK_ESCAPE, 0);
-      PumpLikeTheFrame(300);
+      PumpLikeTheFrameUntil([&] { return no.handled(); }, 5000);
     }
     EXPECT_NE(asked.find("abort Mail Merge"), std::string::npos) << asked;
     EXPECT_EQ(GetMailMergeSendingWindow(), window) << "No goes on";
@@ -440,7 +447,7 @@ TEST_F(MailMergeSendingTest, EscapeIsStopFromTheButtonsAndTheLog) {
       PressDialogButton(box, IDNO);
     });
     PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
-    PumpLikeTheFrame(200);
+    PumpLikeTheFrameUntil([] { return GetMailMergeSendingWindow() == nullptr; }, 5000);
     EXPECT_FALSE(askedAgain) << "once done, Escape closes without asking";
   }
   EXPECT_EQ(GetMailMergeSendingWindow(), nullptr);

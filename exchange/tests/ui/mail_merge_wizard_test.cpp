@@ -164,9 +164,17 @@ class MailMergeWizardTest : public SectionWindowTest {
     stored.recordsChoice = choice;
     ASSERT_TRUE(SaveMailMergeSettings(stored, GetUserSettingsFile(), GetUsersIniPath()));
   }
-  // Waits for page 8's list (built 100 ms after the page shows).
+  // Waits for page 8's list, which the page empties as it shows and fills on a timer: it holds
+  // names, or the line saying there are none shows.
   void WaitForRecipients(HWND sheet) {
-    PumpMessagesFor(400);
+    PumpMessagesUntil(
+        [&] {
+          HWND page = Page(sheet);
+          return PageId(sheet) == IDD_MM_SUMMARY &&
+                 (SendDlgItemMessageA(page, IDC_MM_RECIPIENTS, LB_GETCOUNT, 0, 0) > 0 ||
+                  IsWindowVisible(GetDlgItem(page, IDC_MM_NO_RECIPIENTS)));
+        },
+        5000);
     ASSERT_EQ(PageId(sheet), IDD_MM_SUMMARY);
   }
   std::string program_;

@@ -94,7 +94,7 @@ TEST_F(CityDialogsTest, ADragFromLondonToNewYorkMeasuresFliesAndShowsTheirDistan
   Mouse(WM_MOUSEMOVE, newYork->markX, newYork->markY);
   EXPECT_EQ(GetGlobeMeasuring().state, kMeasuringBothPoints);
   EXPECT_EQ(GetGlobeMeasuring().mouseCity, kNewYork);
-  PumpMessagesFor(300);  // the window surface reaches the screen
+  PumpMessagesUntilIdle();  // its idle wait puts the window surface on the screen
   SaveWindowShot(frame_, "globe_measuring_arc");
   Mouse(WM_LBUTTONUP, newYork->markX, newYork->markY);
   EXPECT_TRUE(dialog.handled());
@@ -183,7 +183,7 @@ TEST_F(CityDialogsTest, CitiesOnGlobeCancelPutsTheFlagsBackAndTheClockMenuOpensI
     SelectListCity(d, IDC_SHOW_SHOWN, kLondon);
     SendMessageA(d, WM_COMMAND, IDC_SHOW_REMOVE, 0);
     EXPECT_EQ(GetCity(kLondon)->shown, 0);
-    PumpMessagesFor(200);  // the window surface reaches the screen
+    PumpMessagesUntilIdle();  // its idle wait puts the window surface on the screen
     SaveWindowShot(d, "globe_cities_on_globe");
     PressDialogButton(d, IDCANCEL);
   });

@@ -131,7 +131,7 @@ TEST(GlobeMap, TheMapAndTheTexturedSphereShowTheContinentsInPlace) {
   ASSERT_TRUE(window);
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
-  PumpMessagesFor(200);
+  PumpMessagesUntilIdle();
 
   // The sphere's centre shows the map point it faces, and the picture there is that texel.
   std::int32_t pick = scene.context.GetPickValue(kSphereSize / 2, kSphereSize / 2);

@@ -82,7 +82,7 @@ class GlobeSectionTest : public ::testing::Test {
     globe_ = reinterpret_cast<HWND>(
         SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
     ASSERT_NE(globe_, nullptr);
-    PumpMessagesFor(400);
+    PumpMessagesUntilIdle();
   }
   std::string Stored(const char* key) {
     return ReadProfileText(folder_.File("user.mli"), "Globe", key, "");

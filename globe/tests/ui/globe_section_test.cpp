@@ -64,7 +64,7 @@ TEST_F(GlobeSectionTest, OpensWithTheGlobeTurningAndTheSixDefaultClocks) {
 
   // The globe turns by itself on the animation timer.
   double before = GetGlobeTurn();
-  PumpMessagesFor(700);
+  PumpMessagesUntil([&] { return GetGlobeTurn() > before; }, 5000);
   EXPECT_GT(GetGlobeTurn(), before);
   SaveWindowShot(frame_, "globe_section");
 }
@@ -93,6 +93,7 @@ TEST_F(GlobeSectionTest, StoredClockCitiesAreCheckedAgainstTheCityTable) {
 // Opens a clock's city menu with a click on its button and reads "Go to Web..." while the
 // menu is up.
 struct WebEntry {
+  bool read = false;
   bool greyed = false;
   std::string text;
 };
@@ -106,6 +107,7 @@ void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   char text[300] = {};
   GetMenuStringA(menu, IDM_CITY_WEB, text, sizeof text, MF_BYCOMMAND);
   g_entry.text = text;
+  g_entry.read = true;
   EndMenu();
 }
 
@@ -116,7 +118,7 @@ WebEntry OpenClockMenu(int slot) {
       slot == 0 ? POINT{clock.left - 10, clock.bottom - 24} : POINT{clock.left + 5, clock.top + 5};
   SetTimer(nullptr, 0, 50, ReadMenu);
   SendMessageA(GetGlobeWorkArea(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-  PumpMessagesFor(50);
+  PumpMessagesUntil([] { return g_entry.read; }, 5000);
   return g_entry;
 }
 
@@ -138,6 +140,7 @@ TEST_F(GlobeSectionTest, GoToWebOffersOnlyAWebAddressFoundInTheCitysField) {
       std::memset(city->webAddress, 0, sizeof city->webAddress);
       std::strcpy(city->webAddress, c.field);
       WebEntry entry = OpenClockMenu(slot);
+      EXPECT_TRUE(entry.read) << "the menu showed";
       EXPECT_EQ(entry.greyed, c.entry == nullptr);
       if (c.entry) {
         EXPECT_EQ(entry.text, c.entry);
@@ -218,7 +221,7 @@ class GlobePanelTest : public ::testing::Test {
     g_sent.clear();
     HWND panel = CreateGlobePanel(parent_);
     MoveWindow(panel, 17, 17, 85, 110, TRUE);
-    PumpMessagesFor(100);
+    PumpMessagesUntilIdle();
     return panel;
   }
   void Press(HWND panel, int button) {
@@ -291,7 +294,7 @@ TEST_F(GlobePanelTest, SpeedStopsAtItsLimitsAndResetAllStartsOver) {
     ASSERT_EQ(g_sent.size(), 1u);
     EXPECT_EQ(g_sent[0].command, t.command);
   }
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();
   SaveWindowShot(parent_, "globe_panel");
   DestroyWindow(panel);
 }

@@ -250,7 +250,7 @@ TEST_F(ExpensesWindowTest, OrdersSchemesPagesAndTheBasket) {
   // Close, move and size from the system menu leave the window where it is.
   SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
   SendMessageA(window, WM_SYSCOMMAND, SC_MOVE, 0);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();  // a close they posted would have been carried out
   EXPECT_TRUE(IsWindow(window));
 }
 

@@ -216,7 +216,7 @@ TEST_F(PlannerWindowTest, DeleteAnsweredNoKeepsTheProjectAndTheWindowIgnoresClos
 
   SendMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
   SendMessageA(window_, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
-  PumpMessagesFor(50);
+  PumpMessagesUntilIdle();  // a close they posted would have been carried out
   EXPECT_TRUE(IsWindow(window_));
 }
 

@@ -125,6 +125,13 @@ TEST(CompareKeyTest, TextFoldsCapitalsStopsAtNulAndComparesBytesUnsigned) {
       {"\xE9", "z", 80, 1},                                         // bytes are unsigned
       {"abcX", "abcY", 3, 0},                                       // only key-length bytes
       {"b", "a", 80, 1},
+      // Past the first eight bytes, where equal words are passed whole.
+      {"Abcdefgh-ijklmnoP", "abcdefgh-IJKLMNOp", 80, 0},
+      {"abcdefghijklmnoq", "abcdefghijklmnop", 80, 1},
+      {std::string("abc\0defghXYZ", 12), std::string("abc\0defghABC", 12), 80, 0},
+      {"abcdefghiK", "abcdefghiL", 10, -1},
+      {"abcdefghijK", "abcdefghijL", 10, 0},
+      {"abcdefgh", "abcdefgh_", 80, -1},
   };
   for (const Case& c : cases) {
     std::string a = TextKey(c.a, c.length), b = TextKey(c.b, c.length);

@@ -68,7 +68,8 @@ TEST_F(DayIndexTableTest, EntriesAreWrittenThroughAndRangeChecked) {
 TEST_F(DayIndexTableTest, FailedEntryWriteKeepsTheOldEntry) {
   for (FaultMode mode : {FaultMode::FailOperation, FaultMode::ShortWrite}) {
     for (int nth = 1; nth <= 2; ++nth) {
-      DayIndexEntry entry = EmptyDayIndexEntry();
+      DayIndexEntry entry;
+      ASSERT_EQ(TheDayIndexTable().GetEntry(&entry, 40), 1);  // read: the faults hit the write
       entry.specialHead = 123456;
       ArmFileFault(nth, mode);
       int result = TheDayIndexTable().PutEntry(entry, 40);
@@ -80,6 +81,38 @@ TEST_F(DayIndexTableTest, FailedEntryWriteKeepsTheOldEntry) {
       EXPECT_TRUE(ReadWholeFile(ItemPath()) == NewItemFileImage()) << "no torn entry";
     }
   }
+}
+
+// The index is read in pieces when an entry of one is first asked for: an entry across two
+// pieces, an entry stored in a piece not read yet (its neighbours keep what the file holds), and
+// a piece whose read failed is read again by the next request.
+TEST_F(DayIndexTableTest, EntriesAreReadPieceByPieceWhenFirstAskedFor) {
+  CloseItemFile();
+  std::string item = NewItemFileImage();
+  for (int slot = 0; slot < kDayIndexEntryCount; ++slot) {
+    std::int32_t head = kFirstChainPosition + slot;
+    std::memcpy(&item[static_cast<size_t>(slot) * 29 + 9], &head, sizeof head);
+  }
+  ASSERT_TRUE(WriteWholeFile(ItemPath(), item));
+  ASSERT_EQ(OpenItemFile(folder_.path()), 1);
+  const int across = 65536 / 29;  // bytes 65511 to 65539
+  DayIndexEntry entry;
+  ArmFileFault(1, FaultMode::FailOperation);
+  EXPECT_EQ(TheDayIndexTable().GetEntry(&entry, across), -1);
+  EXPECT_TRUE(FileFaultFired());
+  DisarmFileFault();
+  ASSERT_EQ(TheDayIndexTable().GetEntry(&entry, across), 1);
+  EXPECT_EQ(+entry.calendarHead, kFirstChainPosition + across);
+
+  entry = EmptyDayIndexEntry();
+  entry.calendarHead = 7;
+  ASSERT_EQ(TheDayIndexTable().PutEntry(entry, 12000), 1);
+  std::memcpy(&item[12000 * 29], &entry, sizeof entry);
+  for (int slot = 0; slot < kDayIndexEntryCount; ++slot) {
+    ASSERT_EQ(TheDayIndexTable().GetEntry(&entry, slot), 1);
+    ASSERT_EQ(std::memcmp(&entry, &item[static_cast<size_t>(slot) * 29], sizeof entry), 0) << slot;
+  }
+  EXPECT_TRUE(ReadWholeFile(ItemPath()) == item);
 }
 
 // A file cut off while it was created (no free-space map yet) holds no record; its missing

@@ -654,4 +654,97 @@ TEST_F(RecordTableTest, FilesAgreeOnlyWhenTheDataHoldsEveryIndexedRecord) {
   Open();
 }
 
+// Records large enough that the data file soon outgrows kMinViewedLength, so that its reads go
+// through the mapped view: after any run of inserts, updates, deletes (whose numbers inserts
+// take again) and reopens, every way of reading a record answers what was last written there.
+TEST(RecordTableViewTest, ReadsAlwaysShowTheLastWrite) {
+#pragma pack(push, 1)
+  struct Wide {
+    std::int32_t number;
+    std::int32_t id;  // index 1
+    std::uint32_t version;
+    char body[1012];
+  };
+#pragma pack(pop)
+  static_assert(sizeof(Wide) == 1024);
+  auto make = [](std::int32_t id, std::uint32_t version) {
+    Wide record{};
+    record.id = id;
+    record.version = version;
+    for (std::size_t i = 0; i < sizeof record.body; ++i)
+      record.body[i] = static_cast<char>(version * 31 + i);
+    return record;
+  };
+  auto same = [](const Wide& a, const Wide& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  TestFolder folder{"view"};
+  RecordTable table;
+  auto open = [&] {
+    ASSERT_EQ(0, table.Open(folder.File("wide.fl"), sizeof(Wide)));
+    ASSERT_EQ(0, table.AddIndex(1, folder.File("wide.i1"), 4, 4, CompareKeyInt, 1));
+    table.SelectIndex(1);
+  };
+  open();
+  std::mt19937 random(11);
+  std::map<std::int32_t, Wide> byNumber;  // what each record number in use holds
+  std::map<std::int32_t, std::int32_t> numberOfId;
+  std::int32_t nextId = 1;
+  std::uint32_t version = 0;
+  for (int step = 0; step < 1500; ++step) {
+    const unsigned action = random() % 20;
+    auto some = numberOfId.empty() ? numberOfId.end()
+                                   : std::next(numberOfId.begin(),
+                                               static_cast<long>(random() % numberOfId.size()));
+    if (action < 11 || some == numberOfId.end()) {
+      Wide record = make(nextId, ++version);
+      ASSERT_EQ(0, table.Insert(&record, kDuplicateKey)) << step;
+      byNumber[table.CurrentRecordNumber()] = record;
+      numberOfId[nextId++] = table.CurrentRecordNumber();
+    } else if (action < 15) {
+      Wide old = make(some->first, 0), fresh = make(some->first, ++version);
+      ASSERT_EQ(0, table.Update(&old, &fresh, kDuplicateKey)) << step;
+      ASSERT_TRUE(same(byNumber[some->second], old)) << step;
+      byNumber[some->second] = fresh;
+    } else if (action < 19) {
+      Wide old = make(some->first, 0);
+      ASSERT_EQ(0, table.Delete(&old)) << step;
+      ASSERT_TRUE(same(byNumber[some->second], old)) << step;
+      byNumber.erase(some->second);
+      numberOfId.erase(some);
+    } else {
+      table.Close();
+      open();
+    }
+    // One record found by its key, one read by number, one field, and now and then the whole
+    // file in runs.
+    if (numberOfId.empty()) continue;
+    auto [id, number] =
+        *std::next(numberOfId.begin(), static_cast<long>(random() % numberOfId.size()));
+    Wide found = make(id, 0);
+    ASSERT_EQ(0, table.Find(&found, 0)) << step;
+    ASSERT_TRUE(same(byNumber[number], found)) << "step " << step << " id " << id;
+    Wide read{};
+    number = std::next(byNumber.begin(), static_cast<long>(random() % byNumber.size()))->first;
+    ASSERT_EQ(0, table.ReadRecordAt(&read, number)) << step;
+    ASSERT_TRUE(same(byNumber[number], read)) << "step " << step << " number " << number;
+    std::uint32_t part = 0;
+    ASSERT_EQ(0, table.ReadRecordPart(number, 8, &part, 4)) << step;
+    ASSERT_EQ(byNumber[number].version, part) << step;
+    if (step % 100 == 99) {
+      std::vector<Wide> run(64);
+      for (std::int32_t first = 1; first < table.EndRecordNumber(); first += 64) {
+        int got = table.ReadRecordRun(first, 64, run.data());
+        ASSERT_EQ(std::min<std::int32_t>(64, table.EndRecordNumber() - first), got) << step;
+        for (int i = 0; i < got; ++i) {
+          auto kept = byNumber.find(first + i);
+          if (kept == byNumber.end()) continue;
+          ASSERT_TRUE(same(kept->second, run[static_cast<std::size_t>(i)])) << first + i;
+        }
+      }
+    }
+  }
+  EXPECT_GT(table.EndRecordNumber() * static_cast<std::int32_t>(sizeof(Wide)), 8 * kMinViewedLength)
+      << "the file grew past several remaps";
+  table.Close();
+}
+
 }  // namespace

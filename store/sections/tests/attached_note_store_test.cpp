@@ -163,6 +163,13 @@ TEST_F(AttachedNoteTest, TheIndexAnswersAsTheChainInTheFile) {
         else
           model[id] = text;
     }
+    // A pass over the notes sees the change of every step.
+    std::map<Id, std::string> pass;
+    ForEachAttachedNote(kEveryNoteSection,
+                        [&](const AttachedNoteRecord& note, std::string_view text) {
+                          pass[Id{note.idHigh, note.idLow}] = std::string(text);
+                        });
+    ASSERT_EQ(pass, model) << "step " << step;
     if (step % 100 == 99) {
       check(step);
       ASSERT_EQ(CloseAllData(), 1);

@@ -208,6 +208,7 @@ TEST_F(PocketSyncProgram, AFailingSectionSparesTheOthersAndNoneEnabledSendsNothi
   EnableSections(0, 0, 0);
   ASSERT_NE(Start(), nullptr);
   ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
+  // No word may come, and the run's end shows nowhere outside the program: a fixed while.
   PumpMessagesFor(3000);
   EXPECT_EQ(Console(), nullptr);
   EXPECT_FALSE(NameExists(JoinPath(database_, "start_sync.palm")));

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     DWORD started = GetTickCount();
     while (!search.frame && GetTickCount() - started < kTimeoutMs) {
       EnumWindows(FindFrame, reinterpret_cast<LPARAM>(&search));
-      if (!search.frame) Sleep(2);
+      if (!search.frame) Sleep(2);  // a fine poll: the time until the frame is what is measured
     }
     QueryPerformanceCounter(&end);
     if (!search.frame) {
@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     double ms = 1000.0 * (end.QuadPart - begin.QuadPart) / frequency.QuadPart;
+    // The working set is read a fixed while after the frame showed, so that runs compare.
     Sleep(kSettleMs);
     PROCESS_MEMORY_COUNTERS memory = {sizeof memory};
     GetProcessMemoryInfo(info.hProcess, &memory, sizeof memory);

@@ -356,6 +356,7 @@ TEST_F(DamagedFilesTest, AMissingRepairToolIsNamedAndAFrameCloseMeanwhileIsNoCle
   HWND owner = GetWindow(box, GW_OWNER);
   ASSERT_NE(owner, nullptr);
   PostMessageA(owner, WM_CLOSE, 0, 0);
+  // The box must outlast the close: a fixed while, since no event marks that nothing happened.
   Sleep(500);
   EXPECT_TRUE(IsWindow(box)) << "the close waits for the start-up";
   PostMessageA(box, WM_COMMAND, IDOK, 0);

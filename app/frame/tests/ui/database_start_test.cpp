@@ -3,10 +3,8 @@
 // file, the password file and the tools' arguments checked.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 
 #include "app/frame/database_admin.h"
 #include "app/frame/tests/ui/probe_driver.h"
@@ -27,10 +25,16 @@ class DatabaseStartTest : public ProgramFolderTest {
     ASSERT_TRUE(CopyFileByName(JoinPath(GetProgramFolder(), "fake_tool.exe"), ProgramPath(name)));
   }
   std::string RecordedArguments(const std::string& name) {
-    std::string record = ProgramPath(name) + ".args";
-    for (int i = 0; i < 2000 && !std::filesystem::exists(record); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return ReadWholeFile(record);
+    // A file just renamed into place cannot be opened for a moment: read until it opens.
+    std::string record;
+    WaitForProcessState(
+        0,
+        [&] {
+          record = ReadWholeFile(ProgramPath(name) + ".args");
+          return !record.empty();
+        },
+        20000);
+    return record;
   }
   std::string Result() { return ReadWholeFile(ProgramPath("probe.result")); }
   // A listed database made the default, optionally with a password.
@@ -262,6 +266,7 @@ TEST_F(DatabaseStartTest, AFatalErrorShowsOneMessageAndNeverReturns) {
   EXPECT_EQ(MessageBoxText(box), "Error in reading the ROOT directory.");
   PumpMessagesUntil([&] { return std::filesystem::exists(ProgramPath("second.called")); }, 20000);
   ASSERT_TRUE(std::filesystem::exists(ProgramPath("second.called")));
+  // A second box would follow the second call: a fixed while, since no event marks its absence.
   PumpMessagesFor(200);
   EXPECT_EQ(CountVisibleDialogs(probe.id(), "Quit"), 1);
   PressDialogButton(box, IDOK);

@@ -29,7 +29,9 @@ namespace {
 
 constexpr DWORD kWaitMs = 20000;
 
-// Lets the program handle what is queued and paint.
+// Lets the program handle what is queued and paint. Another process's drawing reaches the
+// screen when that process next waits for messages, and neither that nor its posted queue
+// running dry can be seen from here: a fixed while between two round trips through its queue.
 void Settle(HWND frame, DWORD ms = 400) {
   DWORD_PTR answer = 0;
   SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &answer);

@@ -87,9 +87,12 @@ int ReadFlagByte(const std::string& path) {
 
 std::string WaitForToolRecord(const std::string& path) {
   std::string record;
-  for (int i = 0; i < 100 && record.empty(); ++i) {
-    record = ReadWholeFile(path);
-    if (record.empty()) Sleep(50);
-  }
+  WaitForProcessState(
+      0,
+      [&] {
+        record = ReadWholeFile(path);
+        return !record.empty();
+      },
+      5000);
   return record;
 }

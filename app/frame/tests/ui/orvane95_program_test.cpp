@@ -167,7 +167,8 @@ TEST(Orvane95Program, OpenDatabaseStartsASecondInstanceWithTheChooser) {
   GetWindowThreadProcessId(chooser, &second);
   EXPECT_NE(second, install.process().id());
   PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
-  for (int i = 0; i < 100 && IsWindow(chooser); ++i) Sleep(50);
+  WaitForProcessState(
+      second, [&] { return !IsWindow(chooser); }, 5000);
   EXPECT_FALSE(IsWindow(chooser));
   EXPECT_EQ(install.CloseAndWait(frame), 0);  // the first instance keeps running until closed
 }

@@ -46,13 +46,16 @@ bool ProbeRun::Start(const std::string& programFolder, const std::vector<std::st
 }
 
 HWND ProbeRun::WaitForDialog(const std::string& title, DWORD timeoutMs) {
-  DWORD start = GetTickCount();
-  do {
-    std::vector<HWND> found = FindDialogs(process_.id(), title, true);
-    if (!found.empty()) return found.front();
-    PumpMessagesFor(20);
-  } while (GetTickCount() - start < timeoutMs);
-  return nullptr;
+  HWND dialog = nullptr;
+  WaitForProcessState(
+      process_.id(),
+      [&] {
+        std::vector<HWND> found = FindDialogs(process_.id(), title, true);
+        dialog = found.empty() ? nullptr : found.front();
+        return dialog != nullptr;
+      },
+      timeoutMs);
+  return dialog;
 }
 
 void SetItemText(HWND dialog, int id, const std::string& text) {
@@ -61,9 +64,12 @@ void SetItemText(HWND dialog, int id, const std::string& text) {
 
 void PressAndWait(HWND dialog, int buttonId) {
   PressDialogButton(dialog, buttonId);
-  for (int i = 0;
-       i < 1000 && IsWindow(dialog) && IsWindowVisible(dialog) && IsWindowEnabled(dialog); ++i)
-    PumpMessagesFor(10);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(dialog, &processId);
+  WaitForProcessState(
+      processId,
+      [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog) || !IsWindowEnabled(dialog); },
+      10000);
 }
 
 std::string MessageBoxText(HWND box) {
@@ -86,6 +92,8 @@ int CountVisibleDialogs(DWORD processId, const std::string& title) {
 void SaveDialogShot(HWND dialog, const std::string& name) {
   if (!std::getenv("ORVANE_SHOT_DIR")) return;
   RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  // Another process's window reaches the screen when that process next waits; nothing here
+  // can see when: a fixed while, and only when pictures are kept.
   PumpMessagesFor(300);
   SaveWindowShot(dialog, name);
 }

@@ -114,6 +114,7 @@ TEST_F(HelpWindowTest, IndexFollowsTheSectionInFront) {
   EXPECT_EQ(ListText(window_, IDC_HELP_INDEX, 0), "Tasks");
 
   g_activeSection = kSectionContactHistory;  // no index section: the index stays
+  // Longer than the half second the window takes to follow: a fixed time, nothing may change.
   PumpMessagesFor(700);
   EXPECT_EQ(ListCount(window_, IDC_HELP_INDEX), 2);
 }

@@ -176,6 +176,7 @@ TEST_F(HomeDayListsTest, AChangeElsewhereWaitsUntilHomeComesUp) {
 
   AddAppointments(15, 4, 2003, 1);  // 7:00, before the Gym
   RefreshHomeView(kSectionCalendar);
+  // The lists must not be read again for a while: a fixed time, since no event marks that.
   PumpMessagesFor(300);
   EXPECT_TRUE(Home().listsDirty);
   EXPECT_EQ(HomeLists().appointments.size(), 6u) << "stale while another window is active";

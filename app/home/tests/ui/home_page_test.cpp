@@ -152,7 +152,7 @@ TEST_F(HomePageTest, DayButtonsMoveTheDateAndStopAtTheEndOfTheRange) {
 
   // Close from the system menu leaves the page open.
   SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-  PumpMessagesFor(100);
+  PumpMessagesUntilIdle();  // a close it posted would have been carried out
   EXPECT_TRUE(IsWindow(window));
 }
 

@@ -125,6 +125,7 @@ TEST(ButtonBar, TheHelpBalloonStaysOnePixelInsideTheDesktop) {
   EXPECT_EQ(GetCapture(), bar.window());
   RECT first = bar.HelpRect();
   // The balloon is drawn on the screen itself: a screenshot of the display shows it.
+  // Held up for a while for a screenshot taken from outside, only when asked for.
   if (std::getenv("ORVANE_SCREEN_HOLD")) PumpMessagesFor(3000);
   Send(bar.window(), WM_MOUSEMOVE, 70, 10, MK_RBUTTON);
   EXPECT_TRUE(bar.IsHelpShown()) << "a button without help leaves the balloon where it is";
@@ -214,6 +215,7 @@ TEST_F(ScrollBarTest, ADragPostsOncePerPosition) {
 TEST_F(ScrollBarTest, AHeldArrowRepeatsAfterItsFirstDelay) {
   SetScrollBarRange(&bar_, 1000, false);
   Send(bar_.window, WM_LBUTTONDOWN, 5, 190, MK_LBUTTON);
+  // Fixed times: the first delay and the rate of the repeat are what is checked.
   PumpMessagesFor(300);
   int early = bar_.position;
   PumpMessagesFor(700);

@@ -165,6 +165,7 @@ TEST_F(BigIconBarTest, AHeldArrowStepsUntilItHides) {
   Send(down, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
   EXPECT_EQ(GetCapture(), down);
   PumpMessagesUntil([&] { return !IsWindowVisible(down); }, 2000);
+  // No step may follow the hiding: a fixed while, since no event marks that none came.
   PumpMessagesFor(200);
   int pitch = GetBigIconBarPitch();
   EXPECT_FALSE(IsWindowVisible(down));
@@ -436,6 +437,7 @@ TEST_F(SpeedButtonTest, AHeldButtonRepeatsEveryTenthOfASecondAndReleaseSends1039
   ASSERT_TRUE(PeekMessageA(&message, parent_.window(), WM_COMMAND, WM_COMMAND, PM_NOREMOVE));
   EXPECT_EQ(message.wParam, 31u) << "at once";
   EXPECT_EQ(message.lParam, reinterpret_cast<LPARAM>(button));
+  // Held for a fixed time: the number of repeats in it is what is checked.
   PumpMessagesFor(450);
   Send(button, WM_LBUTTONUP, 5, 5);
   Log log = TakeLog();
@@ -446,6 +448,7 @@ TEST_F(SpeedButtonTest, AHeldButtonRepeatsEveryTenthOfASecondAndReleaseSends1039
 
   HWND once = Make(kSpeedButtonNoRepeatCommand);
   Send(once, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
+  // Held past the first repeat's time: a fixed while, no repeat may come.
   PumpMessagesFor(350);
   Send(once, WM_LBUTTONUP, 5, 5);
   log = TakeLog();
@@ -481,6 +484,7 @@ TEST_F(SpeedButtonTest, AnotherActiveWindowStopsTheRepeat) {
   SetActiveWindow(other.window());
   SendMessageA(button, WM_TIMER, 32, 0);
   TakeLog();
+  // Repeats would come every tenth of a second: a fixed while, none may come.
   PumpMessagesFor(300);
   EXPECT_EQ(CountCommands(TakeLog(), "parent 32 "), 0);
   EXPECT_NE(GetCapture(), button);

@@ -43,7 +43,7 @@ TEST(AttachedNoteDialog, OkTakesTheTextIntoAZeroFilledBuffer) {
     SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("\r\n2. Prices"));
     if (std::getenv("ORVANE_SHOT_DIR")) {
       RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-      PumpMessagesFor(300);
+      PumpMessagesUntilIdle();  // its idle wait puts the painted surface on the screen
       SaveWindowShot(dialog, "attached_note_4040");
     }
     PressDialogButton(dialog, IDOK);

@@ -135,9 +135,7 @@ std::vector<std::string> OnlyInFirst(const std::vector<std::string>& first,
 // Waits until the condition holds; false when it did not within the time.
 template <typename Condition>
 bool WaitUntil(Condition done, DWORD timeoutMs = kWaitMs) {
-  for (DWORD start = GetTickCount(); !done(); Sleep(20))
-    if (GetTickCount() - start > timeoutMs) return false;
-  return true;
+  return PumpMessagesUntil(done, timeoutMs);
 }
 
 // Posts the command and waits for the program's dialog with the words. A command that an
@@ -228,10 +226,13 @@ class OrdinaryUse : public ::testing::Test {
   }
   std::string RecordOf(const char* name, DWORD timeoutMs) {
     std::string path = Path(std::string(name) + ".args"), record;
-    for (DWORD waited = 0; record.empty() && waited < timeoutMs; waited += 50) {
-      record = ReadWholeFile(path);
-      if (record.empty()) Sleep(50);
-    }
+    WaitForProcessState(
+        0,
+        [&] {
+          record = ReadWholeFile(path);
+          return !record.empty();
+        },
+        timeoutMs);
     return record;
   }
 
@@ -251,8 +252,8 @@ class OrdinaryUse : public ::testing::Test {
   void VisitSection(HWND frame, int section) {
     HWND before = ActiveChild(frame);
     PostCommand(frame, section);
-    DWORD start = GetTickCount();
-    while (ActiveChild(frame) == before && GetTickCount() - start < kWaitMs) Sleep(20);
+    WaitForProcessState(
+        main_.id(), [&] { return ActiveChild(frame) != before; }, kWaitMs);
     EXPECT_NE(ActiveChild(frame), before) << "section " << section;
   }
   // Every section visited, then File > Exit.

@@ -50,10 +50,13 @@ class Tavrin95Program : public ::testing::Test {
   // What the stand-in main program recorded about its start; empty when it did not run.
   std::string MainProgramRecord() {
     std::string record;
-    for (int i = 0; i < 100 && record.empty(); ++i) {
-      record = ReadWholeFile(Path("Orvane95.exe.args"));
-      if (record.empty()) Sleep(50);
-    }
+    WaitForProcessState(
+        0,
+        [&] {
+          record = ReadWholeFile(Path("Orvane95.exe.args"));
+          return !record.empty();
+        },
+        5000);
     return record;
   }
   // The texts of the database's appointments, in the order a dump writes them (day by day).
@@ -149,7 +152,7 @@ TEST_F(Tavrin95Program, AMissingMainProgramIsReportedOnce) {
   const char* words = "was not found in the current directory";
   HWND box = WaitForDialogContaining(tool_.id(), words, 20000);
   ASSERT_TRUE(box);
-  Sleep(1500);  // three more ticks of the timer
+  Sleep(1500);  // three more ticks of the timer: a fixed time, no second box may come
   EXPECT_EQ(CountDialogsContaining(tool_.id(), words), 1);
   PressDialogButton(box, IDOK);
   EXPECT_EQ(tool_.WaitForExit(kRunTimeoutMs), 1);

@@ -44,10 +44,13 @@ class VelmorProgram : public ::testing::Test {
   }
   std::string RepairToolRecord() {
     std::string record;
-    for (int i = 0; i < 100 && record.empty(); ++i) {
-      record = ReadWholeFile(Path("Tavrin95.exe.args"));
-      if (record.empty()) Sleep(50);
-    }
+    WaitForProcessState(
+        0,
+        [&] {
+          record = ReadWholeFile(Path("Tavrin95.exe.args"));
+          return !record.empty();
+        },
+        5000);
     return record;
   }
   bool Start(TestProcess* process, const char* program) {
@@ -84,6 +87,7 @@ TEST_F(VelmorProgram, WithoutItsMarkerTheRepairToolIsNotStarted) {
   ASSERT_TRUE(box);
   PressDialogButton(box, IDOK);
   EXPECT_EQ(converter_.WaitForExit(kRunTimeoutMs), 1);
+  // A repair tool it had started would write its record: a fixed while, none may come.
   Sleep(500);
   EXPECT_EQ(ReadWholeFile(Path("Tavrin95.exe.args")), "");
 }

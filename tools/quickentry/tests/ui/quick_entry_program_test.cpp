@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -71,6 +72,14 @@ class QuickEntryProgramTest : public ::testing::Test {
     ASSERT_NE(calendar, nullptr);
     for (int button : buttons) SendMessageA(calendar, WM_COMMAND, button, 0);
   }
+  // A picture of the window once what was posted to it is drawn. Another process's drawing
+  // reaches the screen when that process next waits, which nothing here can see: a fixed
+  // while, and only when pictures are kept.
+  static void Shot(HWND window, const char* name) {
+    if (!std::getenv("ORVANE_SHOT_DIR")) return;
+    Sleep(300);
+    SaveWindowShot(window, name);
+  }
   std::string Inbox(const char* name) {
     return ReadWholeFile(folder_.File(std::string("Example\\") + name));
   }
@@ -94,8 +103,7 @@ TEST_F(QuickEntryProgramTest, AnniversaryForANamedUserIsAppended) {
   Type(window, "Wedding day");
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, IDOK)));
   PostCommand(window, IDC_ANNIV_ICON_FIRST + 2);
-  Sleep(300);
-  SaveWindowShot(window, "annivquick");
+  Shot(window, "annivquick");
   PostCommand(window, IDOK);
   ASSERT_EQ(process_.WaitForExit(30000), 0);
 
@@ -176,9 +184,10 @@ TEST_F(QuickEntryProgramTest, PlannerRefusesAnEndBeforeItsStart) {
   ASSERT_NE(box, nullptr);
   PressDialogButton(box, IDOK);
   EXPECT_FALSE(NameExists(folder_.File("Example\\Planner.ext")));
+  std::string end = TextOf(GetDlgItem(window, IDC_PLAN_TO_TEXT));
   Calendar(window, IDC_PLAN_TO, {IDC_PICK_NEXT, IDC_PICK_NEXT, IDOK});  // end 15 June
-  Sleep(300);
-  SaveWindowShot(window, "planquick");
+  PumpMessagesUntil([&] { return TextOf(GetDlgItem(window, IDC_PLAN_TO_TEXT)) != end; }, 10000);
+  Shot(window, "planquick");
   PostCommand(window, IDOK);
   ASSERT_EQ(process_.WaitForExit(30000), 0);
   std::string inbox = Inbox("Planner.ext");

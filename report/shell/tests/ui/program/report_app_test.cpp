@@ -159,6 +159,7 @@ TEST_F(ReportAppTest, APeriodWithoutRecordsGivesTheEmptyTemplatesWithoutAMessage
   std::string file = NewPrintFile(empty);
   ModalDialogDriver refuseAny([](HWND) { ADD_FAILURE() << "no message was expected"; }, 500);
   ASSERT_TRUE(Start(ShortPath(file)));
+  // No message may come: a fixed while for the driver's timer to look, since none is awaited.
   PumpMessagesFor(100);
   EXPECT_FALSE(refuseAny.handled());
   EXPECT_TRUE(app_->EmptyTemplatesMode);

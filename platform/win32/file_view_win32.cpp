@@ -1,0 +1,22 @@
+#include <windows.h>
+
+#include "platform/file_view.h"
+
+// The section object is closed at once: the view keeps it alive until it is unmapped.
+bool MapFileForReading(FileHandle handle, std::int32_t length, FileMapping* mapping) {
+  if (length <= 0) return false;
+  HANDLE file = reinterpret_cast<HANDLE>(handle);
+  HANDLE section = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+  if (section == nullptr) return false;
+  void* at = MapViewOfFile(section, FILE_MAP_READ, 0, 0, static_cast<SIZE_T>(length));
+  CloseHandle(section);
+  if (at == nullptr) return false;
+  mapping->bytes = static_cast<const std::uint8_t*>(at);
+  mapping->length = length;
+  return true;
+}
+
+void UnmapFile(FileMapping* mapping) {
+  UnmapViewOfFile(mapping->bytes);
+  *mapping = FileMapping{};
+}
