@@ -6,6 +6,8 @@
 #include <iterator>
 #include <vector>
 
+#include "address/contact_tag_file.h"
+#include "platform/file_io.h"
 #include "platform/profile.h"
 #include "shell/common/result_tables.h"
 #include "store/engine/unique_ids.h"
@@ -57,11 +59,12 @@ int AddIndexes(RecordTable& table, const std::string (&indexFiles)[kAddressIndex
   return 0;
 }
 
-// What the address list needs of a contact: its unique id and group, by record number. Read
-// in one pass the first time a list needs them (the ids from the id index alone, the groups
-// with one walk over the data file in long runs), then kept while the table is open; the
-// stores of this folder tell every change through NoteAddressStored, so that rebuilding a
-// list reads nothing but the sort index.
+// What the address list needs of a contact: its unique id and group, by record number. Taken
+// from the kept file at the open, or else read in one pass the first time a list needs them
+// (the ids from the id index alone, the groups with one walk over the data file in long runs),
+// then kept while the table is open; the stores of this folder tell every change through
+// NoteAddressStored and NoteAddressDeleted, so that rebuilding a list reads nothing but the
+// sort index.
 struct ContactTag {
   std::int32_t id = kNoUniqueId;
   bool hasId = false;
@@ -70,10 +73,45 @@ struct ContactTag {
 std::vector<ContactTag> g_tags;
 bool g_idsRead = false;
 bool g_groupsRead = false;
+// True while every record's tag is known and matches the record: each change of the table since
+// (its ChangeCount) was told right after it happened. Only then can a close keep the tags
+// without reading every record again.
+bool g_tagsFollowTable = false;
+std::uint64_t g_tagsChangeCount = 0;
+std::uint64_t g_openChangeCount = 0;  // the table's ChangeCount at the open
+// The Name index's record numbers in its order, as the last close kept them: the first list in
+// Name order is made from them without loading the index, while the table has not changed.
+std::vector<std::int32_t> g_nameOrder;
+bool g_hasNameOrder = false;
+std::uint64_t g_nameOrderChangeCount = 0;
+// True once the Name index was loaded in this open: only then may a close walk it, as loading it
+// there could build it anew, and a failure of that would end the program at its close.
+bool g_nameIndexLoaded = false;
+
+const std::vector<std::int32_t>* KeptNameOrder() {
+  return g_hasNameOrder && g_nameOrderChangeCount == g_addressBase.table.ChangeCount()
+             ? &g_nameOrder
+             : nullptr;
+}
 
 void ForgetTags() {
   g_tags.clear();
-  g_idsRead = g_groupsRead = false;
+  g_idsRead = g_groupsRead = g_tagsFollowTable = false;
+  g_nameOrder.clear();
+  g_hasNameOrder = false;
+}
+
+void TagsMatchTableNow() {
+  g_tagsFollowTable = true;
+  g_tagsChangeCount = g_addressBase.table.ChangeCount();
+}
+
+// A change just told: the tags still follow the table when it was the one change since.
+void FollowToldChange() {
+  if (g_tagsFollowTable && g_tagsChangeCount + 1 == g_addressBase.table.ChangeCount())
+    ++g_tagsChangeCount;
+  else
+    g_tagsFollowTable = false;
 }
 
 constexpr int kTagOffset = offsetof(AddressRecord, uniqueId);
@@ -86,8 +124,12 @@ ContactTag& TagSlot(std::int32_t number) {
   return g_tags[slot];
 }
 
+std::uint8_t ListedGroup(std::uint8_t group) {
+  return group != 0 ? group : kAllAddressGroups;  // no group: listed under "All" only
+}
+
 void TakeGroup(ContactTag* tag, std::uint8_t group) {
-  tag->group = group != 0 ? group : kAllAddressGroups;  // no group: listed under "All" only
+  tag->group = ListedGroup(group);
 }
 
 // A contact's tag read from its own record (one the passes could not give).
@@ -104,6 +146,55 @@ const ContactTag& TagOf(std::int32_t number) {
   tag.hasId = true;
   TakeGroup(&tag, bytes[offsetof(AddressRecord, group) - kTagOffset]);
   return tag;
+}
+
+// A few records spread over the file agree with the kept tags: a data file put back from
+// elsewhere with as many records is not taken for the one they were kept for.
+bool SpotChecksAgree(const std::vector<ContactTagEntry>& kept) {
+  constexpr std::size_t kSpots = 8;
+  for (std::size_t k = 0; k < kSpots && !kept.empty(); ++k) {
+    std::size_t at = k * (kept.size() - 1) / (kSpots - 1);
+    std::uint8_t bytes[kTagLength];
+    if (g_addressBase.table.ReadRecordPart(static_cast<std::int32_t>(at + 1), kTagOffset, bytes,
+                                           kTagLength) != 0) {
+      return false;
+    }
+    std::int32_t id;
+    std::memcpy(&id, bytes, sizeof id);
+    if (id != kept[at].uniqueId ||
+        ListedGroup(bytes[offsetof(AddressRecord, group) - kTagOffset]) != kept[at].group) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Takes the tags the last clean close kept and removes their file before anything can change
+// the records. The Name order is taken only when the Name index file was closed cleanly: one
+// built anew may order equal names otherwise. False when the file is there and can be neither
+// removed nor spoiled.
+bool TakeKeptTags(bool nameIndexClean) {
+  RecordTable& table = g_addressBase.table;
+  const std::string path = ContactTagFileName(g_addressBase.dataFile);
+  KeptContacts kept;
+  if (ReadContactTagFile(path, sizeof(AddressRecord), table.EndRecordNumber() - 1, &kept) &&
+      SpotChecksAgree(kept.tags)) {
+    g_tags.resize(kept.tags.size() + 1);
+    for (std::size_t i = 0; i < kept.tags.size(); ++i) {
+      ContactTag& tag = g_tags[i + 1];
+      tag.id = kept.tags[i].uniqueId;
+      tag.hasId = true;
+      tag.group = ListedGroup(kept.tags[i].group);
+    }
+    g_idsRead = g_groupsRead = true;
+    TagsMatchTableNow();
+    if (kept.hasNameOrder && nameIndexClean) {
+      g_nameOrder = std::move(kept.nameOrder);
+      g_hasNameOrder = true;
+      g_nameOrderChangeCount = table.ChangeCount();
+    }
+  }
+  return DropContactTagFile(path);
 }
 
 // Every contact's id from the id index, whose keys they are: no record is read.
@@ -142,6 +233,60 @@ void ReadAllGroups() {
     }
   }
   g_groupsRead = g_idsRead = true;
+  TagsMatchTableNow();
+}
+
+// The Name index's record numbers in its order: kept from the open while the table has not
+// changed, else walked when the index is loaded already.
+bool CollectNameOrder(std::vector<std::int32_t>* order) {
+  if (const std::vector<std::int32_t>* same = KeptNameOrder()) {
+    *order = *same;
+    return true;
+  }
+  RecordTable& table = g_addressBase.table;
+  AddressRecord record;
+  order->clear();
+  if (!g_nameIndexLoaded) return false;
+  bool walked = table.SelectIndex(kAddressNameIndex) == 0 && table.First(&record) == 0;
+  if (walked) {
+    do {
+      order->push_back(table.CurrentRecordNumber());
+    } while (table.Next() != -1);
+  }
+  table.DeselectIndex();
+  return walked;
+}
+
+// Every record's tag as the kept file holds it, read anew from the records when the tags do not
+// follow the table, and the Name order. False when the tags cannot all be had.
+bool CollectTags(KeptContacts* kept) {
+  RecordTable& table = g_addressBase.table;
+  std::vector<std::int32_t> order;
+  kept->hasNameOrder = CollectNameOrder(&order);
+  if (!g_tagsFollowTable || g_tagsChangeCount != table.ChangeCount()) {
+    ForgetTags();
+    ReadAllGroups();
+  }
+  if (!g_groupsRead) return false;
+  const std::int32_t end = table.EndRecordNumber();
+  if (g_tags.size() < static_cast<std::size_t>(end)) return false;
+  kept->tags.resize(static_cast<std::size_t>(end - 1));
+  for (std::int32_t number = 1; number < end; ++number) {
+    const ContactTag& tag = g_tags[static_cast<std::size_t>(number)];
+    if (!tag.hasId || tag.group == 0) return false;
+    kept->tags[static_cast<std::size_t>(number - 1)] = {tag.id, tag.group};
+  }
+  kept->nameOrder = std::move(order);
+  return true;
+}
+
+// Flushes a file of the table, so that a power loss cannot keep the kept file written after it
+// and lose what it describes.
+bool FlushTableFile(const std::string& path) {
+  FileHandle file = OpenExistingFile(path, kAccessReadWrite, kShareNone);
+  if (file == kNoFile) return false;
+  bool flushed = FlushIfSafe(file, 1) == 1;
+  return CloseFile(file) != 0 && flushed;
 }
 
 // Room for one more entry: a full list grows (the book may hold any number of contacts).
@@ -161,21 +306,33 @@ void ReadTagsFor(std::uint8_t filter) {
     ReadAllGroups();
 }
 
-std::int32_t ListContacts(ResultList& list) {
+// The list from the record numbers of the sort index in its order: the kept Name order when
+// given, else a walk of the selected index.
+std::int32_t ListContacts(ResultList& list, const std::vector<std::int32_t>* order) {
   RecordTable& table = g_addressBase.table;
   std::uint8_t filter = g_addressBase.groupFilter;
-  AddressRecord record;
   std::int32_t count = 0;
-  if (list.capacity == 0 || table.First(&record) != 0) return 0;
-  do {
-    std::int32_t number = table.CurrentRecordNumber();
-    if (number < 1) continue;
+  // False once the list is full.
+  auto add = [&](std::int32_t number) {
+    if (number < 1) return true;
     const ContactTag* tag = &TagSlot(number);
     if (filter == kAllAddressGroups ? !tag->hasId : tag->group == 0) tag = &TagOf(number);
-    if (!tag->hasId) continue;
-    if (filter != kAllAddressGroups && tag->group != filter) continue;
-    if (!RoomFor(list, count)) break;
+    if (!tag->hasId) return true;
+    if (filter != kAllAddressGroups && tag->group != filter) return true;
+    if (!RoomFor(list, count)) return false;
     list.entries[count++] = {tag->id, number, 0};
+    return true;
+  };
+  if (list.capacity == 0) return 0;
+  if (order) {
+    for (std::int32_t number : *order)
+      if (!add(number)) break;
+    return count;
+  }
+  AddressRecord record;
+  if (table.First(&record) != 0) return 0;
+  do {
+    if (!add(table.CurrentRecordNumber())) break;
   } while (table.Next() != -1);
   return count;
 }
@@ -197,6 +354,16 @@ int OpenAddressBase(const std::string& dataFile,
                                                       kCardsPerPageKey, kDefaultCardsPerPage));
   }
   if (table.Open(dataFile, kAddressRecordSize) != 0) return -1;
+  ForgetTags();
+  g_openChangeCount = table.ChangeCount();
+  g_nameIndexLoaded = false;
+  const bool nameIndexClean =
+      ForceIndexRebuild == 0 &&
+      BTreeIndex::IsCleanFile(indexFiles[kAddressNameIndex - 1], kAddressFieldSize);
+  if (!TakeKeptTags(nameIndexClean)) {
+    table.Close();
+    return -1;
+  }
   // A free slot that names a live contact would have the next new contact written over it.
   if (AddIndexes(table, indexFiles) != 0 || table.DropUnsoundFreeSlots() < 0) {
     table.Close();
@@ -205,7 +372,6 @@ int OpenAddressBase(const std::string& dataFile,
   g_addressBase.groupFilter = kAllAddressGroups;
   g_addressBase.sortIndex = kAddressNameIndex;
   g_listBuilt = false;
-  ForgetTags();
   return 1;
 }
 
@@ -218,7 +384,20 @@ int ReopenAddressBase() {
 }
 
 void CloseAddressBase() {
-  g_addressBase.table.Close();
+  RecordTable& table = g_addressBase.table;
+  KeptContacts kept;
+  // A Name order walked now comes from an index file the close may be writing anew.
+  const bool orderWalked = KeptNameOrder() == nullptr;
+  const bool keep = table.IsOpen() && CollectTags(&kept);
+  const bool changed = table.ChangeCount() != g_openChangeCount;
+  table.Close();
+  if (keep && kept.hasNameOrder && orderWalked &&
+      !FlushTableFile(g_addressBase.indexFiles[kAddressNameIndex - 1])) {
+    kept.hasNameOrder = false;
+  }
+  if (keep && (!changed || FlushTableFile(g_addressBase.dataFile))) {
+    WriteContactTagFile(ContactTagFileName(g_addressBase.dataFile), sizeof(AddressRecord), kept);
+  }
   g_listBuilt = false;
   ForgetTags();
   StoreAddressPageSize(g_cardsPerPage);
@@ -297,9 +476,14 @@ int ReloadAddressList() {
   }
   RecordTable& table = g_addressBase.table;
   ReadTagsFor(g_addressBase.groupFilter);
-  if (table.SelectIndex(g_addressBase.sortIndex) != 0) return 0;
+  const std::vector<std::int32_t>* order =
+      g_addressBase.sortIndex == kAddressNameIndex ? KeptNameOrder() : nullptr;
+  if (order == nullptr) {
+    if (table.SelectIndex(g_addressBase.sortIndex) != 0) return 0;
+    if (g_addressBase.sortIndex == kAddressNameIndex) g_nameIndexLoaded = true;
+  }
   ResultList& list = AddressResultList();
-  std::int32_t count = ListContacts(list);
+  std::int32_t count = ListContacts(list, order);
   table.DeselectIndex();
   list.count = count;
   list.top = 0;
@@ -367,11 +551,20 @@ const ResultList& GetAddressList() {
 }
 
 void NoteAddressStored(const AddressRecord& record) {
-  if (record.recordNumber < 1) return;
+  if (record.recordNumber < 1) {
+    g_tagsFollowTable = false;
+    return;
+  }
   ContactTag& tag = TagSlot(record.recordNumber);
   tag.id = record.uniqueId;
   tag.hasId = true;
   TakeGroup(&tag, record.group);
+  FollowToldChange();
+}
+
+void NoteAddressDeleted() {
+  g_nameIndexLoaded = true;  // a delete loads every index
+  FollowToldChange();
 }
 
 int GetSortField(int sortIndex) {

@@ -31,16 +31,20 @@ AddressBase& TheAddressBase();
 
 // Reads the cards per page, opens the table with its indexes 1..11 (each missing or damaged
 // index is built anew from the records) and sets group filter 50 and sort index 2; the address
-// list is built when it is first read; free slots that name no free record are dropped. 1, or
-// -1 when the table or an index cannot be opened (closed again then).
+// list is built when it is first read; free slots that name no free record are dropped. The
+// contacts' ids and groups kept by the last clean close are taken and their file removed before
+// anything can write. 1, or -1 when the table or an index cannot be opened, or the kept file can
+// be neither removed nor spoiled (closed again then).
 int OpenAddressBase(const std::string& dataFile,
                     const std::string (&indexFiles)[kAddressIndexCount]);
 // Opens the table again on the files of the last OpenAddressBase; 1, or -1.
 int ReopenAddressBase();
 // Closes the table and its indexes and writes the cards per page. The index pages stay in
 // memory for a reopen on the same files, which takes them only when the file is as the close
-// left it. The contacts' ids and groups are not kept: a change of the data file behind the
-// book's back can keep its size and time stamp, so no cheap check could tell.
+// left it. The contacts' ids and groups and the Name index's order are written to the kept file
+// beside the data file (contact_tag_file.h), which the next open takes and removes, so that the
+// first list after it reads no record and, in Name order, loads no index; the data file's size
+// and time stamp are never trusted for that (a change behind the book's back can keep both).
 void CloseAddressBase();
 // Frees what the last close kept, so that the next open reads everything as a start does.
 void ForgetClosedAddressBase();
@@ -78,6 +82,10 @@ class AddressListReloadBatch {
 // unique id and group (read from the record the first time a list meets it) with this, so
 // that rebuilding a list reads only the sort index.
 void NoteAddressStored(const AddressRecord& record);
+// Every delete of a contact in this folder tells it with this, right after the table's Delete,
+// so that a close can keep the ids and groups without reading every record again. A change of
+// the table not told this way costs that read at the close, never a wrong group.
+void NoteAddressDeleted();
 
 // The key field of a sort index 2..11; 0 for any other.
 int GetSortField(int sortIndex);

@@ -43,6 +43,7 @@ int DeleteSelectedAddress() {
     RebuildAddressTable();
     return kAddressDeleteRebuilt;
   }
+  NoteAddressDeleted();
   table.DeselectIndex();
   ReleaseUniqueId(record.uniqueId);
   ReloadAddressList();
@@ -54,8 +55,10 @@ int DeleteStoredAddress(const AddressRecord& record) {
   if (table.SelectIndex(kAddressIdIndex) != 0) return -1;
   AddressRecord stored = record;
   int result = 0;
-  if (table.Find(&stored, 0) == 0 && stored.uniqueId == record.uniqueId)
+  if (table.Find(&stored, 0) == 0 && stored.uniqueId == record.uniqueId) {
     result = table.Delete(&stored) == 0 ? 1 : -1;
+    if (result == 1) NoteAddressDeleted();
+  }
   table.DeselectIndex();
   if (result == 1) ReleaseUniqueId(record.uniqueId);
   return result;
@@ -79,6 +82,7 @@ int DeleteGroupAddresses(const char* groupName) {
       RebuildAddressTable();
       return 0;
     }
+    NoteAddressDeleted();
     base.table.DeselectIndex();
     // The contact is gone: now its links, handheld log entry and history can go too.
     if (record.linkField != -1 && hooks.removeLinks) hooks.removeLinks(record.uniqueId, number);

@@ -2,11 +2,12 @@
 // shown group through InsertAddress (with the address list of that group brought up to date),
 // building the list of one group in the order of each of the ten sort indexes, a tab switch
 // (the list of a group rebuilt and the records of its first page read, as the window paints
-// them; budget 100 ms), the first group list after the table was opened as at a start and after
-// a reopen on unchanged files, finding and selecting a contact by name, the quick search of the
-// window (a typed start of a name found and selected, its card read; budget 50 ms) and a sort
-// change (the list of all groups rebuilt in another order and its first page read; budget
-// 100 ms). Prints the time of one operation of each kind.
+// them; budget 100 ms), the open as at a start and the first group list after it (the ids and
+// groups the last close kept taken by the open) and after a reopen on unchanged files, finding and
+// selecting a contact by name, the quick search of the window (a typed start of a name found and
+// selected, its card read; budget 50 ms) and a sort change (the list of all groups rebuilt in
+// another order and its first page read; budget 100 ms). Prints the time of one operation of each
+// kind.
 //
 // The contacts are first stored straight through the record table (what InsertAddress does
 // before its list rebuild), so that the timed inserts run at the full size. Safe flush is off.
@@ -23,6 +24,7 @@
 #include "address/address_groups.h"
 #include "address/address_list.h"
 #include "address/address_records.h"
+#include "address/contact_tag_file.h"
 #include "app/database/database.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
@@ -186,13 +188,16 @@ void TabSwitch(benchmark::State& state) {
   CloseAddressBase();
   ForgetClosedAddressBase();
   const DataFilePaths& paths = GetDataFilePaths();
+  auto open = std::chrono::steady_clock::now();
   OpenAddressBase(paths.addressTable, paths.addressIndexes);
+  const double opening = Since(open);
+  Remember(state, std::to_string(size) + " open as at a start", opening, 1);
   SetAddressGroupFilter(kGroupListed);
   auto first = std::chrono::steady_clock::now();
   ReloadAddressList();
   Remember(state, std::to_string(size) + " first group list after open", Since(first), 1);
-  // Reopened on files nobody changed: the index pages the close kept are taken again (every
-  // contact's group is read again).
+  g_perOperation[std::to_string(size) + " open and first group list"] = Since(open) * 1e6;
+  // Reopened on files nobody changed: the index pages the close kept are taken again.
   CloseAddressBase();
   OpenAddressBase(paths.addressTable, paths.addressIndexes);
   SetAddressGroupFilter(kGroupListed);
@@ -290,6 +295,7 @@ void RemoveBooks() {
     DeleteFileByName(paths.addressTable);
     DeleteFileByName(RecordTable::MakeFreeStackName(paths.addressTable));
     for (const std::string& index : paths.addressIndexes) DeleteFileByName(index);
+    DeleteFileByName(ContactTagFileName(paths.addressTable));
     DeleteFileByName(paths.addressGroups);
     DeleteFileByName(paths.uniqueIds);
     DeleteFileByName(paths.userSettings);

@@ -119,6 +119,7 @@ int DeleteAddressFromSync(std::int32_t handheldId) {
   if (table.SelectIndex(kAddressIdIndex) == 0) deleted = table.Delete(&record);
   table.DeselectIndex();
   if (deleted != 0) return 0;
+  NoteAddressDeleted();
   ReleaseUniqueId(record.uniqueId);
   return 1;
 }

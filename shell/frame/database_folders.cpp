@@ -28,6 +28,7 @@ constexpr const char* kDatabaseFiles[] = {
     "unique.fl",
     "link.fl",
     "adress.fl",
+    "adress.grp",
     "bck.fl",
     "link.i1",
     "adress.i1",
