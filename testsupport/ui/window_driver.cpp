@@ -414,6 +414,26 @@ int AlarmBoxesClosed() {
   return g_alarmBoxesClosed;
 }
 
+bool CloseWindowAndWaitForExit(HWND window, DWORD timeoutMs) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+  if (!process) return false;
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  const DWORD start = GetTickCount();
+  bool ended = false;
+  for (;;) {
+    if (WaitForSingleObject(process, 100) == WAIT_OBJECT_0) {
+      ended = true;
+      break;
+    }
+    if (GetTickCount() - start >= timeoutMs) break;
+    if (DismissAlarmBoxes(processId) && IsWindow(window)) PostMessageA(window, WM_CLOSE, 0, 0);
+  }
+  CloseHandle(process);
+  return ended;
+}
+
 int CountDialogsContaining(DWORD processId, const char* words) {
   DialogSearch search = {processId, words, nullptr};
   search.all = true;

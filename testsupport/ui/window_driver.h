@@ -56,6 +56,10 @@ bool DismissAlarmBoxes(DWORD processId);
 // How many "Alarm!" boxes the driver closed so far: a command posted while one was open may
 // be lost, and is posted again by a test that sees this grow.
 int AlarmBoxesClosed();
+// Closes another process's top-level window (WM_CLOSE) and waits until that process has ended,
+// closing its "Alarm!" boxes meanwhile and asking again after each (the box may have swallowed
+// the close). False when it still runs at the deadline.
+bool CloseWindowAndWaitForExit(HWND window, DWORD timeoutMs);
 // Pumps this thread's messages for a while (for in-process window tests). Use it only to
 // see that nothing happens for a while, or where the time itself is what a test checks;
 // otherwise wait for what the test needs with PumpMessagesUntil.

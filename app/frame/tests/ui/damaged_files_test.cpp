@@ -200,13 +200,7 @@ TEST_F(DamagedFilesTest, TheRepairSavesWhatItCanAndTheLoopEnds) {
     HWND restarted = WaitForWindow(kFrameClassName, 0, kRepairMs);
     ASSERT_NE(restarted, nullptr);
     EXPECT_EQ(CountDialogsContaining(0, kNotWhole), 0);
-    DWORD restartedId = 0;
-    GetWindowThreadProcessId(restarted, &restartedId);
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, restartedId);
-    PostMessageA(restarted, WM_CLOSE, 0, 0);
-    ASSERT_NE(process, nullptr);
-    EXPECT_EQ(WaitForSingleObject(process, kWaitMs), WAIT_OBJECT_0) << "it lets go of its files";
-    CloseHandle(process);
+    EXPECT_TRUE(CloseWindowAndWaitForExit(restarted, kWaitMs)) << "it lets go of its files";
     HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
     ASSERT_NE(frame, nullptr) << "the second start opens the repaired database";
     EXPECT_EQ(install_.CloseAndWait(frame), 0);

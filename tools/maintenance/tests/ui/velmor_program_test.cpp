@@ -171,14 +171,7 @@ TEST_F(ConversionChain, TheMainProgramOpensTheConvertedDatabase) {
   HWND frame = WaitForWindow("_Orvane_FrameClass_", 0, 40000);
   ASSERT_NE(frame, nullptr);
   // The program started by the converter has written its files once its process has ended.
-  DWORD orvaneId = 0;
-  GetWindowThreadProcessId(frame, &orvaneId);
-  HANDLE orvane = OpenProcess(SYNCHRONIZE, FALSE, orvaneId);
-  ASSERT_NE(orvane, nullptr);
-  PostMessageA(frame, WM_CLOSE, 0, 0);
-  const DWORD ended = WaitForSingleObject(orvane, 20000);
-  CloseHandle(orvane);
-  ASSERT_EQ(ended, WAIT_OBJECT_0) << "the program is still running";
+  ASSERT_TRUE(CloseWindowAndWaitForExit(frame, 20000)) << "the program is still running";
 
   // The database is of the current version, with the appointment and the mapped contact.
   std::string items = ReadWholeFile(JoinPath(Path(kDatabase), "organiz.fl"));
