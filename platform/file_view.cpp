@@ -1,5 +1,6 @@
 #include "platform/file_view.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/fault_injection.h"
@@ -23,6 +24,9 @@ std::int32_t FileReadView::ReadAt(FileHandle handle, std::int32_t fileLength, st
     if (position + count > mapping_.length) MapAnewIfGrown(handle, fileLength);
     if (position + count <= mapping_.length) {
       if (FileFaultCheck(FileOp::Read)) return -1;
+      if (count >= kMinPrefetchedRead) {
+        PrefetchMapped(mapping_, position, std::min(2 * count, mapping_.length - position));
+      }
       std::memcpy(buffer, mapping_.bytes + position, static_cast<std::size_t>(count));
       return count;
     }

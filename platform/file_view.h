@@ -19,6 +19,9 @@
 #include "platform/file_io.h"
 
 constexpr std::int32_t kMinViewedLength = 64 * 1024;
+// A read at least this long is a run: the view asks for it and as much again after it ahead of
+// the copy, as the system no longer reads around a touched page of the view by itself.
+constexpr std::int32_t kMinPrefetchedRead = 64 * 1024;
 
 // A mapped view as the backends make it.
 struct FileMapping {
@@ -29,6 +32,8 @@ struct FileMapping {
 // system refuses or the file is shorter than that.
 bool MapFileForReading(FileHandle handle, std::int32_t length, FileMapping* mapping);
 void UnmapFile(FileMapping* mapping);
+// Asks the system to bring that part of the view in ahead of its use (a long run of records).
+void PrefetchMapped(const FileMapping& mapping, std::int32_t position, std::int32_t count);
 
 class FileReadView {
  public:

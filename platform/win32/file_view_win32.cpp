@@ -16,6 +16,9 @@ bool MapFileForReading(FileHandle handle, std::int32_t length, FileMapping* mapp
   return true;
 }
 
+// The system reads a few pages around a fault of a view and ahead of sequential faults itself.
+void PrefetchMapped(const FileMapping&, std::int32_t, std::int32_t) {}
+
 void UnmapFile(FileMapping* mapping) {
   UnmapViewOfFile(mapping->bytes);
   *mapping = FileMapping{};
