@@ -503,11 +503,9 @@ void CreateChildren(HWND window) {
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
   for (const ButtonPlace& b : kButtons) {
     const std::string text = b.textId ? LoadTextString(b.textId) : std::string();
-    HWND button =
-        CreateWindowExA(0, "BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, b.x,
-                        kButtonTop, b.width, kButtonHeight, window,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
-    EnableWindow(button, FALSE);
+    CreateWindowExA(0, "BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW,
+                    b.x, kButtonTop, b.width, kButtonHeight, window,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
   }
   g_pane.list = CreateWindowExA(
       0, "LISTBOX", "",

@@ -1,11 +1,14 @@
 // Times the Address Book window on 100,000 contacts in four groups: its open on a database just
-// opened (the list built and its first page painted; target 100 ms), a tab switch (the group's
-// list rebuilt and its first page painted; target 100 ms), storing one contact (the list
-// brought up to date with it; target 20 ms), a quick search (the contact found, selected and its
-// card and detail shown; target 50 ms) and a sort change (the list rebuilt in the new order and its
-// first page painted; target 100 ms). Prints the median of the runs in milliseconds
-// (scripts/bench-address-view.sh runs it under Wine). The contacts are made once in the folder
-// given as the first argument and kept there for later runs.
+// opened, in a frame already standing as in the program (the window made, the list built and
+// everything painted once; target 100 ms; the frame's own making and a forced repaint after the
+// open are printed apart), a tab switch (the group's list rebuilt and its first page painted;
+// target 100 ms), storing one contact (the list brought up to date with it; target 20 ms), a
+// quick search (the contact found, selected and its card and detail shown; target 50 ms) and a
+// sort change (the list rebuilt in the new order and its first page painted; target 100 ms).
+// Prints the median of the runs in milliseconds (scripts/bench-address-view.sh runs it under
+// Wine). The contacts are made once in the folder given as the first argument and kept there for
+// later runs. The window opens in the sort the last run left: runs in tens (20 by default) leave
+// Name; another sort loads its index in the open (about 20 ms).
 #include <windows.h>
 
 #include <algorithm>
