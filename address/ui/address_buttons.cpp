@@ -56,12 +56,17 @@ void DrawSearchButton(const DRAWITEMSTRUCT* draw) {
 
 void DrawAddressPalette(HDC dc, const RECT& rect, int palette, bool pressed) {
   if (palette < kFirstPalette || palette > kLastPalette) return;
-  char name[24];
-  std::snprintf(name, sizeof name, pressed ? "adr_pal%db.bmp" : "adr_pal%d.bmp", palette);
-  HBITMAP picture = LoadDibResource(dc, "DIBITMAP", name);
-  if (!picture) return;
+  // Decoded once for the process: one paint of the window draws a dozen of them, and Wine
+  // takes about a third of a millisecond to parse and convert each.
+  static HBITMAP decoded[kLastPalette][2] = {};
+  HBITMAP& picture = decoded[palette - 1][pressed ? 1 : 0];
+  if (!picture) {
+    char name[24];
+    std::snprintf(name, sizeof name, pressed ? "adr_pal%db.bmp" : "adr_pal%d.bmp", palette);
+    picture = LoadDibResource(dc, "DIBITMAP", name);
+    if (!picture) return;
+  }
   StretchBitmap(dc, picture, rect);
-  DeleteObject(picture);
 }
 
 void DrawAddressButton(HWND window, int, const DRAWITEMSTRUCT* draw) {

@@ -145,16 +145,23 @@ void LayoutAddressWindow(HWND window) {
   AddressViewState& v = AddressView();
   RECT client;
   GetClientRectMin(window, &client);
-  v.layout = ComputeAddressLayout(client.right, client.bottom, GetSystemMetrics(SM_CYSCREEN));
-  const AddressWindowLayout& l = v.layout;
-  MovePanes();
-  Place(v.searchBox, l.searchBox);
-  Place(GetDlgItem(window, IDC_ADDRESS_SEARCH_BUTTON), l.searchButton);
-  Place(GetDlgItem(window, IDC_ADDRESS_PHOTO), l.photoButton);
-  Place(GetDlgItem(window, IDC_ADDRESS_COLOR), l.colorButton);
-  Place(v.sortCombo, l.sortCombo);
-  Place(GetDlgItem(window, IDC_ADDRESS_GROUPS), l.groupsButton);
-  Place(v.scrollBar.window, l.scrollBar);
+  const AddressWindowLayout fresh =
+      ComputeAddressLayout(client.right, client.bottom, GetSystemMetrics(SM_CYSCREEN));
+  // The window's creation sizes it twice to the same size; moving the children again to where
+  // they are costs Wine about 4 ms.
+  const bool changed = std::memcmp(&fresh, &v.layout, sizeof fresh) != 0;
+  v.layout = fresh;
+  if (changed) {
+    const AddressWindowLayout& l = v.layout;
+    MovePanes();
+    Place(v.searchBox, l.searchBox);
+    Place(GetDlgItem(window, IDC_ADDRESS_SEARCH_BUTTON), l.searchButton);
+    Place(GetDlgItem(window, IDC_ADDRESS_PHOTO), l.photoButton);
+    Place(GetDlgItem(window, IDC_ADDRESS_COLOR), l.colorButton);
+    Place(v.sortCombo, l.sortCombo);
+    Place(GetDlgItem(window, IDC_ADDRESS_GROUPS), l.groupsButton);
+    Place(v.scrollBar.window, l.scrollBar);
+  }
   v.lastLineY = v.newSplitY = -1;
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

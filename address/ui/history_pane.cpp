@@ -354,6 +354,23 @@ LRESULT HandleCommand(WPARAM wParam) {
   return 0;
 }
 
+// The report button's picture in the colours of the palette in use, made once per palette and
+// state for the process: its recolouring costs Wine about a millisecond at every paint.
+HBITMAP ReportPicture(bool disabled) {
+  static HBITMAP made[kMonochrome + 1][2] = {};
+  HBITMAP& picture = made[PaletteInUse()][disabled ? 1 : 0];
+  if (picture) return picture;
+  picture = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_HISTORY_REPORT));
+  if (!picture) return nullptr;
+  ReplaceBitmapColor(picture, kMagenta, static_cast<ColorValue>(Colour(kButtonFace)));
+  if (disabled) {
+    ReplaceBitmapColor(picture, MakeColor(0, 0, 0), static_cast<ColorValue>(Colour(kDisabledText)));
+    ReplaceBitmapColor(picture, MakeColor(255, 255, 255),
+                       static_cast<ColorValue>(Colour(kLightEdge)));
+  }
+  return picture;
+}
+
 void DrawButton(const DRAWITEMSTRUCT* draw) {
   HDC dc = draw->hDC;
   RECT r = draw->rcItem;
@@ -379,17 +396,9 @@ void DrawButton(const DRAWITEMSTRUCT* draw) {
   line(bottomRight, r.right - 1, r.top, r.right - 1, r.bottom);
   const int shiftX = sunken ? 2 : 0, shiftY = sunken ? 1 : 0;
   if (draw->CtlID == IDC_HISTORY_REPORT) {
-    HBITMAP picture = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_HISTORY_REPORT));
-    if (!picture) return;
-    ReplaceBitmapColor(picture, kMagenta, static_cast<ColorValue>(Colour(kButtonFace)));
-    if (disabled) {
-      ReplaceBitmapColor(picture, MakeColor(0, 0, 0),
-                         static_cast<ColorValue>(Colour(kDisabledText)));
-      ReplaceBitmapColor(picture, MakeColor(255, 255, 255),
-                         static_cast<ColorValue>(Colour(kLightEdge)));
-    }
-    DrawBitmap(dc, picture, r.left + 4 + (sunken ? 1 : 0), r.top + 1 + (sunken ? 1 : 0));
-    DeleteObject(picture);
+    HBITMAP picture = ReportPicture(disabled);
+    if (picture)
+      DrawBitmap(dc, picture, r.left + 4 + (sunken ? 1 : 0), r.top + 1 + (sunken ? 1 : 0));
     return;
   }
   char text[32] = "";
@@ -494,11 +503,9 @@ void CreateChildren(HWND window) {
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
   for (const ButtonPlace& b : kButtons) {
     const std::string text = b.textId ? LoadTextString(b.textId) : std::string();
-    HWND button =
-        CreateWindowExA(0, "BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, b.x,
-                        kButtonTop, b.width, kButtonHeight, window,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
-    EnableWindow(button, FALSE);
+    CreateWindowExA(0, "BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW,
+                    b.x, kButtonTop, b.width, kButtonHeight, window,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
   }
   g_pane.list = CreateWindowExA(
       0, "LISTBOX", "",
@@ -580,8 +587,9 @@ HWND CreateHistoryPane(HWND window) {
     wc.lpszClassName = kPaneClass;
     registered = RegisterClassA(&wc) != 0;
   }
-  // A new pane forgets the contact shown before: its first call always loads.
-  SetShownHistoryAddress(kNoAddressShownYet);
+  // A new pane forgets the contact shown before. Made empty with its buttons off, it already
+  // shows no contact: the first call loads only for a selected one.
+  SetShownHistoryAddress(-1);
   SetHistoryCompactProgress(ShowHistoryCompactProgress);
   g_pane = Pane{};
   g_pane.monochrome = AddressView().colorOn ? 0 : 1;

@@ -1,11 +1,14 @@
 // Times the Address Book window on 100,000 contacts in four groups: its open on a database just
-// opened (the list built and its first page painted; target 100 ms), a tab switch (the group's
-// list rebuilt and its first page painted; target 100 ms), storing one contact (the list
-// brought up to date with it; target 20 ms), a quick search (the contact found, selected and its
-// card and detail shown; target 50 ms) and a sort change (the list rebuilt in the new order and its
-// first page painted; target 100 ms). Prints the median of the runs in milliseconds
-// (scripts/bench-address-view.sh runs it under Wine). The contacts are made once in the folder
-// given as the first argument and kept there for later runs.
+// opened, in a frame already standing as in the program (the window made, the list built and
+// everything painted once; target 100 ms; the frame's own making and a forced repaint after the
+// open are printed apart), a tab switch (the group's list rebuilt and its first page painted;
+// target 100 ms), storing one contact (the list brought up to date with it; target 20 ms), a
+// quick search (the contact found, selected and its card and detail shown; target 50 ms) and a
+// sort change (the list rebuilt in the new order and its first page painted; target 100 ms).
+// Prints the median of the runs in milliseconds (scripts/bench-address-view.sh runs it under
+// Wine). The contacts are made once in the folder given as the first argument and kept there for
+// later runs. The window opens in the sort the last run left: runs in tens (20 by default) leave
+// Name; another sort loads its index in the open (about 20 ms).
 #include <windows.h>
 
 #include <algorithm>
@@ -76,7 +79,9 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
 }
 
-HWND OpenAddressWindow() {
+// The frame and its MDI client, shown and painted: in the program they stand before any section
+// opens, and their first window of the process starts Wine's fonts and display (50-200 ms).
+void MakeProbeFrame() {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   Shell().instance = instance;
   ShellFonts& fonts = Shell().fonts;
@@ -102,14 +107,23 @@ HWND OpenAddressWindow() {
   Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                                     980, 660, frame, nullptr, instance, &client);
   ShowWindow(frame, SW_SHOW);
+  RedrawWindow(frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+HWND OpenAddressWindow() {
   MDICREATESTRUCTA create = {};
-  create.szClass = section->windowClass;
+  create.szClass = FindSection(kSectionAddressBook)->windowClass;
   create.szTitle = "Address Book";
-  create.hOwner = instance;
+  create.hOwner = Shell().instance;
   create.cx = 960;
   create.cy = 640;
   return reinterpret_cast<HWND>(
       SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+}
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
 }
 
 double Milliseconds(const LARGE_INTEGER& start, const LARGE_INTEGER& end) {
@@ -151,16 +165,24 @@ int main(int argc, char** argv) {
   }
   LARGE_INTEGER start, end;
   QueryPerformanceCounter(&start);
+  MakeProbeFrame();
+  PumpMessages();
+  QueryPerformanceCounter(&end);
+  const double frameMade = Milliseconds(start, end);
+  QueryPerformanceCounter(&start);
   HWND window = OpenAddressWindow();
   if (!window) {
     std::printf("cannot open the address window\n");
     return 1;
   }
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PumpMessages();
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   QueryPerformanceCounter(&end);
   const double windowOpen = Milliseconds(start, end);
+  QueryPerformanceCounter(&start);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  QueryPerformanceCounter(&end);
+  const double repaint = Milliseconds(start, end);
 
   QueryPerformanceCounter(&start);
   SelectGroupTab(window, 2, -1);  // the first list of one group after the open
@@ -221,6 +243,9 @@ int main(int argc, char** argv) {
       "window opened (list built, first page painted) on %d contacts just opened: %.1f ms "
       "(target 100 ms): %s\n",
       kContacts, windowOpen, windowOpen < 100.0 ? "ok" : "SLOW");
+  std::printf(
+      "  before it, the probe's frame made and shown: %.1f ms; after it, a full repaint: %.1f ms\n",
+      frameMade, repaint);
   std::printf("first group list after the window opened: %.1f ms\n", first);
   std::printf(
       "tab switch (list rebuilt, first page painted): median %.2f ms over %d runs "
