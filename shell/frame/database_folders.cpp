@@ -1,5 +1,6 @@
 #include "shell/frame/database_folders.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -134,8 +135,19 @@ int IsDatabaseOpen(const std::string& folder) {
 }
 
 std::string FindDeniedDatabaseFile(const std::string& folder) {
+  // Only a name in the folder (a file, or a folder in a file's place) can refuse writing: two
+  // listings spare an open of each of the many files a database does not have. A listing that
+  // finds nothing may be one that was refused: every name is tried then.
+  std::vector<std::string> present, folders;
+  bool listed = ListFolderFiles(folder, &present) && ListSubfolders(folder, &folders);
+  present.insert(present.end(), folders.begin(), folders.end());
+  listed = listed && !present.empty();
   for (const char* name : kDatabaseFiles) {
     if (std::strcmp(name, kPasswordFileName) == 0) continue;  // only read by the program
+    if (listed && std::none_of(present.begin(), present.end(), [&](const std::string& found) {
+          return SameDatabaseName(found, name);
+        }))
+      continue;
     std::string path = JoinPath(folder, name);
     if (CheckFileAccess(path) == FileAccessCheck::kDenied) return path;
   }

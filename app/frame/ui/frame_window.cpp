@@ -9,6 +9,7 @@
 #include "app/frame/ui/message_windows.h"
 #include "app/frame/ui/reminder_program.h"
 #include "app/help/ui/help_window.h"
+#include "app/sidebar/ui/sidebar.h"
 #include "calendar/dialogs/ui/alarm_list_dialog.h"
 #include "calendar/ui/calendar_window.h"
 #include "exchange/ui/exchange_ui.h"
@@ -311,6 +312,8 @@ int CreateFrameWindow(int showCommand) {
   if (lastSection != kSectionCalendar) MakeCalendarContentLater();
   SendMessageA(frame, WM_COMMAND, kSectionCalendar, 0);
   if (lastSection != kSectionCalendar) SendMessageA(frame, WM_COMMAND, lastSection, 0);
+  // The side bar's page was asked for while the frame was hidden: it is made once, now.
+  MakePendingSidebarPage();
   WaitOutSplash();
   if (placementState == 1 || placementState == -1) {
     ShowWindow(frame, SW_SHOWMAXIMIZED);

@@ -141,6 +141,7 @@ int GetMiniCalendarDayAtCursor(int* day, int* month, int* year) {
 }
 
 void GetMiniCalendarMonth(int* year, int* month) {
+  MakePendingSidebarPage();
   *year = Sidebar().shownYear;
   *month = Sidebar().shownMonth;
 }

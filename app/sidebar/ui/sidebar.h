@@ -12,6 +12,9 @@ extern int SidebarSkipRepaint;
 // Shows the page of a code (nothing for the current page or a code without a page).
 void SwitchSidebarPage(HWND sideBar, int code);
 int CurrentSidebarPage();
+// Makes the page last asked for while the side bar was hidden (nothing when none waits); the
+// frame calls it before it first shows, and the bar itself before anything uses the page.
+void MakePendingSidebarPage();
 
 void RepaintMiniCalendar();
 // The day of the month calendar under the mouse cursor with the month and year of

@@ -40,6 +40,9 @@ struct SidebarState {
   // A page switched while redrawing was off (WM_SETREDRAW): its invalidation was lost, so the
   // whole bar with its controls is redrawn when redrawing comes back on.
   bool redrawWhenShown = false;
+  // A page asked for while the bar is hidden is made only when it is needed: at start-up the
+  // bar is switched through the calendar's page to the section left open before it shows.
+  bool pagePending = false;
 };
 
 SidebarState& Sidebar();

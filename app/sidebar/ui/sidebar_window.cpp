@@ -85,6 +85,7 @@ void OnCreate(HWND window) {
 }
 
 void OnDestroy() {
+  state.pagePending = false;
   delete state.page;
   state.page = nullptr;
   state.pageCode = kNoPage;
@@ -176,7 +177,14 @@ void SwitchSidebarPage(HWND sideBar, int code) {
   delete state.page;
   state.page = nullptr;
   state.pageCode = code;  // the new page reads it while it is made
-  state.page = MakeSidebarPage(code);
+  state.pagePending = !IsWindowVisible(sideBar);
+  if (!state.pagePending) state.page = MakeSidebarPage(code);
+}
+
+void MakePendingSidebarPage() {
+  if (!state.pagePending) return;
+  state.pagePending = false;
+  state.page = MakeSidebarPage(state.pageCode);
 }
 
 int CurrentSidebarPage() {
@@ -228,8 +236,29 @@ int GetSidebarStyleIndex() {
   return static_cast<signed char>(index & 0xFF);
 }
 
+namespace {
+
+// The messages that use the page; the switch itself and the owner-drawn controls' measuring
+// (sent while a page makes its controls) do not.
+bool UsesPage(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_PAINT:
+    case WM_SETREDRAW:
+    case WM_CTLCOLORLISTBOX:
+    case WM_LBUTTONUP:
+    case WM_DRAWITEM:
+      return true;
+    case WM_COMMAND:
+      return LOWORD(wParam) != IDM_SIDE_BAR_SWITCH;
+  }
+  return false;
+}
+
+}  // namespace
+
 LRESULT CALLBACK SideBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   state.window = window;
+  if (state.pagePending && UsesPage(message, wParam)) MakePendingSidebarPage();
   switch (message) {
     case WM_CREATE:
       OnCreate(window);

@@ -217,6 +217,40 @@ TEST_F(SidebarTest, EveryPageShowsItsControls) {
   EXPECT_TRUE(FrameWindow::commands.empty());
 }
 
+TEST_F(SidebarTest, APageAskedForWhileHiddenIsMadeOnceItIsNeeded) {
+  // The start-up switches a hidden bar through pages: only the last is made, when it shows.
+  ShowWindow(frame_, SW_HIDE);
+  Switch(153);
+  Switch(302);
+  EXPECT_EQ(CurrentSidebarPage(), 302);
+  EXPECT_EQ(Sidebar().controls[kPlannerYearList], nullptr);
+  EXPECT_EQ(Sidebar().controls[kStyleBox], nullptr);
+  MakePendingSidebarPage();
+  ShowWindow(frame_, SW_SHOW);
+  UpdateWindow(bar_);
+  EXPECT_TRUE(Shown(kStyleBox));
+  EXPECT_TRUE(Shown(kHomeOptions));
+  EXPECT_FALSE(Shown(kMiniCalendar));
+
+  // Whatever reaches a page still waiting finds it made: a command, and the month calendar's
+  // month, which the calendar's page takes from the calendar's date.
+  ShowWindow(frame_, SW_HIDE);
+  PlannerYear = 2003;
+  Switch(153);
+  SendMessageA(bar_, WM_COMMAND, IDM_VIEW_DATE_CHANGED, 2005);
+  EXPECT_EQ(SendMessageA(SidebarControlWindow(kPlannerYearList), LB_GETCURSEL, 0, 0), 2005 - 1994);
+  SetModuleDate(150, 10, 7, 2004);
+  Switch(150);
+  int year = 0, month = 0;
+  GetMiniCalendarMonth(&year, &month);
+  EXPECT_EQ(year, 2004);
+  EXPECT_EQ(month, 7);
+  ShowWindow(frame_, SW_SHOW);
+  UpdateWindow(bar_);
+  EXPECT_TRUE(Shown(kMiniCalendar));
+  EXPECT_FALSE(Shown(kPlannerYearList));
+}
+
 TEST_F(SidebarTest, TheSamePageOrACodeWithoutOneChangesNothing) {
   Switch(150);
   ValidateRect(bar_, nullptr);
