@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr char kContactTagMagic[8] = {'O', 'R', 'V', 'T', 'A', 'G', 'S', '1'};
+// "2": written only after every index file was closed cleanly (a "1" file was not).
+constexpr char kContactTagMagic[8] = {'O', 'R', 'V', 'T', 'A', 'G', 'S', '2'};
 constexpr std::int32_t kHeaderSize = sizeof(ContactTagFileHeader);
 constexpr std::int32_t kEntrySize = sizeof(ContactTagEntry);
 // Enough that a file of that many entries and as long an order fits an int32 length.

@@ -178,8 +178,8 @@ std::int32_t BTreeIndex::HighestRecordOfFile(const std::string& fileName) {
   return highest;
 }
 
-void BTreeIndex::Close() {
-  if (!IsOpen()) return;
+bool BTreeIndex::Close() {
+  if (!IsOpen()) return true;
   bool keep = false;
   if (!damaged_) {
     // The pages must be on the disk before a header that calls them sound.
@@ -190,12 +190,13 @@ void BTreeIndex::Close() {
   }
   if (!keep) {
     ReleaseFile();
-    return;
+    return false;
   }
   CloseFile(file_);
   file_ = kNoFile;
   ClearCursor();
   keptPages_ = true;
+  return true;
 }
 
 // A run of changed pages goes out in one write: an index built or filled anew changes them all.
