@@ -156,8 +156,13 @@ const ContactTag& TagOf(std::int32_t number) {
 bool SpotChecksAgree() {
   constexpr std::size_t kSpots = 8;
   const std::size_t count = g_tags.size() - 1;
+  auto spot = [count](std::size_t k) { return 1 + k * (count - 1) / (kSpots - 1); };
   for (std::size_t k = 0; k < kSpots && count > 0; ++k) {
-    const std::size_t number = 1 + k * (count - 1) / (kSpots - 1);
+    g_addressBase.table.PrefetchRecordPart(static_cast<std::int32_t>(spot(k)), kTagOffset,
+                                           kTagLength);
+  }
+  for (std::size_t k = 0; k < kSpots && count > 0; ++k) {
+    const std::size_t number = spot(k);
     std::uint8_t bytes[kTagLength];
     if (g_addressBase.table.ReadRecordPart(static_cast<std::int32_t>(number), kTagOffset, bytes,
                                            kTagLength) != 0) {

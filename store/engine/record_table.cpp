@@ -433,6 +433,15 @@ int RecordTable::ReadRecordPart(std::int32_t number, int offset, void* bytes, in
   return ReadData(position, bytes, length) == length ? 0 : -1;
 }
 
+void RecordTable::PrefetchRecordPart(std::int32_t number, int offset, int length) {
+  if (!IsOpen() || number < 1 || number >= nextNewRecord_ || offset < 0 || length < 0 ||
+      offset + length > recordSize_) {
+    return;
+  }
+  view_.Prefetch(data_, (nextNewRecord_ - 1) * recordSize_, (number - 1) * recordSize_ + offset,
+                 length);
+}
+
 int RecordTable::ReadRecordRun(std::int32_t first, int count, void* records) {
   if (!IsOpen() || first < 1 || count < 0) return -1;
   const std::int32_t available = std::max<std::int32_t>(nextNewRecord_ - first, 0);

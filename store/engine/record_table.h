@@ -114,6 +114,9 @@ class RecordTable {
   // Copies length bytes at offset inside record number, so that a walk that needs one field
   // of every record reads no more than that field. 0, or -1.
   int ReadRecordPart(std::int32_t number, int offset, void* bytes, int length);
+  // Asks for those bytes ahead of a ReadRecordPart, so that parts of records far apart are read
+  // from the disk together.
+  void PrefetchRecordPart(std::int32_t number, int offset, int length);
   // Copies up to count whole records from record number first on (fewer at the file's end) in
   // one read, so that a walk over every record reads the file in large pieces. The number
   // copied, or -1.
