@@ -90,6 +90,10 @@ void LoadPlannerOptionsWhenAsked() {
   g_readWhenAsked = true;
 }
 
+void ForgetPutOffPlannerOptions() {
+  g_readWhenAsked = false;
+}
+
 int SavePlannerOptions() {
   OptionFile file;
   file.Open(MakeDatabasePath(kPlannerOptionFile.name), kPlannerOptionFile);

@@ -189,7 +189,7 @@ constexpr DataPart kDataParts[] = {
                                kDefaultSuggestions);
      },
      nullptr, 0},
-    {"planner options", OpenPlannerOptions, nullptr, 0},
+    {"planner options", OpenPlannerOptions, ForgetPutOffPlannerOptions, 0},
     {"address field names",
      [](const DataFilePaths& p) {
        return EnsureOptionFile(p.addressFieldNames, kAddressFieldNameFile, nullptr,

@@ -135,6 +135,13 @@ TEST_F(CalendarFilesTest, PlannerOptionsPutOffAreReadByTheirFirstUse) {
   LoadPlannerOptionsWhenAsked();
   ASSERT_EQ(SetPlannerOptions(MakeDefaultPlannerOptions(), 0), 1);
   EXPECT_EQ(GetPlannerKeyColor(5), MakeDefaultPlannerOptions().keyColors[4]);
+
+  // A read still put off when the database closes is not done after it.
+  LoadPlannerOptionsWhenAsked();
+  ForgetPutOffPlannerOptions();
+  ASSERT_TRUE(DeleteFileByName(GetDataFilePaths().plannerOptions));
+  EXPECT_EQ(GetPlannerKeyColor(5), MakeDefaultPlannerOptions().keyColors[4]);
+  EXPECT_FALSE(NameExists(GetDataFilePaths().plannerOptions));
 }
 
 TEST_F(CalendarFilesTest, PlannerOptionsReachTheFileOnlyWhenSaved) {
