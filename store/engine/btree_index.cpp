@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -43,17 +44,41 @@ const std::array<unsigned char, 256> kFold = MakeFoldTable();
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// A-Z folded to lower case in each byte of a word; bytes of 0x80 and above stay as they are.
+std::uint64_t FoldWord(std::uint64_t w) {
+  const std::uint64_t low = w & ~kHighBits;
+  const std::uint64_t atLeastA = low + (0x80 - 'A') * kOnes;
+  const std::uint64_t aboveZ = low + (0x80 - 'Z' - 1) * kOnes;
+  const std::uint64_t capital = atLeastA & ~aboveZ & ~w & kHighBits;
+  return w | (capital >> 2);
+}
+
+}  // namespace
+
 int CompareKeyText(const void* a, const void* b, int keyLength) {
   const auto* x = static_cast<const unsigned char*>(a);
   const auto* y = static_cast<const unsigned char*>(b);
   int i = 0;
-  // Eight equal bytes without a NUL are equal folded too: the common prefix of neighbouring
-  // keys, which every search meets, is passed a word at a time.
+  // A word at a time, folded: the first byte that differs decides unless x ended (a NUL, where
+  // y is equal so far) before it. Bytes are little-endian, so the lowest set bit is the first.
   for (; i + 8 <= keyLength; i += 8) {
     std::uint64_t wx, wy;
     std::memcpy(&wx, x + i, 8);
     std::memcpy(&wy, y + i, 8);
-    if (wx != wy || ((wx - 0x0101010101010101u) & ~wx & 0x8080808080808080u) != 0) break;
+    const std::uint64_t fx = FoldWord(wx), fy = FoldWord(wy);
+    const std::uint64_t differ = fx ^ fy;
+    const std::uint64_t nul = (fx - kOnes) & ~fx & kHighBits;
+    if ((differ | nul) == 0) continue;
+    const int first = differ == 0 ? 64 : std::countr_zero(differ) & ~7;
+    if (nul != 0 && (std::countr_zero(nul) & ~7) < first) return 0;
+    const unsigned cx = static_cast<unsigned>(fx >> first) & 0xFF;
+    const unsigned cy = static_cast<unsigned>(fy >> first) & 0xFF;
+    return cx < cy ? -1 : 1;
   }
   for (; i < keyLength; ++i) {
     unsigned char cx = kFold[x[i]];
@@ -368,10 +393,14 @@ IndexPage BTreeIndex::Edit(std::int32_t page) {
 
 // A descent goes on to one of an internal page's children, which are seldom cached: asking for
 // the lines of each child that its search reads first (the header and the middle entries) lets
-// those loads overlap with the search of this page instead of following it.
+// those loads overlap with the search of this page instead of following it. Only pages of few
+// children (long keys) are worth it: asking for every child of a page of short keys costs more
+// than the one miss it saves.
 void BTreeIndex::AskForChildren(const IndexPage& view) const {
-  if (!view.Internal()) return;
-  for (int c = 0, n = view.Count(); c <= n; ++c) {
+  constexpr int kMostAskedChildren = 8;
+  const int n = view.Count();
+  if (!view.Internal() || n >= kMostAskedChildren) return;
+  for (int c = 0; c <= n; ++c) {
     const std::int32_t child = view.ChildBefore(c);
     if (child < 1 || static_cast<std::size_t>(child) >= pages_.size()) continue;
     const std::uint8_t* bytes = pages_[static_cast<std::size_t>(child)].bytes;

@@ -140,6 +140,24 @@ TEST(CompareKeyTest, TextFoldsCapitalsStopsAtNulAndComparesBytesUnsigned) {
   }
 }
 
+// Keys equal but for one byte pair, at every place of a word and in the tail past the words:
+// the comparison agrees with folding and comparing byte by byte.
+TEST(CompareKeyTest, TextAgreesWithByteByByteFoldingForEveryBytePair) {
+  auto fold = [](int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+  for (int place : {0, 3, 7, 8, 13, 17}) {
+    for (int p = 0; p < 256; ++p) {
+      for (int q = 0; q < 256; ++q) {
+        std::string a(18, 'k'), b(18, 'k');
+        a[place] = static_cast<char>(p);
+        b[place] = static_cast<char>(q);
+        const int expected = fold(p) == fold(q) ? 0 : (fold(p) < fold(q) ? -1 : 1);
+        const int result = CompareKeyText(a.data(), b.data(), 18);
+        ASSERT_EQ(expected, (result > 0) - (result < 0)) << place << ": " << p << " vs " << q;
+      }
+    }
+  }
+}
+
 TEST(CompareKeyTest, IntComparesSignedValues) {
   struct Case {
     std::int32_t a, b;
