@@ -42,10 +42,6 @@ std::array<unsigned char, 256> MakeFoldTable() {
 
 const std::array<unsigned char, 256> kFold = MakeFoldTable();
 
-}  // namespace
-
-namespace {
-
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
@@ -56,6 +52,20 @@ std::uint64_t FoldWord(std::uint64_t w) {
   const std::uint64_t aboveZ = low + (0x80 - 'Z' - 1) * kOnes;
   const std::uint64_t capital = atLeastA & ~aboveZ & ~w & kHighBits;
   return w | (capital >> 2);
+}
+
+// The first eight bytes of a text key folded, those from a NUL on zero, as a big-endian number:
+// keys that compare less never have a greater number, so unequal numbers order their keys.
+std::uint64_t TextKeyPrefix(const void* key) {
+  std::uint64_t w;
+  std::memcpy(&w, key, 8);
+  w = FoldWord(w);
+  const std::uint64_t nul = (w - kOnes) & ~w & kHighBits;
+  if (nul != 0) {
+    const int kept = std::countr_zero(nul) & ~7;
+    w = kept == 0 ? 0 : w & (~std::uint64_t{0} >> (64 - kept));
+  }
+  return __builtin_bswap64(w);
 }
 
 }  // namespace
@@ -147,6 +157,7 @@ int BTreeIndex::OpenIndexFile(const std::string& fileName, KeyCompare compare, b
   compare_ = compare;
   damaged_ = false;
   unflushed_ = false;
+  guides_.clear();
   // Kept pages that the file still holds are a tree that was sound when it was closed.
   const bool taken = kept && TakeKeptPages();
   if (!taken && (!LoadFile(created) || !CheckStructure())) {
@@ -220,6 +231,7 @@ void BTreeIndex::Close() {
   CloseFile(file_);
   file_ = kNoFile;
   ClearCursor();
+  guides_.clear();
   keptPages_ = true;
 }
 
@@ -262,6 +274,7 @@ void BTreeIndex::ReleaseFile() {
 
 void BTreeIndex::DropPages() {
   keptPages_ = false;
+  guides_.clear();
   header_ = IndexFileHeader{};
   pages_.clear();
   changed_.clear();
@@ -303,6 +316,7 @@ bool BTreeIndex::LoadFile(bool created) {
   constexpr std::int32_t kHeaderBytes = sizeof header_;
   std::int32_t length = GetFileLength(file_);
   pages_.clear();
+  guides_.clear();
   if (SeekPage(0) != 1 || ReadFileBytes(file_, &header_, kHeaderBytes) != kHeaderBytes)
     return false;
   const IndexFileHeader& h = header_;
@@ -388,6 +402,7 @@ IndexPage BTreeIndex::View(std::int32_t page) const {
 
 IndexPage BTreeIndex::Edit(std::int32_t page) {
   changed_[page] = 1;
+  if (!guides_.empty()) guides_[page].count = -1;
   return IndexPage(pages_[page].bytes, entrySize_);
 }
 
@@ -447,29 +462,89 @@ void BTreeIndex::ClearCursor() {
 // it is the deepest internal entry that the descent passed on its left side, whose record
 // number is position 0 of the next leaf.
 bool BTreeIndex::SeekFirstNotLess(const void* key) {
+  const bool guided = StartGuidedDescent();
+  const std::uint64_t keyPrefix = guided ? TextKeyPrefix(key) : 0;
   std::int32_t page = header_.root;
   const std::uint8_t* bound = nullptr;
   for (;;) {
-    IndexPage view = View(page);
-    AskForChildren(view);
-    int i = LowerBound(view, key);
-    if (!view.Internal()) {
-      if (i < view.Count()) {
+    const Step step = Descend(page, key, keyPrefix, guided);
+    const int i = step.position;
+    if (!step.internal) {
+      if (i < step.count) {
         cursorPage_ = page;
         cursorPosition_ = i + 1;
-        return compare_(key, view.Entry(i), header_.keyLength) == 0;
+        return step.prefix == keyPrefix &&
+               compare_(key, View(page).Entry(i), header_.keyLength) == 0;
       }
-      if (bound == nullptr || view.Right() == 0) {
+      const std::int32_t right = View(page).Right();
+      if (bound == nullptr || right == 0) {
         ClearCursor();
         return false;
       }
-      cursorPage_ = view.Right();
+      cursorPage_ = right;
       cursorPosition_ = 0;
       return compare_(key, bound, header_.keyLength) == 0;
     }
-    if (i < view.Count()) bound = view.Entry(i);
-    page = view.ChildBefore(i);
+    if (i < step.count) bound = View(page).Entry(i);
+    page = step.child;
   }
+}
+
+bool BTreeIndex::StartGuidedDescent() {
+  if (compare_ != CompareKeyText || header_.maxEntries > kMaxGuideEntries) return false;
+  if (guides_.size() != pages_.size()) {
+    try {
+      guides_.assign(pages_.size(), Guide{});
+    } catch (const std::bad_alloc&) {
+      ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
+    }
+  }
+  return true;
+}
+
+const BTreeIndex::Guide& BTreeIndex::GuideOf(std::int32_t page) {
+  Guide& guide = guides_[static_cast<std::size_t>(page)];
+  if (guide.count < 0) {
+    const IndexPage view = View(page);
+    const int n = std::min(view.Count(), kMaxGuideEntries);
+    guide.internal = view.Internal();
+    for (int i = 0; i < n; ++i) guide.prefix[i] = TextKeyPrefix(view.Entry(i));
+    if (guide.internal) {
+      for (int i = 0; i <= n; ++i) guide.child[i] = view.ChildBefore(i);
+    }
+    guide.count = n;
+  }
+  return guide;
+}
+
+BTreeIndex::Step BTreeIndex::Descend(std::int32_t page, const void* key, std::uint64_t keyPrefix,
+                                     bool guided) {
+  if (!guided) {
+    const IndexPage view = View(page);
+    AskForChildren(view);
+    const int i = LowerBound(view, key);
+    const bool internal = view.Internal() != 0;
+    return Step{i, view.Count(), internal, internal ? view.ChildBefore(i) : 0, 0};
+  }
+  const Guide& guide = GuideOf(page);
+  if (guide.internal) {
+    // The children's guides are read next: asked for while this one is searched.
+    for (int c = 0; c <= guide.count; ++c) {
+      const std::int32_t child = guide.child[c];
+      if (child < 1 || static_cast<std::size_t>(child) >= guides_.size()) continue;
+      const auto* bytes = reinterpret_cast<const char*>(&guides_[static_cast<std::size_t>(child)]);
+      __builtin_prefetch(bytes);
+      __builtin_prefetch(bytes + 64);
+    }
+  }
+  int i = 0;
+  for (; i < guide.count; ++i) {
+    if (guide.prefix[i] < keyPrefix) continue;
+    if (guide.prefix[i] > keyPrefix) break;
+    if (compare_(key, View(page).Entry(i), header_.keyLength) <= 0) break;
+  }
+  return Step{i, guide.count, guide.internal != 0, guide.internal ? guide.child[i] : 0,
+              i < guide.count ? guide.prefix[i] : 0};
 }
 
 bool BTreeIndex::Contains(const void* key) {

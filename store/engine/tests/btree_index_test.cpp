@@ -348,6 +348,8 @@ struct ModelCase {
   const char* name;
   int keyLength;
   KeyCompare compare;
+  // Half the keys share their first eight bytes and differ only later.
+  bool sharedStems = false;
 };
 
 void PrintTo(const ModelCase& model, std::ostream* out) {
@@ -367,7 +369,8 @@ TEST_P(BTreeModelTest, RandomInsertsAndRemovesMatchAMultimap) {
   auto randomKey = [&]() {
     int value = static_cast<int>(random() % 300);
     if (param.compare == CompareKeyInt) return IntKey(value - 150);
-    std::string text = Numbered("key", value % 90);
+    std::string text =
+        Numbered(param.sharedStems && value % 2 ? "key-with-stem-" : "key", value % 90);
     for (char& c : text) {
       if (random() % 2) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
@@ -415,7 +418,8 @@ TEST_P(BTreeModelTest, RandomInsertsAndRemovesMatchAMultimap) {
 INSTANTIATE_TEST_SUITE_P(
     KeySizes, BTreeModelTest,
     ::testing::Values(ModelCase{"Int4", 4, CompareKeyInt}, ModelCase{"Text80", 80, CompareKeyText},
-                      ModelCase{"Text240", kMaxIndexKeyLength, CompareKeyText}),
+                      ModelCase{"Text240", kMaxIndexKeyLength, CompareKeyText},
+                      ModelCase{"Text80SharedStems", 80, CompareKeyText, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A closed file of 300 keys in a deep tree (five 80-byte keys per page).
