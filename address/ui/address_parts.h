@@ -15,10 +15,17 @@ int HitGroupTab(HWND window, int x, int y);
 
 // "adr_pal%d.bmp" (or the pressed "adr_pal%db.bmp") of palette 1..7 stretched over the rectangle.
 void DrawAddressPalette(HDC dc, const RECT& rect, int palette, bool pressed);
-// The owner-drawn strip buttons (Photo, Color, Groups & Fields) in the strip's palette.
-void DrawAddressButton(HWND window, int id, const DRAWITEMSTRUCT* draw);
-// Draws the window's owner-drawn buttons; false for an item that is none of them.
-bool DrawAddressOwnerItem(HWND window, const DRAWITEMSTRUCT* draw);
+// The window's own buttons (IDC_ADDRESS_SEARCH_BUTTON and the strip's Groups & Fields, Photo
+// and Color), drawn by the window: all of them, or the strip's three over a freshly painted
+// strip; one of them again at once (its text or look changed).
+void PaintAddressButtons(HDC dc, bool stripOnly);
+void RedrawAddressButton(HWND window, int id);
+std::string AddressButtonText(int id);
+RECT AddressButtonRect(int id);
+// The mouse on them as on button controls (pressed while held, WM_COMMAND BN_CLICKED when let
+// go over the same one); true when the message was theirs.
+bool AddressButtonMouse(HWND window, UINT message, int x, int y);
+void CancelAddressButtonPress(HWND window);
 
 // Paints the card list now and brings the custom scroll bar in line with the page.
 void RepaintAddressCards(HWND window);
