@@ -32,6 +32,7 @@ constexpr WindowButton kButtons[] = {
 
 int g_pressed = 0;  // the id drawn pressed while the mouse holds it there
 int g_tracked = 0;  // the id the mouse went down on, while the window holds the capture
+int g_focused = 0;  // the id clicked last, which the space bar presses until the mouse leaves it
 
 RECT ButtonRect(const WindowButton& b) {
   const CardRect& r = AddressView().layout.*b.place;
@@ -168,7 +169,7 @@ bool AddressButtonMouse(HWND window, UINT message, int x, int y) {
     case WM_LBUTTONDOWN:
       if (!hit) return false;
       SetFocus(window);
-      g_tracked = hit->id;
+      g_focused = g_tracked = hit->id;
       SetCapture(window);
       SetPressed(window, hit->id);
       return true;
@@ -177,6 +178,7 @@ bool AddressButtonMouse(HWND window, UINT message, int x, int y) {
       SendMessageA(window, WM_COMMAND, MAKEWPARAM(hit->id, BN_DOUBLECLICKED), 0);
       return true;
     case WM_MOUSEMOVE:
+      if (!g_tracked && !hit) g_focused = 0;  // the window takes the focus back
       if (!g_tracked) return hit != nullptr;
       SetPressed(window, hit && hit->id == g_tracked ? g_tracked : 0);
       return true;
@@ -194,6 +196,17 @@ bool AddressButtonMouse(HWND window, UINT message, int x, int y) {
       return hit != nullptr;
   }
   return false;
+}
+
+bool AddressButtonKey(HWND window, WPARAM key, bool down) {
+  if (key != VK_SPACE || !g_focused || g_tracked) return false;
+  if (down) {
+    SetPressed(window, g_focused);
+  } else if (g_pressed == g_focused) {
+    SetPressed(window, 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(g_focused, BN_CLICKED), 0);
+  }
+  return true;
 }
 
 void CancelAddressButtonPress(HWND window) {

@@ -23,8 +23,11 @@ void RedrawAddressButton(HWND window, int id);
 std::string AddressButtonText(int id);
 RECT AddressButtonRect(int id);
 // The mouse on them as on button controls (pressed while held, WM_COMMAND BN_CLICKED when let
-// go over the same one); true when the message was theirs.
+// go over the same one), and the space bar on the one clicked last while the mouse stays on it
+// (where a control would have kept the focus); true when the message was theirs.
 bool AddressButtonMouse(HWND window, UINT message, int x, int y);
+bool AddressButtonKey(HWND window, WPARAM key, bool down);
+// The capture or the focus went elsewhere: nothing stays pressed.
 void CancelAddressButtonPress(HWND window);
 
 // Paints the card list now and brings the custom scroll bar in line with the page.

@@ -360,6 +360,12 @@ LRESULT CALLBACK AddressWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CAPTURECHANGED:
       if (reinterpret_cast<HWND>(lParam) != window) CancelAddressButtonPress(window);
       break;
+    case WM_KILLFOCUS:
+      CancelAddressButtonPress(window);
+      break;
+    case WM_KEYUP:
+      if (AddressButtonKey(window, wParam, false)) return 0;
+      break;
     case WM_CREATE:
       OnCreate(window);
       return 0;
@@ -384,7 +390,7 @@ LRESULT CALLBACK AddressWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
       return HandleAddressCommand(window, wParam, lParam);
     case WM_KEYDOWN:
-      OnKeyDown(window, wParam);
+      if (!AddressButtonKey(window, wParam, true)) OnKeyDown(window, wParam);
       return 0;
     case WM_MOUSEMOVE:
       OnMouseMove(window, x, y, lParam);

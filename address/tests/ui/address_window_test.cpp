@@ -437,6 +437,17 @@ TEST_F(AddressWindowTest, DrawnButtonsClickAndPressAsButtonControls) {
   EXPECT_EQ(g_commands, std::vector<WPARAM>{
                             static_cast<WPARAM>(MAKEWPARAM(IDC_ADDRESS_GROUPS, BN_DOUBLECLICKED))});
   EXPECT_EQ(AddressView().recordSelected, 0) << "no card was clicked";
+  // The space bar presses the button clicked last while the mouse stays on it, as the control
+  // kept the focus; over the window the focus is the window's again.
+  g_commands.clear();
+  SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, at(IDC_ADDRESS_PHOTO));
+  SendMessageA(window_, WM_LBUTTONUP, 0, at(IDC_ADDRESS_PHOTO));
+  SendMessageA(window_, WM_KEYDOWN, VK_SPACE, 0);
+  SendMessageA(window_, WM_KEYUP, VK_SPACE, 0);
+  SendMessageA(window_, WM_MOUSEMOVE, 0, MAKELPARAM(Card(0).x, Card(0).y));
+  SendMessageA(window_, WM_KEYDOWN, VK_SPACE, 0);
+  SendMessageA(window_, WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(g_commands, std::vector<WPARAM>(2, MAKEWPARAM(IDC_ADDRESS_PHOTO, BN_CLICKED)));
   SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_windowProc));
 }
 
