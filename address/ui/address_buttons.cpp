@@ -9,6 +9,7 @@
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/drawn_buttons_access.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/text_resources.h"
@@ -125,7 +126,24 @@ void SetPressed(HWND window, int id) {
   RedrawButton(window, id);
 }
 
+constexpr int kButtonCount = sizeof kButtons / sizeof kButtons[0];
+
+// What accessibility clients see of the buttons: what they saw of the controls.
+const DrawnButtons kAccessibleButtons = {
+    kButtonCount,
+    [](int index) { return ButtonText(kButtons[index].id); },
+    [](int index) { return ButtonRect(kButtons[index]); },
+    [](int) { return true; },
+    [](int index) { return g_pressed == kButtons[index].id; },
+    [](HWND window, int index) {
+      PostMessageA(window, WM_COMMAND, MAKEWPARAM(kButtons[index].id, BN_CLICKED), 0);
+    }};
+
 }  // namespace
+
+LRESULT AnswerAddressButtonsObject(HWND window, WPARAM wParam, LPARAM lParam) {
+  return AnswerDrawnButtonsObject(window, wParam, lParam, &kAccessibleButtons);
+}
 
 void DrawAddressPalette(HDC dc, const RECT& rect, int palette, bool pressed) {
   if (palette < kFirstPalette || palette > kLastPalette) return;

@@ -29,6 +29,9 @@ bool AddressButtonMouse(HWND window, UINT message, int x, int y);
 bool AddressButtonKey(HWND window, WPARAM key, bool down);
 // The capture or the focus went elsewhere: nothing stays pressed.
 void CancelAddressButtonPress(HWND window);
+// WM_GETOBJECT: the window's client object with the buttons in it for accessibility clients;
+// 0 for the system to answer.
+LRESULT AnswerAddressButtonsObject(HWND window, WPARAM wParam, LPARAM lParam);
 
 // Paints the card list now and brings the custom scroll bar in line with the page.
 void RepaintAddressCards(HWND window);

@@ -363,6 +363,9 @@ LRESULT CALLBACK AddressWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_KILLFOCUS:
       CancelAddressButtonPress(window);
       break;
+    case WM_GETOBJECT:
+      if (LRESULT object = AnswerAddressButtonsObject(window, wParam, lParam)) return object;
+      break;
     case WM_KEYUP:
       if (AddressButtonKey(window, wParam, false)) return 0;
       break;

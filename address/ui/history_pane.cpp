@@ -15,6 +15,7 @@
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/contact_actions.h"
+#include "address/ui/drawn_buttons_access.h"
 #include "address/ui/history_dialogs.h"
 #include "address/ui/history_pane_ids.h"
 #include "links/record_clipboard.h"
@@ -182,6 +183,17 @@ void OnButtonMouseUp(int x, int y) {
   SetPressed(kNoButton);
   if (ButtonAt(x, y) == index && g_pane.enabled[index]) ClickButton(index);
 }
+
+// What accessibility clients see of the buttons: what they saw of the controls.
+const DrawnButtons kAccessibleButtons = {
+    kButtonCount,
+    [](int index) { return kButtons[index].textId ? LoadTextString(kButtons[index].textId) : ""; },
+    ButtonRect,
+    [](int index) { return g_pane.enabled[index]; },
+    [](int index) { return g_pane.pressed == index; },
+    [](HWND window, int index) {
+      PostMessageA(window, WM_COMMAND, MAKEWPARAM(kButtons[index].id, BN_CLICKED), 0);
+    }};
 
 void OnButtonKey(WPARAM key, bool down) {
   const int index = g_pane.focused;
@@ -655,6 +667,10 @@ LRESULT CALLBACK HistoryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_KILLFOCUS:
       if (g_pane.tracked == kNoButton) SetPressed(kNoButton);
       return 0;
+    case WM_GETOBJECT:
+      if (LRESULT object = AnswerDrawnButtonsObject(window, wParam, lParam, &kAccessibleButtons))
+        return object;
+      break;
     case WM_CTLCOLORLISTBOX: {
       if (g_pane.listBrush) DeleteObject(g_pane.listBrush);
       g_pane.listBrush = CreateSolidBrush(Colour(kListBackground));

@@ -1,6 +1,7 @@
 // The Address Book window: tabs, cards, sort, splitter, detail pane, picture window and the
 // groups and fields dialogs (the window over its test database: address_window_fixture.h).
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <windows.h>
 
 #include <string>
@@ -449,6 +450,36 @@ TEST_F(AddressWindowTest, DrawnButtonsClickAndPressAsButtonControls) {
   SendMessageA(window_, WM_KEYUP, VK_SPACE, 0);
   EXPECT_EQ(g_commands, std::vector<WPARAM>(2, MAKEWPARAM(IDC_ADDRESS_PHOTO, BN_CLICKED)));
   SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_windowProc));
+
+  // Accessibility clients find the four after the window's child windows, named as the controls
+  // were.
+  using FromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+  auto fromWindow = reinterpret_cast<FromWindow>(reinterpret_cast<void*>(
+      GetProcAddress(LoadLibraryA("oleacc.dll"), "AccessibleObjectFromWindow")));
+  IAccessible* client = nullptr;
+  ASSERT_EQ(fromWindow(window_, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                       reinterpret_cast<void**>(&client)),
+            S_OK);
+  long count = 0;
+  client->get_accChildCount(&count);
+  std::vector<std::string> names;
+  for (long id = count - 3; id <= count; ++id) {
+    VARIANT child{}, role{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    client->get_accRole(child, &role);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_PUSHBUTTON);
+    BSTR name = nullptr;
+    client->get_accName(child, &name);
+    char text[32] = "";
+    if (name) WideCharToMultiByte(CP_ACP, 0, name, -1, text, sizeof text, nullptr, nullptr);
+    SysFreeString(name);
+    names.push_back(text);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"", "Groups & Fields", "Photo",
+                                             AddressButtonText(IDC_ADDRESS_COLOR)}))
+      << "the quick search's picture button has no name";
+  client->Release();
 }
 
 TEST_F(AddressWindowTest, GroupsAndFieldsDialogOpensOnTheWindowsGroupAndDoneSelectsIt) {

@@ -1,6 +1,7 @@
 // The contact history pane of the Address Book window over a database of its own: the entries
 // of the shown contact, reloads, deleting rows and the row colours.
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <windows.h>
 
 #include <string>
@@ -181,6 +182,81 @@ TEST_F(HistoryPaneTest, DrawnButtonsClickPressAndGreyAsButtonControls) {
   SendMessageA(pane, WM_KEYUP, VK_SPACE, 0);
   EXPECT_EQ(g_commands, std::vector<WPARAM>(2, MAKEWPARAM(IDC_HISTORY_SORT, BN_CLICKED)));
   SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_paneProc));
+}
+
+// Accessibility clients see the drawn buttons as they saw the controls: push buttons after the
+// pane's list, with their names, places and states, pressed by their default action.
+TEST_F(HistoryPaneTest, DrawnButtonsArePushButtonsToAccessibilityClients) {
+  host_.OpenWindow();
+  ASSERT_EQ(ShowAddressInView(contact_, 0), 1);
+  ShowAddressHistory();
+  HWND pane = GetHistoryPaneWindow();
+  using FromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+  HMODULE oleacc = LoadLibraryA("oleacc.dll");
+  ASSERT_NE(oleacc, nullptr);
+  auto fromWindow = reinterpret_cast<FromWindow>(
+      reinterpret_cast<void*>(GetProcAddress(oleacc, "AccessibleObjectFromWindow")));
+  IAccessible* client = nullptr;
+  ASSERT_EQ(fromWindow(pane, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                       reinterpret_cast<void**>(&client)),
+            S_OK);
+  long count = 0;
+  ASSERT_EQ(client->get_accChildCount(&count), S_OK);
+  ASSERT_EQ(count, 7) << "the list, then the six buttons";
+  struct Seen {
+    std::string name;
+    long state;
+    RECT place;
+  };
+  std::vector<Seen> seen;
+  for (long id = 2; id <= count; ++id) {
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    VARIANT role{}, state{};
+    ASSERT_EQ(client->get_accRole(child, &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_PUSHBUTTON);
+    client->get_accState(child, &state);
+    BSTR name = nullptr;
+    client->get_accName(child, &name);
+    char text[32] = "";
+    if (name) WideCharToMultiByte(CP_ACP, 0, name, -1, text, sizeof text, nullptr, nullptr);
+    SysFreeString(name);
+    long left = 0, top = 0, width = 0, height = 0;
+    client->accLocation(&left, &top, &width, &height, child);
+    seen.push_back({text, state.lVal, RECT{left, top, left + width, top + height}});
+    VARIANT hit{};
+    ASSERT_EQ(client->accHitTest(left + width / 2, top + height / 2, &hit), S_OK);
+    EXPECT_EQ(hit.lVal, id) << text;
+  }
+  const struct {
+    const char* name;
+    int id;
+    bool enabled;
+  } expected[] = {{"New", IDC_HISTORY_NEW, true},        {"Edit", IDC_HISTORY_EDIT, false},
+                  {"Delete", IDC_HISTORY_DELETE, false}, {"Search", IDC_HISTORY_SEARCH, true},
+                  {"Sort", IDC_HISTORY_SORT, true},      {"", IDC_HISTORY_REPORT, true}};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].name, expected[i].name);
+    EXPECT_EQ((seen[i].state & STATE_SYSTEM_UNAVAILABLE) == 0, expected[i].enabled)
+        << expected[i].name;
+    RECT place = GetHistoryButtonRect(expected[i].id);
+    MapWindowPoints(pane, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_TRUE(EqualRect(&seen[i].place, &place)) << expected[i].name;
+  }
+  g_commands.clear();
+  g_paneProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordCommands)));
+  VARIANT sort{}, edit{};
+  sort.vt = edit.vt = VT_I4;
+  sort.lVal = 6;
+  edit.lVal = 3;
+  EXPECT_EQ(client->accDoDefaultAction(sort), S_OK);
+  EXPECT_EQ(client->accDoDefaultAction(edit), S_FALSE) << "greyed";
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(g_commands, std::vector<WPARAM>{MAKEWPARAM(IDC_HISTORY_SORT, BN_CLICKED)});
+  SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_paneProc));
+  client->Release();
 }
 
 TEST_F(HistoryPaneTest, RowColoursFollowThePaletteAndTheMonochromeLook) {
