@@ -1,11 +1,18 @@
-// The address window's owner-drawn buttons: the quick-search button in the system's button
-// colours, and the three strip buttons in the palette of the strip above the detail pane.
+// The address window's own buttons: the quick-search button in the system's button colours,
+// and the three strip buttons in the palette of the strip above the detail pane. The window
+// draws and hit-tests them itself, as a button control would look and answer the mouse: under
+// Wine a child window costs about 2 ms to make and as much again to paint.
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/drawn_buttons_access.h"
+#include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/shell_state.h"
 
 namespace {
@@ -13,46 +20,130 @@ namespace {
 constexpr int kFirstPalette = 1;
 constexpr int kLastPalette = 7;
 
-bool Pressed(const DRAWITEMSTRUCT* draw) {
-  return (draw->itemState & ODS_SELECTED) != 0;
+struct WindowButton {
+  int id;
+  CardRect AddressWindowLayout::*place;
+  bool onStrip;
+};
+constexpr WindowButton kButtons[] = {
+    {IDC_ADDRESS_SEARCH_BUTTON, &AddressWindowLayout::searchButton, false},
+    {IDC_ADDRESS_GROUPS, &AddressWindowLayout::groupsButton, true},
+    {IDC_ADDRESS_PHOTO, &AddressWindowLayout::photoButton, true},
+    {IDC_ADDRESS_COLOR, &AddressWindowLayout::colorButton, true}};
+
+int g_pressed = 0;  // the id drawn pressed while the mouse holds it there
+int g_tracked = 0;  // the id the mouse went down on, while the window holds the capture
+int g_focused = 0;  // the id clicked last, which the space bar presses until the mouse leaves it
+
+RECT ButtonRect(const WindowButton& b) {
+  const CardRect& r = AddressView().layout.*b.place;
+  return RECT{r.left, r.top, r.right, r.bottom};
 }
 
-// Whether the item is drawn pressed, released or not at all (-1) for its action.
-int PressedLook(const DRAWITEMSTRUCT* draw) {
-  if (draw->itemAction & ODA_DRAWENTIRE) return Pressed(draw) ? 1 : 0;
-  if (draw->itemAction & ODA_SELECT) return Pressed(draw) ? 1 : 0;
-  return -1;
-}
-
-const char* SearchPicture(const DRAWITEMSTRUCT* draw) {
-  if (draw->itemState & ODS_DISABLED) return IDB_ADDRESS_SEARCH_DISABLED;
-  int look = PressedLook(draw);
-  if (look < 0) return nullptr;
-  return look == 1 ? IDB_ADDRESS_SEARCH_DOWN : IDB_ADDRESS_SEARCH_UP;
-}
-
-// The search button's picture in the system's button colours.
-void DrawSearchButton(const DRAWITEMSTRUCT* draw) {
-  const char* name = SearchPicture(draw);
-  if (!name) return;
-  HBITMAP picture = static_cast<HBITMAP>(
-      LoadImageA(Shell().instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  if (!picture) return;
-  const struct {
-    ColorValue from;
-    int system;
-  } recolour[] = {{MakeColor(0xC0, 0xC0, 0xC0), COLOR_BTNFACE},
-                  {MakeColor(0xFF, 0xFF, 0xFF), COLOR_BTNHIGHLIGHT},
-                  {MakeColor(0x80, 0x80, 0x80), COLOR_BTNSHADOW},
-                  {MakeColor(0x00, 0x00, 0x00), COLOR_BTNTEXT}};
-  for (const auto& change : recolour) {
-    ReplaceBitmapColor(picture, change.from, static_cast<ColorValue>(GetSysColor(change.system)));
+const WindowButton* ButtonAt(int x, int y) {
+  const POINT at = {x, y};
+  for (const WindowButton& b : kButtons) {
+    const RECT r = ButtonRect(b);
+    if (PtInRect(&r, at)) return &b;
   }
-  DrawBitmap(draw->hDC, picture, draw->rcItem.left, draw->rcItem.top);
-  DeleteObject(picture);
+  return nullptr;
 }
+
+// The search button's pictures in the system's button colours, recoloured once for the process
+// (again only if those colours change).
+HBITMAP SearchPicture(bool pressed) {
+  static HBITMAP made[2] = {};
+  static COLORREF madeFor[2][4] = {};
+  const int system[4] = {COLOR_BTNFACE, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, COLOR_BTNTEXT};
+  const ColorValue from[4] = {MakeColor(0xC0, 0xC0, 0xC0), MakeColor(0xFF, 0xFF, 0xFF),
+                              MakeColor(0x80, 0x80, 0x80), MakeColor(0x00, 0x00, 0x00)};
+  COLORREF now[4];
+  for (int i = 0; i < 4; ++i) now[i] = GetSysColor(system[i]);
+  HBITMAP& picture = made[pressed ? 1 : 0];
+  if (picture && std::equal(now, now + 4, madeFor[pressed ? 1 : 0])) return picture;
+  if (picture) DeleteObject(picture);
+  picture = static_cast<HBITMAP>(
+      LoadImageA(Shell().instance, pressed ? IDB_ADDRESS_SEARCH_DOWN : IDB_ADDRESS_SEARCH_UP,
+                 IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (!picture) return nullptr;
+  for (int i = 0; i < 4; ++i) ReplaceBitmapColor(picture, from[i], static_cast<ColorValue>(now[i]));
+  std::copy(now, now + 4, madeFor[pressed ? 1 : 0]);
+  return picture;
+}
+
+std::string ButtonText(int id) {
+  switch (id) {
+    case IDC_ADDRESS_GROUPS:
+      return LoadTextString(IDS_ADDRESS_GROUPS_BUTTON);
+    case IDC_ADDRESS_PHOTO:
+      return LoadTextString(IDS_ADDRESS_PHOTO_BUTTON);
+    case IDC_ADDRESS_COLOR:
+      return LoadTextString(AddressView().colorOn ? IDS_ADDRESS_COLOR_OFF : IDS_ADDRESS_COLOR_ON);
+  }
+  return std::string();
+}
+
+// Before the detail pane first paints the strip, a strip button shows only the face colour its
+// control was erased with.
+void DrawButton(HDC dc, const WindowButton& b) {
+  const RECT rect = ButtonRect(b);
+  const bool pressed = g_pressed == b.id;
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+  if (!b.onStrip) {
+    HBITMAP picture = SearchPicture(pressed);
+    if (picture) DrawBitmap(dc, picture, rect.left, rect.top);
+  } else if (AddressView().stripPalette < kFirstPalette) {
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+  } else {
+    const RECT grown = {rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1};
+    DrawAddressPalette(dc, grown, AddressView().stripPalette, pressed);
+    const std::string text = ButtonText(b.id);
+    RECT box = rect;
+    SelectObject(dc, Shell().fonts.sans11);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(255, 255, 255));
+    DrawTextA(dc, text.c_str(), -1, &box,
+              DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  }
+  RestoreDC(dc, saved);
+}
+
+void RedrawButton(HWND window, int id) {
+  for (const WindowButton& b : kButtons) {
+    if (b.id != id) continue;
+    HDC dc = GetDC(window);
+    DrawButton(dc, b);
+    ReleaseDC(window, dc);
+  }
+}
+
+void SetPressed(HWND window, int id) {
+  if (g_pressed == id) return;
+  const int was = g_pressed;
+  g_pressed = id;
+  RedrawButton(window, was);
+  RedrawButton(window, id);
+}
+
+constexpr int kButtonCount = sizeof kButtons / sizeof kButtons[0];
+
+// What accessibility clients see of the buttons: what they saw of the controls.
+const DrawnButtons kAccessibleButtons = {
+    kButtonCount,
+    [](int index) { return ButtonText(kButtons[index].id); },
+    [](int index) { return ButtonRect(kButtons[index]); },
+    [](int) { return true; },
+    [](int index) { return g_pressed == kButtons[index].id; },
+    [](HWND window, int index) {
+      PostMessageA(window, WM_COMMAND, MAKEWPARAM(kButtons[index].id, BN_CLICKED), 0);
+    }};
 
 }  // namespace
+
+LRESULT AnswerAddressButtonsObject(HWND window, WPARAM wParam, LPARAM lParam) {
+  return AnswerDrawnButtonsObject(window, wParam, lParam, &kAccessibleButtons);
+}
 
 void DrawAddressPalette(HDC dc, const RECT& rect, int palette, bool pressed) {
   if (palette < kFirstPalette || palette > kLastPalette) return;
@@ -69,35 +160,74 @@ void DrawAddressPalette(HDC dc, const RECT& rect, int palette, bool pressed) {
   StretchBitmap(dc, picture, rect);
 }
 
-void DrawAddressButton(HWND window, int, const DRAWITEMSTRUCT* draw) {
-  const int palette = AddressView().stripPalette;
-  const int look = PressedLook(draw);
-  if (palette < 0 || look < 0) return;
-  HDC dc = draw->hDC;
-  RECT rect = draw->rcItem;
-  RECT grown = {rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1};
-  DrawAddressPalette(dc, grown, palette, look == 1);
-  char text[256] = {};
-  GetWindowTextA(draw->hwndItem, text, sizeof text);
-  HGDIOBJ oldFont = SelectObject(dc, Shell().fonts.sans11);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(255, 255, 255));
-  DrawTextA(dc, text, -1, &rect,
-            DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-  SelectObject(dc, oldFont);
-  (void)window;
+void PaintAddressButtons(HDC dc, bool stripOnly) {
+  for (const WindowButton& b : kButtons) {
+    if (b.onStrip || !stripOnly) DrawButton(dc, b);
+  }
 }
 
-bool DrawAddressOwnerItem(HWND window, const DRAWITEMSTRUCT* draw) {
-  switch (draw->CtlID) {
-    case IDC_ADDRESS_SEARCH_BUTTON:
-      DrawSearchButton(draw);
+void RedrawAddressButton(HWND window, int id) {
+  RedrawButton(window, id);
+}
+
+std::string AddressButtonText(int id) {
+  return ButtonText(id);
+}
+
+RECT AddressButtonRect(int id) {
+  for (const WindowButton& b : kButtons) {
+    if (b.id == id) return ButtonRect(b);
+  }
+  return RECT{};
+}
+
+bool AddressButtonMouse(HWND window, UINT message, int x, int y) {
+  const WindowButton* hit = ButtonAt(x, y);
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      if (!hit) return false;
+      SetFocus(window);
+      g_focused = g_tracked = hit->id;
+      SetCapture(window);
+      SetPressed(window, hit->id);
       return true;
-    case IDC_ADDRESS_PHOTO:
-    case IDC_ADDRESS_COLOR:
-    case IDC_ADDRESS_GROUPS:
-      DrawAddressButton(window, static_cast<int>(draw->CtlID), draw);
+    case WM_LBUTTONDBLCLK:  // an owner-drawn button control tells its parent, nothing more
+      if (!hit) return false;
+      SendMessageA(window, WM_COMMAND, MAKEWPARAM(hit->id, BN_DOUBLECLICKED), 0);
       return true;
+    case WM_MOUSEMOVE:
+      if (!g_tracked && !hit) g_focused = 0;  // the window takes the focus back
+      if (!g_tracked) return hit != nullptr;
+      SetPressed(window, hit && hit->id == g_tracked ? g_tracked : 0);
+      return true;
+    case WM_LBUTTONUP: {
+      if (!g_tracked) return hit != nullptr;
+      const int id = g_tracked;
+      g_tracked = 0;
+      ReleaseCapture();
+      SetPressed(window, 0);
+      if (hit && hit->id == id) SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+      return true;
+    }
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      return hit != nullptr;
   }
   return false;
+}
+
+bool AddressButtonKey(HWND window, WPARAM key, bool down) {
+  if (key != VK_SPACE || !g_focused || g_tracked) return false;
+  if (down) {
+    SetPressed(window, g_focused);
+  } else if (g_pressed == g_focused) {
+    SetPressed(window, 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(g_focused, BN_CLICKED), 0);
+  }
+  return true;
+}
+
+void CancelAddressButtonPress(HWND window) {
+  g_tracked = 0;
+  SetPressed(window, 0);
 }

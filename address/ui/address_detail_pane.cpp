@@ -306,10 +306,8 @@ void PaintStrip() {
   SetTextColor(dc, RGB(255, 255, 255));
   DrawTextA(dc, name, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   SelectObject(dc, oldFont);
+  PaintAddressButtons(dc, true);
   ReleaseDC(v.window, dc);
-  for (int id : {IDC_ADDRESS_GROUPS, IDC_ADDRESS_PHOTO, IDC_ADDRESS_COLOR}) {
-    InvalidateRect(GetDlgItem(v.window, id), nullptr, FALSE);
-  }
 }
 
 void PaintPane(HWND pane) {
@@ -582,10 +580,6 @@ void ToggleAddressColor() {
 void ShowAddressColorState() {
   AddressViewState& v = AddressView();
   v.colorOn = ReadAddressBackground() == 1 ? 1 : 0;
-  if (v.window) {
-    SetDlgItemTextA(
-        v.window, IDC_ADDRESS_COLOR,
-        LoadTextString(v.colorOn ? IDS_ADDRESS_COLOR_OFF : IDS_ADDRESS_COLOR_ON).c_str());
-  }
+  if (v.window) RedrawAddressButton(v.window, IDC_ADDRESS_COLOR);
   SetHistoryColorMode(v.colorOn);
 }

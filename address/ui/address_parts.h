@@ -15,10 +15,23 @@ int HitGroupTab(HWND window, int x, int y);
 
 // "adr_pal%d.bmp" (or the pressed "adr_pal%db.bmp") of palette 1..7 stretched over the rectangle.
 void DrawAddressPalette(HDC dc, const RECT& rect, int palette, bool pressed);
-// The owner-drawn strip buttons (Photo, Color, Groups & Fields) in the strip's palette.
-void DrawAddressButton(HWND window, int id, const DRAWITEMSTRUCT* draw);
-// Draws the window's owner-drawn buttons; false for an item that is none of them.
-bool DrawAddressOwnerItem(HWND window, const DRAWITEMSTRUCT* draw);
+// The window's own buttons (IDC_ADDRESS_SEARCH_BUTTON and the strip's Groups & Fields, Photo
+// and Color), drawn by the window: all of them, or the strip's three over a freshly painted
+// strip; one of them again at once (its text or look changed).
+void PaintAddressButtons(HDC dc, bool stripOnly);
+void RedrawAddressButton(HWND window, int id);
+std::string AddressButtonText(int id);
+RECT AddressButtonRect(int id);
+// The mouse on them as on button controls (pressed while held, WM_COMMAND BN_CLICKED when let
+// go over the same one), and the space bar on the one clicked last while the mouse stays on it
+// (where a control would have kept the focus); true when the message was theirs.
+bool AddressButtonMouse(HWND window, UINT message, int x, int y);
+bool AddressButtonKey(HWND window, WPARAM key, bool down);
+// The capture or the focus went elsewhere: nothing stays pressed.
+void CancelAddressButtonPress(HWND window);
+// WM_GETOBJECT: the window's client object with the buttons in it for accessibility clients;
+// 0 for the system to answer.
+LRESULT AnswerAddressButtonsObject(HWND window, WPARAM wParam, LPARAM lParam);
 
 // Paints the card list now and brings the custom scroll bar in line with the page.
 void RepaintAddressCards(HWND window);

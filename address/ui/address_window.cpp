@@ -61,14 +61,9 @@ void CreateAddressChildren(HWND window) {
                   IDC_ADDRESS_SEARCH_BOX, WS_EX_CLIENTEDGE);
   SendMessageA(v.searchBox, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().fonts.sans11), 0);
   SendMessageA(v.searchBox, EM_LIMITTEXT, kSearchBoxLimit, 0);
-  CreateChild(window, "BUTTON", "", WS_VISIBLE | BS_OWNERDRAW, IDC_ADDRESS_SEARCH_BUTTON);
   v.editButton = CreateTextButton(window, IDS_ADDRESS_EDIT_BUTTON, 0, IDC_ADDRESS_EDIT);
   CreateTextButton(window, IDS_ADDRESS_NEW_BUTTON, 0, IDC_ADDRESS_NEW);
   v.deleteButton = CreateTextButton(window, IDS_ADDRESS_DELETE_BUTTON, 0, IDC_ADDRESS_DELETE);
-  const DWORD ownerDrawn = WS_VISIBLE | BS_OWNERDRAW;
-  CreateTextButton(window, IDS_ADDRESS_COLOR_OFF, ownerDrawn, IDC_ADDRESS_COLOR);
-  CreateTextButton(window, IDS_ADDRESS_PHOTO_BUTTON, ownerDrawn, IDC_ADDRESS_PHOTO);
-  CreateTextButton(window, IDS_ADDRESS_GROUPS_BUTTON, ownerDrawn, IDC_ADDRESS_GROUPS);
   v.sortCombo = CreateChild(window, "COMBOBOX", "", WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST,
                             IDC_ADDRESS_SORT);
   FillSortCombo();
@@ -155,11 +150,7 @@ void LayoutAddressWindow(HWND window) {
     const AddressWindowLayout& l = v.layout;
     MovePanes();
     Place(v.searchBox, l.searchBox);
-    Place(GetDlgItem(window, IDC_ADDRESS_SEARCH_BUTTON), l.searchButton);
-    Place(GetDlgItem(window, IDC_ADDRESS_PHOTO), l.photoButton);
-    Place(GetDlgItem(window, IDC_ADDRESS_COLOR), l.colorButton);
     Place(v.sortCombo, l.sortCombo);
-    Place(GetDlgItem(window, IDC_ADDRESS_GROUPS), l.groupsButton);
     Place(v.scrollBar.window, l.scrollBar);
   }
   v.lastLineY = v.newSplitY = -1;
@@ -192,6 +183,7 @@ void OnPaint(HWND window) {
   PaintSplitter(dc);
   if (v.pane) InvalidateRect(v.pane, nullptr, FALSE);
   PaintAddressCards(dc);
+  PaintAddressButtons(dc, false);
   EndPaint(window, &paint);
 }
 
@@ -358,7 +350,25 @@ LRESULT CALLBACK AddressWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return result;
   }
   const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  // The window's own buttons lie over it as button controls did: they take the mouse first.
+  if (!v.dragging && message >= WM_MOUSEFIRST && message <= WM_MBUTTONDBLCLK &&
+      AddressButtonMouse(window, message, x, y)) {
+    if (message == WM_MOUSEMOVE) v.cursor = v.arrow;
+    return 0;
+  }
   switch (message) {
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != window) CancelAddressButtonPress(window);
+      break;
+    case WM_KILLFOCUS:
+      CancelAddressButtonPress(window);
+      break;
+    case WM_GETOBJECT:
+      if (LRESULT object = AnswerAddressButtonsObject(window, wParam, lParam)) return object;
+      break;
+    case WM_KEYUP:
+      if (AddressButtonKey(window, wParam, false)) return 0;
+      break;
     case WM_CREATE:
       OnCreate(window);
       return 0;
@@ -380,14 +390,10 @@ LRESULT CALLBACK AddressWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_TIMER:
       if (wParam == IDT_ADDRESS_BUTTONS) OnTimer();
       break;
-    case WM_DRAWITEM:
-      if (DrawAddressOwnerItem(window, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)))
-        return TRUE;
-      break;
     case WM_COMMAND:
       return HandleAddressCommand(window, wParam, lParam);
     case WM_KEYDOWN:
-      OnKeyDown(window, wParam);
+      if (!AddressButtonKey(window, wParam, true)) OnKeyDown(window, wParam);
       return 0;
     case WM_MOUSEMOVE:
       OnMouseMove(window, x, y, lParam);

@@ -1,6 +1,10 @@
 // The contact history pane: a band with the caption "History" and six small buttons over an
-// owner-drawn list of the shown contact's entries (Part of the address window).
+// owner-drawn list of the shown contact's entries. The buttons are drawn and hit-tested by the
+// pane itself: as child windows they cost Wine about 2 ms each to make and as much to paint,
+// a fifth of the address window's opening.
 #include "address/ui/history_pane.h"
+
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +15,7 @@
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/contact_actions.h"
+#include "address/ui/drawn_buttons_access.h"
 #include "address/ui/history_dialogs.h"
 #include "address/ui/history_pane_ids.h"
 #include "links/record_clipboard.h"
@@ -79,9 +84,17 @@ constexpr ButtonPlace kButtons[] = {{IDC_HISTORY_NEW, 72, 50, IDS_HISTORY_BUTTON
 constexpr int kButtonTop = 3;
 constexpr int kButtonHeight = 14;
 
+constexpr int kButtonCount = sizeof kButtons / sizeof kButtons[0];
+constexpr int kNoButton = -1;
+
 struct Pane {
   HWND window = nullptr;
   HWND list = nullptr;
+  bool enabled[kButtonCount] = {};
+  int pressed = kNoButton;  // drawn sunken: held by the mouse or the space bar
+  int tracked = kNoButton;  // the button the mouse went down on, while the pane holds the capture
+  int focused =
+      kNoButton;  // the last one clicked, which the space bar presses while the pane has focus
   int palette = -1;
   int monochrome = 0;
   bool reload = false;
@@ -100,8 +113,99 @@ COLORREF Colour(int kind) {
   return HistoryColor(kind, PaletteInUse());
 }
 
+int ButtonIndex(int id) {
+  for (int i = 0; i < kButtonCount; ++i)
+    if (kButtons[i].id == id) return i;
+  return kNoButton;
+}
+
+RECT ButtonRect(int index) {
+  const ButtonPlace& b = kButtons[index];
+  return RECT{b.x, kButtonTop, b.x + b.width, kButtonTop + kButtonHeight};
+}
+
+int ButtonAt(int x, int y) {
+  const POINT at = {x, y};
+  for (int i = 0; i < kButtonCount; ++i) {
+    const RECT r = ButtonRect(i);
+    if (PtInRect(&r, at)) return i;
+  }
+  return kNoButton;
+}
+
+void RepaintButton(int index) {
+  if (!g_pane.window || index == kNoButton) return;
+  const RECT r = ButtonRect(index);
+  InvalidateRect(g_pane.window, &r, FALSE);
+}
+
+void SetPressed(int index) {
+  if (g_pane.pressed == index) return;
+  RepaintButton(g_pane.pressed);
+  g_pane.pressed = index;
+  RepaintButton(index);
+}
+
 void EnableButton(int id, bool on) {
-  EnableWindow(GetDlgItem(g_pane.window, id), on ? TRUE : FALSE);
+  const int index = ButtonIndex(id);
+  if (index == kNoButton || g_pane.enabled[index] == on) return;
+  g_pane.enabled[index] = on;
+  if (!on && g_pane.pressed == index) g_pane.pressed = kNoButton;
+  RepaintButton(index);
+}
+
+// A click sends the pane the command a button control would have sent it.
+void ClickButton(int index) {
+  SendMessageA(g_pane.window, WM_COMMAND, MAKEWPARAM(kButtons[index].id, BN_CLICKED), 0);
+}
+
+// The mouse as a button control takes it: down presses and captures, leaving the button raises
+// it again, up over it clicks. A click leaves the focus with that button.
+void OnButtonMouseDown(int x, int y) {
+  const int index = ButtonAt(x, y);
+  if (index == kNoButton || !g_pane.enabled[index]) return;
+  SetFocus(g_pane.window);
+  g_pane.focused = g_pane.tracked = index;
+  SetCapture(g_pane.window);
+  SetPressed(index);
+}
+
+void OnButtonMouseMove(int x, int y) {
+  if (g_pane.tracked == kNoButton) return;
+  SetPressed(ButtonAt(x, y) == g_pane.tracked ? g_pane.tracked : kNoButton);
+}
+
+void OnButtonMouseUp(int x, int y) {
+  const int index = g_pane.tracked;
+  if (index == kNoButton) return;
+  g_pane.tracked = kNoButton;
+  ReleaseCapture();
+  SetPressed(kNoButton);
+  if (ButtonAt(x, y) == index && g_pane.enabled[index]) ClickButton(index);
+}
+
+// What accessibility clients see of the buttons: what they saw of the controls.
+const DrawnButtons kAccessibleButtons = {
+    kButtonCount,
+    [](int index) { return kButtons[index].textId ? LoadTextString(kButtons[index].textId) : ""; },
+    ButtonRect,
+    [](int index) { return g_pane.enabled[index]; },
+    [](int index) { return g_pane.pressed == index; },
+    [](HWND window, int index) {
+      PostMessageA(window, WM_COMMAND, MAKEWPARAM(kButtons[index].id, BN_CLICKED), 0);
+    }};
+
+void OnButtonKey(WPARAM key, bool down) {
+  const int index = g_pane.focused;
+  if (key != VK_SPACE || index == kNoButton || !g_pane.enabled[index] ||
+      g_pane.tracked != kNoButton)
+    return;
+  if (down) {
+    SetPressed(index);
+  } else if (g_pane.pressed == index) {
+    SetPressed(kNoButton);
+    ClickButton(index);
+  }
 }
 
 void EnableRecordButtons(bool on) {
@@ -265,10 +369,11 @@ void ShowSortMenu() {
                       : order == 2 ? IDM_HISTORY_SORT_TYPE
                                    : IDM_HISTORY_SORT_DETAILS;
   CheckMenuItem(popup, checked, MF_BYCOMMAND | MF_CHECKED);
-  RECT button;
-  GetWindowRect(GetDlgItem(g_pane.window, IDC_HISTORY_SORT), &button);
-  TrackPopupMenu(popup, TPM_RIGHTALIGN | TPM_TOPALIGN, button.right, button.bottom, 0,
-                 g_pane.window, nullptr);
+  const RECT button = ButtonRect(ButtonIndex(IDC_HISTORY_SORT));
+  POINT corner = {button.right, button.bottom};
+  ClientToScreen(g_pane.window, &corner);
+  TrackPopupMenu(popup, TPM_RIGHTALIGN | TPM_TOPALIGN, corner.x, corner.y, 0, g_pane.window,
+                 nullptr);
   DestroyMenu(menu);
 }
 
@@ -371,11 +476,12 @@ HBITMAP ReportPicture(bool disabled) {
   return picture;
 }
 
-void DrawButton(const DRAWITEMSTRUCT* draw) {
-  HDC dc = draw->hDC;
-  RECT r = draw->rcItem;
-  const bool pressed = (draw->itemState & ODS_SELECTED) != 0;
-  const bool disabled = (draw->itemState & ODS_DISABLED) != 0;
+void DrawButton(HDC dc, int index) {
+  RECT r = ButtonRect(index);
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+  const bool pressed = g_pane.pressed == index;
+  const bool disabled = !g_pane.enabled[index];
   HBRUSH face = CreateSolidBrush(Colour(kButtonFace));
   FillRect(dc, &r, face);
   DeleteObject(face);
@@ -395,20 +501,19 @@ void DrawButton(const DRAWITEMSTRUCT* draw) {
   line(bottomRight, r.left, r.bottom - 1, r.right, r.bottom - 1);
   line(bottomRight, r.right - 1, r.top, r.right - 1, r.bottom);
   const int shiftX = sunken ? 2 : 0, shiftY = sunken ? 1 : 0;
-  if (draw->CtlID == IDC_HISTORY_REPORT) {
+  if (kButtons[index].textId == 0) {
     HBITMAP picture = ReportPicture(disabled);
     if (picture)
       DrawBitmap(dc, picture, r.left + 4 + (sunken ? 1 : 0), r.top + 1 + (sunken ? 1 : 0));
-    return;
+  } else {
+    const std::string text = LoadTextString(kButtons[index].textId);
+    OffsetRect(&r, shiftX, shiftY);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, Colour(disabled ? kDisabledText : kButtonText));
+    SelectObject(dc, Shell().fonts.small9Bold);
+    DrawTextA(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
-  char text[32] = "";
-  GetWindowTextA(draw->hwndItem, text, sizeof text);
-  OffsetRect(&r, shiftX, shiftY);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, Colour(disabled ? kDisabledText : kButtonText));
-  HGDIOBJ old = SelectObject(dc, Shell().fonts.small9Bold);
-  DrawTextA(dc, text, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, old);
+  RestoreDC(dc, saved);
 }
 
 int TextWidth(HDC dc, const char* text) {
@@ -496,17 +601,15 @@ void PaintBand(HWND window) {
   DrawTextA(dc, caption.c_str(), -1, &text,
             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   SelectObject(dc, old);
+  for (int i = 0; i < kButtonCount; ++i) {
+    RECT button = ButtonRect(i), shown;
+    if (IntersectRect(&shown, &button, &paint.rcPaint)) DrawButton(dc, i);
+  }
   EndPaint(window, &paint);
 }
 
 void CreateChildren(HWND window) {
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
-  for (const ButtonPlace& b : kButtons) {
-    const std::string text = b.textId ? LoadTextString(b.textId) : std::string();
-    CreateWindowExA(0, "BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW,
-                    b.x, kButtonTop, b.width, kButtonHeight, window,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
-  }
   g_pane.list = CreateWindowExA(
       0, "LISTBOX", "",
       WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
@@ -538,15 +641,36 @@ LRESULT CALLBACK HistoryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       measure->itemHeight = static_cast<UINT>(metrics.tmHeight + metrics.tmExternalLeading + 4);
       return TRUE;
     }
-    case WM_DRAWITEM: {
-      const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (draw->CtlType == ODT_LISTBOX) {
-        DrawRow(draw);
-      } else {
-        DrawButton(draw);
-      }
+    case WM_DRAWITEM:
+      DrawRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
-    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      OnButtonMouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      OnButtonMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      OnButtonMouseUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != window) {
+        g_pane.tracked = kNoButton;
+        SetPressed(kNoButton);
+      }
+      return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      OnButtonKey(wParam, message == WM_KEYDOWN);
+      return 0;
+    case WM_KILLFOCUS:
+      if (g_pane.tracked == kNoButton) SetPressed(kNoButton);
+      return 0;
+    case WM_GETOBJECT:
+      if (LRESULT object = AnswerDrawnButtonsObject(window, wParam, lParam, &kAccessibleButtons))
+        return object;
+      break;
     case WM_CTLCOLORLISTBOX: {
       if (g_pane.listBrush) DeleteObject(g_pane.listBrush);
       g_pane.listBrush = CreateSolidBrush(Colour(kListBackground));
@@ -632,6 +756,16 @@ HWND GetHistoryPaneWindow() {
 
 HWND GetHistoryListWindow() {
   return g_pane.list;
+}
+
+RECT GetHistoryButtonRect(int id) {
+  const int index = ButtonIndex(id);
+  return index == kNoButton ? RECT{} : ButtonRect(index);
+}
+
+bool IsHistoryButtonEnabled(int id) {
+  const int index = ButtonIndex(id);
+  return g_pane.window && index != kNoButton && g_pane.enabled[index];
 }
 
 void RequestHistoryReload() {

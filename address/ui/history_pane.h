@@ -11,6 +11,10 @@ COLORREF HistoryColor(int kind, int palette);
 
 HWND GetHistoryPaneWindow();
 HWND GetHistoryListWindow();
+// The band's buttons (IDC_HISTORY_*) are drawn by the pane, not child windows: where one lies in
+// the pane's client area, and whether it takes clicks.
+RECT GetHistoryButtonRect(int id);
+bool IsHistoryButtonEnabled(int id);
 // The next ShowAddressHistory reloads even for the same contact.
 void RequestHistoryReload();
 // Set only while a "History Record" dialog opened to log a contact action runs.

@@ -1,6 +1,7 @@
 // The Address Book window: tabs, cards, sort, splitter, detail pane, picture window and the
 // groups and fields dialogs (the window over its test database: address_window_fixture.h).
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <windows.h>
 
 #include <string>
@@ -241,20 +242,15 @@ TEST_F(AddressWindowTest, DetailPaneScrollsColourSwitchesAndANewSelectionStartsA
   Click(Card(0));
   EXPECT_EQ(GetDetailScroll(), 0);
 
-  char text[32];
-  HWND color = GetDlgItem(window_, IDC_ADDRESS_COLOR);
-  GetWindowTextA(color, text, sizeof text);
-  EXPECT_STREQ(text, "Color off");
+  EXPECT_EQ(AddressButtonText(IDC_ADDRESS_COLOR), "Color off");
   SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_COLOR, 0);
-  GetWindowTextA(color, text, sizeof text);
-  EXPECT_STREQ(text, "Color on");
+  EXPECT_EQ(AddressButtonText(IDC_ADDRESS_COLOR), "Color on");
   EXPECT_EQ(ReadAddressBackground(), 0);
   EXPECT_EQ(AddressView().colorOn, 0);
   ASSERT_EQ(ShowAddressInView(patel, 0), 1);
   Shot("address_detail_plain");
   SendMessageA(window_, WM_COMMAND, IDC_ADDRESS_COLOR, 0);
-  GetWindowTextA(color, text, sizeof text);
-  EXPECT_STREQ(text, "Color off");
+  EXPECT_EQ(AddressButtonText(IDC_ADDRESS_COLOR), "Color off");
   EXPECT_EQ(ReadAddressBackground(), 1);
 }
 
@@ -385,6 +381,105 @@ TEST_F(AddressWindowTest, FieldsOrderKeepsFieldsApartThatDifferOnlyByCase) {
   }
   EXPECT_EQ(FindFieldAtPosition(1, 24), 25) << "an unchanged list stores the same order";
   EXPECT_EQ(FindFieldAtPosition(1, 25), 24);
+}
+
+// The quick-search and strip buttons are drawn by the window and take the mouse as button
+// controls do: a click where the button went down and comes up (drawn pressed while held), none
+// after leaving it; a double click only tells; the cards and tabs under the window see none of it.
+std::vector<WPARAM> g_commands;
+WNDPROC g_windowProc = nullptr;
+LRESULT CALLBACK RecordCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND) {
+    g_commands.push_back(wParam);
+    return 0;
+  }
+  return CallWindowProcA(g_windowProc, window, message, wParam, lParam);
+}
+
+TEST_F(AddressWindowTest, DrawnButtonsClickAndPressAsButtonControls) {
+  Open();
+  RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PumpMessagesUntilIdle();  // the strip painted in its palette
+  g_windowProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordCommands)));
+  auto at = [](int id, int dx = 0) {
+    const RECT r = AddressButtonRect(id);
+    return MAKELPARAM(r.left + 3 + dx, r.bottom - 3);
+  };
+  auto pixel = [this](int id) {
+    const RECT r = AddressButtonRect(id);
+    HDC dc = GetDC(window_);
+    const COLORREF colour = GetPixel(dc, r.left, r.top);
+    ReleaseDC(window_, dc);
+    return colour;
+  };
+  struct Case {
+    int id;
+    int upDx;  // where the mouse comes up, from where it went down
+    bool clicks;
+  } const cases[] = {{IDC_ADDRESS_SEARCH_BUTTON, 0, true}, {IDC_ADDRESS_GROUPS, 0, true},
+                     {IDC_ADDRESS_PHOTO, 0, true},         {IDC_ADDRESS_COLOR, 0, true},
+                     {IDC_ADDRESS_COLOR, -200, false},     {IDC_ADDRESS_SEARCH_BUTTON, 40, false}};
+  for (const Case& c : cases) {
+    g_commands.clear();
+    const COLORREF raised = pixel(c.id);
+    SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, at(c.id));
+    EXPECT_NE(pixel(c.id), raised) << c.id << " drawn pressed";
+    SendMessageA(window_, WM_MOUSEMOVE, MK_LBUTTON, at(c.id, c.upDx));
+    SendMessageA(window_, WM_LBUTTONUP, 0, at(c.id, c.upDx));
+    EXPECT_EQ(pixel(c.id), raised) << c.id;
+    EXPECT_EQ(g_commands,
+              c.clicks ? std::vector<WPARAM>{MAKEWPARAM(c.id, BN_CLICKED)} : std::vector<WPARAM>{})
+        << c.id << " up at " << c.upDx;
+  }
+  g_commands.clear();
+  SendMessageA(window_, WM_LBUTTONDBLCLK, MK_LBUTTON, at(IDC_ADDRESS_GROUPS));
+  SendMessageA(window_, WM_LBUTTONUP, 0, at(IDC_ADDRESS_GROUPS));
+  EXPECT_EQ(g_commands, std::vector<WPARAM>{
+                            static_cast<WPARAM>(MAKEWPARAM(IDC_ADDRESS_GROUPS, BN_DOUBLECLICKED))});
+  EXPECT_EQ(AddressView().recordSelected, 0) << "no card was clicked";
+  // The space bar presses the button clicked last while the mouse stays on it, as the control
+  // kept the focus; over the window the focus is the window's again.
+  g_commands.clear();
+  SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, at(IDC_ADDRESS_PHOTO));
+  SendMessageA(window_, WM_LBUTTONUP, 0, at(IDC_ADDRESS_PHOTO));
+  SendMessageA(window_, WM_KEYDOWN, VK_SPACE, 0);
+  SendMessageA(window_, WM_KEYUP, VK_SPACE, 0);
+  SendMessageA(window_, WM_MOUSEMOVE, 0, MAKELPARAM(Card(0).x, Card(0).y));
+  SendMessageA(window_, WM_KEYDOWN, VK_SPACE, 0);
+  SendMessageA(window_, WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(g_commands, std::vector<WPARAM>(2, MAKEWPARAM(IDC_ADDRESS_PHOTO, BN_CLICKED)));
+  SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_windowProc));
+
+  // Accessibility clients find the four after the window's child windows, named as the controls
+  // were.
+  using FromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+  auto fromWindow = reinterpret_cast<FromWindow>(reinterpret_cast<void*>(
+      GetProcAddress(LoadLibraryA("oleacc.dll"), "AccessibleObjectFromWindow")));
+  IAccessible* client = nullptr;
+  ASSERT_EQ(fromWindow(window_, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                       reinterpret_cast<void**>(&client)),
+            S_OK);
+  long count = 0;
+  client->get_accChildCount(&count);
+  std::vector<std::string> names;
+  for (long id = count - 3; id <= count; ++id) {
+    VARIANT child{}, role{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    client->get_accRole(child, &role);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_PUSHBUTTON);
+    BSTR name = nullptr;
+    client->get_accName(child, &name);
+    char text[32] = "";
+    if (name) WideCharToMultiByte(CP_ACP, 0, name, -1, text, sizeof text, nullptr, nullptr);
+    SysFreeString(name);
+    names.push_back(text);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"", "Groups & Fields", "Photo",
+                                             AddressButtonText(IDC_ADDRESS_COLOR)}))
+      << "the quick search's picture button has no name";
+  client->Release();
 }
 
 TEST_F(AddressWindowTest, GroupsAndFieldsDialogOpensOnTheWindowsGroupAndDoneSelectsIt) {

@@ -275,7 +275,7 @@ TEST_F(HistoryDialogsTest, ThePaneStoresANewAndAnEditedEntryAndSelectsItAfterThe
   }
   ASSERT_EQ(SendMessageA(GetHistoryListWindow(), LB_GETCOUNT, 0, 0), 4);
   EXPECT_EQ(PaneRowDetails(), "Signed the order");
-  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(GetHistoryPaneWindow(), IDC_HISTORY_EDIT)));
+  EXPECT_TRUE(IsHistoryButtonEnabled(IDC_HISTORY_EDIT));
   SendMessageA(GetHistoryListWindow(), LB_SETCURSEL, 1, 0);
   std::string shownTime;
   {

@@ -1,9 +1,11 @@
 // The contact history pane of the Address Book window over a database of its own: the entries
 // of the shown contact, reloads, deleting rows and the row colours.
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "address/address_records.h"
 #include "address/contact_history.h"
@@ -56,7 +58,7 @@ class HistoryPaneTest : public DatabaseTest {
     HistoryRecord* records = GetLoadedHistory(&count);
     return row < count ? records[row].details : "";
   }
-  static bool Enabled(int id) { return IsWindowEnabled(GetDlgItem(GetHistoryPaneWindow(), id)); }
+  static bool Enabled(int id) { return IsHistoryButtonEnabled(id); }
 
   AddressHost host_;
   AddressRecord contact_{};
@@ -112,6 +114,149 @@ TEST_F(HistoryPaneTest, DeletingTheFirstRowSelectsTheNewFirstAndTheOnlyRowLeaves
   EXPECT_EQ(SendMessageA(GetHistoryListWindow(), LB_GETCURSEL, 0, 0), LB_ERR);
   EXPECT_FALSE(Enabled(IDC_HISTORY_EDIT));
   EXPECT_FALSE(Enabled(IDC_HISTORY_DELETE));
+}
+
+// The band's buttons are drawn by the pane and take the mouse and the space bar as button
+// controls do: a click where the button went down and comes up, none after leaving it, none on a
+// greyed one; held, the button is drawn sunken (its dark edge at the top left).
+std::vector<WPARAM> g_commands;
+WNDPROC g_paneProc = nullptr;
+LRESULT CALLBACK RecordCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND) {
+    g_commands.push_back(wParam);
+    return 0;
+  }
+  return CallWindowProcA(g_paneProc, window, message, wParam, lParam);
+}
+
+TEST_F(HistoryPaneTest, DrawnButtonsClickPressAndGreyAsButtonControls) {
+  host_.OpenWindow();
+  ASSERT_EQ(ShowAddressInView(contact_, 0), 1);
+  ShowAddressHistory();
+  HWND pane = GetHistoryPaneWindow();
+  g_paneProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordCommands)));
+  auto at = [](int id, int dx = 0) {
+    const RECT r = GetHistoryButtonRect(id);
+    return MAKELPARAM((r.left + r.right) / 2 + dx, (r.top + r.bottom) / 2);
+  };
+  // The pixel on a button's left or right edge, one below its top.
+  auto edge = [pane](int id, bool right) {
+    RedrawWindow(pane, nullptr, nullptr, RDW_UPDATENOW);
+    const RECT r = GetHistoryButtonRect(id);
+    HDC dc = GetDC(pane);
+    const COLORREF pixel = GetPixel(dc, right ? r.right - 1 : r.left, r.top + 1);
+    ReleaseDC(pane, dc);
+    return pixel;
+  };
+  const COLORREF light = edge(IDC_HISTORY_NEW, false), dark = edge(IDC_HISTORY_NEW, true);
+  ASSERT_NE(light, dark);
+  struct Case {
+    const char* what;
+    int id;
+    int upDx;  // where the button comes up, from its middle
+    bool clicks;
+  } const cases[] = {
+      {"a click", IDC_HISTORY_NEW, 0, true},
+      {"left before coming up", IDC_HISTORY_SEARCH, 60, false},
+      {"greyed without a selected row", IDC_HISTORY_EDIT, 0, false},
+  };
+  for (const Case& c : cases) {
+    g_commands.clear();
+    SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, at(c.id));
+    EXPECT_EQ(edge(c.id, false), c.clicks || c.upDx ? dark : light) << c.what;
+    SendMessageA(pane, WM_MOUSEMOVE, MK_LBUTTON, at(c.id, c.upDx));
+    SendMessageA(pane, WM_LBUTTONUP, 0, at(c.id, c.upDx));
+    EXPECT_EQ(edge(c.id, false), light) << c.what;
+    EXPECT_EQ(g_commands,
+              c.clicks ? std::vector<WPARAM>{MAKEWPARAM(c.id, BN_CLICKED)} : std::vector<WPARAM>{})
+        << c.what;
+  }
+  // The space bar presses the button clicked last while the pane keeps the focus.
+  g_commands.clear();
+  SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, at(IDC_HISTORY_SORT));
+  SendMessageA(pane, WM_LBUTTONUP, 0, at(IDC_HISTORY_SORT));
+  EXPECT_EQ(GetFocus(), pane);
+  SendMessageA(pane, WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(edge(IDC_HISTORY_SORT, false), dark);
+  SendMessageA(pane, WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(g_commands, std::vector<WPARAM>(2, MAKEWPARAM(IDC_HISTORY_SORT, BN_CLICKED)));
+  SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_paneProc));
+}
+
+// Accessibility clients see the drawn buttons as they saw the controls: push buttons after the
+// pane's list, with their names, places and states, pressed by their default action.
+TEST_F(HistoryPaneTest, DrawnButtonsArePushButtonsToAccessibilityClients) {
+  host_.OpenWindow();
+  ASSERT_EQ(ShowAddressInView(contact_, 0), 1);
+  ShowAddressHistory();
+  HWND pane = GetHistoryPaneWindow();
+  using FromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+  HMODULE oleacc = LoadLibraryA("oleacc.dll");
+  ASSERT_NE(oleacc, nullptr);
+  auto fromWindow = reinterpret_cast<FromWindow>(
+      reinterpret_cast<void*>(GetProcAddress(oleacc, "AccessibleObjectFromWindow")));
+  IAccessible* client = nullptr;
+  ASSERT_EQ(fromWindow(pane, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                       reinterpret_cast<void**>(&client)),
+            S_OK);
+  long count = 0;
+  ASSERT_EQ(client->get_accChildCount(&count), S_OK);
+  ASSERT_EQ(count, 7) << "the list, then the six buttons";
+  struct Seen {
+    std::string name;
+    long state;
+    RECT place;
+  };
+  std::vector<Seen> seen;
+  for (long id = 2; id <= count; ++id) {
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    VARIANT role{}, state{};
+    ASSERT_EQ(client->get_accRole(child, &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_PUSHBUTTON);
+    client->get_accState(child, &state);
+    BSTR name = nullptr;
+    client->get_accName(child, &name);
+    char text[32] = "";
+    if (name) WideCharToMultiByte(CP_ACP, 0, name, -1, text, sizeof text, nullptr, nullptr);
+    SysFreeString(name);
+    long left = 0, top = 0, width = 0, height = 0;
+    client->accLocation(&left, &top, &width, &height, child);
+    seen.push_back({text, state.lVal, RECT{left, top, left + width, top + height}});
+    VARIANT hit{};
+    ASSERT_EQ(client->accHitTest(left + width / 2, top + height / 2, &hit), S_OK);
+    EXPECT_EQ(hit.lVal, id) << text;
+  }
+  const struct {
+    const char* name;
+    int id;
+    bool enabled;
+  } expected[] = {{"New", IDC_HISTORY_NEW, true},        {"Edit", IDC_HISTORY_EDIT, false},
+                  {"Delete", IDC_HISTORY_DELETE, false}, {"Search", IDC_HISTORY_SEARCH, true},
+                  {"Sort", IDC_HISTORY_SORT, true},      {"", IDC_HISTORY_REPORT, true}};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].name, expected[i].name);
+    EXPECT_EQ((seen[i].state & STATE_SYSTEM_UNAVAILABLE) == 0, expected[i].enabled)
+        << expected[i].name;
+    RECT place = GetHistoryButtonRect(expected[i].id);
+    MapWindowPoints(pane, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_TRUE(EqualRect(&seen[i].place, &place)) << expected[i].name;
+  }
+  g_commands.clear();
+  g_paneProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordCommands)));
+  VARIANT sort{}, edit{};
+  sort.vt = edit.vt = VT_I4;
+  sort.lVal = 6;
+  edit.lVal = 3;
+  EXPECT_EQ(client->accDoDefaultAction(sort), S_OK);
+  EXPECT_EQ(client->accDoDefaultAction(edit), S_FALSE) << "greyed";
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(g_commands, std::vector<WPARAM>{MAKEWPARAM(IDC_HISTORY_SORT, BN_CLICKED)});
+  SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_paneProc));
+  client->Release();
 }
 
 TEST_F(HistoryPaneTest, RowColoursFollowThePaletteAndTheMonochromeLook) {

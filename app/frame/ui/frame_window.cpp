@@ -312,14 +312,17 @@ int CreateFrameWindow(int showCommand) {
   if (lastSection != kSectionCalendar) MakeCalendarContentLater();
   SendMessageA(frame, WM_COMMAND, kSectionCalendar, 0);
   if (lastSection != kSectionCalendar) SendMessageA(frame, WM_COMMAND, lastSection, 0);
-  // The side bar's page was asked for while the frame was hidden: it is made once, now.
+  // The side bar's page was asked for while the frame was hidden: it is made once, now, so
+  // that the frame shows with everything its first paint draws.
   MakePendingSidebarPage();
   WaitOutSplash();
   if (placementState == 1 || placementState == -1) {
     ShowWindow(frame, SW_SHOWMAXIMIZED);
   } else {
-    MoveWindow(frame, placement.left, placement.top, placement.right - placement.left,
-               placement.bottom - placement.top, FALSE);
+    // A frame change: the menu bar changed while the frame was hidden (RedrawFrameMenuBar).
+    SetWindowPos(frame, nullptr, placement.left, placement.top, placement.right - placement.left,
+                 placement.bottom - placement.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_FRAMECHANGED);
     ShowWindow(frame, showCommand);
   }
   shell.frameShown = true;

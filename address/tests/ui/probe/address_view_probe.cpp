@@ -133,6 +133,57 @@ double Milliseconds(const LARGE_INTEGER& start, const LARGE_INTEGER& end) {
          static_cast<double>(frequency.QuadPart);
 }
 
+// With ORVANE_PROBE_TRACE set, the open is traced: when each window began to be made and when
+// each was sent its frame's paint and its erase, in the order Wine did them, from the open's
+// start. The gaps between them are what each control cost to make and to paint.
+struct TraceEvent {
+  LARGE_INTEGER at;
+  HWND window;
+  int kind;  // 0 made, 1 frame painted, 2 erased
+};
+std::vector<TraceEvent> g_trace;
+bool g_tracing = false;
+
+void Note(HWND window, int kind) {
+  if (!g_tracing) return;
+  TraceEvent event{};
+  QueryPerformanceCounter(&event.at);
+  event.window = window;
+  event.kind = kind;
+  g_trace.push_back(event);
+}
+
+LRESULT CALLBACK NoteMaking(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND) Note(reinterpret_cast<HWND>(wParam), 0);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK NotePainting(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (sent->message == WM_NCPAINT) Note(sent->hwnd, 1);
+  if (sent->message == WM_ERASEBKGND) Note(sent->hwnd, 2);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void StartTrace() {
+  SetWindowsHookExA(WH_CBT, NoteMaking, nullptr, GetCurrentThreadId());
+  SetWindowsHookExA(WH_CALLWNDPROC, NotePainting, nullptr, GetCurrentThreadId());
+  g_trace.reserve(1000);
+  g_tracing = true;
+}
+
+void PrintTrace(const LARGE_INTEGER& start) {
+  g_tracing = false;
+  static const char* const kKinds[] = {"made", "frame painted", "erased"};
+  for (const TraceEvent& event : g_trace) {
+    char name[64] = "?", text[32] = "";
+    GetClassNameA(event.window, name, sizeof name);
+    GetWindowTextA(event.window, text, sizeof text);
+    std::printf("%8.2f ms %-13s %s %d \"%s\"\n", Milliseconds(start, event.at), kKinds[event.kind],
+                name, GetDlgCtrlID(event.window), text);
+  }
+}
+
 double Median(std::vector<double> times) {
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
@@ -169,6 +220,8 @@ int main(int argc, char** argv) {
   PumpMessages();
   QueryPerformanceCounter(&end);
   const double frameMade = Milliseconds(start, end);
+  const bool trace = std::getenv("ORVANE_PROBE_TRACE") != nullptr;
+  if (trace) StartTrace();
   QueryPerformanceCounter(&start);
   HWND window = OpenAddressWindow();
   if (!window) {
@@ -179,6 +232,7 @@ int main(int argc, char** argv) {
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   QueryPerformanceCounter(&end);
   const double windowOpen = Milliseconds(start, end);
+  if (trace) PrintTrace(start);
   QueryPerformanceCounter(&start);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   QueryPerformanceCounter(&end);
