@@ -377,7 +377,8 @@ int OpenAddressBase(const std::string& dataFile,
   g_openChangeCount = table.ChangeCount();
   g_nameIndexLoaded = false;
   const std::string tagFile = ContactTagFileName(dataFile);
-  table.TrustIndexFiles(TakeKeptTags(tagFile, indexFiles[kAddressNameIndex - 1]));
+  const bool closedCleanly = TakeKeptTags(tagFile, indexFiles[kAddressNameIndex - 1]);
+  table.TrustIndexFiles(closedCleanly);
   // The kept file is trusted only while nothing can have changed the records or the indexes
   // since it was written: it goes before the first write (a failed removal fails that write).
   table.SetBeforeFirstWrite([tagFile] {
@@ -385,7 +386,9 @@ int OpenAddressBase(const std::string& dataFile,
     return DropContactTagFile(tagFile);
   });
   // A free slot that names a live contact would have the next new contact written over it.
-  if (AddIndexes(table, indexFiles) != 0 || table.DropUnsoundFreeSlots() < 0) {
+  // The stack beside a kept file is the one the last clean close flushed with the records, as
+  // sound as that session's open found it: checking it again would load every index.
+  if (AddIndexes(table, indexFiles) != 0 || (!closedCleanly && table.DropUnsoundFreeSlots() < 0)) {
     table.Close();
     return -1;
   }
@@ -417,7 +420,9 @@ void CloseAddressBase() {
       !FlushTableFile(g_addressBase.indexFiles[kAddressNameIndex - 1])) {
     kept.hasNameOrder = false;
   }
-  if (keep && closedCleanly && (!changed || FlushTableFile(g_addressBase.dataFile))) {
+  if (keep && closedCleanly &&
+      (!changed || (FlushTableFile(g_addressBase.dataFile) &&
+                    FlushTableFile(RecordTable::MakeFreeStackName(g_addressBase.dataFile))))) {
     WriteContactTagFile(ContactTagFileName(g_addressBase.dataFile), sizeof(AddressRecord), kept);
   }
   g_listBuilt = false;

@@ -284,8 +284,9 @@ TEST_F(ContactTagFileTest, AKeptFileThatDoesNotFitTheRecordsIsNotTaken) {
   }
 }
 
-// An open writes nothing: the kept file stays through the open and the first lists, and goes
-// with the first write of any file of the table, an index's open flag included.
+// An open writes nothing, a book with deleted contacts (a free stack) included: the kept file
+// stays through the open and the first lists, and goes with the first write of any file of the
+// table, an index's open flag included.
 TEST_F(ContactTagFileTest, TheKeptFileGoesWithTheFirstWriteNotWithTheOpen) {
   using Write = bool (*)();
   struct Case {
@@ -319,9 +320,16 @@ TEST_F(ContactTagFileTest, TheKeptFileGoesWithTheFirstWriteNotWithTheOpen) {
       CopyFixedText(record.fields[1], ("Contact " + std::to_string(i)).c_str());
       ASSERT_EQ(InsertAddressIntoGroup(&record, static_cast<std::uint8_t>(1 + i % 3)), 1);
     }
+    AddressRecord deleted{};
+    ASSERT_EQ(ReadAddressRecord(&deleted, 2), 0);
+    deleted.recordNumber = 2;
+    ASSERT_EQ(DeleteStoredAddress(deleted), 1);
     CloseBook();
     const std::string kept = ReadWholeFile(TagFile(folder.path()));
+    const std::string stacked =
+        ReadWholeFile(RecordTable::MakeFreeStackName(TheAddressBase().dataFile));
     ASSERT_FALSE(kept.empty()) << c.what;
+    ASSERT_FALSE(stacked.empty()) << c.what;  // the open has a free stack to check
     ASSERT_EQ(OpenBook(folder.path()), 1) << c.what;
     BuiltLists();
     EXPECT_EQ(ReadWholeFile(TagFile(folder.path())), kept) << c.what << ": the open kept it";
