@@ -61,6 +61,8 @@ bool RemoveEmptyFolder(const std::string& path);
 bool ListFolderFiles(const std::string& path, std::vector<std::string>* names);
 // Names of the folders in a folder, without "." and "..".
 bool ListSubfolders(const std::string& path, std::vector<std::string>* names);
+// Names of the plain files and the folders of a folder together, in one listing.
+bool ListFolderNames(const std::string& path, std::vector<std::string>* names);
 
 // Path text: the separator of the platform, and joining a folder with a relative name.
 extern const char kPathSeparator;

@@ -309,6 +309,22 @@ bool ListSubfolders(const std::string& path, std::vector<std::string>* names) {
   return true;
 }
 
+bool ListFolderNames(const std::string& path, std::vector<std::string>* names) {
+  names->clear();
+  if (FileFaultCheck(FileOp::List)) return false;
+  DIR* dir = ::opendir(path.c_str());
+  if (!dir) return false;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    struct stat st;
+    if (name != "." && name != ".." && ::stat(JoinPath(path, name).c_str(), &st) == 0 &&
+        (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+      names->push_back(name);
+  }
+  ::closedir(dir);
+  return true;
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   if (folder.back() == '/') return folder + name;

@@ -216,6 +216,20 @@ bool ListSubfolders(const std::string& path, std::vector<std::string>* names) {
   return true;
 }
 
+bool ListFolderNames(const std::string& path, std::vector<std::string>* names) {
+  names->clear();
+  if (FileFaultCheck(FileOp::List)) return false;
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA(JoinPath(path, "*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return FolderExists(path);
+  do {
+    std::string name = data.cFileName;
+    if (name != "." && name != "..") names->push_back(name);
+  } while (FindNextFileA(find, &data));
+  FindClose(find);
+  return true;
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   char last = folder.back();

@@ -135,13 +135,11 @@ int IsDatabaseOpen(const std::string& folder) {
 }
 
 std::string FindDeniedDatabaseFile(const std::string& folder) {
-  // Only a name in the folder (a file, or a folder in a file's place) can refuse writing: two
-  // listings spare an open of each of the many files a database does not have. A listing that
+  // Only a name in the folder (a file, or a folder in a file's place) can refuse writing: one
+  // listing spares an open of each of the many files a database does not have. A listing that
   // finds nothing may be one that was refused: every name is tried then.
-  std::vector<std::string> present, folders;
-  bool listed = ListFolderFiles(folder, &present) && ListSubfolders(folder, &folders);
-  present.insert(present.end(), folders.begin(), folders.end());
-  listed = listed && !present.empty();
+  std::vector<std::string> present;
+  bool listed = ListFolderNames(folder, &present) && !present.empty();
   for (const char* name : kDatabaseFiles) {
     if (std::strcmp(name, kPasswordFileName) == 0) continue;  // only read by the program
     if (listed && std::none_of(present.begin(), present.end(), [&](const std::string& found) {

@@ -55,12 +55,10 @@ INT_PTR CALLBACK ConvertDataProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   return FALSE;
 }
 
-}  // namespace
-
-void CheckDatabaseDamage(HWND owner) {
+void CheckDamage(HWND owner, std::int32_t stamp) {
   // Older data has its own layout: its converter (or, for a stamp no version wrote, the repair
   // tool after CheckDataVersion) takes it over.
-  if (ReadDataStamp() != kCurrentDataStamp) return;
+  if (stamp != kCurrentDataStamp) return;
   std::vector<std::string> damaged = FindDamagedDataFiles(GetDatabaseFolder());
   if (damaged.empty()) return;
   std::string named;
@@ -72,8 +70,7 @@ void CheckDatabaseDamage(HWND owner) {
   EndProgram(kExitAfterRepairStart);  // nothing was written: the files wait for the user
 }
 
-void CheckDataVersion(HWND owner) {
-  std::int32_t stamp = ReadDataStamp();
+void CheckVersion(HWND owner, std::int32_t stamp) {
   if (stamp == kCurrentDataStamp) return;
   if (!IsKnownDataStamp(stamp)) {
     // No converter reads a stamp that no version wrote: the file is damaged.
@@ -84,6 +81,22 @@ void CheckDataVersion(HWND owner) {
                                    owner, ConvertDataProc, reinterpret_cast<LPARAM>(owner));
   if (answer != IDCANCEL) RunConverter(owner, stamp);
   EndProgram(kExitAfterConversionCheck);
+}
+
+}  // namespace
+
+void CheckDatabaseDamage(HWND owner) {
+  CheckDamage(owner, ReadDataStamp());
+}
+
+void CheckDataVersion(HWND owner) {
+  CheckVersion(owner, ReadDataStamp());
+}
+
+void CheckDatabaseDamageAndVersion(HWND owner) {
+  std::int32_t stamp = ReadDataStamp();
+  CheckDamage(owner, stamp);
+  CheckVersion(owner, stamp);
 }
 
 void RunConverter(HWND owner, int stamp) {
