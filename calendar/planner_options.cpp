@@ -71,6 +71,10 @@ void ResetPlannerKeyColors(PlannerOptions* options, int key) {
 int LoadPlannerOptions() {
   OptionFile file;
   file.Open(MakeDatabasePath(kPlannerOptionFile.name), kPlannerOptionFile);
+  return LoadPlannerOptions(file);
+}
+
+int LoadPlannerOptions(OptionFile& file) {
   PlannerOptions read;
   if (file.ReadHeader(&read) != 1) return -1;
   g_options = read;

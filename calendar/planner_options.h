@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class OptionFile;
+
 constexpr int kPlannerKeyCount = 18;
 constexpr int kPlannerKeyNameSize = 30;
 
@@ -40,6 +42,8 @@ void ResetPlannerKeyColors(PlannerOptions* options, int key);
 // cannot be opened or created ends the program). 1, or -1 when the header cannot be read (the
 // copy is then left as it was).
 int LoadPlannerOptions();
+// The same from a "planner2.op" already open.
+int LoadPlannerOptions(OptionFile& file);
 // Writes the copy back as the header. 1, or -1.
 int SavePlannerOptions();
 void GetPlannerOptions(PlannerOptions* options);

@@ -58,15 +58,25 @@ constexpr const char* kAddressFieldNames[] = {
     "Note",
 };
 
+// Opens an option file; one that was just created first gets its header and its records.
+// Returns the status of the open.
+template <std::size_t N>
+int OpenOptionFile(OptionFile* file, const std::string& path, const OptionFileLayout& layout,
+                   const void* header, const char* const (&records)[N]) {
+  const int status = file->Open(path, layout);
+  if (status != kOptionFileCreated) return status;
+  if (layout.headerSize > 0) file->WriteHeader(header);
+  for (const char* record : records) file->AddRecord(record);
+  return status;
+}
+
 // Opens an option file and closes it again; one that was just created first gets its header
 // and its records.
 template <std::size_t N>
 int EnsureOptionFile(const std::string& path, const OptionFileLayout& layout, const void* header,
                      const char* const (&records)[N]) {
   OptionFile file;
-  if (file.Open(path, layout) != kOptionFileCreated) return 1;
-  if (layout.headerSize > 0) file.WriteHeader(header);
-  for (const char* record : records) file.AddRecord(record);
+  OpenOptionFile(&file, path, layout, header, records);
   return 1;
 }
 
@@ -123,7 +133,13 @@ int OpenPlannerProjects() {
 
 int OpenPlannerOptions(const DataFilePaths& p) {
   const PlannerOptions planner = MakeDefaultPlannerOptions();
-  EnsureOptionFile(p.plannerOptions, kPlannerOptionFile, &planner, kDefaultSuggestions);
+  OptionFile file;
+  if (OpenOptionFile(&file, p.plannerOptions, kPlannerOptionFile, &planner, kDefaultSuggestions) !=
+      kOptionFileCreated) {
+    LoadPlannerOptions(file);  // read on the open that found the file
+    return 1;
+  }
+  file.Close();  // a new file is put in place whole before it is read
   LoadPlannerOptions();
   return 1;
 }
@@ -210,10 +226,11 @@ constexpr DataPart kDataParts[] = {
      [](const DataFilePaths&) {
        ForgetNoteFolders();
        LoadNoteFolders();
-       SaveNoteFolders();
+       // Kept loaded for the notes store, which would otherwise read the file again.
+       WriteNoteFolders();
        return 1;
      },
-     nullptr, 0},
+     ForgetNoteFolders, 0},
     {"user settings", [](const DataFilePaths&) { return WriteDefaultUserSettings(); }, nullptr, 0},
     // After the settings' defaults: opening writes this month's to-do filter into "user.mli".
     {"to-do store",
