@@ -8,6 +8,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/kept_profile_reads.h"
 #include "platform/profile.h"
 
 namespace {
@@ -48,7 +49,13 @@ struct KeptFile {
   bool loaded = false;
   FileStamp stamp;
   std::map<std::string, Keys> sections;
+  unsigned lookedAtIn = 0;  // the batch of reads (KeptProfileReads) that last looked at the stamp
 };
+
+// The batch of reads now running (0: none) and how many nested KeptProfileReads hold it.
+unsigned g_batch = 0;
+unsigned g_lastBatch = 0;
+int g_batchHolders = 0;
 
 std::map<std::string, KeptFile>& Kept() {
   static std::map<std::string, KeptFile> kept;
@@ -108,8 +115,12 @@ bool ReadKeptProfileValue(const std::string& file, const std::string& section,
   auto at = Kept().find(file);
   if (at == Kept().end()) return false;
   KeptFile& kept = at->second;
-  // One look at the file's stamp instead of opening and reading it.
-  if (!kept.loaded || !(StampOf(file) == kept.stamp)) Load(file, &kept);
+  // One look at the file's stamp instead of opening and reading it; one per batch of reads.
+  const bool lookedAt = kept.loaded && g_batch != 0 && kept.lookedAtIn == g_batch;
+  if (!lookedAt) {
+    if (!kept.loaded || !(StampOf(file) == kept.stamp)) Load(file, &kept);
+    kept.lookedAtIn = g_batch;
+  }
   *found = false;
   auto keys = kept.sections.find(Lower(section));
   if (keys == kept.sections.end()) return true;
@@ -118,6 +129,14 @@ bool ReadKeptProfileValue(const std::string& file, const std::string& section,
   *found = true;
   *value = entry->second;
   return true;
+}
+
+KeptProfileReads::KeptProfileReads() {
+  if (g_batchHolders++ == 0) g_batch = ++g_lastBatch == 0 ? ++g_lastBatch : g_lastBatch;
+}
+
+KeptProfileReads::~KeptProfileReads() {
+  if (--g_batchHolders == 0) g_batch = 0;
 }
 
 void ForgetKeptProfile(const std::string& file) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/file_io.h"
+#include "platform/kept_profile_reads.h"
 #include "platform/profile.h"
 #include "store/engine/database_paths.h"
 
@@ -68,6 +69,7 @@ int ReadHomeStyleIndex(const std::string& file) {
 }
 
 HomeStyleDescription ReadHomeStyleDescription(const std::string& file, int index) {
+  KeptProfileReads reads;  // some sixty keys: the file is looked at once
   HomeStyleDescription style;
   std::string section = HomeStyleSection(index);
   style.name = Cut(ReadKey(file, section, "szName"), kMaxHomeStyleName);
@@ -92,6 +94,7 @@ HomeStyleDescription ReadHomeStyleDescription(const std::string& file, int index
 }
 
 int CountHomeStyles(const std::string& file) {
+  KeptProfileReads reads;
   int count = 0;
   while (count < kMaxHomeStyles && !ReadKey(file, HomeStyleSection(count), "szThumbBmp").empty()) {
     ++count;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/file_io.h"
+#include "platform/kept_profile_reads.h"
 #include "platform/profile.h"
 #include "testsupport/test_folder.h"
 
@@ -123,6 +124,31 @@ TEST(ProfileFiles, KeptFileFollowsEveryChange) {
   EXPECT_EQ(ReadProfileText(ini, "main", "word", "gone"), "gone");
   ASSERT_TRUE(DeleteFileByName(ini));
   EXPECT_EQ(ReadProfileInt(ini, "main", "n", 7), 7) << "file removed";
+}
+
+// Within a batch of reads a rewrite by another program is not looked for, the batch's own
+// writes are seen, and the next read after the batch sees the file as it is.
+TEST(ProfileFiles, BatchOfReadsLooksAtTheFileOnce) {
+  TestFolder folder;
+  const std::string ini = folder.File("styles.txt");
+  KeepProfileInMemory(ini);
+  ASSERT_TRUE(WriteWholeFile(ini, "[main]\r\nn=1\r\n"));
+  {
+    KeptProfileReads batch;
+    EXPECT_EQ(ReadProfileInt(ini, "main", "n", 7), 1);
+    ASSERT_TRUE(WriteWholeFile(ini, "[main]\r\nn=22\r\nm=3\r\n"));
+    {
+      KeptProfileReads nested;
+      EXPECT_EQ(ReadProfileInt(ini, "main", "n", 7), 1) << "the file as the batch first saw it";
+    }
+    EXPECT_EQ(ReadProfileInt(ini, "main", "m", 7), 7);
+    ASSERT_TRUE(WriteProfileInt(ini, "main", "k", 5));
+    EXPECT_EQ(ReadProfileInt(ini, "main", "k", 7), 5) << "its own write";
+    EXPECT_EQ(ReadProfileInt(ini, "main", "n", 7), 22) << "read again whole after the write";
+    ASSERT_TRUE(WriteWholeFile(ini, "[main]\r\nn=333\r\n"));
+    EXPECT_EQ(ReadProfileInt(ini, "main", "n", 7), 22);
+  }
+  EXPECT_EQ(ReadProfileInt(ini, "main", "n", 7), 333);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -41,19 +42,53 @@ std::array<unsigned char, 256> MakeFoldTable() {
 
 const std::array<unsigned char, 256> kFold = MakeFoldTable();
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// A-Z folded to lower case in each byte of a word; bytes of 0x80 and above stay as they are.
+std::uint64_t FoldWord(std::uint64_t w) {
+  const std::uint64_t low = w & ~kHighBits;
+  const std::uint64_t atLeastA = low + (0x80 - 'A') * kOnes;
+  const std::uint64_t aboveZ = low + (0x80 - 'Z' - 1) * kOnes;
+  const std::uint64_t capital = atLeastA & ~aboveZ & ~w & kHighBits;
+  return w | (capital >> 2);
+}
+
+// The first eight bytes of a text key folded, those from a NUL on zero, as a big-endian number:
+// keys that compare less never have a greater number, so unequal numbers order their keys.
+std::uint64_t TextKeyPrefix(const void* key) {
+  std::uint64_t w;
+  std::memcpy(&w, key, 8);
+  w = FoldWord(w);
+  const std::uint64_t nul = (w - kOnes) & ~w & kHighBits;
+  if (nul != 0) {
+    const int kept = std::countr_zero(nul) & ~7;
+    w = kept == 0 ? 0 : w & (~std::uint64_t{0} >> (64 - kept));
+  }
+  return __builtin_bswap64(w);
+}
+
 }  // namespace
 
 int CompareKeyText(const void* a, const void* b, int keyLength) {
   const auto* x = static_cast<const unsigned char*>(a);
   const auto* y = static_cast<const unsigned char*>(b);
   int i = 0;
-  // Eight equal bytes without a NUL are equal folded too: the common prefix of neighbouring
-  // keys, which every search meets, is passed a word at a time.
+  // A word at a time, folded: the first byte that differs decides unless x ended (a NUL, where
+  // y is equal so far) before it. Bytes are little-endian, so the lowest set bit is the first.
   for (; i + 8 <= keyLength; i += 8) {
     std::uint64_t wx, wy;
     std::memcpy(&wx, x + i, 8);
     std::memcpy(&wy, y + i, 8);
-    if (wx != wy || ((wx - 0x0101010101010101u) & ~wx & 0x8080808080808080u) != 0) break;
+    const std::uint64_t fx = FoldWord(wx), fy = FoldWord(wy);
+    const std::uint64_t differ = fx ^ fy;
+    const std::uint64_t nul = (fx - kOnes) & ~fx & kHighBits;
+    if ((differ | nul) == 0) continue;
+    const int first = differ == 0 ? 64 : std::countr_zero(differ) & ~7;
+    if (nul != 0 && (std::countr_zero(nul) & ~7) < first) return 0;
+    const unsigned cx = static_cast<unsigned>(fx >> first) & 0xFF;
+    const unsigned cy = static_cast<unsigned>(fy >> first) & 0xFF;
+    return cx < cy ? -1 : 1;
   }
   for (; i < keyLength; ++i) {
     unsigned char cx = kFold[x[i]];
@@ -122,6 +157,7 @@ int BTreeIndex::OpenIndexFile(const std::string& fileName, KeyCompare compare, b
   compare_ = compare;
   damaged_ = false;
   unflushed_ = false;
+  guides_.clear();
   // Kept pages that the file still holds are a tree that was sound when it was closed.
   const bool taken = kept && TakeKeptPages();
   if (!taken && (!LoadFile(created) || !CheckStructure())) {
@@ -195,6 +231,7 @@ void BTreeIndex::Close() {
   CloseFile(file_);
   file_ = kNoFile;
   ClearCursor();
+  guides_.clear();
   keptPages_ = true;
 }
 
@@ -237,6 +274,7 @@ void BTreeIndex::ReleaseFile() {
 
 void BTreeIndex::DropPages() {
   keptPages_ = false;
+  guides_.clear();
   header_ = IndexFileHeader{};
   pages_.clear();
   changed_.clear();
@@ -278,6 +316,7 @@ bool BTreeIndex::LoadFile(bool created) {
   constexpr std::int32_t kHeaderBytes = sizeof header_;
   std::int32_t length = GetFileLength(file_);
   pages_.clear();
+  guides_.clear();
   if (SeekPage(0) != 1 || ReadFileBytes(file_, &header_, kHeaderBytes) != kHeaderBytes)
     return false;
   const IndexFileHeader& h = header_;
@@ -363,15 +402,20 @@ IndexPage BTreeIndex::View(std::int32_t page) const {
 
 IndexPage BTreeIndex::Edit(std::int32_t page) {
   changed_[page] = 1;
+  if (!guides_.empty()) guides_[page].count = -1;
   return IndexPage(pages_[page].bytes, entrySize_);
 }
 
 // A descent goes on to one of an internal page's children, which are seldom cached: asking for
 // the lines of each child that its search reads first (the header and the middle entries) lets
-// those loads overlap with the search of this page instead of following it.
+// those loads overlap with the search of this page instead of following it. Only pages of few
+// children (long keys) are worth it: asking for every child of a page of short keys costs more
+// than the one miss it saves.
 void BTreeIndex::AskForChildren(const IndexPage& view) const {
-  if (!view.Internal()) return;
-  for (int c = 0, n = view.Count(); c <= n; ++c) {
+  constexpr int kMostAskedChildren = 8;
+  const int n = view.Count();
+  if (!view.Internal() || n >= kMostAskedChildren) return;
+  for (int c = 0; c <= n; ++c) {
     const std::int32_t child = view.ChildBefore(c);
     if (child < 1 || static_cast<std::size_t>(child) >= pages_.size()) continue;
     const std::uint8_t* bytes = pages_[static_cast<std::size_t>(child)].bytes;
@@ -418,29 +462,89 @@ void BTreeIndex::ClearCursor() {
 // it is the deepest internal entry that the descent passed on its left side, whose record
 // number is position 0 of the next leaf.
 bool BTreeIndex::SeekFirstNotLess(const void* key) {
+  const bool guided = StartGuidedDescent();
+  const std::uint64_t keyPrefix = guided ? TextKeyPrefix(key) : 0;
   std::int32_t page = header_.root;
   const std::uint8_t* bound = nullptr;
   for (;;) {
-    IndexPage view = View(page);
-    AskForChildren(view);
-    int i = LowerBound(view, key);
-    if (!view.Internal()) {
-      if (i < view.Count()) {
+    const Step step = Descend(page, key, keyPrefix, guided);
+    const int i = step.position;
+    if (!step.internal) {
+      if (i < step.count) {
         cursorPage_ = page;
         cursorPosition_ = i + 1;
-        return compare_(key, view.Entry(i), header_.keyLength) == 0;
+        return step.prefix == keyPrefix &&
+               compare_(key, View(page).Entry(i), header_.keyLength) == 0;
       }
-      if (bound == nullptr || view.Right() == 0) {
+      const std::int32_t right = View(page).Right();
+      if (bound == nullptr || right == 0) {
         ClearCursor();
         return false;
       }
-      cursorPage_ = view.Right();
+      cursorPage_ = right;
       cursorPosition_ = 0;
       return compare_(key, bound, header_.keyLength) == 0;
     }
-    if (i < view.Count()) bound = view.Entry(i);
-    page = view.ChildBefore(i);
+    if (i < step.count) bound = View(page).Entry(i);
+    page = step.child;
   }
+}
+
+bool BTreeIndex::StartGuidedDescent() {
+  if (compare_ != CompareKeyText || header_.maxEntries > kMaxGuideEntries) return false;
+  if (guides_.size() != pages_.size()) {
+    try {
+      guides_.assign(pages_.size(), Guide{});
+    } catch (const std::bad_alloc&) {
+      ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
+    }
+  }
+  return true;
+}
+
+const BTreeIndex::Guide& BTreeIndex::GuideOf(std::int32_t page) {
+  Guide& guide = guides_[static_cast<std::size_t>(page)];
+  if (guide.count < 0) {
+    const IndexPage view = View(page);
+    const int n = std::min(view.Count(), kMaxGuideEntries);
+    guide.internal = view.Internal();
+    for (int i = 0; i < n; ++i) guide.prefix[i] = TextKeyPrefix(view.Entry(i));
+    if (guide.internal) {
+      for (int i = 0; i <= n; ++i) guide.child[i] = view.ChildBefore(i);
+    }
+    guide.count = n;
+  }
+  return guide;
+}
+
+BTreeIndex::Step BTreeIndex::Descend(std::int32_t page, const void* key, std::uint64_t keyPrefix,
+                                     bool guided) {
+  if (!guided) {
+    const IndexPage view = View(page);
+    AskForChildren(view);
+    const int i = LowerBound(view, key);
+    const bool internal = view.Internal() != 0;
+    return Step{i, view.Count(), internal, internal ? view.ChildBefore(i) : 0, 0};
+  }
+  const Guide& guide = GuideOf(page);
+  if (guide.internal) {
+    // The children's guides are read next: asked for while this one is searched.
+    for (int c = 0; c <= guide.count; ++c) {
+      const std::int32_t child = guide.child[c];
+      if (child < 1 || static_cast<std::size_t>(child) >= guides_.size()) continue;
+      const auto* bytes = reinterpret_cast<const char*>(&guides_[static_cast<std::size_t>(child)]);
+      __builtin_prefetch(bytes);
+      __builtin_prefetch(bytes + 64);
+    }
+  }
+  int i = 0;
+  for (; i < guide.count; ++i) {
+    if (guide.prefix[i] < keyPrefix) continue;
+    if (guide.prefix[i] > keyPrefix) break;
+    if (compare_(key, View(page).Entry(i), header_.keyLength) <= 0) break;
+  }
+  return Step{i, guide.count, guide.internal != 0, guide.internal ? guide.child[i] : 0,
+              i < guide.count ? guide.prefix[i] : 0};
 }
 
 bool BTreeIndex::Contains(const void* key) {

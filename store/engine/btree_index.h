@@ -121,6 +121,20 @@ class BTreeIndex {
   void AskForChildren(const IndexPage& view) const;
   int LowerBound(const IndexPage& page, const void* key) const;
   int UpperBound(const IndexPage& page, const void* key) const;
+  // One page of a search's descent, through its guide (keyPrefix the key's guide number) or
+  // the page: the position of the first entry not less than key, the page's entry count and
+  // kind, the child to follow from there, and the guide number of the entry there (0 unguided).
+  struct Step {
+    int position;
+    int count;
+    bool internal;
+    std::int32_t child;
+    std::uint64_t prefix;
+  };
+  Step Descend(std::int32_t page, const void* key, std::uint64_t keyPrefix, bool guided);
+  // Whether searches of this index go through guides (made ready for one if so). An insert
+  // descends through the pages: a run of inserts would remake a guide at almost every step.
+  bool StartGuidedDescent();
   bool SeekFirstNotLess(const void* key);
   bool FindEntry(const void* key, std::int32_t recordNumber);
   int SeparatorOf(std::int32_t leaf, std::int32_t* holder) const;
@@ -185,6 +199,20 @@ class BTreeIndex {
     std::size_t size_ = 0;
   };
   PageStore pages_;
+  // Descents over text keys in pages of few entries (long keys) read a guide of each page
+  // instead of the page: the first eight folded bytes of every key as a number ordered as the
+  // keys are, and the children, in two cache lines, which stay cached where the pages' scattered
+  // entries do not. Editing a page makes its guide stale; the next descent through it makes it
+  // anew. Empty until the first guided descent after an open.
+  static constexpr int kMaxGuideEntries = 8;
+  struct alignas(64) Guide {
+    std::uint64_t prefix[kMaxGuideEntries];
+    std::int32_t child[kMaxGuideEntries + 1];
+    std::int32_t count = -1;  // -1: stale
+    std::int32_t internal = 0;
+  };
+  const Guide& GuideOf(std::int32_t page);
+  std::vector<Guide> guides_;
   std::vector<std::uint8_t> changed_;  // pages to write back at Close
   bool damaged_ = false;               // a write failed: the file is stale
   bool unflushed_ = false;

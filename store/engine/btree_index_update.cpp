@@ -19,11 +19,12 @@ std::int32_t BTreeIndex::AllocatePage() {
     try {
       pages_.emplace_back();
       changed_.push_back(0);
+      if (!guides_.empty()) guides_.emplace_back();
     } catch (const std::bad_alloc&) {
       ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
     }
   }
-  changed_[page] = 1;
+  Edit(page);
   return page;
 }
 

@@ -312,17 +312,23 @@ int CreateFrameWindow(int showCommand) {
   if (lastSection != kSectionCalendar) MakeCalendarContentLater();
   SendMessageA(frame, WM_COMMAND, kSectionCalendar, 0);
   if (lastSection != kSectionCalendar) SendMessageA(frame, WM_COMMAND, lastSection, 0);
-  // The side bar's page was asked for while the frame was hidden: it is made once, now.
-  MakePendingSidebarPage();
+  // Behind the start-up window the side bar's page costs nothing: it is made while it waits.
+  if (GetStartOptions().normalStart) MakePendingSidebarPage();
   WaitOutSplash();
   if (placementState == 1 || placementState == -1) {
     ShowWindow(frame, SW_SHOWMAXIMIZED);
   } else {
-    MoveWindow(frame, placement.left, placement.top, placement.right - placement.left,
-               placement.bottom - placement.top, FALSE);
+    // A frame change: the menu bar changed while the frame was hidden (RedrawFrameMenuBar).
+    SetWindowPos(frame, nullptr, placement.left, placement.top, placement.right - placement.left,
+                 placement.bottom - placement.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_FRAMECHANGED);
     ShowWindow(frame, showCommand);
   }
   shell.frameShown = true;
+  // Otherwise the side bar's page, asked for while the frame was hidden, is made once, now,
+  // before the first paint draws it: its drop-down boxes cost Wine a top-level window each
+  // (10-20 ms), which the frame need not wait for to show.
+  MakePendingSidebarPage();
   StartAlarmTimer();
   ReadDefaultView();
   if (GetStartOptions().normalStart) HideSplash();

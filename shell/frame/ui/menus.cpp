@@ -103,7 +103,13 @@ void SetEditMenuForSection(int code) {
   g_editMenuSection = code;
   InsertMenuA(bar, 1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
               LoadTextString(IDS_MENU_EDIT).c_str());
-  DrawMenuBar(Shell().frame);
+  RedrawFrameMenuBar();
+}
+
+void RedrawFrameMenuBar() {
+  // A hidden frame lays out its menu bar when it is shown (a frame change); under Wine each
+  // redraw of the bar is a frame change of the X window, 3-15 ms at start.
+  if (Shell().frame && IsWindowVisible(Shell().frame)) DrawMenuBar(Shell().frame);
 }
 
 int GetEditMenuSection() {

@@ -34,6 +34,9 @@ void AddViewMenu(HMENU bar);
 // Puts the section's edit popup at the second place of the menu bar (once per section change).
 void SetEditMenuForSection(int code);
 HMENU BuildEditMenu(int code);
+// Redraws the frame's menu bar after a change, unless the frame is hidden: it is laid out anew
+// when the frame is shown (which must then change its frame: SWP_FRAMECHANGED).
+void RedrawFrameMenuBar();
 void DestroyEditMenus();
 // The section whose edit popup is in the bar (-1 before the first).
 int GetEditMenuSection();

@@ -58,6 +58,11 @@ void RefreshFrameTitle() {
   SetWindowTextA(Shell().frame, title);
 }
 
+void BecomeCurrentSection(int code) {
+  SetCurrentSection(code);
+  if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_SIDE_BAR_SWITCH, code);
+}
+
 }  // namespace
 
 bool LoadAcceleratorTables(HINSTANCE instance) {
@@ -139,7 +144,7 @@ void SetCurrentSection(int code) {
     if (menu) {
       EnableMenuItem(menu, code, MF_BYCOMMAND | MF_GRAYED);
       if (g_greyedSection != -1) EnableMenuItem(menu, g_greyedSection, MF_BYCOMMAND | MF_ENABLED);
-      DrawMenuBar(Shell().frame);
+      RedrawFrameMenuBar();
     }
     g_greyedSection = code;
   }
@@ -160,11 +165,18 @@ bool HandleSectionWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM
                                 LRESULT* result) {
   switch (message) {
     case WM_SETFOCUS:
-      SetCurrentSection(code);
-      if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_SIDE_BAR_SWITCH, code);
+      BecomeCurrentSection(code);
       return false;
     case WM_MDIACTIVATE:
-      if (reinterpret_cast<HWND>(lParam) == window) SetFocus(window);
+      if (reinterpret_cast<HWND>(lParam) != window) return false;
+      // The focus in a hidden frame would activate it, and Wine activates it again when it is
+      // shown (10-15 ms each at start). The frame's activation at its show hands the focus down
+      // to the active child; until then the child only becomes the current section.
+      if (Shell().frame && !IsWindowVisible(Shell().frame)) {
+        BecomeCurrentSection(code);
+      } else {
+        SetFocus(window);
+      }
       return false;
     case WM_SYSCOMMAND:
       switch (wParam & 0xFFF0) {

@@ -140,6 +140,24 @@ TEST(CompareKeyTest, TextFoldsCapitalsStopsAtNulAndComparesBytesUnsigned) {
   }
 }
 
+// Keys equal but for one byte pair, at every place of a word and in the tail past the words:
+// the comparison agrees with folding and comparing byte by byte.
+TEST(CompareKeyTest, TextAgreesWithByteByByteFoldingForEveryBytePair) {
+  auto fold = [](int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+  for (int place : {0, 3, 7, 8, 13, 17}) {
+    for (int p = 0; p < 256; ++p) {
+      for (int q = 0; q < 256; ++q) {
+        std::string a(18, 'k'), b(18, 'k');
+        a[place] = static_cast<char>(p);
+        b[place] = static_cast<char>(q);
+        const int expected = fold(p) == fold(q) ? 0 : (fold(p) < fold(q) ? -1 : 1);
+        const int result = CompareKeyText(a.data(), b.data(), 18);
+        ASSERT_EQ(expected, (result > 0) - (result < 0)) << place << ": " << p << " vs " << q;
+      }
+    }
+  }
+}
+
 TEST(CompareKeyTest, IntComparesSignedValues) {
   struct Case {
     std::int32_t a, b;
@@ -330,6 +348,8 @@ struct ModelCase {
   const char* name;
   int keyLength;
   KeyCompare compare;
+  // Half the keys share their first eight bytes and differ only later.
+  bool sharedStems = false;
 };
 
 void PrintTo(const ModelCase& model, std::ostream* out) {
@@ -349,7 +369,8 @@ TEST_P(BTreeModelTest, RandomInsertsAndRemovesMatchAMultimap) {
   auto randomKey = [&]() {
     int value = static_cast<int>(random() % 300);
     if (param.compare == CompareKeyInt) return IntKey(value - 150);
-    std::string text = Numbered("key", value % 90);
+    std::string text =
+        Numbered(param.sharedStems && value % 2 ? "key-with-stem-" : "key", value % 90);
     for (char& c : text) {
       if (random() % 2) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
@@ -397,7 +418,8 @@ TEST_P(BTreeModelTest, RandomInsertsAndRemovesMatchAMultimap) {
 INSTANTIATE_TEST_SUITE_P(
     KeySizes, BTreeModelTest,
     ::testing::Values(ModelCase{"Int4", 4, CompareKeyInt}, ModelCase{"Text80", 80, CompareKeyText},
-                      ModelCase{"Text240", kMaxIndexKeyLength, CompareKeyText}),
+                      ModelCase{"Text240", kMaxIndexKeyLength, CompareKeyText},
+                      ModelCase{"Text80SharedStems", 80, CompareKeyText, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A closed file of 300 keys in a deep tree (five 80-byte keys per page).

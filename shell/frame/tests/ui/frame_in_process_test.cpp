@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "shell/common/command_ids.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/message_loop.h"
@@ -191,6 +192,92 @@ TEST(CurrentSection, GreysItsViewItemAndSwitchesTheKeys) {
   SetEditMenuForSection(150);
   EXPECT_NE(GetSubMenu(bar, 1), popup);
   EXPECT_EQ(GetMenuItemCount(bar), 5);
+  DestroyEditMenus();
+}
+
+// A hidden MDI frame with a side bar that records the pages it is asked for, and section
+// windows that record their focus.
+struct HiddenMdiFrame {
+  static inline std::vector<int> pages;
+  static inline std::vector<HWND> focused;
+  static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
+  }
+  static LRESULT CALLBACK BarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDM_SIDE_BAR_SWITCH) {
+      pages.push_back(static_cast<int>(lParam));
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+  template <int kCode>
+  static LRESULT CALLBACK SectionProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETFOCUS) focused.push_back(window);
+    LRESULT result = 0;
+    if (HandleSectionWindowMessage(window, message, wParam, lParam, kCode, &result)) return result;
+    return DefMDIChildProcA(window, message, wParam, lParam);
+  }
+  static void Register(const char* name, WNDPROC proc) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = name;
+    RegisterClassA(&wc);
+  }
+  HiddenMdiFrame() {
+    Register("HiddenMdiFrame", FrameProc);
+    Register("HiddenMdiBar", BarProc);
+    Register("HiddenMdiCalendar", SectionProc<150>);
+    Register("HiddenMdiHome", SectionProc<302>);
+    frame = CreateWindowA("HiddenMdiFrame", "frame", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, nullptr,
+                          LoadMenuA(ProgramResources(), "menu_main"), GetModuleHandleA(nullptr),
+                          nullptr);
+    CLIENTCREATESTRUCT client = {GetSubMenu(GetMenu(frame), 1), 2000};
+    Shell().frame = frame;
+    Shell().mdiClient = CreateWindowA("mdiclient", nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 400, 300,
+                                      frame, nullptr, GetModuleHandleA(nullptr), &client);
+    Shell().sideBar = CreateWindowA("HiddenMdiBar", "", WS_CHILD | WS_VISIBLE, 400, 0, 100, 300,
+                                    frame, nullptr, GetModuleHandleA(nullptr), nullptr);
+    pages.clear();
+    focused.clear();
+  }
+  ~HiddenMdiFrame() {
+    Shell().frame = Shell().mdiClient = Shell().sideBar = nullptr;
+    DestroyWindow(frame);
+  }
+  HWND Open(const char* className) {
+    MDICREATESTRUCTA create;
+    InitMdiCreate(&create);
+    create.szClass = className;
+    return reinterpret_cast<HWND>(
+        SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+  }
+  HWND frame;
+};
+
+// Section windows made while the frame is hidden become the current section and ask the side
+// bar for their page without taking the focus, which would activate the hidden frame; the
+// frame's show hands the focus to the active one.
+TEST(CurrentSection, SectionsMadeInAHiddenFrameTakeTheFocusWhenItShows) {
+  ASSERT_TRUE(LoadAcceleratorTables(ProgramResources()));
+  HiddenMdiFrame mdi;
+  HWND calendar = mdi.Open("HiddenMdiCalendar");
+  HWND home = mdi.Open("HiddenMdiHome");
+  ASSERT_TRUE(calendar && home);
+  EXPECT_NE(GetActiveWindow(), mdi.frame);
+  EXPECT_TRUE(HiddenMdiFrame::focused.empty());
+  EXPECT_EQ(HiddenMdiFrame::pages, (std::vector<int>{150, 302}));
+  EXPECT_EQ(GetGreyedSection(), 302);
+  EXPECT_EQ(Shell().currentAccelerators, GetAcceleratorTable("ACC_REMINDER"));
+
+  ShowWindow(mdi.frame, SW_SHOW);
+  EXPECT_EQ(GetActiveWindow(), mdi.frame);
+  EXPECT_EQ(GetFocus(), home);
+  EXPECT_EQ(HiddenMdiFrame::focused, std::vector<HWND>{home});
+  // Shown, a section brought forward takes the focus at once.
+  SendMessageA(Shell().mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(calendar), 0);
+  EXPECT_EQ(GetFocus(), calendar);
+  EXPECT_EQ(GetGreyedSection(), 150);
+  EXPECT_EQ(HiddenMdiFrame::pages.back(), 150);
   DestroyEditMenus();
 }
 
