@@ -50,8 +50,12 @@ TEST_F(DatabaseFoldersTest, OneLookAtTheFolderAnswersAsTheTwoChecks) {
     SCOPED_TRACE(c.what);
     const std::string folder = ProgramPath("Db" + std::to_string(++n));
     ASSERT_TRUE(CreateFolder(folder));
-    if (c.file) ASSERT_TRUE(WriteWholeFile(JoinPath(folder, c.file), "x"));
-    if (c.folder) ASSERT_TRUE(CreateFolder(JoinPath(folder, c.folder)));
+    if (c.file) {
+      ASSERT_TRUE(WriteWholeFile(JoinPath(folder, c.file), "x"));
+    }
+    if (c.folder) {
+      ASSERT_TRUE(CreateFolder(JoinPath(folder, c.folder)));
+    }
     FileHandle held = kNoFile;
     if (c.hold) {
       held = OpenExistingFile(JoinPath(folder, kItemFileName), kAccessReadWrite, kShareReadWrite);
@@ -61,7 +65,9 @@ TEST_F(DatabaseFoldersTest, OneLookAtTheFolderAnswersAsTheTwoChecks) {
     EXPECT_EQ(state.open, c.open);
     EXPECT_EQ(state.denied, c.denied ? JoinPath(folder, c.denied) : std::string());
     EXPECT_EQ(IsDatabaseOpen(folder), c.open ? 1 : 0);
-    if (!c.open) EXPECT_EQ(FindDeniedDatabaseFile(folder), state.denied);
+    if (!c.open) {
+      EXPECT_EQ(FindDeniedDatabaseFile(folder), state.denied);
+    }
     if (held != kNoFile) CloseFile(held);
   }
 }
