@@ -6,6 +6,7 @@
 
 #include "app/database/damage_check.h"
 #include "app/frame/ui/database_dialogs.h"
+#include "app/frame/ui/start_look_ahead.h"
 #include "platform/file_io.h"
 #include "shell/common/program_exit.h"
 #include "shell/common/string_ids.h"
@@ -55,11 +56,14 @@ INT_PTR CALLBACK ConvertDataProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   return FALSE;
 }
 
-void CheckDamage(HWND owner, std::int32_t stamp) {
+std::vector<std::string> FindDamageIfCurrent(std::int32_t stamp) {
   // Older data has its own layout: its converter (or, for a stamp no version wrote, the repair
   // tool after CheckDataVersion) takes it over.
-  if (stamp != kCurrentDataStamp) return;
-  std::vector<std::string> damaged = FindDamagedDataFiles(GetDatabaseFolder());
+  if (stamp != kCurrentDataStamp) return {};
+  return FindDamagedDataFiles(GetDatabaseFolder());
+}
+
+void ReportDamage(HWND owner, const std::vector<std::string>& damaged) {
   if (damaged.empty()) return;
   std::string named;
   for (const std::string& name : damaged)
@@ -86,7 +90,7 @@ void CheckVersion(HWND owner, std::int32_t stamp) {
 }  // namespace
 
 void CheckDatabaseDamage(HWND owner) {
-  CheckDamage(owner, ReadDataStamp());
+  ReportDamage(owner, FindDamageIfCurrent(ReadDataStamp()));
 }
 
 void CheckDataVersion(HWND owner) {
@@ -94,8 +98,13 @@ void CheckDataVersion(HWND owner) {
 }
 
 void CheckDatabaseDamageAndVersion(HWND owner) {
-  std::int32_t stamp = ReadDataStamp();
-  CheckDamage(owner, stamp);
+  std::int32_t stamp = kCurrentDataStamp;
+  std::vector<std::string> damaged;
+  if (!TakeDamageLook(GetDatabaseFolder(), &stamp, &damaged)) {
+    stamp = ReadDataStamp();
+    damaged = FindDamageIfCurrent(stamp);
+  }
+  ReportDamage(owner, damaged);
   CheckVersion(owner, stamp);
 }
 

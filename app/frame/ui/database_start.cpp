@@ -5,6 +5,7 @@
 #include "app/frame/ui/database_chooser.h"
 #include "app/frame/ui/database_dialogs.h"
 #include "app/frame/ui/password_dialogs.h"
+#include "app/frame/ui/start_look_ahead.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
 #include "shell/common/string_ids.h"
@@ -100,7 +101,8 @@ int OpenSyncDatabase(HWND frame, const std::string& syncName) {
   std::string name = FindListedDatabase(syncName);
   std::string folder;
   if (name.empty() || !GetDatabaseFolderFor(name, &folder)) return 0;
-  const DatabaseFolderState state = CheckDatabaseFolder(folder);
+  DatabaseFolderState state;
+  if (!TakeFolderLook(folder, &state)) state = CheckDatabaseFolder(folder);
   if (state.open || ReportDeniedFile(frame, state.denied)) return 0;
   if (HasDatabasePassword(folder) &&
       AskPasswordUntilRight(frame, folder) != PasswordAnswer::kAccepted)
