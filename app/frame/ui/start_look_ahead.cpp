@@ -21,7 +21,9 @@ struct Look {
   bool damageTaken = false;
 };
 
-Look g_look;
+// Never freed: a start that ends while the thread still looks runs the static destructors
+// beside it.
+Look& g_look = *new Look;
 HANDLE g_thread = nullptr;
 
 DWORD WINAPI LookAtFolder(void*) {
