@@ -41,6 +41,9 @@ FileAccessCheck CheckFileAccess(const std::string& name);
 bool NameExists(const std::string& name);
 // The length of the open file; the file pointer is left where it was. -1 on failure.
 std::int32_t GetFileLength(FileHandle handle);
+// The length of a plain file by its name, from what the folder tells without opening it (also
+// while another opener holds it). -1 when it is missing, a folder, or cannot be told.
+std::int32_t GetFileLengthByName(const std::string& name);
 // Flushes when force is 1 or the SafeFlush setting is 1; otherwise does nothing and returns 0.
 // 1 after a successful flush, -1 when the flush failed.
 int FlushIfSafe(FileHandle handle, int force);
@@ -61,6 +64,8 @@ bool RemoveEmptyFolder(const std::string& path);
 bool ListFolderFiles(const std::string& path, std::vector<std::string>* names);
 // Names of the folders in a folder, without "." and "..".
 bool ListSubfolders(const std::string& path, std::vector<std::string>* names);
+// Names of the plain files and the folders of a folder together, in one listing.
+bool ListFolderNames(const std::string& path, std::vector<std::string>* names);
 
 // Path text: the separator of the platform, and joining a folder with a relative name.
 extern const char kPathSeparator;

@@ -25,13 +25,10 @@
 
 namespace {
 
-// The length of a file, or -1 when it is missing or cannot be read (the open reports that).
+// The length of a file, or -1 when it is missing or no plain file (the open reports that). Told
+// without opening it: the start opens these files soon enough.
 std::int32_t LengthOf(const std::string& path) {
-  FileHandle file = OpenExistingFile(path, kAccessRead, kShareReadWrite);
-  if (file == kNoFile) return -1;
-  std::int32_t length = GetFileLength(file);
-  CloseFile(file);
-  return length;
+  return GetFileLengthByName(path);
 }
 
 // A file of a header and fixed-size records holds no partial record.

@@ -210,10 +210,11 @@ constexpr DataPart kDataParts[] = {
      [](const DataFilePaths&) {
        ForgetNoteFolders();
        LoadNoteFolders();
-       SaveNoteFolders();
+       // Kept loaded for the notes store, which would otherwise read the file again.
+       WriteNoteFolders();
        return 1;
      },
-     nullptr, 0},
+     ForgetNoteFolders, 0},
     {"user settings", [](const DataFilePaths&) { return WriteDefaultUserSettings(); }, nullptr, 0},
     // After the settings' defaults: opening writes this month's to-do filter into "user.mli".
     {"to-do store",

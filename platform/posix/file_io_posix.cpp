@@ -202,6 +202,13 @@ std::int32_t GetFileLength(FileHandle handle) {
   return static_cast<std::int32_t>(end);
 }
 
+std::int32_t GetFileLengthByName(const std::string& name) {
+  if (FileFaultCheck(FileOp::Length)) return -1;
+  struct stat st;
+  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > INT32_MAX) return -1;
+  return static_cast<std::int32_t>(st.st_size);
+}
+
 int FlushIfSafe(FileHandle handle, int force) {
   if (force != 1 && g_safeFlush != 1) return 0;
   if (FileFaultCheck(FileOp::Flush)) return -1;
@@ -303,6 +310,22 @@ bool ListSubfolders(const std::string& path, std::vector<std::string>* names) {
     struct stat st;
     if (name != "." && name != ".." && ::stat(JoinPath(path, name).c_str(), &st) == 0 &&
         S_ISDIR(st.st_mode))
+      names->push_back(name);
+  }
+  ::closedir(dir);
+  return true;
+}
+
+bool ListFolderNames(const std::string& path, std::vector<std::string>* names) {
+  names->clear();
+  if (FileFaultCheck(FileOp::List)) return false;
+  DIR* dir = ::opendir(path.c_str());
+  if (!dir) return false;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    struct stat st;
+    if (name != "." && name != ".." && ::stat(JoinPath(path, name).c_str(), &st) == 0 &&
+        (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
       names->push_back(name);
   }
   ::closedir(dir);

@@ -139,6 +139,16 @@ std::int32_t GetFileLength(FileHandle handle) {
   return static_cast<std::int32_t>(end.QuadPart);
 }
 
+std::int32_t GetFileLengthByName(const std::string& name) {
+  if (FileFaultCheck(FileOp::Length)) return -1;
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data)) return -1;
+  if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || data.nFileSizeHigh != 0 ||
+      data.nFileSizeLow > 0x7FFFFFFF)
+    return -1;
+  return static_cast<std::int32_t>(data.nFileSizeLow);
+}
+
 int FlushIfSafe(FileHandle handle, int force) {
   if (force != 1 && g_safeFlush != 1) return 0;
   if (FileFaultCheck(FileOp::Flush)) return -1;
@@ -211,6 +221,20 @@ bool ListSubfolders(const std::string& path, std::vector<std::string>* names) {
     std::string name = data.cFileName;
     if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != "." && name != "..")
       names->push_back(name);
+  } while (FindNextFileA(find, &data));
+  FindClose(find);
+  return true;
+}
+
+bool ListFolderNames(const std::string& path, std::vector<std::string>* names) {
+  names->clear();
+  if (FileFaultCheck(FileOp::List)) return false;
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA(JoinPath(path, "*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return FolderExists(path);
+  do {
+    std::string name = data.cFileName;
+    if (name != "." && name != "..") names->push_back(name);
   } while (FindNextFileA(find, &data));
   FindClose(find);
   return true;

@@ -48,10 +48,14 @@ std::int64_t CountInFile(const char* name, std::int64_t (*count)(FileHandle)) {
 }  // namespace
 
 std::int32_t ReadDataStamp() {
+  return ReadDataStampIn(GetDatabaseFolder());
+}
+
+std::int32_t ReadDataStampIn(const std::string& folder) {
   // Read in place: opening the day index would complete a short file, and an older version's
   // file must reach its converter untouched.
   constexpr std::int32_t kStampOffset = kVersionStampDaySlot * kDayIndexEntrySize + 25;
-  FileHandle file = OpenExistingFile(MakeDatabasePath(kItemFileName), kAccessRead, kShareReadWrite);
+  FileHandle file = OpenExistingFile(JoinPath(folder, kItemFileName), kAccessRead, kShareReadWrite);
   if (file == kNoFile) return kCurrentDataStamp;
   std::int32_t stamp = kCurrentDataStamp;
   if (GetFileLength(file) >= kStampOffset + static_cast<std::int32_t>(sizeof stamp) &&

@@ -12,6 +12,8 @@ constexpr std::int32_t kCurrentDataStamp = 60;
 // missing file, or one too short to hold the stamp, counts as current: the open makes or
 // completes it (CheckItemFile tells such a file from a damaged one).
 std::int32_t ReadDataStamp();
+// The same for the database in the folder.
+std::int32_t ReadDataStampIn(const std::string& folder);
 
 // The stamps a version of the program wrote: the current one and those of the converters
 // (60, 45, 31, 0, -1). Any other value is damage.

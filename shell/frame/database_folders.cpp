@@ -112,6 +112,42 @@ bool IsInFolder(const std::string& folder, const std::string& name) {
   return false;
 }
 
+bool IsListed(const std::vector<std::string>& present, const char* name) {
+  return std::any_of(present.begin(), present.end(),
+                     [&](const std::string& found) { return SameDatabaseName(found, name); });
+}
+
+DatabaseFolderState LookAtFolder(const std::string& folder, bool askOpen) {
+  DatabaseFolderState state;
+  // Only a name in the folder (a file, or a folder in a file's place) can refuse writing: one
+  // listing spares an open of each of the many files a database does not have. A listing that
+  // finds nothing may be one that was refused: every name is tried then.
+  std::vector<std::string> present;
+  const bool listed = ListFolderNames(folder, &present) && !present.empty();
+  // The instance using a database holds its item file; an exclusive open then fails with a
+  // sharing violation (a file that refuses writing fails otherwise). The answer also stands for
+  // the item file in the search below.
+  bool itemFileKnown = false;
+  FileAccessCheck itemFile = FileAccessCheck::kMissing;
+  if (askOpen && listed && IsListed(present, kItemFileName)) {
+    itemFile = CheckFileAccess(JoinPath(folder, kItemFileName));
+    itemFileKnown = true;
+    state.open = itemFile == FileAccessCheck::kInUse;
+    if (state.open) return state;
+  }
+  for (const char* name : kDatabaseFiles) {
+    if (std::strcmp(name, kPasswordFileName) == 0) continue;  // only read by the program
+    if (listed && !IsListed(present, name)) continue;
+    std::string path = JoinPath(folder, name);
+    const bool known = itemFileKnown && std::strcmp(name, kItemFileName) == 0;
+    if ((known ? itemFile : CheckFileAccess(path)) == FileAccessCheck::kDenied) {
+      state.denied = path;
+      break;
+    }
+  }
+  return state;
+}
+
 }  // namespace
 
 void LocateProgramFolder() {
@@ -136,23 +172,11 @@ int IsDatabaseOpen(const std::string& folder) {
 }
 
 std::string FindDeniedDatabaseFile(const std::string& folder) {
-  // Only a name in the folder (a file, or a folder in a file's place) can refuse writing: two
-  // listings spare an open of each of the many files a database does not have. A listing that
-  // finds nothing may be one that was refused: every name is tried then.
-  std::vector<std::string> present, folders;
-  bool listed = ListFolderFiles(folder, &present) && ListSubfolders(folder, &folders);
-  present.insert(present.end(), folders.begin(), folders.end());
-  listed = listed && !present.empty();
-  for (const char* name : kDatabaseFiles) {
-    if (std::strcmp(name, kPasswordFileName) == 0) continue;  // only read by the program
-    if (listed && std::none_of(present.begin(), present.end(), [&](const std::string& found) {
-          return SameDatabaseName(found, name);
-        }))
-      continue;
-    std::string path = JoinPath(folder, name);
-    if (CheckFileAccess(path) == FileAccessCheck::kDenied) return path;
-  }
-  return std::string();
+  return LookAtFolder(folder, false).denied;
+}
+
+DatabaseFolderState CheckDatabaseFolder(const std::string& folder) {
+  return LookAtFolder(folder, true);
 }
 
 void DeleteDatabaseFiles(const std::string& folder) {

@@ -18,6 +18,13 @@ int IsDatabaseOpen(const std::string& folder);
 // The full path of the first file of the database that exists but refuses to be opened for
 // writing (read-only, no permission, a folder of that name); empty when there is none.
 std::string FindDeniedDatabaseFile(const std::string& folder);
+// Both at once, on one listing of the folder and one open of "organiz.fl": whether another
+// process has the database open and, when not, the first file refusing writing (or empty).
+struct DatabaseFolderState {
+  bool open = false;
+  std::string denied;
+};
+DatabaseFolderState CheckDatabaseFolder(const std::string& folder);
 
 // Deletes the files a database consists of from its folder and from its "backup" folder,
 // removes the backup folder and then the folder itself (each only once it is empty: files the

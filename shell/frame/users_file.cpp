@@ -46,7 +46,10 @@ int HighestUsedSlot() {
 }  // namespace
 
 std::string GetUsersIniPath() {
-  return MakeProgramPath(kUsersFileName);
+  std::string path = MakeProgramPath(kUsersFileName);
+  // Read key by key many times at every start: one read of the file answers them all.
+  KeepProfileInMemory(path);
+  return path;
 }
 
 bool UsersFileExists() {

@@ -6,6 +6,7 @@
 
 #include "app/database/damage_check.h"
 #include "app/frame/ui/database_dialogs.h"
+#include "app/frame/ui/start_look_ahead.h"
 #include "platform/file_io.h"
 #include "shell/common/program_exit.h"
 #include "shell/common/string_ids.h"
@@ -55,13 +56,14 @@ INT_PTR CALLBACK ConvertDataProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   return FALSE;
 }
 
-}  // namespace
-
-void CheckDatabaseDamage(HWND owner) {
+std::vector<std::string> FindDamageIfCurrent(std::int32_t stamp) {
   // Older data has its own layout: its converter (or, for a stamp no version wrote, the repair
   // tool after CheckDataVersion) takes it over.
-  if (ReadDataStamp() != kCurrentDataStamp) return;
-  std::vector<std::string> damaged = FindDamagedDataFiles(GetDatabaseFolder());
+  if (stamp != kCurrentDataStamp) return {};
+  return FindDamagedDataFiles(GetDatabaseFolder());
+}
+
+void ReportDamage(HWND owner, const std::vector<std::string>& damaged) {
   if (damaged.empty()) return;
   std::string named;
   for (const std::string& name : damaged)
@@ -72,8 +74,7 @@ void CheckDatabaseDamage(HWND owner) {
   EndProgram(kExitAfterRepairStart);  // nothing was written: the files wait for the user
 }
 
-void CheckDataVersion(HWND owner) {
-  std::int32_t stamp = ReadDataStamp();
+void CheckVersion(HWND owner, std::int32_t stamp) {
   if (stamp == kCurrentDataStamp) return;
   if (!IsKnownDataStamp(stamp)) {
     // No converter reads a stamp that no version wrote: the file is damaged.
@@ -84,6 +85,27 @@ void CheckDataVersion(HWND owner) {
                                    owner, ConvertDataProc, reinterpret_cast<LPARAM>(owner));
   if (answer != IDCANCEL) RunConverter(owner, stamp);
   EndProgram(kExitAfterConversionCheck);
+}
+
+}  // namespace
+
+void CheckDatabaseDamage(HWND owner) {
+  ReportDamage(owner, FindDamageIfCurrent(ReadDataStamp()));
+}
+
+void CheckDataVersion(HWND owner) {
+  CheckVersion(owner, ReadDataStamp());
+}
+
+void CheckDatabaseDamageAndVersion(HWND owner) {
+  std::int32_t stamp = kCurrentDataStamp;
+  std::vector<std::string> damaged;
+  if (!TakeDamageLook(GetDatabaseFolder(), &stamp, &damaged)) {
+    stamp = ReadDataStamp();
+    damaged = FindDamageIfCurrent(stamp);
+  }
+  ReportDamage(owner, damaged);
+  CheckVersion(owner, stamp);
 }
 
 void RunConverter(HWND owner, int stamp) {

@@ -12,6 +12,9 @@ void CheckDatabaseDamage(HWND owner);
 // reported as damage and handed to the repair tool. Otherwise shows "Convert data";
 // "Convert" starts the matching converter; in every case the program then ends with -1.
 void CheckDataVersion(HWND owner);
+// CheckDatabaseDamage, then CheckDataVersion, on one read of the data stamp (nothing writes in
+// between).
+void CheckDatabaseDamageAndVersion(HWND owner);
 // Starts the converter of the stamp; reports a missing one with "Cannot find" and its path.
 void RunConverter(HWND owner, int stamp);
 // Starts "Tavrin95.exe" on the current database (string 2199 with its name and the program

@@ -246,7 +246,10 @@ bool GetNewDatabaseSwitch() {
 }
 
 bool ReportDeniedDatabaseFile(HWND owner, const std::string& folder) {
-  std::string denied = FindDeniedDatabaseFile(folder);
+  return ReportDeniedFile(owner, FindDeniedDatabaseFile(folder));
+}
+
+bool ReportDeniedFile(HWND owner, const std::string& denied) {
   if (denied.empty()) return false;
   char text[1024];
   std::snprintf(text, sizeof text, LoadTextString(IDS_DATABASE_FILE_DENIED).c_str(),

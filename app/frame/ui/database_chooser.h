@@ -18,3 +18,5 @@ int RunDatabaseChooser(HWND owner);
 // When a file of the database folder refuses to be opened for writing, tells the user which
 // one (string 1105) and answers true: the database cannot be opened.
 bool ReportDeniedDatabaseFile(HWND owner, const std::string& folder);
+// The same for the file already found (FindDeniedDatabaseFile); false for an empty path.
+bool ReportDeniedFile(HWND owner, const std::string& denied);

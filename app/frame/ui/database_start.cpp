@@ -5,6 +5,7 @@
 #include "app/frame/ui/database_chooser.h"
 #include "app/frame/ui/database_dialogs.h"
 #include "app/frame/ui/password_dialogs.h"
+#include "app/frame/ui/start_look_ahead.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
 #include "shell/common/string_ids.h"
@@ -75,11 +76,12 @@ void MakeCurrent(const std::string& name, const std::string& folder) {
 int OpenDefaultDatabase(HWND owner) {
   std::string name;
   std::string folder;
-  if (!FindDefaultDatabase(&name) || !GetDatabaseFolderFor(name, &folder) ||
-      !FolderExists(folder) || IsDatabaseOpen(folder))
+  if (!FindDefaultDatabase(&name) || !GetDatabaseFolderFor(name, &folder) || !FolderExists(folder))
     return -1;
+  const DatabaseFolderState state = CheckDatabaseFolder(folder);
+  if (state.open) return -1;
   // Told at once; the chooser then lets the user pick another database.
-  if (ReportDeniedDatabaseFile(owner, folder)) return -1;
+  if (ReportDeniedFile(owner, state.denied)) return -1;
   if (HasDatabasePassword(folder)) {
     for (;;) {
       int answer = AskDatabasePassword(owner, name, folder);
@@ -98,9 +100,10 @@ int OpenDefaultDatabase(HWND owner) {
 int OpenSyncDatabase(HWND frame, const std::string& syncName) {
   std::string name = FindListedDatabase(syncName);
   std::string folder;
-  if (name.empty() || !GetDatabaseFolderFor(name, &folder) || IsDatabaseOpen(folder) ||
-      ReportDeniedDatabaseFile(frame, folder))
-    return 0;
+  if (name.empty() || !GetDatabaseFolderFor(name, &folder)) return 0;
+  DatabaseFolderState state;
+  if (!TakeFolderLook(folder, &state)) state = CheckDatabaseFolder(folder);
+  if (state.open || ReportDeniedFile(frame, state.denied)) return 0;
   if (HasDatabasePassword(folder) &&
       AskPasswordUntilRight(frame, folder) != PasswordAnswer::kAccepted)
     return 0;

@@ -217,8 +217,7 @@ void RunFrameCreationSteps(HWND frame) {
   if (options.normalStart) RepaintSplash();
   if (IsSampleDatabase()) SetFixedToday(15, 4, 2003);
   BuildDataFilePaths();
-  CheckDatabaseDamage(frame);
-  CheckDataVersion(frame);
+  CheckDatabaseDamageAndVersion(frame);
   CheckFragmentation(frame);
   bool createFlag = CheckLastExit(frame);
   InstallAddressTableHooks();

@@ -273,6 +273,22 @@ TEST_F(DamagedFilesTest, AFileThatRefusesWritingIsNamedNotTakenForAnOpenDatabase
   }
 }
 
+// A direct start looks at its folder while the display starts; what it finds is told as the
+// start itself would tell it, before anything is written.
+TEST_F(DamagedFilesTest, ADirectStartNamesAFileThatRefusesWriting) {
+  for (const char* file : {"adress.fl", "task2.op"}) {
+    SCOPED_TRACE(file);
+    std::string path = install_.DatabasePath(file);
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    const Files before = DatabaseFiles();
+    ASSERT_TRUE(install_.Start({"sync:Example"}));
+    ExpectMessage(kDenied, path);
+    EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+    EXPECT_TRUE(DatabaseFiles() == before);
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+}
+
 TEST_F(DamagedFilesTest, ADatabaseHeldByAnotherInstanceIsStillAlreadyOpened) {
   HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
   ASSERT_NE(frame, nullptr);
