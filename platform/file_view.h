@@ -11,17 +11,31 @@
 // working set while the system keeps them there; they belong to the file's cache, so the
 // system can drop them at any time.
 //
+// Where a fault of the view reads far around the page it touches (kViewFaultsReadAround), the
+// first read of a page goes to the file instead, which reads about the page alone into the
+// system's cache; the view keeps a bit a page for the pages so read, and copies from memory
+// only when all of a read's pages have one. The bits outlive a new map of the same file (its
+// pages stay cached) and are cleared by Release.
+//
 // Every read, from the view or the file, counts as one read for the test fault injector.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/file_io.h"
 
 constexpr std::int32_t kMinViewedLength = 64 * 1024;
 // A read at least this long is a run: the view asks for it and as much again after it ahead of
-// the copy, as the system no longer reads around a touched page of the view by itself.
+// the copy, as the system no longer reads around a touched page of the view by itself. Where
+// the view's pages are read first through the file, a run not yet read is one read of the file.
 constexpr std::int32_t kMinPrefetchedRead = 64 * 1024;
+// The unit of the pages-read bits: the smallest page of the systems built for.
+constexpr std::int32_t kViewPageSize = 4096;
+
+// True where the system reads far around a page of a view at its first touch and the view
+// cannot ask it not to (Win32); set by the backend.
+extern const bool kViewFaultsReadAround;
 
 // A mapped view as the backends make it.
 struct FileMapping {
@@ -37,7 +51,9 @@ void PrefetchMapped(const FileMapping& mapping, std::int32_t position, std::int3
 
 class FileReadView {
  public:
-  FileReadView() = default;
+  // firstReadsThroughFile: read each page through the file before copying it from the view.
+  explicit FileReadView(bool firstReadsThroughFile = kViewFaultsReadAround)
+      : firstReadsThroughFile_(firstReadsThroughFile) {}
   FileReadView(const FileReadView&) = delete;
   FileReadView& operator=(const FileReadView&) = delete;
   ~FileReadView() { Release(); }
@@ -46,14 +62,21 @@ class FileReadView {
   // the length of the file as its one writer knows it; no byte past it is read from the view.
   std::int32_t ReadAt(FileHandle handle, std::int32_t fileLength, std::int32_t position,
                       void* buffer, std::int32_t count);
-  // Unmaps the view; called before the file is closed (and by the destructor).
+  // Unmaps the view and forgets the pages read; called before the file is closed (and by the
+  // destructor).
   void Release();
 
   std::int32_t ViewedLength() const { return mapping_.length; }
 
  private:
   void MapAnewIfGrown(FileHandle handle, std::int32_t fileLength);
+  void Unmap();
+  bool PagesRead(std::int32_t position, std::int32_t count) const;
+  std::int32_t ReadThroughFile(FileHandle handle, std::int32_t position, void* buffer,
+                               std::int32_t count);
 
+  const bool firstReadsThroughFile_;
   FileMapping mapping_;
-  std::int32_t failedLength_ = 0;  // the file length a map last failed at
+  std::int32_t failedLength_ = 0;         // the file length a map last failed at
+  std::vector<std::uint64_t> pagesRead_;  // a bit a page read through the file
 };
