@@ -45,9 +45,12 @@ std::int32_t FileReadView::ReadThroughFile(FileHandle handle, std::int32_t posit
   const std::size_t words = static_cast<std::size_t>(last / kPagesAWord) + 1;
   if (pagesRead_.size() < words) pagesRead_.resize(words);
   for (std::int32_t page = position / kViewPageSize; page <= last; ++page) {
-    pagesRead_[static_cast<std::size_t>(page / kPagesAWord)] |= std::uint64_t{1}
-                                                                << (page % kPagesAWord);
+    std::uint64_t& word = pagesRead_[static_cast<std::size_t>(page / kPagesAWord)];
+    const std::uint64_t bit = std::uint64_t{1} << (page % kPagesAWord);
+    if ((word & bit) == 0) ++pagesReadCount_;
+    word |= bit;
   }
+  if (mapping_.length > 0 && pagesReadCount_ >= PagesToWalk()) walked_ = true;
   return got;
 }
 
@@ -55,7 +58,7 @@ std::int32_t FileReadView::ReadAt(FileHandle handle, std::int32_t fileLength, st
                                   void* buffer, std::int32_t count) {
   if (position >= 0 && count >= 0 && position <= fileLength - count) {
     if (position + count > mapping_.length) MapAnewIfGrown(handle, fileLength);
-    if (firstReadsThroughFile_ && !PagesRead(position, count)) {
+    if (firstReadsThroughFile_ && !walked_ && !PagesRead(position, count)) {
       return ReadThroughFile(handle, position, buffer, count);
     }
     if (position + count <= mapping_.length) {
@@ -78,4 +81,6 @@ void FileReadView::Unmap() {
 void FileReadView::Release() {
   Unmap();
   pagesRead_ = std::vector<std::uint64_t>();
+  pagesReadCount_ = 0;
+  walked_ = false;
 }

@@ -14,8 +14,11 @@
 // Where a fault of the view reads far around the page it touches (kViewFaultsReadAround), the
 // first read of a page goes to the file instead, which reads about the page alone into the
 // system's cache; the view keeps a bit a page for the pages so read, and copies from memory
-// only when all of a read's pages have one. The bits outlive a new map of the same file (its
-// pages stay cached) and are cleared by Release.
+// only when all of a read's pages have one. Once a sixteenth of the view's pages are read so,
+// the process is walking the file (a search in another order than the file's): the view is
+// then copied from at once, as the system's reads around a page fetch the rest faster than
+// reads of a page each. The bits outlive a new map of the same file (its pages stay cached) and
+// are cleared by Release.
 //
 // Every read, from the view or the file, counts as one read for the test fault injector.
 #pragma once
@@ -49,6 +52,9 @@ void UnmapFile(FileMapping* mapping);
 // Asks the system to bring that part of the view in ahead of its use (a long run of records).
 void PrefetchMapped(const FileMapping& mapping, std::int32_t position, std::int32_t count);
 
+// The share of the view's pages (one in this many) whose reads through the file mark a walk.
+constexpr std::int32_t kWalkedShare = 16;
+
 class FileReadView {
  public:
   // firstReadsThroughFile: read each page through the file before copying it from the view.
@@ -67,6 +73,8 @@ class FileReadView {
   void Release();
 
   std::int32_t ViewedLength() const { return mapping_.length; }
+  // The pages read first through the file before the view is copied from at once.
+  std::int32_t PagesToWalk() const { return mapping_.length / kViewPageSize / kWalkedShare; }
 
  private:
   void MapAnewIfGrown(FileHandle handle, std::int32_t fileLength);
@@ -79,4 +87,6 @@ class FileReadView {
   FileMapping mapping_;
   std::int32_t failedLength_ = 0;         // the file length a map last failed at
   std::vector<std::uint64_t> pagesRead_;  // a bit a page read through the file
+  std::int32_t pagesReadCount_ = 0;       // the bits set
+  bool walked_ = false;                   // a share of the view read: no more reads first
 };

@@ -106,7 +106,7 @@ TEST_P(FileReadViewTest, AReadFromTheViewCountsAndFailsAsAFileRead) {
 // A decoy file holds other bytes at the same places: a read handed the decoy's handle answers
 // from the view when it copies, and from the decoy when it goes to the file.
 TEST_P(FileReadViewTest, PagesReadThroughTheFileAnswerFromTheViewAfter) {
-  Append(4 * kMinViewedLength, 'a');
+  Append(64 * kMinViewedLength, 'a');
   FileHandle decoy = CreateNewFile(folder.File("decoy.bin"));
   ASSERT_NE(kNoFile, decoy);
   std::vector<char> other = Block(2 * length, 'd');
@@ -168,6 +168,12 @@ TEST_P(FileReadViewTest, PagesReadThroughTheFileAnswerFromTheViewAfter) {
       {viewed + 2 * kViewPageSize, 10, first},
       {viewed + 2 * kViewPageSize, 10, "view"},
   });
+
+  // A sixteenth of the view read through the file is a walk: the view answers at once after it.
+  const std::int32_t walk = 100 * kViewPageSize;
+  EXPECT_EQ(first, source(walk, view.PagesToWalk() * kViewPageSize));
+  check(
+      {{walk + view.PagesToWalk() * kViewPageSize, 10, "view"}, {300 * kViewPageSize, 10, "view"}});
 
   // Released, the view forgets them.
   view.Release();
