@@ -78,6 +78,9 @@ bool g_groupsRead = false;
 // without reading every record again.
 bool g_tagsFollowTable = false;
 std::uint64_t g_tagsChangeCount = 0;
+// The tags were taken from the kept file and not yet compared with the records: done before
+// anything uses them or anything is written (see ConfirmKeptTags).
+bool g_tagsUnconfirmed = false;
 std::uint64_t g_openChangeCount = 0;  // the table's ChangeCount at the open
 // The Name index's record numbers in its order, as the last close kept them: the first list in
 // Name order is made from them without loading the index, while the table has not changed.
@@ -96,7 +99,7 @@ const std::vector<std::int32_t>* KeptNameOrder() {
 
 void ForgetTags() {
   g_tags.clear();
-  g_idsRead = g_groupsRead = g_tagsFollowTable = false;
+  g_idsRead = g_groupsRead = g_tagsFollowTable = g_tagsUnconfirmed = false;
   g_nameOrder.clear();
   g_hasNameOrder = false;
 }
@@ -150,51 +153,66 @@ const ContactTag& TagOf(std::int32_t number) {
 
 // A few records spread over the file agree with the kept tags: a data file put back from
 // elsewhere with as many records is not taken for the one they were kept for.
-bool SpotChecksAgree(const std::vector<ContactTagEntry>& kept) {
+bool SpotChecksAgree() {
   constexpr std::size_t kSpots = 8;
-  for (std::size_t k = 0; k < kSpots && !kept.empty(); ++k) {
-    std::size_t at = k * (kept.size() - 1) / (kSpots - 1);
+  const std::size_t count = g_tags.size() - 1;
+  auto spot = [count](std::size_t k) { return 1 + k * (count - 1) / (kSpots - 1); };
+  for (std::size_t k = 0; k < kSpots && count > 0; ++k) {
+    g_addressBase.table.PrefetchRecordPart(static_cast<std::int32_t>(spot(k)), kTagOffset,
+                                           kTagLength);
+  }
+  for (std::size_t k = 0; k < kSpots && count > 0; ++k) {
+    const std::size_t number = spot(k);
     std::uint8_t bytes[kTagLength];
-    if (g_addressBase.table.ReadRecordPart(static_cast<std::int32_t>(at + 1), kTagOffset, bytes,
+    if (g_addressBase.table.ReadRecordPart(static_cast<std::int32_t>(number), kTagOffset, bytes,
                                            kTagLength) != 0) {
       return false;
     }
     std::int32_t id;
     std::memcpy(&id, bytes, sizeof id);
-    if (id != kept[at].uniqueId ||
-        ListedGroup(bytes[offsetof(AddressRecord, group) - kTagOffset]) != kept[at].group) {
+    if (id != g_tags[number].id ||
+        ListedGroup(bytes[offsetof(AddressRecord, group) - kTagOffset]) != g_tags[number].group) {
       return false;
     }
   }
   return true;
 }
 
-// Takes the tags the last clean close kept and removes their file before anything can change
-// the records. The Name order is taken only when the Name index file was closed cleanly: one
-// built anew may order equal names otherwise. False when the file is there and can be neither
-// removed nor spoiled.
-bool TakeKeptTags(bool nameIndexClean) {
+// Compares the kept tags with the records the first time they are needed rather than at the
+// open, which then reads no record; tags that disagree are dropped (read anew when listed).
+void ConfirmKeptTags() {
+  if (!g_tagsUnconfirmed) return;
+  g_tagsUnconfirmed = false;
+  if (!SpotChecksAgree()) ForgetTags();
+}
+
+// Takes the tags the last clean close kept, unconfirmed. The file stays while the table is
+// unchanged: the first write removes it (see OpenAddressBase). The Name order is taken only
+// when the Name index file is there: one built anew may order equal names otherwise. True when
+// the file was taken, which also tells that every index file was closed cleanly with it.
+bool TakeKeptTags(const std::string& path, const std::string& nameIndexFile) {
   RecordTable& table = g_addressBase.table;
-  const std::string path = ContactTagFileName(g_addressBase.dataFile);
+  // Left by a close cut short: never taken, only in the way.
+  if (NameExists(path + ".new")) DeleteFileByName(path + ".new");
   KeptContacts kept;
-  if (ReadContactTagFile(path, sizeof(AddressRecord), table.EndRecordNumber() - 1, &kept) &&
-      SpotChecksAgree(kept.tags)) {
-    g_tags.resize(kept.tags.size() + 1);
-    for (std::size_t i = 0; i < kept.tags.size(); ++i) {
-      ContactTag& tag = g_tags[i + 1];
-      tag.id = kept.tags[i].uniqueId;
-      tag.hasId = true;
-      tag.group = ListedGroup(kept.tags[i].group);
-    }
-    g_idsRead = g_groupsRead = true;
-    TagsMatchTableNow();
-    if (kept.hasNameOrder && nameIndexClean) {
-      g_nameOrder = std::move(kept.nameOrder);
-      g_hasNameOrder = true;
-      g_nameOrderChangeCount = table.ChangeCount();
-    }
+  if (!ReadContactTagFile(path, sizeof(AddressRecord), table.EndRecordNumber() - 1, &kept))
+    return false;
+  g_tags.resize(kept.tags.size() + 1);
+  for (std::size_t i = 0; i < kept.tags.size(); ++i) {
+    ContactTag& tag = g_tags[i + 1];
+    tag.id = kept.tags[i].uniqueId;
+    tag.hasId = true;
+    tag.group = ListedGroup(kept.tags[i].group);
   }
-  return DropContactTagFile(path);
+  g_idsRead = g_groupsRead = true;
+  g_tagsUnconfirmed = true;
+  TagsMatchTableNow();
+  if (kept.hasNameOrder && ForceIndexRebuild == 0 && NameExists(nameIndexFile)) {
+    g_nameOrder = std::move(kept.nameOrder);
+    g_hasNameOrder = true;
+    g_nameOrderChangeCount = table.ChangeCount();
+  }
+  return true;
 }
 
 // Every contact's id from the id index, whose keys they are: no record is read.
@@ -261,6 +279,7 @@ bool CollectNameOrder(std::vector<std::int32_t>* order) {
 // follow the table, and the Name order. False when the tags cannot all be had.
 bool CollectTags(KeptContacts* kept) {
   RecordTable& table = g_addressBase.table;
+  ConfirmKeptTags();
   std::vector<std::int32_t> order;
   kept->hasNameOrder = CollectNameOrder(&order);
   if (!g_tagsFollowTable || g_tagsChangeCount != table.ChangeCount()) {
@@ -357,15 +376,19 @@ int OpenAddressBase(const std::string& dataFile,
   ForgetTags();
   g_openChangeCount = table.ChangeCount();
   g_nameIndexLoaded = false;
-  const bool nameIndexClean =
-      ForceIndexRebuild == 0 &&
-      BTreeIndex::IsCleanFile(indexFiles[kAddressNameIndex - 1], kAddressFieldSize);
-  if (!TakeKeptTags(nameIndexClean)) {
-    table.Close();
-    return -1;
-  }
+  const std::string tagFile = ContactTagFileName(dataFile);
+  const bool closedCleanly = TakeKeptTags(tagFile, indexFiles[kAddressNameIndex - 1]);
+  table.TrustIndexFiles(closedCleanly);
+  // The kept file is trusted only while nothing can have changed the records or the indexes
+  // since it was written: it goes before the first write (a failed removal fails that write).
+  table.SetBeforeFirstWrite([tagFile] {
+    ConfirmKeptTags();
+    return DropContactTagFile(tagFile);
+  });
   // A free slot that names a live contact would have the next new contact written over it.
-  if (AddIndexes(table, indexFiles) != 0 || table.DropUnsoundFreeSlots() < 0) {
+  // The stack beside a kept file is the one the last clean close flushed with the records, as
+  // sound as that session's open found it: checking it again would load every index.
+  if (AddIndexes(table, indexFiles) != 0 || (!closedCleanly && table.DropUnsoundFreeSlots() < 0)) {
     table.Close();
     return -1;
   }
@@ -385,17 +408,21 @@ int ReopenAddressBase() {
 
 void CloseAddressBase() {
   RecordTable& table = g_addressBase.table;
+  ConfirmKeptTags();
   KeptContacts kept;
   // A Name order walked now comes from an index file the close may be writing anew.
   const bool orderWalked = KeptNameOrder() == nullptr;
   const bool keep = table.IsOpen() && CollectTags(&kept);
   const bool changed = table.ChangeCount() != g_openChangeCount;
-  table.Close();
+  // The kept file tells the next open that every index file was closed cleanly.
+  const bool closedCleanly = table.Close();
   if (keep && kept.hasNameOrder && orderWalked &&
       !FlushTableFile(g_addressBase.indexFiles[kAddressNameIndex - 1])) {
     kept.hasNameOrder = false;
   }
-  if (keep && (!changed || FlushTableFile(g_addressBase.dataFile))) {
+  if (keep && closedCleanly &&
+      (!changed || (FlushTableFile(g_addressBase.dataFile) &&
+                    FlushTableFile(RecordTable::MakeFreeStackName(g_addressBase.dataFile))))) {
     WriteContactTagFile(ContactTagFileName(g_addressBase.dataFile), sizeof(AddressRecord), kept);
   }
   g_listBuilt = false;
@@ -474,6 +501,7 @@ int ReloadAddressList() {
     g_reloadPending = true;
     return AddressResultList().count;
   }
+  ConfirmKeptTags();
   RecordTable& table = g_addressBase.table;
   ReadTagsFor(g_addressBase.groupFilter);
   const std::vector<std::int32_t>* order =

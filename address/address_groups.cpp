@@ -67,8 +67,27 @@ struct GroupStore {
   // False when the file was shorter than its groups: the copy's zeros are not the groups that
   // are missing, so it is never written over the file.
   bool whole = true;
+  // A whole file not read yet: the copy is read when first asked for.
+  bool unread = false;
 };
 GroupStore g_store;
+
+// Reads the file's groups into the copy. False when it held fewer (the copy is not whole then).
+bool ReadStore(FileHandle file) {
+  auto* bytes = static_cast<char*>(g_store.block.Lock());
+  const bool whole = bytes && SeekFile(file, 0, kSeekStart) == 0 &&
+                     ReadFileBytes(file, bytes, kGroupFileSize) == kGroupFileSize;
+  g_store.block.Unlock();
+  return whole;
+}
+
+void ReadOnFirstUse() {
+  if (!g_store.unread) return;
+  g_store.unread = false;
+  FileHandle file = OpenExistingFile(g_store.path, kAccessRead, kShareReadWrite);
+  g_store.whole = file != kNoFile && ReadStore(file);
+  if (file != kNoFile) CloseFile(file);
+}
 
 bool IsGroupIndex(int i) {
   return i >= 0 && i < kAddressGroupCount;
@@ -92,6 +111,7 @@ int OpenGroupStore(const std::string& path) {
   g_store.block.Allocate(kGroupFileSize);
   g_store.path = path;
   g_store.whole = true;
+  g_store.unread = false;
   FileHandle file = kNoFile;
   switch (OpenOrCreateAside(path, &file)) {
     case OpenOrCreateResult::kOpened:
@@ -116,23 +136,27 @@ int OpenGroupStore(const std::string& path) {
     case OpenOrCreateResult::kCannotReopen:
       ExitWithDatabaseError(2);
   }
-  // A short file leaves the rest of the copy zero-filled, and the file as it is.
-  auto* bytes = static_cast<char*>(g_store.block.Lock());
-  g_store.whole = SeekFile(file, 0, kSeekStart) == 0 &&
-                  ReadFileBytes(file, bytes, kGroupFileSize) == kGroupFileSize;
-  g_store.block.Unlock();
+  // A whole file is read when a group is first asked for, so that an open that shows no
+  // contact reads nothing of it. A short file is read now: it leaves the rest of the copy
+  // zero-filled, and the file as it is.
+  if (GetFileLength(file) == kGroupFileSize)
+    g_store.unread = true;
+  else
+    g_store.whole = ReadStore(file);
   CloseFile(file);
   return 1;
 }
 
 void CloseGroupStore() {
   if (!g_store.block.IsAllocated()) return;
-  WriteStore();
+  if (!g_store.unread) WriteStore();  // a file never read holds the groups already
+  g_store.unread = false;
   g_store.block.Free();
 }
 
 int GetAddressGroup(int i, AddressGroup* group) {
   if (!IsGroupIndex(i) || !g_store.block.IsAllocated()) return -1;
+  ReadOnFirstUse();
   auto* bytes = static_cast<const char*>(g_store.block.Lock());
   std::memcpy(group, bytes + i * sizeof(AddressGroup), sizeof(AddressGroup));
   g_store.block.Unlock();
@@ -141,6 +165,7 @@ int GetAddressGroup(int i, AddressGroup* group) {
 
 int PutAddressGroup(int i, const AddressGroup& group) {
   if (!IsGroupIndex(i) || !g_store.block.IsAllocated()) return -1;
+  ReadOnFirstUse();
   auto* bytes = static_cast<char*>(g_store.block.Lock());
   std::memcpy(bytes + i * sizeof(AddressGroup), &group, sizeof(AddressGroup));
   g_store.block.Unlock();

@@ -38,8 +38,8 @@ constexpr std::int32_t kGroupFileSize = kAddressGroupCount * sizeof(AddressGroup
 static_assert(kGroupFileSize == 5430);
 
 // Reads the six groups into memory, creating the file with the default groups when it is
-// missing. Fatal "No.1" when the file can be neither opened nor created, "No.2" when it was
-// created and then refused to open again. 1.
+// missing; a whole file is read when a group is first asked for. Fatal "No.1" when the file can
+// be neither opened nor created, "No.2" when it was created and then refused to open again. 1.
 int OpenGroupStore(const std::string& path);
 // Writes the groups back and frees the copy.
 void CloseGroupStore();

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr char kContactTagMagic[8] = {'O', 'R', 'V', 'T', 'A', 'G', 'S', '1'};
+// "2": written only after every index file was closed cleanly (a "1" file was not).
+constexpr char kContactTagMagic[8] = {'O', 'R', 'V', 'T', 'A', 'G', 'S', '2'};
 constexpr std::int32_t kHeaderSize = sizeof(ContactTagFileHeader);
 constexpr std::int32_t kEntrySize = sizeof(ContactTagEntry);
 // Enough that a file of that many entries and as long an order fits an int32 length.
@@ -50,29 +51,31 @@ bool ReadContactTagFile(const std::string& path, std::int32_t recordSize, std::i
   if (recordCount < 0 || recordCount > kMostRecords) return false;
   FileHandle file = OpenExistingFile(path, kAccessRead, kShareRead);
   if (file == kNoFile) return false;
+  // Read in one call, so that the system fetches the file in one request.
   const std::int32_t length = GetFileLength(file);
-  ContactTagFileHeader header{};
-  bool whole = length >= kHeaderSize && ReadFileBytes(file, &header, kHeaderSize) == kHeaderSize &&
-               std::memcmp(header.magic, kContactTagMagic, sizeof header.magic) == 0 &&
-               header.recordSize == recordSize && header.recordCount == recordCount &&
-               header.nameOrderCount >= -1 && header.nameOrderCount <= recordCount &&
-               length == FileSize(recordCount, header.nameOrderCount);
-  std::vector<std::uint8_t> body;
+  std::vector<std::uint8_t> bytes;
+  bool whole = length >= kHeaderSize && length <= FileSize(recordCount, recordCount);
   if (whole) {
-    body.resize(static_cast<std::size_t>(length - kHeaderSize));
-    whole =
-        body.empty() || ReadFileBytes(file, body.data(), static_cast<std::int32_t>(body.size())) ==
-                            static_cast<std::int32_t>(body.size());
+    bytes.resize(static_cast<std::size_t>(length));
+    whole = ReadFileBytes(file, bytes.data(), length) == length;
   }
   CloseFile(file);
-  if (!whole || Checksum(body.data(), body.size()) != header.checksum) return false;
+  ContactTagFileHeader header{};
+  if (whole) std::memcpy(&header, bytes.data(), kHeaderSize);
+  whole = whole && std::memcmp(header.magic, kContactTagMagic, sizeof header.magic) == 0 &&
+          header.recordSize == recordSize && header.recordCount == recordCount &&
+          header.nameOrderCount >= -1 && header.nameOrderCount <= recordCount &&
+          length == FileSize(recordCount, header.nameOrderCount);
+  if (!whole) return false;
+  const std::uint8_t* body = bytes.data() + kHeaderSize;
+  if (Checksum(body, bytes.size() - kHeaderSize) != header.checksum) return false;
   kept->tags.resize(static_cast<std::size_t>(recordCount));
   const std::size_t tagBytes = static_cast<std::size_t>(recordCount) * kEntrySize;
-  if (tagBytes > 0) std::memcpy(kept->tags.data(), body.data(), tagBytes);
+  if (tagBytes > 0) std::memcpy(kept->tags.data(), body, tagBytes);
   if (header.nameOrderCount < 0) return true;
   kept->nameOrder.resize(static_cast<std::size_t>(header.nameOrderCount));
   if (!kept->nameOrder.empty())
-    std::memcpy(kept->nameOrder.data(), body.data() + tagBytes, kept->nameOrder.size() * 4);
+    std::memcpy(kept->nameOrder.data(), body + tagBytes, kept->nameOrder.size() * 4);
   for (std::int32_t number : kept->nameOrder) {
     if (number < 1 || number > recordCount) {
       kept->nameOrder.clear();

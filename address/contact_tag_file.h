@@ -4,11 +4,12 @@
 // file for one byte a record, nor load the Name index for its order.
 //
 // It is derived from the records and trusted only while nothing can have changed them since:
-// the table's open takes it and removes it before any write can reach the data file, and a
-// clean close writes it anew (beside, then renamed over), after the indexes are closed and the
-// data file and Name index file flushed. A crash therefore leaves either a file that matches the
-// records or none. A file for another number of records, of another length or with a wrong checksum
-// is not taken.
+// the table's open takes it and leaves it in place, its first write of any file of the table
+// (an index's open flag included) removes it first, and a clean close writes it anew (beside,
+// then renamed over) once every index file is closed cleanly and the data file and Name index
+// file are flushed. A crash therefore leaves either a file that matches the records and says
+// that every index file was closed cleanly, or none. A file for another number of records, of
+// another length or with a wrong checksum is not taken.
 #pragma once
 
 #include <cstddef>

@@ -9,6 +9,8 @@ namespace {
 
 std::int32_t g_order[kFieldOrderGroups][kFieldOrderSlots];
 std::string g_path;
+// False while a whole file is there that was not read yet: it is read when first asked for.
+bool g_read = true;
 
 bool IsGroup(int group) {
   return group >= 0 && group < kFieldOrderGroups;
@@ -41,15 +43,31 @@ void ReadOrder(FileHandle file) {
   if (got > 0) std::memcpy(g_order, stored, static_cast<std::size_t>(got / 4 * 4));
 }
 
+// Reads a whole file that the open left unread.
+void ReadOnFirstUse() {
+  if (g_read) return;
+  g_read = true;
+  FileHandle file = OpenExistingFile(g_path, kAccessRead, kShareReadWrite);
+  if (file == kNoFile) return;
+  ReadOrder(file);
+  CloseFile(file);
+}
+
 }  // namespace
 
 int LoadFieldOrder(const std::string& path) {
   g_path = path;
+  g_read = true;
   SetDefaultOrder();
   FileHandle file = kNoFile;
   switch (OpenOrCreateFile(path, &file)) {
     case OpenOrCreateResult::kOpened:
-      ReadOrder(file);
+      // A whole file is read when first asked for; a short one now, so that the close makes
+      // it whole.
+      if (GetFileLength(file) == kFieldOrderFileSize)
+        g_read = false;
+      else
+        ReadOrder(file);
       break;
     case OpenOrCreateResult::kCreated:
       WriteOrder(file);
@@ -62,6 +80,7 @@ int LoadFieldOrder(const std::string& path) {
 }
 
 int SaveFieldOrder() {
+  ReadOnFirstUse();
   FileHandle file = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return 0;
   bool written = WriteOrder(file);
@@ -69,8 +88,13 @@ int SaveFieldOrder() {
   return written ? 1 : 0;
 }
 
+int CloseFieldOrder() {
+  return g_read ? SaveFieldOrder() : 1;
+}
+
 int FindFieldAtPosition(int group, int p) {
   if (!IsGroup(group) || !IsUserSlot(p)) return -1;
+  ReadOnFirstUse();
   for (int slot = kFirstUserField; slot < kFieldOrderSlots; ++slot) {
     if (g_order[group][slot] + kFirstUserField == p) return slot;
   }
@@ -78,6 +102,7 @@ int FindFieldAtPosition(int group, int p) {
 }
 
 void ResetFieldOrder(int group) {
+  ReadOnFirstUse();
   if (IsGroup(group)) SetDefaultGroupOrder(g_order[group]);
   SaveFieldOrder();
 }
@@ -97,6 +122,7 @@ int SetFieldPosition(int group, int slot, int position) {
       position >= kFieldOrderSlots - kFirstUserField) {
     return 0;
   }
+  ReadOnFirstUse();
   g_order[group][slot] = position;
   SaveFieldOrder();
   return 1;

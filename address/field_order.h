@@ -14,10 +14,14 @@ constexpr std::int32_t kFieldOrderFileSize = kFieldOrderGroups * kFieldOrderSlot
 
 // Sets the default order (slot 24 first, slot 39 last) and reads the file over it, creating
 // the file with the defaults when it is missing. When it can be neither opened nor created the
-// defaults stay and nothing is reported. 1.
+// defaults stay and nothing is reported. 1. A file of full length is read only when the order
+// is first asked for or changed, so that an open that shows no contact reads nothing of it.
 int LoadFieldOrder(const std::string& path);
 // Writes the table back when the file can be opened. 1, or 0 when it was not written.
 int SaveFieldOrder();
+// For the close: writes the table back unless the file was never read (it holds the table
+// then), 1, or 0 as SaveFieldOrder.
+int CloseFieldOrder();
 
 // The user field slot (24..39) shown at display position p, given as 24 + position (24..39):
 // the lowest slot whose entry + 24 is p. -1 for a group outside 0..5, a p outside 24..39 or

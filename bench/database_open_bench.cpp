@@ -9,15 +9,19 @@
 // open and every read the database's files are dropped from the page cache, so that both come
 // from the disk as at the first start of a day. The address list, which the address book
 // builds when it is first shown, is timed apart from the open. The writes of each open are
-// counted: an open of a database that exists writes nothing.
+// counted, and the folder is compared before and after it (files made, removed or changed): an
+// open of a database that exists writes nothing.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,6 +53,7 @@ struct Results {
   double readOnce = 0;
   long long databaseBytes = 0;
   int writesAtOpen = 0;
+  int filesChangedAtOpen = 0;
 };
 Results g_results;
 
@@ -74,6 +79,32 @@ void DropFromPageCache(const std::string& folder) {
     posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
     close(fd);
   }
+}
+
+// Every file of the folder by name: its length and the time of its last change.
+using FolderState = std::map<std::string, std::pair<long long, long long>>;
+FolderState TakeFolderState(const std::string& folder) {
+  std::vector<std::string> names;
+  ListFolderFiles(folder, &names);
+  FolderState state;
+  for (const std::string& name : names) {
+    struct stat info {};
+    if (stat(JoinPath(folder, name).c_str(), &info) != 0) continue;
+    state[name] = {static_cast<long long>(info.st_size),
+                   static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+  }
+  return state;
+}
+
+// The files made, removed or changed between two states.
+int CountChangedFiles(const FolderState& before, const FolderState& after) {
+  int changed = 0;
+  for (const auto& [name, file] : before) {
+    auto found = after.find(name);
+    if (found == after.end() || found->second != file) ++changed;
+  }
+  for (const auto& [name, file] : after) changed += before.count(name) == 0 ? 1 : 0;
+  return changed;
 }
 
 double Seconds(std::chrono::steady_clock::time_point since) {
@@ -176,12 +207,15 @@ void FilledDatabase(benchmark::State& state) {
   double open = 0, list = 0, close = 0;
   for (auto _ : state) {
     DropFromPageCache(folder);
+    const FolderState before = TakeFolderState(folder);
     ArmFileFault(1 << 30, FaultMode::ShortWrite);  // counts the writes, cuts none
     auto start = std::chrono::steady_clock::now();
     OpenAllData();
     double elapsed = Seconds(start);
     g_results.writesAtOpen = FileFaultOperationCount();
     DisarmFileFault();
+    g_results.filesChangedAtOpen =
+        std::max(g_results.filesChangedAtOpen, CountChangedFiles(before, TakeFolderState(folder)));
     state.SetIterationTime(elapsed);
     open += elapsed;
     start = std::chrono::steady_clock::now();
@@ -229,6 +263,7 @@ void PrintShares() {
               r.filledOpen * 1e3, kAppointments, kContacts);
   std::printf("First address list (by name):     %8.2f ms\n", r.firstList * 1e3);
   std::printf("Writes while opening it:          %8d\n", r.writesAtOpen);
+  std::printf("Files it made, removed or changed:%8d\n", r.filesChangedAtOpen);
   std::printf("CloseAllData, filled database:    %8.2f ms\n", r.filledClose * 1e3);
   std::printf("Reading its files once:           %8.2f ms (%.1f MB)\n", r.readOnce * 1e3,
               static_cast<double>(r.databaseBytes) / 1e6);

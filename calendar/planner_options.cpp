@@ -41,6 +41,14 @@ constexpr DefaultKey kDefaultKeys[kPlannerKeyCount] = {
 };
 
 PlannerOptions g_options = MakeDefaultPlannerOptions();
+// Set by LoadPlannerOptionsWhenAsked: the header is read by the first use of the copy.
+bool g_readWhenAsked = false;
+
+// The copy as the file holds it, read now when its reading was put off.
+PlannerOptions& Options() {
+  if (g_readWhenAsked) LoadPlannerOptions();
+  return g_options;
+}
 
 bool IsKey(int key) {
   return key >= 1 && key <= kPlannerKeyCount;
@@ -69,6 +77,7 @@ void ResetPlannerKeyColors(PlannerOptions* options, int key) {
 }
 
 int LoadPlannerOptions() {
+  g_readWhenAsked = false;
   OptionFile file;
   file.Open(MakeDatabasePath(kPlannerOptionFile.name), kPlannerOptionFile);
   PlannerOptions read;
@@ -77,41 +86,50 @@ int LoadPlannerOptions() {
   return 1;
 }
 
+void LoadPlannerOptionsWhenAsked() {
+  g_readWhenAsked = true;
+}
+
+void ForgetPutOffPlannerOptions() {
+  g_readWhenAsked = false;
+}
+
 int SavePlannerOptions() {
   OptionFile file;
   file.Open(MakeDatabasePath(kPlannerOptionFile.name), kPlannerOptionFile);
-  return file.WriteHeader(&g_options);
+  return file.WriteHeader(&Options());
 }
 
 void GetPlannerOptions(PlannerOptions* options) {
-  *options = g_options;
+  *options = Options();
 }
 
 int SetPlannerOptions(const PlannerOptions& options, int save) {
+  g_readWhenAsked = false;
   g_options = options;
   return save ? SavePlannerOptions() : 1;
 }
 
 int SetPlannerCompleteLines(int value, int save) {
-  g_options.showCompleteLines = value;
+  Options().showCompleteLines = value;
   return save ? SavePlannerOptions() : 1;
 }
 
 int IsPlannerKeyShown() {
-  return g_options.showKey != 0 ? 1 : 0;
+  return Options().showKey != 0 ? 1 : 0;
 }
 
 std::uint32_t GetPlannerKeyColor(int key) {
-  return IsKey(key) ? g_options.keyColors[key - 1] : kRed;
+  return IsKey(key) ? Options().keyColors[key - 1] : kRed;
 }
 
 std::uint32_t GetPlannerKeyLineColor(int key) {
-  return IsKey(key) ? g_options.keyLineColors[key - 1] : kRed;
+  return IsKey(key) ? Options().keyLineColors[key - 1] : kRed;
 }
 
 int GetPlannerKeyName(int key, char name[kPlannerKeyNameSize]) {
   std::memset(name, 0, kPlannerKeyNameSize);
   if (!IsKey(key)) return 0;
-  std::memcpy(name, g_options.keyNames[key - 1], kPlannerKeyNameSize);
+  std::memcpy(name, Options().keyNames[key - 1], kPlannerKeyNameSize);
   return 1;
 }

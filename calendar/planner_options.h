@@ -40,6 +40,11 @@ void ResetPlannerKeyColors(PlannerOptions* options, int key);
 // cannot be opened or created ends the program). 1, or -1 when the header cannot be read (the
 // copy is then left as it was).
 int LoadPlannerOptions();
+// As LoadPlannerOptions, done by the first use of the copy, so that an open that shows no
+// planner reads nothing of the file.
+void LoadPlannerOptionsWhenAsked();
+// At the database's close: a read still put off is not done any more (the copy stays as it is).
+void ForgetPutOffPlannerOptions();
 // Writes the copy back as the header. 1, or -1.
 int SavePlannerOptions();
 void GetPlannerOptions(PlannerOptions* options);

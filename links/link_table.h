@@ -42,5 +42,6 @@ RecordTable& TheLinkTable();
 // records). 1, or -1 when the table or an index cannot be opened (closed again then).
 int OpenLinkTable(const std::string& dataFile, const std::string& endAIndexFile,
                   const std::string& endBIndexFile, const std::string& recordNumberIndexFile);
-// Closes the table and its indexes. 1.
+// Closes the table and its indexes; once every index file is closed cleanly, marks that for the
+// next open ("link.cls"). 1.
 int CloseLinkTable();

@@ -54,6 +54,13 @@ std::int32_t FileReadView::ReadThroughFile(FileHandle handle, std::int32_t posit
   return got;
 }
 
+void FileReadView::Prefetch(FileHandle handle, std::int32_t fileLength, std::int32_t position,
+                            std::int32_t count) {
+  if (position < 0 || count < 0 || position > fileLength - count) return;
+  if (position + count > mapping_.length) MapAnewIfGrown(handle, fileLength);
+  if (position + count <= mapping_.length) PrefetchMapped(mapping_, position, count);
+}
+
 std::int32_t FileReadView::ReadAt(FileHandle handle, std::int32_t fileLength, std::int32_t position,
                                   void* buffer, std::int32_t count) {
   if (position >= 0 && count >= 0 && position <= fileLength - count) {

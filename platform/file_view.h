@@ -68,6 +68,10 @@ class FileReadView {
   // the length of the file as its one writer knows it; no byte past it is read from the view.
   std::int32_t ReadAt(FileHandle handle, std::int32_t fileLength, std::int32_t position,
                       void* buffer, std::int32_t count);
+  // Asks the system to bring in those bytes of the view ahead of their reads, so that reads
+  // spread over a file not in memory wait for the disk together rather than one by one.
+  void Prefetch(FileHandle handle, std::int32_t fileLength, std::int32_t position,
+                std::int32_t count);
   // Unmaps the view and forgets the pages read; called before the file is closed (and by the
   // destructor).
   void Release();

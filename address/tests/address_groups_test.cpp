@@ -57,6 +57,31 @@ TEST_F(AddressGroupsTest, NewDatabaseGetsFourNamedGroupsAndTwoFreeRecords) {
   EXPECT_EQ(PutAddressGroup(6, untouched), -1);
 }
 
+// The file is read when a group is first asked for: a group stored first keeps the others as
+// the file holds them, and a close of a store never read leaves the file as it is.
+TEST_F(AddressGroupsTest, GroupsReadWhenFirstAskedForKeepWhatTheFileHolds) {
+  const std::string path = GetDataFilePaths().addressGroups;
+  AddressGroup renamed = Group(1);
+  std::strcpy(renamed.name, "Suppliers");
+  ASSERT_EQ(PutAddressGroup(1, renamed), 1);
+  AddressGroup other = Group(3);
+  std::strcpy(other.name, "Family");
+  CloseGroupStore();
+  const std::string stored = ReadWholeFile(path);
+
+  ASSERT_EQ(OpenGroupStore(path), 1);
+  CloseGroupStore();
+  EXPECT_EQ(ReadWholeFile(path), stored);
+
+  ASSERT_EQ(OpenGroupStore(path), 1);
+  ASSERT_EQ(PutAddressGroup(3, other), 1);  // before any group was asked for
+  CloseGroupStore();
+  ASSERT_EQ(OpenGroupStore(path), 1);
+  EXPECT_STREQ(Group(1).name, "Suppliers");
+  EXPECT_STREQ(Group(3).name, "Family");
+  EXPECT_STREQ(Group(0).name, "Friends");
+}
+
 TEST_F(AddressGroupsTest, RemovingAFieldClosesTheGapAndIsStored) {
   ASSERT_EQ(RemoveGroupField(0, "Pager"), 1);
   AddressGroup group = Group(0);

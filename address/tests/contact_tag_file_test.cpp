@@ -164,7 +164,7 @@ class ContactTagFileTest : public ::testing::Test {
 
   void ExpectListsMatchRecords(const std::string& when) {
     ASSERT_EQ(OpenBook(folder_.path()), 1) << when;
-    EXPECT_FALSE(NameExists(TagFile(folder_.path()))) << when << ": the open keeps no file";
+    ExpectKeptFileMatchesRecords(folder_.path(), when + " (opened)");
     Lists built = BuiltLists();
     EXPECT_EQ(built, ListsFromRecords()) << when;
   }
@@ -209,6 +209,8 @@ TEST_F(ContactTagFileTest, KeptGroupsEqualAFullReadThroughChangesReopensAndFailu
     } else {
       RandomChange(random, step);
     }
+    // Every write of the table removed the kept file before it changed anything.
+    ExpectKeptFileMatchesRecords(folder_.path(), when + " (open)");
   }
   CloseBook();
   ExpectKeptFileMatchesRecords(folder_.path(), "the end");
@@ -279,6 +281,61 @@ TEST_F(ContactTagFileTest, AKeptFileThatDoesNotFitTheRecordsIsNotTaken) {
     EXPECT_EQ(BuiltLists(), ListsFromRecords()) << c.what;
     CloseBook();
     ExpectKeptFileMatchesRecords(folder.path(), c.what);
+  }
+}
+
+// An open writes nothing, a book with deleted contacts (a free stack) included: the kept file
+// stays through the open and the first lists, and goes with the first write of any file of the
+// table, an index's open flag included.
+TEST_F(ContactTagFileTest, TheKeptFileGoesWithTheFirstWriteNotWithTheOpen) {
+  using Write = bool (*)();
+  struct Case {
+    const char* what;
+    Write write;
+  };
+  const Case cases[] = {
+      {"a contact stored",
+       [] {
+         AddressRecord record{};
+         CopyFixedText(record.fields[1], "New");
+         return InsertAddressIntoGroup(&record, 2) == 1;
+       }},
+      {"an index loaded (its file marked open)",
+       [] { return TheAddressBase().table.SelectIndex(kAddressIdIndex) == 0; }},
+      {"a record written straight through the table",
+       [] {
+         AddressRecord record{};
+         RecordTable& table = TheAddressBase().table;
+         if (table.ReadRecordAt(&record, 3) != 0) return false;
+         record.group = 5;
+         return table.WriteRecordAt(&record, 3) == 0;
+       }},
+      {"a free slot pushed", [] { return TheAddressBase().table.PushFreeSlot(4) == 0; }},
+  };
+  for (const Case& c : cases) {
+    TestFolder folder{"first-write"};
+    ASSERT_EQ(OpenBook(folder.path()), 1);
+    for (int i = 0; i < 6; ++i) {
+      AddressRecord record{};
+      CopyFixedText(record.fields[1], ("Contact " + std::to_string(i)).c_str());
+      ASSERT_EQ(InsertAddressIntoGroup(&record, static_cast<std::uint8_t>(1 + i % 3)), 1);
+    }
+    AddressRecord deleted{};
+    ASSERT_EQ(ReadAddressRecord(&deleted, 2), 0);
+    deleted.recordNumber = 2;
+    ASSERT_EQ(DeleteStoredAddress(deleted), 1);
+    CloseBook();
+    const std::string kept = ReadWholeFile(TagFile(folder.path()));
+    const std::string stacked =
+        ReadWholeFile(RecordTable::MakeFreeStackName(TheAddressBase().dataFile));
+    ASSERT_FALSE(kept.empty()) << c.what;
+    ASSERT_FALSE(stacked.empty()) << c.what;  // the open has a free stack to check
+    ASSERT_EQ(OpenBook(folder.path()), 1) << c.what;
+    BuiltLists();
+    EXPECT_EQ(ReadWholeFile(TagFile(folder.path())), kept) << c.what << ": the open kept it";
+    EXPECT_TRUE(c.write()) << c.what;
+    EXPECT_FALSE(NameExists(TagFile(folder.path()))) << c.what;
+    CloseBook();
   }
 }
 

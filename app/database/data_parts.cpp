@@ -124,7 +124,7 @@ int OpenPlannerProjects() {
 int OpenPlannerOptions(const DataFilePaths& p) {
   const PlannerOptions planner = MakeDefaultPlannerOptions();
   EnsureOptionFile(p.plannerOptions, kPlannerOptionFile, &planner, kDefaultSuggestions);
-  LoadPlannerOptions();
+  LoadPlannerOptionsWhenAsked();
   return 1;
 }
 
@@ -189,7 +189,7 @@ constexpr DataPart kDataParts[] = {
                                kDefaultSuggestions);
      },
      nullptr, 0},
-    {"planner options", OpenPlannerOptions, nullptr, 0},
+    {"planner options", OpenPlannerOptions, ForgetPutOffPlannerOptions, 0},
     {"address field names",
      [](const DataFilePaths& p) {
        return EnsureOptionFile(p.addressFieldNames, kAddressFieldNameFile, nullptr,
@@ -203,7 +203,7 @@ constexpr DataPart kDataParts[] = {
      CloseAddressBase, IDS_ERROR_OPENING_DATABASE},
     {"address field order",
      [](const DataFilePaths& p) { return LoadFieldOrder(p.addressFieldOrder); },
-     [] { SaveFieldOrder(); }, 0},
+     [] { CloseFieldOrder(); }, 0},
     {"contact history", [](const DataFilePaths&) { return InitHistory(); }, [] { CloseHistory(); },
      0},
     {"note folders",

@@ -110,6 +110,40 @@ TEST_F(CalendarFilesTest, PlannerKeysAreAnsweredFromTheLoadedHeader) {
   EXPECT_EQ(GetPlannerKeyColor(5), 0x123456u);
 }
 
+// Put off by the open: the first use reads the header, and a copy replaced before any use
+// stays as given.
+TEST_F(CalendarFilesTest, PlannerOptionsPutOffAreReadByTheirFirstUse) {
+  PlannerOptions options = MakeDefaultPlannerOptions();
+  auto write = [&](std::uint32_t colour) {
+    options.keyColors[4] = colour;
+    OptionFile file;
+    file.Open(GetDataFilePaths().plannerOptions, kPlannerOptionFile);
+    return file.WriteHeader(&options) == 1;
+  };
+  ASSERT_TRUE(write(0x123456));
+  LoadPlannerOptionsWhenAsked();
+  EXPECT_EQ(GetPlannerKeyColor(5), 0x123456u);
+
+  ASSERT_TRUE(write(0x654321));
+  LoadPlannerOptionsWhenAsked();
+  ASSERT_EQ(SetPlannerCompleteLines(0, 0), 1);  // one field changed: the rest read first
+  PlannerOptions read;
+  GetPlannerOptions(&read);
+  EXPECT_EQ(read.keyColors[4], 0x654321u);
+  EXPECT_EQ(read.showCompleteLines, 0);
+
+  LoadPlannerOptionsWhenAsked();
+  ASSERT_EQ(SetPlannerOptions(MakeDefaultPlannerOptions(), 0), 1);
+  EXPECT_EQ(GetPlannerKeyColor(5), MakeDefaultPlannerOptions().keyColors[4]);
+
+  // A read still put off when the database closes is not done after it.
+  LoadPlannerOptionsWhenAsked();
+  ForgetPutOffPlannerOptions();
+  ASSERT_TRUE(DeleteFileByName(GetDataFilePaths().plannerOptions));
+  EXPECT_EQ(GetPlannerKeyColor(5), MakeDefaultPlannerOptions().keyColors[4]);
+  EXPECT_FALSE(NameExists(GetDataFilePaths().plannerOptions));
+}
+
 TEST_F(CalendarFilesTest, PlannerOptionsReachTheFileOnlyWhenSaved) {
   PlannerOptions options = MakeDefaultPlannerOptions();
   ASSERT_EQ(SetPlannerOptions(options, 1), 1);

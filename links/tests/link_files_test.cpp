@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <string>
 
 #include "links/link_table.h"
@@ -65,6 +66,35 @@ TEST_F(LinkFilesTest, TableIsFoundByBothEndsAndByRecordNumberAfterAReopen) {
     EXPECT_EQ(+key.recordNumber, c.expectedNumber) << c.index;
     table.DeselectIndex();
   }
+}
+
+// "link.cls" stands only while no file of the table was written since every index file was
+// closed cleanly; without it the open reads the index headers and builds one left open anew.
+TEST_F(LinkFilesTest, TheCleanMarkStandsOnlyWhileNoFileOfTheTableWasWritten) {
+  const std::string mark = folder_.File("link.cls");
+  RecordTable& table = TheLinkTable();
+  ASSERT_EQ(Open(), 1);
+  EXPECT_FALSE(NameExists(mark)) << "a table just made";
+  CloseLinkTable();
+  EXPECT_TRUE(NameExists(mark));
+
+  ASSERT_EQ(Open(), 1);  // an open that writes nothing keeps it
+  EXPECT_TRUE(NameExists(mark));
+  ASSERT_EQ(table.SelectIndex(kLinkIndexEndA), 0);  // marks its file open
+  EXPECT_FALSE(NameExists(mark));
+  CloseLinkTable();
+  EXPECT_TRUE(NameExists(mark));
+
+  // An index file left open by a crash, without the mark: built anew by the open.
+  std::string index = ReadWholeFile(folder_.File("link.i2"));
+  const std::string clean = index;
+  index[offsetof(IndexFileHeader, openFlag)] = 1;
+  ASSERT_TRUE(WriteWholeFile(folder_.File("link.i2"), index));
+  ASSERT_TRUE(DeleteFileByName(mark));
+  ASSERT_EQ(Open(), 1);
+  CloseLinkTable();
+  EXPECT_EQ(ReadWholeFile(folder_.File("link.i2")), clean);
+  EXPECT_TRUE(NameExists(mark));
 }
 
 TEST_F(LinkFilesTest, SecondOpenWhileOpenIsRefused) {

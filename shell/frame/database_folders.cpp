@@ -30,6 +30,7 @@ constexpr const char* kDatabaseFiles[] = {
     "link.fl",
     "adress.fl",
     "adress.grp",
+    "link.cls",
     "bck.fl",
     "link.i1",
     "adress.i1",

@@ -214,8 +214,8 @@ std::int32_t BTreeIndex::HighestRecordOfFile(const std::string& fileName) {
   return highest;
 }
 
-void BTreeIndex::Close() {
-  if (!IsOpen()) return;
+bool BTreeIndex::Close() {
+  if (!IsOpen()) return true;
   bool keep = false;
   if (!damaged_) {
     // The pages must be on the disk before a header that calls them sound.
@@ -226,13 +226,14 @@ void BTreeIndex::Close() {
   }
   if (!keep) {
     ReleaseFile();
-    return;
+    return false;
   }
   CloseFile(file_);
   file_ = kNoFile;
   ClearCursor();
   guides_.clear();
   keptPages_ = true;
+  return true;
 }
 
 // A run of changed pages goes out in one write: an index built or filled anew changes them all.

@@ -61,8 +61,8 @@ class BTreeIndex {
   // (its table then builds it anew, so it names nothing).
   static std::int32_t HighestRecordOfFile(const std::string& fileName);
   // Writes the changed pages and the header (open flag 0) and closes the file. When a write
-  // fails the header keeps its open flag, so that the next Open refuses the file.
-  void Close();
+  // fails the header keeps its open flag, so that the next Open refuses the file: false then.
+  bool Close();
 
   // The record number of the first key equal to key, with the cursor on it; -1 when absent,
   // with the cursor on the first greater key or nowhere.

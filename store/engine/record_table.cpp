@@ -47,18 +47,29 @@ int RecordTable::Open(const std::string& dataFileName, int recordSize) {
   return 0;
 }
 
-void RecordTable::Close() {
+bool RecordTable::Close() {
   if (!indexes_.empty()) closedIndexes_.clear();
+  bool clean = true;
   for (ChainedIndex& chained : indexes_) {
-    chained.index->Close();
+    clean = chained.index->Close() && clean;
     closedIndexes_.emplace_back(chained.fileName, std::move(chained.index));
   }
   indexes_.clear();
+  trustIndexFiles_ = false;
+  beforeFirstWrite_ = nullptr;
   current_ = -1;
   view_.Release();
   if (data_ != kNoFile) CloseFile(data_);
   data_ = kNoFile;
   freeSlots_.Close();
+  return clean;
+}
+
+bool RecordTable::BeforeWrite() {
+  if (!beforeFirstWrite_) return true;
+  if (!beforeFirstWrite_()) return false;
+  beforeFirstWrite_ = nullptr;
+  return true;
 }
 
 int RecordTable::OpenFreeStack(const std::string& freeStackFileName) {
@@ -66,11 +77,11 @@ int RecordTable::OpenFreeStack(const std::string& freeStackFileName) {
 }
 
 int RecordTable::PushFreeSlot(std::int32_t number) {
-  return freeSlots_.Push(number) == 1 ? 0 : -1;
+  return BeforeWrite() && freeSlots_.Push(number) == 1 ? 0 : -1;
 }
 
 std::int32_t RecordTable::PopFreeSlot() {
-  return freeSlots_.Pop();
+  return BeforeWrite() ? freeSlots_.Pop() : -1;
 }
 
 int RecordTable::IsRecordInUse(std::int32_t number) const {
@@ -100,7 +111,9 @@ int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int k
   added.compare = compare;
   added.refuseDuplicates = refuseDuplicates;
   added.loaded = false;
-  if (ForceIndexRebuild == 1 || !BTreeIndex::IsCleanFile(indexFileName, keyLength)) {
+  const bool clean = trustIndexFiles_ ? NameExists(indexFileName)
+                                      : BTreeIndex::IsCleanFile(indexFileName, keyLength);
+  if (ForceIndexRebuild == 1 || !clean) {
     if (!Rebuild(added)) return -1;
     RefreshEnds(added);
     added.loaded = true;
@@ -111,6 +124,7 @@ int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int k
 
 bool RecordTable::Load(ChainedIndex& chained) {
   if (chained.loaded) return true;
+  if (!BeforeWrite()) return false;  // the open marks the file open
   BTreeIndex& index = *chained.index;
   bool sound = index.Open(chained.fileName, chained.compare) == 0;
   if (sound && index.KeyLength() != chained.keyLength) {
@@ -134,6 +148,7 @@ bool RecordTable::LoadAll() {
 // cannot all be read the half-built file is removed, so that it is not taken for sound.
 bool RecordTable::Rebuild(ChainedIndex& chained) {
   BTreeIndex& index = *chained.index;
+  if (!BeforeWrite()) return false;
   if (index.CreateOpen(chained.fileName, chained.keyLength, chained.compare) != 0) {
     DeleteFileByName(chained.fileName);
     return false;
@@ -182,7 +197,7 @@ bool RecordTable::IsIndexed(std::int32_t number) {
 int RecordTable::DropUnsoundFreeSlots() {
   if (!IsOpen()) return -1;
   if (freeSlots_.Count() == 0) return 0;
-  if (!LoadAll()) return -1;
+  if (!LoadAll() || !BeforeWrite()) return -1;
   int dropped = freeSlots_.DropUnsound([this](std::int32_t number) {
     return number >= 1 && number < nextNewRecord_ && !IsIndexed(number);
   });
@@ -229,6 +244,7 @@ bool RecordTable::HoldsRecord(std::int32_t number) const {
 // Writes and flushes one record; reachedFile tells whether all its bytes were written.
 bool RecordTable::WriteData(std::int32_t number, const void* record, bool* reachedFile) {
   *reachedFile = false;
+  if (!BeforeWrite()) return false;
   ++changes_;
   std::int64_t offset = static_cast<std::int64_t>(number - 1) * recordSize_;
   if (offset < 0 || offset + recordSize_ > INT32_MAX) return false;
@@ -278,7 +294,7 @@ int RecordTable::Delete(void* record) {
   std::int32_t number = current->index->Search(bytes + current->keyOffset);
   // A key naming a free record means the index disagrees with the records.
   if (!HoldsRecord(number) || ReadRecordAt(stored_.data(), number) != 0) return -1;
-  if (freeSlots_.Push(number) != 1) return -1;
+  if (!BeforeWrite() || freeSlots_.Push(number) != 1) return -1;
   ++changes_;
   for (ChainedIndex& chained : indexes_) {
     const std::uint8_t* key = (&chained == current ? bytes : stored_.data()) + chained.keyOffset;
@@ -415,6 +431,15 @@ int RecordTable::ReadRecordPart(std::int32_t number, int offset, void* bytes, in
   }
   std::int32_t position = (number - 1) * recordSize_ + offset;
   return ReadData(position, bytes, length) == length ? 0 : -1;
+}
+
+void RecordTable::PrefetchRecordPart(std::int32_t number, int offset, int length) {
+  if (!IsOpen() || number < 1 || number >= nextNewRecord_ || offset < 0 || length < 0 ||
+      offset + length > recordSize_) {
+    return;
+  }
+  view_.Prefetch(data_, (nextNewRecord_ - 1) * recordSize_, (number - 1) * recordSize_ + offset,
+                 length);
 }
 
 int RecordTable::ReadRecordRun(std::int32_t first, int count, void* records) {

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,8 +51,17 @@ class RecordTable {
   // when the file name has no extension (its stack would be the data file itself).
   int Open(const std::string& dataFileName, int recordSize);
   // Closes every index (each writes its pages and header, keeping them for a reopen of this
-  // table on the same files) and both files.
-  void Close();
+  // table on the same files) and both files. False when an index could not be closed cleanly
+  // (its file keeps its open flag and is built anew by the next open).
+  bool Close();
+  // For the next AddIndex calls of this open: the caller knows every index file was closed
+  // cleanly with the data file and nothing wrote to it since, so that a file that exists is
+  // taken without reading its header (it is still checked whole when first used).
+  void TrustIndexFiles(bool trusted) { trustIndexFiles_ = trusted; }
+  // Run once, before the first write of this open to any file of the table (a record, the
+  // free stack, an index file, its open flag included); when it answers false nothing is
+  // written and that write fails. Cleared by Close.
+  void SetBeforeFirstWrite(std::function<bool()> hook) { beforeFirstWrite_ = std::move(hook); }
   // Frees the pages the indexes of the last Close kept for a reopen.
   void ForgetClosedIndexes() { closedIndexes_.clear(); }
   // Appends an index whose key is keyLength bytes at keyOffset in a record. A missing or damaged
@@ -104,6 +114,9 @@ class RecordTable {
   // Copies length bytes at offset inside record number, so that a walk that needs one field
   // of every record reads no more than that field. 0, or -1.
   int ReadRecordPart(std::int32_t number, int offset, void* bytes, int length);
+  // Asks for those bytes ahead of a ReadRecordPart, so that parts of records far apart are read
+  // from the disk together.
+  void PrefetchRecordPart(std::int32_t number, int offset, int length);
   // Copies up to count whole records from record number first on (fewer at the file's end) in
   // one read, so that a walk over every record reads the file in large pieces. The number
   // copied, or -1.
@@ -150,6 +163,7 @@ class RecordTable {
   ChainedIndex* CurrentIndex();
   static void RefreshEnds(ChainedIndex& chained);
   bool Rebuild(ChainedIndex& chained);
+  bool BeforeWrite();
   // Reads an index on first use, building it anew when its file proves damaged.
   bool Load(ChainedIndex& chained);
   bool LoadAll();
@@ -175,4 +189,6 @@ class RecordTable {
   int current_ = -1;  // position in indexes_, -1 for none
   std::vector<std::uint8_t> stored_, replacement_;
   std::uint64_t changes_ = 0;
+  bool trustIndexFiles_ = false;
+  std::function<bool()> beforeFirstWrite_;
 };

@@ -55,6 +55,7 @@ const std::map<std::string, long> kNewDatabaseFiles = {
     {"link.i1", 512},
     {"link.i2", 512},
     {"link.i3", 512},
+    {"link.cls", 0},
     {"toremin2.op", 4 + 48 * 201},
     {"task2.op", 3 + 48 * 201},
     {"planner2.op", 716 + 48 * 201},
