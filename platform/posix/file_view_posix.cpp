@@ -6,6 +6,9 @@
 
 #include "platform/file_view.h"
 
+// MADV_RANDOM below keeps a fault to its page.
+const bool kViewFaultsReadAround = false;
+
 // Never past the file's real end: a page of the view past it would fault when read.
 bool MapFileForReading(FileHandle handle, std::int32_t length, FileMapping* mapping) {
   struct stat st;

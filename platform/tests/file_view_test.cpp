@@ -5,6 +5,7 @@
 
 #include "platform/fault_injection.h"
 #include "platform/file_io.h"
+#include "platform/file_read_at.h"
 #include "platform/file_view.h"
 #include "platform/file_write_at.h"
 #include "testsupport/test_folder.h"
@@ -18,7 +19,9 @@ std::vector<char> Block(std::int32_t length, char seed) {
   return bytes;
 }
 
-class FileReadViewTest : public ::testing::Test {
+// Run with each page read through the file first (as where a fault of the view reads around
+// it) and with the view copied from at once.
+class FileReadViewTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     file = CreateNewFile(folder.File("view.bin"));
@@ -49,13 +52,13 @@ class FileReadViewTest : public ::testing::Test {
   TestFolder folder{"view"};
   FileHandle file = kNoFile;
   std::int32_t length = 0;
-  FileReadView view;
+  FileReadView view{GetParam()};
 };
 
 // The view follows the file as a table uses it: mapped once the file is large enough, written
 // through while mapped, grown past and mapped anew only after a quarter's growth, and never
 // trusted past the length its writer gives.
-TEST_F(FileReadViewTest, ReadsAnswerAsTheFileDoesWhileItGrows) {
+TEST_P(FileReadViewTest, ReadsAnswerAsTheFileDoesWhileItGrows) {
   Append(kMinViewedLength - 1, 'a');
   EXPECT_EQ(Expected(100, 'a', 500), Read(500, 100));
   EXPECT_EQ(0, view.ViewedLength()) << "a small file is read, not mapped";
@@ -88,7 +91,7 @@ TEST_F(FileReadViewTest, ReadsAnswerAsTheFileDoesWhileItGrows) {
   EXPECT_EQ("", Read(-1, 10));
 }
 
-TEST_F(FileReadViewTest, AReadFromTheViewCountsAndFailsAsAFileRead) {
+TEST_P(FileReadViewTest, AReadFromTheViewCountsAndFailsAsAFileRead) {
   Append(kMinViewedLength, 'a');
   ASSERT_EQ(Expected(8, 'a'), Read(0, 8));
   ASSERT_EQ(kMinViewedLength, view.ViewedLength());
@@ -99,5 +102,89 @@ TEST_F(FileReadViewTest, AReadFromTheViewCountsAndFailsAsAFileRead) {
   EXPECT_TRUE(FileFaultFired());
   EXPECT_EQ(2, FileFaultOperationCount());
 }
+
+// A decoy file holds other bytes at the same places: a read handed the decoy's handle answers
+// from the view when it copies, and from the decoy when it goes to the file.
+TEST_P(FileReadViewTest, PagesReadThroughTheFileAnswerFromTheViewAfter) {
+  Append(64 * kMinViewedLength, 'a');
+  FileHandle decoy = CreateNewFile(folder.File("decoy.bin"));
+  ASSERT_NE(kNoFile, decoy);
+  std::vector<char> other = Block(2 * length, 'd');
+  ASSERT_EQ(2 * length, WriteFileBytesAt(decoy, 0, other.data(), 2 * length));
+  auto source = [&](std::int32_t position, std::int32_t count) -> std::string {
+    std::string got(static_cast<std::size_t>(count), '\0');
+    std::string inFile = got;
+    if (view.ReadAt(decoy, length, position, got.data(), count) != count) return "failed";
+    if (ReadFileBytesAt(file, position, inFile.data(), count) != count) return "failed";
+    if (got == inFile) return "view";
+    return got == std::string(&other[position], &other[position + count]) ? "file" : "neither";
+  };
+  const std::string first = GetParam() ? "file" : "view";
+  struct Case {
+    std::int32_t position;
+    std::int32_t count;
+    std::string from;
+  };
+  auto check = [&](const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(c.from, source(c.position, c.count)) << c.position << " +" << c.count;
+    }
+  };
+
+  ASSERT_EQ(Expected(10, 'a', 100), Read(100, 10));
+  ASSERT_EQ(length, view.ViewedLength());
+  check({
+      {200, 10, "view"},               // the page read above
+      {kViewPageSize - 6, 10, first},  // its next page not yet
+      {kViewPageSize - 6, 10, "view"},
+      {3 * kViewPageSize - 5, 10, first},  // one of two pages not yet
+      {3 * kViewPageSize, 10, "view"},
+      {0, 0, "view"},
+  });
+
+  // A run not yet read is one read of the file, and marks all its pages.
+  const std::int32_t run = 5 * kViewPageSize;
+  ArmFileFault(1000, FaultMode::FailOperation);
+  EXPECT_EQ(first, source(run, kMinPrefetchedRead));
+  EXPECT_EQ(2, FileFaultOperationCount()) << "the view's read and the check's";
+  DisarmFileFault();
+  check({
+      {run + kMinPrefetchedRead - 100, 100, "view"},
+      {run + kMinPrefetchedRead - 100, 200, first},  // a page past the run
+  });
+
+  // A write shows in the view as in the file.
+  ASSERT_EQ(3, WriteFileBytesAt(file, 150, "XYZ", 3));
+  EXPECT_EQ(Expected(2, 'a', 148) + "XYZ", Read(148, 5));
+  check({{148, 8, "view"}});
+
+  // A new map of the grown file keeps the pages read; the new pages are read first.
+  const std::int32_t viewed = length;
+  Append(viewed / 4, 'g');
+  ASSERT_EQ(Expected(10, 'g', 10), Read(viewed + 10, 10));
+  ASSERT_EQ(length, view.ViewedLength());
+  check({
+      {100, 10, "view"},
+      {viewed + 2 * kViewPageSize, 10, first},
+      {viewed + 2 * kViewPageSize, 10, "view"},
+  });
+
+  // A sixteenth of the view read through the file is a walk: the view answers at once after it.
+  const std::int32_t walk = 100 * kViewPageSize;
+  EXPECT_EQ(first, source(walk, view.PagesToWalk() * kViewPageSize));
+  check(
+      {{walk + view.PagesToWalk() * kViewPageSize, 10, "view"}, {300 * kViewPageSize, 10, "view"}});
+
+  // Released, the view forgets them.
+  view.Release();
+  ASSERT_EQ(Expected(10, 'g', viewed / 4 - 10), Read(length - 10, 10));  // maps the file anew
+  check({{100, 10, first}, {100, 10, "view"}});
+  CloseFile(decoy);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstReads, FileReadViewTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "ThroughTheFile" : "FromTheView";
+                         });
 
 }  // namespace

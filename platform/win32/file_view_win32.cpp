@@ -16,7 +16,11 @@ bool MapFileForReading(FileHandle handle, std::int32_t length, FileMapping* mapp
   return true;
 }
 
-// The system reads a few pages around a fault of a view and ahead of sequential faults itself.
+// A view is mapped without advice of its use: the first touch of a page not cached reads the
+// device's whole read-ahead around it (megabytes under Wine).
+const bool kViewFaultsReadAround = true;
+
+// A run is read through the file ahead of the copy, which reads ahead of sequential reads.
 void PrefetchMapped(const FileMapping&, std::int32_t, std::int32_t) {}
 
 void UnmapFile(FileMapping* mapping) {
