@@ -285,51 +285,40 @@ bool RemoveEmptyFolder(const std::string& path) {
   return ::rmdir(path.c_str()) == 0;
 }
 
-bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
-  names->clear();
-  if (FileFaultCheck(FileOp::List)) return false;
-  DIR* dir = ::opendir(path.c_str());
-  if (!dir) return false;
-  while (dirent* entry = ::readdir(dir)) {
-    std::string full = JoinPath(path, entry->d_name);
-    struct stat st;
-    if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      names->push_back(entry->d_name);
-    }
-  }
-  ::closedir(dir);
-  return true;
-}
+namespace {
 
-bool ListSubfolders(const std::string& path, std::vector<std::string>* names) {
+// The names of the folder's files, subfolders or both; false when it cannot be listed.
+bool ListEntries(const std::string& path, bool files, bool folders,
+                 std::vector<std::string>* names) {
   names->clear();
   DIR* dir = ::opendir(path.c_str());
   if (!dir) return false;
   while (dirent* entry = ::readdir(dir)) {
     std::string name = entry->d_name;
     struct stat st;
-    if (name != "." && name != ".." && ::stat(JoinPath(path, name).c_str(), &st) == 0 &&
-        S_ISDIR(st.st_mode))
-      names->push_back(name);
+    if (name == "." || name == ".." || ::stat(JoinPath(path, name).c_str(), &st) != 0) continue;
+    if ((files && S_ISREG(st.st_mode)) || (folders && S_ISDIR(st.st_mode))) names->push_back(name);
   }
   ::closedir(dir);
   return true;
+}
+
+}  // namespace
+
+bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
+  names->clear();
+  if (FileFaultCheck(FileOp::List)) return false;
+  return ListEntries(path, true, false, names);
+}
+
+bool ListSubfolders(const std::string& path, std::vector<std::string>* names) {
+  return ListEntries(path, false, true, names);
 }
 
 bool ListFolderNames(const std::string& path, std::vector<std::string>* names) {
   names->clear();
   if (FileFaultCheck(FileOp::List)) return false;
-  DIR* dir = ::opendir(path.c_str());
-  if (!dir) return false;
-  while (dirent* entry = ::readdir(dir)) {
-    std::string name = entry->d_name;
-    struct stat st;
-    if (name != "." && name != ".." && ::stat(JoinPath(path, name).c_str(), &st) == 0 &&
-        (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
-      names->push_back(name);
-  }
-  ::closedir(dir);
-  return true;
+  return ListEntries(path, true, true, names);
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

@@ -199,45 +199,41 @@ bool RemoveEmptyFolder(const std::string& path) {
   return RemoveDirectoryA(path.c_str()) != 0;
 }
 
-bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
-  names->clear();
-  if (FileFaultCheck(FileOp::List)) return false;
-  WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA(JoinPath(path, "*").c_str(), &data);
-  if (find == INVALID_HANDLE_VALUE) return FolderExists(path);
-  do {
-    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names->push_back(data.cFileName);
-  } while (FindNextFileA(find, &data));
-  FindClose(find);
-  return true;
-}
+namespace {
 
-bool ListSubfolders(const std::string& path, std::vector<std::string>* names) {
+// The names of the folder's files, subfolders or both; false when it cannot be listed (an
+// empty folder lists nothing and is still listed).
+bool ListEntries(const std::string& path, bool files, bool folders,
+                 std::vector<std::string>* names) {
   names->clear();
   WIN32_FIND_DATAA data;
   HANDLE find = FindFirstFileA(JoinPath(path, "*").c_str(), &data);
   if (find == INVALID_HANDLE_VALUE) return FolderExists(path);
   do {
     std::string name = data.cFileName;
-    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != "." && name != "..")
-      names->push_back(name);
+    const bool folder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (name != "." && name != ".." && (folder ? folders : files)) names->push_back(name);
   } while (FindNextFileA(find, &data));
   FindClose(find);
   return true;
+}
+
+}  // namespace
+
+bool ListFolderFiles(const std::string& path, std::vector<std::string>* names) {
+  names->clear();
+  if (FileFaultCheck(FileOp::List)) return false;
+  return ListEntries(path, true, false, names);
+}
+
+bool ListSubfolders(const std::string& path, std::vector<std::string>* names) {
+  return ListEntries(path, false, true, names);
 }
 
 bool ListFolderNames(const std::string& path, std::vector<std::string>* names) {
   names->clear();
   if (FileFaultCheck(FileOp::List)) return false;
-  WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA(JoinPath(path, "*").c_str(), &data);
-  if (find == INVALID_HANDLE_VALUE) return FolderExists(path);
-  do {
-    std::string name = data.cFileName;
-    if (name != "." && name != "..") names->push_back(name);
-  } while (FindNextFileA(find, &data));
-  FindClose(find);
-  return true;
+  return ListEntries(path, true, true, names);
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
