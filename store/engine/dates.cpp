@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 // Applies a candidate date only when it has a day index.
 int MoveTo(int* year, int* month, int* day, int newYear, int newMonth, int newDay) {
   int index = GetDayIndex(newYear, newMonth, newDay);
@@ -42,22 +40,6 @@ int MoveMonth(int* year, int* month, int* day, int step, bool clampDay) {
 
 }  // namespace
 
-int IsCommonYear(int year) {
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return leap ? 0 : 1;
-}
-
-int GetDaysInMonth(int year, int month) {
-  if (month < 1 || month > 12) return -1;
-  if (month == 2 && !IsCommonYear(year)) return 29;
-  return kMonthLengths[month - 1];
-}
-
-int IsValidDate(int day, int month, int year) {
-  if (month < 1 || month > 12) return 0;
-  return (day >= 1 && day <= GetDaysInMonth(year, month)) ? 1 : 0;
-}
-
 int GetWeekday(int year, int month, int day, char* name) {
   if (!IsValidDate(day, month, year)) return -1;
   // Sakamoto's method: the weekday of a Gregorian date, 0 for Sunday.
@@ -67,14 +49,6 @@ int GetWeekday(int year, int month, int day, char* name) {
   if (weekday < 0) weekday += 7;
   if (name) GetWeekdayName(weekday, name);
   return weekday;
-}
-
-int GetDayIndex(int year, int month, int day) {
-  if (year < kFirstIndexedYear || year > kLastIndexedYear) return -1;
-  if (!IsValidDate(day, month, year)) return -1;
-  int index = (year - kFirstIndexedYear) * kDaysPerIndexedYear;
-  for (int m = 1; m < month; ++m) index += GetDaysInMonth(year, m);
-  return index + day - 1;
 }
 
 int GetDateDayIndex(const DateRecord& date) {

@@ -25,18 +25,36 @@ static_assert(offsetof(DateRecord, day) == 0);
 static_assert(offsetof(DateRecord, month) == 4);
 static_assert(offsetof(DateRecord, year) == 8);
 
+// Constant expressions, so that fixed dates' day indexes are worked out by the compiler.
 // 1 when the year is not a leap year (Gregorian rule), else 0.
-int IsCommonYear(int year);
+constexpr int IsCommonYear(int year) {
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return leap ? 0 : 1;
+}
 // Days of the month (29 for February of a leap year); -1 for a month outside 1..12.
-int GetDaysInMonth(int year, int month);
+constexpr int GetDaysInMonth(int year, int month) {
+  constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return -1;
+  if (month == 2 && !IsCommonYear(year)) return 29;
+  return kMonthLengths[month - 1];
+}
 // 1 when the month is 1..12 and the day exists in it, else 0.
-int IsValidDate(int day, int month, int year);
+constexpr int IsValidDate(int day, int month, int year) {
+  if (month < 1 || month > 12) return 0;
+  return (day >= 1 && day <= GetDaysInMonth(year, month)) ? 1 : 0;
+}
 // 0 Sunday .. 6 Saturday; when name is given (10 bytes), the weekday's name is copied into it.
 // An invalid date gives -1 and copies no name.
 int GetWeekday(int year, int month, int day, char* name);
 
 // The day index, or -1 for an invalid date or a year outside 1994..2035.
-int GetDayIndex(int year, int month, int day);
+constexpr int GetDayIndex(int year, int month, int day) {
+  if (year < kFirstIndexedYear || year > kLastIndexedYear) return -1;
+  if (!IsValidDate(day, month, year)) return -1;
+  int index = (year - kFirstIndexedYear) * kDaysPerIndexedYear;
+  for (int m = 1; m < month; ++m) index += GetDaysInMonth(year, m);
+  return index + day - 1;
+}
 int GetDateDayIndex(const DateRecord& date);
 // 1 when date's day index lies between those of from and to, both included; else 0.
 int IsDateBetween(const DateRecord& from, const DateRecord& to, const DateRecord& date);

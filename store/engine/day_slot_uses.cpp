@@ -5,33 +5,23 @@
 
 namespace {
 
-// The day slot of a date, as GetDayIndex numbers it, for the few fixed dates of this table:
-// worked out by the compiler, since the start-up check asks for all 15,372 slots and working
-// each out from its date at run time cost milliseconds of every start.
-constexpr int SlotOf(int year, int month, int day) {
-  constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-  int slot = (year - kFirstIndexedYear) * kDaysPerIndexedYear + day - 1;
-  for (int m = 1; m < month; ++m) slot += kMonthLengths[m - 1] + (m == 2 && leap ? 1 : 0);
-  return slot;
-}
-
-constexpr int kFirstReservedSlot = SlotOf(1995, 1, 1);
+constexpr int kFirstReservedSlot = GetDayIndex(1995, 1, 1);
 constexpr int kReservedSlotCount = 6;
-constexpr int kFirstAnniversarySlot = SlotOf(1996, 1, 1);  // a chain on the first of each month
-constexpr int kLastAnniversarySlot = SlotOf(1996, 12, 1);
-constexpr int kFirstNoteSlot = SlotOf(1997, 1, 1);  // one chain per note folder
+constexpr int kFirstAnniversarySlot =
+    GetDayIndex(1996, 1, 1);  // a chain on the first of each month
+constexpr int kLastAnniversarySlot = GetDayIndex(1996, 12, 1);
+constexpr int kFirstNoteSlot = GetDayIndex(1997, 1, 1);  // one chain per note folder
 constexpr int kNoteFolderSlots = 10;
-constexpr int kLinkProjectSlot = SlotOf(1998, 1, 1);
-constexpr int kFirstLinkProjectIdSlot = SlotOf(1998, 1, 2);
-constexpr int kAttachedNoteSlot = SlotOf(2004, 1, 1);
-constexpr int kLinkItemSlot = SlotOf(2005, 1, 1);
-static_assert(kFirstReservedSlot == 366 && kVersionStampDaySlot == SlotOf(2001, 1, 1));
+constexpr int kLinkProjectSlot = GetDayIndex(1998, 1, 1);
+constexpr int kFirstLinkProjectIdSlot = GetDayIndex(1998, 1, 2);
+constexpr int kAttachedNoteSlot = GetDayIndex(2004, 1, 1);
+constexpr int kLinkItemSlot = GetDayIndex(2005, 1, 1);
+static_assert(kFirstReservedSlot == 366 && kVersionStampDaySlot == GetDayIndex(2001, 1, 1));
 
 bool IsChainHeadSlot(int dayIndex) {
   if (dayIndex >= kFirstAnniversarySlot && dayIndex <= kLastAnniversarySlot) {
     for (int month = 1; month <= 12; ++month)
-      if (dayIndex == SlotOf(1996, month, 1)) return true;
+      if (dayIndex == GetDayIndex(1996, month, 1)) return true;
     return false;
   }
   if (dayIndex >= kFirstNoteSlot && dayIndex < kFirstNoteSlot + kNoteFolderSlots) return true;
