@@ -9,6 +9,7 @@
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window_ids.h"
+#include "address/ui/drawn_button_press.h"
 #include "address/ui/drawn_buttons_access.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
@@ -31,22 +32,20 @@ constexpr WindowButton kButtons[] = {
     {IDC_ADDRESS_PHOTO, &AddressWindowLayout::photoButton, true},
     {IDC_ADDRESS_COLOR, &AddressWindowLayout::colorButton, true}};
 
-int g_pressed = 0;  // the id drawn pressed while the mouse holds it there
-int g_tracked = 0;  // the id the mouse went down on, while the window holds the capture
-int g_focused = 0;  // the id clicked last, which the space bar presses until the mouse leaves it
+constexpr int kButtonCount = sizeof kButtons / sizeof kButtons[0];
 
 RECT ButtonRect(const WindowButton& b) {
   const CardRect& r = AddressView().layout.*b.place;
   return RECT{r.left, r.top, r.right, r.bottom};
 }
 
-const WindowButton* ButtonAt(int x, int y) {
+int ButtonAt(int x, int y) {
   const POINT at = {x, y};
-  for (const WindowButton& b : kButtons) {
-    const RECT r = ButtonRect(b);
-    if (PtInRect(&r, at)) return &b;
+  for (int i = 0; i < kButtonCount; ++i) {
+    const RECT r = ButtonRect(kButtons[i]);
+    if (PtInRect(&r, at)) return i;
   }
-  return nullptr;
+  return DrawnButtonPress::kNone;
 }
 
 // The search button's pictures in the system's button colours, recoloured once for the process
@@ -83,11 +82,18 @@ std::string ButtonText(int id) {
   return std::string();
 }
 
+void RepaintButton(HWND window, int index);
+
+// The window's buttons pressed by the mouse and the space bar; the space bar presses the one
+// clicked last until the mouse leaves it (where a control would have kept the focus).
+DrawnButtonPress g_press(RepaintButton);
+
 // Before the detail pane first paints the strip, a strip button shows only the face colour its
 // control was erased with.
-void DrawButton(HDC dc, const WindowButton& b) {
+void DrawButton(HDC dc, int index) {
+  const WindowButton& b = kButtons[index];
   const RECT rect = ButtonRect(b);
-  const bool pressed = g_pressed == b.id;
+  const bool pressed = g_press.Pressed() == index;
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
   if (!b.onStrip) {
@@ -109,24 +115,15 @@ void DrawButton(HDC dc, const WindowButton& b) {
   RestoreDC(dc, saved);
 }
 
-void RedrawButton(HWND window, int id) {
-  for (const WindowButton& b : kButtons) {
-    if (b.id != id) continue;
-    HDC dc = GetDC(window);
-    DrawButton(dc, b);
-    ReleaseDC(window, dc);
-  }
+void RepaintButton(HWND window, int index) {
+  HDC dc = GetDC(window);
+  DrawButton(dc, index);
+  ReleaseDC(window, dc);
 }
 
-void SetPressed(HWND window, int id) {
-  if (g_pressed == id) return;
-  const int was = g_pressed;
-  g_pressed = id;
-  RedrawButton(window, was);
-  RedrawButton(window, id);
+void Click(HWND window, int index, WORD notice) {
+  SendMessageA(window, WM_COMMAND, MAKEWPARAM(kButtons[index].id, notice), 0);
 }
-
-constexpr int kButtonCount = sizeof kButtons / sizeof kButtons[0];
 
 // What accessibility clients see of the buttons: what they saw of the controls.
 const DrawnButtons kAccessibleButtons = {
@@ -134,7 +131,7 @@ const DrawnButtons kAccessibleButtons = {
     [](int index) { return ButtonText(kButtons[index].id); },
     [](int index) { return ButtonRect(kButtons[index]); },
     [](int) { return true; },
-    [](int index) { return g_pressed == kButtons[index].id; },
+    [](int index) { return g_press.Pressed() == index; },
     [](HWND window, int index) {
       PostMessageA(window, WM_COMMAND, MAKEWPARAM(kButtons[index].id, BN_CLICKED), 0);
     }};
@@ -161,13 +158,15 @@ void DrawAddressPalette(HDC dc, const RECT& rect, int palette, bool pressed) {
 }
 
 void PaintAddressButtons(HDC dc, bool stripOnly) {
-  for (const WindowButton& b : kButtons) {
-    if (b.onStrip || !stripOnly) DrawButton(dc, b);
+  for (int i = 0; i < kButtonCount; ++i) {
+    if (kButtons[i].onStrip || !stripOnly) DrawButton(dc, i);
   }
 }
 
 void RedrawAddressButton(HWND window, int id) {
-  RedrawButton(window, id);
+  for (int i = 0; i < kButtonCount; ++i) {
+    if (kButtons[i].id == id) RepaintButton(window, i);
+  }
 }
 
 std::string AddressButtonText(int id) {
@@ -182,52 +181,46 @@ RECT AddressButtonRect(int id) {
 }
 
 bool AddressButtonMouse(HWND window, UINT message, int x, int y) {
-  const WindowButton* hit = ButtonAt(x, y);
+  const int hit = ButtonAt(x, y);
+  const bool onButton = hit != DrawnButtonPress::kNone;
   switch (message) {
     case WM_LBUTTONDOWN:
-      if (!hit) return false;
-      SetFocus(window);
-      g_focused = g_tracked = hit->id;
-      SetCapture(window);
-      SetPressed(window, hit->id);
+      if (!onButton) return false;
+      g_press.MouseDown(window, hit);
       return true;
     case WM_LBUTTONDBLCLK:  // an owner-drawn button control tells its parent, nothing more
-      if (!hit) return false;
-      SendMessageA(window, WM_COMMAND, MAKEWPARAM(hit->id, BN_DOUBLECLICKED), 0);
+      if (!onButton) return false;
+      Click(window, hit, BN_DOUBLECLICKED);
       return true;
     case WM_MOUSEMOVE:
-      if (!g_tracked && !hit) g_focused = 0;  // the window takes the focus back
-      if (!g_tracked) return hit != nullptr;
-      SetPressed(window, hit && hit->id == g_tracked ? g_tracked : 0);
+      if (g_press.Tracked() == DrawnButtonPress::kNone) {
+        if (!onButton) g_press.ForgetFocus();  // the window takes the focus back
+        return onButton;
+      }
+      g_press.MouseMove(window, hit);
       return true;
     case WM_LBUTTONUP: {
-      if (!g_tracked) return hit != nullptr;
-      const int id = g_tracked;
-      g_tracked = 0;
-      ReleaseCapture();
-      SetPressed(window, 0);
-      if (hit && hit->id == id) SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+      if (g_press.Tracked() == DrawnButtonPress::kNone) return onButton;
+      const int clicked = g_press.MouseUp(window, hit);
+      if (clicked != DrawnButtonPress::kNone) Click(window, clicked, BN_CLICKED);
       return true;
     }
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
-      return hit != nullptr;
+      return onButton;
   }
   return false;
 }
 
 bool AddressButtonKey(HWND window, WPARAM key, bool down) {
-  if (key != VK_SPACE || !g_focused || g_tracked) return false;
-  if (down) {
-    SetPressed(window, g_focused);
-  } else if (g_pressed == g_focused) {
-    SetPressed(window, 0);
-    SendMessageA(window, WM_COMMAND, MAKEWPARAM(g_focused, BN_CLICKED), 0);
-  }
+  if (key != VK_SPACE || g_press.Focused() == DrawnButtonPress::kNone ||
+      g_press.Tracked() != DrawnButtonPress::kNone)
+    return false;
+  const int clicked = g_press.SpaceBar(window, down);
+  if (clicked != DrawnButtonPress::kNone) Click(window, clicked, BN_CLICKED);
   return true;
 }
 
 void CancelAddressButtonPress(HWND window) {
-  g_tracked = 0;
-  SetPressed(window, 0);
+  g_press.Cancel(window);
 }

@@ -15,6 +15,7 @@
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/contact_actions.h"
+#include "address/ui/drawn_button_press.h"
 #include "address/ui/drawn_buttons_access.h"
 #include "address/ui/history_dialogs.h"
 #include "address/ui/history_pane_ids.h"
@@ -85,16 +86,16 @@ constexpr int kButtonTop = 3;
 constexpr int kButtonHeight = 14;
 
 constexpr int kButtonCount = sizeof kButtons / sizeof kButtons[0];
-constexpr int kNoButton = -1;
+constexpr int kNoButton = DrawnButtonPress::kNone;
+
+void RepaintButton(HWND window, int index);
 
 struct Pane {
   HWND window = nullptr;
   HWND list = nullptr;
   bool enabled[kButtonCount] = {};
-  int pressed = kNoButton;  // drawn sunken: held by the mouse or the space bar
-  int tracked = kNoButton;  // the button the mouse went down on, while the pane holds the capture
-  int focused =
-      kNoButton;  // the last one clicked, which the space bar presses while the pane has focus
+  // The space bar presses the button clicked last while the pane has the focus.
+  DrawnButtonPress press{RepaintButton};
   int palette = -1;
   int monochrome = 0;
   bool reload = false;
@@ -133,25 +134,18 @@ int ButtonAt(int x, int y) {
   return kNoButton;
 }
 
-void RepaintButton(int index) {
-  if (!g_pane.window || index == kNoButton) return;
+void RepaintButton(HWND window, int index) {
+  if (!window) return;
   const RECT r = ButtonRect(index);
-  InvalidateRect(g_pane.window, &r, FALSE);
-}
-
-void SetPressed(int index) {
-  if (g_pane.pressed == index) return;
-  RepaintButton(g_pane.pressed);
-  g_pane.pressed = index;
-  RepaintButton(index);
+  InvalidateRect(window, &r, FALSE);
 }
 
 void EnableButton(int id, bool on) {
   const int index = ButtonIndex(id);
   if (index == kNoButton || g_pane.enabled[index] == on) return;
   g_pane.enabled[index] = on;
-  if (!on && g_pane.pressed == index) g_pane.pressed = kNoButton;
-  RepaintButton(index);
+  if (!on && g_pane.press.Pressed() == index) g_pane.press.SetPressed(g_pane.window, kNoButton);
+  RepaintButton(g_pane.window, index);
 }
 
 // A click sends the pane the command a button control would have sent it.
@@ -164,24 +158,12 @@ void ClickButton(int index) {
 void OnButtonMouseDown(int x, int y) {
   const int index = ButtonAt(x, y);
   if (index == kNoButton || !g_pane.enabled[index]) return;
-  SetFocus(g_pane.window);
-  g_pane.focused = g_pane.tracked = index;
-  SetCapture(g_pane.window);
-  SetPressed(index);
-}
-
-void OnButtonMouseMove(int x, int y) {
-  if (g_pane.tracked == kNoButton) return;
-  SetPressed(ButtonAt(x, y) == g_pane.tracked ? g_pane.tracked : kNoButton);
+  g_pane.press.MouseDown(g_pane.window, index);
 }
 
 void OnButtonMouseUp(int x, int y) {
-  const int index = g_pane.tracked;
-  if (index == kNoButton) return;
-  g_pane.tracked = kNoButton;
-  ReleaseCapture();
-  SetPressed(kNoButton);
-  if (ButtonAt(x, y) == index && g_pane.enabled[index]) ClickButton(index);
+  const int index = g_pane.press.MouseUp(g_pane.window, ButtonAt(x, y));
+  if (index != kNoButton && g_pane.enabled[index]) ClickButton(index);
 }
 
 // What accessibility clients see of the buttons: what they saw of the controls.
@@ -190,22 +172,17 @@ const DrawnButtons kAccessibleButtons = {
     [](int index) { return kButtons[index].textId ? LoadTextString(kButtons[index].textId) : ""; },
     ButtonRect,
     [](int index) { return g_pane.enabled[index]; },
-    [](int index) { return g_pane.pressed == index; },
+    [](int index) { return g_pane.press.Pressed() == index; },
     [](HWND window, int index) {
       PostMessageA(window, WM_COMMAND, MAKEWPARAM(kButtons[index].id, BN_CLICKED), 0);
     }};
 
 void OnButtonKey(WPARAM key, bool down) {
-  const int index = g_pane.focused;
+  const int index = g_pane.press.Focused();
   if (key != VK_SPACE || index == kNoButton || !g_pane.enabled[index] ||
-      g_pane.tracked != kNoButton)
+      g_pane.press.Tracked() != kNoButton)
     return;
-  if (down) {
-    SetPressed(index);
-  } else if (g_pane.pressed == index) {
-    SetPressed(kNoButton);
-    ClickButton(index);
-  }
+  if (g_pane.press.SpaceBar(g_pane.window, down) != kNoButton) ClickButton(index);
 }
 
 void EnableRecordButtons(bool on) {
@@ -480,7 +457,7 @@ void DrawButton(HDC dc, int index) {
   RECT r = ButtonRect(index);
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-  const bool pressed = g_pane.pressed == index;
+  const bool pressed = g_pane.press.Pressed() == index;
   const bool disabled = !g_pane.enabled[index];
   HBRUSH face = CreateSolidBrush(Colour(kButtonFace));
   FillRect(dc, &r, face);
@@ -649,23 +626,20 @@ LRESULT CALLBACK HistoryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       OnButtonMouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return 0;
     case WM_MOUSEMOVE:
-      OnButtonMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      g_pane.press.MouseMove(window, ButtonAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
       return 0;
     case WM_LBUTTONUP:
       OnButtonMouseUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return 0;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lParam) != window) {
-        g_pane.tracked = kNoButton;
-        SetPressed(kNoButton);
-      }
+      if (reinterpret_cast<HWND>(lParam) != window) g_pane.press.Cancel(window);
       return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:
       OnButtonKey(wParam, message == WM_KEYDOWN);
       return 0;
     case WM_KILLFOCUS:
-      if (g_pane.tracked == kNoButton) SetPressed(kNoButton);
+      if (g_pane.press.Tracked() == kNoButton) g_pane.press.SetPressed(window, kNoButton);
       return 0;
     case WM_GETOBJECT:
       if (LRESULT object = AnswerDrawnButtonsObject(window, wParam, lParam, &kAccessibleButtons))
