@@ -103,18 +103,15 @@ void DeleteListedFiles(const std::string& folder) {
   for (const char* name : kDatabaseFiles) DeleteFileByName(JoinPath(folder, name));
 }
 
+bool IsListed(const std::vector<std::string>& present, const std::string& name) {
+  return std::any_of(present.begin(), present.end(),
+                     [&](const std::string& found) { return SameDatabaseName(found, name); });
+}
+
 // True when the file is in the folder (a directory listing needs no access to the file).
 bool IsInFolder(const std::string& folder, const std::string& name) {
   std::vector<std::string> names;
-  if (!ListFolderFiles(folder, &names)) return false;
-  for (const std::string& present : names)
-    if (SameDatabaseName(present, name)) return true;
-  return false;
-}
-
-bool IsListed(const std::vector<std::string>& present, const char* name) {
-  return std::any_of(present.begin(), present.end(),
-                     [&](const std::string& found) { return SameDatabaseName(found, name); });
+  return ListFolderFiles(folder, &names) && IsListed(names, name);
 }
 
 DatabaseFolderState LookAtFolder(const std::string& folder, bool askOpen) {
