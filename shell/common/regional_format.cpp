@@ -61,12 +61,20 @@ void FormatTwentyFourHour(char* buffer, std::size_t size, int hour, int minute, 
 }  // namespace
 
 void ReadRegionalFormat() {
+  SetRegionalFormat(LookUpRegionalFormat());
+}
+
+RegionalFormat LookUpRegionalFormat() {
   RegionalFormat format;
   std::string shortDate = ReadSystemIniString("intl", "sShortDate", "");
   if (!shortDate.empty())
     format.dateOrder = (shortDate[0] == 'M' || shortDate[0] == 'm') ? kMonthFirst : kDayFirst;
   std::string time = ReadSystemIniString("intl", "iTime", "");
   if (!time.empty()) format.clock = time[0] == '0' ? kTwelveHourClock : kTwentyFourHourClock;
+  return format;
+}
+
+void SetRegionalFormat(const RegionalFormat& format) {
   g_format = format;
 }
 

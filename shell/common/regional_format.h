@@ -16,6 +16,9 @@ struct RegionalFormat {
 
 // Reads WIN.INI [intl]; missing values give the defaults (day first, 24-hour clock).
 void ReadRegionalFormat();
+// What ReadRegionalFormat reads, without keeping it (safe on a thread of its own).
+RegionalFormat LookUpRegionalFormat();
+void SetRegionalFormat(const RegionalFormat& format);
 const RegionalFormat& GetRegionalFormat();
 int GetDateOrder();
 int IsTwelveHourClock();  // the clock style, 1 or 2

@@ -193,10 +193,8 @@ void WriteSound(int on) {
 
 namespace {
 constexpr int kDefaultCompactKilobytes = 200;
-}
 
-int ReadCompactThreshold() {
-  int kilobytes = ReadInt("EmptySize", "EmptySize", kDefaultCompactKilobytes);
+int CompactThresholdFor(int kilobytes) {
   if (kilobytes == -1) return -1;
   // A threshold of no bytes or fewer would ask at every start: it is the default.
   if (kilobytes < 1) kilobytes = kDefaultCompactKilobytes;
@@ -204,6 +202,17 @@ int ReadCompactThreshold() {
   if (bytes > INT_MAX) return INT_MAX;
   if (bytes < INT_MIN) return INT_MIN;
   return static_cast<int>(bytes);
+}
+
+}  // namespace
+
+int ReadCompactThreshold() {
+  return CompactThresholdFor(ReadInt("EmptySize", "EmptySize", kDefaultCompactKilobytes));
+}
+
+int ReadCompactThresholdIn(const std::string& settingsFile) {
+  return CompactThresholdFor(
+      ReadProfileInt(settingsFile, "EmptySize", "EmptySize", kDefaultCompactKilobytes));
 }
 
 int ReadCompactChoice() {

@@ -35,6 +35,9 @@ void WriteSound(int on);
 // 200 when missing, -1 never. ReadCompactThreshold answers bytes (-1 kept); the choice is the
 // options menu's: 100 -> 10, 200 -> 11, 500 -> 12, 1000 -> 13, anything else 14.
 int ReadCompactThreshold();
+// The same from the settings file named, whatever file the preferences read (the start's look
+// at its database on a thread of its own).
+int ReadCompactThresholdIn(const std::string& settingsFile);
 int ReadCompactChoice();
 void WriteCompactThreshold(int choice);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/file_io.h"
+#include "platform/profile.h"
 #include "shell/common/view_preferences.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/heap_free_map.h"
@@ -37,8 +38,9 @@ std::int64_t CountFreedAddressSlots(FileHandle file) {
   }
 }
 
-std::int64_t CountInFile(const char* name, std::int64_t (*count)(FileHandle)) {
-  FileHandle file = OpenExistingFile(MakeDatabasePath(name), kAccessRead, kShareReadWrite);
+std::int64_t CountInFile(const std::string& folder, const char* name,
+                         std::int64_t (*count)(FileHandle)) {
+  FileHandle file = OpenExistingFile(JoinPath(folder, name), kAccessRead, kShareReadWrite);
   if (file == kNoFile) return -1;
   std::int64_t total = count(file);
   CloseFile(file);
@@ -84,20 +86,43 @@ const char* ConverterForStamp(std::int32_t stamp) {
   }
 }
 
-std::int64_t CountFreeSpace() {
-  std::int64_t holes = CountInFile(kFreeMapFileName, CountMapHoles);
+namespace {
+
+std::int64_t CountFreeSpaceIn(const std::string& folder) {
+  std::int64_t holes = CountInFile(folder, kFreeMapFileName, CountMapHoles);
   if (holes < 0) return -1;
-  std::int64_t slots = CountInFile(kAddressStackFileName, CountFreedAddressSlots);
+  std::int64_t slots = CountInFile(folder, kAddressStackFileName, CountFreedAddressSlots);
   if (slots < 0) return -1;
   return holes + slots;
 }
 
-bool ShouldOfferCompaction() {
-  std::string settings = MakeDatabasePath("user.mli");
-  if (GetUserSettingsFile() != settings) SetUserSettingsFile(settings);
-  std::int64_t freeSpace = CountFreeSpace();
-  int threshold = ReadCompactThreshold();
+bool IsWorthCompacting(std::int64_t freeSpace, int threshold) {
   // Only -1 means "unknown" or "never": any other threshold, even a negative one left in the
   // file by hand, is compared as it stands.
   return freeSpace != -1 && threshold != -1 && freeSpace >= threshold;
+}
+
+}  // namespace
+
+std::int64_t CountFreeSpace() {
+  return CountFreeSpaceIn(GetDatabaseFolder());
+}
+
+void UseDatabaseSettingsFile() {
+  std::string settings = MakeDatabasePath("user.mli");
+  if (GetUserSettingsFile() != settings) SetUserSettingsFile(settings);
+}
+
+bool ShouldOfferCompaction() {
+  UseDatabaseSettingsFile();
+  std::int64_t freeSpace = CountFreeSpace();
+  return IsWorthCompacting(freeSpace, ReadCompactThreshold());
+}
+
+bool ShouldOfferCompactionIn(const std::string& folder) {
+  const std::string settings = JoinPath(folder, "user.mli");
+  // Read as the open database's settings are, from memory (profile.h).
+  KeepProfileInMemory(settings);
+  std::int64_t freeSpace = CountFreeSpaceIn(folder);
+  return IsWorthCompacting(freeSpace, ReadCompactThresholdIn(settings));
 }

@@ -31,3 +31,8 @@ std::int64_t CountFreeSpace();
 // True when the free space reaches the database's compaction threshold ([EmptySize] of its
 // "user.mli"); never when either is -1 (a threshold below -1 always asks).
 bool ShouldOfferCompaction();
+// Points the user settings at the open database's "user.mli", as ShouldOfferCompaction does.
+void UseDatabaseSettingsFile();
+// The same for the database folder named, touching no setting of the open database (the start's
+// look at its database on a thread of its own).
+bool ShouldOfferCompactionIn(const std::string& folder);

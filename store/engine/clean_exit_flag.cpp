@@ -10,6 +10,19 @@ namespace {
 std::string g_flagPath;
 std::string g_backupFolder;
 
+std::string FlagPathIn(const std::string& databaseFolder) {
+  return JoinPath(databaseFolder, "bck.fl");
+}
+
+int ReadFlagAt(const std::string& path) {
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareNone);
+  if (file == kNoFile) return 0;
+  std::int8_t value = 0;
+  if (ReadFileBytes(file, &value, 1) != 1) value = 0;
+  CloseFile(file);
+  return value;
+}
+
 int WriteFlag(std::int8_t value) {
   FileHandle file = OpenExistingFile(g_flagPath, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return 0;
@@ -22,9 +35,21 @@ int WriteFlag(std::int8_t value) {
 }  // namespace
 
 int CheckCleanExitFlag(const std::string& databaseFolder) {
-  g_flagPath = JoinPath(databaseFolder, "bck.fl");
-  g_backupFolder = JoinPath(databaseFolder, "backup");
+  SetCleanExitFlagFolder(databaseFolder);
   return FileExists(g_flagPath) == 1 ? 1 : 0;
+}
+
+void SetCleanExitFlagFolder(const std::string& databaseFolder) {
+  g_flagPath = FlagPathIn(databaseFolder);
+  g_backupFolder = JoinPath(databaseFolder, "backup");
+}
+
+CleanExitFlagLook LookAtCleanExitFlag(const std::string& databaseFolder) {
+  CleanExitFlagLook look;
+  const std::string path = FlagPathIn(databaseFolder);
+  look.exists = FileExists(path) == 1 ? 1 : 0;
+  if (look.exists) look.value = ReadFlagAt(path);
+  return look;
 }
 
 int CreateCleanExitFlag() {
@@ -56,12 +81,7 @@ int SetCleanExit() {
 }
 
 int ReadCleanExitFlag() {
-  FileHandle file = OpenExistingFile(g_flagPath, kAccessRead, kShareNone);
-  if (file == kNoFile) return 0;
-  std::int8_t value = 0;
-  if (ReadFileBytes(file, &value, 1) != 1) value = 0;
-  CloseFile(file);
-  return value;
+  return ReadFlagAt(g_flagPath);
 }
 
 std::string MakeBackupPath(const std::string& name) {

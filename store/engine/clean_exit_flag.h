@@ -9,6 +9,16 @@
 // Prepares the paths of "bck.fl" and of the "backup" folder in the database folder; 1 when
 // "bck.fl" exists, else 0.
 int CheckCleanExitFlag(const std::string& databaseFolder);
+// Prepares the paths only, for a start that looked at the flag already (LookAtCleanExitFlag).
+void SetCleanExitFlagFolder(const std::string& databaseFolder);
+
+// What CheckCleanExitFlag and then ReadCleanExitFlag answer for a folder, read without
+// touching the module's paths (safe on a thread of its own).
+struct CleanExitFlagLook {
+  int exists = 0;
+  int value = 0;
+};
+CleanExitFlagLook LookAtCleanExitFlag(const std::string& databaseFolder);
 // Creates "bck.fl" holding one 0 byte, written under another name first so that no empty flag
 // is ever left; 1, or 0 when it cannot be created.
 int CreateCleanExitFlag();

@@ -12,9 +12,17 @@ constexpr int kMissing = INT_MIN;
 }  // namespace
 
 void ReadSafeFlushSetting(const std::string& usersFile) {
+  ApplySafeFlushValue(ReadSafeFlushValue(usersFile));
+}
+
+int ReadSafeFlushValue(const std::string& usersFile) {
   int value = ReadProfileInt(usersFile, kSection, kKey, kMissing);
-  if (value == kMissing) return;
-  SetSafeFlush(value == 0 ? 0 : 1);
+  if (value == kMissing) return -1;
+  return value == 0 ? 0 : 1;
+}
+
+void ApplySafeFlushValue(int value) {
+  if (value >= 0) SetSafeFlush(value);
 }
 
 bool WriteSafeFlushSetting(const std::string& usersFile) {

@@ -125,5 +125,11 @@ void RunRepairTool(HWND owner) {
 }
 
 void CheckFragmentation(HWND owner) {
-  if (ShouldOfferCompaction() && AskYesNoById(owner, IDS_FRAGMENTED)) RunRepairTool(owner);
+  bool offer = false;
+  if (TakeCompactionLook(GetDatabaseFolder(), &offer)) {
+    UseDatabaseSettingsFile();
+  } else {
+    offer = ShouldOfferCompaction();
+  }
+  if (offer && AskYesNoById(owner, IDS_FRAGMENTED)) RunRepairTool(owner);
 }

@@ -97,16 +97,18 @@ int OpenDefaultDatabase(HWND owner) {
 
 // "sync:": only a listed database, never one in use, and a protected one only after its
 // password.
-int OpenSyncDatabase(HWND frame, const std::string& syncName) {
-  std::string name = FindListedDatabase(syncName);
+int OpenSyncDatabase(HWND frame, const std::string& name) {
   std::string folder;
   if (name.empty() || !GetDatabaseFolderFor(name, &folder)) return 0;
   DatabaseFolderState state;
-  if (!TakeFolderLook(folder, &state)) state = CheckDatabaseFolder(folder);
+  int hasPassword = 0;
+  if (!TakeFolderLook(folder, &state, &hasPassword)) {
+    state = CheckDatabaseFolder(folder);
+    hasPassword = -1;  // looked at only when it is reached
+  }
   if (state.open || ReportDeniedFile(frame, state.denied)) return 0;
-  if (HasDatabasePassword(folder) &&
-      AskPasswordUntilRight(frame, folder) != PasswordAnswer::kAccepted)
-    return 0;
+  if (hasPassword == -1) hasPassword = HasDatabasePassword(folder);
+  if (hasPassword && AskPasswordUntilRight(frame, folder) != PasswordAnswer::kAccepted) return 0;
   MakeCurrent(name, folder);
   return 1;
 }
@@ -139,11 +141,16 @@ void CheckUsersFile(HWND owner) {
 int OpenDatabaseAtStart(HWND frame, const std::string& syncName) {
   if (syncName.empty()) return ChooseDatabase(frame);
   LocateProgramFolder();
+  UsersFileLook users;
+  if (TakeUsersFileLook(syncName, &users)) {
+    ApplySafeFlushValue(users.safeFlush);
+    return OpenSyncDatabase(frame, users.listedName);
+  }
   // A first start may come from the handheld side: the users file it lists from is made first.
   if (!UsersFileExists() && !CreateUsersFile()) ExitWithErrorId(IDS_CANNOT_WRITE_FILE);
   CheckUsersFile(frame);
   ReadSafeFlushSetting(GetUsersIniPath());
-  return OpenSyncDatabase(frame, syncName);
+  return OpenSyncDatabase(frame, FindListedDatabase(syncName));
 }
 
 int ChooseDatabase(HWND owner) {

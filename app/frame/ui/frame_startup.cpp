@@ -14,6 +14,7 @@
 #include "app/frame/ui/frame_window.h"
 #include "app/frame/ui/message_windows.h"
 #include "app/frame/ui/reminder_program.h"
+#include "app/frame/ui/start_look_ahead.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/ui/conflict_dialog.h"
 #include "links/ui/link_services.h"
@@ -119,8 +120,15 @@ bool IsSampleDatabase() {
 
 // Answers whether "bck.fl" has to be created after the data files are open.
 bool CheckLastExit(HWND frame) {
-  if (CheckCleanExitFlag(GetDatabaseFolder()) != 1) return true;
-  if (ReadCleanExitFlag() < 1) {
+  CleanExitFlagLook flag;
+  if (TakeCleanExitLook(GetDatabaseFolder(), &flag)) {
+    SetCleanExitFlagFolder(GetDatabaseFolder());
+  } else {
+    flag.exists = CheckCleanExitFlag(GetDatabaseFolder());
+    if (flag.exists == 1) flag.value = ReadCleanExitFlag();
+  }
+  if (flag.exists != 1) return true;
+  if (flag.value < 1) {
     ShowInfoById(frame, IDS_UNCLEAN_EXIT);
     ClearDefaultDatabase(-1);
     SetOpenGlUsing(0);
@@ -152,6 +160,21 @@ void CreateSideBar(HWND frame) {
   // Clipping its controls: a repaint of the bar's background must not paint over the page shown.
   Shell().sideBar = CreateWindowExA(0, "SpeedClass", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
                                     0, 0, 0, frame, nullptr, Shell().instance, nullptr);
+}
+
+// The direct start's look at the regional format, or a read of it now.
+void LoadStartRegionalFormat() {
+  RegionalFormat format;
+  if (TakeRegionalLook(&format)) {
+    LoadRegionalFormatAs(format);
+  } else {
+    LoadRegionalFormat();
+  }
+}
+
+bool IsReminderAutostarted() {
+  int autostarted = 0;
+  return TakeAutostartLook(&autostarted) ? autostarted : IsTollbelAutostarted();
 }
 
 void SetFrameTitle(HWND frame) {
@@ -210,9 +233,9 @@ void RunFrameCreationSteps(HWND frame) {
   CreateShellBrushes();
   SetDatabaseStartSwitches(options.openAnotherDatabase, options.newDatabase);
   Shell().captionSection = kSectionCalendar;
-  LoadRegionalFormat();
+  LoadStartRegionalFormat();
   if (options.normalStart) ShowSplashWhileStarting();
-  StartTollbelOnFirstRun(frame);
+  if (!LookSawUsersFile()) StartTollbelOnFirstRun(frame);
   if (OpenDatabaseAtStart(frame, options.syncDatabase) != 1) EndCancelledStart();
   if (options.normalStart) RepaintSplash();
   if (IsSampleDatabase()) SetFixedToday(15, 4, 2003);
@@ -235,7 +258,7 @@ void RunFrameCreationSteps(HWND frame) {
   PostMessageA(frame, WM_TIMER, kMessageTimerId, 0);
   CreateSideBar(frame);
   SetFrameTitle(frame);
-  if (IsTollbelAutostarted()) {
+  if (IsReminderAutostarted()) {
     EnableMenuItem(GetMenu(frame), IDM_START_BACKGROUND, MF_BYCOMMAND | MF_GRAYED);
   }
 }

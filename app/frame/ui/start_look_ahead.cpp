@@ -3,7 +3,11 @@
 #include <windows.h>
 
 #include "app/database/damage_check.h"
+#include "app/frame/ui/reminder_program.h"
 #include "shell/frame/data_version.h"
+#include "shell/frame/database_password.h"
+#include "shell/frame/users_file.h"
+#include "store/engine/safe_flush_setting.h"
 
 namespace {
 
@@ -12,13 +16,27 @@ namespace {
 constexpr ULONGLONG kFreshMs = 500;
 
 struct Look {
+  std::string syncName;
   std::string folder;
+  RegionalFormat format;
+  int autostarted = 0;
+  bool usersFile = false;  // exists and is not damaged
+  UsersFileLook users;
   DatabaseFolderState state;
+  int hasPassword = 0;
   std::int32_t stamp = kCurrentDataStamp;
   std::vector<std::string> damaged;
+  bool checksLooked = false;  // compaction and clean-exit flag
+  bool offerCompaction = false;
+  CleanExitFlagLook cleanExit;
   ULONGLONG madeAt = 0;
+  bool regionalTaken = false;
+  bool autostartTaken = false;
+  bool usersTaken = false;
   bool folderTaken = false;
   bool damageTaken = false;
+  bool compactionTaken = false;
+  bool cleanExitTaken = false;
 };
 
 // Never freed: a start that ends while the thread still looks runs the static destructors
@@ -26,23 +44,52 @@ struct Look {
 Look& g_look = *new Look;
 HANDLE g_thread = nullptr;
 
+void LookAtUsersFile() {
+  if (!UsersFileExists() || IsUsersFileDamaged()) return;
+  g_look.usersFile = true;
+  g_look.users.safeFlush = ReadSafeFlushValue(GetUsersIniPath());
+  g_look.users.listedName = FindListedDatabase(g_look.syncName);
+}
+
 DWORD WINAPI LookAtFolder(void*) {
+  g_look.format = LookUpRegionalFormat();
+  g_look.autostarted = IsTollbelAutostarted();
+  LookAtUsersFile();
   g_look.state = CheckDatabaseFolder(g_look.folder);
+  g_look.hasPassword = HasDatabasePassword(g_look.folder);
   g_look.stamp = ReadDataStampIn(g_look.folder);
   if (g_look.stamp == kCurrentDataStamp) g_look.damaged = FindDamagedDataFiles(g_look.folder);
+  // The later checks are reached only by a start that goes on with this folder; after the
+  // password's dialog they look for themselves.
+  if (!g_look.state.open && g_look.state.denied.empty() && !g_look.hasPassword &&
+      g_look.stamp == kCurrentDataStamp && g_look.damaged.empty()) {
+    g_look.offerCompaction = ShouldOfferCompactionIn(g_look.folder);
+    g_look.cleanExit = LookAtCleanExitFlag(g_look.folder);
+    g_look.checksLooked = true;
+  }
   g_look.madeAt = GetTickCount64();
   return 0;
 }
 
-// True when the look at the folder is there and fresh; the thread has ended then.
-bool LookReady(const std::string& folder) {
+// True when the looks are there and fresh; the thread has ended then.
+bool LookReady() {
   if (g_thread) {
     WaitForSingleObject(g_thread, INFINITE);
     CloseHandle(g_thread);
     g_thread = nullptr;
   }
-  return g_look.madeAt != 0 && g_look.folder == folder &&
-         GetTickCount64() - g_look.madeAt <= kFreshMs;
+  return g_look.madeAt != 0 && GetTickCount64() - g_look.madeAt <= kFreshMs;
+}
+
+bool LookReadyFor(const std::string& folder) {
+  return LookReady() && g_look.folder == folder;
+}
+
+// Marks a look taken; false when it was taken before.
+bool TakeOnce(bool* taken) {
+  if (*taken) return false;
+  *taken = true;
+  return true;
 }
 
 }  // namespace
@@ -51,22 +98,59 @@ void StartLookAhead(const std::string& databaseName) {
   std::string folder;
   if (g_thread || databaseName.empty() || !GetDatabaseFolderFor(databaseName, &folder)) return;
   g_look = Look{};
+  g_look.syncName = databaseName;
   g_look.folder = folder;
   g_thread = CreateThread(nullptr, 0, LookAtFolder, nullptr, 0, nullptr);
 }
 
-bool TakeFolderLook(const std::string& folder, DatabaseFolderState* state) {
-  if (!LookReady(folder) || g_look.folderTaken) return false;
-  g_look.folderTaken = true;
+bool TakeRegionalLook(RegionalFormat* format) {
+  if (!LookReady() || !TakeOnce(&g_look.regionalTaken)) return false;
+  *format = g_look.format;
+  return true;
+}
+
+bool TakeAutostartLook(int* autostarted) {
+  if (!LookReady() || !TakeOnce(&g_look.autostartTaken)) return false;
+  *autostarted = g_look.autostarted;
+  return true;
+}
+
+bool LookSawUsersFile() {
+  return LookReady() && g_look.usersFile && !g_look.usersTaken;
+}
+
+bool TakeUsersFileLook(const std::string& syncName, UsersFileLook* look) {
+  if (!LookSawUsersFile() || g_look.syncName != syncName || !TakeOnce(&g_look.usersTaken))
+    return false;
+  *look = g_look.users;
+  return true;
+}
+
+bool TakeFolderLook(const std::string& folder, DatabaseFolderState* state, int* hasPassword) {
+  if (!LookReadyFor(folder) || !TakeOnce(&g_look.folderTaken)) return false;
   *state = g_look.state;
+  *hasPassword = g_look.hasPassword;
   return true;
 }
 
 bool TakeDamageLook(const std::string& folder, std::int32_t* stamp,
                     std::vector<std::string>* damaged) {
-  if (!LookReady(folder) || g_look.damageTaken) return false;
-  g_look.damageTaken = true;
+  if (!LookReadyFor(folder) || !TakeOnce(&g_look.damageTaken)) return false;
   *stamp = g_look.stamp;
   *damaged = g_look.damaged;
+  return true;
+}
+
+bool TakeCompactionLook(const std::string& folder, bool* offer) {
+  if (!LookReadyFor(folder) || !g_look.checksLooked || !TakeOnce(&g_look.compactionTaken))
+    return false;
+  *offer = g_look.offerCompaction;
+  return true;
+}
+
+bool TakeCleanExitLook(const std::string& folder, CleanExitFlagLook* flag) {
+  if (!LookReadyFor(folder) || !g_look.checksLooked || !TakeOnce(&g_look.cleanExitTaken))
+    return false;
+  *flag = g_look.cleanExit;
   return true;
 }

@@ -9,12 +9,16 @@ constexpr int kDayPeriodCapacity = 10;  // at most 9 characters
 }
 
 void LoadRegionalFormat() {
+  LoadRegionalFormatAs(LookUpRegionalFormat());
+}
+
+void LoadRegionalFormatAs(const RegionalFormat& format) {
   char am[kDayPeriodCapacity];
   char pm[kDayPeriodCapacity];
   LoadText(am, IDS_AM, sizeof am);
   LoadText(pm, IDS_PM, sizeof pm);
   if (am[0] && pm[0]) SetDayPeriodWords(am, pm);
-  ReadRegionalFormat();
+  SetRegionalFormat(format);
 }
 
 bool OnRegionalSettingChange(LPARAM section) {

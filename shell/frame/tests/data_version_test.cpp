@@ -102,4 +102,26 @@ TEST_F(DataVersionTest, CompactionIsOfferedFromTheUsersThreshold) {
       << "0 is out of range: the default, which no free space reaches";
 }
 
+// The start's look from another thread names its folder: neither the open database's free space
+// nor its settings file answer for it, and the settings file stays as it was.
+TEST_F(DataVersionTest, ACompactionLookAnswersForTheFolderNamed) {
+  std::vector<FreeMapPair> pairs(kFreeMapPairsPerPage, FreeMapPair{0, 0});
+  pairs[0] = {2 * 1024, 500000};
+  ASSERT_TRUE(WriteWholeFile(MakeDatabasePath("organiz.emp"),
+                             std::string(reinterpret_cast<const char*>(pairs.data()),
+                                         pairs.size() * sizeof(FreeMapPair))));
+  ASSERT_TRUE(WriteWholeFile(MakeDatabasePath("adress.emp"), ""));
+  WriteProfileInt(MakeDatabasePath("user.mli"), "EmptySize", "EmptySize", 1);
+  const std::string other = ProgramPath("Other");
+  ASSERT_TRUE(CreateFolder(other));
+  SetDatabaseFolder(other);
+  SetUserSettingsFile("");
+  EXPECT_FALSE(ShouldOfferCompaction()) << "the open database has no free map";
+  SetUserSettingsFile("");
+  EXPECT_TRUE(ShouldOfferCompactionIn(folder_)) << "2 KB reach the folder's 1 KB";
+  EXPECT_EQ(GetUserSettingsFile(), "");
+  WriteProfileInt(JoinPath(folder_, "user.mli"), "EmptySize", "EmptySize", -1);
+  EXPECT_FALSE(ShouldOfferCompactionIn(folder_)) << "the folder's own threshold: never";
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/file_io.h"
 #include "testsupport/test_folder.h"
 
@@ -41,6 +43,38 @@ TEST(CleanExitFlag, ByteReadsSignedAndFailuresReport) {
   ASSERT_TRUE(CreateFolder(folder.File("bck.fl.new")));
   EXPECT_EQ(CreateCleanExitFlag(), 0);
   EXPECT_NE(FileExists(folder.File("bck.fl")), 1);
+}
+
+// The start's look from another thread: the answers of CheckCleanExitFlag and ReadCleanExitFlag,
+// with the paths of the open database's flag left alone.
+TEST(CleanExitFlag, ALookAnswersAsCheckAndReadWithoutTakingTheFolder) {
+  TestFolder open, looked;
+  CheckCleanExitFlag(open.path());
+  ASSERT_EQ(CreateCleanExitFlag(), 1);
+  struct Case {
+    const char* what;
+    bool present;
+    std::string bytes;
+    int exists;
+    int value;
+  };
+  const Case cases[] = {
+      {"no flag", false, "", 0, 0},  {"running", true, std::string(1, '\0'), 1, 0},
+      {"clean", true, "\x01", 1, 1}, {"negative", true, "\xFF", 1, -1},
+      {"empty", true, "", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteFileByName(looked.File("bck.fl"));
+    if (c.present) {
+      ASSERT_TRUE(WriteWholeFile(looked.File("bck.fl"), c.bytes));
+    }
+    const CleanExitFlagLook look = LookAtCleanExitFlag(looked.path());
+    EXPECT_EQ(look.exists, c.exists);
+    EXPECT_EQ(look.value, c.value);
+  }
+  EXPECT_EQ(SetCleanExit(), 1);
+  EXPECT_EQ(ReadWholeFile(open.File("bck.fl")), "\x01") << "the open database's flag is written";
 }
 
 TEST(CleanExitFlag, BackupPathIsInTheDatabaseFolder) {

@@ -374,6 +374,44 @@ TEST_F(DamagedFilesTest, AMissingRepairToolIsNamedAndAFrameCloseMeanwhileIsNoCle
   EXPECT_TRUE(DatabaseFiles() == unclean) << "no clean-exit mark, no placement";
 }
 
+// A direct start reads its checks ahead, beside the display's first use: they still speak in
+// their order, the compaction offer before the unclean exit, each only when it is due.
+TEST_F(DamagedFilesTest, ADirectStartOffersCompactionBeforeItTellsOfAnUncleanExit) {
+  ASSERT_TRUE(install_.InstallRecordingTool("Tavrin95.exe"));
+  struct Case {
+    const char* what;
+    bool fragmented;
+    bool unclean;
+  };
+  const Case cases[] = {
+      {"unclean only", false, true},
+      {"fragmented only: yes compacts", true, false},
+      {"both: no to compacting, then the unclean exit", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restore(clean_);
+    // One freed address slot (3376 bytes) against a threshold of 1 KB, or never asked.
+    WriteProfileText(install_.DatabasePath("user.mli"), "EmptySize", "EmptySize",
+                     c.fragmented ? "1" : "-1");
+    if (c.fragmented) WriteDatabaseFile("adress.emp", std::string("\x01\0\0\0\0", 5));
+    WriteDatabaseFile("bck.fl", std::string(1, c.unclean ? '\0' : '\1'));
+    DeleteFileByName(install_.Path("Tavrin95.exe.args"));
+    const Files before = DatabaseFiles();
+    ASSERT_TRUE(install_.Start({"sync:Example"}));
+    if (c.fragmented) {
+      HWND ask = WaitForDialogContaining(install_.process().id(), "fragmented", kWaitMs);
+      ASSERT_NE(ask, nullptr);
+      EXPECT_EQ(CountDialogsContaining(install_.process().id(), "incorrectly"), 0);
+      PostMessageA(ask, WM_COMMAND, c.unclean ? IDNO : IDYES, 0);
+    }
+    if (c.unclean) ExpectMessage("incorrectly");
+    EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+    EXPECT_EQ(WaitForToolRecord(install_.Path("Tavrin95.exe.args")), "1\nExample\n");
+    EXPECT_TRUE(DatabaseFiles() == before) << "nothing written before the repair tool";
+  }
+}
+
 TEST_F(DamagedFilesTest, HolidayYearsAreClampedAndCountsThatDoNotFitAreRefused) {
   std::string holidays;
   for (std::int32_t value : {1, 1, 1900, 2100}) holidays += Int32Bytes(value);
