@@ -198,7 +198,9 @@ void Paint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   RECT client = HomePageRect();
+  // The page's origin, for its checkered hover frames too: their pattern starts at the page.
   SetViewportOrgEx(dc, kHomePageLeft, kHomePageTop, nullptr);
+  SetBrushOrgEx(dc, kHomePageLeft, kHomePageTop, nullptr);
   IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
   int oldMode = SetBkMode(dc, TRANSPARENT);
   PaintBorder(dc, client);

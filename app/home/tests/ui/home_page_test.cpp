@@ -194,6 +194,27 @@ TEST_F(HomePageTest, TheHoverEndsOnceTheMouseLeftThePage) {
   PumpMessagesUntil([] { return Home().targets.HotEntry() == kHotToday; }, 5000);
   ASSERT_EQ(Home().targets.HotEntry(), kHotToday);
   SaveWindowShot(frame_, "home_hover");
+  {
+    // The checkered frame has the phase it has when drawn at the page's own origin.
+    UpdateWindow(home);
+    HomeRect r = Home().targets.Rect(kHotToday);
+    HomeRect edge = {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
+    HDC window = GetDC(home);
+    HDC reference = CreateCompatibleDC(window);
+    HBITMAP bitmap = CreateCompatibleBitmap(window, r.right, r.bottom);
+    HGDIOBJ old = SelectObject(reference, bitmap);
+    DrawHomeHoverFrame(reference, edge, false, false);
+    int differing = 0;
+    for (int x = edge.left; x < edge.right - 1; ++x) {
+      COLORREF shown = GetPixel(window, x + kHomePageLeft, edge.top + kHomePageTop);
+      if (shown != GetPixel(reference, x, edge.top)) ++differing;
+    }
+    SelectObject(reference, old);
+    DeleteObject(bitmap);
+    DeleteDC(reference);
+    ReleaseDC(home, window);
+    EXPECT_EQ(differing, 0);
+  }
   RECT frame;
   GetWindowRect(frame_, &frame);
   SetCursorPos(frame.right + 20, frame.bottom + 20);
