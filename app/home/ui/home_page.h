@@ -1,5 +1,6 @@
-// The state of the Home page that its window, its pane, the styles and the options dialog share:
-// the loaded style with its pictures, the page settings, the layout, the hot targets and fonts.
+// The state of the Home page that its window, its drawing, the styles and the options dialog
+// share: the loaded style with its pictures, the page settings, the layout, the hot targets and
+// fonts.
 #pragma once
 
 #include <windows.h>
@@ -61,7 +62,7 @@ void FreeHomeStyleBitmaps(HomeStyle* style);
 // updateBox: also select the file's style in the side bar's style box.
 void ApplyHomeStyle(int fontSize, int newRecordAction, int styleIndex, bool updateBox);
 
-// The pane's fonts for the page's font size (remade by ApplyHomeStyle).
+// The page's fonts for the page's font size (remade by ApplyHomeStyle).
 void MakeHomeFonts();
 void DeleteHomeFonts();
 // The width of a one-line text in the font.
