@@ -446,6 +446,7 @@ void InvalidateHomePage(const RECT* part) {
   HWND window = Home().window;
   if (!window) return;
   RECT rect = part ? *part : HomePageRect();
+  if (IsRectEmpty(&rect)) return;  // the sizes 0 inside the hidden frame: no server call for them
   OffsetRect(&rect, kHomePageLeft, kHomePageTop);
   InvalidateRect(window, &rect, TRUE);
 }
