@@ -25,7 +25,7 @@ enum HomeHotTarget {
   kHomeHotTargetCount = 17
 };
 
-// Entry i posts command kHomeFirstCommand + i to the pane.
+// Entry i posts command kHomeFirstCommand + i to the page.
 constexpr int kHomeFirstCommand = 100;
 constexpr HomeRect kNoHomeRect = {-1, -1, -1, -1};
 

@@ -1,6 +1,6 @@
 // The geometry of the Home page: the sixteen elements that a Home style dresses, the four boxes
 // that list the day's items, and the places of the header links and box titles. Everything is
-// computed from the pane's client rectangle, so that the Win32 layer only measures texts.
+// computed from the page's rectangle, so that the Win32 layer only measures texts.
 #pragma once
 
 #include <array>
@@ -39,7 +39,7 @@ const char* HomeElementKey(int element);
 
 using HomeElementRects = std::array<HomeRect, kHomeElementCount>;
 
-// Lays the elements out in the pane's client rectangle.
+// Lays the elements out in the page's rectangle.
 HomeElementRects LayOutHomeElements(const HomeRect& client);
 
 // Header links: each cell is its text width + 20 wide, the first starting at x = 5, in the strip

@@ -13,7 +13,8 @@
 
 namespace {
 
-// Row commands posted to the pane: one per box row, after the hot targets' commands.
+// Row commands posted to the page (kHomePageCommand): one per box row, after the hot targets'
+// commands.
 constexpr int kFirstRowCommand = kHomeFirstCommand + kHomeHotTargetCount + 3;
 
 constexpr int kBoxElements[kHomeListCount] = {kElementCalendarBox, kElementTodoBox,
@@ -29,11 +30,10 @@ RECT WorkArea() {
 
 void InvalidateRow(int list, int row) {
   HomeDayLists& lists = HomeLists();
-  if (!Home().pane || list < 0 || row < 0 || row >= static_cast<int>(lists.rows[list].rows.size()))
-    return;
+  if (list < 0 || row < 0 || row >= static_cast<int>(lists.rows[list].rows.size())) return;
   const HomeRect& r = lists.rows[list].rows[row];
   RECT rect = {r.left, r.top, r.right, r.bottom};
-  InvalidateRect(Home().pane, &rect, TRUE);
+  InvalidateHomePage(&rect);
 }
 
 // The box and row under the point (rows are clipped to their box), or false.
@@ -81,9 +81,8 @@ int RowCount(int list) {
 }
 
 void InvalidateWorkArea() {
-  if (!Home().pane) return;
   RECT work = WorkArea();
-  InvalidateRect(Home().pane, &work, TRUE);
+  InvalidateHomePage(&work);
 }
 
 }  // namespace
@@ -104,7 +103,7 @@ int ReloadHomeLists(bool invalidate) {
   ClearHomeRowHover();
   home.listsDirty = false;
   if (invalidate) InvalidateWorkArea();
-  if (pressing && home.pane && GetCapture() == home.pane) ReleaseCapture();
+  if (pressing && home.window && GetCapture() == home.window) ReleaseCapture();
   home.targets.EndPress();
   return 1;
 }
@@ -112,12 +111,12 @@ int ReloadHomeLists(bool invalidate) {
 void LayOutHomeRows() {
   HomePage& home = Home();
   HomeDayLists& lists = HomeLists();
-  if (!home.pane) return;
-  HDC dc = GetDC(home.pane);
+  if (!home.window) return;
+  HDC dc = GetDC(home.window);
   int lineHeight = GetLineHeight(dc, HomeListFont());
   int titleHeight = GetLineHeight(dc, home.titleFont ? home.titleFont : HomeListFont());
   SIZE arrow = HomeMoreArrowSize(dc);
-  ReleaseDC(home.pane, dc);
+  ReleaseDC(home.window, dc);
   for (int list = 0; list < kHomeListCount; ++list) {
     const HomeRect& box = home.elements[kBoxElements[list]];
     lists.rows[list] = LayOutHomeBoxRows(box, list, RowCount(list), lineHeight, titleHeight);

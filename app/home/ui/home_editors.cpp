@@ -32,7 +32,7 @@ std::string ReadStoredText(std::int32_t position, std::int32_t fixedSize) {
 }
 
 void ShowUpdatedPage() {
-  if (Home().pane) UpdateWindow(Home().pane);
+  if (Home().window) UpdateWindow(Home().window);
 }
 
 void LoadCalendarDay(const DateRecord& date) {

@@ -1,5 +1,6 @@
-// The state of the Home page that its window, its pane, the styles and the options dialog share:
-// the loaded style with its pictures, the page settings, the layout, the hot targets and fonts.
+// The state of the Home page that its window, its drawing, the styles and the options dialog
+// share: the loaded style with its pictures, the page settings, the layout, the hot targets and
+// fonts.
 #pragma once
 
 #include <windows.h>
@@ -10,9 +11,18 @@
 #include "app/home/home_hot_targets.h"
 #include "app/home/home_layout.h"
 #include "app/home/home_styles.h"
+#include "shell/common/ui/bitmaps.h"
+
+// A style picture: the file as read when the check takes it, else what LoadImage makes of it.
+struct HomePicture {
+  DibPicture dib;
+  HBITMAP bitmap = nullptr;
+  bool loaded() const { return !dib.empty() || bitmap; }
+};
 
 struct HomeElementLook {
-  HBITMAP normal = nullptr, down = nullptr, mouseOn = nullptr;
+  HomePicture normal;
+  HBITMAP down = nullptr, mouseOn = nullptr;
   std::optional<ColorValue> back, font, frame;
   std::string url;
 };
@@ -26,8 +36,7 @@ struct HomeStyle {
 };
 
 struct HomePage {
-  HWND window = nullptr;  // "ReminderClass"
-  HWND pane = nullptr;    // "ReminderWorkChild"; null while the page is not open
+  HWND window = nullptr;  // "ReminderClass", which draws the page; null while it is not open
   HomeStyle style;
   HomePageSettings settings;   // font size and New action in use (styleIndex: the file's value)
   int currentStyleIndex = -1;  // the index last loaded; -1 before the first load
@@ -53,15 +62,24 @@ void FreeHomeStyleBitmaps(HomeStyle* style);
 // updateBox: also select the file's style in the side bar's style box.
 void ApplyHomeStyle(int fontSize, int newRecordAction, int styleIndex, bool updateBox);
 
-// The pane's fonts for the page's font size (remade by ApplyHomeStyle).
+// The page's fonts for the page's font size (remade by ApplyHomeStyle).
 void MakeHomeFonts();
 void DeleteHomeFonts();
 // The width of a one-line text in the font.
 int HomeTextWidth(HDC dc, HFONT font, const std::string& text);
 // The hover frame of a hot place of the page (pressed: the mouse button is down on it).
 void DrawHomeHoverFrame(HDC dc, const HomeRect& r, bool pressed, bool darkWhenPressed);
-// Element geometry, hot targets and box rows from the pane's client rectangle.
+// Element geometry, hot targets and box rows from the page's rectangle.
 void LayOutHomePage();
+
+// The page lies inside the Home window's client area, 2 pixels from its left, 3 from its top
+// and 5 from its right and bottom edges; the margin shows the window's own background. Its
+// layout, drawing and hit tests are in page coordinates, with (0, 0) at its top left.
+constexpr int kHomePageLeft = 2, kHomePageTop = 3, kHomePageRightGap = 5, kHomePageBottomGap = 5;
+// The page in page coordinates (empty while the window is smaller than the margins).
+RECT HomePageRect();
+// Marks a part of the page (page coordinates; null: all of it) for a repaint with its erase.
+void InvalidateHomePage(const RECT* part);
 
 // The Home page's lists are out of date (-1 all, 150, 151, 152, other values the planner
 // projects); its options dialog; the current Home style's caption colours and the full path of

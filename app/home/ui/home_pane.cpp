@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr const char* kPaneClass = "ReminderWorkChild";
 constexpr COLORREF kTitleColour = RGB(112, 112, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr int kHeaderLinkIds[kHeaderLinkCount] = {IDS_HOME_LINK_CENTRAL, IDS_HOME_LINK_SUPPORT,
@@ -48,10 +47,9 @@ HFONT SmallFont() {
 }
 
 void Invalidate(const std::vector<HomeRect>& changed) {
-  HWND pane = Home().pane;
   for (const HomeRect& r : changed) {
     RECT rect = ToRect(r);
-    InvalidateRect(pane, &rect, TRUE);
+    InvalidateHomePage(&rect);
   }
 }
 
@@ -62,7 +60,7 @@ HomeRect DateLineRect() {
 
 void InvalidateDateLine() {
   RECT rect = ToRect(DateLineRect());
-  InvalidateRect(Home().pane, &rect, TRUE);
+  InvalidateHomePage(&rect);
 }
 
 void FillRectColour(HDC dc, const HomeRect& r, ColorValue colour) {
@@ -110,10 +108,10 @@ void PaintElements(HDC dc, const RECT& client) {
     }
   }
   for (int i = 0; i < kHomeElementCount; ++i) {
-    HBITMAP picture = home.style.elements[i].normal;
-    if (i != kElementFillLeft && picture) {
-      DrawBitmap(dc, picture, home.elements[i].left, home.elements[i].top);
-    }
+    const HomePicture& picture = home.style.elements[i].normal;
+    if (i == kElementFillLeft) continue;
+    if (picture.bitmap) DrawBitmap(dc, picture.bitmap, home.elements[i].left, home.elements[i].top);
+    DrawDibPicture(dc, picture.dib, home.elements[i].left, home.elements[i].top);
   }
   if (home.style.line) {
     const HomeRect& calendar = home.elements[kElementCalendarBox];
@@ -183,11 +181,27 @@ void PaintBoxTitles(HDC dc) {
   SelectObject(dc, old);
 }
 
-void Paint(HWND pane) {
+// The window's margin around the page in its class colour, the page white: the page is drawn
+// on white.
+void Erase(HWND window, HDC dc) {
+  RECT client, page = HomePageRect();
+  GetClientRect(window, &client);
+  OffsetRect(&page, kHomePageLeft, kHomePageTop);
+  int saved = SaveDC(dc);
+  FillRect(dc, &page, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  ExcludeClipRect(dc, page.left, page.top, page.right, page.bottom);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  RestoreDC(dc, saved);
+}
+
+void Paint(HWND window) {
   PAINTSTRUCT paint;
-  HDC dc = BeginPaint(pane, &paint);
-  RECT client;
-  GetClientRect(pane, &client);
+  HDC dc = BeginPaint(window, &paint);
+  RECT client = HomePageRect();
+  // The page's origin, for its checkered hover frames too: their pattern starts at the page.
+  SetViewportOrgEx(dc, kHomePageLeft, kHomePageTop, nullptr);
+  SetBrushOrgEx(dc, kHomePageLeft, kHomePageTop, nullptr);
+  IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
   int oldMode = SetBkMode(dc, TRANSPARENT);
   PaintBorder(dc, client);
   PaintElements(dc, client);
@@ -203,7 +217,7 @@ void Paint(HWND pane) {
   PaintBoxTitles(dc);
   DrawHomeLists(dc);
   SetBkMode(dc, oldMode);
-  EndPaint(pane, &paint);
+  EndPaint(window, &paint);
 }
 
 void SetPaneCursor(bool onRow, int x, int y) {
@@ -212,8 +226,8 @@ void SetPaneCursor(bool onRow, int x, int y) {
   SetCursor(home.cursor);
 }
 
-void OnMouseMove(HWND pane, int x, int y) {
-  if (GetFocus() != pane) SetFocus(pane);
+void OnMouseMove(HWND window, int x, int y) {
+  if (GetFocus() != window) SetFocus(window);
   HomePage& home = Home();
   if (home.targets.pressed() || HomeLists().pressedList >= 0) return;
   std::vector<HomeRect> changed;
@@ -224,27 +238,44 @@ void OnMouseMove(HWND pane, int x, int y) {
   SetPaneCursor(onRow, x, y);
 }
 
-void OnButtonDown(HWND pane, int x, int y) {
+void OnButtonDown(HWND window, int x, int y) {
   std::vector<HomeRect> changed;
-  if (Home().targets.Press(x, y, &changed) || PressHomeRow(x, y)) SetCapture(pane);
+  if (Home().targets.Press(x, y, &changed) || PressHomeRow(x, y)) SetCapture(window);
   Invalidate(changed);
 }
 
-void OnButtonUp(HWND pane, int x, int y) {
+void OnButtonUp(HWND window, int x, int y) {
   std::vector<HomeRect> changed;
   int command = Home().targets.Release(x, y, &changed);
   Invalidate(changed);
   int rowCommand = ReleaseHomeRow(x, y);
   if (!command) command = rowCommand;
-  if (GetCapture() == pane) ReleaseCapture();
+  if (GetCapture() == window) ReleaseCapture();
   SetPaneCursor(rowCommand != 0, x, y);
-  if (command) PostMessageA(pane, WM_COMMAND, static_cast<WPARAM>(command), 0);
+  if (command) PostMessageA(window, kHomePageCommand, static_cast<WPARAM>(command), 0);
 }
 
-void OnHoverTimer(HWND pane) {
+// The point (Home window's client coordinates) in page coordinates; false when it lies in the
+// margin around the page.
+bool ToPage(int* x, int* y) {
+  *x -= kHomePageLeft;
+  *y -= kHomePageTop;
+  RECT page = HomePageRect();
+  POINT point = {*x, *y};
+  return PtInRect(&page, point) != 0;
+}
+
+bool CursorOnPage(HWND window) {
   POINT point;
   GetCursorPos(&point);
-  if (WindowFromPoint(point) == pane) return;
+  if (WindowFromPoint(point) != window) return false;
+  ScreenToClient(window, &point);
+  int x = point.x, y = point.y;
+  return ToPage(&x, &y);
+}
+
+void OnHoverTimer(HWND window) {
+  if (CursorOnPage(window)) return;
   if (HomeLists().pressedList < 0) ClearHomeRowHover();
   if (Home().targets.HotEntry() < 0) return;
   std::vector<HomeRect> changed;
@@ -273,14 +304,15 @@ void StepDay(int days) {
 }
 
 // Tomorrow and Yesterday go from today one step, through the next- and previous-day commands.
-void JumpFromToday(HWND pane, int days) {
+void JumpFromToday(HWND window, int days) {
   DateRecord today = Today();
   if (!DayButtonMoves(HomeDate, today, days)) return;
   HomeDate = today;
-  PostMessageA(pane, WM_COMMAND, kHomeFirstCommand + (days > 0 ? kHotNextDay : kHotPrevDay), 0);
+  PostMessageA(window, kHomePageCommand, kHomeFirstCommand + (days > 0 ? kHotNextDay : kHotPrevDay),
+               0);
 }
 
-void OnCommand(HWND pane, int command) {
+void OnCommand(HWND window, int command) {
   HomePage& home = Home();
   if (IsHomeRowCommand(command)) return OpenHomeRow(command);
   int entry = command - kHomeFirstCommand;
@@ -296,9 +328,9 @@ void OnCommand(HWND pane, int command) {
       }
       return;
     case kHotTomorrow:
-      return JumpFromToday(pane, 1);
+      return JumpFromToday(window, 1);
     case kHotYesterday:
-      return JumpFromToday(pane, -1);
+      return JumpFromToday(window, -1);
     case kHotPrevDay:
       return StepDay(-1);
     case kHotNextDay:
@@ -317,7 +349,7 @@ void OnCommand(HWND pane, int command) {
       return GoToSectionOfHomeDate(kSectionPlanner);
   }
   if (command == IDM_HOME_SECTION_OPENED) {
-    SetTimer(pane, kHomeListTimer, kHomeTimerPeriod, nullptr);
+    SetTimer(window, kHomeListTimer, kHomeTimerPeriod, nullptr);
     std::vector<HomeRect> changed;
     home.targets.ClearHot(&changed);
     Invalidate(changed);
@@ -325,20 +357,39 @@ void OnCommand(HWND pane, int command) {
   } else if (command == IDM_VIEW_UPDATE) {
     int action = home.settings.newRecordAction;
     if (action != kNewBySelectSection) return NewHomeRecord(action);
-    int choice = ChooseSectionForNewRecord(pane);
+    int choice = ChooseSectionForNewRecord(window);
     if (choice <= 0) return;
     // The choice counts for this one New, then the page's own action is back.
     home.settings.newRecordAction = choice;
-    SendMessageA(pane, WM_COMMAND, IDM_VIEW_UPDATE, 0);
+    OnCommand(window, IDM_VIEW_UPDATE);
     home.settings.newRecordAction = action;
   }
 }
 
-void OnCreate(HWND pane) {
+bool HandleMouse(HWND window, UINT message, LPARAM lParam) {
+  int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+  // The margin is not the page's, unless the page holds the mouse since a press on it.
+  if (!ToPage(&x, &y) && GetCapture() != window) return false;
+  switch (message) {
+    case WM_MOUSEMOVE:
+      OnMouseMove(window, x, y);
+      break;
+    case WM_LBUTTONDOWN:
+      OnButtonDown(window, x, y);
+      break;
+    default:
+      OnButtonUp(window, x, y);
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+void CreateHomePage(HWND window) {
   HomePage& home = Home();
-  home.pane = pane;
-  SetTimer(pane, kHomeHoverTimer, kHomeTimerPeriod, nullptr);
-  SetTimer(pane, kHomeListTimer, kHomeTimerPeriod, nullptr);
+  SetTimer(window, kHomeHoverTimer, kHomeTimerPeriod, nullptr);
+  SetTimer(window, kHomeListTimer, kHomeTimerPeriod, nullptr);
   home.arrow = LoadCursorA(nullptr, IDC_ARROW);
   home.hand = Shell().fonts.handCursor ? Shell().fonts.handCursor : LoadCursorA(nullptr, IDC_HAND);
   home.cursor = home.arrow;
@@ -346,58 +397,59 @@ void OnCreate(HWND pane) {
   home.targets.EndPress();
 }
 
-void OnDestroy(HWND pane) {
-  HomePage& home = Home();
+void DestroyHomePage(HWND window) {
   DeleteHomeFonts();
-  KillTimer(pane, kHomeHoverTimer);
-  KillTimer(pane, kHomeListTimer);
-  home.pane = nullptr;
+  KillTimer(window, kHomeHoverTimer);
+  KillTimer(window, kHomeListTimer);
 }
 
-LRESULT CALLBACK HomePaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
+bool HandleHomePageMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                           LRESULT* result) {
+  *result = 0;
   switch (message) {
-    case WM_CREATE:
-      OnCreate(pane);
-      return 0;
-    case WM_SIZE:
-      LayOutHomePage();
-      return 0;
+    case WM_ERASEBKGND:
+      Erase(window, reinterpret_cast<HDC>(wParam));
+      *result = 1;
+      return true;
     case WM_PAINT:
-      Paint(pane);
-      return 0;
-    case WM_SETFOCUS:
-      SetCurrentSection(kSectionHome);
-      if (Shell().sideBar)
-        SendMessageA(Shell().sideBar, WM_COMMAND, IDM_SIDE_BAR_SWITCH, kSectionHome);
-      return 0;
+      Paint(window);
+      return true;
     case WM_SETCURSOR:
-      if (LOWORD(lParam) != HTCLIENT) break;
+      if (LOWORD(lParam) != HTCLIENT || !CursorOnPage(window)) return false;
       SetCursor(Home().cursor);
-      return TRUE;
+      *result = TRUE;
+      return true;
     case WM_MOUSEMOVE:
-      OnMouseMove(pane, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-      return 0;
     case WM_LBUTTONDOWN:
-      OnButtonDown(pane, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-      return 0;
     case WM_LBUTTONUP:
-      OnButtonUp(pane, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-      return 0;
+      return HandleMouse(window, message, lParam);
     case WM_TIMER:
-      if (wParam == kHomeHoverTimer) OnHoverTimer(pane);
+      if (wParam == kHomeHoverTimer) OnHoverTimer(window);
       if (wParam == kHomeListTimer) ReloadHomeLists(true);
-      return 0;
-    case WM_COMMAND:
-      OnCommand(pane, LOWORD(wParam));
-      return 0;
-    case WM_DESTROY:
-      OnDestroy(pane);
-      return 0;
+      return true;
+    case kHomePageCommand:
+      OnCommand(window, static_cast<int>(wParam));
+      return true;
   }
-  return DefWindowProcA(pane, message, wParam, lParam);
+  return false;
 }
 
-}  // namespace
+RECT HomePageRect() {
+  RECT client = {};
+  if (Home().window) GetClientRect(Home().window, &client);
+  int width = client.right - kHomePageLeft - kHomePageRightGap;
+  int height = client.bottom - kHomePageTop - kHomePageBottomGap;
+  return {0, 0, width > 0 ? width : 0, height > 0 ? height : 0};
+}
+
+void InvalidateHomePage(const RECT* part) {
+  HWND window = Home().window;
+  if (!window) return;
+  RECT rect = part ? *part : HomePageRect();
+  if (IsRectEmpty(&rect)) return;  // the sizes 0 inside the hidden frame: no server call for them
+  OffsetRect(&rect, kHomePageLeft, kHomePageTop);
+  InvalidateRect(window, &rect, TRUE);
+}
 
 // The hover frame: the pattern while the mouse is up; a plain frame while the button is down,
 // black on the titles, arrows and rows, white on the links and day buttons.
@@ -444,12 +496,14 @@ void DeleteHomeFonts() {
 
 void LayOutHomePage() {
   HomePage& home = Home();
-  if (!home.pane) return;
-  RECT client;
-  GetClientRect(home.pane, &client);
+  if (!home.window) return;
+  RECT client = HomePageRect();
+  // The window is made at size 0 inside the hidden frame: its page is laid out at its first
+  // real size, before anything is drawn or hit.
+  if (IsRectEmpty(&client)) return;
   home.elements = LayOutHomeElements({client.left, client.top, client.right, client.bottom});
   home.targets.SetDayButtons(home.elements);
-  HDC dc = GetDC(home.pane);
+  HDC dc = GetDC(home.window);
   int lineHeight = GetLineHeight(dc, home.titleFont);
   for (const auto& box : kBoxTitles) {
     std::string title = LoadTextString(box.titleId, 64);
@@ -457,22 +511,6 @@ void LayOutHomePage() {
                          BoxTitleTarget(home.elements[box.element],
                                         HomeTextWidth(dc, home.titleFont, title), lineHeight));
   }
-  ReleaseDC(home.pane, dc);
+  ReleaseDC(home.window, dc);
   LayOutHomeRows();
-}
-
-HWND CreateHomePane(HWND homeWindow) {
-  static bool registered = false;
-  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(homeWindow, GWLP_HINSTANCE));
-  if (!registered) {
-    WNDCLASSA wc = {};
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = HomePaneProc;
-    wc.hInstance = instance;
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = kPaneClass;
-    registered = RegisterClassA(&wc) != 0;
-  }
-  return CreateWindowExA(0, kPaneClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, homeWindow, nullptr,
-                         instance, nullptr);
 }

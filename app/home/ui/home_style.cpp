@@ -17,6 +17,14 @@ HBITMAP LoadStylePicture(const std::string& folder, const std::string& name) {
       LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
 }
 
+HomePicture LoadNormalPicture(const std::string& folder, const std::string& name) {
+  HomePicture picture;
+  std::string path = HomeStylePicturePath(folder, name);
+  if (path.empty() || ReadDibFile(path, &picture.dib)) return picture;
+  picture.bitmap = LoadStylePicture(folder, name);
+  return picture;
+}
+
 }  // namespace
 
 HomePage& Home() {
@@ -40,7 +48,7 @@ void LoadHomeStyle(HomeStyle* style) {
   for (int i = 0; i < kHomeElementCount; ++i) {
     const HomeElementStyle& from = description.elements[i];
     HomeElementLook& look = style->elements[i];
-    look.normal = LoadStylePicture(folder, from.normalPicture);
+    look.normal = LoadNormalPicture(folder, from.normalPicture);
     look.down = LoadStylePicture(folder, from.downPicture);
     look.mouseOn = LoadStylePicture(folder, from.mouseOnPicture);
     look.back = from.back;
@@ -52,7 +60,8 @@ void LoadHomeStyle(HomeStyle* style) {
 
 void FreeHomeStyleBitmaps(HomeStyle* style) {
   for (HomeElementLook& look : style->elements) {
-    for (HBITMAP* picture : {&look.normal, &look.down, &look.mouseOn}) {
+    look.normal.dib = DibPicture();
+    for (HBITMAP* picture : {&look.normal.bitmap, &look.down, &look.mouseOn}) {
       if (*picture) DeleteObject(*picture);
       *picture = nullptr;
     }
@@ -62,7 +71,7 @@ void FreeHomeStyleBitmaps(HomeStyle* style) {
 void ApplyHomeStyle(int fontSize, int newRecordAction, int styleIndex, bool updateBox) {
   WriteHomePageSettings(HomeStylesFile(), {styleIndex, fontSize, newRecordAction});
   HomePage& home = Home();
-  if (home.pane) {
+  if (home.window) {
     FreeHomeStyleBitmaps(&home.style);
     LoadHomeStyle(&home.style);
     // The page takes the settings given even when the file could not keep them.
@@ -73,8 +82,8 @@ void ApplyHomeStyle(int fontSize, int newRecordAction, int styleIndex, bool upda
     home.listsDirty = true;
     ReloadHomeLists(false);
     RepaintCaptionStrip();
-    InvalidateRect(home.pane, nullptr, TRUE);
-    UpdateWindow(home.pane);
+    InvalidateHomePage(nullptr);
+    UpdateWindow(home.window);
   }
   if (updateBox) SelectSideBarHomeStyle(ReadHomeStyleIndex(HomeStylesFile()));
 }

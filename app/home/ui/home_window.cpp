@@ -1,5 +1,6 @@
-// "ReminderClass": the Home section's window. It holds the page pane, loads the style, and
-// takes the section's commands: undo delete, search, options and the side bar's style box.
+// "ReminderClass": the Home section's window. It draws the page (home_pane.cpp), loads the
+// style, and takes the section's commands: undo delete, search, options and the side bar's
+// style box.
 #include "address/ui/picture_window.h"
 #include "app/home/ui/home_ids.h"
 #include "app/home/ui/home_page.h"
@@ -40,7 +41,7 @@ void OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       return;
     case IDM_HOME_SECTION_OPENED:
     case IDM_VIEW_UPDATE:
-      if (home.pane) PostMessageA(home.pane, WM_COMMAND, LOWORD(wParam), 0);
+      if (home.window) PostMessageA(home.window, kHomePageCommand, LOWORD(wParam), 0);
       return;
   }
   DefMDIChildProcA(window, WM_COMMAND, wParam, lParam);
@@ -53,23 +54,22 @@ LRESULT CALLBACK HomeViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_CREATE:
       home.window = window;
       LoadHomeStyle(&home.style);
-      CreateHomePane(window);
+      CreateHomePage(window);
       return 0;
     case WM_SIZE:
-      if (home.pane) {
-        int width = LOWORD(lParam), height = HIWORD(lParam);
-        MoveWindow(home.pane, 2, 3, width - 2 - 5, height - 3 - 5, FALSE);
-        InvalidateRect(home.pane, nullptr, TRUE);
-      }
+      LayOutHomePage();
+      InvalidateHomePage(nullptr);
       break;
     case WM_COMMAND:
       OnCommand(window, wParam, lParam);
       return 0;
     case WM_DESTROY:
+      DestroyHomePage(window);
       FreeHomeStyleBitmaps(&home.style);
       home.window = nullptr;
       break;
   }
+  if (HandleHomePageMessage(window, message, wParam, lParam, &result)) return result;
   if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionHome, &result)) {
     return result;
   }

@@ -68,7 +68,41 @@ void DrawIconFrame(HDC dc, const BigIconBarGeometry& geometry, int index, int mo
   }
 }
 
-void SettleArrow(HWND arrow, bool shown) {
+void PlaceArrows() {
+  RECT client;
+  GetClientRect(g.bar, &client);
+  if (g.up) {
+    MoveWindow(g.up, client.right - kArrowRightInset, client.top + 7, kArrowSize, kArrowSize, TRUE);
+  }
+  if (g.down) {
+    MoveWindow(g.down, client.right - kArrowRightInset, client.bottom - 21, kArrowSize, kArrowSize,
+               TRUE);
+  }
+}
+
+LRESULT CALLBACK ScrollUpButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ScrollDownButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The arrows are made when the column first needs them: a frame tall enough for all eleven
+// pictures never does, and each window made before the frame shows delays it.
+void MakeArrows() {
+  if (g.up) return;
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(g.bar, GWLP_HINSTANCE));
+  HBRUSH face = ButtonFaceBackground();
+  RegisterControlClass(instance, kScrollUpButtonClassName, ScrollUpButtonProc, kBarClassStyle,
+                       face);
+  RegisterControlClass(instance, kScrollDownButtonClassName, ScrollDownButtonProc, kBarClassStyle,
+                       face);
+  g.down = CreateWindowExA(0, kScrollDownButtonClassName, "", WS_CHILD, 0, 0, 0, 0, g.bar,
+                           reinterpret_cast<HMENU>(kBigIconBarDownCommand), instance, nullptr);
+  g.up = CreateWindowExA(0, kScrollUpButtonClassName, "", WS_CHILD, 0, 0, 0, 0, g.bar,
+                         reinterpret_cast<HMENU>(kBigIconBarUpCommand), instance, nullptr);
+  PlaceArrows();
+}
+
+void SettleArrow(HWND* slot, bool shown) {
+  if (shown) MakeArrows();
+  HWND arrow = *slot;
   if (!arrow || (IsWindowVisible(arrow) != 0) == shown) return;
   if (!shown) SendMessageA(arrow, WM_LBUTTONUP, 0, 0);  // ends an auto-repeat
   ShowWindow(arrow, shown ? SW_SHOWNA : SW_HIDE);
@@ -96,8 +130,8 @@ void PaintBigIconBar(HDC dc, int selected, int mode, bool full) {
   SetTextColor(dc, oldColor);
   SetBkMode(dc, oldMode);
   SelectObject(dc, oldFont);
-  SettleArrow(g.up, geometry.UpArrowShown());
-  SettleArrow(g.down, geometry.DownArrowShown());
+  SettleArrow(&g.up, geometry.UpArrowShown());
+  SettleArrow(&g.down, geometry.DownArrowShown());
 }
 
 void RepaintFrames(int selected, int mode) {
@@ -195,15 +229,9 @@ LRESULT CALLBACK BigIconBarProc(HWND window, UINT message, WPARAM wParam, LPARAM
       g.hoverTimer = false;
       return 0;
     }
-    case WM_SIZE: {
-      RECT client;
-      GetClientRect(window, &client);
-      MoveWindow(g.up, client.right - kArrowRightInset, client.top + 7, kArrowSize, kArrowSize,
-                 TRUE);
-      MoveWindow(g.down, client.right - kArrowRightInset, client.bottom - 21, kArrowSize,
-                 kArrowSize, TRUE);
+    case WM_SIZE:
+      PlaceArrows();
       return 0;
-    }
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
@@ -331,19 +359,9 @@ HWND CreateBigIconBar(HWND parent, HINSTANCE instance) {
   g.parent = parent;
   g.white = CreateSolidBrush(RGB(255, 255, 255));
   g.font = CreateSansSerifFont(FW_NORMAL, -11, 0, FALSE);
-  HBRUSH face = ButtonFaceBackground();
   RegisterControlClass(instance, kBigIconBarClassName, BigIconBarProc, kBarClassStyle, g.white);
-  RegisterControlClass(instance, kScrollUpButtonClassName, ScrollUpButtonProc, kBarClassStyle,
-                       face);
-  RegisterControlClass(instance, kScrollDownButtonClassName, ScrollDownButtonProc, kBarClassStyle,
-                       face);
   HWND bar = CreateWindowExA(0, kBigIconBarClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
                              nullptr, instance, nullptr);
-  if (!bar) return nullptr;
-  g.down = CreateWindowExA(0, kScrollDownButtonClassName, "", WS_CHILD, 0, 0, 0, 0, bar,
-                           reinterpret_cast<HMENU>(kBigIconBarDownCommand), instance, nullptr);
-  g.up = CreateWindowExA(0, kScrollUpButtonClassName, "", WS_CHILD, 0, 0, 0, 0, bar,
-                         reinterpret_cast<HMENU>(kBigIconBarUpCommand), instance, nullptr);
   g.offset = 0;
   return bar;
 }

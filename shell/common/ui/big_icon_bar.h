@@ -18,7 +18,8 @@ constexpr UINT_PTR kArrowRepeatTimerId = 100;
 constexpr UINT kArrowRepeatMs = 90;
 constexpr UINT kArrowFirstWaitMs = 70;
 
-// Creates the bar (a visible child of size 0 without id) with its two arrow buttons.
+// Creates the bar (a visible child of size 0 without id); its two arrow buttons are made when
+// the column first needs them.
 HWND CreateBigIconBar(HWND parent, HINSTANCE instance);
 // Moves the bar to rect (parent's client coordinates) and repaints it.
 void MoveBigIconBar(const RECT& rect);

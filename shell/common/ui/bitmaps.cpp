@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "shell/common/dib_file.h"
 
 namespace {
@@ -98,13 +100,33 @@ HBITMAP LoadDibResource(HDC dc, const char* type, const char* name, std::string*
 }
 
 bool DrawDibResource(HDC dc, int x, int y, const char* type, const char* name, std::string* error) {
-  std::vector<std::uint8_t> bytes;
-  DibLayout layout;
-  if (!ReadDibResource(type, name, &bytes, &layout, error)) return false;
+  DibPicture picture;
+  if (!ReadDibResource(type, name, &picture.bytes, &picture.layout, error)) return false;
+  DrawDibPicture(dc, picture, x, y);
+  return true;
+}
+
+bool ReadDibFile(const std::string& path, DibPicture* picture) {
+  *picture = DibPicture();
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareRead);
+  if (file == kNoFile) return false;
+  std::int32_t length = GetFileLength(file);
+  std::vector<std::uint8_t> bytes(length > 0 ? static_cast<std::size_t>(length) : 0);
+  bool read = length > 0 && ReadFileBytes(file, bytes.data(), length) == length;
+  CloseFile(file);
+  if (!read || ParseDibFile(bytes.data(), bytes.size(), &picture->layout) != DibFileCheck::kOk)
+    return false;
+  picture->bytes = std::move(bytes);
+  return true;
+}
+
+void DrawDibPicture(HDC dc, const DibPicture& picture, int x, int y) {
+  if (picture.empty()) return;
+  const DibLayout& layout = picture.layout;
   DWORD rows = static_cast<DWORD>(std::abs(layout.info.height));
   SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(layout.info.width), rows, 0, 0, 0, rows,
-                    bytes.data() + layout.bitsOffset, InfoOf(bytes, layout), DIB_RGB_COLORS);
-  return true;
+                    picture.bytes.data() + layout.bitsOffset, InfoOf(picture.bytes, layout),
+                    DIB_RGB_COLORS);
 }
 
 int ReplaceBitmapColor(HBITMAP bitmap, ColorValue from, ColorValue to) {

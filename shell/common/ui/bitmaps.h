@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/common/color_math.h"
+#include "shell/common/dib_file.h"
 
 // Copies the whole bitmap in its own size to (x, y) of dc, in dc's mapping mode.
 void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y);
@@ -24,6 +25,20 @@ bool ReadResourceBytes(const char* type, const char* name, std::vector<std::uint
 HBITMAP LoadDibResource(HDC dc, const char* type, const char* name, std::string* error = nullptr);
 bool DrawDibResource(HDC dc, int x, int y, const char* type, const char* name,
                      std::string* error = nullptr);
+
+// A bitmap file read into memory and checked, drawn straight from its bytes: no bitmap object
+// is made for it (under Wine, loading a file as a bitmap maps it and makes a section, several
+// server round trips more than a plain read).
+struct DibPicture {
+  std::vector<std::uint8_t> bytes;  // empty when nothing was read
+  DibLayout layout = {};
+  bool empty() const { return bytes.empty(); }
+};
+// Reads and checks the file; false, with the picture left empty, when it cannot be read or the
+// check refuses it.
+bool ReadDibFile(const std::string& path, DibPicture* picture);
+// Copies the whole picture in its own size to (x, y) of dc; nothing for an empty picture.
+void DrawDibPicture(HDC dc, const DibPicture& picture, int x, int y);
 
 // Replaces every pixel of colour from by colour to, in place. 1 when done (also when the
 // colours are equal), 0 for an empty handle or when a context, brush or mask cannot be made.

@@ -105,10 +105,12 @@ class HomeDayListsTest : public ::testing::Test {
     Recorder::frame.clear();
     return GetSectionWindowSlot(kSectionHome);
   }
+  // A point of the page in the Home window's client coordinates.
+  static LPARAM At(POINT page) { return MAKELPARAM(page.x + kHomePageLeft, page.y + kHomePageTop); }
   void Click(HWND window, POINT at) {
-    SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    SendMessageA(window, WM_MOUSEMOVE, 0, At(at));
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, At(at));
+    SendMessageA(window, WM_LBUTTONUP, 0, At(at));
     PumpMessagesUntilIdle();
   }
   // Stores timed appointments on a day, 20 minutes apart from 7:00.
@@ -143,7 +145,7 @@ TEST_F(HomeDayListsTest, TheExampleDayFillsEveryBox) {
   EXPECT_EQ(lists.anniversaries[0].record.icon, 1007) << "a birthday";
   EXPECT_EQ(lists.projects.size(), 2u);
   for (int list = 0; list < kHomeListCount; ++list) EXPECT_FALSE(lists.rows[list].rows.empty());
-  UpdateWindow(Home().pane);
+  UpdateWindow(Home().window);
   SaveWindowShot(frame_, "home-day-lists");
 }
 
@@ -154,10 +156,10 @@ TEST_F(HomeDayListsTest, TwentyFiveAppointmentsGiveTwentyRowsAndTheArrowGoesToTh
   EXPECT_EQ(HomeLists().appointments.size(), 20u);
   EXPECT_STREQ(HomeLists().appointments[19].text, "Meeting 20");
   ASSERT_TRUE(HomeLists().rows[kHomeCalendarList].overflow);
-  UpdateWindow(Home().pane);  // the arrow's place is set when it is drawn
+  UpdateWindow(Home().window);  // the arrow's place is set when it is drawn
   HomeRect arrow = Home().targets.Rect(kHotCalendarMore);
   ASSERT_NE(arrow, kNoHomeRect);
-  Click(Home().pane, {(arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2});
+  Click(Home().window, {(arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2});
   EXPECT_TRUE(Has(Recorder::frame, kSectionCalendar));
   EXPECT_TRUE(IsSameDate(CalendarDate, {2, 5, 2003}));
 }
@@ -190,13 +192,13 @@ TEST_F(HomeDayListsTest, AChangeElsewhereWaitsUntilHomeComesUp) {
 
 TEST_F(HomeDayListsTest, AReloadEndsAPressOnARow) {
   ASSERT_TRUE(OpenHome());
-  HWND pane = Home().pane;
+  HWND home = Home().window;
   const HomeRect& row = HomeLists().rows[kHomeTodoList].rows.at(0);
   POINT at = {(row.left + row.right) / 2, (row.top + row.bottom) / 2};
-  SendMessageA(pane, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  SendMessageA(home, WM_MOUSEMOVE, 0, At(at));
   EXPECT_EQ(HomeLists().hotList, kHomeTodoList) << "the row under the mouse is hot";
-  SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-  EXPECT_EQ(GetCapture(), pane);
+  SendMessageA(home, WM_LBUTTONDOWN, MK_LBUTTON, At(at));
+  EXPECT_EQ(GetCapture(), home);
   Home().listsDirty = true;
   EXPECT_EQ(ReloadHomeLists(true), 1);
   EXPECT_EQ(GetCapture(), nullptr);

@@ -14,6 +14,7 @@
 #include "app/home/tests/ui/home_test_frame.h"
 #include "app/home/ui/home_ids.h"
 #include "app/home/ui/home_page.h"
+#include "app/home/ui/home_pane.h"
 #include "app/home/ui/home_style_combo.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
@@ -102,11 +103,17 @@ class HomePageTest : public ::testing::Test {
     Recorder::sideBar.clear();
     return GetSectionWindowSlot(kSectionHome);
   }
-  void Click(HWND pane, POINT down, POINT up) {
-    SendMessageA(pane, WM_MOUSEMOVE, 0, MAKELPARAM(down.x, down.y));
-    SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
-    SendMessageA(pane, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(up.x, up.y));
-    SendMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
+  // A point of the page in the Home window's client coordinates.
+  static POINT InWindow(POINT page) { return {page.x + kHomePageLeft, page.y + kHomePageTop}; }
+  static LPARAM At(POINT page) {
+    POINT p = InWindow(page);
+    return MAKELPARAM(p.x, p.y);
+  }
+  void Click(HWND home, POINT down, POINT up) {
+    SendMessageA(home, WM_MOUSEMOVE, 0, At(down));
+    SendMessageA(home, WM_LBUTTONDOWN, MK_LBUTTON, At(down));
+    SendMessageA(home, WM_MOUSEMOVE, MK_LBUTTON, At(up));
+    SendMessageA(home, WM_LBUTTONUP, 0, At(up));
     PumpMessagesUntilIdle();
   }
 
@@ -118,34 +125,33 @@ class HomePageTest : public ::testing::Test {
 TEST_F(HomePageTest, DayButtonsMoveTheDateAndStopAtTheEndOfTheRange) {
   HWND window = OpenHome();
   ASSERT_TRUE(window);
-  HWND pane = Home().pane;
-  ASSERT_TRUE(pane);
+  ASSERT_EQ(Home().window, window);
   EXPECT_EQ(GetActiveSection(), kSectionHome);
 
   // Today while on today: no reload, nothing to repaint.
-  UpdateWindow(pane);
-  SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotToday, 0);
-  EXPECT_FALSE(GetUpdateRect(pane, nullptr, FALSE));
+  UpdateWindow(window);
+  SendMessageA(window, kHomePageCommand, kHomeFirstCommand + kHotToday, 0);
+  EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE));
   EXPECT_FALSE(Home().listsDirty);
 
-  SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotNextDay, 0);
+  SendMessageA(window, kHomePageCommand, kHomeFirstCommand + kHotNextDay, 0);
   EXPECT_TRUE(IsSameDate(HomeDate, {16, 4, 2004}));
   PumpMessagesUntilIdle();
   EXPECT_TRUE(Has(Recorder::sideBar, IDM_VIEW_DATE_CHANGED));
 
   // Tomorrow when tomorrow is shown does nothing; Yesterday goes from today.
-  SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotTomorrow, 0);
+  SendMessageA(window, kHomePageCommand, kHomeFirstCommand + kHotTomorrow, 0);
   PumpMessagesUntilIdle();
   EXPECT_TRUE(IsSameDate(HomeDate, {16, 4, 2004}));
-  SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotYesterday, 0);
+  SendMessageA(window, kHomePageCommand, kHomeFirstCommand + kHotYesterday, 0);
   PumpMessagesUntilIdle();
   EXPECT_TRUE(IsSameDate(HomeDate, {14, 4, 2004}));
-  SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotToday, 0);
+  SendMessageA(window, kHomePageCommand, kHomeFirstCommand + kHotToday, 0);
   EXPECT_TRUE(IsSameDate(HomeDate, {15, 4, 2004}));
 
   HomeDate = {31, 12, 2035};
   Recorder::sideBar.clear();
-  SendMessageA(pane, WM_COMMAND, kHomeFirstCommand + kHotNextDay, 0);
+  SendMessageA(window, kHomePageCommand, kHomeFirstCommand + kHotNextDay, 0);
   PumpMessagesUntilIdle();
   EXPECT_TRUE(IsSameDate(HomeDate, {31, 12, 2035}));
   EXPECT_TRUE(Recorder::sideBar.empty());
@@ -158,36 +164,57 @@ TEST_F(HomePageTest, DayButtonsMoveTheDateAndStopAtTheEndOfTheRange) {
 
 TEST_F(HomePageTest, AClickGoesWhereTheButtonWentDownAndCameUp) {
   OpenHome();
-  HWND pane = Home().pane;
+  HWND home = Home().window;
   POINT title = Centre(Home().targets.Rect(kHotCalendarTitle));
   POINT today = Centre(Home().targets.Rect(kHotToday));
   POINT empty = {400, 400};
   HomeDate = {3, 2, 2005};
 
-  Click(pane, title, empty);
-  Click(pane, title, today);
+  Click(home, title, empty);
+  Click(home, title, today);
   EXPECT_FALSE(Has(Recorder::frame, kSectionCalendar));
   EXPECT_TRUE(IsSameDate(HomeDate, {3, 2, 2005}));  // Today was not clicked either
 
-  Click(pane, title, title);
+  Click(home, title, title);
   EXPECT_TRUE(Has(Recorder::frame, kSectionCalendar));
   EXPECT_TRUE(Has(Recorder::frame, IDM_VIEW_DATE_CHANGED));
   EXPECT_TRUE(IsSameDate(CalendarDate, {3, 2, 2005}));
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(HomePageTest, TheHoverEndsOnceTheMouseLeftThePane) {
+TEST_F(HomePageTest, TheHoverEndsOnceTheMouseLeftThePage) {
   CopyShippedStyles();
   OpenHome();
-  HWND pane = Home().pane;
+  HWND home = Home().window;
   POINT today = Centre(Home().targets.Rect(kHotToday));
-  POINT screen = today;
-  ClientToScreen(pane, &screen);
+  POINT screen = InWindow(today);
+  ClientToScreen(home, &screen);
   SetCursorPos(screen.x, screen.y);
-  SendMessageA(pane, WM_MOUSEMOVE, 0, MAKELPARAM(today.x, today.y));
+  SendMessageA(home, WM_MOUSEMOVE, 0, At(today));
   PumpMessagesUntil([] { return Home().targets.HotEntry() == kHotToday; }, 5000);
   ASSERT_EQ(Home().targets.HotEntry(), kHotToday);
   SaveWindowShot(frame_, "home_hover");
+  {
+    // The checkered frame has the phase it has when drawn at the page's own origin.
+    UpdateWindow(home);
+    HomeRect r = Home().targets.Rect(kHotToday);
+    HomeRect edge = {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
+    HDC window = GetDC(home);
+    HDC reference = CreateCompatibleDC(window);
+    HBITMAP bitmap = CreateCompatibleBitmap(window, r.right, r.bottom);
+    HGDIOBJ old = SelectObject(reference, bitmap);
+    DrawHomeHoverFrame(reference, edge, false, false);
+    int differing = 0;
+    for (int x = edge.left; x < edge.right - 1; ++x) {
+      COLORREF shown = GetPixel(window, x + kHomePageLeft, edge.top + kHomePageTop);
+      if (shown != GetPixel(reference, x, edge.top)) ++differing;
+    }
+    SelectObject(reference, old);
+    DeleteObject(bitmap);
+    DeleteDC(reference);
+    ReleaseDC(home, window);
+    EXPECT_EQ(differing, 0);
+  }
   RECT frame;
   GetWindowRect(frame_, &frame);
   SetCursorPos(frame.right + 20, frame.bottom + 20);
@@ -195,10 +222,48 @@ TEST_F(HomePageTest, TheHoverEndsOnceTheMouseLeftThePane) {
   EXPECT_EQ(Home().targets.HotEntry(), -1);
 }
 
+TEST_F(HomePageTest, ThePageTakesTheMouseAndFocusOnlyInsideItsMargin) {
+  HWND home = OpenHome();
+  ASSERT_TRUE(home);
+  HomeRect r = Home().targets.Rect(kHotToday);
+  SetFocus(Shell().sideBar);
+  SetCurrentSection(kSectionCalendar);
+
+  // The margin around the page is the window's: no hover, no focus.
+  SendMessageA(home, WM_MOUSEMOVE, 0, MAKELPARAM(kHomePageLeft - 1, kHomePageTop - 1));
+  EXPECT_EQ(Home().targets.HotEntry(), -1);
+  EXPECT_EQ(GetFocus(), Shell().sideBar);
+
+  // The page's pixels start at the margin: a target's corner is on it, the pixel before is not.
+  SendMessageA(home, WM_MOUSEMOVE, 0, At({r.left, r.top}));
+  EXPECT_EQ(Home().targets.HotEntry(), kHotToday);
+  EXPECT_EQ(GetFocus(), home);
+  EXPECT_EQ(GetGreyedSection(), kSectionHome) << "the focus made Home the current section";
+  SendMessageA(home, WM_MOUSEMOVE, 0, At({r.left - 1, r.top - 1}));
+  EXPECT_NE(Home().targets.HotEntry(), kHotToday);
+
+  // A press on the page holds the mouse into the margin, where the release ends it unclicked.
+  HomeDate = {3, 2, 2005};
+  POINT today = Centre(r);
+  SendMessageA(home, WM_MOUSEMOVE, 0, At(today));
+  SendMessageA(home, WM_LBUTTONDOWN, MK_LBUTTON, At(today));
+  EXPECT_EQ(GetCapture(), home);
+  SendMessageA(home, WM_LBUTTONUP, 0, MAKELPARAM(0, 0));
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_TRUE(IsSameDate(HomeDate, {3, 2, 2005}));
+
+  // The frame hands the active window the commands it does not take: one in the page's range
+  // is not a click on the page.
+  SendMessageA(home, WM_COMMAND, kHomeFirstCommand + kHotToday, 0);
+  PumpMessagesUntilIdle();
+  EXPECT_TRUE(IsSameDate(HomeDate, {3, 2, 2005}));
+}
+
 TEST_F(HomePageTest, SelectSectionCountsForOneNewRecord) {
   ASSERT_TRUE(WriteProfileInt(StylesFile(), "main", "new_button_action", kNewBySelectSection));
   OpenHome();
-  HWND pane = Home().pane;
+  HWND home = Home().window;
   int dialogs = 0;
   std::string editor;
   {
@@ -215,7 +280,7 @@ TEST_F(HomePageTest, SelectSectionCountsForOneNewRecord) {
       SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_SELECT_TODO, BN_CLICKED),
                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_SELECT_TODO)));
     });
-    SendMessageA(pane, WM_COMMAND, IDM_VIEW_UPDATE, 0);
+    SendMessageA(home, kHomePageCommand, IDM_VIEW_UPDATE, 0);
     PumpMessagesUntilIdle();
   }
   // The choice made one new to-do without asking again, and the page asks next time.
@@ -227,7 +292,7 @@ TEST_F(HomePageTest, SelectSectionCountsForOneNewRecord) {
       ++dialogs;
       PressDialogButton(dialog, IDCANCEL);
     });
-    SendMessageA(pane, WM_COMMAND, IDM_VIEW_UPDATE, 0);
+    SendMessageA(home, kHomePageCommand, IDM_VIEW_UPDATE, 0);
   }
   EXPECT_EQ(dialogs, 2);
 }
@@ -258,7 +323,7 @@ TEST_F(HomePageTest, StyleBoxListsTheStylesWithoutGaps) {
   OpenHome();
   EXPECT_EQ(Home().currentStyleIndex, 250);
   EXPECT_FALSE(Home().style.pageBack.has_value());
-  EXPECT_EQ(Home().style.elements[kElementNavButtons].normal, nullptr);
+  EXPECT_FALSE(Home().style.elements[kElementNavButtons].normal.loaded());
 }
 
 TEST_F(HomePageTest, OptionsWithoutAStylesFileKeepStyleZeroAndWriteTheChoices) {
@@ -284,7 +349,7 @@ TEST_F(HomePageTest, OptionsApplyTheChosenStyleToTheOpenPageAndTheStyleBox) {
   OpenHome();
   FillHomeStyleCombo(styleBox_);
   ASSERT_EQ(SendMessageA(styleBox_, CB_GETCOUNT, 0, 0), 3);
-  ASSERT_NE(Home().style.elements[kElementTitlePicture].normal, nullptr);
+  ASSERT_TRUE(Home().style.elements[kElementTitlePicture].normal.loaded());
   int items = -1;
   ModalDialogDriver driver([&](HWND dialog) {
     items = static_cast<int>(SendDlgItemMessageA(dialog, IDC_HOME_STYLE_LIST, LB_GETCOUNT, 0, 0));
