@@ -4,11 +4,11 @@
 //
 // The drawn box keeps the items and the selection that CB_ADDSTRING, CB_RESETCONTENT and
 // CB_SETCURSEL give it and answers CB_GETCURSEL, CB_GETCOUNT, CB_GETLBTEXT(LEN), WM_GETTEXT(LENGTH)
-// and WM_GETFONT as the real box would. The first click, key, focus, accessibility question or
-// any other message it does not answer itself makes the real combo box in its place (same id,
-// place, styles, font, items and selection), hides the drawn one and hands the message on; from
-// then on the drawn window passes its messages to the real one, so a window handle kept from
-// before still works.
+// and WM_GETFONT as the real box would. The first click, key, mouse wheel, focus, change of
+// enabling, accessibility question (WM_GETOBJECT) or any other combo box message makes the real
+// combo box in its place (same id, place, styles, font, items and selection), hides the drawn
+// one and hands the message on; from then on the drawn window passes those messages to the real
+// one, so a window handle kept from before still works.
 #pragma once
 
 #include <windows.h>
