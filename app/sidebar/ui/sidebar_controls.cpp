@@ -4,6 +4,7 @@
 
 #include "address/address_base.h"
 #include "app/home/ui/home_style_combo.h"
+#include "app/sidebar/ui/drawn_drop_list.h"
 #include "app/sidebar/ui/sidebar_ids.h"
 #include "app/sidebar/ui/sidebar_state.h"
 #include "globe/ui/globe_panel.h"
@@ -26,6 +27,14 @@ HWND Make(const char* type, const char* text, DWORD style, DWORD exStyle, int x,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), SidebarInstance(), nullptr);
   if (control && font) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control;
+}
+
+// A drop-down list box, drawn until it is first used (drawn_drop_list.h).
+HWND MakeDropList(SidebarControl control, DWORD style, int x, int y, int width, int droppedHeight,
+                  int id, HFONT font) {
+  return CreateDrawnDropList(0, WS_CHILD | CBS_DROPDOWNLIST | WS_VSCROLL | style, x, y, width,
+                             droppedHeight, Sidebar().window, id, SidebarInstance(), font,
+                             &Sidebar().controls[control]);
 }
 
 void AddString(HWND control, const char* text, bool comboBox) {
@@ -101,26 +110,25 @@ void CreateSidebarControls(HWND sideBar) {
 HWND MakeSidebarControl(SidebarControl control) {
   SidebarState& bar = Sidebar();
   HFONT small = SidebarSmallFont();
-  const DWORD dropList = CBS_DROPDOWNLIST | WS_VSCROLL;
   const DWORD list = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
   const DWORD picker =
       LBS_NOTIFY | LBS_MULTICOLUMN | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
   HWND c = nullptr;
   switch (control) {
     case kStyleBox:
-      c = Make("COMBOBOX", "", dropList | WS_BORDER, 0, 8, 10, 102, 200, IDC_SB_HOME_STYLE, small);
+      c = MakeDropList(control, WS_BORDER, 8, 10, 102, 200, IDC_SB_HOME_STYLE, small);
       FillHomeStyleCombo(c);
       break;
     case kHomeOptions:
       c = Make("BUTTON", "Options", BS_PUSHBUTTON, 0, 9, 35, 99, 20, IDC_SB_HOME_OPTIONS, small);
       break;
     case kYearBox:
-      c = Make("COMBOBOX", "", dropList | WS_BORDER, 0, 8, 10, 102, 200, IDC_SB_YEAR, small);
+      c = MakeDropList(control, WS_BORDER, 8, 10, 102, 200, IDC_SB_YEAR, small);
       AddYears(c, true);
       SelectCalendarYear(c, true);
       break;
     case kMonthBox:
-      c = Make("COMBOBOX", "", dropList, 0, 8, 33, 102, 200, IDC_SB_MONTH, small);
+      c = MakeDropList(control, 0, 8, 33, 102, 200, IDC_SB_MONTH, small);
       AddMonths(c, true);
       SelectCalendarMonth(c, true);
       break;
@@ -185,7 +193,7 @@ HWND MakeSidebarControl(SidebarControl control) {
       SelectCalendarMonth(c, false);
       break;
     case kNotesYearBox:
-      c = Make("COMBOBOX", "", dropList | WS_BORDER, 0, 8, 10, 102, 200, IDC_SB_NOTES_YEAR, small);
+      c = MakeDropList(control, WS_BORDER, 8, 10, 102, 200, IDC_SB_NOTES_YEAR, small);
       AddYears(c, true);
       SelectCalendarYear(c, true);
       break;
@@ -222,8 +230,8 @@ HWND MakeSidebarControl(SidebarControl control) {
       FillCharacterPicker(c, '0', '9');
       break;
     case kCardsBox:
-      c = Make("COMBOBOX", "", dropList, 0, 9, 6 * SidebarMeasureL() + 109, 95,
-               16 * SidebarSmallLineHeight(), IDC_SB_CARDS, small);
+      c = MakeDropList(control, 0, 9, 6 * SidebarMeasureL() + 109, 95,
+                       16 * SidebarSmallLineHeight(), IDC_SB_CARDS, small);
       for (int count = 3; count <= 15; ++count) {
         AddString(c, CardsItemText(count).c_str(), true);
       }
@@ -249,5 +257,6 @@ HWND MakeSidebarControl(SidebarControl control) {
     case kSidebarControlCount:
       break;
   }
-  return c;
+  // A drop list the making already turned into the real box (a selection it could not draw).
+  return c ? RealDropList(c) : c;
 }

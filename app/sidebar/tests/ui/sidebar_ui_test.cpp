@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/database/database.h"
+#include "app/home/ui/home_style_combo.h"
 #include "app/sidebar/mini_calendar.h"
 #include "app/sidebar/ui/sidebar.h"
 #include "app/sidebar/ui/sidebar_ids.h"
@@ -215,6 +216,83 @@ TEST_F(SidebarTest, EveryPageShowsItsControls) {
     SaveWindowShot(bar_, "sidebar_" + std::string(page.name));
   }
   EXPECT_TRUE(FrameWindow::commands.empty());
+}
+
+// Real input, as a user gives it: the pointer moved and the left button pressed and let go, or a
+// key pressed and let go.
+void ClickAt(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, input, sizeof(INPUT));
+  PumpMessagesUntilIdle();
+}
+void PressKey(WORD key) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_KEYBOARD;
+  input[0].ki.wVk = input[1].ki.wVk = key;
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, input, sizeof(INPUT));
+  PumpMessagesUntilIdle();
+}
+
+// The Home page's style box is drawn until it is used; its first click or focus gives it its
+// list, and a style chosen there by mouse or by keys reaches the frame and the Home page as
+// before.
+TEST_F(SidebarTest, TheStyleBoxDropsAndChoosesByMouseAndByKeys) {
+  struct ShippedStyles {  // the box lists the styles of the program folder's "Home Styles"
+    ShippedStyles() { SetProgramFolder(TestProgramFolder()); }
+    ~ShippedStyles() { SetProgramFolder(""); }
+  } styles;
+  for (bool byMouse : {true, false}) {
+    Switch(302);
+    HWND drawn = SidebarControlWindow(kStyleBox);
+    ASSERT_GE(SendMessageA(drawn, CB_GETCOUNT, 0, 0), 3);
+    SendMessageA(drawn, CB_SETCURSEL, 0, 0);
+    SetForegroundWindow(frame_);
+    PumpMessagesUntilIdle();
+    FrameWindow::commands.clear();
+    if (byMouse) {
+      RECT place;
+      GetWindowRect(drawn, &place);
+      ClickAt({place.left + 20, (place.top + place.bottom) / 2});
+    } else {
+      SetFocus(drawn);
+      PressKey(VK_F4);
+    }
+    HWND box = SidebarControlWindow(kStyleBox);
+    ASSERT_NE(box, drawn) << byMouse;
+    ASSERT_EQ(GetFocus(), box) << byMouse;
+    ASSERT_TRUE(SendMessageA(box, CB_GETDROPPEDSTATE, 0, 0)) << byMouse;
+    EXPECT_FALSE(IsWindowVisible(drawn));
+    SaveWindowShot(bar_, byMouse ? "sidebar_home_dropped" : "sidebar_home_dropped_by_keys");
+    if (byMouse) {
+      COMBOBOXINFO info = {sizeof info};
+      ASSERT_TRUE(GetComboBoxInfo(box, &info));
+      RECT item;
+      SendMessageA(info.hwndList, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item));
+      MapWindowPoints(info.hwndList, nullptr, reinterpret_cast<POINT*>(&item), 2);
+      ClickAt({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    } else {
+      PressKey(VK_DOWN);
+      PressKey(VK_DOWN);
+      PressKey(VK_RETURN);
+    }
+    EXPECT_FALSE(SendMessageA(box, CB_GETDROPPEDSTATE, 0, 0)) << byMouse;
+    EXPECT_EQ(GetSideBarHomeStyle(), 2) << byMouse;
+    EXPECT_EQ(GetSidebarStyleIndex(), 2) << byMouse;
+    std::vector<int> ids = FrameCommandIds();
+    ASSERT_FALSE(ids.empty()) << byMouse;
+    for (int id : ids) EXPECT_EQ(id, IDM_VIEW_DATE_CHANGED) << byMouse;
+    // A new side bar for the second way: its box drawn again.
+    DestroyWindow(bar_);
+    bar_ = CreateWindowA("SpeedClass", "", WS_CHILD | WS_VISIBLE, 150, 0, 117, kSideBarHeight,
+                         frame_, nullptr, GetModuleHandleA(nullptr), nullptr);
+    Shell().sideBar = bar_;
+    PumpMessagesUntilIdle();
+  }
 }
 
 TEST_F(SidebarTest, APageAskedForWhileHiddenIsMadeOnceItIsNeeded) {
