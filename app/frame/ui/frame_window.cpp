@@ -44,6 +44,9 @@ namespace {
 constexpr UINT_PTR kSampleNoticeTimerId = 3070;
 constexpr UINT kSampleNoticeDelayMs = 300;
 constexpr UINT kKeepNoticeInFrontMessage = WM_APP + 1;
+// Whether the reminder program starts with Windows is asked once the frame shows: the answer
+// only greys a menu item, and the asking (a short path, WIN.INI) would hold up the show.
+constexpr UINT kGreyAutostartedReminderMessage = WM_APP + 2;
 
 // Set once the run's data are saved and closed (WM_ENDSESSION, then WM_CLOSE); a new frame
 // starts with it clear.
@@ -231,6 +234,11 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       if (LOWORD(wParam) != WA_INACTIVE && shell.sampleNotice)
         PostMessageA(frame, kKeepNoticeInFrontMessage, 0, 0);
       return 0;
+    case kGreyAutostartedReminderMessage:
+      if (IsTollbelAutostarted()) {
+        EnableMenuItem(GetMenu(frame), IDM_START_BACKGROUND, MF_BYCOMMAND | MF_GRAYED);
+      }
+      return 0;
     case kKeepNoticeInFrontMessage:
       if (shell.sampleNotice)
         SetWindowPos(shell.sampleNotice, HWND_TOP, 0, 0, 0, 0,
@@ -330,6 +338,7 @@ int CreateFrameWindow(int showCommand) {
   ReadDefaultView();
   if (GetStartOptions().normalStart) HideSplash();
   PostMessageA(frame, WM_COMMAND, lastSection, 0);
+  PostMessageA(frame, kGreyAutostartedReminderMessage, 0, 0);
   // The sample notice is made once the section activations queued by the start-up are done, so
   // that no activation of the frame puts it behind the frame.
   int day, month, year;

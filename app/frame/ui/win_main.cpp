@@ -1,6 +1,6 @@
 // Entry of Orvane95: refuses unsuitable displays, reads the command line, registers the window
-// classes, loads the accelerator tables and the main menu, creates the frame (which runs the
-// start-up) and runs the program's one message loop.
+// classes, readies the accelerator tables, creates the frame (which runs the start-up) and runs
+// the program's one message loop.
 #include <windows.h>
 
 #include <cstdio>
@@ -54,11 +54,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   }
   if (!RegisterWindowClasses(instance)) return 0;
   LoadAcceleratorTables(instance);
-  shell.mainMenu = LoadMenuA(instance, "menu_main");
   if (!CreateFrameWindow(showCommand)) return 0;
   UseOpenGlTimeSlot = IsOpenGlUsed();
   int exitCode = RunMessageLoop();
-  if (shell.mainMenu) DestroyMenu(shell.mainMenu);
   ReleaseOpenGl();
   SetOpenGlUsing(UseOpenGlTimeSlot);
   return exitCode;
