@@ -8,6 +8,7 @@
 #include "app/frame/ui/frame_services.h"
 #include "app/frame/ui/message_windows.h"
 #include "app/frame/ui/reminder_program.h"
+#include "app/frame/ui/start_look_ahead.h"
 #include "app/help/ui/help_window.h"
 #include "app/sidebar/ui/sidebar.h"
 #include "calendar/dialogs/ui/alarm_list_dialog.h"
@@ -216,6 +217,12 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
     return OnSyncMessage(wParam, lParam);
   }
   switch (message) {
+    case WM_NCCREATE:
+      // A direct start's looks at its database run beside the rest of the frame's making. Not
+      // earlier: under Wine a second thread, even one ended by then, slows the display's first
+      // use and the frame's X window (the thread's X connection) by more than the looks take.
+      StartLookAhead(GetStartOptions().syncDatabase);
+      break;
     case WM_CREATE:
       RunFrameCreationSteps(frame);
       return 0;

@@ -1,7 +1,7 @@
 // The read-only looks of a direct start ("sync:") at its database folder, made on a thread of
-// their own while the main thread's first use of the display (tens of milliseconds under Wine,
-// where each file open is a call to the server) holds it. The start's checks take what was
-// found for the folder they look at, so that they show the same messages in the same order; a
+// their own while the main thread makes the frame (under Wine each file open is a call to the
+// server); started once the frame's window exists (frame_window.cpp). The start's checks take what
+// was found for the folder they look at, so that they show the same messages in the same order; a
 // look not taken soon after it was made is made again by the check itself.
 #pragma once
 

@@ -11,7 +11,6 @@
 #include "app/frame/command_line.h"
 #include "app/frame/ui/frame_window.h"
 #include "app/frame/ui/program_services.h"
-#include "app/frame/ui/start_look_ahead.h"
 #include "app/frame/ui/window_classes.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
@@ -41,8 +40,6 @@ int CheckColorDepth() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
   ParseCommandLine(commandLine ? commandLine : "", &GetStartOptions());
-  // A direct start's looks at its database overlap the display's first use just below.
-  StartLookAhead(GetStartOptions().syncDatabase);
   if (!CheckColorDepth()) return -1;
   ShellState& shell = Shell();
   shell.instance = instance;
