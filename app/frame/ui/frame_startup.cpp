@@ -20,7 +20,6 @@
 #include "links/ui/link_services.h"
 #include "platform/fatal.h"
 #include "platform/system.h"
-#include "shell/common/command_ids.h"
 #include "shell/common/program_exit.h"
 #include "shell/common/result_tables.h"
 #include "shell/common/string_ids.h"
@@ -66,10 +65,9 @@ void CreateShellFonts() {
 }
 
 void LoadShellBitmaps() {
-  // Slots 2 and 3 stay empty.
-  static constexpr const char* kNames[kShellBitmapCount] = {
-      "bmp_plaice_top", "bmp_plaice_bottom", nullptr,         nullptr,
-      "bmp_prevpage",   "bmp_nextpage",      "bmp_stikliraj", "bmp_lanac"};
+  // The link mark is the one picture the program has of them; the other slots stay empty.
+  static constexpr const char* kNames[kShellBitmapCount] = {nullptr, nullptr, nullptr, nullptr,
+                                                            nullptr, nullptr, nullptr, "bmp_lanac"};
   for (int i = 0; i < kShellBitmapCount; ++i) {
     Shell().bitmaps[i] = kNames[i] ? LoadBitmapA(Shell().instance, kNames[i]) : nullptr;
   }
@@ -79,8 +77,6 @@ void LoadShellBitmaps() {
 [[noreturn]] void EndCancelledStart() {
   DeleteShellFonts();
   DeleteShellBrushes();
-  if (Shell().mainMenu) DestroyMenu(Shell().mainMenu);
-  Shell().mainMenu = nullptr;
   EndProgram(1);
 }
 
@@ -172,11 +168,6 @@ void LoadStartRegionalFormat() {
   }
 }
 
-bool IsReminderAutostarted() {
-  int autostarted = 0;
-  return TakeAutostartLook(&autostarted) ? autostarted : IsTollbelAutostarted();
-}
-
 void SetFrameTitle(HWND frame) {
   char title[400];
   std::snprintf(title, sizeof title, "%s - %s", Shell().programTitle, GetDatabaseName().c_str());
@@ -258,7 +249,4 @@ void RunFrameCreationSteps(HWND frame) {
   PostMessageA(frame, WM_TIMER, kMessageTimerId, 0);
   CreateSideBar(frame);
   SetFrameTitle(frame);
-  if (IsReminderAutostarted()) {
-    EnableMenuItem(GetMenu(frame), IDM_START_BACKGROUND, MF_BYCOMMAND | MF_GRAYED);
-  }
 }

@@ -8,6 +8,7 @@
 #include "app/frame/ui/frame_services.h"
 #include "app/frame/ui/message_windows.h"
 #include "app/frame/ui/reminder_program.h"
+#include "app/frame/ui/start_look_ahead.h"
 #include "app/help/ui/help_window.h"
 #include "app/sidebar/ui/sidebar.h"
 #include "calendar/dialogs/ui/alarm_list_dialog.h"
@@ -44,6 +45,9 @@ namespace {
 constexpr UINT_PTR kSampleNoticeTimerId = 3070;
 constexpr UINT kSampleNoticeDelayMs = 300;
 constexpr UINT kKeepNoticeInFrontMessage = WM_APP + 1;
+// Whether the reminder program starts with Windows is asked once the frame shows: the answer
+// only greys a menu item, and the asking (a short path, WIN.INI) would hold up the show.
+constexpr UINT kGreyAutostartedReminderMessage = WM_APP + 2;
 
 // Set once the run's data are saved and closed (WM_ENDSESSION, then WM_CLOSE); a new frame
 // starts with it clear.
@@ -213,6 +217,12 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
     return OnSyncMessage(wParam, lParam);
   }
   switch (message) {
+    case WM_NCCREATE:
+      // A direct start's looks at its database run beside the rest of the frame's making. Not
+      // earlier: under Wine a second thread, even one ended by then, slows the display's first
+      // use and the frame's X window (the thread's X connection) by more than the looks take.
+      StartLookAhead(GetStartOptions().syncDatabase);
+      break;
     case WM_CREATE:
       RunFrameCreationSteps(frame);
       return 0;
@@ -230,6 +240,11 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       // frame is raised above it, so it is lifted again once the activation is done.
       if (LOWORD(wParam) != WA_INACTIVE && shell.sampleNotice)
         PostMessageA(frame, kKeepNoticeInFrontMessage, 0, 0);
+      return 0;
+    case kGreyAutostartedReminderMessage:
+      if (IsTollbelAutostarted()) {
+        EnableMenuItem(GetMenu(frame), IDM_START_BACKGROUND, MF_BYCOMMAND | MF_GRAYED);
+      }
       return 0;
     case kKeepNoticeInFrontMessage:
       if (shell.sampleNotice)
@@ -330,6 +345,7 @@ int CreateFrameWindow(int showCommand) {
   ReadDefaultView();
   if (GetStartOptions().normalStart) HideSplash();
   PostMessageA(frame, WM_COMMAND, lastSection, 0);
+  PostMessageA(frame, kGreyAutostartedReminderMessage, 0, 0);
   // The sample notice is made once the section activations queued by the start-up are done, so
   // that no activation of the frame puts it behind the frame.
   int day, month, year;

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "app/database/damage_check.h"
-#include "app/frame/ui/reminder_program.h"
 #include "shell/frame/data_version.h"
 #include "shell/frame/database_password.h"
 #include "shell/frame/users_file.h"
@@ -19,7 +18,6 @@ struct Look {
   std::string syncName;
   std::string folder;
   RegionalFormat format;
-  int autostarted = 0;
   bool usersFile = false;  // exists and is not damaged
   UsersFileLook users;
   DatabaseFolderState state;
@@ -31,7 +29,6 @@ struct Look {
   CleanExitFlagLook cleanExit;
   ULONGLONG madeAt = 0;
   bool regionalTaken = false;
-  bool autostartTaken = false;
   bool usersTaken = false;
   bool folderTaken = false;
   bool damageTaken = false;
@@ -53,7 +50,6 @@ void LookAtUsersFile() {
 
 DWORD WINAPI LookAtFolder(void*) {
   g_look.format = LookUpRegionalFormat();
-  g_look.autostarted = IsTollbelAutostarted();
   LookAtUsersFile();
   g_look.state = CheckDatabaseFolder(g_look.folder);
   g_look.hasPassword = HasDatabasePassword(g_look.folder);
@@ -106,12 +102,6 @@ void StartLookAhead(const std::string& databaseName) {
 bool TakeRegionalLook(RegionalFormat* format) {
   if (!LookReady() || !TakeOnce(&g_look.regionalTaken)) return false;
   *format = g_look.format;
-  return true;
-}
-
-bool TakeAutostartLook(int* autostarted) {
-  if (!LookReady() || !TakeOnce(&g_look.autostartTaken)) return false;
-  *autostarted = g_look.autostarted;
   return true;
 }
 

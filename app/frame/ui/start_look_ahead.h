@@ -1,8 +1,8 @@
 // The read-only looks of a direct start ("sync:") at its database and at the settings its start
-// reads, made on a thread of their own while the main thread's first use of the display (tens
-// of milliseconds under Wine, where each file open and registry read is a call to the server)
-// holds it. The start's steps take what was found for the folder they look at, so that they
-// show the same messages in the same order; a look not taken soon after it was made is made
+// reads, made on a thread of their own while the main thread makes the frame (under Wine each
+// file open and registry read is a call to the server); started once the frame's window exists
+// (frame_window.cpp). The start's steps take what was found for the folder they look at, so that
+// they show the same messages in the same order; a look not taken soon after it was made is made
 // again by the step itself.
 //
 // The thread reads the users file and the database's "user.mli" through the profile files kept
@@ -22,10 +22,9 @@
 // cannot be a database folder).
 void StartLookAhead(const std::string& databaseName);
 
-// WIN.INI's regional format (LookUpRegionalFormat) and whether the reminder program starts with
-// Windows (IsTollbelAutostarted); false when no fresh look was made (waits for the thread).
+// WIN.INI's regional format (LookUpRegionalFormat); false when no fresh look was made (waits for
+// the thread).
 bool TakeRegionalLook(RegionalFormat* format);
-bool TakeAutostartLook(int* autostarted);
 
 // The users file as the direct start reads it, when it exists and is not damaged (so that the
 // start neither makes it nor tells about it): the database listed under the name looked for

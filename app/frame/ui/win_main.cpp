@@ -1,6 +1,6 @@
 // Entry of Orvane95: refuses unsuitable displays, reads the command line, registers the window
-// classes, loads the accelerator tables and the main menu, creates the frame (which runs the
-// start-up) and runs the program's one message loop.
+// classes, readies the accelerator tables, creates the frame (which runs the start-up) and runs
+// the program's one message loop.
 #include <windows.h>
 
 #include <cstdio>
@@ -11,7 +11,6 @@
 #include "app/frame/command_line.h"
 #include "app/frame/ui/frame_window.h"
 #include "app/frame/ui/program_services.h"
-#include "app/frame/ui/start_look_ahead.h"
 #include "app/frame/ui/window_classes.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
@@ -41,8 +40,6 @@ int CheckColorDepth() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
   ParseCommandLine(commandLine ? commandLine : "", &GetStartOptions());
-  // A direct start's looks at its database overlap the display's first use just below.
-  StartLookAhead(GetStartOptions().syncDatabase);
   if (!CheckColorDepth()) return -1;
   ShellState& shell = Shell();
   shell.instance = instance;
@@ -54,11 +51,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   }
   if (!RegisterWindowClasses(instance)) return 0;
   LoadAcceleratorTables(instance);
-  shell.mainMenu = LoadMenuA(instance, "menu_main");
   if (!CreateFrameWindow(showCommand)) return 0;
   UseOpenGlTimeSlot = IsOpenGlUsed();
   int exitCode = RunMessageLoop();
-  if (shell.mainMenu) DestroyMenu(shell.mainMenu);
   ReleaseOpenGl();
   SetOpenGlUsing(UseOpenGlTimeSlot);
   return exitCode;

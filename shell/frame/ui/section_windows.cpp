@@ -20,6 +20,8 @@ struct AcceleratorTable {
   const char* name;
   HACCEL table;
 };
+// Loaded at their first ask: a start needs only the tables of the sections it shows.
+HINSTANCE g_acceleratorModule = nullptr;
 std::vector<AcceleratorTable> g_accelerators;
 std::vector<HWND> g_sectionWindows;
 int g_greyedSection = -1;
@@ -63,25 +65,36 @@ void BecomeCurrentSection(int code) {
   if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_SIDE_BAR_SWITCH, code);
 }
 
+std::vector<const char*> AcceleratorTableNames() {
+  std::vector<const char*> names;
+  for (const SectionDescriptor* section : SectionList()) names.push_back(section->acceleratorTable);
+  names.push_back(kSpreadsheetAccelerators);
+  return names;
+}
+
 }  // namespace
 
 bool LoadAcceleratorTables(HINSTANCE instance) {
   g_accelerators.clear();
-  std::vector<const char*> names;
-  for (const SectionDescriptor* section : SectionList()) names.push_back(section->acceleratorTable);
-  names.push_back(kSpreadsheetAccelerators);
+  g_acceleratorModule = instance;
+  std::vector<const char*> names = AcceleratorTableNames();
   for (const char* name : names) {
-    HACCEL table = LoadAcceleratorsA(instance, name);
-    if (!table) return false;
-    g_accelerators.push_back({name, table});
+    if (!FindResourceA(instance, name, RT_ACCELERATOR)) return false;
   }
-  Shell().currentAccelerators = g_accelerators.front().table;
+  Shell().currentAccelerators = GetAcceleratorTable(names.front());
   return true;
 }
 
 HACCEL GetAcceleratorTable(const char* name) {
   for (const AcceleratorTable& accelerators : g_accelerators) {
     if (std::strcmp(accelerators.name, name) == 0) return accelerators.table;
+  }
+  if (!g_acceleratorModule) return nullptr;
+  for (const char* known : AcceleratorTableNames()) {
+    if (std::strcmp(known, name) != 0) continue;
+    HACCEL table = LoadAcceleratorsA(g_acceleratorModule, known);
+    if (table) g_accelerators.push_back({known, table});
+    return table;
   }
   return nullptr;
 }

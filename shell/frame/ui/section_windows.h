@@ -4,10 +4,10 @@
 
 #include <windows.h>
 
-// Loads the accelerator tables of the sections and of the spreadsheet view; false when one is
-// missing.
+// Readies the accelerator tables of the sections and of the spreadsheet view in the module;
+// false when one is missing. Each is loaded at its first ask.
 bool LoadAcceleratorTables(HINSTANCE instance);
-// The table of a section's accelerator name, or null.
+// The table of a section's accelerator name (loaded now if it was not yet), or null.
 HACCEL GetAcceleratorTable(const char* name);
 
 // Frame command equal to a section code: opens the section or brings its window forward.

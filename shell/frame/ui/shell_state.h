@@ -37,7 +37,6 @@ struct ShellState {
   char programTitle[33] = "Orvane";
   UINT frameSyncMessage = 0;
   bool frameShown = false;
-  HMENU mainMenu = nullptr;
   HACCEL currentAccelerators = nullptr;
   HWND modeless[kModelessCount] = {};
   HWND sampleNotice = nullptr;
