@@ -25,7 +25,7 @@ x86_64-w64-mingw32-gcc -O1 -Wall -Werror -o "$out/poke.exe" "$here/section-poke.
 # Regions that follow the real clock, painted over in both pictures of a pair ("PATTERN:x,y x,y",
 # the pattern matching picture names): the globe, turned and lit as the time of day has it, the
 # home city's clock and the clocks and times of its cities.
-MASKS=("*globe*:100,225 795,915" "*globe*:420,160 570,200" "*globe*:805,130 845,950")
+MASKS=("*globe*:100,225 795,915" "*globe*:420,160 570,200" "*globe*:805,130 852,950")
 
 # The section codes (store/engine/section_codes.h), in the View menu's order.
 sections=(302:home 150:calendar 151:todo 154:address 153:planner 130:notes 152:anniversary
