@@ -2,6 +2,9 @@
 // working set once the start-up messages have been handled. Runs the program several times,
 // closes it each time, and prints every run and the least, median and greatest of each.
 //   startup_probe PROGRAM RUNS [ARGUMENT]
+// With --beside, a reference program and the program take turns run by run, so that both meet
+// the same minutes of a shared machine, and the ratio of their medians is printed too:
+//   startup_probe --beside REFERENCE PROGRAM RUNS [ARGUMENT]
 #include <windows.h>
 // psapi.h needs the types of windows.h first.
 #include <psapi.h>
@@ -49,63 +52,106 @@ void PrintSpread(const char* what, const std::vector<double>& values, const char
               *std::max_element(values.begin(), values.end()), unit);
 }
 
-}  // namespace
+struct Run {
+  double ms = 0;
+  double mb = 0;
+};
 
-int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: startup_probe PROGRAM RUNS [ARGUMENT]\n");
-    return 2;
-  }
-  std::string program = argv[1];
-  int runs = std::max(1, std::atoi(argv[2]));
+// Starts the program with its argument, waits for its frame, reads the working set a fixed while
+// later and closes it; false when it could not be started or showed no frame.
+bool MeasureStart(const std::string& program, const std::string& argument, Run* run) {
   std::string line = "\"" + program + "\"";
-  if (argc > 3) line += std::string(" ") + argv[3];
+  if (!argument.empty()) line += " " + argument;
   std::string folder = program.substr(0, program.find_last_of("\\/"));
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
-  std::vector<double> times, workingSets;
-  for (int run = 0; run < runs; ++run) {
-    std::vector<char> command(line.begin(), line.end());
-    command.push_back('\0');
-    STARTUPINFOA startup = {sizeof startup};
-    PROCESS_INFORMATION info = {};
-    LARGE_INTEGER begin, end;
-    QueryPerformanceCounter(&begin);
-    if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &info)) {
-      std::fprintf(stderr, "cannot start %s\n", program.c_str());
-      return 1;
-    }
-    Search search = {info.dwProcessId, nullptr};
-    DWORD started = GetTickCount();
-    while (!search.frame && GetTickCount() - started < kTimeoutMs) {
-      EnumWindows(FindFrame, reinterpret_cast<LPARAM>(&search));
-      if (!search.frame) Sleep(2);  // a fine poll: the time until the frame is what is measured
-    }
-    QueryPerformanceCounter(&end);
-    if (!search.frame) {
-      std::fprintf(stderr, "run %d: no frame\n", run + 1);
-      TerminateProcess(info.hProcess, 9);
-      return 1;
-    }
-    double ms = 1000.0 * (end.QuadPart - begin.QuadPart) / frequency.QuadPart;
+  std::vector<char> command(line.begin(), line.end());
+  command.push_back('\0');
+  STARTUPINFOA startup = {sizeof startup};
+  PROCESS_INFORMATION info = {};
+  LARGE_INTEGER begin, end;
+  QueryPerformanceCounter(&begin);
+  if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.c_str(), &startup, &info)) {
+    std::fprintf(stderr, "cannot start %s\n", program.c_str());
+    return false;
+  }
+  Search search = {info.dwProcessId, nullptr};
+  DWORD started = GetTickCount();
+  while (!search.frame && GetTickCount() - started < kTimeoutMs) {
+    EnumWindows(FindFrame, reinterpret_cast<LPARAM>(&search));
+    if (!search.frame) Sleep(2);  // a fine poll: the time until the frame is what is measured
+  }
+  QueryPerformanceCounter(&end);
+  bool shown = search.frame != nullptr;
+  if (shown) {
+    run->ms = 1000.0 * (end.QuadPart - begin.QuadPart) / frequency.QuadPart;
     // The working set is read a fixed while after the frame showed, so that runs compare.
     Sleep(kSettleMs);
     PROCESS_MEMORY_COUNTERS memory = {sizeof memory};
     GetProcessMemoryInfo(info.hProcess, &memory, sizeof memory);
-    double mb = memory.WorkingSetSize / (1024.0 * 1024.0);
-    times.push_back(ms);
-    workingSets.push_back(mb);
-    std::printf("run %2d: frame shown after %7.1f ms, working set %6.1f MB\n", run + 1, ms, mb);
+    run->mb = memory.WorkingSetSize / (1024.0 * 1024.0);
     PostMessageA(search.frame, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(info.hProcess, kTimeoutMs) != WAIT_OBJECT_0) {
-      TerminateProcess(info.hProcess, 9);
-    }
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
   }
-  std::printf("%d runs\n", runs);
-  PrintSpread("frame shown after", times, "ms");
-  PrintSpread("working set", workingSets, "MB");
+  if (!shown || WaitForSingleObject(info.hProcess, kTimeoutMs) != WAIT_OBJECT_0) {
+    TerminateProcess(info.hProcess, 9);
+  }
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  return shown;
+}
+
+struct Series {
+  const char* name;
+  std::string program;
+  std::vector<double> times, workingSets;
+};
+
+void PrintSeries(const Series& series) {
+  std::printf("== %s: %zu runs\n", series.name, series.times.size());
+  PrintSpread("frame shown after", series.times, "ms");
+  PrintSpread("working set", series.workingSets, "MB");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool beside = argc > 1 && std::string(argv[1]) == "--beside";
+  const int first = beside ? 2 : 1;  // the first of PROGRAM RUNS [ARGUMENT], after the reference
+  if (argc < first + (beside ? 3 : 2)) {
+    std::fprintf(stderr,
+                 "usage: startup_probe PROGRAM RUNS [ARGUMENT]\n"
+                 "       startup_probe --beside REFERENCE PROGRAM RUNS [ARGUMENT]\n");
+    return 2;
+  }
+  std::vector<Series> series;
+  if (beside) series.push_back({"reference", argv[first], {}, {}});
+  const int at = beside ? first + 1 : first;
+  series.push_back({"program", argv[at], {}, {}});
+  const int runs = std::max(1, std::atoi(argv[at + 1]));
+  const std::string argument = argc > at + 2 ? argv[at + 2] : "";
+  for (int run = 0; run < runs; ++run) {
+    for (Series& one : series) {
+      Run measured;
+      const bool isReference = beside && &one == &series.front();
+      if (!MeasureStart(one.program, isReference ? "" : argument, &measured)) {
+        std::fprintf(stderr, "run %d of %s: no frame\n", run + 1, one.name);
+        return 1;
+      }
+      one.times.push_back(measured.ms);
+      one.workingSets.push_back(measured.mb);
+      std::printf("run %2d%s%s: frame shown after %7.1f ms, working set %6.1f MB\n", run + 1,
+                  beside ? " " : "", beside ? one.name : "", measured.ms, measured.mb);
+    }
+  }
+  if (!beside) {
+    std::printf("%d runs\n", runs);
+    PrintSpread("frame shown after", series[0].times, "ms");
+    PrintSpread("working set", series[0].workingSets, "MB");
+    return 0;
+  }
+  for (const Series& one : series) PrintSeries(one);
+  std::printf("median of the program / median of the reference: %.2fx\n",
+              Median(series[1].times) / Median(series[0].times));
   return 0;
 }
