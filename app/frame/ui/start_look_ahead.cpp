@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "app/database/damage_check.h"
+#include "app/home/ui/home_style_read.h"
 #include "shell/frame/data_version.h"
 #include "shell/frame/database_password.h"
 #include "shell/frame/users_file.h"
@@ -27,6 +30,8 @@ struct Look {
   bool checksLooked = false;  // compaction and clean-exit flag
   bool offerCompaction = false;
   CleanExitFlagLook cleanExit;
+  std::string homeStylesFile, homeStylesFolder;
+  HomeStyleRead homeStyle;
   ULONGLONG madeAt = 0;
   bool regionalTaken = false;
   bool usersTaken = false;
@@ -63,6 +68,8 @@ DWORD WINAPI LookAtFolder(void*) {
     g_look.cleanExit = LookAtCleanExitFlag(g_look.folder);
     g_look.checksLooked = true;
   }
+  // Last: a start that opens on another section does not need it.
+  g_look.homeStyle = ReadHomeStyleFiles(g_look.homeStylesFile, g_look.homeStylesFolder);
   g_look.madeAt = GetTickCount64();
   return 0;
 }
@@ -73,6 +80,8 @@ bool LookReady() {
     WaitForSingleObject(g_thread, INFINITE);
     CloseHandle(g_thread);
     g_thread = nullptr;
+    // The Home window's first load takes it while it is fresh.
+    if (g_look.madeAt != 0) OfferHomeStyleRead(std::move(g_look.homeStyle));
   }
   return g_look.madeAt != 0 && GetTickCount64() - g_look.madeAt <= kFreshMs;
 }
@@ -96,6 +105,9 @@ void StartLookAhead(const std::string& databaseName) {
   g_look = Look{};
   g_look.syncName = databaseName;
   g_look.folder = folder;
+  // Found here: the thread reads no state of the main thread's.
+  g_look.homeStylesFile = HomeStylesFile();
+  g_look.homeStylesFolder = HomeStylesFolder();
   g_thread = CreateThread(nullptr, 0, LookAtFolder, nullptr, 0, nullptr);
 }
 
