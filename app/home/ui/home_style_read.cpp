@@ -7,38 +7,51 @@ namespace {
 // As the start's other looks: older ones may miss what changed since.
 constexpr ULONGLONG kFreshMs = 500;
 
-HomeStyleRead g_offered;
-bool g_hasOffer = false;
+struct Offer {
+  std::string file;
+  ULONGLONG madeAt = 0;
+  std::function<HomeStyleRead()> finish;
+};
+Offer g_offer;
 
 }  // namespace
 
-HomeStyleRead ReadHomeStyleFiles(const std::string& file, const std::string& folder) {
+HomeStyleRead ReadHomeStyleText(const std::string& file) {
   HomeStyleRead read;
   read.file = file;
   read.settings = ReadHomePageSettings(file);
   read.description = ReadHomeStyleDescription(file, read.settings.styleIndex);
-  for (int i = 0; i < kHomeElementCount; ++i) {
-    std::string path = HomeStylePicturePath(folder, read.description.elements[i].normalPicture);
-    if (!path.empty()) ReadDibFile(path, &read.normal[i]);
-  }
   read.madeAt = GetTickCount64();
   return read;
 }
 
-void OfferHomeStyleRead(HomeStyleRead read) {
-  g_offered = std::move(read);
-  g_hasOffer = true;
+void ReadHomeStylePictures(const std::string& folder, HomeStyleRead* read) {
+  for (int i = 0; i < kHomeElementCount; ++i) {
+    std::string path = HomeStylePicturePath(folder, read->description.elements[i].normalPicture);
+    if (!path.empty()) ReadDibFile(path, &read->normal[i]);
+  }
+}
+
+HomeStyleRead ReadHomeStyleFiles(const std::string& file, const std::string& folder) {
+  HomeStyleRead read = ReadHomeStyleText(file);
+  ReadHomeStylePictures(folder, &read);
+  return read;
+}
+
+void OfferHomeStyleRead(const std::string& file, ULONGLONG madeAt,
+                        std::function<HomeStyleRead()> finish) {
+  g_offer = {file, madeAt, std::move(finish)};
 }
 
 HomeStyleRead TakeHomeStyleRead(const std::string& file, const std::string& folder) {
-  const bool fresh =
-      g_hasOffer && g_offered.file == file && GetTickCount64() - g_offered.madeAt <= kFreshMs;
-  HomeStyleRead offered = std::move(g_offered);
+  Offer offer = std::move(g_offer);
   ForgetHomeStyleRead();
-  return fresh ? std::move(offered) : ReadHomeStyleFiles(file, folder);
+  if (offer.finish && offer.file == file && GetTickCount64() - offer.madeAt <= kFreshMs) {
+    return offer.finish();
+  }
+  return ReadHomeStyleFiles(file, folder);
 }
 
 void ForgetHomeStyleRead() {
-  g_offered = HomeStyleRead();
-  g_hasOffer = false;
+  g_offer = Offer();
 }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/home/home_styles.h"
@@ -21,13 +22,19 @@ struct HomeStyleRead {
   ULONGLONG madeAt = 0;
 };
 
-// Reads the styles file (kept in memory, platform/profile.h) and the pictures in folder. Reads
-// only; safe on another thread while the main thread reads no profile file.
+// The settings and the description, from the styles file kept in memory (platform/profile.h):
+// on another thread only while the main thread reads no profile file.
+HomeStyleRead ReadHomeStyleText(const std::string& file);
+// Then the pictures in folder: file reads alone, safe on another thread.
+void ReadHomeStylePictures(const std::string& folder, HomeStyleRead* read);
 HomeStyleRead ReadHomeStyleFiles(const std::string& file, const std::string& folder);
 
-// Offers a read for the next LoadHomeStyle of the same file, which takes it only while it is
-// fresh (a few hundred milliseconds), so that a later load sees the files as they are then.
-void OfferHomeStyleRead(HomeStyleRead read);
+// Offers the read of that file made at madeAt, which finish hands over (waiting for it to be
+// complete), to the next LoadHomeStyle of the same file. That load takes it only while it is
+// fresh (a few hundred milliseconds), so that a later one sees the files as they are then;
+// finish is called at most once.
+void OfferHomeStyleRead(const std::string& file, ULONGLONG madeAt,
+                        std::function<HomeStyleRead()> finish);
 // The offered read of that file when still fresh, else a read made now; the offer is gone.
 HomeStyleRead TakeHomeStyleRead(const std::string& file, const std::string& folder);
 // Drops an offer (the styles file is being written).

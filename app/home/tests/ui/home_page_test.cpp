@@ -398,7 +398,11 @@ TEST_F(HomePageTest, AnOfferedStyleReadIsTakenFreshForItsFileOnce) {
     offer.description.name = "offered";
     if (c.otherFile) offer.file = JoinPath(folder_.path(), "styles.txt");
     offer.madeAt -= c.age;
-    OfferHomeStyleRead(offer);
+    int finished = 0;
+    OfferHomeStyleRead(offer.file, offer.madeAt, [&] {
+      ++finished;
+      return offer;
+    });
     if (c.forgotten) ForgetHomeStyleRead();
     HomeStyle style;
     LoadHomeStyle(&style);
@@ -409,6 +413,7 @@ TEST_F(HomePageTest, AnOfferedStyleReadIsTakenFreshForItsFileOnce) {
     FreeHomeStyleBitmaps(&style);
     LoadHomeStyle(&style);
     EXPECT_EQ(style.name, "Meadow") << c.what << ": taken once";
+    EXPECT_EQ(finished, std::string(c.name) == "offered" ? 1 : 0) << c.what;
     FreeHomeStyleBitmaps(&style);
   }
 }
