@@ -2,6 +2,7 @@
 // two backends: a kept file is read whole once and answered from memory until it changes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // For a kept file: true, with *found telling whether the key exists and *value its trimmed
@@ -18,6 +19,10 @@ std::string TrimProfileText(const std::string& text);
 bool ProfileSectionName(const std::string& trimmedLine, std::string* name);
 // For a trimmed line: true and its trimmed key and value when it holds a "=".
 bool ProfileKeyAndValue(const std::string& trimmedLine, std::string* key, std::string* value);
+
+// A struct stored as hex with a checksum byte (WriteProfileStruct): true, with the bytes in
+// buffer, only when the value holds exactly size bytes and a matching checksum.
+bool DecodeProfileStruct(const std::string& value, void* buffer, std::size_t size);
 
 // The leading integer of a value (sign allowed), computed in 32 unsigned bits as the platform
 // does: a number too long for an int wraps around instead of overflowing.

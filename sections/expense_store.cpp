@@ -116,7 +116,9 @@ void ExpenseStore::OpenExpenseStore(const std::string& path) {
   path_ = path;
   currentIndex_ = -1;
   count_ = 0;
-  records_.reset(new (std::nothrow) ExpenseRecord[kExpenseCapacity]());
+  // Not cleared: only the slots below count_ are ever read, and the 640 KB block's pages then
+  // cost nothing until records reach them.
+  records_.reset(new (std::nothrow) ExpenseRecord[kExpenseCapacity]);
   LoadExpenses();
 }
 

@@ -80,13 +80,6 @@ bool ReadRaw(const std::string& file, const std::string& section, const std::str
   return FindSection(lines, section, &begin, &end) && FindKey(lines, begin, end, key, &at, value);
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string ReadProfileText(const std::string& file, const std::string& section,
@@ -152,20 +145,7 @@ bool DeleteProfileSection(const std::string& file, const std::string& section) {
 bool ReadProfileStruct(const std::string& file, const std::string& section, const std::string& key,
                        void* buffer, std::size_t size) {
   std::string value;
-  if (!ReadRaw(file, section, key, &value)) return false;
-  if (value.size() != size * 2 + 2) return false;
-  std::vector<unsigned char> bytes(size + 1);
-  for (size_t i = 0; i <= size; ++i) {
-    int hi = HexDigit(value[2 * i]), lo = HexDigit(value[2 * i + 1]);
-    if (hi < 0 || lo < 0) return false;
-    bytes[i] = static_cast<unsigned char>(hi * 16 + lo);
-  }
-  unsigned sum = 0;
-  for (size_t i = 0; i < size; ++i) sum += bytes[i];
-  if ((sum & 0xFF) != bytes[size]) return false;
-  std::copy(bytes.begin(), bytes.begin() + static_cast<long>(size),
-            static_cast<unsigned char*>(buffer));
-  return true;
+  return ReadRaw(file, section, key, &value) && DecodeProfileStruct(value, buffer, size);
 }
 
 bool WriteProfileStruct(const std::string& file, const std::string& section, const std::string& key,

@@ -81,6 +81,10 @@ TEST(ProfileFiles, KeptFileReadsAsTheFileItself) {
       "half=\"open\r\n"
       "empty=\r\n"
       "n= -42 apples\r\n"
+      "st=  010203040A  \r\n"
+      "lower=0a0b0c0d2e\r\n"
+      "badsum=010203040B\r\n"
+      "qst=\"010203040A\"\r\n"
       "noequals\r\n"
       "[ other ]\n"
       "k=v=w\n"
@@ -104,6 +108,17 @@ TEST(ProfileFiles, KeptFileReadsAsTheFileItself) {
     EXPECT_EQ(ReadProfileInt(kept, c.section, c.key, 7), ReadProfileInt(plain, c.section, c.key, 7))
         << c.section << "/" << c.key;
   }
+  for (const char* key : {"st", "lower", "badsum", "qst", "n", "empty", "absent"}) {
+    unsigned char fromKept[4] = {}, fromPlain[4] = {};
+    const bool keptRead = ReadProfileStruct(kept, "main", key, fromKept, sizeof fromKept);
+    EXPECT_EQ(keptRead, ReadProfileStruct(plain, "main", key, fromPlain, sizeof fromPlain)) << key;
+    if (keptRead) {
+      EXPECT_EQ(std::memcmp(fromKept, fromPlain, sizeof fromKept), 0) << key;
+    }
+  }
+  unsigned char bytes[4] = {};
+  ASSERT_TRUE(ReadProfileStruct(kept, "MAIN", "ST", bytes, sizeof bytes));
+  EXPECT_EQ(bytes[3], 4);
 }
 
 // What is kept follows the file: writes through these functions, a rewrite by other means

@@ -77,6 +77,10 @@ bool DeleteProfileSection(const std::string& file, const std::string& section) {
 bool ReadProfileStruct(const std::string& file, const std::string& section, const std::string& key,
                        void* buffer, std::size_t size) {
   if (FileFaultCheck(FileOp::ProfileRead)) return false;
+  bool found = false;
+  std::string value;
+  if (ReadKeptProfileValue(file, section, key, &found, &value))
+    return found && DecodeProfileStruct(value, buffer, size);
   return GetPrivateProfileStructA(section.c_str(), key.c_str(), buffer, static_cast<UINT>(size),
                                   file.c_str()) != 0;
 }

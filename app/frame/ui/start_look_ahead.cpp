@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "app/database/damage_check.h"
+#include "app/home/ui/home_style_read.h"
 #include "shell/frame/data_version.h"
 #include "shell/frame/database_password.h"
 #include "shell/frame/users_file.h"
@@ -27,6 +30,8 @@ struct Look {
   bool checksLooked = false;  // compaction and clean-exit flag
   bool offerCompaction = false;
   CleanExitFlagLook cleanExit;
+  std::string homeStylesFile, homeStylesFolder;
+  HomeStyleRead homeStyle;
   ULONGLONG madeAt = 0;
   bool regionalTaken = false;
   bool usersTaken = false;
@@ -40,6 +45,7 @@ struct Look {
 // beside it.
 Look& g_look = *new Look;
 HANDLE g_thread = nullptr;
+HANDLE g_looked = nullptr;  // set by the thread once it has made the looks
 
 void LookAtUsersFile() {
   if (!UsersFileExists() || IsUsersFileDamaged()) return;
@@ -63,16 +69,34 @@ DWORD WINAPI LookAtFolder(void*) {
     g_look.cleanExit = LookAtCleanExitFlag(g_look.folder);
     g_look.checksLooked = true;
   }
+  g_look.homeStyle = ReadHomeStyleText(g_look.homeStylesFile);
   g_look.madeAt = GetTickCount64();
+  SetEvent(g_looked);
+  // After the looks, which the main thread waits for: the Home window takes the pictures much
+  // later (and a start on another section not at all).
+  ReadHomeStylePictures(g_look.homeStylesFolder, &g_look.homeStyle);
   return 0;
 }
 
-// True when the looks are there and fresh; the thread has ended then.
-bool LookReady() {
+HomeStyleRead FinishHomeStyleRead() {
   if (g_thread) {
     WaitForSingleObject(g_thread, INFINITE);
     CloseHandle(g_thread);
     g_thread = nullptr;
+  }
+  return std::move(g_look.homeStyle);
+}
+
+// True when the looks are there and fresh; the thread has made them then.
+bool LookReady() {
+  if (g_looked) {
+    WaitForSingleObject(g_looked, INFINITE);
+    CloseHandle(g_looked);
+    g_looked = nullptr;
+    // The thread's last part is the Home style's pictures: the Home window's first load waits
+    // for them, while they are fresh.
+    if (g_look.madeAt != 0)
+      OfferHomeStyleRead(g_look.homeStylesFile, g_look.madeAt, FinishHomeStyleRead);
   }
   return g_look.madeAt != 0 && GetTickCount64() - g_look.madeAt <= kFreshMs;
 }
@@ -96,7 +120,15 @@ void StartLookAhead(const std::string& databaseName) {
   g_look = Look{};
   g_look.syncName = databaseName;
   g_look.folder = folder;
-  g_thread = CreateThread(nullptr, 0, LookAtFolder, nullptr, 0, nullptr);
+  // Found here: the thread reads no state of the main thread's.
+  g_look.homeStylesFile = HomeStylesFile();
+  g_look.homeStylesFolder = HomeStylesFolder();
+  g_looked = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  if (g_looked) g_thread = CreateThread(nullptr, 0, LookAtFolder, nullptr, 0, nullptr);
+  if (g_looked && !g_thread) {
+    CloseHandle(g_looked);
+    g_looked = nullptr;
+  }
 }
 
 bool TakeRegionalLook(RegionalFormat* format) {

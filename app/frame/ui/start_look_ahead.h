@@ -5,9 +5,11 @@
 // they show the same messages in the same order; a look not taken soon after it was made is made
 // again by the step itself.
 //
-// The thread reads the users file and the database's "user.mli" through the profile files kept
-// in memory (platform/profile.h), which have no lock: the main thread reads no profile file
-// before its first Take... below, which waits for the thread to end.
+// The thread reads the users file, the database's "user.mli" and the Home styles file through
+// the profile files kept in memory (platform/profile.h), which have no lock: the main thread
+// reads no profile file before its first Take... below, which waits for the thread's looks. The
+// thread then reads the Home style's pictures, offered with the style to the Home window
+// (home_style_read.h).
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,13 @@
 // The current Home style: loading it with its pictures, applying a new one, and the colours the
 // frame's caption strip takes from it.
 #include <string>
+#include <utility>
 
 #include "app/home/home_styles.h"
 #include "app/home/ui/home_day_lists.h"
 #include "app/home/ui/home_page.h"
 #include "app/home/ui/home_style_combo.h"
+#include "app/home/ui/home_style_read.h"
 #include "shell/frame/ui/caption_strip.h"
 
 namespace {
@@ -17,14 +19,6 @@ HBITMAP LoadStylePicture(const std::string& folder, const std::string& name) {
       LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
 }
 
-HomePicture LoadNormalPicture(const std::string& folder, const std::string& name) {
-  HomePicture picture;
-  std::string path = HomeStylePicturePath(folder, name);
-  if (path.empty() || ReadDibFile(path, &picture.dib)) return picture;
-  picture.bitmap = LoadStylePicture(folder, name);
-  return picture;
-}
-
 }  // namespace
 
 HomePage& Home() {
@@ -34,21 +28,23 @@ HomePage& Home() {
 
 void LoadHomeStyle(HomeStyle* style) {
   std::string file = HomeStylesFile();
+  std::string folder = HomeStylesFolder();
+  HomeStyleRead read = TakeHomeStyleRead(file, folder);
   HomePage& home = Home();
-  home.settings = ReadHomePageSettings(file);
+  home.settings = read.settings;
   home.currentStyleIndex = home.settings.styleIndex;
   *style = HomeStyle();
-  HomeStyleDescription description = ReadHomeStyleDescription(file, home.currentStyleIndex);
+  const HomeStyleDescription& description = read.description;
   style->name = description.name;
   style->pageBack = description.pageBack;
   style->line = description.line;
   style->captionBack = description.captionBack;
   style->captionText = description.captionText;
-  std::string folder = HomeStylesFolder();
   for (int i = 0; i < kHomeElementCount; ++i) {
     const HomeElementStyle& from = description.elements[i];
     HomeElementLook& look = style->elements[i];
-    look.normal = LoadNormalPicture(folder, from.normalPicture);
+    look.normal.dib = std::move(read.normal[i]);
+    if (look.normal.dib.empty()) look.normal.bitmap = LoadStylePicture(folder, from.normalPicture);
     look.down = LoadStylePicture(folder, from.downPicture);
     look.mouseOn = LoadStylePicture(folder, from.mouseOnPicture);
     look.back = from.back;
@@ -69,6 +65,7 @@ void FreeHomeStyleBitmaps(HomeStyle* style) {
 }
 
 void ApplyHomeStyle(int fontSize, int newRecordAction, int styleIndex, bool updateBox) {
+  ForgetHomeStyleRead();
   WriteHomePageSettings(HomeStylesFile(), {styleIndex, fontSize, newRecordAction});
   HomePage& home = Home();
   if (home.window) {

@@ -16,6 +16,7 @@
 #include "app/home/ui/home_page.h"
 #include "app/home/ui/home_pane.h"
 #include "app/home/ui/home_style_combo.h"
+#include "app/home/ui/home_style_read.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "shell/common/command_ids.h"
@@ -373,6 +374,48 @@ TEST_F(HomePageTest, OptionsApplyTheChosenStyleToTheOpenPageAndTheStyleBox) {
   SendMessageA(GetSectionWindowSlot(kSectionHome), WM_COMMAND, IDM_VIEW_DATE_CHANGED, 0);
   EXPECT_EQ(Home().currentStyleIndex, 1);
   EXPECT_EQ(ReadHomeStyleIndex(StylesFile()), 1);
+}
+
+// A start reads the style on another thread and offers it: the load takes it only for its own
+// file, while fresh and once, and then shows what reading the files itself shows.
+TEST_F(HomePageTest, AnOfferedStyleReadIsTakenFreshForItsFileOnce) {
+  CopyShippedStyles();
+  const HomeStyleRead fromFiles = ReadHomeStyleFiles(StylesFile(), StylesFolder());
+  ASSERT_EQ(fromFiles.description.name, "Meadow");
+  ASSERT_FALSE(fromFiles.normal[kElementTitlePicture].empty());
+  const struct {
+    const char* what;
+    bool otherFile;
+    ULONGLONG age;
+    bool forgotten;
+    const char* name;  // of the style loaded
+  } cases[] = {{"fresh", false, 0, false, "offered"},
+               {"another file's", true, 0, false, "Meadow"},
+               {"stale", false, 5000, false, "Meadow"},
+               {"forgotten", false, 0, true, "Meadow"}};
+  for (const auto& c : cases) {
+    HomeStyleRead offer = fromFiles;
+    offer.description.name = "offered";
+    if (c.otherFile) offer.file = JoinPath(folder_.path(), "styles.txt");
+    offer.madeAt -= c.age;
+    int finished = 0;
+    OfferHomeStyleRead(offer.file, offer.madeAt, [&] {
+      ++finished;
+      return offer;
+    });
+    if (c.forgotten) ForgetHomeStyleRead();
+    HomeStyle style;
+    LoadHomeStyle(&style);
+    EXPECT_EQ(style.name, c.name) << c.what;
+    const HomePicture& title = style.elements[kElementTitlePicture].normal;
+    EXPECT_EQ(title.dib.bytes, fromFiles.normal[kElementTitlePicture].bytes) << c.what;
+    EXPECT_FALSE(title.bitmap) << c.what;
+    FreeHomeStyleBitmaps(&style);
+    LoadHomeStyle(&style);
+    EXPECT_EQ(style.name, "Meadow") << c.what << ": taken once";
+    EXPECT_EQ(finished, std::string(c.name) == "offered" ? 1 : 0) << c.what;
+    FreeHomeStyleBitmaps(&style);
+  }
 }
 
 }  // namespace
