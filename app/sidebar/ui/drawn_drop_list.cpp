@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/common/ui/fonts.h"
+
 namespace {
 
 constexpr const char* kClassName = "DrawnDropList";
@@ -32,13 +34,7 @@ DropList* BoxOf(HWND window) {
 }
 
 int TextAreaHeight(HFONT font) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
-  TEXTMETRICA metrics = {};
-  GetTextMetricsA(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return metrics.tmHeight + kTextAreaPadding;
+  return GetScreenFontMetrics(font).tmHeight + kTextAreaPadding;
 }
 
 int WindowHeight(const DropList& box) {

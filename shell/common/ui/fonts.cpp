@@ -49,6 +49,16 @@ int GetLineHeight(HDC dc, HFONT font) {
   return metrics.tmHeight + metrics.tmExternalLeading;
 }
 
+TEXTMETRICA GetScreenFontMetrics(HFONT font) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+  TEXTMETRICA metrics = {};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return metrics;
+}
+
 DWORD MeasureText(HDC dc, const char* text, int length) {
   SIZE size = {};
   if (!GetTextExtentPoint32A(dc, text, length, &size)) return 0;

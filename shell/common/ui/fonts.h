@@ -14,6 +14,8 @@ void DeleteGdiObject(HGDIOBJ object);
 
 // The font's height plus its external leading.
 int GetLineHeight(HDC dc, HFONT font);
+// The font's metrics on the screen (the system font's for null).
+TEXTMETRICA GetScreenFontMetrics(HFONT font);
 // The extent of the first length characters in the selected font: height in the high 16 bits,
 // width in the low 16 bits; 0 when the measurement fails.
 DWORD MeasureText(HDC dc, const char* text, int length);

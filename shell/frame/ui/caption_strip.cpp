@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/fonts.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -32,12 +33,7 @@ HFONT CreateArialFont(int weight, int height) {
 }
 
 int GetFontLineHeight(HFONT font) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
-  TEXTMETRICA metrics = {};
-  GetTextMetricsA(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
+  const TEXTMETRICA metrics = GetScreenFontMetrics(font);
   return metrics.tmHeight + metrics.tmExternalLeading;
 }
 
