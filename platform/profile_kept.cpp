@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/hex_digit.h"
+
 #include "platform/kept_profile_reads.h"
 #include "platform/profile.h"
 
@@ -156,22 +158,11 @@ int ParseProfileInt(const std::string& value) {
   return static_cast<int>(negative ? 0u - result : result);
 }
 
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
-
 bool DecodeProfileStruct(const std::string& value, void* buffer, std::size_t size) {
   if (value.size() != size * 2 + 2) return false;
   std::vector<unsigned char> bytes(size + 1);
   for (std::size_t i = 0; i <= size; ++i) {
-    int hi = HexDigit(value[2 * i]), lo = HexDigit(value[2 * i + 1]);
+    int hi = HexDigitValue(value[2 * i]), lo = HexDigitValue(value[2 * i + 1]);
     if (hi < 0 || lo < 0) return false;
     bytes[i] = static_cast<unsigned char>(hi * 16 + lo);
   }

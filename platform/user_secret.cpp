@@ -1,16 +1,11 @@
 #include "platform/user_secret.h"
 
+#include "platform/hex_digit.h"
+
 namespace {
 
 constexpr char kMarker[] = "protected:";
 constexpr std::size_t kMarkerLength = sizeof kMarker - 1;
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -19,7 +14,7 @@ bool LooksProtected(const std::string& text) {
   std::size_t digits = text.size() - kMarkerLength;
   if (digits == 0 || digits % 2 != 0) return false;
   for (std::size_t i = kMarkerLength; i < text.size(); ++i)
-    if (HexValue(text[i]) < 0) return false;
+    if (HexDigitValue(text[i]) < 0) return false;
   return true;
 }
 
@@ -40,6 +35,6 @@ bool UnprotectUserSecret(const std::string& text, std::string* secret) {
   if (!LooksProtected(text)) return false;
   std::string sealed;
   for (std::size_t i = kMarkerLength; i + 1 < text.size(); i += 2)
-    sealed += static_cast<char>(HexValue(text[i]) * 16 + HexValue(text[i + 1]));
+    sealed += static_cast<char>(HexDigitValue(text[i]) * 16 + HexDigitValue(text[i + 1]));
   return UnprotectBytes(sealed, secret);
 }
