@@ -333,7 +333,8 @@ void DrawIndicator(const DRAWITEMSTRUCT& item) {
                                                             {"BMP_CALL1", "BMP_CALL2"}};
   for (int i = 0; i < kIndicatorCount; ++i) {
     if (static_cast<int>(item.CtlID) != kIndicatorIds[i]) continue;
-    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), kPictures[i][Calendar().indicators[i]]);
+    HBITMAP bitmap =
+        LoadBitmapPicture(GetModuleHandleA(nullptr), kPictures[i][Calendar().indicators[i]]);
     ReplaceBitmapColor(bitmap, RGB(192, 192, 192), GetSysColor(COLOR_BTNFACE));
     ReplaceBitmapColor(bitmap, RGB(255, 255, 255), GetSysColor(COLOR_BTNHIGHLIGHT));
     ReplaceBitmapColor(bitmap, RGB(128, 128, 128), GetSysColor(COLOR_BTNSHADOW));

@@ -74,12 +74,12 @@ TimeSpanSlider::~TimeSpanSlider() {
 }
 
 void TimeSpanSlider::LoadPictures() {
-  tabBitmap_ = LoadBitmapA(instance_, "bmp_kugla_t");
+  tabBitmap_ = LoadBitmapPicture(instance_, "bmp_kugla_t");
   ReplaceBitmapColor(tabBitmap_, kMagenta, colors.track);
   ReplaceBitmapColor(tabBitmap_, RGB(192, 192, 192), GetSysColor(COLOR_BTNFACE));
   ReplaceBitmapColor(tabBitmap_, RGB(255, 255, 255), GetSysColor(COLOR_BTNHIGHLIGHT));
   ReplaceBitmapColor(tabBitmap_, RGB(128, 128, 128), GetSysColor(COLOR_BTNSHADOW));
-  ballBitmap_ = LoadBitmapA(instance_, "bmp_kugla_k");
+  ballBitmap_ = LoadBitmapPicture(instance_, "bmp_kugla_k");
   ReplaceBitmapColor(ballBitmap_, kMagenta, colors.track);
 }
 

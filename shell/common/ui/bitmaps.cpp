@@ -57,6 +57,37 @@ const BITMAPINFO* InfoOf(const std::vector<std::uint8_t>& bytes, const DibLayout
 
 }  // namespace
 
+HBITMAP LoadBitmapPicture(HINSTANCE instance, const char* name) {
+  auto* loaded =
+      static_cast<HBITMAP>(LoadImageA(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  DIBSECTION section = {};
+  if (!loaded || GetObjectA(loaded, sizeof section, &section) != sizeof section) return loaded;
+  const BITMAPINFOHEADER& header = section.dsBmih;
+  if (header.biBitCount == 1) {
+    DeleteObject(loaded);
+    return LoadBitmapA(instance, name);
+  }
+  if (header.biBitCount > 8) return loaded;
+  // A colour table would turn a replaced colour into its nearest entry.
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = header.biWidth;
+  info.bmiHeader.biHeight = header.biHeight;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP full = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!full) return loaded;
+  {
+    MemoryContext from(nullptr, loaded);
+    MemoryContext to(nullptr, full);
+    BitBlt(to.get(), 0, 0, header.biWidth, std::abs(header.biHeight), from.get(), 0, 0, SRCCOPY);
+  }
+  DeleteObject(loaded);
+  return full;
+}
+
 bool ReadResourceBytes(const char* type, const char* name, std::vector<std::uint8_t>* bytes) {
   HMODULE module = GetModuleHandleA(nullptr);
   HRSRC found = FindResourceA(module, name, type);
