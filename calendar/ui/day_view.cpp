@@ -118,7 +118,7 @@ ViewRect ClientViewRect(HWND window) {
 }
 
 void Place(HWND control, const ViewRect& rect) {
-  if (control) MoveWindow(control, rect.left, rect.top, rect.Width(), rect.Height(), FALSE);
+  PlaceChildWindow(control, rect.left, rect.top, rect.Width(), rect.Height());
 }
 
 void MakeContent(HWND window) {

@@ -55,6 +55,19 @@ const BITMAPINFO* InfoOf(const std::vector<std::uint8_t>& bytes, const DibLayout
   return reinterpret_cast<const BITMAPINFO*>(bytes.data() + layout.infoOffset);
 }
 
+// A 32-bit section of that size (a negative height runs top-down), its pixels uninitialised.
+HBITMAP CreateFullColourSection(HDC dc, LONG width, LONG height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  return CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
 }  // namespace
 
 HBITMAP LoadBitmapPicture(HINSTANCE instance, const char* name) {
@@ -69,15 +82,7 @@ HBITMAP LoadBitmapPicture(HINSTANCE instance, const char* name) {
   }
   if (header.biBitCount > 8) return loaded;
   // A colour table would turn a replaced colour into its nearest entry.
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = header.biWidth;
-  info.bmiHeader.biHeight = header.biHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP full = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP full = CreateFullColourSection(nullptr, header.biWidth, header.biHeight);
   if (!full) return loaded;
   {
     MemoryContext from(nullptr, loaded);
@@ -126,8 +131,12 @@ HBITMAP LoadDibResource(HDC dc, const char* type, const char* name, std::string*
   std::vector<std::uint8_t> bytes;
   DibLayout layout;
   if (!ReadDibResource(type, name, &bytes, &layout, error)) return nullptr;
-  return CreateDIBitmap(dc, &InfoOf(bytes, layout)->bmiHeader, CBM_INIT,
-                        bytes.data() + layout.bitsOffset, InfoOf(bytes, layout), DIB_RGB_COLORS);
+  // A section, not a bitmap of the screen's: see LoadBitmapPicture.
+  HBITMAP section = CreateFullColourSection(dc, layout.info.width, layout.info.height);
+  if (!section) return nullptr;
+  SetDIBits(dc, section, 0, static_cast<UINT>(std::abs(layout.info.height)),
+            bytes.data() + layout.bitsOffset, InfoOf(bytes, layout), DIB_RGB_COLORS);
+  return section;
 }
 
 bool DrawDibResource(HDC dc, int x, int y, const char* type, const char* name, std::string* error) {

@@ -26,7 +26,8 @@ HBITMAP LoadBitmapPicture(HINSTANCE instance, const char* name);
 // The bytes of a resource of the program's own module; false when it cannot be found.
 bool ReadResourceBytes(const char* type, const char* name, std::vector<std::uint8_t>* bytes);
 
-// Custom resources of type "DIBITMAP" hold whole bitmap files. A picture that is missing or
+// Custom resources of type "DIBITMAP" hold whole bitmap files; LoadDibResource makes a 32-bit
+// section of one (see LoadBitmapPicture). A picture that is missing or
 // malformed is never used: LoadDibResource answers null and DrawDibResource false, and error
 // (when given) receives "Unable to find resource" or "Bad file format".
 HBITMAP LoadDibResource(HDC dc, const char* type, const char* name, std::string* error = nullptr);
