@@ -3,7 +3,8 @@
 # the sample database "Example", as build/win/bin does) and prints the pictures that differ.
 # Each run works on a fresh copy of its folder, on this worktree's Wine prefix and Xvfb: every
 # section window with its Edit, View and context menus, the calendar's day, week and month views,
-# the calendar reopened on the view it was left in and its day view shown again from there. Needs xdotool, ImageMagick and mingw-w64.
+# the calendar reopened on the view it was left in and its day view shown again from there.
+# Needs xdotool, ImageMagick and mingw-w64.
 # Pictures and diffs go to $3 (default build/section-shots). What follows the real clock is
 # painted over before comparing (see MASKS).
 set -euo pipefail
