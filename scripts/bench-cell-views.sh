@@ -1,8 +1,8 @@
 #!/bin/bash
 # The calendar's week and month views under Wine on a copy of the sample database "Example"
 # with 500 appointments on every day of April 2003: switching to the month view, to the week
-# view and back to the day view, 20 runs each (least, median, greatest); the targets are 16, 10
-# and 10 ms.
+# view and back to the day view, 20 runs each (least, median, greatest), first each from a
+# window at rest as a user switches, then back to back; the targets are 16, 10 and 10 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/win/CMakeCache.txt ] || cmake --preset win >/dev/null

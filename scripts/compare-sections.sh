@@ -2,8 +2,9 @@
 # Takes the same screenshots of two program folders of Orvane95 ($1 before, $2 after; each holds
 # the sample database "Example", as build/win/bin does) and prints the pictures that differ.
 # Each run works on a fresh copy of its folder, on this worktree's Wine prefix and Xvfb: every
-# section window with its Edit, View and context menus, the calendar's day, week and month views
-# and the calendar reopened on the view it was left in. Needs xdotool, ImageMagick and mingw-w64.
+# section window with its Edit, View and context menus, the calendar's day, week and month views,
+# the calendar reopened on the view it was left in and its day view shown again from there.
+# Needs xdotool, ImageMagick and mingw-w64.
 # Pictures and diffs go to $3 (default build/section-shots). What follows the real clock is
 # painted over before comparing (see MASKS).
 set -euo pipefail
@@ -92,8 +93,10 @@ shoot() {  # $1 program folder, $2 name
   poke frame 150
   settle
   shot calendar-reopened
+  # Back to the day view from the month view: every control of the day view shown again.
   poke child 57
-  settle 1
+  settle
+  shot calendar-day-from-month
   poke close
 }
 

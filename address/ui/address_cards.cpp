@@ -14,6 +14,7 @@
 #include "links/ui/link_services.h"
 #include "links/ui/linking_window.h"
 #include "shell/common/result_tables.h"
+#include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/section_services.h"
@@ -45,7 +46,7 @@ int RowLabelId(CardRowKind kind) {
 }
 
 void DrawPhotoMark(HDC dc, int x, int y) {
-  HBITMAP mark = LoadBitmapA(Shell().instance, IDB_ADDRESS_PHOTO_MARK);
+  HBITMAP mark = LoadBitmapPicture(Shell().instance, IDB_ADDRESS_PHOTO_MARK);
   if (!mark) return;
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, mark);

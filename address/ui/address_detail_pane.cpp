@@ -22,6 +22,7 @@
 #include "address/ui/picture_window.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
+#include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/picture_file.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_preferences.h"
@@ -197,7 +198,7 @@ void DrawThumbnail(HDC dc, const DetailRow& name) {
 
 // A 16 x 16 bitmap whose magenta pixels let the background show.
 void DrawMaskedIcon(HDC dc, int id, int x, int y) {
-  HBITMAP picture = LoadBitmapA(Shell().instance, MAKEINTRESOURCEA(id));
+  HBITMAP picture = LoadBitmapPicture(Shell().instance, MAKEINTRESOURCEA(id));
   if (!picture) return;
   const int size = 16;
   HDC source = CreateCompatibleDC(dc);

@@ -442,7 +442,7 @@ HBITMAP ReportPicture(bool disabled) {
   static HBITMAP made[kMonochrome + 1][2] = {};
   HBITMAP& picture = made[PaletteInUse()][disabled ? 1 : 0];
   if (picture) return picture;
-  picture = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_HISTORY_REPORT));
+  picture = LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_HISTORY_REPORT));
   if (!picture) return nullptr;
   ReplaceBitmapColor(picture, kMagenta, static_cast<ColorValue>(Colour(kButtonFace)));
   if (disabled) {
@@ -545,7 +545,8 @@ void DrawRow(const DRAWITEMSTRUCT* draw) {
   DrawCell(dc, type.c_str(), l + w1 + w2, l + w1 + w2 + w3, row);
   DrawCell(dc, details.c_str(), l + w1 + w2 + w3, row.right - w4, row);
   if (e.attachment[0]) {
-    HBITMAP mark = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_HISTORY_ATTACHMENT));
+    HBITMAP mark =
+        LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_HISTORY_ATTACHMENT));
     if (mark) {
       ReplaceBitmapColor(mark, kMagenta, static_cast<ColorValue>(rowColour));
       DrawBitmap(dc, mark, row.right - w4 + 3, row.top + 3);

@@ -171,7 +171,7 @@ void DrawInternetBookItem(const DRAWITEMSTRUCT* draw) {
     const int picture = item[0] == kInternetItemEmail ? IDB_INTERNET_EMAIL
                         : item[0] == kInternetItemWeb ? IDB_INTERNET_WEB
                                                       : IDB_INTERNET_PHONE;
-    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(picture));
+    HBITMAP bitmap = LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(picture));
     if (bitmap) {
       ReplaceBitmapColor(bitmap, kMagenta, static_cast<ColorValue>(background));
       DrawBitmap(dc, bitmap, rect.left + kPictureLeft, rect.top);

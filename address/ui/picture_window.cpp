@@ -11,6 +11,7 @@
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
 #include "shell/common/string_ids.h"
+#include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/picture_file.h"
 #include "shell/common/ui/text_resources.h"
@@ -177,7 +178,7 @@ const char* ButtonPicture(const DRAWITEMSTRUCT* draw) {
 
 void DrawButton(const DRAWITEMSTRUCT* draw) {
   const char* name = ButtonPicture(draw);
-  HBITMAP picture = name ? LoadBitmapA(Shell().instance, name) : nullptr;
+  HBITMAP picture = name ? LoadBitmapPicture(Shell().instance, name) : nullptr;
   if (!picture) return;
   HDC memory = CreateCompatibleDC(draw->hDC);
   HGDIOBJ old = SelectObject(memory, picture);

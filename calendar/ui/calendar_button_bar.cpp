@@ -3,6 +3,7 @@
 #include "calendar/ui/calendar_ids.h"
 #include "shell/common/button_bar_items.h"
 #include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/window_helpers.h"
 #include "shell/frame/frame_string_ids.h"
 
 CalendarButtonBar::CalendarButtonBar(HINSTANCE instance) : ButtonBar(instance) {
@@ -20,7 +21,7 @@ void CalendarButtonBar::AddViewButtons() {
 
 // The bar stands at the client area's top left with room for its three buttons.
 int CalendarButtonBar::Place(int left, int top, int) {
-  MoveWindow(window_, left + 3, top + 2, 294, 28, FALSE);
+  PlaceChildWindow(window_, left + 3, top + 2, 294, 28);
   return 1;
 }
 

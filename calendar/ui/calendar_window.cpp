@@ -21,6 +21,7 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/menus.h"
@@ -37,27 +38,17 @@ constexpr int kShowSelection = 2;
 
 void ShowWindows(bool show) {
   CalendarState& c = Calendar();
-  int how = show ? SW_SHOW : SW_HIDE;
-  HWND pane[] = {c.hourList,
-                 c.sliderWindow,
-                 c.indicatorButtons[0],
-                 c.indicatorButtons[1],
-                 c.indicatorButtons[2],
-                 c.textBox,
-                 c.saveButton,
-                 c.resetButton,
-                 c.deleteButton,
-                 c.timeButton,
-                 c.indicatorButtons[3]};
-  for (HWND control : pane)
-    if (control) ShowWindow(control, how);
-  if (c.slotPanel) ShowWindow(c.slotPanel, how);
+  SetChildWindowsShown(c.window,
+                       {c.hourList, c.sliderWindow, c.indicatorButtons[0], c.indicatorButtons[1],
+                        c.indicatorButtons[2], c.textBox, c.saveButton, c.resetButton,
+                        c.deleteButton, c.timeButton, c.indicatorButtons[3], c.slotPanel},
+                       show);
   bool scrollBar = show && !(IsOpenGlUsed() && ReadFoldSetting());
-  if (c.scrollBar.window) ShowWindow(c.scrollBar.window, scrollBar ? SW_SHOW : SW_HIDE);
+  SetChildWindowsShown(c.window, {c.scrollBar.window}, scrollBar);
 }
 
 void ShowPreviewPane(bool show) {
-  if (Calendar().previewPane) ShowWindow(Calendar().previewPane, show ? SW_SHOW : SW_HIDE);
+  SetChildWindowsShown(Calendar().window, {Calendar().previewPane}, show);
 }
 
 void ToSideBarAndFrame(int command, LPARAM lParam) {
@@ -65,39 +56,24 @@ void ToSideBarAndFrame(int command, LPARAM lParam) {
   if (Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, command, lParam);
 }
 
-// The calendar clips its controls, so each one shown, hidden or moved on a view switch would
-// make its own update of what lies around it; while the window does not redraw they cost
-// nothing, and one repaint of the window and its controls follows.
-bool BeginViewSwitch(HWND window) {
-  if (!IsWindowVisible(window)) return false;
-  SendMessageA(window, WM_SETREDRAW, FALSE, 0);
-  return true;
-}
-void EndViewSwitch(HWND window, bool began) {
-  if (!began) return;
-  SendMessageA(window, WM_SETREDRAW, TRUE, 0);
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
 void ShowDayView(HWND window) {
   CalendarState& c = Calendar();
-  bool batched = BeginViewSwitch(window);
   c.currentView = kDayView;
   HideWeekButtons();
   HideMonthButtons();
-  ShowDayViewControls();
+  // Placed while hidden: a window moved beside shown ones that wait for their paint would have
+  // their frames and backgrounds drawn at once, and again at the paint.
   LayOutDayViewWindows(window);
   if (!IsIconic(window)) SetDayListViewHeight();
   if (c.slider) c.slider->OnSize(SIZE_RESTORED, 0, 0);
+  ShowDayViewControls();
   if (c.buttonBar) c.buttonBar->SelectButtonBarItem(IDM_CAL_DAY_VIEW);
   ToSideBarAndFrame(IDM_CAL_RELOAD, 0);
   ShowPreviewPane(true);
-  EndViewSwitch(window, batched);
 }
 
 void ShowWeekOrMonthView(HWND window, int view) {
   CalendarState& c = Calendar();
-  bool batched = BeginViewSwitch(window);
   ShowPreviewPane(false);
   c.currentView = view;
   HideDayViewControls();
@@ -110,7 +86,6 @@ void ShowWeekOrMonthView(HWND window, int view) {
   }
   if (c.buttonBar)
     c.buttonBar->SelectButtonBarItem(view == kWeekView ? IDM_CAL_WEEK_VIEW : IDM_CAL_MONTH_VIEW);
-  EndViewSwitch(window, batched);
   SendMessageA(window, WM_COMMAND, IDM_CAL_WEEK_RELOAD, 0);
   InvalidateRect(window, nullptr, TRUE);
 }

@@ -693,8 +693,7 @@ void CreateButtons(CellView& v, HWND calendar) {
 }
 
 void ShowButtons(CellView& v, bool show) {
-  for (HWND button : {v.next, v.prev})
-    if (button) ShowWindow(button, show ? SW_SHOW : SW_HIDE);
+  SetChildWindowsShown(v.window, {v.next, v.prev}, show);
 }
 
 void ReloadIfShown(CellView& v, int view) {

@@ -118,7 +118,7 @@ ViewRect ClientViewRect(HWND window) {
 }
 
 void Place(HWND control, const ViewRect& rect) {
-  if (control) MoveWindow(control, rect.left, rect.top, rect.Width(), rect.Height(), FALSE);
+  PlaceChildWindow(control, rect.left, rect.top, rect.Width(), rect.Height());
 }
 
 void MakeContent(HWND window) {
@@ -333,7 +333,8 @@ void DrawIndicator(const DRAWITEMSTRUCT& item) {
                                                             {"BMP_CALL1", "BMP_CALL2"}};
   for (int i = 0; i < kIndicatorCount; ++i) {
     if (static_cast<int>(item.CtlID) != kIndicatorIds[i]) continue;
-    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), kPictures[i][Calendar().indicators[i]]);
+    HBITMAP bitmap =
+        LoadBitmapPicture(GetModuleHandleA(nullptr), kPictures[i][Calendar().indicators[i]]);
     ReplaceBitmapColor(bitmap, RGB(192, 192, 192), GetSysColor(COLOR_BTNFACE));
     ReplaceBitmapColor(bitmap, RGB(255, 255, 255), GetSysColor(COLOR_BTNHIGHLIGHT));
     ReplaceBitmapColor(bitmap, RGB(128, 128, 128), GetSysColor(COLOR_BTNSHADOW));
@@ -442,6 +443,20 @@ void FillHourList() {
   if (c.window) SendMessageA(c.window, WM_COMMAND, IDC_CAL_RESET, 0);
 }
 
+namespace {
+
+// Only a button whose picture changes is drawn again (each is a window of its own).
+void SetIndicators(const int (&shown)[kIndicatorCount]) {
+  CalendarState& c = Calendar();
+  for (int i = 0; i < kIndicatorCount; ++i) {
+    if (c.indicators[i] == shown[i]) continue;
+    c.indicators[i] = shown[i];
+    InvalidateRect(c.indicatorButtons[i], nullptr, FALSE);
+  }
+}
+
+}  // namespace
+
 int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkFlag) {
   CalendarState& c = Calendar();
   AppointmentListView& view = CalendarListView();
@@ -473,15 +488,15 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
   CalendarRecordSet().ReadText(item, text.data(), length);
   SetWindowTextA(c.textBox, text.data());
   std::string callPrefix = LoadText(IDS_CALL_PREFIX);
-  c.indicators[kCallIndicator] =
-      std::strncmp(text.data(), callPrefix.c_str(), callPrefix.size()) == 0;
+  int shown[kIndicatorCount] = {};
+  shown[kCallIndicator] = std::strncmp(text.data(), callPrefix.c_str(), callPrefix.size()) == 0;
   c.newItemMode = 0;
   EnableWindow(c.saveButton, FALSE);
   EnableWindow(c.deleteButton, TRUE);
-  c.indicators[kAlarmIndicator] = item.alarmKind != 255;
-  c.indicators[kAllDayIndicator] = IsAllDay(item.allDayKind);
-  c.indicators[kRepeatIndicator] = item.rule.kind != kRecurNone;
-  for (HWND button : c.indicatorButtons) InvalidateRect(button, nullptr, FALSE);
+  shown[kAlarmIndicator] = item.alarmKind != 255;
+  shown[kAllDayIndicator] = IsAllDay(item.allDayKind);
+  shown[kRepeatIndicator] = item.rule.kind != kRecurNone;
+  SetIndicators(shown);
   char start[8];
   FormatTime24(item.start.hour, item.start.minute, item.start.flag, start, sizeof start);
   int count = static_cast<int>(SendMessageA(c.hourList, LB_GETCOUNT, 0, 0));
@@ -539,7 +554,7 @@ void ResetDayViewPane(HWND window, bool repaintClock) {
   blank.rule = kNoRecurrence;
   c.selected = blank;
   c.newItemMode = 1;
-  for (int& flag : c.indicators) flag = 0;
+  SetIndicators({});
   c.paneAlarmKind = 255;
   c.paneLead = 30;
   // Emptying the text box redraws it and its scroll bar at once, slowly under Wine: an empty
@@ -552,7 +567,6 @@ void ResetDayViewPane(HWND window, bool repaintClock) {
   }
   EnableWindow(c.deleteButton, FALSE);
   EnableWindow(c.saveButton, FALSE);
-  for (HWND button : c.indicatorButtons) InvalidateRect(button, nullptr, FALSE);
   CalendarListView().ClearSelection();
   if (c.hourList) SendMessageA(c.hourList, LB_SETCURSEL, 0, 0);
   ClockTime start{c.workdayStartHour, 0, c.workdayStartFlag};

@@ -116,7 +116,7 @@ class RowPainting {
       *width = icon.width;
       return icon.bitmap;
     }
-    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), kIconNames[which]);
+    HBITMAP bitmap = LoadBitmapPicture(GetModuleHandleA(nullptr), kIconNames[which]);
     if (!bitmap) return nullptr;
     BITMAP info = {};
     GetObjectA(bitmap, sizeof info, &info);

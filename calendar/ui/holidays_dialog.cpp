@@ -9,6 +9,7 @@
 
 #include "calendar/holiday_tables.h"
 #include "calendar/ui/calendar_ids.h"
+#include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/shell_state.h"
@@ -238,8 +239,8 @@ int ShowHolidaysDialog(HWND parent) {
     return 0;
   }
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  choice.marked = LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_HOLIDAY_MARKED));
-  choice.unmarked = LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_HOLIDAY_UNMARKED));
+  choice.marked = LoadBitmapPicture(instance, MAKEINTRESOURCEA(IDB_HOLIDAY_MARKED));
+  choice.unmarked = LoadBitmapPicture(instance, MAKEINTRESOURCEA(IDB_HOLIDAY_UNMARKED));
   const INT_PTR result = DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_HOLIDAYS), parent,
                                          HolidaysProc, reinterpret_cast<LPARAM>(&choice));
   DeleteObject(choice.marked);

@@ -26,7 +26,7 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
 }
 
 void DrawMarker(HDC dc, int id, int x, int y, COLORREF grey) {
-  HBITMAP marker = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
+  HBITMAP marker = LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
   if (!marker) return;
   if (grey != kMarkerGrey) ReplaceBitmapColor(marker, kMarkerGrey, grey);
   DrawBitmap(dc, marker, x, y);

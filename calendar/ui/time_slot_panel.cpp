@@ -63,7 +63,7 @@ HWND Child(int id) {
 
 // A white glyph on magenta, recoloured onto the panel's grey.
 void DrawGlyph(HDC dc, int id, int x, int y) {
-  HBITMAP glyph = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
+  HBITMAP glyph = LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
   if (!glyph) return;
   ReplaceBitmapColor(glyph, MakeColor(255, 0, 255), kPanelGrey);
   DrawBitmap(dc, glyph, x, y);

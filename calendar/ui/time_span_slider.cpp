@@ -45,6 +45,11 @@ std::string TimeText(const ClockTime& time) {
   return text;
 }
 
+// The span's two times as a whole paint writes them (the regional format may change them).
+std::string ShownTimes(const TimeSpan& span) {
+  return TimeText(span.start) + '\n' + TimeText(span.end);
+}
+
 }  // namespace
 
 void LoadSliderWorkingDayEnd() {
@@ -74,12 +79,12 @@ TimeSpanSlider::~TimeSpanSlider() {
 }
 
 void TimeSpanSlider::LoadPictures() {
-  tabBitmap_ = LoadBitmapA(instance_, "bmp_kugla_t");
+  tabBitmap_ = LoadBitmapPicture(instance_, "bmp_kugla_t");
   ReplaceBitmapColor(tabBitmap_, kMagenta, colors.track);
   ReplaceBitmapColor(tabBitmap_, RGB(192, 192, 192), GetSysColor(COLOR_BTNFACE));
   ReplaceBitmapColor(tabBitmap_, RGB(255, 255, 255), GetSysColor(COLOR_BTNHIGHLIGHT));
   ReplaceBitmapColor(tabBitmap_, RGB(128, 128, 128), GetSysColor(COLOR_BTNSHADOW));
-  ballBitmap_ = LoadBitmapA(instance_, "bmp_kugla_k");
+  ballBitmap_ = LoadBitmapPicture(instance_, "bmp_kugla_k");
   ReplaceBitmapColor(ballBitmap_, kMagenta, colors.track);
 }
 
@@ -117,6 +122,7 @@ void TimeSpanSlider::OnEnable(bool enabled) {
   SetClassLongPtrA(window_, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(backgroundBrush_));
   DeleteGdiObject(old);
   colors.lastEnabled = enabled;
+  InvalidateRect(window_, nullptr, TRUE);
 }
 
 void TimeSpanSlider::Paint(HDC dc, int mode) {
@@ -148,6 +154,7 @@ void TimeSpanSlider::Paint(HDC dc, int mode) {
   SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   if (mode == 1) {
+    shownTimes_ = ShownTimes(span_);
     DrawBitmap(dc, tabBitmap_, trackRect_.left + 8, 8);
     SetTextColor(dc, RGB(0, 0, 0));
     std::string start = TimeText(span_.start);
@@ -270,9 +277,13 @@ int TimeSpanSlider::SetTimes(int startHour, int startMinute, int startAmPm, int 
     return ClockTime{static_cast<std::int8_t>(hour), static_cast<std::int8_t>(minute),
                      static_cast<std::int8_t>(flag)};
   };
+  const TimeSpan before = span_;
   SetSpanTimes(&span_, clock(startHour, startMinute, startAmPm), clock(endHour, endMinute, endAmPm),
                mode, ReadDefaultDuration());
-  if (window_) InvalidateRect(window_, nullptr, TRUE);
+  // Drawn again only when what it shows changes: each paint of it costs a millisecond or two.
+  const bool same =
+      before.start == span_.start && before.end == span_.end && ShownTimes(span_) == shownTimes_;
+  if (window_ && !same) InvalidateRect(window_, nullptr, TRUE);
   return 1;
 }
 

@@ -63,6 +63,7 @@ class TimeSpanSlider {
   HBITMAP tabBitmap_ = nullptr;
   HBITMAP ballBitmap_ = nullptr;
   int lastEndSlot_ = 0;
+  std::string shownTimes_;  // the times of the last whole paint
   int commandId_;
   float pixelsPerStep_ = 1;
   HBRUSH backgroundBrush_ = nullptr;

@@ -26,7 +26,7 @@ std::string FieldText(const char (&field)[N]) {
 }
 
 void DrawClockButton(HDC dc, int x, int y, bool onStrip) {
-  HBITMAP button = LoadBitmapA(GetModuleHandleA(nullptr), kClockButtonBitmap);
+  HBITMAP button = LoadBitmapPicture(GetModuleHandleA(nullptr), kClockButtonBitmap);
   if (!button) return;
   if (onStrip) ReplaceBitmapColor(button, MakeColor(255, 255, 255), kStripColour);
   DrawBitmap(dc, button, x, y);

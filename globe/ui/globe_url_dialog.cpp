@@ -81,7 +81,7 @@ void DrawEntry(const DRAWITEMSTRUCT& item) {
   if (item.itemID == static_cast<UINT>(-1)) return;
   bool selected = (item.itemState & ODS_SELECTED) != 0;
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  if (HBITMAP mark = LoadBitmapA(GetModuleHandleA(nullptr), kUrlItemBitmap)) {
+  if (HBITMAP mark = LoadBitmapPicture(GetModuleHandleA(nullptr), kUrlItemBitmap)) {
     DrawBitmap(item.hDC, mark, item.rcItem.left + 2, item.rcItem.top + 1);
     DeleteGdiObject(mark);
   }

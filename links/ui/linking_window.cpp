@@ -84,7 +84,7 @@ void DrawPicture(HDC dc, HBITMAP picture, int x, int y) {
 void DrawAchievedPicture(HDC dc, int number, int x, int y) {
   char name[16];
   wsprintfA(name, "BMP_PLINK%d", number);
-  HBITMAP picture = LoadBitmapA(Shell().instance, name);
+  HBITMAP picture = LoadBitmapPicture(Shell().instance, name);
   if (!picture) return;
   ReplaceBitmapColor(picture, kPictureGrey, GetSysColor(COLOR_BTNFACE));
   DrawBitmap(dc, picture, x, y);
@@ -194,7 +194,7 @@ BOOL OnInit(HWND window) {
   PlaceWindow(window);
   for (int i = 0; i < IDB_LINKING_FRAME_COUNT; ++i) {
     g_window.frames[i] =
-        LoadBitmapA(Shell().instance, MAKEINTRESOURCEA(IDB_LINKING_FRAME_FIRST + i));
+        LoadBitmapPicture(Shell().instance, MAKEINTRESOURCEA(IDB_LINKING_FRAME_FIRST + i));
   }
   if (!StartTimer(window, kAnimationTimer, kAnimationPeriodMs)) {
     DestroyWindow(window);

@@ -14,6 +14,7 @@
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
+#include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/button_bar.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/event_sounds.h"
@@ -568,7 +569,7 @@ void OnCreate(HWND window) {
                                  IDS_ANNIVERSARY_KIND_FIRST + kind);
     char small[32];
     std::snprintf(small, sizeof small, "bmp_Anniver%d", kind + 1);
-    g_view.pictures[kind] = LoadBitmapA(GetModuleHandleA(nullptr), small);
+    g_view.pictures[kind] = LoadBitmapPicture(GetModuleHandleA(nullptr), small);
   }
   g_view.bar->SetButtonBarFlushLeft();
   FillLists();

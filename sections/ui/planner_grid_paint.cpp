@@ -177,8 +177,8 @@ void PaintLegends(const Painter& p) {
 
 void DrawLinkIcon(HDC dc, const PlannerRect& band, bool oneDay, int key) {
   const bool big = band.Height() >= 12;
-  HBITMAP icon = LoadBitmapA(Shell().instance,
-                             MAKEINTRESOURCEA(big ? IDB_PLANNER_LINK_BIG : IDB_PLANNER_LINK_SMALL));
+  HBITMAP icon = LoadBitmapPicture(
+      Shell().instance, MAKEINTRESOURCEA(big ? IDB_PLANNER_LINK_BIG : IDB_PLANNER_LINK_SMALL));
   if (!icon) return;
   ReplaceBitmapColor(icon, RGB(192, 192, 192), GetPlannerKeyColor(key));
   ReplaceBitmapColor(icon, RGB(255, 255, 255), GetPlannerKeyLineColor(key));

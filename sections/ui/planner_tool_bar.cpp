@@ -301,7 +301,7 @@ void HandlePlannerCommand(HWND toolBar, int command) {
 }
 
 void DrawArrow(HDC dc, int x, int y, COLORREF face, COLORREF text) {
-  HBITMAP arrow = LoadBitmapA(Shell().instance, MAKEINTRESOURCEA(IDB_PLANNER_SETTINGS_ARROW));
+  HBITMAP arrow = LoadBitmapPicture(Shell().instance, MAKEINTRESOURCEA(IDB_PLANNER_SETTINGS_ARROW));
   if (!arrow) return;
   ReplaceBitmapColor(arrow, RGB(255, 0, 255), face);
   ReplaceBitmapColor(arrow, RGB(255, 255, 255), text);

@@ -110,7 +110,7 @@ void DrawRow(HDC dc, const RowRect& rect, const TodoItem& item) {
     SIZE extent{};
     GetTextExtentPoint32A(dc, buffer, static_cast<int>(std::strlen(buffer)), &extent);
     HBITMAP tick =
-        LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_TODO_COMPLETED_TICK));
+        LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_TODO_COMPLETED_TICK));
     if (tick) {
       HDC memory = CreateCompatibleDC(dc);
       HGDIOBJ old = SelectObject(memory, tick);

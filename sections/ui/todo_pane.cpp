@@ -380,7 +380,7 @@ void MoveTodoPane() {
 // face (lightened while raised), white the highlight and grey the shadow. False when the
 // picture cannot be had.
 bool DrawTodoDateButton(HDC dc, int x, int y, const char* name, bool pressed) {
-  HBITMAP picture = LoadBitmapA(GetModuleHandleA(nullptr), name);
+  HBITMAP picture = LoadBitmapPicture(GetModuleHandleA(nullptr), name);
   if (!picture) return false;
   const ColorValue face = GetSysColor(COLOR_BTNFACE);
   ReplaceBitmapColor(picture, MakeColor(255, 255, 255), GetSysColor(COLOR_BTNHIGHLIGHT));

@@ -23,6 +23,7 @@
 #include "shell/common/program_exit.h"
 #include "shell/common/result_tables.h"
 #include "shell/common/string_ids.h"
+#include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/control_brushes.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/regional_settings.h"
@@ -69,7 +70,7 @@ void LoadShellBitmaps() {
   static constexpr const char* kNames[kShellBitmapCount] = {nullptr, nullptr, nullptr, nullptr,
                                                             nullptr, nullptr, nullptr, "bmp_lanac"};
   for (int i = 0; i < kShellBitmapCount; ++i) {
-    Shell().bitmaps[i] = kNames[i] ? LoadBitmapA(Shell().instance, kNames[i]) : nullptr;
+    Shell().bitmaps[i] = kNames[i] ? LoadBitmapPicture(Shell().instance, kNames[i]) : nullptr;
   }
 }
 

@@ -29,7 +29,7 @@ constexpr int kPhoneWidth = 25;  // the picture's offset into the zone
 HBITMAP LoadBasketFrame(int frame) {
   char name[16];
   std::snprintf(name, sizeof name, IDR_BASKET_FRAME_FORMAT, frame);
-  HBITMAP picture = LoadBitmapA(SidebarInstance(), name);
+  HBITMAP picture = LoadBitmapPicture(SidebarInstance(), name);
   if (!picture) return nullptr;
   ReplaceBitmapColor(picture, RGB(0xFF, 0x00, 0xFF), RGB(255, 255, 255));
   ReplaceBitmapColor(picture, RGB(0xC0, 0xC0, 0xC0), GetSysColor(COLOR_BTNFACE));
@@ -100,7 +100,7 @@ void AnimateBasketDrop() {
 void DrawPhoneZone(HDC dc, int kind) {
   RECT zone = {kPhoneZone.left, kPhoneZone.top, kPhoneZone.right, kPhoneZone.bottom};
   FillRect(dc, &zone, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-  HBITMAP phone = LoadBitmapA(SidebarInstance(), IDR_PHONE_PICTURE);
+  HBITMAP phone = LoadBitmapPicture(SidebarInstance(), IDR_PHONE_PICTURE);
   BITMAP size = {};
   if (phone) {
     GetObjectA(phone, sizeof size, &size);

@@ -71,14 +71,14 @@ void DrawKeyedPicture(HDC dc, HBITMAP picture, const RECT& at, COLORREF lightGre
 
 HBITMAP LoadButtonPicture(HDC dc, int id) {
   if (id >= IDC_SB_QUARTER_FIRST && id < IDC_SB_QUARTER_FIRST + 4) {
-    return LoadBitmapA(SidebarInstance(),
-                       MAKEINTRESOURCEA(IDB_QUARTER_1 + id - IDC_SB_QUARTER_FIRST));
+    return LoadBitmapPicture(SidebarInstance(),
+                             MAKEINTRESOURCEA(IDB_QUARTER_1 + id - IDC_SB_QUARTER_FIRST));
   }
   if (id == IDC_SB_EXPENSE_REPORT) {
-    return LoadBitmapA(SidebarInstance(), MAKEINTRESOURCEA(IDB_EXPENSE_REPORT));
+    return LoadBitmapPicture(SidebarInstance(), MAKEINTRESOURCEA(IDB_EXPENSE_REPORT));
   }
   if (id == IDC_SB_EXPENSE_TOTALS) {
-    return LoadBitmapA(SidebarInstance(), MAKEINTRESOURCEA(IDB_EXPENSE_TOTALS));
+    return LoadBitmapPicture(SidebarInstance(), MAKEINTRESOURCEA(IDB_EXPENSE_TOTALS));
   }
   return LoadDibResource(dc, "DIBITMAP", IDR_MAIL_MERGE_PICTURE);
 }

@@ -79,7 +79,7 @@ void DrawIconButton(const DRAWITEMSTRUCT& item, int chosenIcon) {
   char name[24];
   std::snprintf(name, sizeof name, "BMP_ANNIVER%d%c", number, lit ? 'B' : 'A');
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-  HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), name);
+  HBITMAP bitmap = LoadBitmapPicture(GetModuleHandleA(nullptr), name);
   if (!bitmap) return;
   ReplaceBitmapColor(bitmap, RGB(192, 192, 192),
                      lit ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE));

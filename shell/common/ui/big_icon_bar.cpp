@@ -304,8 +304,8 @@ LRESULT ArrowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int c
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
-      HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr),
-                                   MAKEINTRESOURCEA(pressed ? pressedBitmap : normalBitmap));
+      HBITMAP bitmap = LoadBitmapPicture(GetModuleHandleA(nullptr),
+                                         MAKEINTRESOURCEA(pressed ? pressedBitmap : normalBitmap));
       if (bitmap) {
         ReplaceBitmapColor(bitmap, MakeColor(192, 192, 192), GetSysColor(COLOR_BTNFACE));
         ReplaceBitmapColor(bitmap, MakeColor(128, 128, 128), GetSysColor(COLOR_BTNSHADOW));

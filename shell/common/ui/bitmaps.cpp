@@ -55,7 +55,43 @@ const BITMAPINFO* InfoOf(const std::vector<std::uint8_t>& bytes, const DibLayout
   return reinterpret_cast<const BITMAPINFO*>(bytes.data() + layout.infoOffset);
 }
 
+// A 32-bit section of that size (a negative height runs top-down), its pixels uninitialised.
+HBITMAP CreateFullColourSection(HDC dc, LONG width, LONG height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  return CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
 }  // namespace
+
+HBITMAP LoadBitmapPicture(HINSTANCE instance, const char* name) {
+  auto* loaded =
+      static_cast<HBITMAP>(LoadImageA(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  DIBSECTION section = {};
+  if (!loaded || GetObjectA(loaded, sizeof section, &section) != sizeof section) return loaded;
+  const BITMAPINFOHEADER& header = section.dsBmih;
+  if (header.biBitCount == 1) {
+    DeleteObject(loaded);
+    return LoadBitmapA(instance, name);
+  }
+  if (header.biBitCount > 8) return loaded;
+  // A colour table would turn a replaced colour into its nearest entry.
+  HBITMAP full = CreateFullColourSection(nullptr, header.biWidth, header.biHeight);
+  if (!full) return loaded;
+  {
+    MemoryContext from(nullptr, loaded);
+    MemoryContext to(nullptr, full);
+    BitBlt(to.get(), 0, 0, header.biWidth, std::abs(header.biHeight), from.get(), 0, 0, SRCCOPY);
+  }
+  DeleteObject(loaded);
+  return full;
+}
 
 bool ReadResourceBytes(const char* type, const char* name, std::vector<std::uint8_t>* bytes) {
   HMODULE module = GetModuleHandleA(nullptr);
@@ -95,8 +131,12 @@ HBITMAP LoadDibResource(HDC dc, const char* type, const char* name, std::string*
   std::vector<std::uint8_t> bytes;
   DibLayout layout;
   if (!ReadDibResource(type, name, &bytes, &layout, error)) return nullptr;
-  return CreateDIBitmap(dc, &InfoOf(bytes, layout)->bmiHeader, CBM_INIT,
-                        bytes.data() + layout.bitsOffset, InfoOf(bytes, layout), DIB_RGB_COLORS);
+  // A section, not a bitmap of the screen's: see LoadBitmapPicture.
+  HBITMAP section = CreateFullColourSection(dc, layout.info.width, layout.info.height);
+  if (!section) return nullptr;
+  SetDIBits(dc, section, 0, static_cast<UINT>(std::abs(layout.info.height)),
+            bytes.data() + layout.bitsOffset, InfoOf(bytes, layout), DIB_RGB_COLORS);
+  return section;
 }
 
 bool DrawDibResource(HDC dc, int x, int y, const char* type, const char* name, std::string* error) {

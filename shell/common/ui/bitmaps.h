@@ -16,10 +16,18 @@ void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y);
 // The same, stretched into the rectangle (colour-on-colour stretching).
 void StretchBitmap(HDC dc, HBITMAP bitmap, const RECT& rect);
 
+// A BITMAP resource of the module, as LoadBitmap gives it but made as a section in memory:
+// under Wine, selecting a screen-compatible bitmap into a memory context (every draw and every
+// colour replacement does) costs about 0.16 ms, a section about 0.003 ms. Pictures of up to 256
+// colours become 32-bit sections, so a replaced colour is kept exactly; a one-bit picture stays
+// the monochrome bitmap LoadBitmap makes (brushes and masks take it as one). Null when missing.
+HBITMAP LoadBitmapPicture(HINSTANCE instance, const char* name);
+
 // The bytes of a resource of the program's own module; false when it cannot be found.
 bool ReadResourceBytes(const char* type, const char* name, std::vector<std::uint8_t>* bytes);
 
-// Custom resources of type "DIBITMAP" hold whole bitmap files. A picture that is missing or
+// Custom resources of type "DIBITMAP" hold whole bitmap files; LoadDibResource makes a 32-bit
+// section of one (see LoadBitmapPicture). A picture that is missing or
 // malformed is never used: LoadDibResource answers null and DrawDibResource false, and error
 // (when given) receives "Unable to find resource" or "Bad file format".
 HBITMAP LoadDibResource(HDC dc, const char* type, const char* name, std::string* error = nullptr);

@@ -74,7 +74,7 @@ int ButtonBar::SelectButtonBarItem(int commandId) {
 }
 
 HBITMAP ButtonBar::LoadItemBitmap(HDC, const char* name) const {
-  return LoadBitmapA(instance_, name);
+  return LoadBitmapPicture(instance_, name);
 }
 
 SIZE ButtonBar::CellSize() const {

@@ -42,7 +42,7 @@ void DrawPart(HDC dc, const RECT& rect, int glyphId, ColorValue outline, ColorVa
   DeleteGdiObject(brush);
   DeleteGdiObject(pen);
 
-  HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(glyphId));
+  HBITMAP bitmap = LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(glyphId));
   if (!bitmap) return;
   ReplaceBitmapColor(bitmap, kGlyphFaceKey, face);
   ReplaceBitmapColor(bitmap, kGlyphKey, glyph);

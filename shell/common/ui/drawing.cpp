@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "shell/common/ui/bitmaps.h"
+
 namespace {
 
 constexpr int kCheckerPattern = 8033;
@@ -52,7 +54,7 @@ void DrawFrame(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
 
 // The 8 x 8 checker pattern with its black and white pixels recoloured in one pass.
 HBRUSH CreateCheckerBrush(COLORREF black, COLORREF white) {
-  HBITMAP pattern = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kCheckerPattern));
+  HBITMAP pattern = LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kCheckerPattern));
   if (!pattern) return nullptr;
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;

@@ -2,6 +2,7 @@
 
 #include "shell/common/color_math.h"
 #include "shell/common/number_grid_layout.h"
+#include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
 
@@ -27,7 +28,7 @@ void NumberGrid::InitNumberGrid(HWND owner, const char* title, const char* cellB
   firstNumber_ = firstNumber;
   count_ = count;
   currentIndex_ = 0;
-  HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), cellBitmap_.c_str());
+  HBITMAP bitmap = LoadBitmapPicture(GetModuleHandleA(nullptr), cellBitmap_.c_str());
   BITMAP size = {};
   if (bitmap) GetObjectA(bitmap, sizeof size, &size);
   DeleteGdiObject(bitmap);

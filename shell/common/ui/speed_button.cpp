@@ -73,7 +73,8 @@ void DrawFace(HWND window, HDC dc, const SpeedButton& button) {
     DrawSunkenFrame(dc, {0, 0, client.right - 1, client.bottom - 1}, light, light);
     return;
   }
-  HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(button.params.bitmapId));
+  HBITMAP bitmap =
+      LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(button.params.bitmapId));
   if (!bitmap) return;
   ColorValue shadow = GetSysColor(COLOR_BTNSHADOW);
   ReplaceBitmapColor(bitmap, MakeColor(192, 192, 192),

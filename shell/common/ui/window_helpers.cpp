@@ -20,6 +20,34 @@ void GetClientRectMin(HWND window, RECT* rect) {
   rect->bottom = std::max<LONG>(rect->bottom, 205);
 }
 
+void PlaceChildWindow(HWND window, int x, int y, int width, int height) {
+  if (!window) return;
+  RECT now;
+  GetWindowRect(window, &now);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&now), 2);
+  if (now.left == x && now.top == y && now.right - now.left == width &&
+      now.bottom - now.top == height)
+    return;
+  MoveWindow(window, x, y, width, height, FALSE);
+}
+
+void SetChildWindowsShown(HWND parent, std::initializer_list<HWND> windows, bool show) {
+  for (HWND window : windows) {
+    if (!window) continue;
+    if (((GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0) == show) continue;
+    if (!show) {
+      HWND focus = GetFocus();
+      if (focus && (focus == window || IsChild(window, focus))) SetFocus(parent);
+    }
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW |
+                     (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    if (show)
+      RedrawWindow(window, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
+}
+
 void ClampChildWindowSize(HWND window) {
   RECT rect;
   GetClientRectMin(window, &rect);

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <initializer_list>
+
 // Moves the window so that a rectangle of its client size lies centred on the desktop and gives
 // the window that size, without activating it or changing its place in the stacking order.
 void CenterOnDesktop(HWND window);
@@ -11,6 +13,19 @@ void GetClientRectMin(HWND window, RECT* rect);
 // Gives a section window, where it is, the size of GetClientRectMin plus 10 by 30, without
 // repainting.
 void ClampChildWindowSize(HWND window);
+
+// Moves a child window unless it already has that place and size: under Wine a move costs about
+// half a millisecond also to the same rectangle, and it erases the parent's other invalid
+// children at once. Never repaints.
+void PlaceChildWindow(HWND window, int x, int y, int width, int height);
+
+// Shows or hides child windows of one parent without repainting anything at once: each shown
+// window is invalidated whole (frame, background, children) and paints with the rest, and
+// what a hidden one uncovers is the caller's to repaint. A window hidden while it or one of its
+// children has the focus hands the focus to the parent first. Null handles are skipped.
+// (A parent that is told not to redraw instead, WM_SETREDRAW, costs Wine 0.5 ms for each
+// visible window inside it, and its controls are all repainted after.)
+void SetChildWindowsShown(HWND parent, std::initializer_list<HWND> windows, bool show);
 
 // Focuses the edit control and pastes (copies all its text); beeps when the control answers 0.
 void PasteIntoEdit(HWND edit);

@@ -1,8 +1,9 @@
 // Times the calendar's week and month views on a crowded April 2003: 500 appointments on every
 // day, added to a copy of the database folder given (the sample "Example") or to an empty one.
 // Switching from the day view to the month view (cells loaded, laid out and painted), then to
-// the week view, then back to the day view; prints the median of the runs of each in
-// milliseconds (scripts/bench-cell-views.sh runs it under Wine; targets 16, 10 and 10 ms).
+// the week view, then back to the day view, each from a window at rest and then back to back;
+// prints least, median and greatest of the runs of each in milliseconds
+// (scripts/bench-cell-views.sh runs it under Wine; targets 16, 10 and 10 ms).
 #include <windows.h>
 
 #include <algorithm>
@@ -112,33 +113,53 @@ int main(int argc, char** argv) {
 
   LARGE_INTEGER frequency, start, end;
   QueryPerformanceFrequency(&frequency);
-  std::vector<double> month, week, day;
-  auto timeSwitch = [&](int command, std::vector<double>* times) {
+  struct Switches {
+    std::vector<double> month, week, day;
+  };
+  // A user switches views from a window at rest. Back to back, each switch also waits for the
+  // display to take the last one's whole-window picture (under Xvfb the next 10-15 ms of
+  // window changes run slower), which is shown apart.
+  auto rest = [&] {
+    MSG pending;
+    while (PeekMessageA(&pending, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&pending);
+    Sleep(50);
+    while (PeekMessageA(&pending, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&pending);
+  };
+  auto timeSwitch = [&](int command, bool atRest, std::vector<double>* times) {
+    if (atRest) rest();
     QueryPerformanceCounter(&start);
     SendMessageA(calendar, WM_COMMAND, command, 0);
     RedrawWindow(calendar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     QueryPerformanceCounter(&end);
     times->push_back(Milliseconds(start, end, frequency));
   };
-  for (int i = 0; i < runs; ++i) {
-    timeSwitch(IDM_CAL_MONTH_VIEW, &month);
-    timeSwitch(IDM_CAL_WEEK_VIEW, &week);
-    timeSwitch(IDM_CAL_DAY_VIEW, &day);
+  Switches atRest, backToBack;
+  for (bool calm : {true, false}) {
+    Switches& s = calm ? atRest : backToBack;
+    for (int i = 0; i < runs; ++i) {
+      timeSwitch(IDM_CAL_MONTH_VIEW, calm, &s.month);
+      timeSwitch(IDM_CAL_WEEK_VIEW, calm, &s.week);
+      timeSwitch(IDM_CAL_DAY_VIEW, calm, &s.day);
+    }
   }
   std::printf("April 2003 with %d appointments a day, %d cells of 30 lines shown\n", kAppointments,
               MonthViewCells().CellCount());
-  struct {
-    const char* name;
-    const std::vector<double>& times;
-    double target;
-  } results[] = {{"to the month view", month, 16.0},
-                 {"to the week view", week, 10.0},
-                 {"back to the day view", day, 10.0}};
-  for (const auto& r : results) {
-    Spread spread = SpreadOf(r.times);
-    std::printf("%-22s min/median/max %7.2f/%7.2f/%7.2f ms over %d runs (target %.0f ms): %s\n",
-                r.name, spread.min, spread.median, spread.max, runs, r.target,
-                spread.median < r.target ? "ok" : "SLOW");
+  for (bool calm : {true, false}) {
+    const Switches& s = calm ? atRest : backToBack;
+    std::printf("%s\n", calm ? "from a window at rest:" : "back to back:");
+    struct {
+      const char* name;
+      const std::vector<double>& times;
+      double target;
+    } results[] = {{"to the month view", s.month, 16.0},
+                   {"to the week view", s.week, 10.0},
+                   {"back to the day view", s.day, 10.0}};
+    for (const auto& r : results) {
+      Spread spread = SpreadOf(r.times);
+      std::printf("  %-22s min/median/max %7.2f/%7.2f/%7.2f ms over %d runs (target %.0f ms): %s\n",
+                  r.name, spread.min, spread.median, spread.max, runs, r.target,
+                  spread.median < r.target ? "ok" : "SLOW");
+    }
   }
   DestroyWindow(frame);
   CloseAllData();
