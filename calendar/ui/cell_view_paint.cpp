@@ -31,8 +31,12 @@ RECT ToRect(const ViewRect& r) {
   return {r.left, r.top, r.right, r.bottom};
 }
 
+HFONT CreateHeaderFont() {
+  return CreateSansSerifFont(FW_NORMAL, kHeaderFontHeight, 0, FALSE);
+}
+
 int HeaderLineHeight(HDC dc) {
-  HFONT font = CreateSansSerifFont(FW_NORMAL, kHeaderFontHeight, 0, FALSE);
+  HFONT font = CreateHeaderFont();
   int height = GetLineHeight(dc, font);
   DeleteObject(font);
   return height;
@@ -55,7 +59,7 @@ void DrawLabel(HDC dc, const std::string& text, RECT rect, UINT format, COLORREF
   DrawTextA(dc, text.c_str(), -1, &rect, format | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void DrawMonthGrid(HDC dc, const CellView& v, const MonthGrid& g) {
+void DrawMonthGrid(HDC dc, const CellView& v, HFONT header, const MonthGrid& g) {
   HPEN pen = CreatePen(PS_SOLID, 1, v.look.background ? kGridOn : kGridOff);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   for (int x = g.grid.left; g.columnWidth > 0 && x <= g.grid.right; x += g.columnWidth)
@@ -66,7 +70,6 @@ void DrawMonthGrid(HDC dc, const CellView& v, const MonthGrid& g) {
   DeleteObject(pen);
 
   SetBkMode(dc, TRANSPARENT);
-  HFONT header = CreateSansSerifFont(FW_NORMAL, kHeaderFontHeight, 0, FALSE);
   HGDIOBJ oldFont = SelectObject(dc, header);
   for (int i = 0; i < 7; ++i) {
     RECT r = {g.grid.left + i * g.columnWidth, g.grid.top - g.headerHeight,
@@ -75,7 +78,6 @@ void DrawMonthGrid(HDC dc, const CellView& v, const MonthGrid& g) {
               i == 0 ? kSundayColor : RGB(0, 0, 0));
   }
   SelectObject(dc, v.itemFont);
-  DeleteObject(header);
   for (int c = 0; c < v.Cells().CellCount(); ++c) {
     const DayCell& cell = v.Cells().Cell(c);
     COLORREF color = IsToday(cell.Date())     ? kTodayColor
@@ -112,16 +114,43 @@ void DrawWeekGrid(HDC dc, const CellView& v, const WeekGrid& g) {
   SelectObject(dc, oldFont);
 }
 
-// The calendar window does not clip its children: the view's buttons and the view button bar
-// are left out of what it paints.
-void ExcludeVisibleChildren(HWND window, HDC dc) {
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (!IsWindowVisible(child)) continue;
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-    ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
-  }
+// The off-screen canvas: a section in memory when the screen has 32 bits a pixel, which is the
+// layout of a screen-compatible bitmap there (under Wine selecting a screen-compatible bitmap
+// into a memory context costs some 0.16 ms, a section next to nothing); screen-compatible
+// otherwise, so that colours come out as they would on the screen.
+HBITMAP CreateCanvas(HDC windowDc, int width, int height) {
+  if (GetDeviceCaps(windowDc, BITSPIXEL) != 32)
+    return CreateCompatibleBitmap(windowDc, width, height);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  return CreateDIBSection(windowDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+// Kept from paint to paint while the size stays: a new canvas's memory is only mapped in page by
+// page as the first paint draws on it, some 1.5 ms for a large window.
+struct Canvas {
+  HBITMAP bitmap = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+Canvas& KeptCanvas() {
+  static Canvas canvas;
+  return canvas;
+}
+
+HBITMAP CanvasOfSize(HDC windowDc, int width, int height) {
+  Canvas& canvas = KeptCanvas();
+  if (canvas.bitmap && canvas.width == width && canvas.height == height) return canvas.bitmap;
+  ReleaseCellViewCanvas();
+  canvas = {CreateCanvas(windowDc, width, height), width, height};
+  return canvas.bitmap;
 }
 
 }  // namespace
@@ -165,6 +194,12 @@ std::string ViewTitle(const CellView& v) {
   return text;
 }
 
+void ReleaseCellViewCanvas() {
+  Canvas& canvas = KeptCanvas();
+  if (canvas.bitmap) DeleteObject(canvas.bitmap);
+  canvas = {};
+}
+
 void PaintCellView(CellView& v) {
   PAINTSTRUCT paint;
   HDC windowDc = BeginPaint(v.window, &paint);
@@ -172,17 +207,23 @@ void PaintCellView(CellView& v) {
   GetClientRect(v.window, &client);
   // Drawn off screen first: the background, grid and lines would flicker in turn.
   HDC dc = CreateCompatibleDC(windowDc);
-  HBITMAP canvas = CreateCompatibleBitmap(windowDc, client.right, client.bottom);
-  HGDIOBJ oldCanvas = SelectObject(dc, canvas);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  HGDIOBJ oldCanvas = SelectObject(dc, CanvasOfSize(windowDc, client.right, client.bottom));
   RECT r = client;
   r.top += 35;
   r.left += 3;
+  // The background covers r whole: the face colour goes only to the band above it and left of it.
+  RECT band = {client.left, client.top, client.right, r.top};
+  FillRect(dc, &band, GetSysColorBrush(COLOR_BTNFACE));
+  band = {client.left, r.top, r.left, client.bottom};
+  FillRect(dc, &band, GetSysColorBrush(COLOR_BTNFACE));
   bool month = v.kind == CellViewKind::kMonth;
   DrawViewBackground(dc, r, month ? kMonthViewColors : kWeekViewColors, v.look.background);
   ViewRect area = ClientArea(v.window);
   if (month) {
-    DrawMonthGrid(dc, v, LayoutMonthGrid(area, HeaderLineHeight(dc), v.shown.year, v.shown.month));
+    HFONT header = CreateHeaderFont();
+    MonthGrid grid = LayoutMonthGrid(area, GetLineHeight(dc, header), v.shown.year, v.shown.month);
+    DrawMonthGrid(dc, v, header, grid);
+    DeleteObject(header);
   } else {
     DrawWeekGrid(dc, v, LayoutWeekGrid(area));
   }
@@ -192,10 +233,8 @@ void PaintCellView(CellView& v) {
   DrawTitleStrip(v.window, dc, ViewTitle(v).c_str());
   RECT frame = {r.left, r.top, r.right - 1, r.bottom - 5};
   DrawSunkenFrame(dc, frame, RGB(0, 0, 0), RGB(0, 0, 0));
-  ExcludeVisibleChildren(v.window, windowDc);
   BitBlt(windowDc, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
   SelectObject(dc, oldCanvas);
-  DeleteObject(canvas);
   DeleteDC(dc);
   EndPaint(v.window, &paint);
 }

@@ -45,4 +45,7 @@ struct CellView {
 void LayOutCells(CellView& v);
 // The title strip's text: "April 2003", or the week's range (none for the last week of 2035).
 std::string ViewTitle(const CellView& v);
+// Paints through an off-screen canvas that is kept for the next paint, until
+// ReleaseCellViewCanvas.
 void PaintCellView(CellView& v);
+void ReleaseCellViewCanvas();

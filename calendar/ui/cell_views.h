@@ -20,6 +20,9 @@ void CreateWeekButtons(HWND calendar);
 void ShowWeekButtons();
 void HideWeekButtons();
 
+// The calendar window going: frees what the views keep for painting.
+void ReleaseCellViewPaint();
+
 // After a change of data: the view, when it is shown, loads its days again.
 void ReloadMonthView();
 void ReloadWeekView();

@@ -181,6 +181,7 @@ void OnDestroy(HWND window) {
   Services().deletePreviewBrushes();
   StopGlowButton(GetGlowButton(kSectionCalendar));
   WriteCalendarView(c.currentView);
+  ReleaseCellViewPaint();
   (void)window;
   c.window = nullptr;
   c.sliderWindow = nullptr;

@@ -1,6 +1,7 @@
 #include "calendar/ui/item_lines.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "calendar/ui/calendar_ids.h"
 #include "shell/common/regional_format.h"
@@ -15,6 +16,8 @@ constexpr COLORREF kMarkerGrey = RGB(192, 192, 192);
 constexpr int kBandWidth = 8;
 constexpr int kBoxTextIndent = 10;
 
+enum Marker { kMoreMarker, kLinkMarker, kSelectedLinkMarker, kMarkerCount };
+
 RECT ToRect(const ViewRect& r) {
   return {r.left, r.top, r.right, r.bottom};
 }
@@ -25,38 +28,111 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
   DeleteObject(brush);
 }
 
-void DrawMarker(HDC dc, int id, int x, int y, COLORREF grey) {
-  HBITMAP marker = LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
-  if (!marker) return;
-  if (grey != kMarkerGrey) ReplaceBitmapColor(marker, kMarkerGrey, grey);
-  DrawBitmap(dc, marker, x, y);
-  DeleteObject(marker);
-}
+// A kind's box: its outline pen, fill and band.
+struct BoxTools {
+  HPEN line = nullptr;
+  HBRUSH fill = nullptr;
+  HBRUSH band = nullptr;
 
-}  // namespace
-
-void DrawItemBox(HDC dc, const RECT& rect, int kind, int mode) {
-  std::uint32_t fill = 0, band = 0, line = 0, fourth = 0;
-  GetDefaultColors(kind <= 1 ? 1 : 2, &fill, &band, &line, &fourth);
-  HPEN pen = CreatePen(PS_SOLID, 1, line);
-  HBRUSH brush = CreateSolidBrush(fill);
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-  HGDIOBJ oldBrush = SelectObject(dc, brush);
-  if (mode == 0) Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
-  RECT strip = {rect.left + 1, rect.top + 1, rect.left + 1 + kBandWidth, rect.bottom - 1};
-  FillSolid(dc, strip, band);
-  if (mode == 1) {
-    SelectObject(dc, GetStockObject(NULL_BRUSH));
-    Rectangle(dc, strip.left, strip.top, strip.right, strip.bottom);
+  explicit BoxTools(int kind) {
+    std::uint32_t fillColor = 0, bandColor = 0, lineColor = 0, fourth = 0;
+    GetDefaultColors(kind <= 1 ? 1 : 2, &fillColor, &bandColor, &lineColor, &fourth);
+    line = CreatePen(PS_SOLID, 1, lineColor);
+    fill = CreateSolidBrush(fillColor);
+    band = CreateSolidBrush(bandColor);
   }
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  DeleteObject(brush);
-  DeleteObject(pen);
-}
+  ~BoxTools() {
+    DeleteObject(band);
+    DeleteObject(fill);
+    DeleteObject(line);
+  }
+  BoxTools(const BoxTools&) = delete;
+  BoxTools& operator=(const BoxTools&) = delete;
 
-int DrawItemLine(HDC dc, const DayCellSet& cells, const ItemSlot& slot) {
-  if (slot.rect.left == -1) return 0;
+  void Draw(HDC dc, const RECT& rect, int mode) const {
+    HGDIOBJ oldPen = SelectObject(dc, line);
+    HGDIOBJ oldBrush = SelectObject(dc, fill);
+    if (mode == 0) Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
+    RECT strip = {rect.left + 1, rect.top + 1, rect.left + 1 + kBandWidth, rect.bottom - 1};
+    FillRect(dc, &strip, band);
+    if (mode == 1) {
+      SelectObject(dc, GetStockObject(NULL_BRUSH));
+      Rectangle(dc, strip.left, strip.top, strip.right, strip.bottom);
+    }
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+  }
+};
+
+// A marker picture with its grey replaced, selected into a memory context of its own for the
+// paint's copies of it (nothing is drawn when the resource is missing).
+class MarkerPicture {
+ public:
+  MarkerPicture(HDC like, int id, COLORREF grey)
+      : picture_(LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id))) {
+    if (!picture_) return;
+    if (grey != kMarkerGrey) ReplaceBitmapColor(picture_, kMarkerGrey, grey);
+    BITMAP info = {};
+    GetObjectA(picture_, sizeof info, &info);
+    size_ = {info.bmWidth, info.bmHeight};
+    dc_ = CreateCompatibleDC(like);
+    if (dc_) old_ = SelectObject(dc_, picture_);
+  }
+  ~MarkerPicture() {
+    if (dc_) {
+      SelectObject(dc_, old_);
+      DeleteDC(dc_);
+    }
+    if (picture_) DeleteObject(picture_);
+  }
+  MarkerPicture(const MarkerPicture&) = delete;
+  MarkerPicture& operator=(const MarkerPicture&) = delete;
+
+  // In its own size at (x, y); the cells are drawn in device units.
+  void Draw(HDC dc, int x, int y) const {
+    if (dc_) BitBlt(dc, x, y, size_.cx, size_.cy, dc_, 0, 0, SRCCOPY);
+  }
+
+ private:
+  HBITMAP picture_;
+  HDC dc_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  SIZE size_ = {};
+};
+
+// What the lines of one paint share, each made when first needed: a month shows some 180
+// lines and 30 overflow markers, and under Wine every pen, brush and loaded picture costs calls
+// into the graphics driver.
+class LineTools {
+ public:
+  LineTools() = default;
+  LineTools(const LineTools&) = delete;
+  LineTools& operator=(const LineTools&) = delete;
+
+  const BoxTools& Box(int kind) {
+    std::optional<BoxTools>& box = boxes_[kind <= 1 ? 0 : 1];
+    if (!box) box.emplace(kind);
+    return *box;
+  }
+
+  void DrawMarker(HDC dc, Marker which, int x, int y) {
+    std::optional<MarkerPicture>& marker = markers_[which];
+    if (!marker) marker.emplace(dc, kMarkerIds[which], kMarkerGreys[which]);
+    marker->Draw(dc, x, y);
+  }
+
+ private:
+  static constexpr int kMarkerIds[kMarkerCount] = {IDB_CELL_MORE_MARKER, IDB_CELL_LINK_MARKER,
+                                                   IDB_CELL_LINK_MARKER};
+  static constexpr COLORREF kMarkerGreys[kMarkerCount] = {kMarkerGrey, RGB(255, 255, 255),
+                                                          RGB(0, 0, 0)};
+  std::optional<BoxTools> boxes_[2];
+  std::optional<MarkerPicture> markers_[kMarkerCount];
+};
+
+// Nothing when the slot's line does not fit.
+void DrawItemLine(HDC dc, const DayCellSet& cells, const ItemSlot& slot, LineTools& tools) {
+  if (slot.rect.left == -1) return;
   const AppointmentItem& item = slot.item;
   RECT r = ToRect(slot.rect);
   r.left += 1;
@@ -80,7 +156,7 @@ int DrawItemLine(HDC dc, const DayCellSet& cells, const ItemSlot& slot) {
   } else {
     r.bottom -= 1;
     r.left += 1;
-    DrawItemBox(dc, r, item.allDayKind, 0);
+    tools.Box(item.allDayKind).Draw(dc, r, 0);
     r.left += kBoxTextIndent;
   }
   if (!slot.selected && item.rule.kind != kRecurNone) SetTextColor(dc, kRecurringColor);
@@ -88,21 +164,27 @@ int DrawItemLine(HDC dc, const DayCellSet& cells, const ItemSlot& slot) {
   if (linked) r.right -= markerSpace;
   DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
   if (linked)
-    DrawMarker(dc, IDB_CELL_LINK_MARKER, r.right, r.top + cells.LinkMarkerOffset(),
-               slot.selected ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    tools.DrawMarker(dc, slot.selected ? kSelectedLinkMarker : kLinkMarker, r.right,
+                     r.top + cells.LinkMarkerOffset());
   SetTextColor(dc, oldColor);
-  return 1;
+}
+
+}  // namespace
+
+void DrawItemBox(HDC dc, const RECT& rect, int kind, int mode) {
+  BoxTools(kind).Draw(dc, rect, mode);
 }
 
 void DrawCellItems(HDC dc, const DayCellSet& cells, HFONT itemFont) {
+  LineTools tools;
   HGDIOBJ oldFont = itemFont ? SelectObject(dc, itemFont) : nullptr;
   int oldMode = SetBkMode(dc, TRANSPARENT);
   COLORREF oldColor = SetTextColor(dc, RGB(0, 0, 0));
   for (int c = 0; c < cells.CellCount(); ++c) {
     const DayCell& cell = cells.Cell(c);
-    for (int i = 0; i < cell.count; ++i) DrawItemLine(dc, cells, cell.slots[i]);
+    for (int i = 0; i < cell.count; ++i) DrawItemLine(dc, cells, cell.slots[i], tools);
     if (cells.ShowsOverflow(c))
-      DrawMarker(dc, IDB_CELL_MORE_MARKER, cell.rect.left + 2, cell.rect.top + 1, kMarkerGrey);
+      tools.DrawMarker(dc, kMoreMarker, cell.rect.left + 2, cell.rect.top + 1);
     if (cell.selected) {
       HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
       HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));

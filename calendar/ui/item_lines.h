@@ -9,7 +9,5 @@
 
 // Mode 0: the kind's box (fill, red outline) with its band; mode 1 (Home) frames the band too.
 void DrawItemBox(HDC dc, const RECT& rect, int kind, int mode);
-// 1 drawn, 0 when the slot's line does not fit.
-int DrawItemLine(HDC dc, const DayCellSet& cells, const ItemSlot& slot);
 // Every cell's lines, overflow markers and the selected day's frame, in the item font.
 void DrawCellItems(HDC dc, const DayCellSet& cells, HFONT itemFont);

@@ -42,6 +42,7 @@ ButtonBar::ButtonBar(HINSTANCE instance) : instance_(instance) {
 }
 
 ButtonBar::~ButtonBar() {
+  for (const Picture& picture : pictures_) DeleteGdiObject(picture.bitmap);
   HideHelp();
   if (window_ && IsWindow(window_)) SetWindowLongPtrA(window_, 0, 0);
 }
@@ -77,15 +78,33 @@ HBITMAP ButtonBar::LoadItemBitmap(HDC, const char* name) const {
   return LoadBitmapPicture(instance_, name);
 }
 
+HBITMAP ButtonBar::ItemPicture(HDC dc, const char* name) const {
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+  if (face != picturesFace_ || highlight != picturesHighlight_) {
+    for (const Picture& picture : pictures_) DeleteGdiObject(picture.bitmap);
+    pictures_.clear();
+    picturesFace_ = face;
+    picturesHighlight_ = highlight;
+  }
+  for (const Picture& picture : pictures_)
+    if (picture.name == name) return picture.bitmap;
+  HBITMAP bitmap = LoadItemBitmap(dc, name);
+  if (!bitmap) return nullptr;
+  ReplaceBitmapColor(bitmap, MakeColor(192, 192, 192), face);
+  ReplaceBitmapColor(bitmap, MakeColor(255, 255, 255), highlight);
+  pictures_.push_back({name, bitmap});
+  return bitmap;
+}
+
 SIZE ButtonBar::CellSize() const {
   int first = items_.FirstButton();
   if (first < 0) return {0, 0};
   HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = LoadItemBitmap(screen, items_.at(first).normalBitmap);
+  HBITMAP bitmap = ItemPicture(screen, items_.at(first).normalBitmap);
   ReleaseDC(nullptr, screen);
   BITMAP info = {};
   if (bitmap) GetObjectA(bitmap, sizeof info, &info);
-  DeleteGdiObject(bitmap);
   return {info.bmWidth, info.bmHeight};
 }
 
@@ -97,12 +116,7 @@ std::vector<BarRect> ButtonBar::Cells() const {
 }
 
 void ButtonBar::DrawItemBitmap(HDC dc, const char* name, const RECT& cell) {
-  HBITMAP bitmap = LoadItemBitmap(dc, name);
-  if (!bitmap) return;
-  ReplaceBitmapColor(bitmap, MakeColor(192, 192, 192), GetSysColor(COLOR_BTNFACE));
-  ReplaceBitmapColor(bitmap, MakeColor(255, 255, 255), GetSysColor(COLOR_BTNHIGHLIGHT));
-  DrawBitmap(dc, bitmap, cell.left, cell.top);
-  DeleteGdiObject(bitmap);
+  if (HBITMAP bitmap = ItemPicture(dc, name)) DrawBitmap(dc, bitmap, cell.left, cell.top);
 }
 
 void ButtonBar::DrawItemLook(int index, bool pressed) {

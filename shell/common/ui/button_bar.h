@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "shell/common/button_bar_items.h"
@@ -60,6 +61,9 @@ class ButtonBar {
   void HideHelp();
   // Draws a bitmap of the item recoloured into its cell (nothing when it cannot be loaded).
   void DrawItemBitmap(HDC dc, const char* name, const RECT& cell);
+  // The item's bitmap recoloured to the system's button colours, kept by the bar while those
+  // colours stay (loading and recolouring three pictures cost a paint about a millisecond).
+  HBITMAP ItemPicture(HDC dc, const char* name) const;
   void DrawItemLook(int index, bool pressed);
   SIZE CellSize() const;
 
@@ -79,6 +83,13 @@ class ButtonBar {
   int helpItem_ = -1;
   ScreenPatch helpPatch_;  // the balloon's rectangle and the pixels under it
   HCURSOR previousCursor_ = nullptr;
+  struct Picture {
+    std::string name;
+    HBITMAP bitmap;
+  };
+  mutable std::vector<Picture> pictures_;
+  mutable COLORREF picturesFace_ = CLR_INVALID;
+  mutable COLORREF picturesHighlight_ = CLR_INVALID;
 
  private:
   static LRESULT CALLBACK ButtonBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
