@@ -327,6 +327,54 @@ TEST_F(DayViewTest, TheSuggestionCommandFillsThePanesTextBox) {
   EXPECT_EQ(GetFocus(), Calendar().textBox);
 }
 
+// The pane's indicator buttons and time-span slider are windows of their own, a paint each: they
+// wait to be drawn again only when what they show changes.
+TEST_F(DayViewTest, ThePaneDrawsAnIndicatorOrTheSliderAgainOnlyWhenItChanges) {
+  Add(8, 0, "Gym");
+  {
+    AppointmentItem item = MakeEmptyItem(0);
+    item.start = At(9, 30);
+    item.end = At(10, 0);
+    item.alarmKind = 0;
+    std::snprintf(item.text, sizeof item.text, "Dentist");
+    ASSERT_EQ(CalendarRecordSet().AddItem(&item, "Dentist", 8), 1);
+  }
+  Open();
+  CalendarState& c = Calendar();
+  auto waiting = [](HWND window) { return GetUpdateRect(window, nullptr, FALSE) != 0; };
+  auto press = [&](POINT point) {
+    SendMessageA(calendar_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    SendMessageA(calendar_, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+  };
+  press(RowPoint(1));
+  ASSERT_EQ(PaneText(), "Dentist");
+  for (int i = 0; i < kIndicatorCount; ++i)
+    EXPECT_EQ(waiting(c.indicatorButtons[i]), i == kAlarmIndicator) << "indicator " << i;
+  EXPECT_TRUE(waiting(c.sliderWindow)) << "new times";
+  PumpMessagesUntilIdle();
+
+  press(RowPoint(1));
+  for (int i = 0; i < kIndicatorCount; ++i)
+    EXPECT_FALSE(waiting(c.indicatorButtons[i])) << "the same item again, indicator " << i;
+  EXPECT_FALSE(waiting(c.sliderWindow)) << "the same times";
+  PumpMessagesUntilIdle();
+
+  SendMessageA(calendar_, WM_COMMAND, IDC_CAL_RESET, 0);
+  EXPECT_TRUE(waiting(c.indicatorButtons[kAlarmIndicator])) << "the alarm went off the pane";
+  EXPECT_TRUE(waiting(c.sliderWindow));
+  PumpMessagesUntilIdle();
+  SendMessageA(calendar_, WM_COMMAND, IDC_CAL_RESET, 0);
+  EXPECT_FALSE(waiting(c.indicatorButtons[kAlarmIndicator]));
+  EXPECT_FALSE(waiting(c.sliderWindow));
+  PumpMessagesUntilIdle();
+
+  // Greyed with the all-day indicator, the slider draws its new colours.
+  EnableWindow(c.sliderWindow, FALSE);
+  EXPECT_TRUE(waiting(c.sliderWindow));
+  EnableWindow(c.sliderWindow, TRUE);
+  PumpMessagesUntilIdle();
+}
+
 TEST_F(DayViewTest, WeekViewAndBackRestoresThePaneAndTheViewSurvivesARestart) {
   Add(9, 0, "Planning");
   Open();

@@ -132,6 +132,39 @@ TEST(Bitmaps, ResourcePicturesLoadAndBadOnesDrawNothing) {
   EXPECT_EQ(canvas.At(0, 0), kWhite);
 }
 
+// Pictures come as sections in memory: those of up to 256 colours as 32-bit ones, so that a
+// colour replaced is kept exactly instead of becoming its nearest palette entry; a one-bit
+// picture stays monochrome, as LoadBitmap makes it (brushes and masks take it as one).
+TEST(Bitmaps, PicturesAreFullColourSectionsAndOneBitOnesStayMonochrome) {
+  constexpr COLORREF kTopLeft = RGB(16, 239, 128);  // palette entry 4
+  constexpr COLORREF kNextOne = RGB(20, 235, 128);  // entry 5
+  constexpr COLORREF kNoEntry = RGB(1, 2, 3);
+  Canvas canvas(8, 8);
+  HBITMAP pictures[] = {LoadBitmapPicture(GetModuleHandleA(nullptr), "TEST_PALETTE_PICTURE"),
+                        LoadDibResource(canvas.dc(), "DIBITMAP", "TEST_PALETTE_FILE")};
+  for (HBITMAP picture : pictures) {
+    ASSERT_NE(picture, nullptr);
+    DIBSECTION section = {};
+    ASSERT_EQ(GetObjectA(picture, sizeof section, &section), static_cast<int>(sizeof section));
+    EXPECT_EQ(section.dsBm.bmBitsPixel, 32);
+    EXPECT_EQ(section.dsBm.bmWidth, 4);
+    EXPECT_EQ(section.dsBm.bmHeight, 2);
+    EXPECT_EQ(ReplaceBitmapColor(picture, kTopLeft, kNoEntry), 1);
+    DrawBitmap(canvas.dc(), picture, 0, 0);
+    EXPECT_EQ(canvas.At(0, 0), kNoEntry);
+    EXPECT_EQ(canvas.At(1, 0), kNextOne);
+    DeleteObject(picture);
+  }
+  HBITMAP mono = LoadBitmapPicture(GetModuleHandleA(nullptr), "TEST_MONO_PICTURE");
+  ASSERT_NE(mono, nullptr);
+  BITMAP info = {};
+  GetObjectA(mono, sizeof info, &info);
+  EXPECT_EQ(info.bmBitsPixel, 1);
+  EXPECT_EQ(info.bmWidth, 8);
+  DeleteObject(mono);
+  EXPECT_EQ(LoadBitmapPicture(GetModuleHandleA(nullptr), "NO_SUCH_PICTURE"), nullptr);
+}
+
 TEST(Bitmaps, ScreenCapturesAreCutToTheScreen) {
   int width = GetSystemMetrics(SM_CXSCREEN);
   HBITMAP capture = CaptureScreenRect({width - 10, 0, width + 50, 20});
