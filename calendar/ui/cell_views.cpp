@@ -147,24 +147,12 @@ void LoadView(CellView& v) {
   v.Cells().ClearCellSelection();
 }
 
-// Moved, and repainted, only when its place changes: under Wine a move to where the button
-// already is costs some 0.5 ms (every switch to the view places the buttons again).
-void PlaceViewButton(HWND button, int x, int y) {
-  if (!button) return;
-  RECT now;
-  GetWindowRect(button, &now);
-  MapWindowPoints(nullptr, GetParent(button), reinterpret_cast<POINT*>(&now), 2);
-  if (now.left == x && now.top == y && now.right - now.left == kButtonWidth &&
-      now.bottom - now.top == kButtonHeight)
-    return;
-  MoveWindow(button, x, y, kButtonWidth, kButtonHeight, TRUE);
-}
-
 void PlaceButtons(CellView& v, const RECT& client) {
   CalendarState& c = Calendar();
   if (c.buttonBar) c.buttonBar->Place(client.left, client.top, 0);
-  PlaceViewButton(v.next, client.right - 26, client.top + 5);
-  PlaceViewButton(v.prev, client.right - 50, client.top + 5);
+  // Repainted when they move (a resize); every switch to the view places them again.
+  PlaceChildWindow(v.next, client.right - 26, client.top + 5, kButtonWidth, kButtonHeight, true);
+  PlaceChildWindow(v.prev, client.right - 50, client.top + 5, kButtonWidth, kButtonHeight, true);
   InvalidateRect(v.window, nullptr, v.kind == CellViewKind::kMonth);
 }
 

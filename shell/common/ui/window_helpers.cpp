@@ -20,7 +20,7 @@ void GetClientRectMin(HWND window, RECT* rect) {
   rect->bottom = std::max<LONG>(rect->bottom, 205);
 }
 
-void PlaceChildWindow(HWND window, int x, int y, int width, int height) {
+void PlaceChildWindow(HWND window, int x, int y, int width, int height, bool repaint) {
   if (!window) return;
   RECT now;
   GetWindowRect(window, &now);
@@ -28,7 +28,7 @@ void PlaceChildWindow(HWND window, int x, int y, int width, int height) {
   if (now.left == x && now.top == y && now.right - now.left == width &&
       now.bottom - now.top == height)
     return;
-  MoveWindow(window, x, y, width, height, FALSE);
+  MoveWindow(window, x, y, width, height, repaint ? TRUE : FALSE);
 }
 
 void SetChildWindowsShown(HWND parent, std::initializer_list<HWND> windows, bool show) {

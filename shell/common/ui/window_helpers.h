@@ -16,8 +16,8 @@ void ClampChildWindowSize(HWND window);
 
 // Moves a child window unless it already has that place and size: under Wine a move costs about
 // half a millisecond also to the same rectangle, and it erases the parent's other invalid
-// children at once. Never repaints.
-void PlaceChildWindow(HWND window, int x, int y, int width, int height);
+// children at once. Repaints what the move changes only when asked, as MoveWindow does.
+void PlaceChildWindow(HWND window, int x, int y, int width, int height, bool repaint = false);
 
 // Shows or hides child windows of one parent without repainting anything at once: each shown
 // window is invalidated whole (frame, background, children) and paints with the rest, and
