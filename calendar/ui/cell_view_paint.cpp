@@ -6,6 +6,7 @@
 #include "calendar/view_grids.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
+#include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/window_helpers.h"
@@ -121,15 +122,7 @@ void DrawWeekGrid(HDC dc, const CellView& v, const WeekGrid& g) {
 HBITMAP CreateCanvas(HDC windowDc, int width, int height) {
   if (GetDeviceCaps(windowDc, BITSPIXEL) != 32)
     return CreateCompatibleBitmap(windowDc, width, height);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  return CreateDIBSection(windowDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  return CreateFullColourSection(windowDc, width, -height);
 }
 
 // Kept from paint to paint while the size stays: a new canvas's memory is only mapped in page by

@@ -55,7 +55,8 @@ const BITMAPINFO* InfoOf(const std::vector<std::uint8_t>& bytes, const DibLayout
   return reinterpret_cast<const BITMAPINFO*>(bytes.data() + layout.infoOffset);
 }
 
-// A 32-bit section of that size (a negative height runs top-down), its pixels uninitialised.
+}  // namespace
+
 HBITMAP CreateFullColourSection(HDC dc, LONG width, LONG height) {
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -67,8 +68,6 @@ HBITMAP CreateFullColourSection(HDC dc, LONG width, LONG height) {
   void* bits = nullptr;
   return CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
 }
-
-}  // namespace
 
 HBITMAP LoadBitmapPicture(HINSTANCE instance, const char* name) {
   auto* loaded =

@@ -16,6 +16,10 @@ void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y);
 // The same, stretched into the rectangle (colour-on-colour stretching).
 void StretchBitmap(HDC dc, HBITMAP bitmap, const RECT& rect);
 
+// A 32-bit section in memory of that size (a negative height runs top-down), its pixels
+// uninitialised; null when it cannot be made.
+HBITMAP CreateFullColourSection(HDC dc, LONG width, LONG height);
+
 // A BITMAP resource of the module, as LoadBitmap gives it but made as a section in memory:
 // under Wine, selecting a screen-compatible bitmap into a memory context (every draw and every
 // colour replacement does) costs about 0.16 ms, a section about 0.003 ms. Pictures of up to 256
