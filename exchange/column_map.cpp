@@ -253,7 +253,9 @@ bool HasRequiredTargets(int section, const std::vector<int>& targets) {
     case kSectionPlanner:
       return has(1);
     case kSectionAddressBook:
-      return true;
+      // No field is required, but a map of nothing would make empty contacts.
+      return std::any_of(targets.begin(), targets.end(),
+                         [](int target) { return target != kTargetIgnored; });
     default:
       return false;
   }

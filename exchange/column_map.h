@@ -31,7 +31,7 @@ int GetTargetFieldIndex(const ExchangeOptions& options, const std::string& name)
 // compared), else non-zero.
 int MatchColumnName(const std::string& a, const std::string& b, std::size_t n = 100);
 // True when the targets hold the section's required ones: calendar and notes 1 and 2; to-do,
-// anniversary and planner 1; the address book none.
+// anniversary and planner 1; the address book any one field.
 bool HasRequiredTargets(int section, const std::vector<int>& targets);
 // The address book's default map: for each column name of the file's first line the target
 // name it gets from the aliases (or the standard names and the group's labels), "" for none;

@@ -124,3 +124,10 @@ int ReadImportRecord(ImportRecord* record, std::vector<char>* line, ExchangeOpti
   if (result == kImportLineRead && *position >= size) result = kImportLastLine;
   return result;
 }
+
+char DetectFieldDelimiter(const std::string& text) {
+  std::size_t end = text.find_first_of("\r\n");
+  std::size_t at = text.find_first_of("\t;,");
+  if (at == std::string::npos || at > end) return ',';
+  return text[at];
+}

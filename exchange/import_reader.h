@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -43,6 +44,10 @@ int CountQuotes(const char* line, std::int32_t start, std::int32_t closing, char
 // fields with *lineEnd on the LF that ends the line, or -1 when no line ends within the data.
 int SplitImportLine(const ExchangeOptions& options, char* data, std::int32_t end,
                     ImportRecord* record, std::int32_t* lineEnd);
+// The delimiter a file's field-name line shows: the first tab, semicolon or comma in it (a
+// comma when it holds none of them). A blank is never guessed: names hold blanks.
+char DetectFieldDelimiter(const std::string& text);
+
 // Reads the line at *position of the options' file into the buffer (resized and zero-filled)
 // and locates its fields in the record (whose targets stay as the column map set them).
 // The first line (position 0) sets the options' first-line field count; a later line with

@@ -80,8 +80,9 @@ std::string HeadingText(const ExchangeOptions& options) {
   return heading.empty() ? " " : HtmlEscape(heading);
 }
 
-std::string PageTop() {
-  return Line("<HTML>") +
+// The page's head names it (a browser shows the title on its tab and in its history).
+std::string PageTop(const std::string& title) {
+  return Line("<HTML>") + Line("<HEAD><TITLE>" + HtmlEscape(title) + "</TITLE></HEAD>") +
          Line(
              "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\" VLINK=\"#FF0000\" "
              "ALINK=\"#000088\">") +
@@ -184,10 +185,12 @@ std::string FormatWebPageDate(int year, int month, int day) {
 
 std::string WebPageHead(const ExchangeOptions& options, int section, int year, int month, int day,
                         int n, bool last) {
-  return PageTop() + Line("<FONT SIZE=+5>" + HeadingText(options) + "</FONT></FONT></B>") +
-         Line("<BR>") + Rule() + LinkRow(section, n, last) +
+  std::string heading = WebHeading(options), date = FormatWebPageDate(year, month, day);
+  return PageTop(heading.empty() ? date : heading + " - " + date) +
+         Line("<FONT SIZE=+5>" + HeadingText(options) + "</FONT></FONT></B>") + Line("<BR>") +
+         Rule() + LinkRow(section, n, last) +
          Line(Printf("<BR><B><FONT SIZE=+3>%d</FONT></B> <FONT SIZE=+1>%s</FONT>", day,
-                     FormatWebPageDate(year, month, day).c_str())) +
+                     date.c_str())) +
          Line("<FONT SIZE=-1>") + Line("<P>");
 }
 
@@ -206,12 +209,13 @@ std::string AddressPageHead(const ExchangeOptions& options, int n, bool last,
     else
       bar += Printf("<IMG SRC=\"%c_d.gif\" WIDTH=15 HEIGHT=24>&nbsp;", lower);
   }
-  return PageTop() +
+  std::string group = WebGroupName(options);
+  return PageTop(heading.empty() ? group : heading + " (" + group + ")") +
          Line("<FONT SIZE=+5>" + (heading.empty() ? std::string(" ") : HtmlEscape(heading) + "  ") +
               "</FONT></FONT></B>") +
-         Line("<FONT SIZE=+2>(" + HtmlEscape(WebGroupName(options)) + ")</FONT>") + Line("<BR>") +
-         Rule() + Line(bar) + Line("<P>") + LinkRow(kWebAddressBook, n, last) +
-         Line("<FONT SIZE=-1>") + Line("<P>");
+         Line("<FONT SIZE=+2>(" + HtmlEscape(group) + ")</FONT>") + Line("<BR>") + Rule() +
+         Line(bar) + Line("<P>") + LinkRow(kWebAddressBook, n, last) + Line("<FONT SIZE=-1>") +
+         Line("<P>");
 }
 
 std::string CalendarWebEntry(const AppointmentRecord& record, std::string_view text) {

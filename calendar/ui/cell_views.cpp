@@ -174,7 +174,9 @@ void ShowCalendarDateInView(CellView& v, bool switching) {
   v.Cells().SelectCell(SelectedDate(v));
   if (switching || v.kind == CellViewKind::kWeek) SetCurrentCursor(v, kArrow);
   InvalidateRect(v.window, nullptr, FALSE);
-  SetFocus(v.window);
+  // Only the calendar the user is looking at takes the focus: the view it was left in, restored
+  // behind another section at start-up, must not bring it forward.
+  if (GetActiveSection() == kSectionCalendar) SetFocus(v.window);
   SetButtonsFromSelection(v);
 }
 

@@ -29,7 +29,9 @@ TEST_F(ColumnMapTest, TargetsOfTheSections) {
   EXPECT_FALSE(HasRequiredTargets(kSectionCalendar, {1, -1}));
   EXPECT_TRUE(HasRequiredTargets(kSectionCalendar, {2, 1}));
   EXPECT_TRUE(HasRequiredTargets(kSectionTodo, {-1, 1}));
-  EXPECT_TRUE(HasRequiredTargets(kSectionAddressBook, {}));
+  EXPECT_FALSE(HasRequiredTargets(kSectionAddressBook, {})) << "nothing mapped";
+  EXPECT_FALSE(HasRequiredTargets(kSectionAddressBook, {-1, -1}));
+  EXPECT_TRUE(HasRequiredTargets(kSectionAddressBook, {-1, -17566})) << "First Name";
   EXPECT_FALSE(HasRequiredTargets(0, {1, 2}));
 }
 

@@ -41,6 +41,16 @@ Read ReadLine(ExchangeOptions* options, std::int32_t* position) {
 
 class ImportReaderTest : public ExchangeTest {};
 
+// Every delimiter the export writes is found again in the file's field-name line.
+TEST(ImportDelimiter, FoundInTheFieldNameLine) {
+  const std::pair<const char*, char> cases[] = {
+      {"\"Date\",\"Start Time\"\r\n", ','}, {"Date;Start Time;Text\r\n", ';'},
+      {"Date\tStart Time,x\r\n", '\t'},     {"Date Start Time\r\n1;2\r\n", ','},
+      {"Date,Text;More\r\n", ','},          {"", ','}};
+  for (const auto& [text, delimiter] : cases)
+    EXPECT_EQ(DetectFieldDelimiter(text), delimiter) << text;
+}
+
 TEST_F(ImportReaderTest, LinesAndFieldsTable) {
   struct Case {
     const char* what;

@@ -15,13 +15,19 @@
 
 namespace {
 
-// What a browser and a validator need of a page: every element that has an end tag is closed in
-// the order it was opened, every picture is one that is copied beside the pages under that exact
-// name, and every "&nbsp" ends with its semicolon. Returns the faults found, empty when none.
+// What a browser and a validator need of a page: a head with a title that says something, every
+// element that has an end tag is closed in the order it was opened, every picture is one that is
+// copied beside the pages under that exact name, and every "&nbsp" ends with its semicolon. Returns
+// the faults found, empty when none.
 std::string PageFaults(const std::string& page, int section) {
-  static const std::vector<std::string> kPaired = {"HTML",  "BODY", "B",  "FONT",  "A",
-                                                   "TABLE", "TR",   "TD", "STRIKE"};
+  static const std::vector<std::string> kPaired = {
+      "HTML", "HEAD", "TITLE", "BODY", "B", "FONT", "A", "TABLE", "TR", "TD", "STRIKE"};
   std::string faults;
+  std::smatch title;
+  if (!std::regex_search(page, title,
+                         std::regex("^<HTML>\r\n<HEAD><TITLE>([^<]*)</TITLE></HEAD>")) ||
+      title[1].str().find_first_not_of(' ') == std::string::npos)
+    faults += "no title; ";
   std::vector<std::string> open;
   std::regex tag("<(/?)([A-Za-z]+)[^>]*>");
   for (std::sregex_iterator it(page.begin(), page.end(), tag), end; it != end; ++it) {
@@ -98,6 +104,7 @@ TEST_F(WebPagesTest, ThreeDaysLinkEachToItsNeighbours) {
   EXPECT_NE(Page(2).find("<A HREF=\"1OrvaneCal.html\"><IMG SRC=\"prev_e.jpg\""), std::string::npos);
   EXPECT_NE(Page(2).find("<IMG SRC=\"next_d.jpg\" HEIGHT=27 WIDTH=27>"), std::string::npos);
   EXPECT_NE(Page(0).find("<FONT SIZE=+5>My days</FONT>"), std::string::npos);
+  EXPECT_NE(Page(1).find("<TITLE>My days - Tuesday, April, 2003</TITLE>"), std::string::npos);
   for (int n = 0; n < 3; ++n) EXPECT_EQ(PageFaults(Page(n), kWebCalendar), "") << "page " << n;
 }
 
@@ -150,6 +157,7 @@ TEST(WebPageHtml, AddressHeadHasTheLetterBar) {
   LetterIndex letters{};
   letters.entries[1] = {1, 'B', 0};
   std::string head = AddressPageHead(options, 0, true, letters);
+  EXPECT_NE(head.find("<TITLE>Friends (Private)</TITLE>"), std::string::npos) << head;
   EXPECT_NE(head.find("<FONT SIZE=+5>Friends  </FONT></FONT></B>\r\n"
                       "<FONT SIZE=+2>(Private)</FONT>\r\n"),
             std::string::npos);

@@ -165,7 +165,7 @@ INT_PTR RangePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
 // Page 3002.
 INT_PTR DelimiterPage(HWND page, UINT message, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
-    CheckRadioButton(page, IDC_DELIM_COMMA, IDC_DELIM_TAB, IDC_DELIM_COMMA);
+    CheckDelimiterRadio(page, ',');
     HWND list = GetDlgItem(page, IDC_DELIM_QUALIFIER);
     for (const char* entry : {"\"", "'", "None"})
       SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
@@ -178,12 +178,7 @@ INT_PTR DelimiterPage(HWND page, UINT message, LPARAM lParam) {
       SetWizardButtons(page, PSWIZB_BACK | PSWIZB_NEXT);
       return TRUE;
     case PSN_WIZNEXT: {
-      const std::pair<int, char> delimiters[] = {{IDC_DELIM_COMMA, ','},
-                                                 {IDC_DELIM_SPACE, ' '},
-                                                 {IDC_DELIM_SEMICOLON, ';'},
-                                                 {IDC_DELIM_TAB, '\t'}};
-      for (const auto& [id, delimiter] : delimiters)
-        if (IsDlgButtonChecked(page, id) == BST_CHECKED) Options().delimiter = delimiter;
+      Options().delimiter = CheckedDelimiter(page);
       std::string qualifier = SelectedListText(GetDlgItem(page, IDC_DELIM_QUALIFIER));
       Options().qualifier = qualifier.empty() ? '"' : qualifier[0];
       return TRUE;
@@ -387,7 +382,7 @@ int RunExport(HWND owner) {
   if (TheExchangeOptions().section == kSectionAddressBook) RefreshAddressView();
   SetCursor(previous);
   char format[128], text[160];
-  LoadText(format, IDS_RECORDS_EXPORTED, sizeof format);
+  LoadText(format, count == 1 ? IDS_RECORD_EXPORTED : IDS_RECORDS_EXPORTED, sizeof format);
   std::snprintf(text, sizeof text, format, count);
   ShowInfo(owner, text);
   return count;

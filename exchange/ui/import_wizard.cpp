@@ -243,15 +243,12 @@ INT_PTR FirstLinePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   return FALSE;
 }
 
-// With a field-name line: a tab before the first comma means tab-separated; a leading quote
-// means quoted fields.
+// With a field-name line: the separator its names show, and quoted fields when it begins with
+// a quote.
 void DetectSeparator(HWND page) {
   if (Options().headerFlag != 1) return;
   std::string text = Preview();
-  std::size_t tab = text.find('\t'), comma = text.find(',');
-  bool tabbed = tab != std::string::npos && (comma == std::string::npos || tab < comma);
-  CheckRadioButton(page, IDC_IMPORT_COMMA, IDC_IMPORT_TAB,
-                   tabbed ? IDC_IMPORT_TAB : IDC_IMPORT_COMMA);
+  CheckDelimiterRadio(page, DetectFieldDelimiter(text));
   SendDlgItemMessageA(page, IDC_IMPORT_QUALIFIER, CB_SETCURSEL,
                       !text.empty() && text[0] == '"' ? 0 : 1, 0);
 }
@@ -261,7 +258,7 @@ INT_PTR SeparatorPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (OnPreviewTimer(page, message, wParam)) return TRUE;
   switch (message) {
     case WM_INITDIALOG: {
-      CheckRadioButton(page, IDC_IMPORT_COMMA, IDC_IMPORT_TAB, IDC_IMPORT_COMMA);
+      CheckDelimiterRadio(page, ',');
       HWND list = GetDlgItem(page, IDC_IMPORT_QUALIFIER);
       for (const char* entry : {"\"", "None"})
         SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
@@ -281,8 +278,7 @@ INT_PTR SeparatorPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
         case PSN_WIZNEXT: {
           std::string qualifier = SelectedListText(GetDlgItem(page, IDC_IMPORT_QUALIFIER));
           Options().qualifier = qualifier.empty() ? '"' : qualifier[0];
-          Options().delimiter =
-              IsDlgButtonChecked(page, IDC_IMPORT_COMMA) == BST_CHECKED ? ',' : '\t';
+          Options().delimiter = CheckedDelimiter(page);
           return TRUE;
         }
       }
@@ -516,7 +512,8 @@ int RunImport(HWND owner) {
   SetCursor(previous);
   RefreshAfterImport(Options().section);
   char countFormat[64], text[96];
-  LoadText(countFormat, IDS_RECORDS_IMPORTED, sizeof countFormat);
+  LoadText(countFormat, count == 1 ? IDS_RECORD_IMPORTED : IDS_RECORDS_IMPORTED,
+           sizeof countFormat);
   std::snprintf(text, sizeof text, countFormat, count);
   ShowInfo(owner, text);
   return count;

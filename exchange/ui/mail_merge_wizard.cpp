@@ -259,17 +259,25 @@ INT_PTR CALLBACK SenderPage(HWND page, UINT message, WPARAM, LPARAM lParam) {
       SetWizardButtons(page, PSWIZB_BACK | PSWIZB_NEXT);
       AcceptPageChange(page);
       return TRUE;
-    case PSN_WIZNEXT:
+    case PSN_WIZNEXT: {
       for (const SenderBox& box : kSenderBoxes)
         CopyFixedText(box.field(sender), box.size, ControlText(page, box.id).c_str());
+      // Every box still empty is named in one message, and the first of them takes the focus.
+      std::string missing;
+      int firstMissing = 0;
       for (const SenderBox& box : kSenderBoxes) {
-        if (box.field(sender)[0] == '\0') {
-          ShowMergeText(page, box.missing);
-          return RefuseMergePage(page);
-        }
+        if (box.field(sender)[0] != '\0') continue;
+        missing += (missing.empty() ? "" : "\n") + LoadTextString(box.missing);
+        if (!firstMissing) firstMissing = box.id;
+      }
+      if (firstMissing) {
+        ShowInfo(page, missing.c_str());
+        SetFocus(GetDlgItem(page, firstMissing));
+        return RefuseMergePage(page);
       }
       AcceptPageChange(page);
       return TRUE;
+    }
   }
   return FALSE;
 }

@@ -87,6 +87,32 @@ void StoreFileNameSetting(const char* settingsKey, const char* name) {
   WriteProfileText(GetUserSettingsFile(), kExchangeSettings, settingsKey, name);
 }
 
+namespace {
+
+struct DelimiterRadio {
+  int id;
+  char delimiter;
+};
+constexpr DelimiterRadio kDelimiterRadios[] = {{IDC_DELIM_COMMA, ','},
+                                               {IDC_DELIM_SPACE, ' '},
+                                               {IDC_DELIM_SEMICOLON, ';'},
+                                               {IDC_DELIM_TAB, '\t'}};
+
+}  // namespace
+
+char CheckedDelimiter(HWND page) {
+  for (const DelimiterRadio& r : kDelimiterRadios)
+    if (IsDlgButtonChecked(page, r.id) == BST_CHECKED) return r.delimiter;
+  return ',';
+}
+
+void CheckDelimiterRadio(HWND page, char delimiter) {
+  int radio = IDC_DELIM_COMMA;
+  for (const DelimiterRadio& r : kDelimiterRadios)
+    if (r.delimiter == delimiter) radio = r.id;
+  CheckRadioButton(page, IDC_DELIM_COMMA, IDC_DELIM_TAB, radio);
+}
+
 int CheckedSectionRadio(HWND page) {
   for (const SectionRadio& r : kSectionRadios)
     if (IsDlgButtonChecked(page, r.id) == BST_CHECKED) return r.section;

@@ -30,6 +30,11 @@ void StoreFileNameSetting(const char* settingsKey, const char* name);
 int CheckedSectionRadio(HWND page);
 void CheckSectionRadio(HWND page, int section);
 
+// The delimiter radios of the export and import wizards (Comma, Space, Semicolon, Tab): the
+// delimiter of the checked one (a comma when none is), and checking the radio of a delimiter.
+char CheckedDelimiter(HWND page);
+void CheckDelimiterRadio(HWND page, char delimiter);
+
 // A page procedure that answers every notification with acceptance first.
 void AcceptPageChange(HWND page);
 template <INT_PTR (*Page)(HWND, UINT, WPARAM, LPARAM)>

@@ -8,6 +8,7 @@
 #include "globe/city_file.h"
 #include "globe/city_table_text.h"
 #include "globe/city_tables.h"
+#include "globe/city_web_address.h"
 #include "globe/world_map.h"
 #include "testsupport/test_folder.h"
 
@@ -55,6 +56,22 @@ TEST_F(ShippedCities, HoldTheDefaultClocksAndTheShownCities) {
   EXPECT_NEAR(paris->longitude, 2.33, 0.1);
   EXPECT_EQ(GetCity(401)->ruleKind, kNoDaylightSaving);
   EXPECT_EQ(GetCity(413)->timeZone.bias, -300);
+}
+
+// Every city that ships with a web address offers it whole ("Go to Web...", "URL of Cities"),
+// whatever its scheme.
+TEST_F(ShippedCities, OfferEveryShippedWebAddressWhole) {
+  int withAddress = 0;
+  for (int i = 0; i < GetCityCount(); ++i) {
+    const CityRecord* city = GetCity(i);
+    std::string field(city->webAddress, strnlen(city->webAddress, sizeof city->webAddress));
+    if (field == " ") continue;
+    ++withAddress;
+    char found[261];
+    ASSERT_TRUE(FindCityWebAddress(*city, found, sizeof found)) << city->name;
+    EXPECT_EQ(std::string(found), field) << city->name;
+  }
+  EXPECT_EQ(withAddress, 7);
 }
 
 TEST_F(ShippedCities, SurviveTheirOwnFile) {

@@ -62,6 +62,9 @@ void PaintMainClock(HDC dc, const CityClockEntry& clock, HFONT large, HFONT smal
 
 void PaintSideClock(HDC dc, const CityClockEntry& clock, bool pressed) {
   if (clock.right <= clock.left) return;
+  // The minute refresh repaints without erasing: a clock clears its own box, so that the old
+  // time and hands never show through the new ones.
+  FillSolid(dc, {clock.left, clock.top, clock.right, clock.bottom}, RGB(255, 255, 255));
   RECT strip = {clock.left, clock.top, clock.right, clock.top + kStripHeight};
   if (HBITMAP picture = LoadDibResource(dc, kGlobePictureType, kClockStripPicture)) {
     StretchBitmap(dc, picture, strip);

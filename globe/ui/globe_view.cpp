@@ -31,6 +31,7 @@ struct GlobeView {
   Dib map;
   GlobeSphere sphere;
   bool timer = false;
+  int paintings = 0;
 };
 std::unique_ptr<GlobeView> g_view;
 
@@ -240,10 +241,15 @@ void OnCommand(HWND window, int id, LPARAM lParam) {
     case kGlobeAnimateCommand:
       s.animate = static_cast<int>(lParam);
       break;
-    case kGlobeCityDisplayCommand:
+    case kGlobeCityDisplayCommand: {
       s.cityDisplay = static_cast<int>(lParam);
+      // Without marks no city can stay pressed or under the mouse.
+      GlobeMeasuring& m = GetGlobeMeasuring();
+      m.pressCity = -1;
+      m.mouseCity = -1;
       StepGlobeAnimation(window, true);
       break;
+    }
     case kGlobeBringCityCommand:
       BringCityForward(static_cast<int>(lParam));
       break;
@@ -316,6 +322,7 @@ void PaintGlobeView(HWND window, HDC dc, bool pick, bool labels, const FlightCam
     view.target = &camera->target;
     view.up = &camera->up;
   }
+  ++v.paintings;
   v.rc.hdc = target;
   DeviceCanvas canvas(target);
   v.sphere.DrawSphere(v.rc, &canvas, v.map, view);
@@ -356,17 +363,20 @@ void StepGlobeAnimation(HWND window, bool force) {
   bool captured = GetCapture() == window;
   const GlobeMeasuring& m = GetGlobeMeasuring();
   bool dragTurn = m.dragTurn != 0 && !g_view->map.IsDibEmpty();
+  bool painted = false;
   if (dragTurn) {
     // Dragging off the globe turns it toward the mouse, a step a tick.
     ViewMouseHosts hosts(window);
     if (TurnTowardMouse(&g_view->state, g_view->rc, m, &hosts, g_view->map.GetDibWidth(),
                         g_view->map.GetDibHeight())) {
       PaintGlobe(window, nullptr, true, true);
-      g_view->state.lastPaintMs = static_cast<std::int64_t>(GetMilliseconds());
+      painted = true;
     }
   }
+  // The turned globe is already shown: one painting a tick is enough.
   if (StepGlobe(&g_view->state, static_cast<std::int64_t>(GetMilliseconds()), force || dragTurn,
-                captured)) {
+                captured) &&
+      !painted) {
     PaintGlobe(window, nullptr, captured, true);
   }
 }
@@ -382,6 +392,9 @@ double GetGlobeTurn() {
 }
 bool IsGlobeTimerRunning() {
   return g_view && g_view->timer;
+}
+int GetGlobePaintCount() {
+  return g_view ? g_view->paintings : 0;
 }
 
 int GetGlobeDistanceUnit() {

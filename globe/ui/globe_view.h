@@ -28,6 +28,8 @@ int GetGlobeAnimate();
 int GetGlobeSpeed();
 double GetGlobeTurn();
 bool IsGlobeTimerRunning();
+// How often the globe was painted since the view was made.
+int GetGlobePaintCount();
 // The distance dialog's unit ("DScale"), the map's size and the view's "Animate".
 int GetGlobeDistanceUnit();
 void SetGlobeDistanceUnit(int unit);

@@ -100,8 +100,7 @@ void InvalidateDates() {
 }
 
 void RepaintGrid() {
-  RECT grid = ToRect(TodoView().layout.priorityGrid);
-  InvalidateRect(TodoView().window, &grid, TRUE);
+  TodoView().priorityGrid.InvalidateNumberGrid(ToRect(TodoView().layout.priorityGrid));
 }
 
 std::string CategoryText() {

@@ -89,9 +89,9 @@
 #define IDS_CALL_PREFIX 2215  // "[ Call ] - ", the start of appointments made from a phone call
 #define IDS_EXAMPLE_DATABASE 2217  // "Example"
 // Texts of the section views' side panes, in the blocks of this table.
-#define IDS_DELETE_BUTTON 2040      // "&Delete"
-#define IDS_RESET_BUTTON 2041       // "&Reset"
-#define IDS_TIME_BUTTON 2127        // "Time"
+#define IDS_DELETE_BUTTON 2040  // "&Delete"
+#define IDS_RESET_BUTTON 2041   // "&Reset"
+#define IDS_TIME_BUTTON 2127    // "Time"
 // IDS_CALL_PREFIX (with the texts above) also starts the text of a phone call note.
 #define IDS_RECURRING_NO_DRAG 6114  // a recurring appointment cannot be moved by drag & drop
 #define IDS_FILTER_ALL_FILES 6000
@@ -108,6 +108,8 @@
 // Export, print and web publishing (exchange/ui) in the blocks of this table.
 #define IDS_RECORDS_EXPORTED 6004  // "%d records exported."
 #define IDS_RECORDS_IMPORTED 6006  // "%d records imported."
+#define IDS_RECORD_EXPORTED 6007   // "%d record exported." (a count of 1)
+#define IDS_RECORD_IMPORTED 6008   // "%d record imported."
 // Block 3056..3071, shown by the export and import wizards and the appointment dialog.
 #define IDS_EXPORT_FILE_EXISTS 3060    // "%s\nThis file already exists.\n\nReplace existing file ?"
 #define IDS_IMPORT_CANNOT_READ 3062    // "The file you selected cannot be imported as text. ..."

@@ -80,7 +80,7 @@ bool IsEmailText(const char* text) {
 }
 
 bool IsWebText(const char* text) {
-  return ContainsAny(Lowered(text), {"http://", "www."});
+  return ContainsAny(Lowered(text), {"http://", "https://", "www."});
 }
 
 int ExtractEmailAddress(const char* field, char* result, int width) {
@@ -96,7 +96,8 @@ int ExtractEmailAddress(const char* field, char* result, int width) {
 
 int ExtractWebAddress(const char* field, char* result, int width) {
   std::string_view text = FieldView(field, width);
-  std::size_t start = text.find("http://");
+  // A scheme wins over a "www." inside the same address; of two schemes the earlier one.
+  std::size_t start = std::min(text.find("http://"), text.find("https://"));
   if (start == std::string_view::npos) start = text.find("www.");
   if (start == std::string_view::npos) return 0;
   std::size_t end = std::min(text.find(' ', start), text.size());

@@ -82,7 +82,7 @@ const std::vector<Member> kMailMergeMembers = {
        if (!ReadText(merge.dataSource, &text)) return Failed("cannot read " + merge.dataSource);
        std::vector<std::vector<std::string>> lines = ReadCommaSeparated(text);
        if (lines.empty()) return Failed("the data source has no field names");
-       MergeData data{lines[0], {lines.begin() + 1, lines.end()}};
+       MergeData data{lines[0], {lines.begin() + 1, lines.end()}, ClockFields()};
        std::string written = WriteLetters("Word letters", MergeLetters(merge.document->text, data));
        if (written.empty()) return Failed("cannot write the letters");
        Log("  wrote " + std::to_string(data.records.size()) + " letters to " + written);

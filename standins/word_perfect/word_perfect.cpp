@@ -122,6 +122,7 @@ const std::vector<Member> kMembers = {
        if (!ReadText(TextOf(args[3]), &text)) return Failed("cannot read " + TextOf(args[3]));
        MergeData data;
        if (!ReadFormatterData(text, &data)) return Failed("not a data file: " + TextOf(args[3]));
+       data.own = ClockFields();
        std::string written = WriteLetters("WordPerfect letters", MergeLetters(form, data));
        if (written.empty()) return Failed("cannot write the letters");
        Log("  wrote " + std::to_string(data.records.size()) + " letters to " + written);

@@ -33,3 +33,31 @@ void SaveWindowShot(HWND window, const std::string& name) {
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
 }
+
+std::vector<COLORREF> ShownPixels(HWND window, const RECT& box) {
+  // Read from the screen: a window's own DC leaves out its children when it clips them.
+  POINT origin = {box.left, box.top};
+  ClientToScreen(window, &origin);
+  HDC dc = GetDC(nullptr);
+  HDC copy = CreateCompatibleDC(dc);
+  int width = box.right - box.left, height = box.bottom - box.top;
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+  HGDIOBJ old = SelectObject(copy, bitmap);
+  BitBlt(copy, 0, 0, width, height, dc, origin.x, origin.y, SRCCOPY);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(copy, x, y));
+  SelectObject(copy, old);
+  DeleteObject(bitmap);
+  DeleteDC(copy);
+  ReleaseDC(nullptr, dc);
+  return pixels;
+}
+
+std::size_t CountChangedPixels(HWND window, const RECT& box, const std::vector<COLORREF>& earlier) {
+  std::vector<COLORREF> now = ShownPixels(window, box);
+  std::size_t changed = now.size() > earlier.size() ? now.size() - earlier.size() : 0;
+  for (std::size_t i = 0; i < now.size() && i < earlier.size(); ++i)
+    changed += now[i] != earlier[i];
+  return changed;
+}

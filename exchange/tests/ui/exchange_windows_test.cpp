@@ -7,6 +7,8 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <cctype>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -53,6 +55,26 @@ std::vector<std::string> Lines(const std::string& text) {
     lines.push_back(line);
   }
   return lines;
+}
+
+// The letters that Alt and a letter reaches on a wizard page: the page's controls and the
+// sheet's own buttons ("&Back", "&Next"); the letters that more than one of them use.
+std::string SharedMnemonics(HWND sheet) {
+  std::string seen, shared;
+  auto note = [&](HWND control) {
+    char text[128] = {};
+    GetWindowTextA(control, text, sizeof text);
+    const char* at = std::strchr(text, '&');
+    if (!at || !at[1] || !IsWindowVisible(control)) return;
+    char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(at[1])));
+    (seen.find(letter) == std::string::npos ? seen : shared) += letter;
+  };
+  for (HWND c = GetWindow(PropSheet_GetCurrentPageHwnd(sheet), GW_CHILD); c;
+       c = GetWindow(c, GW_HWNDNEXT))
+    note(c);
+  for (HWND c = GetWindow(sheet, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    if (c != PropSheet_GetCurrentPageHwnd(sheet)) note(c);
+  return shared;
 }
 
 class ExchangeWindowsTest : public SectionWindowTest {
@@ -209,10 +231,12 @@ TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
     PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "export_1_section");
     EXPECT_EQ(IsDlgButtonChecked(Page(sheet), IDC_EXPORT_CALENDAR), BST_CHECKED);
+    EXPECT_EQ(SharedMnemonics(sheet), "");
     Press(sheet, PSBTN_NEXT);
     SaveWindowShot(sheet, "export_2_range");
     Press(sheet, PSBTN_NEXT);
     SaveWindowShot(sheet, "export_3_delimiter");
+    EXPECT_EQ(SharedMnemonics(sheet), "");
     Press(sheet, PSBTN_NEXT);
     SaveWindowShot(sheet, "export_4_header");
     Press(sheet, PSBTN_NEXT);
@@ -252,7 +276,7 @@ TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
   RunExportWizard(frame_, GetModuleHandleA(nullptr));
   PumpMessagesUntil([&] { return !told.empty(); }, 5000);
   EXPECT_NE(refused.find("does not exist"), std::string::npos) << refused;
-  EXPECT_NE(told.find("1 records exported."), std::string::npos) << told;
+  EXPECT_NE(told.find("1 record exported."), std::string::npos) << told;
   EXPECT_EQ(
       ReadAll(file),
       "\"Start Time\",\"End Time\",\"Alarm Info\",\"Alarm Lead-time\",\"All day "
@@ -300,6 +324,7 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
     HWND page = Page(sheet);
     CheckRadioButton(page, IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS, IDC_EXPORT_TODO);
     SaveWindowShot(sheet, "import_1_section");
+    EXPECT_EQ(SharedMnemonics(sheet), "");
     Press(sheet, PSBTN_NEXT);
     SetDlgItemTextA(Page(sheet), IDC_FILE_NAME, file.c_str());
     SaveWindowShot(sheet, "import_2_file");
@@ -309,6 +334,11 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
     Press(sheet, PSBTN_NEXT);
     PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "import_4_separator");
+    // Every delimiter the export writes can be read back.
+    for (int radio : {IDC_DELIM_COMMA, IDC_DELIM_SPACE, IDC_DELIM_SEMICOLON, IDC_DELIM_TAB})
+      EXPECT_TRUE(IsWindowVisible(GetDlgItem(Page(sheet), radio))) << radio;
+    EXPECT_EQ(IsDlgButtonChecked(Page(sheet), IDC_DELIM_COMMA), BST_CHECKED);
+    EXPECT_EQ(SharedMnemonics(sheet), "");
     Press(sheet, PSBTN_NEXT);
     HWND map = Page(sheet);
     // Column 3 goes to "Description" instead of the third target.
@@ -330,7 +360,7 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
   });
   RunImportWizard(frame_, GetModuleHandleA(nullptr), 0);
   PumpMessagesUntil([&] { return !told.empty(); }, 5000);
-  EXPECT_NE(told.find("1 records imported."), std::string::npos) << told;
+  EXPECT_NE(told.find("1 record imported."), std::string::npos) << told;
   int found = WithAllTodoItems(
       [](TodoStore& store) {
         int matches = 0;
@@ -379,6 +409,14 @@ TEST_F(ExchangeWindowsTest, AddressBookImportWizardMapsTheColumnsByTheirNames) {
     Press(sheet, PSBTN_NEXT);
     PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "address_import_4_map");
+    // A map of nothing would make empty contacts: Finish waits for a field.
+    HWND finish = GetDlgItem(sheet, 0x3025);
+    PressDialogButton(Page(sheet), IDC_MAP_CLEAR);
+    PumpMessagesUntilIdle();
+    EXPECT_FALSE(IsWindowEnabled(finish)) << "nothing mapped";
+    PressDialogButton(Page(sheet), IDC_MAP_DEFAULT);
+    PumpMessagesUntilIdle();
+    EXPECT_TRUE(IsWindowEnabled(finish));
     EnableWindow(sheet, FALSE);  // the next driver answers the count, not the wizard
     count = std::make_unique<ModalDialogDriver>([&](HWND box) {
       told = DescribeDialog(box);

@@ -323,6 +323,30 @@ TEST_F(MailMergeWizardTest, TheMergeKindDecidesWhichPagesShow) {
       << "Cancel saves nothing";
 }
 
+TEST_F(MailMergeWizardTest, TheSenderPageNamesEveryEmptyBoxAtOnce) {
+  Run([&](HWND sheet) {
+    Press(sheet, PSBTN_NEXT);
+    ASSERT_EQ(PageId(sheet), IDD_MM_SENDER);
+    HWND page = Page(sheet);
+    for (int id : {IDC_MM_MY_NAME, IDC_MM_MY_COMPANY, IDC_MM_MY_PHONE})
+      SetDlgItemTextA(page, id, "");
+    std::vector<std::string> told;
+    {
+      ModalDialogDriver box([&](HWND b) {
+        told.push_back(DescribeDialog(b));
+        PressDialogButton(b, IDOK);
+      });
+      Press(sheet, PSBTN_NEXT);
+    }
+    EXPECT_EQ(PageId(sheet), IDD_MM_SENDER);
+    ASSERT_EQ(told.size(), 1u) << "one message";
+    for (const char* text : {"Enter Name.", "Enter Company.", "Enter Phone."})
+      EXPECT_NE(told[0].find(text), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].find("Enter E-mail."), std::string::npos) << told[0];
+    Press(sheet, PSBTN_CANCEL);
+  });
+}
+
 TEST_F(MailMergeWizardTest, TheCurrentRecordChoiceListsTheSelectedContact) {
   ASSERT_EQ(SelectAddressInList(records_[3]), 1);
   StoreRecordsChoice(kMergeCurrentRecord);

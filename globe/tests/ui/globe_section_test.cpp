@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "globe/city_tables.h"
+#include "globe/globe_measuring.h"
 #include "globe/globe_view_state.h"
 #include "globe/tests/ui/globe_section_fixture.h"
 #include "globe/ui/globe_ids.h"
@@ -180,6 +181,63 @@ TEST_F(GlobeSectionTest, ViewCommandsKeepTheSpeedInRangeAndBringACityToTheFront)
   EXPECT_FALSE(IsGlobeTimerRunning());
   GetGlobeClockHooks().startAnimation();
   EXPECT_TRUE(IsGlobeTimerRunning());
+}
+
+LocalDateTime OneMinuteLater() {
+  LocalDateTime later = PinnedClock();
+  later.minute += 1;
+  return later;
+}
+
+TEST_F(GlobeSectionTest, ClocksRepaintedAcrossAMinuteEqualClocksPaintedFresh) {
+  Open();
+  HWND area = GetGlobeWorkArea();
+  RECT client;
+  GetClientRect(area, &client);
+  const CityClockEntry& main = GetCityClock(0);
+  const RECT boxes[] = {{client.right / 3 * 2, 0, client.right, client.bottom},
+                        {main.left, main.top + 18, main.right, main.bottom}};
+  SetClockOverride(OneMinuteLater);
+  RefreshCityClocks();
+  PumpMessagesUntilIdle();
+  ASSERT_EQ(GetCityClock(1).minute, 31);
+  std::vector<std::vector<COLORREF>> ticked;
+  for (const RECT& box : boxes) ticked.push_back(ShownPixels(area, box));
+  SaveWindowShot(frame_, "globe_clocks_a_minute_later");
+
+  RedrawWindow(area, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  PumpMessagesUntilIdle();
+  for (std::size_t i = 0; i < ticked.size(); ++i) {
+    EXPECT_EQ(CountChangedPixels(area, boxes[i], ticked[i]), 0u)
+        << (i == 0 ? "the side clocks" : "the main clock");
+  }
+}
+
+TEST_F(GlobeSectionTest, CityMarksOffForgetTheCitiesUnderTheMouse) {
+  Open();
+  GlobeMeasuring& m = GetGlobeMeasuring();
+  m.pressCity = 5;
+  m.mouseCity = 7;
+  ToView(kGlobeCityDisplayCommand, 0);
+  EXPECT_EQ(m.pressCity, -1);
+  EXPECT_EQ(m.mouseCity, -1);
+}
+
+TEST_F(GlobeSectionTest, ADragOffTheGlobePaintsOnceATick) {
+  Open();
+  ToView(kGlobeAnimationCommand, 0);
+  RECT client;
+  GetClientRect(GetGlobeView(), &client);
+  GlobeMeasuring& m = GetGlobeMeasuring();
+  m.dragTurn = 1;
+  m.lastX = client.bottom - 2;  // the globe's square is as high as the view
+  m.lastY = client.bottom / 2;
+  double before = GetGlobeTurn();
+  int paintings = GetGlobePaintCount();
+  StepGlobeAnimation(GetGlobeView());
+  EXPECT_NE(GetGlobeTurn(), before) << "the globe turned toward the mouse";
+  EXPECT_EQ(GetGlobePaintCount(), paintings + 1);
+  m.dragTurn = 0;
 }
 
 // The panel in a parent of the test's own that notes what it is sent.

@@ -70,9 +70,9 @@ class TodoWindowTest : public ::testing::Test {
     ResetDataStateForTests();
     FreeResultLists();
   }
-  std::int32_t Add(const char* text, int percent) {
+  std::int32_t Add(const char* text, int percent, int priority = 2) {
     TodoItem item = MakeEmptyTodoItem();
-    item.priority = 2;
+    item.priority = static_cast<std::int8_t>(priority);
     item.startYear = item.endYear = 2003;
     item.startMonth = item.endMonth = 4;
     item.startDay = 14;
@@ -152,6 +152,23 @@ TEST_F(TodoWindowTest, TypingOneHundredAndApplyCompletesTheRowKeepingItsId) {
   EXPECT_EQ(+stored.completionDay, 15) << "completed today";
   EXPECT_EQ(+stored.completionMonth, 4);
   EXPECT_EQ(TheTodoStore().Count(), 1);
+}
+
+// The title above the priority buttons names the loaded item's priority: what the pane shows
+// after loading equals what it paints afresh.
+TEST_F(TodoWindowTest, ThePaneNamesTheLoadedItemsPriority) {
+  const std::int32_t id = Add("Book the sales conference hall", 0, 8);
+  Open();
+  Load(id);
+  ASSERT_EQ(TodoView().priorityGrid.current(), 8);
+  RECT grid = ToRect(TodoView().layout.priorityGrid);
+  RECT title = {grid.left - 2, grid.top - 18, grid.right, grid.top};
+  std::vector<COLORREF> shown = ShownPixels(todo_, title);
+  RedrawWindow(todo_, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(CountChangedPixels(todo_, title, shown), 0u) << "a stale title";
+  SaveWindowShot(frame_, "todo_priority_8");
 }
 
 TEST_F(TodoWindowTest, ClicksInTheDeadCornersOrLeftOfTheListLeaveNothingLoaded) {

@@ -27,7 +27,8 @@ TEST(TextUtils, RecognisesPhoneLabelsMailAndWeb) {
   EXPECT_FALSE(IsEmailText("no address"));
   EXPECT_TRUE(IsWebText("see WWW.EXAMPLE.ORG"));
   EXPECT_TRUE(IsWebText("http://a"));
-  EXPECT_FALSE(IsWebText("https://a"));
+  EXPECT_TRUE(IsWebText("HTTPS://a"));
+  EXPECT_FALSE(IsWebText("ftp://a"));
 }
 
 // The callers pass fields 80 wide and a zero-filled result.
@@ -57,6 +58,8 @@ TEST(TextUtils, ExtractsAddressesAndNumbers) {
       {ExtractEmailAddress, "no address here", 0, ""},
       {ExtractWebAddress, "site www.example.org", 1, "www.example.org"},
       {ExtractWebAddress, "site http://a.org/x more", 1, "http://a.org/x"},
+      {ExtractWebAddress, "https://www.a.org/x", 1, "https://www.a.org/x"},
+      {ExtractWebAddress, "see www.b.org or https://a.org", 1, "https://a.org"},
       {ExtractWebAddress, "site WWW.EXAMPLE.ORG", 0, ""},
       {ExtractPhoneNumber, "(01) 23", 0, ""},
       {ExtractPhoneNumber, "(01) 234", 1, "(01) 234"},

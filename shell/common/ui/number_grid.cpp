@@ -84,6 +84,12 @@ void NumberGrid::DrawNumberGrid(HDC dc, const RECT& rect) {
   DeleteGdiObject(small);
 }
 
+void NumberGrid::InvalidateNumberGrid(const RECT& rect) const {
+  RECT painted = rect;
+  painted.top += kTitleOffsetY;  // the title that names the current number
+  InvalidateRect(owner_, &painted, TRUE);
+}
+
 int NumberGrid::ClickNumberGrid(LPARAM point) {
   int x = static_cast<short>(LOWORD(point));
   int y = static_cast<short>(HIWORD(point));

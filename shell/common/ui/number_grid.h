@@ -18,6 +18,8 @@ class NumberGrid {
   // redrawn.
   int SelectNumberGridCell(int number, int notify);
   void DrawNumberGrid(HDC dc, const RECT& rect);
+  // Asks the owner to repaint the cells in the rectangle and the title above them.
+  void InvalidateNumberGrid(const RECT& rect) const;
   // A click (x in the low, y in the high 16 bits): 1 when handled or no cell was hit, -1 when
   // the grid ran out of rows before its last cell, -2 while the current number lies outside.
   int ClickNumberGrid(LPARAM point);

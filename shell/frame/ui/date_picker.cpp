@@ -25,6 +25,8 @@ struct Picker {
   int x, y;
 };
 
+DatePickerTitle g_title = DatePickerTitle::kShaded;
+
 Picker* PickerOf(HWND dialog) {
   return reinterpret_cast<Picker*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
@@ -58,6 +60,26 @@ void FillShaded(HDC dc, const GridRect& box) {
                   GetSysColor(COLOR_BTNSHADOW));
 }
 
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
+
+// The quick-entry tools' title: a light yellow band whose upper third is yellow, the month in
+// blue in the bold 14 font.
+void PaintYellowTitle(HDC dc, const RECT& band, const char* title) {
+  FillSolid(dc, band, RGB(255, 255, 128));
+  FillSolid(dc, {band.left, band.top, band.right, band.top + (band.bottom - band.top) / 3},
+            RGB(255, 255, 0));
+  HGDIOBJ old = SelectObject(dc, FontOr(Shell().fonts.sans14Bold));
+  SetTextColor(dc, RGB(0, 0, 255));
+  RECT text = band;
+  DrawTextA(dc, title, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SelectObject(dc, old);
+}
+
 void InvertDayCell(HDC dc, const MonthGridLayout& face, const Picker& picker) {
   GridRect cell = DayCellRect(face, picker.year, picker.month, picker.day);
   if (cell.width() <= 0) return;
@@ -72,13 +94,17 @@ void PaintFace(HWND dialog, HDC dc, Picker& picker) {
   int oldMode = SetBkMode(dc, TRANSPARENT);
   COLORREF oldColour = SetTextColor(dc, RGB(0, 0, 0));
 
-  FillShaded(dc, face.title);
   char monthName[kDateNameSize] = {};
   GetMonthName(picker.month, monthName);
   char title[64];
   std::snprintf(title, sizeof title, "%s %d", monthName, picker.year);
   RECT titleRect = ToRect(face.title);
-  DrawTextA(dc, title, -1, &titleRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (g_title == DatePickerTitle::kYellowBand) {
+    PaintYellowTitle(dc, titleRect, title);
+  } else {
+    FillShaded(dc, face.title);
+    DrawTextA(dc, title, -1, &titleRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
 
   FillShaded(dc, face.grid);
   SelectObject(dc, FontOr(fonts.sans11));
@@ -212,4 +238,8 @@ int PickDate(HWND owner, int* year, int* month, int* day, char* weekdayName, int
   *day = picker.day;
   if (weekdayName) GetWeekday(picker.year, picker.month, picker.day, weekdayName);
   return kChosen;
+}
+
+void SetDatePickerTitle(DatePickerTitle look) {
+  g_title = look;
 }

@@ -61,6 +61,7 @@ bool StartQuickEntry(HWND window) {
   fonts.sans14Bold = MakeFont(14, FW_BOLD);
   fonts.sans11 = MakeFont(11, FW_NORMAL);
   fonts.sans11Bold = MakeFont(11, FW_BOLD);
+  SetDatePickerTitle(DatePickerTitle::kYellowBand);
   ReadRegionalFormat();
   state.monthFirst = GetDateOrder() == kMonthFirst;
   if (FindQuickEntryUser(GetToolFolder() + kUsersFileName, GetToolFolder(), state.argument,

@@ -8,6 +8,7 @@
 #include "platform/profile.h"
 #include "shell/common/icon_bar_layout.h"
 #include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
 
 // windows.h maps the name to the WIN.INI function; the settings files use the profile module's.
 #undef WriteProfileText
@@ -129,6 +130,52 @@ TEST(Orvane95Program, RestoresItsPlacementAndOpensTheCalendarOnlyOnceWhenItWasLa
   SendMessageTimeoutA(frame, syncMessage, 0, 3, SMTO_BLOCK, 5000, &answer);
   EXPECT_EQ(static_cast<LRESULT>(answer), -1);
 
+  EXPECT_EQ(install.CloseAndWait(frame), 0);
+}
+
+// Home left open over a calendar in its week or month view starts as Home: the calendar, made
+// behind it, does not come forward when it returns to its view.
+TEST(Orvane95Program, HomeLeftOpenStartsAsHomeWhateverTheCalendarsView) {
+  for (int view : {2, 3}) {
+    SCOPED_TRACE(view == 2 ? "week view" : "month view");
+    Orvane95Installation install;
+    std::string settings = install.DatabasePath("user.mli");
+    WriteProfileInt(settings, "LastSection", "Section", 302);
+    WriteProfileInt(settings, "Calendar", "CurrView", view);
+    ASSERT_TRUE(install.Start({"sync:Example"}));
+    HWND frame = install.WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    HWND calendar = FindSectionWindow(frame, "ToRenimdClass");
+    ASSERT_NE(calendar, nullptr);
+    // The calendar makes its controls and goes to its view once the frame is shown.
+    WaitForProcessState(
+        install.process().id(), [&] { return IsWindowVisible(frame) != FALSE; }, kWaitMs);
+    Sleep(2000);
+    EXPECT_EQ(ActiveSectionWindow(frame), FindSectionWindow(frame, "ReminderClass"));
+    SaveWindowShot(frame, view == 2 ? "home_after_week_view" : "home_after_month_view");
+    EXPECT_EQ(install.CloseAndWait(frame), 0);
+  }
+}
+
+// Whatever invalidates the whole frame (the mail-client library does as it unloads), the
+// frame's erase leaves the open section and the side bar as they were.
+TEST(Orvane95Program, AnInvalidatedFrameRepaintsWithItsChildrenWhole) {
+  Orvane95Installation install;
+  ASSERT_TRUE(install.Start({"sync:Example"}));
+  HWND frame = install.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  SendMessageA(frame, WM_COMMAND, 154, 0);  // the Address Book: a still page
+  Sleep(1500);
+  const RECT children[] = {ChildRect(frame, FindWindowExA(frame, nullptr, "MDIClient", nullptr)),
+                           ChildRect(frame, FindWindowExA(frame, nullptr, "SpeedClass", nullptr))};
+  std::vector<std::vector<COLORREF>> before;
+  for (const RECT& box : children) before.push_back(ShownPixels(frame, box));
+  InvalidateRect(frame, nullptr, TRUE);
+  UpdateWindow(frame);
+  Sleep(500);
+  EXPECT_EQ(CountChangedPixels(frame, children[0], before[0]), 0u) << "the section";
+  EXPECT_EQ(CountChangedPixels(frame, children[1], before[1]), 0u) << "the side bar";
+  SaveWindowShot(frame, "frame_after_invalidate");
   EXPECT_EQ(install.CloseAndWait(frame), 0);
 }
 

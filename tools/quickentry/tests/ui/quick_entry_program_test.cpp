@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/file_io.h"
 #include "shell/frame/ui/frame_windows_ids.h"
@@ -168,6 +170,35 @@ TEST_F(QuickEntryProgramTest, HeldInboxKeepsTheWindowWithAMessage) {
   PostCommand(window, IDOK);
   ASSERT_EQ(process_.WaitForExit(30000), 0);
   EXPECT_EQ(ReadWholeFile(path).size(), 270u + 9);
+}
+
+// The quick-entry calendar's title is a light yellow band with a yellow upper third.
+TEST_F(QuickEntryProgramTest, TheMiniCalendarHasItsYellowTitleBand) {
+  HWND window = Start("annivquick.exe", "AnniverClass", {"Example"});
+  ASSERT_NE(window, nullptr);
+  PostCommand(window, IDC_ANNIV_DATE);
+  HWND calendar = WaitForDialogContaining(process_.id(), "Mini Calendar", 20000);
+  ASSERT_NE(calendar, nullptr);
+  RECT prev, client;
+  GetWindowRect(GetDlgItem(calendar, IDC_PICK_PREV), &prev);
+  MapWindowPoints(nullptr, calendar, reinterpret_cast<POINT*>(&prev), 2);
+  GetClientRect(calendar, &client);
+  bool yellow = false, lightYellow = false;
+  PumpMessagesUntil(
+      [&] {
+        std::vector<COLORREF> column = ShownPixels(
+            calendar, {client.right / 2, prev.bottom, client.right / 2 + 1, prev.bottom + 60});
+        yellow = std::count(column.begin(), column.end(), RGB(255, 255, 0)) > 0;
+        lightYellow = std::count(column.begin(), column.end(), RGB(255, 255, 128)) > 0;
+        return yellow && lightYellow;
+      },
+      5000);
+  EXPECT_TRUE(yellow);
+  EXPECT_TRUE(lightYellow);
+  Shot(calendar, "annivquick_calendar");
+  SendMessageA(calendar, WM_COMMAND, IDCANCEL, 0);
+  PostCommand(window, IDCANCEL);
+  EXPECT_EQ(process_.WaitForExit(30000), 0);
 }
 
 TEST_F(QuickEntryProgramTest, PlannerRefusesAnEndBeforeItsStart) {
