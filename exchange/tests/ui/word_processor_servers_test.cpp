@@ -268,4 +268,45 @@ TEST_F(WordProcessorServersTest, TheFinalMergeWritesEachSelectedContactsLetter) 
   }
 }
 
+// A letter as the processors' own merges make it: the date field filled, the blank of an empty
+// field gone with it (and a line of nothing but empty fields), each letter on a page of its own.
+TEST_F(WordProcessorServersTest, LettersFillEveryFieldAndBeginOnTheirOwnPage) {
+  char date[128] = {};
+  GetDateFormatA(LOCALE_USER_DEFAULT, DATE_LONGDATE, nullptr, nullptr, date, sizeof date);
+  for (const Processor* p : {&kWord, &kWordPerfect}) {
+    SCOPED_TRACE(p->progId);
+    std::string tmpl = JoinPath(templates_, p == &kWord ? "Every.dot" : "Every.frm");
+    ASSERT_TRUE(WriteWholeFile(tmpl,
+                               "<<DATE>>\r\n<<Title>> <<First_Name>> <<Last_Name>>\r\n"
+                               "<<Home_Street_Address>>\r\nDear <<Title>> <<Last_Name>>,\r\n"));
+    MailMergeRun run;
+    MailMergeSettings& s = run.settings;
+    s.mergeKind = kMergeLetters;
+    s.textProcessor = p->textProcessor;
+    std::snprintf(s.wordTemplate, sizeof s.wordTemplate, "%s", tmpl.c_str());
+    run.fieldNames = {"Title", "First_Name", "Last_Name", "Home_Street_Address"};
+    struct {
+      const char *title, *name, *street;
+    } people[] = {{"Ms", "Ann Lee", "1 Mill Lane"}, {"", "Carol Fry", ""}};
+    int id = 200;
+    for (const auto& person : people) {
+      MailMergeRecipient r{};
+      r.item.selected = 1;
+      r.record.uniqueId = id++;
+      std::snprintf(r.record.fields[0], sizeof r.record.fields[0], "%s", person.title);
+      std::snprintf(r.record.fields[1], sizeof r.record.fields[1], "%s", person.name);
+      std::snprintf(r.record.fields[2], sizeof r.record.fields[2], "%s", person.street);
+      run.recipients.push_back(r);
+    }
+    ASSERT_EQ(StartMailMergeSending(run), 1);
+    HWND window = GetMailMergeSendingWindow();
+    ASSERT_TRUE(WaitUntilDone(10000));
+    std::string letters = ReadWholeFile(JoinPath(letters_, p->letters));
+    EXPECT_EQ(letters, std::string(date) + "\r\nMs Ann Lee\r\n1 Mill Lane\r\nDear Ms Lee,\r\n\f" +
+                           date + "\r\nCarol Fry\r\nDear Fry,\r\n");
+    SendMessageA(window, WM_COMMAND, IDC_MM_SEND_OK, 0);
+    PumpMessagesUntilIdle();
+  }
+}
+
 }  // namespace

@@ -195,8 +195,9 @@ TEST_F(GlobeSectionTest, ClocksRepaintedAcrossAMinuteEqualClocksPaintedFresh) {
   RECT client;
   GetClientRect(area, &client);
   const CityClockEntry& main = GetCityClock(0);
-  const RECT boxes[] = {{client.right / 3 * 2, 0, client.right, client.bottom},
-                        {main.left, main.top + 18, main.right, main.bottom}};
+  // The right third beside the globe (whose picture moves on) and the main clock above it.
+  const RECT boxes[] = {{client.right / 3 * 2 + 2, 0, client.right, client.bottom},
+                        {main.left, main.top + 18, main.right, main.bottom - 12}};
   SetClockOverride(OneMinuteLater);
   RefreshCityClocks();
   PumpMessagesUntilIdle();

@@ -82,8 +82,9 @@ TEST(ProgramResources, QuestionsAskOnceAndMenuLettersAreDistinct) {
     ++texts;
     std::string s = text;
     std::size_t first = s.find("Are you sure");
-    if (first != std::string::npos)
+    if (first != std::string::npos) {
       EXPECT_EQ(s.find("Are you sure", first + 1), std::string::npos) << id << ": " << s;
+    }
   }
   EXPECT_GT(texts, 500);
   HMENU menu = LoadMenuA(module, "menu_main");
