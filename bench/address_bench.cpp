@@ -13,6 +13,8 @@
 // before its list rebuild) with safe flush off, as bulk work does, so that the timed inserts run
 // at the full size. The inserts are timed with safe flush on, as the program runs, and off.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -116,6 +118,19 @@ void OpenBook(int size) {
   ReloadAddressList();
 }
 
+// Puts the book's files on the disk, so that a flush timed afterwards writes only what its
+// insert changed, as in a program started on a book stored long ago.
+void SettleBook(int size) {
+  std::vector<std::string> names;
+  ListFolderFiles(g_books[size].folder, &names);
+  for (const std::string& name : names) {
+    int fd = open(JoinPath(g_books[size].folder, name).c_str(), O_RDONLY);
+    if (fd < 0) continue;
+    fsync(fd);
+    close(fd);
+  }
+}
+
 void Remember(benchmark::State& state, const std::string& label, double seconds, int count) {
   state.SetIterationTime(seconds);
   state.counters["us_per_op"] = seconds * 1e6 / count;
@@ -134,6 +149,7 @@ void Insert(benchmark::State& state) {
   const std::string label =
       std::to_string(size) + (safeFlush ? " safe flush on (the program's)" : " safe flush off");
   OpenBook(size);
+  SettleBook(size);
   const int flush = SetSafeFlush(safeFlush ? 1 : 0);
   std::mt19937 random(7);
   // The first insert after the open reads every index it changes; timed on its own, so that the

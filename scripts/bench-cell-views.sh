@@ -1,6 +1,6 @@
 #!/bin/bash
 # The calendar's week and month views in Orvane95 under Wine, as a user meets them: the program
-# on a copy of "Example" with 500 appointments on every day of April 2003 (450 timed), in its own
+# on a copy of "Example" with 500 appointments on every day of April 2003 (288 timed, one in each 5-minute slot), in its own
 # window sizes, the time-slot column drawn with OpenGL (the program's default): switching to the
 # month view, to the week view and back to the day view from a window at rest, 20 runs each
 # (least, median, greatest); the targets are 16, 10 and 16 ms. The same with the column drawn

@@ -1,6 +1,6 @@
 #!/bin/bash
 # The calendar's day view in Orvane95 under Wine, as a user meets it: the program on a copy of
-# "Example" with 500 appointments on each day of April 2003 (450 timed), in its own window sizes,
+# "Example" with 500 appointments on each day of April 2003 (288 timed, one in each 5-minute slot), in its own window sizes,
 # the time-slot column drawn with OpenGL (the program's default): a day reloaded and painted, 20
 # runs (least, median, greatest); the target is 10 ms. The same with the column drawn with GDI
 # follows, to tell the column's part.

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
   if (!TimeSwitches(folder, true, runs, &openGl) || !TimeSwitches(folder, false, runs, &gdi))
     return 1;
   std::printf(
-      "Orvane95 on April 2003 with %d appointments a day (450 timed), from a window at "
+      "Orvane95 on April 2003 with %d appointments a day (288 timed, one in each 5-minute slot), "
+      "from a window at "
       "rest:\n",
       kCrowdedAppointments);
   Print("the time-slot column drawn with OpenGL (the program's default):", openGl, true);

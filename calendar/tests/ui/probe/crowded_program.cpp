@@ -17,7 +17,6 @@
 namespace {
 
 constexpr DWORD kTimeoutMs = 60000;
-constexpr int kFirstStartMinute = 7 * 60;
 
 ClockTime ClockAt(int minutes) {
   const int hour = minutes / 60;
@@ -25,26 +24,28 @@ ClockTime ClockAt(int minutes) {
                    static_cast<std::int8_t>(hour >= 12 ? 2 : 1)};
 }
 
-// Every tenth an all-day event, the others timed two minutes apart; a time the sample already
-// holds is passed over (the store refuses the clash).
+// A timed appointment in every 5-minute slot of the day (a slot holds one: the store refuses a
+// second as a clash, as it refuses one the sample already holds there), half an hour long, then
+// all-day events up to the count.
 bool CrowdDay(CalendarDayList& list, int day) {
   if (list.SetDate(2003, 4, day) != 1) return false;
+  constexpr int kDayMinutes = 24 * 60;
   for (int k = 0; list.Count() < kCrowdedAppointments; ++k) {
-    const int timed = k - k / 10;
-    const int start = kFirstStartMinute + 2 * timed;
-    if (start + 30 >= 24 * 60) return false;
+    const int start = 5 * k;
     AppointmentItem item = MakeEmptyItem(0);
-    if (k % 10 == 9) {
-      item.allDayKind = kAllDayEvent;
-    } else {
+    if (start < kDayMinutes) {
       item.start = ClockAt(start);
-      item.end = ClockAt(start + 30);
+      item.end = ClockAt(std::min(start + 30, kDayMinutes - 1));
+    } else {
+      item.allDayKind = kAllDayEvent;
     }
     char text[48];
     std::snprintf(text, sizeof text, "Appointment number %d of the busy day", k);
     std::snprintf(item.text, sizeof item.text, "%s", text);
-    if (list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1) < 0)
+    if (list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1) < 0) {
+      std::printf("cannot store appointment %d of April %d\n", k, day);
       return false;
+    }
   }
   return true;
 }
@@ -90,7 +91,10 @@ bool CrowdProgramCalendar(const std::string& programFolder, bool openGl) {
   SetFixedToday(15, 4, 2003);
   SetDatabaseFolder(folder);
   SetUserSettingsFile(folder + "\\user.mli");
-  if (OpenAllData() != 1) return false;
+  if (OpenAllData() != 1) {
+    std::printf("cannot open %s\n", folder.c_str());
+    return false;
+  }
   SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return -1; });  // declined
   const int flush = SetSafeFlush(0);
   bool crowded = true;
@@ -100,8 +104,13 @@ bool CrowdProgramCalendar(const std::string& programFolder, bool openGl) {
   FreeResultLists();
   const std::string users = programFolder + "\\orgusers.ini";
   const std::string settings = folder + "\\user.mli";
-  return crowded &&
-         WritePrivateProfileStringA("OpenGL", "using", openGl ? "1" : "0", users.c_str()) &&
+  // A program folder's first start makes the users file with the column drawn with OpenGL; a
+  // file made here would lack its list of databases.
+  const bool usersFile = GetFileAttributesA(users.c_str()) != INVALID_FILE_ATTRIBUTES;
+  if (!usersFile && !openGl) std::printf("no users file in %s yet\n", programFolder.c_str());
+  return crowded && (usersFile || openGl) &&
+         (!usersFile ||
+          WritePrivateProfileStringA("OpenGL", "using", openGl ? "1" : "0", users.c_str())) &&
          WritePrivateProfileStringA("LastSection", "DefaultView", "1", settings.c_str()) &&
          WritePrivateProfileStringA("LastSection", "Section", "150", settings.c_str());
 }

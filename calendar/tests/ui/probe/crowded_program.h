@@ -1,10 +1,11 @@
 // What the calendar's view probes share: Orvane95 itself, run from a copy of its program folder
-// on the sample database "Example" with every day of April 2003 crowded to 500 appointments, 450
-// of them timed (two minutes apart from 7:00, half an hour long) and 50 all-day events, the
-// time-slot column drawn with OpenGL as the program's default has it (or with GDI, to tell the
-// column's part), the program's own window sizes, and the calendar the section the start returns
-// to. The probe drives the program's calendar window from its own process and times what the
-// user waits for: the command sent, and the windows it changed painted.
+// on the sample database "Example" with every day of April 2003 crowded to 500 appointments, 288
+// of them timed (one in each 5-minute slot of the day, the most the store takes, half an hour
+// long) and the rest all-day events, the time-slot column drawn with OpenGL as the program's
+// default has it (or with GDI, to tell the column's part), the program's own window sizes, and
+// the calendar the section the start returns to. The probe drives the program's calendar window
+// from its own process and times what the user waits for: the command sent, and the windows it
+// changed painted.
 #pragma once
 
 #include <windows.h>

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     return 1;
   const Spread withGl = SpreadOf(openGl), withGdi = SpreadOf(gdi);
   std::printf(
-      "Orvane95's day view, a day of %d appointments (450 timed) reloaded and painted, from a "
+      "Orvane95's day view, a day of %d appointments (288 timed, one in each 5-minute slot) "
+      "reloaded and painted, from a "
       "window at rest:\n"
       "  time-slot column with OpenGL (the program's default) min/median/max "
       "%.2f/%.2f/%.2f ms over %d runs (target %.0f ms): %s\n"
