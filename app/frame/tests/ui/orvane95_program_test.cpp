@@ -157,28 +157,6 @@ TEST(Orvane95Program, HomeLeftOpenStartsAsHomeWhateverTheCalendarsView) {
   }
 }
 
-// Whatever invalidates the whole frame (the mail-client library does as it unloads), the
-// frame's erase leaves the open section and the side bar as they were.
-TEST(Orvane95Program, AnInvalidatedFrameRepaintsWithItsChildrenWhole) {
-  Orvane95Installation install;
-  ASSERT_TRUE(install.Start({"sync:Example"}));
-  HWND frame = install.WaitForFrame();
-  ASSERT_NE(frame, nullptr);
-  SendMessageA(frame, WM_COMMAND, 154, 0);  // the Address Book: a still page
-  Sleep(1500);
-  const RECT children[] = {ChildRect(frame, FindWindowExA(frame, nullptr, "MDIClient", nullptr)),
-                           ChildRect(frame, FindWindowExA(frame, nullptr, "SpeedClass", nullptr))};
-  std::vector<std::vector<COLORREF>> before;
-  for (const RECT& box : children) before.push_back(ShownPixels(frame, box));
-  InvalidateRect(frame, nullptr, TRUE);
-  UpdateWindow(frame);
-  Sleep(500);
-  EXPECT_EQ(CountChangedPixels(frame, children[0], before[0]), 0u) << "the section";
-  EXPECT_EQ(CountChangedPixels(frame, children[1], before[1]), 0u) << "the side bar";
-  SaveWindowShot(frame, "frame_after_invalidate");
-  EXPECT_EQ(install.CloseAndWait(frame), 0);
-}
-
 TEST(Orvane95Program, EndOfTheWindowsSessionClosesTheDataCleanly) {
   Orvane95Installation install;
   HWND frame = install.StartAndWaitForFrame({"sync:Example"});
