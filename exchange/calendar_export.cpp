@@ -67,7 +67,7 @@ int WriteCalendarExportRecord(std::string* line, const ExchangeOptions& options,
   line->clear();
   bool alarm = record.alarmKind != kNoAlarm;
   std::string description(text, textLength > 0 ? static_cast<std::size_t>(textLength - 1) : 0);
-  PrepareExportText(&description, options);
+  ReplaceCarriageReturns(&description);
   std::int32_t allDay = record.allDayKind;
   const std::pair<int, std::string> fields[] = {
       {kFieldCalendarFirst, FormatExportDate(record.day, record.month, record.year)},

@@ -54,20 +54,20 @@ bool NotesChosen(const ExchangeOptions& options) {
 // The contacts' notes by owner (AttachedNoteOwner), read in one pass, as the export writes them.
 using NoteTexts = std::unordered_map<std::uint64_t, std::string>;
 
-NoteTexts ReadContactNotes(const ExchangeOptions& options) {
+NoteTexts ReadContactNotes() {
   NoteTexts notes;
-  ForEachAttachedNote(kSectionAddressBook, [&notes, &options](const AttachedNoteRecord& note,
-                                                              std::string_view text) {
-    std::string& kept = notes[AttachedNoteOwner(note.idLow, note.idHigh)] = std::string(text);
-    PrepareExportText(&kept, options);
-  });
+  ForEachAttachedNote(
+      kSectionAddressBook, [&notes](const AttachedNoteRecord& note, std::string_view text) {
+        std::string& kept = notes[AttachedNoteOwner(note.idLow, note.idHigh)] = std::string(text);
+        ReplaceCarriageReturns(&kept);
+      });
   return notes;
 }
 
 // The contact's note as the export writes it (empty without one), from the notes read before
 // or, without them, from the store into *read.
 std::string_view ExportedNote(const AddressRecord& record, const NoteTexts* notes,
-                              const ExchangeOptions& options, std::string* read) {
+                              std::string* read) {
   const auto low = static_cast<std::uint32_t>(record.stamp.recordIdLow);
   if (notes) {
     auto found = notes->find(AttachedNoteOwner(low, record.stamp.recordIdHigh));
@@ -76,7 +76,7 @@ std::string_view ExportedNote(const AddressRecord& record, const NoteTexts* note
   if (!GetAttachedNote(low, record.stamp.recordIdHigh, read)) return std::string_view();
   // The stored length counts the NUL; the note is written like any other field.
   read->resize(strnlen(read->c_str(), read->size()));
-  PrepareExportText(read, options);
+  ReplaceCarriageReturns(read);
   return *read;
 }
 
@@ -181,7 +181,7 @@ std::int32_t FormatRow(std::string* line, const ExchangeOptions& options,
     if (PrintModeFlag == 1)
       BlankLineBreaks(&value);
     else
-      PrepareExportText(&value, options);
+      ReplaceCarriageReturns(&value);
     result = AppendExportField(&built, options, value);
   }
   if (result == 1 && PrintModeFlag == 1) {
@@ -189,7 +189,7 @@ std::int32_t FormatRow(std::string* line, const ExchangeOptions& options,
   } else if (result == 1 && NotesChosen(options)) {
     // Every row has as many fields as the header: a contact without a note gets an empty one.
     std::string read;
-    result = AppendExportField(&built, options, ExportedNote(record, plan.notes, options, &read));
+    result = AppendExportField(&built, options, ExportedNote(record, plan.notes, &read));
   }
   if (result != 1 || EndExportLine(&built) != 1) return -1;
   *line = std::move(built);
@@ -259,7 +259,7 @@ int WriteAddressPrintFile(const ExchangeOptions& options) {
   int count = 0;
   if (sound) {
     const bool withNotes = PrintModeFlag != 1 && NotesChosen(options);
-    const NoteTexts notes = withNotes ? ReadContactNotes(options) : NoteTexts();
+    const NoteTexts notes = withNotes ? ReadContactNotes() : NoteTexts();
     // The lines go out in large writes; the count names the lines before a failed one.
     std::string pending;
     int pendingLines = 0;

@@ -109,7 +109,7 @@ int Export(const ExchangeOptions& options, bool print) {
     WalkMonth(month, kReadNoText, [&](const AnniversaryRecord& record, const std::string&) {
       std::string text;
       if (!WholeText(record, &text, kExportLineSize)) return going = false;
-      PrepareExportText(&text, options);
+      ReplaceCarriageReturns(&text);
       for (int year = options.fromYear; year <= toYear && going; ++year) {
         int day = GetDayIndex(year, record.month, record.day);
         if (!IsValidDate(record.day, record.month, year) || day < from || day > to) continue;

@@ -153,11 +153,6 @@ void ReplaceCarriageReturns(std::string* text) {
   ReplaceCarriageReturns(text->data(), static_cast<std::int32_t>(text->size()));
 }
 
-void PrepareExportText(std::string* text, const ExchangeOptions& options) {
-  // Only the double quote is a qualifier every reader (ours too) takes across line ends.
-  if (options.qualifier != '"' || options.delimiter == '\0') ReplaceCarriageReturns(text);
-}
-
 std::string ExpandLineBreaks(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);

@@ -68,11 +68,6 @@ std::string FormatExportTime(int hour, int minute, int flag);
 // Every CR among the first length bytes becomes a blank.
 void ReplaceCarriageReturns(char* text, std::int32_t length);
 void ReplaceCarriageReturns(std::string* text);
-// A text of several lines made one field of the options' lines: inside fields qualified by
-// double quotes its line breaks stay CR LF (a reader takes the qualified field whole, so the file
-// reads back to the same text); otherwise each CR becomes a blank, so that the record keeps to
-// one line.
-void PrepareExportText(std::string* text, const ExchangeOptions& options);
 // An exported text back in its own form: a bare LF after the blank that export made of a CR
 // becomes CR LF again; any other bare LF gets a CR in front of it.
 std::string ExpandLineBreaks(std::string_view text);

@@ -131,7 +131,7 @@ int ExportNoteFile(const ExchangeOptions& options) {
     std::string title = Title(note), text;
     if (!NoteText(note, &text, kExportLineSize)) return false;
     ReplaceCarriageReturns(&title);
-    PrepareExportText(&text, options);
+    ReplaceCarriageReturns(&text);
     const std::pair<int, std::string> fields[] = {
         {kFieldNotesFirst, title},
         {kFieldNotesFirst + 1, std::to_string(note.colour)},

@@ -105,7 +105,7 @@ int Export(ExchangeOptions* options, bool print) {
     if (!Touches(record, from, to)) return true;
     std::string text;
     if (!Text(position, kExportLineSize, &text)) return false;
-    PrepareExportText(&text, *options);
+    ReplaceCarriageReturns(&text);
     std::string colour = std::to_string(record.key);
     if (print) {
       std::uint32_t background = g_keys.color ? g_keys.color(record.key) : 0;

@@ -50,12 +50,12 @@ bool BuildLine(const ExchangeOptions& options, const TodoItem& item, const std::
   line->clear();
   bool completed = IsTodoCompleted(item.percentComplete);
   std::string description = text;
-  PrepareExportText(&description, options);
+  ReplaceCarriageReturns(&description);
   std::string note;
   if (IsExportFieldChosen(options, kFieldTodoNotes)) {
     GetAttachedNote(static_cast<std::uint32_t>(item.stamp.recordIdLow), item.stamp.recordIdHigh,
                     &note);
-    PrepareExportText(&note, options);
+    ReplaceCarriageReturns(&note);
   }
   const std::pair<int, std::string> fields[] = {
       {kFieldTodoStartDate, FormatExportDate(item.startDay, item.startMonth, item.startYear)},
