@@ -1,15 +1,19 @@
 #include "tools/maintenance/dump_pass.h"
 
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/file_io.h"
 #include "sections/note_folders.h"
+#include "shell/frame/repair_losses.h"
 #include "store/engine/chain_store.h"
 #include "store/engine/dates.h"
 #include "store/engine/time_slots.h"
 #include "store/sections/appointment_record.h"
 #include "tools/maintenance/address_dump.h"
+#include "tools/maintenance/bin_carry.h"
 #include "tools/maintenance/chain_walker.h"
 #include "tools/maintenance/dump_output.h"
 #include "tools/maintenance/dump_record.h"
@@ -18,7 +22,6 @@
 #include "tools/maintenance/item_layouts.h"
 #include "tools/maintenance/link_transfer.h"
 #include "tools/maintenance/maintenance_files.h"
-#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/whole_file.h"
 
 namespace {
@@ -180,12 +183,43 @@ bool ReadNoteFolders(const std::string& folder, DumpContext* context) {
 
 namespace {
 
+bool HoldsName(const NoteFolder* folders, int count, const char* name) {
+  for (int i = 0; i < count; ++i)
+    if (std::strncmp(folders[i].name, name, sizeof folders[i].name) == 0) return true;
+  return false;
+}
+
+// Every slot made a folder with a name of its own, so that no note is left out for a damaged
+// slot: a slot that is not in use, or whose name is empty, unended or taken by an earlier slot,
+// gets the name a new database gives it (or the first "Unused %d" that is free). False when a
+// slot had to be mended.
+bool MendNoteFolders(NoteFolder* folders) {
+  NoteFolder defaults[kNoteFolderCount];
+  MakeDefaultNoteFolders(defaults);
+  bool whole = true;
+  for (int i = 0; i < kNoteFolderCount; ++i) {
+    NoteFolder& slot = folders[i];
+    bool named = std::memchr(slot.name, 0, sizeof slot.name) && slot.name[0] != '\0' &&
+                 !HoldsName(folders, i, slot.name);
+    if (slot.used == 1 && named) continue;
+    whole = false;
+    slot.used = 1;
+    if (named) continue;
+    std::memcpy(slot.name, defaults[i].name, sizeof slot.name);
+    for (int n = 1; HoldsName(folders, i, slot.name); ++n)
+      std::snprintf(slot.name, sizeof slot.name, "Unused %d", n);
+  }
+  return whole;
+}
+
 // The folders of "notes.tem" or, when it is missing or short, the folders of a new database:
 // the notes live in the item file and are dumped whatever the folder file holds.
 void ReadOrMakeNoteFolders(const std::string& folder, DumpContext* context) {
   if (!ReadNoteFolders(folder, context)) {
     if (NameExists(JoinPath(folder, "notes.tem"))) NoteLostFile(folder, "notes.tem");
     MakeDefaultNoteFolders(context->folders);
+  } else if (!MendNoteFolders(context->folders)) {
+    NoteLostFile(folder, "notes.tem");
   }
   context->foldersRead = true;
 }
@@ -302,33 +336,62 @@ using ChainWalker = ChainItemWalker<DumpContext>;
 
 // The folders of "notes.tem"; false when the file is missing or short.
 
+// What the walks of each kind (by its dump letter) could not dump.
+using KindLosses = std::map<char, ChainLosses>;
+
 bool DumpChains(const std::vector<char>& dayIndex, ChainWalker* walker, DumpContext* context,
-                const std::string& folder, PassProgress* progress, DumpOutput* out) {
+                const std::string& folder, PassProgress* progress, DumpOutput* out,
+                KindLosses* losses) {
   for (int slot = 0; slot < kDayIndexEntryCount; ++slot) {
     progress->StepProgress();
     DayIndexEntry entry;
     std::memcpy(&entry, dayIndex.data() + slot * kDayIndexEntrySize, sizeof entry);
-    auto walk = [&](std::int32_t head, const ItemKind& kind) {
-      return head == kNoChain || walker->Walk(head, kind);
+    auto walk = [&](std::int32_t head, const ItemKind& kind, char letter) {
+      return head == kNoChain || walker->Walk(head, kind, &(*losses)[letter]);
     };
-    if (!walk(entry.calendarHead, kAppointments) || !walk(entry.todoHead, kTodos) ||
-        !walk(entry.plannerHead, kPlannerProjects))
+    if (!walk(entry.calendarHead, kAppointments, 'C') || !walk(entry.todoHead, kTodos, 'T') ||
+        !walk(entry.plannerHead, kPlannerProjects, 'P'))
       return false;
     const ItemKind* special = nullptr;
-    if (slot >= kFirstAnniversarySlot && slot <= kLastAnniversarySlot) special = &kAnniversaries;
+    char letter = 0;
+    if (slot >= kFirstAnniversarySlot && slot <= kLastAnniversarySlot) {
+      special = &kAnniversaries;
+      letter = 'G';
+    }
     if (slot >= kFirstNotesSlot && slot < kFirstNotesSlot + kNoteFolderCount) {
       if (slot == kFirstNotesSlot) {
         ReadOrMakeNoteFolders(folder, context);
         if (!out->Add(MakeNoteFoldersRecord(*context))) return false;
       }
       special = &kNotes;
+      letter = 'N';
     }
-    if (slot == kLinkProjectSlot) special = &kLinkProjects;
-    if (slot == kAttachedNoteSlot) special = &kAttachedNotes;
-    if (slot == kLinkItemSlot) special = &kLinkItems;
-    if (special && !walk(entry.specialHead, *special)) return false;
+    if (slot == kLinkProjectSlot) {
+      special = &kLinkProjects;
+      letter = 'L';
+    }
+    if (slot == kAttachedNoteSlot) {
+      special = &kAttachedNotes;
+      letter = 'D';
+    }
+    if (slot == kLinkItemSlot) {
+      special = &kLinkItems;
+      letter = 'E';
+    }
+    if (special && !walk(entry.specialHead, *special, letter)) return false;
   }
   return true;
+}
+
+void NoteKindLosses(const std::string& folder, const KindLosses& losses,
+                    std::int32_t contactsLeftOut) {
+  KindCounts leftOut, broken;
+  for (const auto& [letter, counts] : losses) {
+    if (counts.leftOut > 0) leftOut[letter] = counts.leftOut;
+    if (counts.brokenChains > 0) broken[letter] = counts.brokenChains;
+  }
+  if (contactsLeftOut > 0) leftOut['A'] = contactsLeftOut;
+  NoteDumpLosses(folder, leftOut, broken);
 }
 
 }  // namespace
@@ -342,6 +405,9 @@ int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary*
   const std::vector<char>& dayIndex = start.dayTable;
   LinkEndCounts links;
   if (DumpLinkTable(folder, {start.itemSize, start.addressSize}, &links, true) != 1) return -1;
+  const int binKept = KeepBinForRebuild(folder);
+  if (binKept < 0) return -1;
+  if (binKept == 0) NoteBinEmptied(folder);
   progress->ShowPassTitle(kDayIndexEntryCount, PassTitle::kDump);
   SaveReservedDaySlots(dayIndex.data(), summary);
 
@@ -349,9 +415,14 @@ int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary*
   context.links = &links;
   DumpOutput out(DumpFileHandle());
   ChainWalker walker(start.items, kFirstChainPosition, start.itemSize, context, &out);
-  if (!DumpChains(dayIndex, &walker, &context, folder, progress, &out)) return -1;
-  if (DumpAddressBook(folder, kCurrentAddresses, links, &out, nullptr, true) != 1 || !out.Flush())
+  KindLosses losses;
+  if (!DumpChains(dayIndex, &walker, &context, folder, progress, &out, &losses)) return -1;
+  std::int32_t contactsLeftOut = 0;
+  if (DumpAddressBook(folder, kCurrentAddresses, links, &out, nullptr, true, &contactsLeftOut) !=
+          1 ||
+      !out.Flush())
     return -1;
+  NoteKindLosses(folder, losses, contactsLeftOut);
   summary->recordCount = out.RecordCount();
   CloseDumpFile();
   return WriteDumpSummary(folder, *summary);

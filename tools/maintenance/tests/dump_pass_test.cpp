@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "shell/frame/repair_losses.h"
 #include "store/engine/dates.h"
 #include "tools/maintenance/dump_reader.h"
 #include "tools/maintenance/link_transfer.h"
 #include "tools/maintenance/maintenance_files.h"
-#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/tests/counting_progress.h"
 #include "tools/maintenance/tests/database_builder.h"
 

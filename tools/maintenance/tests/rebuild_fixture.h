@@ -21,7 +21,10 @@ FolderSnapshot Snapshot(const std::string& folder);
 struct RichItems {
   std::int32_t seriesFirst, seriesSecond, lonelyRepeat, todo, note, linkItem;
 };
-// Fills the builder with every kind, two groups, three contacts, links, history and expenses.
+// A recycle bin of two whole records: a to-do with its attached note and a note.
+std::string MakeRichBin();
+// Fills the builder with every kind, a recycle bin, two groups, three contacts, links, history and
+// expenses.
 RichItems FillRichDatabase(DatabaseBuilder* db, const std::string& folder);
 
 class RebuildTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "platform/fatal.h"
 #include "platform/file_io.h"
 #include "testsupport/crash_sweep.h"
+#include "tools/maintenance/bin_carry.h"
 #include "tools/maintenance/conversion_run.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/old_dump.h"
@@ -22,7 +23,7 @@ namespace {
 
 bool IsRepairWorkFile(const std::string& name) {
   for (const char* work : {kDumpFileName, kLinkTransferFileName, kDumpSummaryFileName,
-                           kHistoryCopyName, kRepairLossesName})
+                           kHistoryCopyName, kRepairLossesName, kBinCopyName})
     if (name == work) return true;
   return false;
 }
