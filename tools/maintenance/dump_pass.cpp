@@ -1,6 +1,5 @@
 #include "tools/maintenance/dump_pass.h"
 
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -183,43 +182,12 @@ bool ReadNoteFolders(const std::string& folder, DumpContext* context) {
 
 namespace {
 
-bool HoldsName(const NoteFolder* folders, int count, const char* name) {
-  for (int i = 0; i < count; ++i)
-    if (std::strncmp(folders[i].name, name, sizeof folders[i].name) == 0) return true;
-  return false;
-}
-
-// Every slot made a folder with a name of its own, so that no note is left out for a damaged
-// slot: a slot that is not in use, or whose name is empty, unended or taken by an earlier slot,
-// gets the name a new database gives it (or the first "Unused %d" that is free). False when a
-// slot had to be mended.
-bool MendNoteFolders(NoteFolder* folders) {
-  NoteFolder defaults[kNoteFolderCount];
-  MakeDefaultNoteFolders(defaults);
-  bool whole = true;
-  for (int i = 0; i < kNoteFolderCount; ++i) {
-    NoteFolder& slot = folders[i];
-    bool named = std::memchr(slot.name, 0, sizeof slot.name) && slot.name[0] != '\0' &&
-                 !HoldsName(folders, i, slot.name);
-    if (slot.used == 1 && named) continue;
-    whole = false;
-    slot.used = 1;
-    if (named) continue;
-    std::memcpy(slot.name, defaults[i].name, sizeof slot.name);
-    for (int n = 1; HoldsName(folders, i, slot.name); ++n)
-      std::snprintf(slot.name, sizeof slot.name, "Unused %d", n);
-  }
-  return whole;
-}
-
 // The folders of "notes.tem" or, when it is missing or short, the folders of a new database:
 // the notes live in the item file and are dumped whatever the folder file holds.
 void ReadOrMakeNoteFolders(const std::string& folder, DumpContext* context) {
   if (!ReadNoteFolders(folder, context)) {
     if (NameExists(JoinPath(folder, "notes.tem"))) NoteLostFile(folder, "notes.tem");
     MakeDefaultNoteFolders(context->folders);
-  } else if (!MendNoteFolders(context->folders)) {
-    NoteLostFile(folder, "notes.tem");
   }
   context->foldersRead = true;
 }
@@ -270,16 +238,21 @@ const NoteFolder* UsedFolder(const DumpContext& c, int folder) {
   return c.folders[folder].used == 1 ? &c.folders[folder] : nullptr;
 }
 
-bool CheckNote(const char* fixed, std::int32_t, const DumpContext& c) {
+bool CheckNote(const char* fixed, std::int32_t, const DumpContext&) {
   auto r = As<NoteRecord>(fixed);
-  return UsedFolder(c, r.folder) && std::memchr(r.title, 0, sizeof r.title) && r.linkField >= -1;
+  return std::memchr(r.title, 0, sizeof r.title) && r.linkField >= -1;
 }
 
 std::string WriteNote(const char* fixed, const char* text, std::int32_t position,
                       const DumpContext& c) {
   auto r = As<NoteRecord>(fixed);
   DumpRecordBuilder b('N');
-  b.AddFieldText(UsedFolder(c, r.folder)->name, sizeof(NoteFolder::name));
+  // A note whose folder slot is damaged is kept: without a folder name the rebuild files it in
+  // the first folder.
+  static const char kNoFolder[sizeof(NoteFolder::name)] = {};
+  const NoteFolder* folder = UsedFolder(c, r.folder);
+  if (!folder) ++c.notesWithoutFolder;
+  b.AddFieldText(folder ? folder->name : kNoFolder, sizeof kNoFolder);
   b.AddFieldText(r.title, sizeof r.title);
   b.AddNumber(static_cast<std::int8_t>(r.colour));
   b.AddDate(r.day, r.month, r.year);
@@ -423,6 +396,7 @@ int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary*
       !out.Flush())
     return -1;
   NoteKindLosses(folder, losses, contactsLeftOut);
+  if (context.notesWithoutFolder > 0) NoteLostFile(folder, "notes.tem");
   summary->recordCount = out.RecordCount();
   CloseDumpFile();
   return WriteDumpSummary(folder, *summary);

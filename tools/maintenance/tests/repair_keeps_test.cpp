@@ -7,6 +7,8 @@
 
 #include "platform/fatal.h"
 #include "platform/file_io.h"
+#include "shell/frame/repair_losses.h"
+#include "store/engine/dates.h"
 #include "tools/maintenance/bin_carry.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/pass_state.h"
@@ -102,4 +104,41 @@ TEST_F(RepairKeepsTest, AFileThatRefusesWritingStopsTheRepairBeforeAnyChange) {
       RemoveEmptyFolder(folder.File(name));
     }
   }
+}
+
+// The losses are counted per kind of record: the items a check refused, the chains cut short
+// (which may hide more), and what the rebuild stored. A notes folder slot that is damaged costs
+// the folder, not its notes (they go into the first folder). The summary is told once.
+TEST_F(RepairKeepsTest, EveryLossIsCountedPerSectionAndToldOnce) {
+  TestFolder folder{"repair keeps"};
+  DatabaseBuilder db(folder.path());
+  FillRichDatabase(&db, folder.path());
+  AppointmentRecord good = MakeAppointment(2, 5, 2003, 8, 0), bad = good;
+  bad.alarmLead = 70;  // out of range
+  db.Chain(GetDayIndex(2003, 5, 2), DayField::Calendar, {db.Add(good, "Good"), db.Add(bad, "Bad")});
+  db.SetHead(GetDayIndex(2003, 5, 3), DayField::Calendar, 0x7FFF0000);
+  db.Write();
+  std::string folders = ReadWholeFile(folder.File("notes.tem"));
+  ASSERT_EQ(folders.size(), 270u);
+  folders[2 * 27] = 0;  // the slot of "Work", which holds the note, marked unused
+  WriteWholeFile(folder.File("notes.tem"), folders);
+  WriteWholeFile(folder.File("bck.fl"), std::string(1, '\0'));
+
+  RepairLosses losses;
+  ASSERT_EQ(Repair(folder, &losses), RepairOutcome::kStartMainProgram);
+  const RecordKindLosses calendar = losses.kinds['C'];
+  EXPECT_EQ(calendar.kept, 4);
+  EXPECT_EQ(calendar.lost, 1);
+  EXPECT_EQ(calendar.brokenChains, 1);
+  for (char kind : {'T', 'N', 'A'}) EXPECT_EQ(losses.kinds[kind].lost, 0) << kind;
+  EXPECT_EQ(losses.kinds['T'].kept, 2);
+  EXPECT_EQ(losses.kinds['N'].kept, 1) << "the note of the damaged folder slot";
+  EXPECT_EQ(losses.kinds['A'].kept, 2);
+  EXPECT_EQ(losses.files, std::vector<std::string>{"notes.tem"});
+
+  RepairLosses told;
+  ASSERT_TRUE(TakeRepairSummary(folder.path(), &told));
+  EXPECT_EQ(told.kinds['C'].lost, 1);
+  EXPECT_EQ(told.files, losses.files);
+  EXPECT_FALSE(TakeRepairSummary(folder.path(), &told)) << "told once";
 }

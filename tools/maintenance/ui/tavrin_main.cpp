@@ -31,10 +31,11 @@ std::string g_folder;  // the database folder of the run, for the fatal-error me
 
 // A storage failure the engine cannot go on from: said, then the tool ends. The pass state is
 // what the last finished step left, so the next start goes on from there.
-[[noreturn]] void ShowFatalAndEnd(int, const std::string& text) {
+[[noreturn]] void ShowFatalAndEnd(int stringId, const std::string& text) {
+  const std::string what = text.empty() ? "#" + std::to_string(stringId) : text;
   std::string format = LoadToolString(IDS_UTIL_FATAL);
-  std::vector<char> message(format.size() + text.size() + g_folder.size() + 1);
-  std::snprintf(message.data(), message.size(), format.c_str(), text.c_str(), g_folder.c_str());
+  std::vector<char> message(format.size() + what.size() + g_folder.size() + 1);
+  std::snprintf(message.data(), message.size(), format.c_str(), what.c_str(), g_folder.c_str());
   MessageBoxA(UtilDialogWindow(), message.data(), LoadToolString(IDS_UTIL_CAPTION).c_str(),
               MB_OK | MB_ICONSTOP);
   std::exit(kToolFailed);
