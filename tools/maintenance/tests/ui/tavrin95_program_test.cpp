@@ -130,8 +130,9 @@ TEST_F(Tavrin95Program, ReadOnlyFilesAreNamedAndNothingIsChanged) {
   std::map<std::string, std::string> before;
   for (const std::string& name : names) {
     before[name] = ReadWholeFile(DatabaseFile(name));
-    if (name != "bck.fl")
+    if (name != "bck.fl") {
       ASSERT_TRUE(SetFileAttributesA(DatabaseFile(name).c_str(), FILE_ATTRIBUTE_READONLY));
+    }
   }
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
