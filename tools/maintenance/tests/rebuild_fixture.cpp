@@ -135,3 +135,12 @@ int RebuildTest::Dump() {
 int RebuildTest::Rebuild() {
   return RebuildDatabase(folder_.path(), &progress_, summary_);
 }
+
+void WholeRepairTest::SetUp() {
+  previous_ = SetFatalExitHook(FatalExitThrows);
+}
+
+void WholeRepairTest::TearDown() {
+  SetFatalExitHook(previous_);
+  ForgetConversionMarker();
+}

@@ -42,3 +42,12 @@ class RebuildTest : public ::testing::Test {
   DumpSummary summary_{};
   FatalExitHook previous_ = nullptr;
 };
+
+// A test of whole repair runs: fatal storage errors throw, and the conversion marker read is
+// forgotten at the end.
+class WholeRepairTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  FatalExitHook previous_ = nullptr;
+};

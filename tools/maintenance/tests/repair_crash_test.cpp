@@ -74,15 +74,7 @@ void ExpectSameLosses(const RepairLosses& found, const RepairLosses& reference) 
   EXPECT_EQ(found.correctedAppointments, reference.correctedAppointments);
 }
 
-class RepairCrashTest : public ::testing::Test {
- protected:
-  void SetUp() override { previous_ = SetFatalExitHook(FatalExitThrows); }
-  void TearDown() override {
-    SetFatalExitHook(previous_);
-    ForgetConversionMarker();
-  }
-  FatalExitHook previous_ = nullptr;
-};
+using RepairCrashTest = WholeRepairTest;
 
 // The next start after a crash is the main program's: it starts the repair tool again unless
 // it finds the pass state 1, the mark of a finished repair (the byte is its own clean-exit

@@ -31,15 +31,7 @@ RepairOutcome Repair(const TestFolder& folder, RepairLosses* losses = nullptr,
   return RunRepair(folder.path(), &progress, DefaultRepairPasses(), losses, file);
 }
 
-class RepairKeepsTest : public ::testing::Test {
- protected:
-  void SetUp() override { previous_ = SetFatalExitHook(FatalExitThrows); }
-  void TearDown() override {
-    SetFatalExitHook(previous_);
-    ForgetConversionMarker();
-  }
-  FatalExitHook previous_ = nullptr;
-};
+using RepairKeepsTest = WholeRepairTest;
 
 }  // namespace
 

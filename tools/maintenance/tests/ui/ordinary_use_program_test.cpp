@@ -330,7 +330,8 @@ class OrdinaryUse : public ::testing::Test {
     DeleteFileByName(Path("Orvane95.exe"));
     InstallRecorder("Orvane95.exe");
     bool repaired = RecordOf("Orvane95.exe", 60000) == "0\n";
-    DeleteFileByName(Path("Orvane95.exe"));
+    // The recorder lets go of its program file when it has ended.
+    WaitUntil([&] { return DeleteFileByName(Path("Orvane95.exe")); });
     DeleteFileByName(Path("Orvane95.exe.args"));
     InstallProgram("Orvane95.exe");
     return repaired;
@@ -397,6 +398,7 @@ TEST_F(OrdinaryUse, ACrashAfterADeleteKeepsTheBinAndTheSettings) {
   ASSERT_TRUE(StartAndRepair());
   EXPECT_EQ(ReadWholeFile(DatabasePath("undo2.fl")), bin);
   EXPECT_EQ(ReadWholeFile(Path("orgusers.ini")), kUsers);
+  EXPECT_FALSE(NameExists(DatabasePath("repair.sum"))) << "nothing lost, nothing to tell";
 
   // A start as from the desktop: the default database, no chooser.
   frame = StartMain({});
