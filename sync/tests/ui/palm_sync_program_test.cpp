@@ -213,10 +213,10 @@ TEST_F(PalmSyncProgram, RefusedAndFailedStepsTouchOnlyTheirOwnFiles) {
   EXPECT_FALSE(NameExists(DatabaseFile("start_sync.palm")));
   EXPECT_EQ(ReadWholeFile(ProgramFile("address.rec")), "other section");
 
-  // An end without a data-ready step answers -1; the console says so.
+  // An end without a data-ready step answers 0; the console says that the run failed.
   DeleteFileByName(JoinPath(device_, "results.txt"));
   EXPECT_EQ(Simulate({"--sections", "1", "--no-data-ready"}), 1);
-  EXPECT_EQ(Results(), (std::vector<std::string>{"1 start 0", "1 end -1"}));
+  EXPECT_EQ(Results(), (std::vector<std::string>{"1 start 0", "1 end 0"}));
   HWND console = Console();
   ASSERT_NE(console, nullptr);
   std::string log = ReadControlText(console, 100);
