@@ -51,6 +51,7 @@ struct DeviceDatabase {
   std::size_t next = 0;  // the record the next read returns
   std::size_t reads = 0;
   bool changed = false;
+  std::uint32_t lastId = 0;  // the highest id given out, 0 until the first new record
 };
 
 bool LoadDeviceDatabase(const std::string& path, DeviceDatabase* database);

@@ -215,12 +215,15 @@ DWORD CeWriteRecordProps(HANDLE handle, DWORD objectId, WORD count, DevicePropVa
   if (const DWORD error = ReadDeviceSwitch("WriteError")) return Fail(error, DWORD{0});
   DeviceRecord* record = nullptr;
   if (objectId == 0) {
-    DWORD last = 0x10000;
-    for (const DeviceRecord& existing : database->records)
-      if (existing.objectId > last) last = existing.objectId;
+    // The highest id is sought once a handle: thousands of new records cost no more than one.
+    if (database->lastId == 0) {
+      database->lastId = 0x10000;
+      for (const DeviceRecord& existing : database->records)
+        if (existing.objectId > database->lastId) database->lastId = existing.objectId;
+    }
     database->records.push_back({});
     record = &database->records.back();
-    record->objectId = last + 1;
+    record->objectId = ++database->lastId;
   } else {
     for (DeviceRecord& existing : database->records)
       if (existing.objectId == objectId) record = &existing;

@@ -18,6 +18,7 @@
 #include "platform/system.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/sync_stamp.h"
+#include "store/records/handheld_records.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
@@ -173,7 +174,7 @@ TEST_F(PalmSyncProgram, TwoRunsBringTheHandheldsRecordsInAndChangeNothingTheSeco
 
   // An edit here between the runs, as the address editor stores one: the handheld's contact
   // (device id 1001) gets a longer name.
-  EditHandheldContact("Harriet Handheld-Smith");
+  EditHandheldContact("Handheld-Smith, Harriet");
 
   // The second run sends that edit and nothing else; the conduit starts the program this time.
   const std::string deviceCalendar = ReadWholeFile(JoinPath(device_, "1.dev"));
@@ -186,6 +187,31 @@ TEST_F(PalmSyncProgram, TwoRunsBringTheHandheldsRecordsInAndChangeNothingTheSeco
   ASSERT_NE(frame, nullptr);
   PostMessageA(frame, WM_CLOSE, 0, 0);
   EXPECT_TRUE(PumpMessagesUntil([&] { return !IsWindow(frame); }, kWaitMs));
+}
+
+TEST_F(PalmSyncProgram, AHandheldThatComesBackEmptyAsksAndKeepsTheDesktop) {
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_EQ(Simulate({"--sections", "1"}), 0);
+  const std::string calendar = JoinPath(device_, "1.dev");
+  const std::size_t paired = ReadWholeFile(calendar).size() / sizeof(PocketAppointmentRecord);
+  ASSERT_GT(paired, 5u);
+
+  // Reset: the handheld's calendar is empty. The user is asked and keeps the desktop's.
+  ASSERT_TRUE(WriteWholeFile(calendar, ""));
+  TestProcess simulator;
+  ASSERT_EQ(Simulate({"--sections", "1"}, &simulator), 0);
+  const std::string asked = "The handheld no longer holds " + std::to_string(paired) + " of the " +
+                            std::to_string(paired) + " records";
+  HWND question = WaitForDialogContaining(orvane_->id(), asked.c_str(), kWaitMs);
+  ASSERT_NE(question, nullptr);
+  PressDialogButton(question, IDNO);
+  EXPECT_EQ(simulator.WaitForExit(kWaitMs), 0);
+  EXPECT_EQ(ReadWholeFile(calendar).size() / sizeof(PocketAppointmentRecord), paired)
+      << "every appointment went to the handheld again";
+  EXPECT_EQ(Close(), 0);
+  EXPECT_FALSE(NameExists(DatabaseFile("undo2.fl"))) << "nothing was deleted";
+  EXPECT_NE(ReadWholeFile(DatabaseFile("organiz.fl")).find("Dentist (from the handheld)"),
+            std::string::npos);
 }
 
 TEST_F(PalmSyncProgram, RefusedAndFailedStepsTouchOnlyTheirOwnFiles) {
