@@ -27,17 +27,6 @@
 
 namespace {
 
-std::string ExampleFolder() {
-  std::string path = ORVANE_EXAMPLE_DIR;
-#ifdef _WIN32
-  if (!path.empty() && path[0] == '/') {
-    path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-  }
-#endif
-  return path;
-}
-
 struct Session {
   std::string log;
   std::string info;

@@ -202,7 +202,9 @@ TEST(PocketTables, AppointmentForTheDevice) {
     // An empty note goes with an update only, as an empty blob that clears the device's.
     const DevicePropValue* note = Find(list, 0x0017, kDeviceBlob);
     ASSERT_EQ(note != nullptr, !c.newMarks);
-    if (note) EXPECT_EQ(note->value.blob.size, 0u);
+    if (note) {
+      EXPECT_EQ(note->value.blob.size, 0u);
+    }
     EXPECT_EQ(Find(list, 0x4215, kDeviceInt32)->value.int32, c.expectedAllDay);
     EXPECT_EQ(Find(list, 0x4213, kDeviceInt32)->value.int32, c.expectedDuration);
     EXPECT_EQ(Find(list, 0x420D, kDeviceFileTime)->value.fileTime, SecondsToDeviceTime(kApril15));

@@ -55,8 +55,7 @@ void LogSyncProgress(const char* text) {
   // time): the marks gather and go out a few times a second, and with every line end.
   state.progressText += text;
   const DWORD now = GetTickCount();
-  if (std::strchr(text, '\n') == nullptr && now - state.progressShown < kProgressIntervalMs)
-    return;
+  if (std::strchr(text, '\n') == nullptr && now - state.progressShown < kProgressIntervalMs) return;
   state.progressShown = now;
   SetFocus(window);
   SendMessageA(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(state.progressText.c_str()));
