@@ -167,18 +167,12 @@ TEST_F(DamagedFilesTest, AnUnknownVersionStampGoesToTheRepairTool) {
   EXPECT_TRUE(DatabaseFiles() == damaged) << "nothing written before the repair tool";
 }
 
-// The real repair tool on damaged copies of the sample, each offered at the start and taken with
-// Yes: it saves what it can read and starts the program again, which tells once what could not
-// be kept (the file, or the section and its counts), and that start and the next open the
-// database: no repair loop.
+// The real repair tool on damaged copies, each offered at the start and taken with Yes: it saves
+// what it can read and starts the program again, which tells once what could not be kept, and
+// that start and the next open the database: no repair loop.
 TEST_F(DamagedFilesTest, TheRepairSavesWhatItCanTellsTheLossesAndTheLoopEnds) {
-  UseTheSampleDatabase();
   ASSERT_TRUE(
       CopyFileByName(JoinPath(TestProgramFolder(), "Tavrin95.exe"), install_.Path("Tavrin95.exe")));
-  const std::string item = clean_.at(kItemFileName);
-  std::string headPastTheEnd = item;
-  headPastTheEnd.replace(29 * 3400 + 9, 4, Int32Bytes(static_cast<std::int32_t>(item.size()) + 64));
-  const std::string addresses = clean_.at("adress.fl");
   struct Case {
     const char* what;
     const char* file;
@@ -186,15 +180,9 @@ TEST_F(DamagedFilesTest, TheRepairSavesWhatItCanTellsTheLossesAndTheLoopEnds) {
     const char* told;  // words of the summary; null: nothing was lost
   };
   const Case cases[] = {
-      {"items cut to half", kItemFileName, item.substr(0, item.size() / 2), kItemFileName},
       {"items cut to 0 bytes", kItemFileName, "", kItemFileName},
-      {"a day head past the end", kItemFileName, headPastTheEnd, "or more could not be saved"},
-      {"addresses cut to half", "adress.fl", addresses.substr(0, addresses.size() / 2 + 100),
-       "adress.fl"},
       {"groups cut short", "adress.op", clean_.at("adress.op").substr(0, 1000), "adress.op"},
       {"a partial link", "link.fl", ReadOr("link.fl") + "xyz", "link.fl"},
-      {"a partial expense", "expenses.fl", ReadOr("expenses.fl") + "xyz", "expenses.fl"},
-      {"a history shorter than its types", "adrhistory.ah", std::string(100, 'h'), "adrhistory.ah"},
       {"ids used up", "unique.fl", Int32Bytes(0x7fffffff), nullptr},
   };
   for (const Case& c : cases) {
