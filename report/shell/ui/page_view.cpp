@@ -1,6 +1,8 @@
 #include "report/shell/ui/page_view.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "report/shell/page_view_geometry.h"
 #include "report/shell/ui/gdi_canvas.h"
@@ -63,6 +65,21 @@ void CViewSScroll::OnUpdate() {
 void CViewSScroll::ShowReport(int index) {
   PageIndex = 0;
   Document()->SelectReport(index);
+  ShowCaption(index);
+}
+
+void CViewSScroll::ShowCaption(int index) {
+  // The frame names the report it shows, the same way whatever the data.
+  const std::vector<std::string>& names = Document()->Doc().ListNames;
+  std::string caption = LoadResourceText(IDS_REPORT_CAPTION);
+  if (index >= 0 && index < static_cast<int>(names.size())) {
+    std::string format = LoadResourceText(IDS_REPORT_CAPTION_NAMED);
+    std::vector<char> text(format.size() + names[static_cast<std::size_t>(index)].size() + 1);
+    std::snprintf(text.data(), text.size(), format.c_str(),
+                  names[static_cast<std::size_t>(index)].c_str());
+    caption = text.data();
+  }
+  if (HWND frame = GetAncestor(hwnd(), GA_ROOT)) SetWindowTextA(frame, caption.c_str());
 }
 
 bool CViewSScroll::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -55,6 +55,8 @@ class CViewSScroll : public CView {
 
  private:
   void RepaintNow();
+  // The frame's caption: the report's name.
+  void ShowCaption(int index);
 };
 
 // The view's timer of the notice.

@@ -137,11 +137,26 @@ TEST_F(ReportViewTest, PagingStopsAtBothEndsAndTheButtonsFollow) {
   EXPECT_EQ(View().Bar.Selected, 1);
 }
 
-TEST_F(ReportViewTest, AReportWithoutPagesDisablesBothButtons) {
+TEST_F(ReportViewTest, AReportWithoutPagesDisablesPagingAndSaysThereIsNothingToPrint) {
+  TestFolder folder("folimo-nothing");
+  std::string output = folder.File("print.ps");
+  ASSERT_TRUE(UseFilePrinter(UnixPathOf(output)));
   Start(0);
   app_->mainWnd()->UpdateCmdUI();
   EXPECT_FALSE(Enabled(ID_PREV_PAGE));
   EXPECT_FALSE(Enabled(ID_NEXT_PAGE));
+  char caption[64] = "";
+  GetWindowTextA(app_->mainWnd()->hwnd(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "Stub - Print");
+  std::string told;
+  ModalDialogDriver notice([&](HWND box) {
+    told = DescribeDialog(box);
+    PressDialogButton(box, IDOK);
+  });
+  app_->mainWnd()->RouteCommand(ID_REPORT_PRINT);
+  ASSERT_TRUE(notice.handled());
+  EXPECT_NE(told.find("nothing to print"), std::string::npos) << told;
+  EXPECT_EQ(GetFileAttributesA(output.c_str()), INVALID_FILE_ATTRIBUTES) << "a job was spooled";
 }
 
 // How many squares each page of a PostScript file fills, in the order printed.
