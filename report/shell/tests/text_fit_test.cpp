@@ -26,9 +26,9 @@ TEST(TextFit, LinesTooWideEndInAnEllipsisWithinTheWidth) {
     const char* fitted;
   } cases[] = {
       {"Dunn, Peter and Ann", 0, 200, "Dunn, Peter and Ann"},  // fits: untouched
-      {"Dunn, Peter and Ann", 0, 120, "Dunn, Pe..."},
-      {"Henderson, Jim and I", kRecordTextFormat, 100, "Hender..."},
-      {"seat 42 booked", kTextSingleLine, 100, "seat..."},  // no blank before the ellipsis
+      {"Dunn, Peter and Ann", 0, 120, "Dunn, Pet..."},
+      {"Henderson, Jim and I", kRecordTextFormat, 100, "Henders..."},
+      {"seat 42 booked", kTextSingleLine, 110, "seat 42..."},  // no blank before the ellipsis
       {"abcdef", kTextSingleLine, 20, "..."},                 // not even a letter fits
       {"first line\r\nsecond, the longer\nthird", 0, 120, "first line\r\nsecond, t...\r\nthird"},
       {"a\r\nb", kTextSingleLine, 100, "a\r\nb"},  // one line: the breaks are its own

@@ -22,6 +22,7 @@
 #define IDS_REPORT_CAPTION 205        // "Print"
 #define IDS_REPORT_CAPTION_NAMED 206  // "%s - Print"
 #define IDS_REPORT_NOTHING_TO_PRINT 207
+#define IDS_REPORT_PAGE_COUNTER_SO_FAR 208  // " Page %d from %d+   ", while counting
 
 // The thumbnail bar's child id.
 #define IDC_REPORT_BAR 11
