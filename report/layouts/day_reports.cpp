@@ -111,7 +111,13 @@ int PlaceQuarter(CReportFrame& frame, const PageDay& day, int hour, int quarter,
   int placed = 0;
   bool laidOut = false;
   *more = false;
-  for (int i = day.records.begin; i < day.records.end; ++i) {
+  // Without placeholders only the quarter's own records need a look, from the first unplaced.
+  RecordRange range = day.records;
+  if (data.VoidCount() == 0) {
+    range = StartsBetween(data, from, to);
+    range.begin = std::max(range.begin, static_cast<int>(data.FirstUnplacedIndex()));
+  }
+  for (int i = range.begin; i < range.end; ++i) {
     CDataCalendarTpl& record = *data.GetRecord(i);
     if (record.IsVoid() && !record.IsPlaced()) {
       record.SetPlaced();
@@ -197,6 +203,7 @@ int FillDayList(CReportFrame& frame, CPageGroup& group, const PageRect& rect, co
   CDateTime next(day.date);
   next.AddDays(1);
   RecordRange range = StartsBetween(source, day.date, next);
+  range.begin = std::max(range.begin, static_cast<int>(source.FirstUnplacedIndex()));
   int k = 0;
   for (int i = range.begin; i < range.end; ++i) {
     CDataCalendarTpl& record = *source.GetRecord(i);
@@ -350,13 +357,13 @@ int BuildDayPanesPage(CReportFrame& frame, const PageDay& day, DayDesign design,
   AddFill(group, band, frame.Colors[2]);
   const int bandFont = Trunc(0.7 * band.Height());
   AddText(group, "TIME", band.MapRect(0.01, 0.05, 0.95, 1.0), frame.Colors[1], bandFont, 1300,
-          0x24);
+          kTextSingleLine | kTextVerticalCenter);
   std::string longDate = day.date.FormatLongDate();
   AddText(group, longDate, band.MapRect(0.01, 0.05, 0.99, 1.0), frame.Colors[1], bandFont, 1300,
-          beside ? 0x25 : 0x26);
+          kTextSingleLine | kTextVerticalCenter | (beside ? kTextCenter : kTextRight));
   if (beside)
     AddText(group, "TODO", band.MapRect(0.01, 0.05, 0.99, 1.0), frame.Colors[1], bandFont, 1300,
-            0x26);
+            kTextSingleLine | kTextVerticalCenter | kTextRight);
 
   CMRect pane(beside ? r.MapRect(0.02, 0.17, 0.6, 0.98) : r.MapRect(0.02, 0.17, 0.98, 0.74));
   if (beside) {
@@ -379,20 +386,20 @@ int BuildDayPanesPage(CReportFrame& frame, const PageDay& day, DayDesign design,
     CMRect heading(allDay.MapRect(0, 0, 1.0, 0.07));
     CMRect body(allDay.MapRect(0, 0.09, 1.0, 1.0));
     AddPaneHeading(frame, group, heading, body, "ALL DAY", {heading.left, heading.top},
-                   heading.MapPoint(0.95, 1.0), 0x26, true);
+                   heading.MapPoint(0.95, 1.0), kTextSingleLine | kTextVerticalCenter | kTextRight, true);
     placed += FillDayList(frame, group, body, day, kCalendar1AllDay, *frame.Data);
   } else {
     CMRect allDay(r.MapRect(0.51, 0.75, 0.98, 1.0));
     CMRect heading(allDay.MapRect(0, 0, 1.0, 0.1));
     CMRect body(allDay.MapRect(0, 0.12, 1.0, 1.0));
     AddPaneHeading(frame, group, heading, body, "ALL DAY", {heading.left, heading.top},
-                   heading.MapPoint(0.95, 1.0), 0x26, true);
+                   heading.MapPoint(0.95, 1.0), kTextSingleLine | kTextVerticalCenter | kTextRight, true);
     placed += FillDayList(frame, group, body, day, kCalendar2AllDay, *frame.Data);
     CMRect toDoPane(r.MapRect(0.02, 0.75, 0.5, 1.0));
     CMRect toDoHeading(toDoPane.MapRect(0, 0, 1.0, 0.1));
     CMRect toDoBody(toDoPane.MapRect(0, 0.12, 1.0, 1.0));
     AddPaneHeading(frame, group, toDoHeading, toDoBody, "TODO", toDoHeading.MapPoint(0.05, 0),
-                   {toDoHeading.right, toDoHeading.bottom}, 0x24, false);
+                   {toDoHeading.right, toDoHeading.bottom}, kTextSingleLine | kTextVerticalCenter, false);
     if (toDo) placed += FillDayList(frame, group, toDoBody, day, kCalendar2ToDo, *toDo);
   }
   return placed;
@@ -523,7 +530,7 @@ int FillHourOnlyRow(CReportFrame& frame, CPageGroup& group, const PageRect& rowR
     if (q > 0) {
       PageRect label = swatches ? CutRect(r - 0.04 * w, top - h / 8, r, top)
                                 : CutRect(l + 0.097 * w, top - h / 8, qx, top);
-      AddText(group, Number(15 * q), label, kBlack, Trunc(0.2 * h), 400, 0x100);
+      AddText(group, Number(15 * q), label, kBlack, Trunc(0.2 * h), 400, kTextNoClip);
       if (swatches)
         AddLine(group, {Trunc(l + 0.2 * w), top}, {Trunc(itemsEnd), top}, 3, frame.Colors[22]);
     }
@@ -556,13 +563,13 @@ int BuildCalendar3Page(CReportFrame& frame, const PageDay& day) {
   CMRect band(CutRect(e.l + 0.02 * e.w, e.t + 0.12 * e.h, 0.65 * e.r, e.t + 0.15 * e.h));
   const int bandFont = Trunc(0.7 * band.Height());
   group.AddFrame(band, 0, 5, kBlack);
-  AddText(group, "TIME", band.MapRect(0.02, 0, 0.99, 1.0), kWhite, bandFont, 1300, 0x24);
+  AddText(group, "TIME", band.MapRect(0.02, 0, 0.99, 1.0), kWhite, bandFont, 1300, kTextSingleLine | kTextVerticalCenter);
   AddFill(group, band, frame.Colors[13]);
   std::string longDate = day.date.FormatLongDate();
   AddText(group, longDate,
           CutRect(band.left + 0.02 * band.Width(), band.top + 0.07 * band.Height(),
                   band.right - 0.02 * e.w, band.bottom),
-          kWhite, bandFont, 1300, 0x26);
+          kWhite, bandFont, 1300, kTextSingleLine | kTextVerticalCenter | kTextRight);
 
   CMRect swatchBand(CutRect(0.67 * e.r, band.top, e.l + 0.98 * e.w, band.bottom));
   group.AddFrame(swatchBand, 0, 5, kBlack);

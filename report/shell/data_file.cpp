@@ -159,9 +159,11 @@ void CDataFile::ResetPlaced() {
 
 void CDataFile::AttachRecords() const {
   tally_ = {};
+  voids_ = 0;
   for (std::size_t i = 0; i < Records.size(); ++i) {
     Records[i]->AttachTally(&tally_, i);
     if (Records[i]->IsPlaced()) ++tally_.placed;
+    if (Records[i]->IsVoid()) ++voids_;
   }
   attached_ = Records.size();
 }
@@ -176,6 +178,11 @@ std::size_t CDataFile::FirstUnplacedIndex() const {
   while (tally_.firstUnplaced < Records.size() && Records[tally_.firstUnplaced]->IsPlaced())
     ++tally_.firstUnplaced;
   return tally_.firstUnplaced;
+}
+
+int CDataFile::VoidCount() const {
+  if (attached_ != Records.size()) AttachRecords();
+  return voids_;
 }
 
 CDataCalendarTpl* CDataFile::FirstUnplaced() const {

@@ -51,6 +51,8 @@ class CDataFile {
   int UnplacedCount() const;
   std::size_t FirstUnplacedIndex() const;
   CDataCalendarTpl* FirstUnplaced() const;
+  // How many records are placeholders of an empty file (CDataCalendarTpl::IsVoid).
+  int VoidCount() const;
   // To be called after Records changed order.
   void RecordsReordered() { attached_ = 0; }
   int GetRecordCount() const { return static_cast<int>(Records.size()); }
@@ -75,6 +77,7 @@ class CDataFile {
   // A cache of the records' own flags, so the accessors above stay const.
   mutable PlacementTally tally_;
   mutable std::size_t attached_ = 0;  // records that report to tally_
+  mutable int voids_ = 0;
   int ReadHeader(PrintScanner& in);
   int ReadBody(PrintScanner& in);
   void SortRecords();

@@ -12,6 +12,8 @@
 //      returns how many records it placed on that page (marking each with SetPlaced, or with
 //      CDataCalendarTpl::LayoutText, which marks it). A layout that builds exactly one page
 //      takes it with TakeNextPage() and runs no loop.
+//   The loop may go on after the entry has returned (pages are laid out as they are asked
+//   for): a builder holds nothing of the entry's own by reference.
 //   Pages holds the layout's own pages from page 0; Render then lays them over the report's
 //   pages after those of the frame's earlier files, so a second data file of the same kind
 //   follows the first one's pages instead of printing over them.
