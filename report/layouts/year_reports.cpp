@@ -195,10 +195,12 @@ void FillPlanner2Timeline(CReportFrame& frame, const PageRect& area, CDateTime* 
                     gridLeft + columnWidth * (k + 1), gridTop + rowHeight * (r + 1)};
       if (r == 0)
         AddTimelineText(*group, chart->columnHeaders[k], {cell.left, b, cell.right, gridTop},
-                        TruncateToUnit((gridTop - b) * 0.9), kTextNoClip | kTextSingleLine | kTextCenter);
+                        TruncateToUnit((gridTop - b) * 0.9),
+                        kTextNoClip | kTextSingleLine | kTextCenter);
       if (k == 0)
         AddTimelineText(*group, chart->monthLabels[r], {a + 70, cell.top, a + 350, cell.bottom},
-                        TruncateToUnit(cell.Height() * 0.9), kTextNoClip | kTextSingleLine | kTextCenter);
+                        TruncateToUnit(cell.Height() * 0.9),
+                        kTextNoClip | kTextSingleLine | kTextCenter);
       const TimelineDayCell& day = chart->cells[r][k];
       if (day.day == 0) continue;
       group->AddField(MakeRectField(cell.left, cell.top, cell.right, cell.bottom,

@@ -39,7 +39,8 @@ bool InStartOrder(const CDataFile* file) {
 class CReportFrame::WaitingRecords {
  public:
   WaitingRecords(const CDataFile* data, PageLoopRecords records)
-      : data_(data), also_(records.Also != data ? records.Also : nullptr),
+      : data_(data),
+        also_(records.Also != data ? records.Also : nullptr),
         records_(std::move(records)) {}
 
   int Count() const {

@@ -40,8 +40,7 @@ void PageStream::Restart() {
   whole_ = 0;
   lastFilled_ = -1;
   letGoAny_ = false;
-  running_ =
-      frame_->BeginRender(report_, *pages_, *file_, measure_, paperIndex_, files_, layouts_);
+  running_ = frame_->BeginRender(report_, *pages_, *file_, measure_, paperIndex_, files_, layouts_);
 }
 
 void PageStream::Step() {

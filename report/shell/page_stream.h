@@ -60,7 +60,7 @@ class PageStream {
   bool running_ = false;  // the layout has pages still to make
   bool keepAll_ = false;
   bool letGoAny_ = false;  // a page of this run has been let go
-  int count_ = 0;        // once complete
+  int count_ = 0;          // once complete
   int lastFilled_ = -1;    // the last page let go that held something
   int focus_ = 0;          // the page last asked for
   int whole_ = 0;          // pages before this one are whole and listed in held_ or let go

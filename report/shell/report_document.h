@@ -47,6 +47,7 @@ class CDocS {
   std::vector<std::unique_ptr<CReport>> Reports;
   std::vector<std::string> ListNames;
   std::vector<int> ListIcons;
+
  private:
   std::unique_ptr<PageStream> pages_;
   const DataFileList& dataFiles_;

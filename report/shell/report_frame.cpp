@@ -102,8 +102,8 @@ void CReportFrame::Render(const CReport& report, CDocPage& pages, CDataFile& fil
 }
 
 bool CReportFrame::BeginRender(const CReport& report, CDocPage& pages, CDataFile& file,
-                               PageCanvas* printerDC, int paperIndex,
-                               const DataFileList& dataFiles, const LayoutRegistry& layouts) {
+                               PageCanvas* printerDC, int paperIndex, const DataFileList& dataFiles,
+                               const LayoutRegistry& layouts) {
   if (!TakesFile(file)) return false;
   SetContext(report, pages, file, printerDC, paperIndex, dataFiles, layouts);
   deferRuns_ = true;

@@ -96,10 +96,10 @@ TEST(WindowPosText, AFirstStartIsMaximisedOverAMiddleRectangleWorthRestoring) {
     ScreenRect work;
     ScreenRect normal;
   } cases[] = {
-      {{0, 0, 1280, 1000}, {160, 125, 1120, 875}},      // three quarters, in the middle
-      {{0, 0, 800, 560}, {50, 30, 750, 530}},           // never below 700 x 500
-      {{0, 0, 640, 480}, {0, 0, 640, 480}},             // nor beyond a small screen
-      {{100, 40, 1380, 1040}, {260, 165, 1220, 915}},   // a work area beside a task bar
+      {{0, 0, 1280, 1000}, {160, 125, 1120, 875}},     // three quarters, in the middle
+      {{0, 0, 800, 560}, {50, 30, 750, 530}},          // never below 700 x 500
+      {{0, 0, 640, 480}, {0, 0, 640, 480}},            // nor beyond a small screen
+      {{100, 40, 1380, 1040}, {260, 165, 1220, 915}},  // a work area beside a task bar
   };
   for (const Case& c : cases) {
     WindowPos pos = DefaultPlacement(c.work, 700, 500);

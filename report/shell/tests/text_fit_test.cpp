@@ -29,7 +29,7 @@ TEST(TextFit, LinesTooWideEndInAnEllipsisWithinTheWidth) {
       {"Dunn, Peter and Ann", 0, 120, "Dunn, Pet..."},
       {"Henderson, Jim and I", kRecordTextFormat, 100, "Henders..."},
       {"seat 42 booked", kTextSingleLine, 110, "seat 42..."},  // no blank before the ellipsis
-      {"abcdef", kTextSingleLine, 20, "..."},                 // not even a letter fits
+      {"abcdef", kTextSingleLine, 20, "..."},                  // not even a letter fits
       {"first line\r\nsecond, the longer\nthird", 0, 120, "first line\r\nsecond, t...\r\nthird"},
       {"a\r\nb", kTextSingleLine, 100, "a\r\nb"},  // one line: the breaks are its own
       {"runs on between words", kTextWordBreak, 50, "runs on between words"},

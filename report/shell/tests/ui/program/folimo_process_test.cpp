@@ -3,8 +3,8 @@
 // window.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <windows.h>
+#include <algorithm>
 
 #include <string>
 

@@ -96,8 +96,7 @@ class ReportViewTest : public ::testing::Test {
     }
     DeleteFileA((ProgramFolder() + "Folimo.ini").c_str());
   }
-  void Start(int pages, int width = 2100, int height = 2970,
-             LayoutEntry layout = SquaresLayout) {
+  void Start(int pages, int width = 2100, int height = 2970, LayoutEntry layout = SquaresLayout) {
     app_ = std::make_unique<StubApp>(pages, width, height, layout);
     app_->Start(GetModuleHandleA(nullptr), "");
     ASSERT_TRUE(app_->InitInstance());
@@ -262,8 +261,7 @@ constexpr LongText kLongTexts[] = {
     {"Dunn, Peter and Ann, with the children", 0, 46},
     {"Henderson, Jim and Isabel from next door", kRecordTextFormat, 32},
     {"09:00 AM Meeting about the catalogue, seat 42", kRecordTextFormat, 46},
-    {"pages 1-48. of the spring catalogue", kTextSingleLine | kTextVerticalCenter | kTextRight,
-     46},
+    {"pages 1-48. of the spring catalogue", kTextSingleLine | kTextVerticalCenter | kTextRight, 46},
     {"day 2 of the fair, with the stand to set up", kTextSingleLine | kTextCenter, 46},
     {"fits", kTextSingleLine | kTextVerticalCenter | kTextRight, 46},
 };
@@ -323,9 +321,10 @@ GreyPage ReadGreyPage(const std::string& bytes) {
 
 // Renders the PostScript file with Ghostscript (a program of the host, started through Wine).
 GreyPage RenderPrinted(const std::string& postScript, const std::string& picture) {
-  std::string command = "/usr/bin/gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pgmraw -r150 "
-                        "-dTextAlphaBits=1 -dGraphicsAlphaBits=1 -sOutputFile=" +
-                        UnixPathOf(picture) + " " + UnixPathOf(postScript);
+  std::string command =
+      "/usr/bin/gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pgmraw -r150 "
+      "-dTextAlphaBits=1 -dGraphicsAlphaBits=1 -sOutputFile=" +
+      UnixPathOf(picture) + " " + UnixPathOf(postScript);
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
@@ -371,8 +370,12 @@ TEST_F(ReportViewTest, PrintedTextsThatDoNotFitEndInAnEllipsisInsideTheirRectang
   ASSERT_LT(last.left, last.right);
   double scale = static_cast<double>(last.left - first.left) /
                  (kCornerSquares[1].left - kCornerSquares[0].left);
-  auto toX = [&](int x) { return static_cast<int>(first.left + (x - kCornerSquares[0].left) * scale); };
-  auto toY = [&](int y) { return static_cast<int>(first.top + (y - kCornerSquares[0].top) * scale); };
+  auto toX = [&](int x) {
+    return static_cast<int>(first.left + (x - kCornerSquares[0].left) * scale);
+  };
+  auto toY = [&](int y) {
+    return static_cast<int>(first.top + (y - kCornerSquares[0].top) * scale);
+  };
 
   for (int row = 0; row < static_cast<int>(std::size(kLongTexts)); ++row) {
     PageRect at = TextRect(row);
