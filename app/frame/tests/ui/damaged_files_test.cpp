@@ -204,6 +204,9 @@ TEST_F(DamagedFilesTest, TheRepairSavesWhatItCanTellsTheLossesAndTheLoopEnds) {
     // The tool starts the program on the repaired database: no damage is found again.
     HWND restarted = WaitForWindow(kFrameClassName, 0, kRepairMs);
     ASSERT_NE(restarted, nullptr);
+    // Its start goes on behind the summary: it is closed once it is up, not half-way.
+    ASSERT_TRUE(WaitForProcessState(
+        0, [&] { return IsWindowVisible(restarted) != FALSE; }, kRepairMs));
     EXPECT_EQ(CountDialogsContaining(0, kNotWhole), 0);
     EXPECT_TRUE(CloseWindowAndWaitForExit(restarted, kWaitMs)) << "it lets go of its files";
     HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
