@@ -35,6 +35,11 @@ void CivilFromDays(long days, MailDateParts* parts) {
 
 const long kDateZero = DaysFromCivil(1899, 12, 30);
 
+// A date the mail client may hand over other than its "none" (zero).
+bool GivenDate(double value) {
+  return value != 0 && IsMailDate(value);
+}
+
 void PutText(char* field, int size, int maxText, const std::string& text) {
   std::memset(field, 0, static_cast<std::size_t>(size));
   std::memcpy(field, text.data(), std::min(text.size(), static_cast<std::size_t>(maxText)));
@@ -71,7 +76,7 @@ bool NumberInto(MailItemReader& item, const char* name, void* field) {
 bool DateInto(MailItemReader& item, const char* name, void* field) {
   double value = 0;
   if (!item.Date(name, &value)) return false;
-  if (value != 0) {
+  if (GivenDate(value)) {
     MailDateParts parts = SplitMailDate(value);
     auto* bytes = static_cast<char*>(field);
     Put(bytes, parts.year);
@@ -161,12 +166,13 @@ bool FillAppointment(MailItemReader& item, MailAppointmentRecord* record) {
   double start = 0, end = 0;
   if (!item.Date("Start", &start) || !item.Date("End", &end)) return false;
   auto* bytes = reinterpret_cast<char*>(record);
-  if (start != 0) {
+  if (GivenDate(start)) {
     MailDateParts parts = SplitMailDate(start);
     record->year = parts.year, record->month = parts.month, record->day = parts.day;
     SplitClock(parts, bytes + offsetof(MailAppointmentRecord, startHour));
   }
-  if (end != 0) SplitClock(SplitMailDate(end), bytes + offsetof(MailAppointmentRecord, endHour));
+  if (GivenDate(end))
+    SplitClock(SplitMailDate(end), bytes + offsetof(MailAppointmentRecord, endHour));
   return NumberInto(item, "AllDayEvent", bytes + offsetof(MailAppointmentRecord, allDay)) &&
          NumberInto(item, "Duration", bytes + offsetof(MailAppointmentRecord, duration)) &&
          NumberInto(item, "ReminderSet", bytes + offsetof(MailAppointmentRecord, reminder)) &&
@@ -198,7 +204,13 @@ bool FillNote(MailItemReader& item, MailNoteRecord* record) {
 
 }  // namespace
 
+bool IsMailDate(double value) {
+  // 1 January 100 to the last second of 31 December 9999, the client's own range.
+  return std::isfinite(value) && value > -657435.0 && value < 2958466.0;
+}
+
 MailDateParts SplitMailDate(double value) {
+  if (!IsMailDate(value)) return {};
   // The whole days count from 30 December 1899 (towards zero before it); the fraction is the
   // time of day whatever the sign.
   double whole = std::trunc(value);
