@@ -19,6 +19,7 @@
 #include "links/link_operations.h"
 #include "links/link_table.h"
 #include "links/recycle_bin.h"
+#include "links/settle_journal.h"
 #include "sections/expense_store.h"
 #include "sections/note_folders.h"
 #include "sections/note_result_list.h"

@@ -523,7 +523,7 @@ void DeleteAllInFolder(LPARAM lParam) {
     return;
   }
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  TheNoteStore().DeleteAllNotesInList();
+  DeleteFolderNotes(TheNoteStore());
   SetCursor(old);
   SetCurrentNoteFolder(g_view.window, nullptr, GetCurrentNoteFolder());
   if (lParam == IDC_NOTE_DELETE_FOLDER) Services().animateBasketLid(2);
