@@ -9,6 +9,7 @@
 
 #include "calendar/dialogs/ui/item_dialogs.h"
 #include "links/bin_delete.h"
+#include "links/folder_notes_delete.h"
 #include "links/recycle_bin.h"
 #include "links/ui/link_commands.h"
 #include "links/ui/link_dialogs.h"
