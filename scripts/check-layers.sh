@@ -40,45 +40,45 @@ address                platform store/engine shell/common
 address/store          platform store/engine store/records store/sections shell/common address
 sections               platform store/engine store/records store/sections shell/common
 calendar               store/engine store/sections shell/common
-links                  platform store/engine store/records store/sections shell/common address sections
+links                  platform store/engine store/records store/sections shell/common address
 exchange               platform store/engine store/records store/sections shell/common address address/store sections links
 sync                   platform store/engine store/records store/sections address address/store exchange
 app/database           platform store/engine store/records store/sections shell/common address sections calendar links
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
-shell/frame/ui         platform store/engine shell/common links shell/common/ui shell/frame
+shell/frame/ui         platform store/engine shell/common shell/common/ui shell/frame
 links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
-address/ui             platform store/engine store/records store/sections shell/common address calendar links shell/common/ui shell/frame shell/frame/ui links/ui
+address/ui             platform store/engine store/records store/sections shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui
 calendar/ui            store/engine store/sections shell/common calendar links shell/common/ui shell/frame shell/frame/ui links/ui address/ui
 calendar/dialogs/ui    platform store/engine store/records store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui calendar/ui
 sections/ui            store/engine store/records store/sections shell/common sections calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 globe                  platform store/engine shell/common
-globe/ui               platform store/engine shell/common shell/common/ui shell/frame shell/frame/ui globe
+globe/ui               platform store/engine shell/common shell/common/ui shell/frame shell/frame/ui links/ui globe
 globe/tools            globe
-exchange/ui            platform store/engine store/records store/sections shell/common address address/store sections exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui
-sync/ui                platform store/engine store/records store/sections shell/common address address/store sections exchange sync shell/common/ui shell/frame shell/frame/ui address/ui
+exchange/ui            platform store/engine store/records store/sections shell/common address address/store sections exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui standins/mapi
+sync/ui                platform store/engine store/records store/sections shell/common address address/store exchange sync shell/common/ui shell/frame shell/frame/ui address/ui
 app/frame              platform store/engine shell/common shell/frame
 app/help               platform store/engine
 app/help/ui            platform shell/common/ui shell/frame shell/frame/ui app/help
 app/search             store/engine store/records shell/common
 app/search/ui          store/engine store/records store/sections shell/common shell/common/ui shell/frame calendar/ui sections/ui app/search
-app/home               platform store/engine store/sections shell/common sections calendar
-app/home/ui            store/engine store/sections shell/common sections calendar app/database shell/common/ui shell/frame shell/frame/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui app/search/ui app/home
+app/home               platform store/engine store/sections shell/common calendar
+app/home/ui            store/engine store/sections shell/common calendar app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui app/search/ui app/home
 app/sidebar            store/engine shell/common shell/frame
 app/sidebar/ui         store/engine store/records shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui app/home/ui globe/ui app/sidebar
 app/frame/ui           platform store/engine store/sections shell/common address calendar sections links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui globe/ui sync/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
-tools/maintenance      platform store/engine store/records store/sections address sections links shell/frame
+tools/maintenance      platform store/engine store/records store/sections address links shell/frame
 tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
 tools/quickentry       platform store/engine store/sections shell/frame exchange
 tools/quickentry/ui    store/engine shell/common shell/common/ui shell/frame shell/frame/ui tools/quickentry
 connectors/quillet     store/records
 connectors/quillet/ui  store/records connectors/quillet
-connectors/hanvik      store/records
+connectors/hanvik      store/records standins/pocket_device
 connectors/hanvik/ui   platform store/records connectors/hanvik standins/pocket_device
-sample                 platform store/engine store/sections shell/common address sections links exchange app/database shell/frame
+sample                 platform store/engine store/sections shell/common address links exchange app/database shell/frame
 standins               -
-standins/mapi          exchange/ui
-standins/pocket_device connectors/hanvik
+standins/mapi          -
+standins/pocket_device -
 standins/conduit_installer -
 report/shell           platform
 report/layouts         report/shell

@@ -15,7 +15,6 @@
 #include "address/ui/contact_actions.h"
 #include "address/ui/contact_dialogs.h"
 #include "address/ui/picture_window.h"
-#include "calendar/dialogs/pending_item_note.h"
 #include "links/ui/link_commands.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/linking_window.h"
@@ -26,6 +25,7 @@
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/pending_item_note.h"
 
 namespace {
 

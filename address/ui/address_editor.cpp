@@ -16,7 +16,6 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
-#include "calendar/dialogs/pending_item_note.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/event_sounds.h"
@@ -26,6 +25,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
+#include "store/sections/pending_item_note.h"
 
 namespace {
 

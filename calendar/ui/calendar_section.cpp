@@ -1,6 +1,7 @@
 // The calendar's row in the section registry.
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_window.h"
+#include "links/ui/shared_entries.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/section_menus.h"
@@ -25,13 +26,13 @@ void CalendarOpened(HWND window, bool created) {
 }
 
 void PrepareCalendarContextMenu(HMENU menu, int selection, int linkState, int) {
-  SetRecordContextEntries(menu, kSectionCalendar, selection);
+  SetRecordContextEntries(menu, selection, SharedEntriesOf(kSectionCalendar));
   SetItemEntries(menu, selection, {IDM_CUT_SPECIAL, IDM_COPY_SPECIAL, IDM_ATTACHED_NOTES});
   SetLinkEntries(menu, IDM_EDIT_LINKS, selection, linkState);
 }
 
 void UpdateCalendarMenuStates(HMENU menu, int selection, int linkState, int) {
-  UpdateRecordEntries(menu, kSectionCalendar, selection);
+  UpdateRecordEntries(menu, selection, SharedEntriesOf(kSectionCalendar));
   UpdateSpecialEntries(menu, selection);
   SetMenuEntryEnabled(menu, IDM_EDIT_LINKS, LinksOn(selection, linkState));
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "calendar/dialogs/pending_item_note.h"
 #include "links/ui/link_dialogs.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
@@ -10,6 +9,7 @@
 #include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/pending_item_note.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "address/ui/picture_window.h"
 #include "exchange/ui/report_view.h"
 #include "exchange/ui/reports_ids.h"
+#include "links/ui/shared_entries.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/drawing.h"

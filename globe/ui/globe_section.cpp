@@ -5,6 +5,7 @@
 #include "globe/ui/globe_panel.h"
 #include "globe/ui/globe_view.h"
 #include "globe/ui/globe_work_area.h"
+#include "links/ui/shared_entries.h"
 #include "platform/profile.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/frame_string_ids.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "sections/expense_report.h"
-#include "sections/expense_store.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/expense_store.h"
 #include "store/sections/report_file.h"
 #include "testsupport/test_folder.h"
 

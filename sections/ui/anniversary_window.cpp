@@ -9,6 +9,7 @@
 #include "calendar/dialogs/ui/item_dialogs.h"
 #include "links/recycle_bin.h"
 #include "links/ui/link_services.h"
+#include "links/ui/shared_entries.h"
 #include "sections/ui/anniversary_clipboard.h"
 #include "sections/ui/anniversary_ids.h"
 #include "shell/common/command_ids.h"
@@ -731,10 +732,10 @@ LRESULT CALLBACK AnniversaryWndProc(HWND window, UINT message, WPARAM wParam, LP
 }
 
 void PrepareAnniversaryContextMenu(HMENU menu, int selection, int, int) {
-  SetRecordContextEntries(menu, kSectionAnniversary, selection);
+  SetRecordContextEntries(menu, selection, SharedEntriesOf(kSectionAnniversary));
 }
 void UpdateAnniversaryMenuStates(HMENU menu, int selection, int, int) {
-  UpdateRecordEntries(menu, kSectionAnniversary, selection);
+  UpdateRecordEntries(menu, selection, SharedEntriesOf(kSectionAnniversary));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "sections/expense_store.h"
 #include "sections/ui/expense_details.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/color_math.h"
@@ -21,6 +20,7 @@
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
+#include "store/sections/expense_store.h"
 
 namespace {
 

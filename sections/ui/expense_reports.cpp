@@ -7,7 +7,6 @@
 
 #include "exchange/report_file.h"
 #include "sections/expense_report.h"
-#include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_details.h"
 #include "sections/ui/expense_list_dialogs.h"
@@ -26,6 +25,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 #include "store/records/report_header.h"
+#include "store/sections/expense_store.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "address/ui/picture_window.h"
 #include "links/record_clipboard.h"
 #include "links/ui/link_services.h"
-#include "sections/expense_store.h"
+#include "links/ui/shared_entries.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_dialog.h"
 #include "sections/ui/expense_reports.h"
@@ -25,6 +25,7 @@
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/expense_store.h"
 
 namespace {
 
@@ -316,10 +317,10 @@ void UpdateExpensesMenu(int position) {
 }
 
 void PrepareExpensesContextMenu(HMENU menu, int selection, int, int) {
-  SetRecordContextEntries(menu, kSectionExpenses, selection);
+  SetRecordContextEntries(menu, selection, SharedEntriesOf(kSectionExpenses));
 }
 void UpdateExpensesMenuStates(HMENU menu, int selection, int, int) {
-  UpdateRecordEntries(menu, kSectionExpenses, selection);
+  UpdateRecordEntries(menu, selection, SharedEntriesOf(kSectionExpenses));
 }
 
 }  // namespace

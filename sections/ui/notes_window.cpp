@@ -15,7 +15,6 @@
 #include "links/ui/link_services.h"
 #include "links/ui/linking_window.h"
 #include "sections/note_folder_tree.h"
-#include "sections/note_folders.h"
 #include "sections/note_group_marker.h"
 #include "sections/note_result_list.h"
 #include "sections/ui/note_clipboard.h"
@@ -56,6 +55,7 @@
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 #include "store/sections/item_link_hooks.h"
+#include "store/sections/note_folders.h"
 #include "store/sections/note_global.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/file_io.h"
-#include "sections/note_folders.h"
 #include "store/engine/chain_store.h"
 #include "store/engine/dates.h"
 #include "store/engine/time_slots.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/note_folders.h"
 #include "tools/maintenance/address_dump.h"
 #include "tools/maintenance/chain_walker.h"
 #include "tools/maintenance/dump_output.h"

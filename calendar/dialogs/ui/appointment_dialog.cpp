@@ -5,7 +5,6 @@
 #include <string>
 
 #include "calendar/dialogs/appointment_save.h"
-#include "calendar/dialogs/pending_item_note.h"
 #include "calendar/dialogs/time_lists.h"
 #include "calendar/dialogs/ui/alarm_sounds_dialog.h"
 #include "calendar/dialogs/ui/appointment_dialog_ids.h"
@@ -32,6 +31,7 @@
 #include "store/engine/sync_stamp.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/pending_item_note.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "calendar/dialogs/pending_item_note.h"
 #include "calendar/dialogs/ui/item_dialog_helpers.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/section_item_ids.h"
@@ -22,6 +21,7 @@
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 #include "store/sections/item_link_hooks.h"
+#include "store/sections/pending_item_note.h"
 #include "store/sections/todo_global.h"
 #include "store/sections/todo_record.h"
 

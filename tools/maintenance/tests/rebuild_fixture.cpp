@@ -4,8 +4,8 @@
 
 #include "address/contact_history.h"
 #include "platform/file_io.h"
-#include "sections/expense_store.h"
 #include "store/engine/dates.h"
+#include "store/sections/expense_store.h"
 #include "tools/maintenance/dump_pass.h"
 #include "tools/maintenance/history_remap.h"
 #include "tools/maintenance/pass_state.h"
