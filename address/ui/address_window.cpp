@@ -9,6 +9,7 @@
 
 #include "address/address_base.h"
 #include "address/address_list.h"
+#include "address/address_records.h"
 #include "address/address_sort_setting.h"
 #include "address/ui/address_menus.h"
 #include "address/ui/address_parts.h"
@@ -424,6 +425,23 @@ void UpdateAddressMenu(int flag) {
   UpdateMenuStates(kSectionAddressBook, selected, selected && v.current.linkField != -1 ? 1 : 0, 0);
 }
 
+namespace {
+
+void GoToContact(std::int32_t, std::int32_t position) {
+  AddressRecord contact{};
+  if (ReadAddressRecord(&contact, position) == 0) ShowAddressRecord(contact);
+}
+
+// Selected on the "All" card when the address window is open.
+void ContactRestored(std::int32_t id, std::int32_t) {
+  RefreshAddressView();
+  AddressRecord contact{};
+  if (GetSectionWindowSlot(kSectionAddressBook) && ReadAddressRecord(&contact, id) == 0)
+    ShowAddressRecord(contact);
+}
+
+}  // namespace
+
 extern const SectionDescriptor kAddressSection = {
     .code = kSectionAddressBook,
     .viewMenuText = "Address &Book",
@@ -444,4 +462,7 @@ extern const SectionDescriptor kAddressSection = {
     .updateMenuStates = UpdateAddressMenuStates,
     .initMenuPopup = UpdateAddressMenu,
     .takeFrameCommand = AddressTakesCommand,
+    .goToRecord = GoToContact,
+    .linksChanged = [](const void*) { RefreshAddressView(); },
+    .restored = ContactRestored,
 };

@@ -6,7 +6,9 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
+#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/appointment_record.h"
 
 namespace {
 
@@ -37,6 +39,19 @@ void UpdateCalendarMenuStates(HMENU menu, int selection, int linkState, int) {
   SetMenuEntryEnabled(menu, IDM_EDIT_LINKS, LinksOn(selection, linkState));
 }
 
+// A link's Go to: the appointment's day, the appointment selected.
+void GoToAppointment(std::int32_t, std::int32_t position) {
+  AppointmentRecord appointment{};
+  if (ReadItemRecord(&appointment, position, sizeof appointment) == sizeof appointment)
+    ShowCalendarDate(appointment.day, appointment.month, appointment.year, appointment.uniqueId,
+                     1, 1);
+}
+
+void AppointmentLinksChanged(const void* record) {
+  const auto* appointment = static_cast<const AppointmentRecord*>(record);
+  RefreshCalendarDay(appointment->year, appointment->month, appointment->day, appointment);
+}
+
 }  // namespace
 
 extern const SectionDescriptor kCalendarSection = {
@@ -60,4 +75,7 @@ extern const SectionDescriptor kCalendarSection = {
     .initMenuPopup = UpdateCalendarMenu,
     .opened = CalendarOpened,
     .takeFrameCommand = CalendarTakesCommand,
+    .goToRecord = GoToAppointment,
+    .linksChanged = AppointmentLinksChanged,
+    .restored = [](std::int32_t, std::int32_t) { RefreshCalendarView(); },
 };

@@ -826,4 +826,5 @@ extern const SectionDescriptor kAnniversarySection = {
     .prepareContextMenu = PrepareAnniversaryContextMenu,
     .updateMenuStates = UpdateAnniversaryMenuStates,
     .initMenuPopup = UpdateAnniversaryMenu,
+    .restored = [](std::int32_t, std::int32_t) { RefillAnniversaryLists(); },
 };

@@ -343,4 +343,5 @@ extern const SectionDescriptor kExpensesSection = {
     .prepareContextMenu = PrepareExpensesContextMenu,
     .updateMenuStates = UpdateExpensesMenuStates,
     .initMenuPopup = UpdateExpensesMenu,
+    .restored = [](std::int32_t, std::int32_t) { RefreshExpensesView(); },
 };

@@ -1061,6 +1061,21 @@ void DropNoteOnFolder(int kind) {
   PlayEventSound(16);
 }
 
+namespace {
+
+// Selected in the notes view when that is open, without switching to it.
+void NoteRestored(std::int32_t, std::int32_t position) {
+  NoteRecord note{};
+  if (ReadItemRecord(&note, position, sizeof note) == sizeof note) {
+    note.recordPosition = position;
+    SelectNote(note, 2);
+  } else {
+    ReloadNotesView();
+  }
+}
+
+}  // namespace
+
 extern const SectionDescriptor kNotesSection = {
     .code = kSectionNotes,
     .viewMenuText = "&Notes",
@@ -1079,4 +1094,8 @@ extern const SectionDescriptor kNotesSection = {
     .prepareContextMenu = PrepareNotesContextMenu,
     .updateMenuStates = UpdateNotesMenuStates,
     .initMenuPopup = UpdateNotesMenu,
+    .goToRecord = [](std::int32_t, std::int32_t position) { GoToNoteAt(position, 1); },
+    .linksChanged =
+        [](const void* record) { RefreshNoteLinkMark(*static_cast<const NoteRecord*>(record)); },
+    .restored = NoteRestored,
 };

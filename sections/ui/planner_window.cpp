@@ -353,6 +353,17 @@ SectionCaptionStyle PlannerCaptionStyle() {
 
 }  // namespace
 
+namespace {
+
+// A link's Go to: the project's year, the project selected.
+void GoToProject(std::int32_t, std::int32_t position) {
+  PlannerProjectRecord project{};
+  if (ReadItemRecord(&project, position, sizeof project) == sizeof project)
+    GoToPlannerProject(project.id, project.startYear, 0, 1);
+}
+
+}  // namespace
+
 extern const SectionDescriptor kPlannerSection = {
     .code = kSectionPlanner,
     .viewMenuText = "&Planner",
@@ -373,4 +384,5 @@ extern const SectionDescriptor kPlannerSection = {
     .updateMenuStates = UpdatePlannerMenuStates,
     .initMenuPopup = UpdatePlannerMenuPopup,
     .captionStyle = PlannerCaptionStyle,
+    .goToRecord = GoToProject,
 };

@@ -31,6 +31,7 @@
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/todo_global.h"
+#include "store/sections/todo_record.h"
 
 namespace {
 
@@ -542,4 +543,16 @@ extern const SectionDescriptor kTodoSection = {
     .prepareContextMenu = PrepareTodoContextMenu,
     .updateMenuStates = UpdateTodoMenuStates,
     .initMenuPopup = UpdateTodoMenuPopup,
+    .goToRecord =
+        [](std::int32_t id, std::int32_t) {
+          ShowAllTodoItems();
+          GoToTodoItem(id, 1, 1);
+        },
+    .linksChanged =
+        [](const void* record) {
+          TodoItem item = MakeEmptyTodoItem();
+          UnpackTodoItem(*static_cast<const TodoRecord*>(record), &item, nullptr);
+          UpdateTodoItemLinks(item);
+        },
+    .restored = [](std::int32_t id, std::int32_t) { GoToTodoItem(id, 2, 1); },
 };

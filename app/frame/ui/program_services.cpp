@@ -41,8 +41,6 @@ void InstallProgramServices() {
   InstallGlobeClocks(GetGlobeClockHooks());
   SectionServices services;
   services.refreshCalendarDay = RefreshCalendarDay;
-  services.refreshCalendarView = RefreshCalendarView;
-  services.showCalendarDate = ShowCalendarDate;
 
   services.showAppointmentDialog =
       [](HWND parent, const AppointmentRecord* record, const char* text, std::int32_t position,
@@ -71,24 +69,17 @@ void InstallProgramServices() {
   services.refreshHomeView = RefreshHomeView;
 
   services.goToTodoItem = GoToTodoItem;
-  services.showAllTodoItems = ShowAllTodoItems;
-  services.updateTodoItemLinks = UpdateTodoItemLinks;
   services.refreshTodoView = RefreshTodoView;
   services.loadTodoViewOptions = LoadTodoViewOptions;
   services.editTodoCategories = EditTodoCategories;
   services.fillTodoCategoryList = FillTodoCategoryList;
-  services.goToNoteAt = GoToNoteAt;
   services.selectNote = SelectNote;
-  services.refreshNoteLinkMark = RefreshNoteLinkMark;
-  services.reloadNotesView = ReloadNotesView;
   services.goToPlannerProject = GoToPlannerProject;
   services.loadPlannerYear = LoadPlannerYear;
   services.repaintPlanner = RepaintPlanner;
   services.goToAnniversary = GoToAnniversary;
-  services.refreshExpensesView = RefreshExpensesView;
 
   services.refreshAddressView = RefreshAddressView;
-  services.showAddressRecord = ShowAddressRecord;
   services.showPictureWindow = ShowPictureWindow;
 
   services.printEditText = PrintEditText;

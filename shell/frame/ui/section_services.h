@@ -22,9 +22,6 @@ struct SectionServices {
   // The calendar's window (calendar/ui).
   void (*refreshCalendarDay)(int year, int month, int day, const AppointmentRecord* record) =
       [](int, int, int, const AppointmentRecord*) {};
-  void (*refreshCalendarView)() = [] {};
-  void (*showCalendarDate)(int day, int month, int year, std::int32_t uniqueId, int mode,
-                           int unfold) = [](int, int, int, std::int32_t, int, int) {};
 
   // The item dialogs that the calendar's views open (calendar/dialogs/ui).
   int (*showAppointmentDialog)(HWND parent, const AppointmentRecord* record, const char* text,
@@ -64,16 +61,11 @@ struct SectionServices {
   // The windows of the To Do list, the notes, the planner, the anniversaries and the expenses
   // (sections/ui).
   void (*goToTodoItem)(std::int32_t id, int mode, int reload) = [](std::int32_t, int, int) {};
-  void (*showAllTodoItems)() = [] {};
-  void (*updateTodoItemLinks)(const TodoItem& item) = [](const TodoItem&) {};
   void (*refreshTodoView)() = [] {};
   void (*loadTodoViewOptions)(int repaint) = [](int) {};
   INT_PTR (*editTodoCategories)(HWND owner, char* name) = [](HWND, char*) { return INT_PTR{0}; };
   void (*fillTodoCategoryList)(HWND control, int kind, bool reset) = [](HWND, int, bool) {};
-  void (*goToNoteAt)(std::int32_t recordPosition, int switchTo) = [](std::int32_t, int) {};
   void (*selectNote)(const NoteRecord& note, int mode) = [](const NoteRecord&, int) {};
-  void (*refreshNoteLinkMark)(const NoteRecord& note) = [](const NoteRecord&) {};
-  void (*reloadNotesView)() = [] {};
   void (*goToPlannerProject)(int projectId, int year, int reload, int open) = [](int, int, int,
                                                                                  int) {};
   void (*loadPlannerYear)(int year, int redraw, int dropCache, int withMarks) = [](int, int, int,
@@ -81,11 +73,9 @@ struct SectionServices {
   void (*repaintPlanner)() = [] {};
   void (*goToAnniversary)(const AnniversaryRecord& record, int mode,
                           bool reloadQuarter) = [](const AnniversaryRecord&, int, bool) {};
-  void (*refreshExpensesView)() = [] {};
 
   // The address book's window (address/ui).
   void (*refreshAddressView)() = [] {};
-  int (*showAddressRecord)(const AddressRecord& record) = [](const AddressRecord&) { return 0; };
   void (*showPictureWindow)(int show) = [](int) {};
 
   // The data exchange (exchange/ui): printing a multi-line edit, the mail merge and its mail
