@@ -141,8 +141,9 @@ sync/tests             app/database
 EOF
 
 # Upward includes let through while they are being removed (folder, the higher folders it
-# includes); none are left. A lower folder reaches a higher one through an interface of
-# shell/frame/ui that the program installs at start-up (section_services.h).
+# includes); none are left. A lower folder reaches a section through its registry row, and the
+# program's own parts through the small hook tables of shell/frame/ui that the program installs
+# at start-up (record_drag.h, frame_parts.h, search_entry.h, ...).
 read -r -d '' UPWARD_INCLUDES <<'EOF'
 EOF
 

@@ -27,8 +27,8 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -284,14 +284,14 @@ void OnDoubleClick(HWND window, int x, int y) {
     command = IDC_ADDRESS_EDIT;
   }
   PostMessageA(window, WM_COMMAND, command, 0);
-  Services().endRecordDrag(-1, -1);
+  RecordDrag().endRecordDrag(-1, -1);
 }
 
 void OnRightButtonUp(HWND window, int x, int y) {
   const int hit = ClickAddressCard(window, x, y, 1);
   UpdateWindow(window);
   ShowAddressMenu(window, hit ? 1 : 0, AddressView().current.linkField);
-  Services().endRecordDrag(-1, -1);
+  RecordDrag().endRecordDrag(-1, -1);
 }
 
 void OnWheel(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -465,4 +465,5 @@ extern const SectionDescriptor kAddressSection = {
     .goToRecord = GoToContact,
     .linksChanged = [](const void*) { RefreshAddressView(); },
     .restored = ContactRestored,
+    .refresh = [](int) { RefreshAddressView(); },
 };

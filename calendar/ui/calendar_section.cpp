@@ -43,8 +43,8 @@ void UpdateCalendarMenuStates(HMENU menu, int selection, int linkState, int) {
 void GoToAppointment(std::int32_t, std::int32_t position) {
   AppointmentRecord appointment{};
   if (ReadItemRecord(&appointment, position, sizeof appointment) == sizeof appointment)
-    ShowCalendarDate(appointment.day, appointment.month, appointment.year, appointment.uniqueId,
-                     1, 1);
+    ShowCalendarDate(appointment.day, appointment.month, appointment.year, appointment.uniqueId, 1,
+                     1);
 }
 
 void AppointmentLinksChanged(const void* record) {
@@ -78,4 +78,6 @@ extern const SectionDescriptor kCalendarSection = {
     .goToRecord = GoToAppointment,
     .linksChanged = AppointmentLinksChanged,
     .restored = [](std::int32_t, std::int32_t) { RefreshCalendarView(); },
+    .dayChanged = [](int year, int month,
+                     int day) { RefreshCalendarDay(year, month, day, nullptr); },
 };

@@ -17,9 +17,9 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -141,7 +141,7 @@ LRESULT OnCommand(HWND view, WPARAM wParam, LPARAM lParam) {
       if (Shell().frame) PostMessageA(Shell().frame, WM_COMMAND, IDM_RECYCLE_BIN, 0);
       return 0;
     case IDM_SEARCH_KEY:
-      Services().showSearchDialog(view, kSectionReports);
+      SearchEntry().showSearchDialog(view, kSectionReports);
       return 0;
   }
   return DefMDIChildProcA(view, WM_COMMAND, wParam, lParam);

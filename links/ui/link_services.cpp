@@ -20,7 +20,6 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/dates.h"
@@ -45,7 +44,7 @@ void TellRestored(int section, std::int32_t id, std::int32_t position, int, int,
   if (row && row->restored) row->restored(id, position);
   if (section == kSectionCalendar || section == kSectionTodo || section == kSectionPlanner ||
       section == kSectionAnniversary)
-    Services().refreshHomeView(section);
+    RefreshSection(kSectionHome, section);
 }
 
 std::string WeekdayDate(int day, int month, int year) {

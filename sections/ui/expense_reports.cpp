@@ -18,7 +18,7 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/screen_animations.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
@@ -217,7 +217,7 @@ void ShowRange(HWND dialog) {
 // The dialog's right edge on the side bar's second Expenses button, its top at that button's
 // bottom.
 void PlaceBySidebar(HWND dialog) {
-  HWND button = Services().getExpensesSidebarButton();
+  HWND button = FrameParts().getExpensesSidebarButton();
   if (!button || !IsWindowVisible(button)) return;
   RECT anchor, own;
   GetWindowRect(button, &anchor);

@@ -18,10 +18,12 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
+#include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/record_drag.h"
+#include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -130,7 +132,7 @@ int DeleteCurrentExpense(HWND window, LPARAM lParam) {
     return 0;
   }
   PlayEventSound(2);
-  if (dropped) Services().animateBasketDrop();
+  if (dropped) RecordDrag().animateBasketDrop();
   RefreshExpensesView();
   return 1;
 }
@@ -216,7 +218,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       if (HIWORD(wParam) == CBN_SELCHANGE) OnSchemeChange();
       return 0;
     case IDM_SEARCH_KEY:
-      Services().showSearchDialog(window, kSectionExpenses);
+      SearchEntry().showSearchDialog(window, kSectionExpenses);
       return 0;
     case IDM_VIEW_DATE_CHANGED:
       // The side bar's report and totals buttons.
@@ -268,7 +270,7 @@ void OnSize(HWND window, int width, int height) {
 void OnPaint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  if (g_window.cards) Services().drawControlFrame(dc, window, g_window.cards, 0);
+  if (g_window.cards) FrameParts().drawControlFrame(dc, window, g_window.cards, 0);
   EndPaint(window, &paint);
 }
 

@@ -139,4 +139,5 @@ extern const SectionDescriptor kHomeSection = {
     .opened = HomeOpened,
     .takeFrameCommand = HomeTakesCommand,
     .captionStyle = HomeCaptionStyle,
+    .refresh = RefreshHomeView,
 };

@@ -25,7 +25,7 @@
 #include "shell/common/view_dates.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/preview_pane_hooks.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
@@ -479,10 +479,10 @@ int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const ch
   }
   if (!g_keepView) {
     // The calendar's reload refreshes the preview lists; the caller's own refresh follows.
-    Services().raisePreviewSkip();
+    PreviewPane().raisePreviewSkip();
     ShowCalendarDate(call.record.day, call.record.month, call.record.year, call.record.uniqueId, 2,
                      1);
-    Services().lowerPreviewSkip();
+    PreviewPane().lowerPreviewSkip();
     if (call.stored) PlayEventSound(1);
   }
   g_keepView = 0;

@@ -10,7 +10,7 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/message_box.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
 
@@ -204,7 +204,7 @@ INT_PTR CALLBACK KeyEditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 
 void SaveAndRepaint() {
   SavePlannerOptions();
-  Services().repaintPlanner();
+  RefreshSection(kSectionPlanner);
 }
 
 }  // namespace
