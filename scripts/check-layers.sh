@@ -89,7 +89,7 @@ tools/maintenance      platform store/engine store/records store/sections addres
 tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
 tools/quickentry       platform store/engine store/sections shell/frame exchange
 tools/quickentry/ui    store/engine shell/common shell/common/ui shell/frame shell/frame/ui tools/quickentry
-connectors/quillet     store/records
+connectors/quillet     platform store/records
 connectors/quillet/ui  store/records connectors/quillet
 connectors/hanvik      store/records standins/pocket_device
 connectors/hanvik/ui   platform store/records connectors/hanvik standins/pocket_device

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "shell/frame/ui/hook_table.h"
+
 struct FramePartsHooks {
   void (*repaintMiniCalendar)() = [] {};
   int (*getMiniCalendarDayAtCursor)(int* day, int* month, int* year) = [](int*, int*, int*) {
@@ -22,5 +24,9 @@ struct FramePartsHooks {
 };
 
 // The installed hooks (the defaults until InstallFrameParts).
-const FramePartsHooks& FrameParts();
-void InstallFrameParts(const FramePartsHooks& hooks);
+inline const FramePartsHooks& FrameParts() {
+  return InstalledHooks<FramePartsHooks>();
+}
+inline void InstallFrameParts(const FramePartsHooks& hooks) {
+  InstalledHooks<FramePartsHooks>() = hooks;
+}

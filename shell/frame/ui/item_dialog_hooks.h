@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "shell/frame/ui/hook_table.h"
+
 struct AppointmentRecord;
 struct AppointmentSaveQuestions;
 
@@ -41,5 +43,9 @@ struct ItemDialogHooks {
 };
 
 // The installed hooks (the defaults until InstallItemDialogs).
-const ItemDialogHooks& ItemDialogs();
-void InstallItemDialogs(const ItemDialogHooks& hooks);
+inline const ItemDialogHooks& ItemDialogs() {
+  return InstalledHooks<ItemDialogHooks>();
+}
+inline void InstallItemDialogs(const ItemDialogHooks& hooks) {
+  InstalledHooks<ItemDialogHooks>() = hooks;
+}

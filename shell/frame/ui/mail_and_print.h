@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "shell/frame/ui/hook_table.h"
+
 struct MailAndPrintHooks {
   int (*printEditText)(HINSTANCE instance, HWND owner, HWND edit,
                        const char* caption) = [](HINSTANCE, HWND, HWND, const char*) { return 0; };
@@ -14,5 +16,9 @@ struct MailAndPrintHooks {
 };
 
 // The installed hooks (the defaults until InstallMailAndPrint).
-const MailAndPrintHooks& MailAndPrint();
-void InstallMailAndPrint(const MailAndPrintHooks& hooks);
+inline const MailAndPrintHooks& MailAndPrint() {
+  return InstalledHooks<MailAndPrintHooks>();
+}
+inline void InstallMailAndPrint(const MailAndPrintHooks& hooks) {
+  InstalledHooks<MailAndPrintHooks>() = hooks;
+}

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "shell/frame/ui/hook_table.h"
+
 struct PreviewPaneHooks {
   int (*initPreviewTabs)() = [] { return 0; };
   HWND (*createPreviewPane)(HWND parent) = [](HWND) { return HWND{}; };
@@ -16,5 +18,9 @@ struct PreviewPaneHooks {
 };
 
 // The installed hooks (the defaults until InstallPreviewPane).
-const PreviewPaneHooks& PreviewPane();
-void InstallPreviewPane(const PreviewPaneHooks& hooks);
+inline const PreviewPaneHooks& PreviewPane() {
+  return InstalledHooks<PreviewPaneHooks>();
+}
+inline void InstallPreviewPane(const PreviewPaneHooks& hooks) {
+  InstalledHooks<PreviewPaneHooks>() = hooks;
+}

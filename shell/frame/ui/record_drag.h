@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "shell/frame/ui/hook_table.h"
+
 struct RecordDragHooks {
   void (*beginRecordDrag)(HWND source, int code) = [](HWND, int) {};
   void (*endRecordDrag)(int x, int y) = [](int, int) {};
@@ -15,5 +17,9 @@ struct RecordDragHooks {
 };
 
 // The installed hooks (the defaults until InstallRecordDrag).
-const RecordDragHooks& RecordDrag();
-void InstallRecordDrag(const RecordDragHooks& hooks);
+inline const RecordDragHooks& RecordDrag() {
+  return InstalledHooks<RecordDragHooks>();
+}
+inline void InstallRecordDrag(const RecordDragHooks& hooks) {
+  InstalledHooks<RecordDragHooks>() = hooks;
+}
