@@ -13,6 +13,7 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
+#include "store/engine/section_codes.h"
 
 namespace {
 
