@@ -35,6 +35,16 @@ std::uint64_t Checksum(const void* bytes, std::size_t count) {
   return hash;
 }
 
+// The header of a kept file that describes recordCount records of recordSize bytes and is as long
+// as such a file with its Name order is.
+bool DescribesRecords(const ContactTagFileHeader& header, std::int32_t length,
+                      std::int32_t recordSize, std::int32_t recordCount) {
+  return std::memcmp(header.magic, kContactTagMagic, sizeof header.magic) == 0 &&
+         header.recordSize == recordSize && header.recordCount == recordCount &&
+         header.nameOrderCount >= -1 && header.nameOrderCount <= recordCount &&
+         length == FileSize(recordCount, header.nameOrderCount);
+}
+
 }  // namespace
 
 std::string ContactTagFileName(const std::string& dataFile) {
@@ -43,6 +53,18 @@ std::string ContactTagFileName(const std::string& dataFile) {
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
     return dataFile + ".grp";
   return dataFile.substr(0, dot) + ".grp";
+}
+
+bool ContactTagFileStands(const std::string& path, std::int32_t recordSize,
+                          std::int32_t recordCount) {
+  if (recordCount < 0 || recordCount > kMostRecords) return false;
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareRead);
+  if (file == kNoFile) return false;
+  const std::int32_t length = GetFileLength(file);
+  ContactTagFileHeader header{};
+  const bool read = ReadFileBytes(file, &header, kHeaderSize) == kHeaderSize;
+  CloseFile(file);
+  return read && DescribesRecords(header, length, recordSize, recordCount);
 }
 
 bool ReadContactTagFile(const std::string& path, std::int32_t recordSize, std::int32_t recordCount,
@@ -62,10 +84,7 @@ bool ReadContactTagFile(const std::string& path, std::int32_t recordSize, std::i
   CloseFile(file);
   ContactTagFileHeader header{};
   if (whole) std::memcpy(&header, bytes.data(), kHeaderSize);
-  whole = whole && std::memcmp(header.magic, kContactTagMagic, sizeof header.magic) == 0 &&
-          header.recordSize == recordSize && header.recordCount == recordCount &&
-          header.nameOrderCount >= -1 && header.nameOrderCount <= recordCount &&
-          length == FileSize(recordCount, header.nameOrderCount);
+  whole = whole && DescribesRecords(header, length, recordSize, recordCount);
   if (!whole) return false;
   const std::uint8_t* body = bytes.data() + kHeaderSize;
   if (Checksum(body, bytes.size() - kHeaderSize) != header.checksum) return false;

@@ -52,6 +52,11 @@ std::string ContactTagFileName(const std::string& dataFile);
 // cleared) when it is missing or does not.
 bool ReadContactTagFile(const std::string& path, std::int32_t recordSize, std::int32_t recordCount,
                         KeptContacts* kept);
+// Whether a kept file for recordCount records of recordSize bytes stands, told from its header
+// and length alone (its body is checked when an open takes it): while it stands, every index
+// file of the table was closed cleanly with a data file of that many records.
+bool ContactTagFileStands(const std::string& path, std::int32_t recordSize,
+                          std::int32_t recordCount);
 // Makes sure no kept file can be taken any more: removed, or when that fails, its header
 // overwritten (the temporary file of a write cut short goes too). False when a file of that
 // name is still whole.

@@ -10,9 +10,13 @@
 // kind.
 //
 // The contacts are first stored straight through the record table (what InsertAddress does
-// before its list rebuild), so that the timed inserts run at the full size. Safe flush is off.
+// before its list rebuild) with safe flush off, as bulk work does, so that the timed inserts run
+// at the full size. The inserts are timed with safe flush on, as the program runs, and off.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -76,6 +80,10 @@ struct Book {
 };
 std::map<int, Book> g_books;
 std::map<std::string, double> g_perOperation;  // label -> microseconds
+struct Spread {
+  double min, median, max;  // microseconds
+};
+std::map<std::string, Spread> g_spreads;  // label -> one operation's least, median, greatest
 
 // Creates (once per size) a database folder holding `size` contacts and opens it. Each benchmark
 // starts as a run of the program does, with nothing kept from an earlier open.
@@ -110,6 +118,19 @@ void OpenBook(int size) {
   ReloadAddressList();
 }
 
+// Puts the book's files on the disk, so that a flush timed afterwards writes only what its
+// insert changed, as in a program started on a book stored long ago.
+void SettleBook(int size) {
+  std::vector<std::string> names;
+  ListFolderFiles(g_books[size].folder, &names);
+  for (const std::string& name : names) {
+    int fd = open(JoinPath(g_books[size].folder, name).c_str(), O_RDONLY);
+    if (fd < 0) continue;
+    fsync(fd);
+    close(fd);
+  }
+}
+
 void Remember(benchmark::State& state, const std::string& label, double seconds, int count) {
   state.SetIterationTime(seconds);
   state.counters["us_per_op"] = seconds * 1e6 / count;
@@ -120,9 +141,16 @@ double Since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Stores contacts as the program does, with safe flush on (its default: every change forced to
+// the disk before the call returns) or off (bulk work switches it off).
 void Insert(benchmark::State& state) {
   int size = static_cast<int>(state.range(0));
+  const bool safeFlush = state.range(1) != 0;
+  const std::string label =
+      std::to_string(size) + (safeFlush ? " safe flush on (the program's)" : " safe flush off");
   OpenBook(size);
+  SettleBook(size);
+  const int flush = SetSafeFlush(safeFlush ? 1 : 0);
   std::mt19937 random(7);
   // The first insert after the open reads every index it changes; timed on its own, so that the
   // figure per insert is what storing a contact costs.
@@ -131,16 +159,22 @@ void Insert(benchmark::State& state) {
   AddressRecord first = MakeContact(random, size + kTimedInserts);
   auto firstStart = std::chrono::steady_clock::now();
   if (InsertAddress(&first, 0) != 1) state.SkipWithError("insert failed");
-  g_perOperation[std::to_string(size) + " first insert after open"] = Since(firstStart) * 1e6;
+  g_perOperation[label + ", first insert after open"] = Since(firstStart) * 1e6;
   for (auto _ : state) {
+    std::vector<double> each;
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kTimedInserts; ++i) {
+      auto one = std::chrono::steady_clock::now();
       AddressRecord record = MakeContact(random, size + i);
       if (InsertAddress(&record, 0) != 1) state.SkipWithError("insert failed");
+      each.push_back(Since(one) * 1e6);
     }
     SetAddressGroupFilter(kAllAddressGroups);
-    Remember(state, std::to_string(size) + " insert", Since(start), kTimedInserts);
+    Remember(state, label + ", insert", Since(start), kTimedInserts);
+    std::sort(each.begin(), each.end());
+    g_spreads[label + ", insert"] = {each.front(), each[each.size() / 2], each.back()};
   }
+  SetSafeFlush(flush);
 }
 
 void ListGroup(benchmark::State& state) {
@@ -320,14 +354,21 @@ int main(int argc, char** argv) {
           benchmark::RegisterBenchmark("Address/ListGroup", ListGroup)->Args({size, sortIndex}));
     }
     configure(benchmark::RegisterBenchmark("Address/TabSwitch", TabSwitch)->Arg(size));
-    configure(benchmark::RegisterBenchmark("Address/Insert", Insert)->Arg(size));
+    for (int safeFlush : {1, 0}) {
+      configure(benchmark::RegisterBenchmark("Address/Insert", Insert)->Args({size, safeFlush}));
+    }
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("\nAddress book, time of one operation:\n");
   for (const auto& [label, micros] : g_perOperation) {
-    std::printf("  %-40s %10.1f us\n", label.c_str(), micros);
+    std::printf("  %-56s %10.1f us\n", label.c_str(), micros);
+  }
+  std::printf("\nOne operation, min/median/max:\n");
+  for (const auto& [label, spread] : g_spreads) {
+    std::printf("  %-56s %.1f/%.1f/%.1f us\n", label.c_str(), spread.min, spread.median,
+                spread.max);
   }
   RemoveBooks();
   FreeResultLists();

@@ -1,13 +1,17 @@
 #!/bin/bash
-# The calendar's week and month views under Wine on a copy of the sample database "Example"
-# with 500 appointments on every day of April 2003: switching to the month view, to the week
-# view and back to the day view, 20 runs each (least, median, greatest), first each from a
-# window at rest as a user switches, then back to back; the targets are 16, 10 and 10 ms.
+# The calendar's week and month views in Orvane95 under Wine, as a user meets them: the program
+# on a copy of "Example" with 500 appointments on every day of April 2003 (288 timed, one in each 5-minute slot), in its own
+# window sizes, the time-slot column drawn with OpenGL (the program's default): switching to the
+# month view, to the week view and back to the day view from a window at rest, 20 runs each
+# (least, median, greatest); the targets are 16, 10 and 16 ms. The same with the column drawn
+# with GDI follows, to tell the column's part.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/win/CMakeCache.txt ] || cmake --preset win >/dev/null
-cmake --build build/win -j2 --target cell_views_probe sample_database >/dev/null
+cmake --build build/win -j2 --target cell_views_probe Orvane95 sample_database >/dev/null
 source scripts/bench-env.sh cell-views
-example="$(find build/win/bin -type d -name Example | head -1)"
-echo "== Calendar week and month views, 500 appointments on every day of April 2003"
-wine build/win/tests/cell_views_probe.exe "${1:-20}" "Z:$(realpath "$example" | tr / '\\')" | cat
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp -r build/win/bin/. "$work/"
+echo "== Calendar week and month views in Orvane95, 500 appointments on every day of April 2003"
+wine build/win/tests/cell_views_probe.exe "$(winepath -w "$work")" "${1:-20}" | cat

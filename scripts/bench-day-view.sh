@@ -1,10 +1,16 @@
 #!/bin/bash
-# The calendar's day view under Wine: a day of 500 appointments loaded (result list built) and
-# its first page painted, 20 runs (least, median, greatest); the target is 10 ms.
+# The calendar's day view in Orvane95 under Wine, as a user meets it: the program on a copy of
+# "Example" with 500 appointments on each day of April 2003 (288 timed, one in each 5-minute slot), in its own window sizes,
+# the time-slot column drawn with OpenGL (the program's default): a day reloaded and painted, 20
+# runs (least, median, greatest); the target is 10 ms. The same with the column drawn with GDI
+# follows, to tell the column's part.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/win/CMakeCache.txt ] || cmake --preset win >/dev/null
-cmake --build build/win -j2 --target day_view_probe >/dev/null
+cmake --build build/win -j2 --target day_view_probe Orvane95 sample_database >/dev/null
 source scripts/bench-env.sh day-view
-echo "== Calendar day view, 500 appointments"
-wine build/win/tests/day_view_probe.exe "${1:-20}" | cat
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp -r build/win/bin/. "$work/"
+echo "== Calendar day view in Orvane95, 500 appointments a day"
+wine build/win/tests/day_view_probe.exe "$(winepath -w "$work")" "${1:-20}" | cat

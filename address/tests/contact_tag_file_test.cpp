@@ -376,6 +376,13 @@ TEST_F(ContactTagFileTest, ACrashAnywhereLeavesAKeptFileThatFitsOrNone) {
   auto check = [](const std::string& folder, int nth) {
     const std::string when = "crash at " + std::to_string(nth);
     ExpectKeptFileMatchesRecords(folder, when);
+    // The start's damage check trusts a kept file by its header and length alone: after any
+    // crash, one that stands so is one a full read takes.
+    const auto records = static_cast<std::int32_t>(ReadRecordsWhole(folder).size());
+    KeptContacts whole;
+    EXPECT_EQ(ContactTagFileStands(TagFile(folder), sizeof(AddressRecord), records),
+              ReadContactTagFile(TagFile(folder), sizeof(AddressRecord), records, &whole))
+        << when;
     ASSERT_EQ(OpenBook(folder), 1) << when;
     EXPECT_FALSE(NameExists(TagFile(folder) + ".new")) << when << ": the open tidies up";
     EXPECT_EQ(BuiltLists(), ListsFromRecords()) << when;

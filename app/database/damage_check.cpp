@@ -1,11 +1,13 @@
 #include "app/database/damage_check.h"
 
+#include <functional>
 #include <limits>
 
 #include "address/address_base.h"
 #include "address/address_groups.h"
 #include "address/address_record.h"
 #include "address/contact_history.h"
+#include "address/contact_tag_file.h"
 #include "links/link_table.h"
 #include "platform/file_io.h"
 #include "store/engine/dates.h"
@@ -38,11 +40,22 @@ bool RecordsWhole(const std::string& path, std::int32_t headerSize, std::int32_t
 }
 
 bool TableWhole(const std::string& folder, const char* data, const char* indexStem, int indexes,
-                int recordSize) {
+                int recordSize,
+                const std::function<bool(std::int32_t records)>& closedWith = nullptr) {
   std::vector<std::string> indexFiles;
   for (int i = 1; i <= indexes; ++i)
     indexFiles.push_back(JoinPath(folder, indexStem + std::to_string(i)));
-  return RecordTable::FilesAgree(JoinPath(folder, data), recordSize, indexFiles);
+  return RecordTable::FilesAgree(JoinPath(folder, data), recordSize, indexFiles, closedWith);
+}
+
+// The address table's kept file stands only after a clean close of every index with the data
+// file, so that a large book is checked without reading its eleven indexes' leaves.
+bool AddressTableWhole(const std::string& folder) {
+  const std::string tagFile = ContactTagFileName(JoinPath(folder, "adress.fl"));
+  return TableWhole(folder, "adress.fl", "adress.i", kAddressIndexCount, sizeof(AddressRecord),
+                    [&tagFile](std::int32_t records) {
+                      return ContactTagFileStands(tagFile, sizeof(AddressRecord), records);
+                    });
 }
 
 // The counter can hand out another id.
@@ -87,8 +100,7 @@ std::vector<std::string> FindDamagedDataFiles(const std::string& folder) {
     if (!whole) damaged.push_back(name);
   };
   check(kItemFileName, CheckItemFile(folder, ItemChainFixedSize) != ItemFileState::kDamaged);
-  check("adress.fl",
-        TableWhole(folder, "adress.fl", "adress.i", kAddressIndexCount, sizeof(AddressRecord)));
+  check("adress.fl", AddressTableWhole(folder));
   check("link.fl", TableWhole(folder, "link.fl", "link.i", kLinkIndexCount, sizeof(LinkRecord)));
   std::int32_t groups = LengthOf(JoinPath(folder, "adress.op"));
   check("adress.op", groups < 0 || groups >= kGroupFileSize);

@@ -206,12 +206,14 @@ int RecordTable::DropUnsoundFreeSlots() {
 }
 
 bool RecordTable::FilesAgree(const std::string& dataFileName, int recordSize,
-                             const std::vector<std::string>& indexFileNames) {
+                             const std::vector<std::string>& indexFileNames,
+                             const std::function<bool(std::int32_t records)>& closedWith) {
   FileHandle data = OpenExistingFile(dataFileName, kAccessRead, kShareReadWrite);
   if (data == kNoFile) return true;
   std::int32_t length = GetFileLength(data);
   CloseFile(data);
   if (recordSize < 1 || length < 0 || length % recordSize != 0) return false;
+  if (closedWith && closedWith(length / recordSize)) return true;
   for (const std::string& name : indexFileNames)
     if (BTreeIndex::HighestRecordOfFile(name) > length / recordSize) return false;
   return true;

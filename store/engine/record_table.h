@@ -79,8 +79,12 @@ class RecordTable {
   // A read-only look before an open: false when the data file holds a partial record or is
   // shorter than a record number that one of its cleanly closed index files names (new
   // records would take numbers the index still gives to old ones). A missing file agrees.
+  // closedWith asks whether the table's last clean close (every index file closed with the
+  // data file) left a data file of that many records and nothing wrote since; when it did, no
+  // index is read, so that the look costs the same on any size of table.
   static bool FilesAgree(const std::string& dataFileName, int recordSize,
-                         const std::vector<std::string>& indexFileNames);
+                         const std::vector<std::string>& indexFileNames,
+                         const std::function<bool(std::int32_t records)>& closedWith = nullptr);
   // 0, or -1 (no index current) when there is no such index or it cannot be read or rebuilt.
   int SelectIndex(int keyNumber);
   void DeselectIndex();

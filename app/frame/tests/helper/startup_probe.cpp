@@ -5,6 +5,8 @@
 // With --beside, a reference program and the program take turns run by run, so that both meet
 // the same minutes of a shared machine, and the ratio of their medians is printed too:
 //   startup_probe --beside REFERENCE PROGRAM RUNS [ARGUMENT]
+// --pair does the same with the argument given to both (the same program on two databases):
+//   startup_probe --pair REFERENCE PROGRAM RUNS [ARGUMENT]
 #include <windows.h>
 // psapi.h needs the types of windows.h first.
 #include <psapi.h>
@@ -116,12 +118,15 @@ void PrintSeries(const Series& series) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool beside = argc > 1 && std::string(argv[1]) == "--beside";
+  const std::string mode = argc > 1 ? argv[1] : "";
+  const bool pair = mode == "--pair";
+  const bool beside = pair || mode == "--beside";
   const int first = beside ? 2 : 1;  // the first of PROGRAM RUNS [ARGUMENT], after the reference
   if (argc < first + (beside ? 3 : 2)) {
     std::fprintf(stderr,
                  "usage: startup_probe PROGRAM RUNS [ARGUMENT]\n"
-                 "       startup_probe --beside REFERENCE PROGRAM RUNS [ARGUMENT]\n");
+                 "       startup_probe --beside REFERENCE PROGRAM RUNS [ARGUMENT]\n"
+                 "       startup_probe --pair REFERENCE PROGRAM RUNS [ARGUMENT]\n");
     return 2;
   }
   std::vector<Series> series;
@@ -134,7 +139,7 @@ int main(int argc, char** argv) {
     for (Series& one : series) {
       Run measured;
       const bool isReference = beside && &one == &series.front();
-      if (!MeasureStart(one.program, isReference ? "" : argument, &measured)) {
+      if (!MeasureStart(one.program, isReference && !pair ? "" : argument, &measured)) {
         std::fprintf(stderr, "run %d of %s: no frame\n", run + 1, one.name);
         return 1;
       }

@@ -1,114 +1,67 @@
-// Times the calendar's day view on a day of 500 appointments: the day loaded with its result
-// list built, and the first page painted. Prints the median of the runs in milliseconds
-// (scripts/bench-day-view.sh runs it under Wine; the target is 10 ms).
+// Times the calendar's day view in Orvane95 itself as a user meets it: the program run from the
+// copy of its program folder given, on "Example" with 500 appointments on 15 April 2003 (and
+// every other day of April), most of them timed, in the program's own window sizes, with the
+// time-slot column drawn with OpenGL as the program's default has it (crowded_program.h). A
+// reload (the day read and its result list built) with the whole view painted again, from a
+// window at rest; prints least, median and greatest of the runs in milliseconds. The same
+// follows with the column drawn with GDI, to tell the column's part (scripts/bench-day-view.sh
+// runs it under Wine; the target is 10 ms with OpenGL).
+//   day_view_probe PROGRAM_FOLDER [RUNS]
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "app/database/database.h"
-#include "app/frame/ui/program_services.h"
-#include "calendar/tests/ui/calendar_host.h"
-#include "shell/common/result_tables.h"
-#include "shell/common/view_dates.h"
-#include "shell/frame/ui/shell_state.h"
-#include "store/engine/database_paths.h"
-#include "store/engine/safe_flush_setting.h"
-#include "store/engine/today.h"
-#include "store/sections/appointment_day_list.h"
+#include "calendar/tests/ui/probe/crowded_program.h"
+#include "calendar/ui/calendar_ids.h"
 
 namespace {
 
 constexpr double kTargetMs = 10.0;
-constexpr int kAppointments = 500;
 
-bool FillDay() {
-  CalendarDayList& list = CalendarRecordSet();
-  if (list.SetDate(2003, 4, 15) != 1) return false;
-  SetSafeFlush(0);
-  for (int i = 0; i < kAppointments; ++i) {
-    AppointmentItem item = MakeEmptyItem(0);
-    item.allDayKind = kAllDayEvent;  // all-day events may share the day without clashing
-    char text[48];
-    std::snprintf(text, sizeof text, "Appointment number %d of the busy day", i);
-    std::snprintf(item.text, sizeof item.text, "%s", text);
-    if (list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1) != 1)
-      return false;
+bool TimeReloads(const std::string& folder, bool openGl, int runs, std::vector<double>* times) {
+  if (!CrowdProgramCalendar(folder, openGl)) {
+    std::printf("cannot crowd April in %s\n", folder.c_str());
+    return false;
   }
-  SetSafeFlush(1);
+  RunningProgram program;
+  if (!StartProgramCalendar(folder, &program)) {
+    std::printf("the program showed no calendar\n");
+    StopProgram(&program);
+    return false;
+  }
+  for (int i = 0; i < runs; ++i) {
+    Rest(program);
+    times->push_back(TimeCalendarCommand(program, IDM_CAL_RELOAD, true));
+  }
+  StopProgram(&program);
   return true;
-}
-
-void RemoveFolder(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      DeleteFileA((folder + "\\" + found.cFileName).c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  std::string folder =
-      std::string(temp) + "orvane_day_view_probe_" + std::to_string(GetCurrentProcessId());
-  CreateDirectoryA(folder.c_str(), nullptr);
-  InstallProgramServices();
-  AllocResultLists();
-  SetFixedToday(15, 4, 2003);
-  SetDatabaseFolder(folder);
-  if (OpenAllData() != 1 || !FillDay()) {
-    std::printf("cannot prepare the day\n");
+  if (argc < 2) {
+    std::printf("usage: day_view_probe PROGRAM_FOLDER [RUNS]\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+  std::vector<double> openGl, gdi;
+  if (!TimeReloads(folder, true, runs, &openGl) || !TimeReloads(folder, false, runs, &gdi))
     return 1;
-  }
-  SetViewDatesTo(2003, 4, 15);
-  HWND frame = CreateCalendarHost();
-  HWND calendar = OpenCalendarWindow();
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
-  auto ms = [&](const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
-           static_cast<double>(frequency.QuadPart);
-  };
-  std::vector<double> times, loads, paints;
-  for (int i = 0; i < runs; ++i) {
-    LARGE_INTEGER loaded;
-    QueryPerformanceCounter(&start);
-    SendMessageA(calendar, WM_COMMAND, 400, 0);  // reload: the day and its result list
-    QueryPerformanceCounter(&loaded);
-    RedrawWindow(calendar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    QueryPerformanceCounter(&end);
-    times.push_back(ms(start, end));
-    loads.push_back(ms(start, loaded));
-    paints.push_back(ms(loaded, end));
-  }
-  auto median = [](std::vector<double>& v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  };
-  double load = median(loads), paint = median(paints), whole = median(times);
+  const Spread withGl = SpreadOf(openGl), withGdi = SpreadOf(gdi);
   std::printf(
-      "day of %d appointments shown: min/median/max %.2f/%.2f/%.2f ms over %d runs (target "
-      "%.0f ms): %s\n  of which loading %.2f ms, painting %.2f ms (medians)\n",
-      CalendarRecordSet().Count(), times.front(), whole, times.back(), runs, kTargetMs,
-      whole < kTargetMs ? "ok" : "SLOW", load, paint);
-  DestroyWindow(frame);
-  CloseAllData();
-  FreeResultLists();
-  RemoveFolder(folder);
+      "Orvane95's day view, a day of %d appointments (288 timed, one in each 5-minute slot) "
+      "reloaded and painted, from a "
+      "window at rest:\n"
+      "  time-slot column with OpenGL (the program's default) min/median/max "
+      "%.2f/%.2f/%.2f ms over %d runs (target %.0f ms): %s\n"
+      "  time-slot column with GDI                            min/median/max "
+      "%.2f/%.2f/%.2f ms\n",
+      kCrowdedAppointments, withGl.min, withGl.median, withGl.max, runs, kTargetMs,
+      withGl.median < kTargetMs ? "ok" : "SLOW", withGdi.min, withGdi.median, withGdi.max);
   return 0;
 }

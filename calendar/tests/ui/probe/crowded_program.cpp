@@ -1,0 +1,175 @@
+#include "calendar/tests/ui/probe/crowded_program.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "app/database/database.h"
+#include "app/frame/ui/program_services.h"
+#include "shell/common/result_tables.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/safe_flush_setting.h"
+#include "store/engine/today.h"
+#include "store/engine/user_settings_file.h"
+#include "store/sections/appointment_day_list.h"
+#include "store/sections/appointment_hooks.h"
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 60000;
+
+ClockTime ClockAt(int minutes) {
+  const int hour = minutes / 60;
+  return ClockTime{static_cast<std::int8_t>(hour % 12), static_cast<std::int8_t>(minutes % 60),
+                   static_cast<std::int8_t>(hour >= 12 ? 2 : 1)};
+}
+
+// A timed appointment in every 5-minute slot of the day (a slot holds one: the store refuses a
+// second as a clash, as it refuses one the sample already holds there), half an hour long, then
+// all-day events up to the count.
+bool CrowdDay(CalendarDayList& list, int day) {
+  if (list.SetDate(2003, 4, day) != 1) return false;
+  constexpr int kDayMinutes = 24 * 60;
+  for (int k = 0; list.Count() < kCrowdedAppointments; ++k) {
+    const int start = 5 * k;
+    AppointmentItem item = MakeEmptyItem(0);
+    if (start < kDayMinutes) {
+      item.start = ClockAt(start);
+      item.end = ClockAt(std::min(start + 30, kDayMinutes - 1));
+    } else {
+      item.allDayKind = kAllDayEvent;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "Appointment number %d of the busy day", k);
+    std::snprintf(item.text, sizeof item.text, "%s", text);
+    if (list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1) < 0) {
+      std::printf("cannot store appointment %d of April %d\n", k, day);
+      return false;
+    }
+  }
+  return true;
+}
+
+struct Search {
+  DWORD processId;
+  HWND frame;
+};
+
+BOOL CALLBACK FindFrame(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<Search*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (owner == search->processId && IsWindowVisible(window) &&
+      lstrcmpA(name, "_Orvane_FrameClass_") == 0) {
+    search->frame = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The program's own windows owned by the frame (the sample notice) are closed as a user does.
+BOOL CALLBACK CloseOwnedPopup(HWND window, LPARAM frame) {
+  if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(frame) && IsWindowVisible(window))
+    PostMessageA(window, WM_CLOSE, 0, 0);
+  return TRUE;
+}
+
+HWND FindCalendar(HWND frame) {
+  HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+  HWND calendar = client ? FindWindowExA(client, nullptr, "ToRenimdClass", nullptr) : nullptr;
+  return calendar && IsWindowVisible(calendar) ? calendar : nullptr;
+}
+
+}  // namespace
+
+bool CrowdProgramCalendar(const std::string& programFolder, bool openGl) {
+  const std::string folder = programFolder + "\\Example";
+  InstallProgramServices();
+  AllocResultLists();
+  SetFixedToday(15, 4, 2003);
+  SetDatabaseFolder(folder);
+  SetUserSettingsFile(folder + "\\user.mli");
+  if (OpenAllData() != 1) {
+    std::printf("cannot open %s\n", folder.c_str());
+    return false;
+  }
+  SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return -1; });  // declined
+  const int flush = SetSafeFlush(0);
+  bool crowded = true;
+  for (int day = 1; day <= 30 && crowded; ++day) crowded = CrowdDay(CalendarRecordSet(), day);
+  SetSafeFlush(flush);
+  CloseAllData();
+  FreeResultLists();
+  const std::string users = programFolder + "\\orgusers.ini";
+  const std::string settings = folder + "\\user.mli";
+  // A program folder's first start makes the users file with the column drawn with OpenGL; a
+  // file made here would lack its list of databases.
+  const bool usersFile = GetFileAttributesA(users.c_str()) != INVALID_FILE_ATTRIBUTES;
+  if (!usersFile && !openGl) std::printf("no users file in %s yet\n", programFolder.c_str());
+  return crowded && (usersFile || openGl) &&
+         (!usersFile ||
+          WritePrivateProfileStringA("OpenGL", "using", openGl ? "1" : "0", users.c_str())) &&
+         WritePrivateProfileStringA("LastSection", "DefaultView", "1", settings.c_str()) &&
+         WritePrivateProfileStringA("LastSection", "Section", "150", settings.c_str());
+}
+
+bool StartProgramCalendar(const std::string& programFolder, RunningProgram* program) {
+  const std::string path = programFolder + "\\Orvane95.exe";
+  std::string line = "\"" + path + "\" sync:Example";
+  STARTUPINFOA startup = {sizeof startup};
+  if (!CreateProcessA(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      programFolder.c_str(), &startup, &program->process)) {
+    return false;
+  }
+  Search search = {program->process.dwProcessId, nullptr};
+  const DWORD started = GetTickCount();
+  while (GetTickCount() - started < kTimeoutMs) {
+    if (!search.frame) EnumWindows(FindFrame, reinterpret_cast<LPARAM>(&search));
+    if (search.frame && (program->calendar = FindCalendar(search.frame)) != nullptr) break;
+    Sleep(20);
+  }
+  program->frame = search.frame;
+  if (!program->calendar) return false;
+  // The start's posted work and the sample notice (shown 300 ms after the frame) come first.
+  Sleep(1500);
+  EnumWindows(CloseOwnedPopup, reinterpret_cast<LPARAM>(program->frame));
+  Rest(*program);
+  return true;
+}
+
+void StopProgram(RunningProgram* program) {
+  if (program->frame) PostMessageA(program->frame, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(program->process.hProcess, kTimeoutMs) != WAIT_OBJECT_0)
+    TerminateProcess(program->process.hProcess, 9);
+  CloseHandle(program->process.hThread);
+  CloseHandle(program->process.hProcess);
+  *program = RunningProgram{};
+}
+
+double TimeCalendarCommand(const RunningProgram& program, WPARAM command, bool repaintAll) {
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  // Both calls return once the program handled them: the command, then a WM_PAINT sent to each
+  // of its windows left with something to paint.
+  SendMessageA(program.calendar, WM_COMMAND, command, 0);
+  RedrawWindow(program.calendar, nullptr, nullptr,
+               (repaintAll ? RDW_INVALIDATE : 0) | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  QueryPerformanceCounter(&end);
+  return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+         static_cast<double>(frequency.QuadPart);
+}
+
+void Rest(const RunningProgram& program) {
+  RedrawWindow(program.frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  SendMessageA(program.calendar, WM_NULL, 0, 0);
+  Sleep(60);
+  SendMessageA(program.calendar, WM_NULL, 0, 0);
+}
+
+Spread SpreadOf(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return {times.front(), times[times.size() / 2], times.back()};
+}

@@ -1,0 +1,46 @@
+// What the calendar's view probes share: Orvane95 itself, run from a copy of its program folder
+// on the sample database "Example" with every day of April 2003 crowded to 500 appointments, 288
+// of them timed (one in each 5-minute slot of the day, the most the store takes, half an hour
+// long) and the rest all-day events, the time-slot column drawn with OpenGL as the program's
+// default has it (or with GDI, to tell the column's part), the program's own window sizes, and
+// the calendar the section the start returns to. The probe drives the program's calendar window
+// from its own process and times what the user waits for: the command sent, and the windows it
+// changed painted.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+constexpr int kCrowdedAppointments = 500;
+
+// Adds the appointments to "Example" in programFolder (once: a day already crowded is left), and
+// sets the column's drawing ([OpenGL] using) and the section the start returns to (Calendar).
+// False when the database cannot be opened or an appointment cannot be stored.
+bool CrowdProgramCalendar(const std::string& programFolder, bool openGl);
+
+struct RunningProgram {
+  PROCESS_INFORMATION process{};
+  HWND frame = nullptr;
+  HWND calendar = nullptr;
+};
+
+// Starts Orvane95 of programFolder directly on "Example", waits until its calendar window shows
+// and the start's work is done (the sample notice closed, as a user closes it). False when the
+// program showed no calendar.
+bool StartProgramCalendar(const std::string& programFolder, RunningProgram* program);
+// Closes the program as a user does and waits for it to end.
+void StopProgram(RunningProgram* program);
+
+// Sends a command to the calendar window and waits until the windows it changed are painted and
+// the program is idle again; the milliseconds that took.
+double TimeCalendarCommand(const RunningProgram& program, WPARAM command, bool repaintAll);
+// Lets the program's windows and the display come to rest, as between a user's clicks.
+void Rest(const RunningProgram& program);
+
+// Least, median and greatest.
+struct Spread {
+  double min, median, max;
+};
+Spread SpreadOf(std::vector<double> times);
