@@ -38,7 +38,11 @@ class ExpenseReportTest : public ::testing::Test {
     OpenUniqueIds(folder_.File("unique.fl"));
     store_ = &OpenTheExpenseStore(folder_.File("expenses.fl"));
   }
-  void TearDown() override { CloseTheExpenseStore(); }
+  // The sort order outlives the store: the next test starts with the default again.
+  void TearDown() override {
+    store_->SortExpenses(kExpenseByDate);
+    CloseTheExpenseStore();
+  }
   std::int32_t Add(const ExpenseRecord& record) {
     EXPECT_EQ(store_->AddExpense(record), 1);
     ExpenseRecord added{};
