@@ -60,7 +60,7 @@ sections               platform store/engine store/records store/sections shell/
 calendar               store/engine store/sections shell/common
 links                  platform store/engine store/records store/sections shell/common address
 exchange               platform store/engine store/records store/sections shell/common address address/store sections links
-sync                   platform store/engine store/records store/sections address address/store exchange
+sync                   platform store/engine store/records store/sections address address/store links exchange
 app/database           platform store/engine store/records store/sections shell/common address sections calendar links
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common

@@ -169,7 +169,8 @@ constexpr DataPart kDataParts[] = {
     // The other stores on the item file follow here.
     {"link items", [](const DataFilePaths&) { return TheLinkItemStore().OpenLinkItemStore(); },
      nullptr, 0},
-    {"unique ids", [](const DataFilePaths& p) { return OpenUniqueIds(p.uniqueIds); }, nullptr, 0},
+    {"unique ids", [](const DataFilePaths& p) { return OpenUniqueIds(p.uniqueIds); },
+     [] { FlushUniqueIds(); }, 0},
     {"link table",
      [](const DataFilePaths& p) {
        if (OpenLinkTable(p.linkTable, p.linkIndexes[0], p.linkIndexes[1], p.linkIndexes[2]) != 1)

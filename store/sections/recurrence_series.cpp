@@ -42,19 +42,21 @@ int StoreOccurrence(CalendarDayList& list, AppointmentRecord* record, const char
   if (clash >= 0) {
     AppointmentRecord stored;
     if (ReadAppointmentAt(clash, &stored) != 1 || stored.seriesId == record->seriesId) return 0;
-    TimeClash request{1, stored.day, stored.month, stored.year, clash};
-    ClockTime start = record->start, end = record->end;
-    if (AskTimeClash(request, &start, &end) != kTimeClashAccepted) return 0;
-    record->start = start;
-    record->end = end;
-    if (FindStartClash(entry.calendarHead, *record) >= 0) return 0;
+    if (!StoringAtOwnTimes()) {
+      TimeClash request{1, stored.day, stored.month, stored.year, clash};
+      ClockTime start = record->start, end = record->end;
+      if (AskTimeClash(request, &start, &end) != kTimeClashAccepted) return 0;
+      record->start = start;
+      record->end = end;
+      if (FindStartClash(entry.calendarHead, *record) >= 0) return 0;
+    }
   }
   if (takeId) {
     record->uniqueId = AllocateUniqueId();
     if (record->uniqueId < 0) return kOccurrenceNotWritten;
   }
   int inserted = list.InsertIntoDaySlot(dayIndex, DayField::Calendar, record, text, textLength,
-                                        kChainRefuseEqual);
+                                        StoringAtOwnTimes() ? kChainAllowEqual : kChainRefuseEqual);
   if (inserted == 1) {
     AnnounceStoreChange(ItemChange(kSectionCalendar, list.CurrentRecordOffset(), dayIndex));
     return 1;

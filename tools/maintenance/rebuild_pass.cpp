@@ -1,5 +1,8 @@
 #include "tools/maintenance/rebuild_pass.h"
 
+#include <string>
+#include <vector>
+
 #include "address/address_base.h"
 #include "links/link_table.h"
 #include "platform/file_io.h"
@@ -35,6 +38,28 @@ std::int32_t FileLength(const std::string& path) {
   std::int32_t length = GetFileLength(file);
   CloseFile(file);
   return length;
+}
+
+// Safe flush off for a scope, also when a fatal error leaves it.
+struct SafeFlushOff {
+  int previous = SetSafeFlush(0);
+  SafeFlushOff() = default;
+  SafeFlushOff(const SafeFlushOff&) = delete;
+  SafeFlushOff& operator=(const SafeFlushOff&) = delete;
+  ~SafeFlushOff() { SetSafeFlush(previous); }
+};
+
+// Forces every file of the folder to the disk. 1, or -1 when one could not be opened or flushed.
+int FlushFolderFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  if (!ListFolderFiles(folder, &names)) return -1;
+  int result = 1;
+  for (const std::string& name : names) {
+    FileHandle file = OpenExistingFile(JoinPath(folder, name), kAccessReadWrite, kShareReadWrite);
+    if (file == kNoFile || FlushIfSafe(file, 1) != 1) result = -1;
+    if (file != kNoFile) CloseFile(file);
+  }
+  return result;
 }
 
 std::string AddressIndexName(int index) {
@@ -205,8 +230,15 @@ int RebuildDatabase(const std::string& folder, PassProgress* progress, const Dum
     return kRebuildDumpDamaged;
   progress->ShowPassTitle(noted.recordCount, PassTitle::kRebuild);
   SetDatabaseFolder(folder);
-  Rebuild rebuild(folder, CurrentDumpVariant(folder));
-  int result = rebuild.Run(progress, noted);
-  if (result != kRebuildDone) return result;
-  return rebuild.Finish();
+  // The rebuilt files reach the disk together at the pass's end, not record by record: a run cut
+  // short before the rebuild's mark is written rebuilds again from the dump, which stays till then.
+  int result = kRebuildFailed;
+  {
+    SafeFlushOff unflushed;
+    Rebuild rebuild(folder, CurrentDumpVariant(folder));
+    result = rebuild.Run(progress, noted);
+    if (result == kRebuildDone) result = rebuild.Finish();
+  }
+  if (result == kRebuildDone && FlushFolderFiles(folder) != 1) return kRebuildFailed;
+  return result;
 }

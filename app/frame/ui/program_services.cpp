@@ -39,6 +39,7 @@
 #include "sync/ui/handheld_setup.h"
 #include "sync/ui/pocket_pc_sync.h"
 #include "sync/ui/sync_console.h"
+#include "sync/ui/sync_questions.h"
 #include "sync/ui/sync_settings_dialog.h"
 
 void InstallProgramServices() {
@@ -119,6 +120,8 @@ void InstallProgramServices() {
   session.reloadNotes = ReloadNotesView;
   session.refreshHome = [] { RefreshHomeView(-1); };
   session.refreshCalendar = RefreshCalendarView;
+  session.loadText = LoadSyncText;
+  session.askDeleteGone = AskDeleteRecordsGoneFromHandheld;
   SetSyncSessionHooks(session);
   InstallConflictDialog();
   HandheldSyncHooks sync = HandheldSync();

@@ -254,8 +254,8 @@ TEST_F(PocketSyncProgram, EachMissingLibraryIsNamed) {
     const char* file;
     const char* message;
   } cases[] = {
-      {"rapi.dll", "Could not load rapi.dll."},
-      {"ceutil.dll", "Could not load ceutil.dll."},
+      {"rapi.dll", "connection software is not installed on this computer (rapi.dll could"},
+      {"ceutil.dll", "(ceutil.dll could not be loaded)"},
       {"Hanvik.dll", "Could not load Hanvik.dll"},
   };
   for (const auto& c : cases) {
