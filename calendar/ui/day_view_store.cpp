@@ -22,7 +22,10 @@
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/frame_parts.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
+#include "shell/frame/ui/preview_pane_hooks.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -112,7 +115,7 @@ void ShowRowAfterDeleted(int deletedRow) {
 void RepaintAfterChange(HWND window) {
   RepaintDayList(window);
   SyncListScrollBar();
-  Services().repaintMiniCalendar();
+  FrameParts().repaintMiniCalendar();
 }
 
 }  // namespace
@@ -153,10 +156,10 @@ LRESULT SaveDayViewPane(HWND window) {
   }
   PackAppointmentOnDate(item, date.day, date.month, date.year, &save.record);
 
-  Services().raisePreviewSkip();
+  PreviewPane().raisePreviewSkip();
   SaveOutcome outcome =
-      SaveAppointment(list, &save, Services().appointmentSaveQuestionsFor(window));
-  Services().lowerPreviewSkip();
+      SaveAppointment(list, &save, ItemDialogs().appointmentSaveQuestionsFor(window));
+  PreviewPane().lowerPreviewSkip();
   switch (outcome) {
     case SaveOutcome::kDeclined:
       return 0;
@@ -212,7 +215,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
         ok = false;
     }
     if (!ok) {
-      Services().animateBasketLid(kCloseLid);
+      RecordDrag().animateBasketLid(kCloseLid);
       return 0;
     }
   }
@@ -224,9 +227,9 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
   int removed = 0;
   if (item.rule.kind == kRecurNone) {
     auto remove = [&] {
-      Services().raisePreviewSkip();
+      PreviewPane().raisePreviewSkip();
       const int gone = list.RemoveItem(item);
-      Services().lowerPreviewSkip();
+      PreviewPane().lowerPreviewSkip();
       return gone == 1 ? 1 : -1;
     };
     AppointmentRecord record{};
@@ -237,9 +240,9 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
     // Only once the appointment is gone: the log entry also drops its attached note.
     if (removed) LogDeletedSyncRecord(kSectionCalendar, item.stamp);
   } else {
-    Services().raisePreviewSkip();
+    PreviewPane().raisePreviewSkip();
     const SeriesDeleteResult series = DeleteSeries(list, item, from, to, mode, true);
-    Services().lowerPreviewSkip();
+    PreviewPane().lowerPreviewSkip();
     if (mode == kRemoveAllOccurrences && !series.binned && series.removed)
       ShowInfoById(owner, IDS_BIN_WRITE_FAILED);
     removed = series.removed;
@@ -249,7 +252,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
     return 0;
   }
   PlayEventSound(kDeletedSound);
-  if (fromBasket) Services().animateBasketDrop();
+  if (fromBasket) RecordDrag().animateBasketDrop();
   return 1;
 }
 

@@ -9,9 +9,9 @@
 
 #include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "sections/expense_store.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/expense_store.h"
 #include "testsupport/step_sweep.h"
 
 namespace {

@@ -9,10 +9,10 @@
 
 #include "platform/file_io.h"
 #include "sections/expense_lists.h"
-#include "sections/expense_store.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/records/planner_day_marks.h"
+#include "store/sections/expense_store.h"
 #include "testsupport/fuzz/fuzz_target.h"
 
 namespace {
