@@ -21,7 +21,10 @@
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/frame_parts.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
+#include "shell/frame/ui/preview_pane_hooks.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -111,7 +114,7 @@ void ShowRowAfterDeleted(int deletedRow) {
 void RepaintAfterChange(HWND window) {
   RepaintDayList(window);
   SyncListScrollBar();
-  Services().repaintMiniCalendar();
+  FrameParts().repaintMiniCalendar();
 }
 
 }  // namespace
@@ -152,10 +155,10 @@ LRESULT SaveDayViewPane(HWND window) {
   }
   PackAppointmentOnDate(item, date.day, date.month, date.year, &save.record);
 
-  Services().raisePreviewSkip();
+  PreviewPane().raisePreviewSkip();
   SaveOutcome outcome =
-      SaveAppointment(list, &save, Services().appointmentSaveQuestionsFor(window));
-  Services().lowerPreviewSkip();
+      SaveAppointment(list, &save, ItemDialogs().appointmentSaveQuestionsFor(window));
+  PreviewPane().lowerPreviewSkip();
   switch (outcome) {
     case SaveOutcome::kDeclined:
       return 0;
@@ -211,7 +214,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
         ok = false;
     }
     if (!ok) {
-      Services().animateBasketLid(kCloseLid);
+      RecordDrag().animateBasketLid(kCloseLid);
       return 0;
     }
   }
@@ -222,13 +225,13 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
   // second time: it gives the series id back). When the removal fails the copy is taken back.
   const bool toBin = mode == kRemoveAllOccurrences;
   auto remove = [&] {
-    Services().raisePreviewSkip();
+    PreviewPane().raisePreviewSkip();
     int removed = 0;
     if (item.rule.kind == kRecurNone)
       removed = list.RemoveItem(item) == 1;
     else
       removed = RemoveOccurrences(list, item, from, to, mode) == 1;
-    Services().lowerPreviewSkip();
+    PreviewPane().lowerPreviewSkip();
     return removed ? 1 : -1;
   };
   int removed = 0;
@@ -251,7 +254,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
   // Only once the appointment is gone: the log entry also drops its attached note.
   if (toBin) LogDeletedSyncRecord(kSectionCalendar, item.stamp);
   PlayEventSound(kDeletedSound);
-  if (fromBasket) Services().animateBasketDrop();
+  if (fromBasket) RecordDrag().animateBasketDrop();
   return 1;
 }
 

@@ -7,31 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/civil_date.h"
 #include "store/records/mail_records.h"
 
 namespace {
-
-// Days since 1 March of year 0 in the proleptic Gregorian calendar, and back.
-long DaysFromCivil(long year, int month, int day) {
-  year -= month <= 2 ? 1 : 0;
-  const long era = (year >= 0 ? year : year - 399) / 400;
-  const long yearOfEra = year - era * 400;
-  const long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
-void CivilFromDays(long days, MailDateParts* parts) {
-  days += 719468;
-  const long era = (days >= 0 ? days : days - 146096) / 146097;
-  const long dayOfEra = days - era * 146097;
-  const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const long shifted = (5 * dayOfYear + 2) / 153;
-  parts->day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
-  parts->month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
-  parts->year = static_cast<int>(yearOfEra + era * 400 + (parts->month <= 2 ? 1 : 0));
-}
 
 const long kDateZero = DaysFromCivil(1899, 12, 30);
 
@@ -209,7 +188,8 @@ MailDateParts SplitMailDate(double value) {
     days += value < 0 ? -1 : 1;
   }
   MailDateParts parts;
-  CivilFromDays(kDateZero + days, &parts);
+  const CivilDate date = CivilFromDays(kDateZero + days);
+  parts.year = static_cast<int>(date.year), parts.month = date.month, parts.day = date.day;
   parts.hour = static_cast<int>(seconds / 3600);
   parts.minute = static_cast<int>(seconds / 60 % 60);
   parts.second = static_cast<int>(seconds % 60);
@@ -225,8 +205,7 @@ std::string FormatContactDate(double value) {
     return "";
   MailDateParts parts = SplitMailDate(value);
   static constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  // 1 January 1970 was a Thursday.
-  long weekday = ((DaysFromCivil(parts.year, parts.month, parts.day) % 7) + 11) % 7;
+  const int weekday = CivilWeekday(DaysFromCivil(parts.year, parts.month, parts.day));
   char text[32];
   std::snprintf(text, sizeof text, "%s %02d/%02d/%04d", kWeekdays[weekday], parts.month, parts.day,
                 parts.year);
