@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "connectors/hanvik/device_property.h"
+#include "standins/pocket_device/device_property.h"
 #include "store/records/handheld_records.h"
 
 struct TextCodec {

@@ -207,13 +207,16 @@ int RecurrenceDiffers(const AppointmentItem& oldItem, const AppointmentItem& new
   return oldItem.rule == newItem.rule ? 0 : 1;
 }
 
-int RemoveOccurrences(CalendarDayList& list, const AppointmentItem& item, const DateRecord& from,
-                      const DateRecord& to, int mode) {
+namespace {
+
+int RemoveSeriesOccurrences(CalendarDayList& list, const AppointmentItem& item,
+                            const DateRecord& from, const DateRecord& to, int mode,
+                            bool releaseSeriesId) {
   StoreChangeBatch batch;
   AppointmentRecord series;
   list.PackItem(&series, item);
   if (GetDateDayIndex(LastDayOf(series.rule)) < 0) return 0;
-  if (mode == kRemoveAllOccurrences) ReleaseUniqueId(series.seriesId);
+  if (mode == kRemoveAllOccurrences && releaseSeriesId) ReleaseUniqueId(series.seriesId);
   {
     ForEachOccurrence(
         list, series.rule, series.seriesId,
@@ -245,6 +248,32 @@ int RemoveOccurrences(CalendarDayList& list, const AppointmentItem& item, const 
   }
   ReloadAfterSeriesChange(list, item.start);
   return 1;
+}
+
+}  // namespace
+
+int RemoveOccurrences(CalendarDayList& list, const AppointmentItem& item, const DateRecord& from,
+                      const DateRecord& to, int mode) {
+  return RemoveSeriesOccurrences(list, item, from, to, mode, true);
+}
+
+int FinishRemovingOccurrences(CalendarDayList& list, const AppointmentItem& item,
+                              const DateRecord& from, const DateRecord& to, int mode) {
+  return RemoveSeriesOccurrences(list, item, from, to, mode, false);
+}
+
+std::vector<std::int32_t> LinkedOccurrenceIds(CalendarDayList& list, const AppointmentItem& item,
+                                              const DateRecord& from, const DateRecord& to) {
+  std::vector<std::int32_t> ids;
+  if (GetDateDayIndex(LastDayOf(item.rule)) < 0) return ids;
+  ForEachOccurrence(
+      list, item.rule, item.seriesId,
+      [&](int index, const DateRecord&, const AppointmentRecord& occurrence, std::int32_t) {
+        if (InRange(index, from, to) && occurrence.linkField != kNoLinks)
+          ids.push_back(occurrence.uniqueId);
+        return true;
+      });
+  return ids;
 }
 
 int ChangeRecurringItem(CalendarDayList& list, const ConfirmSeriesRebuild& confirm,

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/file_io.h"
-#include "sections/note_folders.h"
 #include "shell/frame/repair_losses.h"
 #include "store/engine/chain_store.h"
 #include "store/engine/dates.h"
 #include "store/engine/time_slots.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/note_folders.h"
 #include "tools/maintenance/address_dump.h"
 #include "tools/maintenance/bin_carry.h"
 #include "tools/maintenance/chain_walker.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sections/note_folders.h"
+#include "store/sections/note_folders.h"
 #include "tools/maintenance/link_transfer.h"
 
 // What the item checks and writers need beyond the item itself.

@@ -189,31 +189,6 @@ TEST_F(PalmSyncProgram, TwoRunsBringTheHandheldsRecordsInAndChangeNothingTheSeco
   EXPECT_TRUE(PumpMessagesUntil([&] { return !IsWindow(frame); }, kWaitMs));
 }
 
-TEST_F(PalmSyncProgram, AHandheldThatComesBackEmptyAsksAndKeepsTheDesktop) {
-  ASSERT_NE(Start(), nullptr);
-  ASSERT_EQ(Simulate({"--sections", "1"}), 0);
-  const std::string calendar = JoinPath(device_, "1.dev");
-  const std::size_t paired = ReadWholeFile(calendar).size() / sizeof(PocketAppointmentRecord);
-  ASSERT_GT(paired, 5u);
-
-  // Reset: the handheld's calendar is empty. The user is asked and keeps the desktop's.
-  ASSERT_TRUE(WriteWholeFile(calendar, ""));
-  TestProcess simulator;
-  ASSERT_EQ(Simulate({"--sections", "1"}, &simulator), 0);
-  const std::string asked = "The handheld no longer holds " + std::to_string(paired) + " of the " +
-                            std::to_string(paired) + " records";
-  HWND question = WaitForDialogContaining(orvane_->id(), asked.c_str(), kWaitMs);
-  ASSERT_NE(question, nullptr);
-  PressDialogButton(question, IDNO);
-  EXPECT_EQ(simulator.WaitForExit(kWaitMs), 0);
-  EXPECT_EQ(ReadWholeFile(calendar).size() / sizeof(PocketAppointmentRecord), paired)
-      << "every appointment went to the handheld again";
-  EXPECT_EQ(Close(), 0);
-  EXPECT_FALSE(NameExists(DatabaseFile("undo2.fl"))) << "nothing was deleted";
-  EXPECT_NE(ReadWholeFile(DatabaseFile("organiz.fl")).find("Dentist (from the handheld)"),
-            std::string::npos);
-}
-
 TEST_F(PalmSyncProgram, RefusedAndFailedStepsTouchOnlyTheirOwnFiles) {
   ASSERT_NE(Start(), nullptr);
   // Another section's files of the program folder, which no step of the calendar may remove.

@@ -1,4 +1,4 @@
-#include "sections/note_folders.h"
+#include "store/sections/note_folders.h"
 
 #include <cstring>
 

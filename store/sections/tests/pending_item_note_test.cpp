@@ -1,4 +1,4 @@
-#include "calendar/dialogs/pending_item_note.h"
+#include "store/sections/pending_item_note.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sections/expense_store.h"
+#include "store/sections/expense_store.h"
 
 #include <algorithm>
 #include <cctype>

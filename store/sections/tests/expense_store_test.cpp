@@ -6,11 +6,11 @@
 
 #include "platform/fault_injection.h"
 #include "platform/file_io.h"
-#include "sections/expense_store.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/report_line_callback.h"
 #include "store/engine/unique_ids.h"
 #include "store/records/planner_day_marks.h"
+#include "store/sections/expense_store.h"
 #include "testsupport/test_folder.h"
 
 namespace {
