@@ -10,9 +10,9 @@
 
 #include "app/home/day_items.h"
 #include "bench/bench_folder.h"
-#include "sections/expense_store.h"
 #include "store/engine/dates.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/expense_store.h"
 #include "store/sections/todo_global.h"
 #include "store/sections/todo_store.h"
 

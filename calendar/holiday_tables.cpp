@@ -1,9 +1,13 @@
 #include "calendar/holiday_tables.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
 
 #include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
+#include "store/engine/replace_file.h"
 
 namespace {
 
@@ -31,6 +35,28 @@ bool ReadHeaderOf(FileHandle file, HolidayFileHeader* header) {
          ReadFileBytes(file, header, kHeaderSize) == kHeaderSize;
 }
 
+// The file's path by which.
+std::string HolidayFilePath(HolidayFile which) {
+  return which == HolidayFile::kProgram ? MakeProgramPath(kHolidayFileName)
+                                        : MakeDatabasePath(kHolidayHeaderFileName);
+}
+
+// Puts the countries (as many as the header counts, never more than there are) over the file's
+// image and replaces the file with it whole: a crash leaves the old marks or the new ones.
+bool ReplaceCountries(std::string image, const std::vector<HolidayCountry>& countries,
+                      HolidayFile which) {
+  HolidayFileHeader header{};
+  if (image.size() < sizeof header) return false;
+  std::memcpy(&header, image.data(), sizeof header);
+  if (header.countryCount < 0) return false;
+  const std::size_t count =
+      std::min(static_cast<std::size_t>(header.countryCount), countries.size());
+  if ((image.size() - kHeaderSize) / kCountrySize < count) return false;
+  if (count > 0) std::memcpy(image.data() + kHeaderSize, countries.data(), count * kCountrySize);
+  return ReplaceFileContents(HolidayFilePath(which), image.data(),
+                             static_cast<std::int32_t>(image.size()));
+}
+
 }  // namespace
 
 int ReadHolidayHeader(HolidayFileHeader* header, HolidayFile which) {
@@ -55,16 +81,11 @@ std::vector<HolidayCountry> ReadCountryTable(HolidayFile which) {
 bool WriteCountryTable(const std::vector<HolidayCountry>& countries, HolidayFile which) {
   FileHandle file = OpenHolidayFile(which);
   if (file == kNoFile) return false;
-  HolidayFileHeader header;
-  bool written = false;
-  if (ReadHeaderOf(file, &header) && header.countryCount >= 0) {
-    std::int32_t count = std::min(header.countryCount, static_cast<std::int32_t>(countries.size()));
-    written = SeekFile(file, kHeaderSize, kSeekStart) == kHeaderSize &&
-              (count == 0 || WriteFileBytes(file, countries.data(), count * kCountrySize) ==
-                                 count * kCountrySize);
-  }
+  std::string image(static_cast<std::size_t>(std::max(0, GetFileLength(file))), '\0');
+  const auto length = static_cast<std::int32_t>(image.size());
+  const bool read = length >= kHeaderSize && ReadFileBytes(file, image.data(), length) == length;
   CloseFile(file);
-  return written;
+  return read && ReplaceCountries(std::move(image), countries, which);
 }
 
 std::vector<HolidayRecord> ReadHolidayTable() {
@@ -97,14 +118,17 @@ bool RefreshHolidayHeaderFile() {
       program.holidayCount == database.holidayCount && program.firstYear == database.firstYear &&
       program.lastYear == database.lastYear)
     return true;
+  // The new file is made whole beside the old one, so that a crash keeps the user's marks.
   const std::vector<HolidayCountry> previous = ReadCountryTable(HolidayFile::kDatabase);
-  if (!DeleteFileByName(MakeDatabasePath(kHolidayHeaderFileName))) return false;
-  std::vector<HolidayCountry> countries = ReadCountryTable(HolidayFile::kDatabase);
+  std::string image;
+  if (!MakeHolidayHeaderImage(&image)) return false;
+  std::vector<HolidayCountry> countries((image.size() - kHeaderSize) / kCountrySize);
   if (countries.empty()) return false;
+  std::memcpy(countries.data(), image.data() + kHeaderSize, countries.size() * kCountrySize);
   for (HolidayCountry& country : countries) {
     for (const HolidayCountry& old : previous) {
       if (old.country == country.country) country.marked = old.marked == 1 ? 1 : 0;
     }
   }
-  return WriteCountryTable(countries, HolidayFile::kDatabase);
+  return ReplaceCountries(std::move(image), countries, HolidayFile::kDatabase);
 }

@@ -8,11 +8,11 @@
 #include "exchange/calendar_export.h"
 #include "exchange/print_data.h"
 #include "platform/file_io.h"
-#include "sections/note_folders.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/anniversary_store.h"
 #include "store/sections/export_fields.h"
 #include "store/sections/note_exchange.h"
+#include "store/sections/note_folders.h"
 #include "store/sections/planner_store.h"
 #include "store/sections/todo_exchange.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "address/address_record.h"
-#include "store/records/section_selection.h"
+#include "store/records/selection_entries.h"
 #include "store/sections/appointment_record.h"
 #include "store/sections/note_record.h"
 #include "store/sections/todo_record.h"

@@ -9,7 +9,9 @@
 #include "address/store/address_import.h"
 #include "exchange/import_reader.h"
 #include "platform/file_io.h"
+#include "store/engine/database_paths.h"
 #include "store/engine/dates.h"
+#include "store/engine/import_run_mark.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/engine/sync_stamp.h"
@@ -140,12 +142,15 @@ int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOr
   };
   // The address list is rebuilt once, after the run, not after every stored contact.
   AddressListReloadBatch oneListRebuild;
+  // A run cut short (the program killed, the power gone) is told at the next start.
+  ImportRunMark mark;
+  mark.Begin(GetDatabaseFolder(), options->file);
   int previousFlush = SetSafeFlush(0);
   int successes = 0;
   for (int lineNumber = 1;; ++lineNumber) {
     int result = ReadImportRecord(&record, &line, options, &position, file);
     if (result <= 0) break;
-    if (result != kImportTooManyFields && importLine() != 0) ++successes;
+    if (result != kImportTooManyFields && importLine() != 0) mark.Stored(++successes);
     if (progress) progress(lineNumber, successes);
     if (result == kImportLastLine) break;
   }

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Whether the tables hold the whole city file: only then may they replace it.
+bool g_loadedWhole = false;
+
 constexpr std::size_t kCountSize = sizeof(std::int32_t);
 
 std::int32_t ReadCount(const std::uint8_t* data) {
@@ -119,6 +122,7 @@ std::vector<std::uint8_t> BuildCityImage() {
 
 CityLoadResult LoadCityFile(const std::string& path, const std::vector<std::uint8_t>& builtIn) {
   ClearCityTables();
+  g_loadedWhole = false;
   std::vector<std::uint8_t> bytes;
   bool opened = ReadFileImage(path, &bytes);
   // Only a missing file is recreated: one that exists but cannot be opened keeps its data.
@@ -127,15 +131,22 @@ CityLoadResult LoadCityFile(const std::string& path, const std::vector<std::uint
   if (!opened) return CityLoadResult::kUnavailable;
   bool complete = ReadCityImage(bytes.data(), bytes.size());
   NormalizeCities();
+  g_loadedWhole = complete;
   return complete ? CityLoadResult::kLoaded : CityLoadResult::kShortRead;
 }
 
 CitySaveResult SaveCityFile(const std::string& path) {
-  FileHandle file = CreateNewFile(path);
+  if (!g_loadedWhole) return CitySaveResult::kNotLoaded;
+  // Written beside the file and put in its place whole: a crash while saving leaves the old
+  // file, never an empty or half-written one.
+  const std::string fresh = path + ".new";
+  FileHandle file = CreateNewFile(fresh);
   if (file == kNoFile) return CitySaveResult::kCannotOpen;
   std::vector<std::uint8_t> image = BuildCityImage();
   auto size = static_cast<std::int32_t>(image.size());
-  bool written = WriteFileBytes(file, image.data(), size) == size;
-  CloseFile(file);
-  return written ? CitySaveResult::kSaved : CitySaveResult::kShortWrite;
+  bool written = WriteFileBytes(file, image.data(), size) == size && FlushIfSafe(file, 1) == 1;
+  written = CloseFile(file) != 0 && written;
+  if (written && RenameFileByName(fresh, path)) return CitySaveResult::kSaved;
+  DeleteFileByName(fresh);
+  return CitySaveResult::kShortWrite;
 }

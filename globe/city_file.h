@@ -35,6 +35,9 @@ std::vector<std::uint8_t> BuildCityImage();
 enum class CitySaveResult {
   kSaved,
   kCannotOpen,  // nothing written
-  kShortWrite   // the file holds what was written before the failure
+  kShortWrite,  // not saved; the file is as it was
+  kNotLoaded    // the tables did not load whole: writing them would lose what the file holds
 };
+// Writes the tables beside the file and puts them in its place, so that the file is always
+// either the old one or the new one whole.
 CitySaveResult SaveCityFile(const std::string& path);

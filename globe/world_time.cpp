@@ -1,6 +1,7 @@
 #include "globe/world_time.h"
 
 #include "globe/city_tables.h"
+#include "platform/civil_date.h"
 #include "platform/system.h"
 
 namespace {
@@ -11,22 +12,15 @@ bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-// The date of a day number (the inverse of GetDayNumber), through the days since 1 March of
-// year 0 in 400-year eras.
+// GetDayNumber counts from 1 January of year 0 as day 1 (31 December of year -1 as 0).
+constexpr std::int64_t kDayNumberOfCivilZero = 719528;
+
+// The date of a day number (the inverse of GetDayNumber).
 void DateOfDayNumber(std::int64_t dayNumber, SystemDateTime* date) {
-  std::int64_t z = dayNumber - 366 + 306;  // 1 January of year 1 is day 306 after 1 March 0
-  std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  std::int64_t dayOfEra = z - era * 146097;
-  std::int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
-  std::int64_t day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
-  std::int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
-  std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-  date->year = static_cast<std::uint16_t>(year);
-  date->month = static_cast<std::uint16_t>(month);
-  date->day = static_cast<std::uint16_t>(day);
+  const CivilDate civil = CivilFromDays(dayNumber - kDayNumberOfCivilZero);
+  date->year = static_cast<std::uint16_t>(civil.year);
+  date->month = static_cast<std::uint16_t>(civil.month);
+  date->day = static_cast<std::uint16_t>(civil.day);
 }
 
 SystemDateTime FromClock(const LocalDateTime& clock) {
@@ -71,14 +65,7 @@ bool ResolveDayInMonth(SystemDateTime* date, int year) {
 }  // namespace
 
 std::int64_t GetDayNumber(const SystemDateTime& date) {
-  std::int64_t y = date.year, m = date.month, d = date.day;
-  if (m <= 2) {
-    return 365 * y + d + 31 * (m - 1) + (y - 1) / 4 -
-           static_cast<std::int64_t>(0.75 * static_cast<double>((y - 1) / 100 + 1));
-  }
-  return 365 * y + d + 31 * (m - 1) -
-         static_cast<std::int64_t>(0.4 * static_cast<double>(m) + 2.3) + y / 4 -
-         static_cast<std::int64_t>(0.75 * static_cast<double>(y / 100 + 1));
+  return DaysFromCivil(date.year, date.month, date.day) + kDayNumberOfCivilZero;
 }
 
 int GetDayOfWeek(const SystemDateTime& date) {

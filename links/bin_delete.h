@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // Removes an item of a section from its store given its record as the store knows it: 1 when
 // removed, else 0 or -1 (the item was not there, or could not be removed). Must do nothing to
@@ -34,7 +35,8 @@ constexpr int kBinDeleteRefused = -3;  // no remover for the section, or no jour
 // codes above.
 int DeleteIntoBin(const BinDeleteItem& item, const std::function<int()>& remove = {});
 
-// Settles the work a crash cut short, when the intent journal names any, and deletes the
-// journal. Called once every store is open. 1 when there was nothing to settle or it was
-// settled; -1 when the journal names a delete of a section without a remover (it is kept).
-int SettleIntentJournal();
+// True when the bin's last record is the copy a journal names by its length and hash.
+bool BinHoldsCopy(std::uint32_t hash, std::int32_t length);
+// Settles a delete into the bin that a crash cut short, from its journal's body: finished when
+// the bin holds the copy, else dropped. 1, or -1 when its section has no remover.
+int FinishBinDelete(const std::string& body);

@@ -15,9 +15,9 @@
 #include <string_view>
 
 #include "address/address_record.h"
-#include "sections/expense_store.h"
 #include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/expense_store.h"
 #include "store/sections/note_record.h"
 #include "store/sections/planner_store.h"
 #include "store/sections/todo_record.h"

@@ -1,65 +1,18 @@
 #include "links/intent_journal.h"
 
-#include <cstring>
-
-#include "platform/file_io.h"
-#include "store/engine/database_paths.h"
-
-namespace {
-
-constexpr char kMagic[4] = {'O', 'I', 'J', '1'};
-// Larger than any body: a bin delete carries a fixed record and the ends of at most a few
-// thousand links.
-constexpr std::int32_t kLargestBody = 1 << 20;
-
-}  // namespace
-
-std::uint32_t IntentHash(const void* bytes, std::size_t count) {
-  std::uint32_t hash = 2166136261u;
-  const auto* p = static_cast<const unsigned char*>(bytes);
-  for (std::size_t i = 0; i < count; ++i) hash = (hash ^ p[i]) * 16777619u;
-  return hash;
+void AppendOtherEnds(std::string* body, const std::vector<OtherEndIntent>& ends) {
+  body->append(reinterpret_cast<const char*>(ends.data()), sizeof(OtherEndIntent) * ends.size());
 }
 
-std::string IntentJournalPath() {
-  return JoinPath(GetDatabaseFolder(), kIntentJournalName);
-}
-
-bool WriteIntentJournal(std::int32_t kind, const std::string& body) {
-  IntentJournalHeader header{};
-  std::memcpy(header.magic, kMagic, sizeof kMagic);
-  header.kind = kind;
-  header.length = static_cast<std::int32_t>(body.size());
-  header.checksum = IntentHash(body.data(), body.size());
-  std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
-  bytes += body;
-  FileHandle file = CreateNewFile(IntentJournalPath());
-  if (file == kNoFile) return false;
-  const auto size = static_cast<std::int32_t>(bytes.size());
-  bool ok = WriteFileBytes(file, bytes.data(), size) == size && FlushIfSafe(file, 1) == 1;
-  ok = CloseFile(file) != 0 && ok;
-  if (!ok) DeleteFileByName(IntentJournalPath());
-  return ok;
-}
-
-bool ReadIntentJournal(std::int32_t* kind, std::string* body) {
-  FileHandle file = OpenExistingFile(IntentJournalPath(), kAccessRead, kShareRead);
-  if (file == kNoFile) return false;
-  IntentJournalHeader header{};
-  bool ok = ReadFileBytes(file, &header, sizeof header) == sizeof header &&
-            std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.length >= 0 &&
-            header.length <= kLargestBody;
-  if (ok) {
-    body->assign(static_cast<std::size_t>(header.length), '\0');
-    ok = ReadFileBytes(file, body->data(), header.length) == header.length &&
-         IntentHash(body->data(), body->size()) == header.checksum;
-  }
-  CloseFile(file);
-  if (ok) *kind = header.kind;
-  return ok;
-}
-
-bool ClearIntentJournal() {
-  const std::string path = IntentJournalPath();
-  return !NameExists(path) || DeleteFileByName(path);
+bool TakeOtherEnds(const std::string& body, std::size_t* at, std::int32_t count,
+                   std::vector<OtherEndIntent>* ends) {
+  ends->clear();
+  if (count < 0 || body.size() < *at ||
+      (body.size() - *at) / sizeof(OtherEndIntent) < static_cast<std::size_t>(count))
+    return false;
+  ends->resize(static_cast<std::size_t>(count));
+  if (count > 0)
+    std::memcpy(ends->data(), body.data() + *at, sizeof(OtherEndIntent) * ends->size());
+  *at += sizeof(OtherEndIntent) * ends->size();
+  return true;
 }

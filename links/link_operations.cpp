@@ -1,10 +1,13 @@
 #include "links/link_operations.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "address/address_record.h"
 #include "address/address_records.h"
+#include "links/removed_links.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
@@ -221,11 +224,13 @@ int StoreLinkPair(const LinkEnd& first, const LinkEnd& second, std::int32_t proj
   // crash in between is taken back whole at the next open.
   const LinkPairIntent intent{first, second, project, LinkFieldBefore(first),
                               LinkFieldBefore(second)};
-  if (!WriteIntentJournal(kIntentLinkPair,
-                          std::string(reinterpret_cast<const char*>(&intent), sizeof intent)))
-    return kLinkInsertFailed;
-  int result = InsertLinkPair(table, first, second, project);
-  ClearIntentJournal();
+  std::string body;
+  AppendIntent(&body, intent);
+  JournaledStep step(kIntentLinkPair, body);
+  if (!step.Started()) return kLinkInsertFailed;
+  const int result = InsertLinkPair(table, first, second, project);
+  // A journal kept by a failed flush takes the pair back at the next open: it is not stored.
+  if (!step.Finish() && result == 1) return kLinkInsertFailed;
   return result;
 }
 
@@ -298,6 +303,14 @@ int RemoveLinksInTable(int section, std::int32_t id, std::int32_t position) {
 
 namespace {
 
+// True when a record has the item at its end A.
+bool HasLinks(RecordTable& table, std::int32_t id) {
+  SelectedIndex index(table, kLinkIndexEndA);
+  LinkRecord link{};
+  link.a.id = id;
+  return index.ok() && table.Find(&link, kFindNextGreater) == 0 && link.a.id == id;
+}
+
 // Sets the position of the end (kLinkEndA or kLinkEndB) of every record whose end has the id,
 // walking the index of that end. False when none has it.
 bool MoveEnds(RecordTable& table, int end, std::int32_t id, std::int32_t newPosition) {
@@ -319,52 +332,159 @@ bool MoveEnds(RecordTable& table, int end, std::int32_t id, std::int32_t newPosi
 
 int MoveLinksInTable(int, std::int32_t id, std::int32_t newPosition) {
   RecordTable& table = TheLinkTable();
+  if (!HasLinks(table, id)) return -1;
+  // The records of the item are rewritten one by one: a crash among them is finished at the
+  // next open, so that no link keeps the old position.
+  std::string body;
+  AppendIntent(&body, LinksMoveIntent{id, newPosition});
+  JournaledStep step(kIntentLinksMove, body);
+  if (!step.Started()) return -1;
   if (!MoveEnds(table, kLinkEndA, id, newPosition)) return -1;
   if (!MoveEnds(table, kLinkEndB, id, newPosition)) return -1;
   RefreshLinkMap();
+  return step.Finish() ? 1 : -1;
+}
+
+int FinishLinksMove(const std::string& body) {
+  LinksMoveIntent intent{};
+  std::size_t at = 0;
+  if (!TakeIntent(body, &at, &intent) || at != body.size()) return 1;
+  RecordTable& table = TheLinkTable();
+  if (!table.IsOpen()) return -1;
+  MoveEnds(table, kLinkEndA, intent.id, intent.newPosition);
+  MoveEnds(table, kLinkEndB, intent.id, intent.newPosition);
   return 1;
 }
+
+namespace {
+
+// The link field an item is left with once count of its link ends go.
+OtherEndIntent LoweredEnd(const LinkEnd& end, int count) {
+  std::int32_t field = kNoLinkFieldRead;
+  if (end.section != kSectionLinkItem && ReadLinkField(end, &field) == 1)
+    field -= count;
+  else
+    field = kNoLinkFieldRead;
+  return {end, field};
+}
+
+void BreakLinkRecords(RecordTable& table, const BreakLinkIntent& intent) {
+  DeleteRecordsBetween(table, intent.other.end.id, intent.item.end.id, intent.project);
+  DeleteRecordsBetween(table, intent.item.end.id, intent.other.end.id, intent.project);
+  SetFinalLinkFields({intent.item, intent.other});  // a link item lives for its one link
+}
+
+}  // namespace
 
 int BreakLink(const LinkEnd& item, const LinkEnd& other, std::int32_t project) {
   RecordTable& table = TheLinkTable();
   const std::int32_t fromOther = FindLink(table, other.id, item.id, project);
   const std::int32_t fromItem = FindLink(table, item.id, other.id, project);
   if (fromOther < 0 || fromItem < 0) return -1;
+  // Two records, two link fields and maybe a link item: settled forward after a crash.
+  const BreakLinkIntent intent{LoweredEnd(item, 1), LoweredEnd(other, 1), project};
+  std::string body;
+  AppendIntent(&body, intent);
+  JournaledStep step(kIntentBreakLink, body);
+  if (!step.Started()) return -1;
   LinkRecord removed{};
   if (!DeleteByNumber(table, fromOther, &removed)) return -1;
-  AdjustLinkCount(removed, kLinkEndA, -1);
   if (!DeleteByNumber(table, fromItem, &removed)) return -1;
-  AdjustLinkCount(removed, kLinkEndA, -1);
-  DeleteLinkItemAt(item);  // a link item lives for its one link
-  DeleteLinkItemAt(other);
+  SetFinalLinkFields({intent.item, intent.other});
   RefreshLinkMap();
+  step.Finish();
   return 1;
 }
 
+int FinishBreakLink(const std::string& body) {
+  BreakLinkIntent intent{};
+  std::size_t at = 0;
+  if (!TakeIntent(body, &at, &intent) || at != body.size()) return 1;
+  RecordTable& table = TheLinkTable();
+  if (!table.IsOpen()) return -1;
+  BreakLinkRecords(table, intent);
+  return 1;
+}
+
+namespace {
+
+// The record numbers of a project's links, in record-number order.
+std::vector<LinkRecord> ProjectLinks(RecordTable& table, std::int32_t project) {
+  std::vector<LinkRecord> links;
+  SelectedIndex index(table, kLinkIndexRecordNumber);
+  if (!index.ok()) return links;
+  LinkRecord link{};
+  if (table.First(&link) == 0) {
+    do {
+      if (table.ReadCurrent(&link) != 0) break;
+      if (link.project == project) links.push_back(link);
+    } while (table.Next() != -1);
+  }
+  return links;
+}
+
+void DeleteProjectRecords(RecordTable& table, const std::vector<LinkRecord>& links) {
+  SelectedIndex index(table, kLinkIndexRecordNumber);
+  if (!index.ok()) return;
+  for (const LinkRecord& link : links) {
+    LinkRecord removed{};
+    removed.recordNumber = link.recordNumber;
+    table.Delete(&removed);  // nothing when it went already
+  }
+}
+
+}  // namespace
+
 int DeleteProjectLinks(LinkProjectStore* store, std::int32_t project) {
+  RecordTable& table = TheLinkTable();
+  if (!table.IsOpen()) return -1;
+  const std::vector<LinkRecord> links = ProjectLinks(table, project);
+  // Every item at an end with the field it is left (both directions are stored: each link
+  // item once, each end once per link).
+  std::vector<OtherEndIntent> ends;
+  for (const LinkRecord& link : links) {
+    auto seen = std::find_if(ends.begin(), ends.end(),
+                             [&](const OtherEndIntent& end) { return end.end.id == link.a.id; });
+    if (seen == ends.end())
+      ends.push_back(LoweredEnd(link.a, 1));
+    else if (seen->finalField != kNoLinkFieldRead)
+      --seen->finalField;
+  }
+  // The project, its link records, the link items and the link fields: settled forward.
+  std::string body;
+  AppendIntent(&body,
+               ProjectLinksIntent{project, store ? 1 : 0, static_cast<std::int32_t>(ends.size())});
+  AppendOtherEnds(&body, ends);
+  JournaledStep step(kIntentProjectLinksDelete, body);
+  if (!step.Started()) return -1;
   if (store) {
     LinkProjectRecord record{};
     record.id = project;
     store->DeleteLinkProject(record, kReleaseProjectId);
   }
-  RecordTable& table = TheLinkTable();
-  SelectedIndex index(table, kLinkIndexRecordNumber);
-  if (!index.ok()) return -1;
-  std::vector<std::int32_t> numbers;
-  LinkRecord link{};
-  if (table.First(&link) == 0) {
-    do {
-      if (table.ReadCurrent(&link) != 0) break;
-      if (link.project == project) numbers.push_back(link.recordNumber);
-    } while (table.Next() != -1);
-  }
-  for (std::int32_t number : numbers) {
-    LinkRecord removed{};
-    removed.recordNumber = number;
-    if (table.Delete(&removed) != 0) continue;
-    DeleteLinkItemAt(removed.a);  // both directions are removed: each link item once
-    AdjustLinkCount(removed, kLinkEndA, -1);
-  }
+  DeleteProjectRecords(table, links);
+  SetFinalLinkFields(ends);
   RefreshLinkMap();
+  step.Finish();
+  return 1;
+}
+
+int FinishProjectLinksDelete(const std::string& body) {
+  ProjectLinksIntent intent{};
+  std::vector<OtherEndIntent> ends;
+  std::size_t at = 0;
+  if (!TakeIntent(body, &at, &intent) || !TakeOtherEnds(body, &at, intent.endCount, &ends) ||
+      at != body.size())
+    return 1;
+  RecordTable& table = TheLinkTable();
+  if (!table.IsOpen()) return -1;
+  if (intent.withProject == 1) {
+    LinkProjectRecord record{};
+    record.id = intent.project;
+    LinkProjectStore projects;  // there is no global one
+    if (projects.OpenLinkProjectStore() == 1) projects.DeleteLinkProject(record, kReleaseProjectId);
+  }
+  DeleteProjectRecords(table, ProjectLinks(table, intent.project));
+  SetFinalLinkFields(ends);
   return 1;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "links/intent_journal.h"
@@ -64,14 +65,20 @@ int LinkExists(std::int32_t firstId, std::int32_t secondId);
 // (it is being deleted). 1, or -1 when the table cannot be read.
 int RemoveLinksInTable(int section, std::int32_t id, std::int32_t position);
 // Re-points both directions of every link of the item (found by its unique id) at its new
-// position. 1, or -1 when the item has no link or the table cannot be read.
+// position. 1, or -1 when the item has no link, the table cannot be read or the intent journal
+// cannot be written. A crash among the records is finished at the next open (FinishLinksMove).
 int MoveLinksInTable(int section, std::int32_t id, std::int32_t newPosition);
+int FinishLinksMove(const std::string& body);
 // Removes the link between an item and another end in a project, both directions. Both
 // records are found before either is deleted: 1, or -1 when one is missing or a delete fails
-// (nothing is deleted when one is missing). The two link fields go down by one; a link item
-// at either end goes with its link.
+// (nothing is deleted when one is missing) or the intent journal cannot be written. The two
+// link fields go down by one; a link item at either end goes with its link. A crash in the
+// middle is finished at the next open (FinishBreakLink).
 int BreakLink(const LinkEnd& item, const LinkEnd& other, std::int32_t project);
+int FinishBreakLink(const std::string& body);
 // Removes every link of a project (a link item at an end goes with it) and lowers the link
 // fields of their items; with a project store, the project itself is deleted first. 1, or -1
-// when the table cannot be read.
+// when the table cannot be read or the intent journal cannot be written. A crash in the middle
+// is finished at the next open (FinishProjectLinksDelete).
 int DeleteProjectLinks(LinkProjectStore* store, std::int32_t project);
+int FinishProjectLinksDelete(const std::string& body);

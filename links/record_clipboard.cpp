@@ -9,7 +9,6 @@
 
 #include "address/address_record.h"
 #include "address/contact_history.h"
-#include "sections/expense_store.h"
 #include "shell/common/view_preferences.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
@@ -17,6 +16,7 @@
 #include "store/engine/working_day.h"
 #include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/expense_store.h"
 #include "store/sections/note_record.h"
 #include "store/sections/planner_store.h"
 #include "store/sections/todo_record.h"

@@ -8,8 +8,6 @@
 #include "links/bin_format.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
-#include "sections/expense_store.h"
-#include "sections/note_folders.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/item_access.h"
@@ -17,6 +15,8 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings_file.h"
 #include "store/sections/attached_note_store.h"
+#include "store/sections/expense_store.h"
+#include "store/sections/note_folders.h"
 
 namespace {
 

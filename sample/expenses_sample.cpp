@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "sections/expense_store.h"
 #include "store/engine/fixed_text.h"
+#include "store/sections/expense_store.h"
 
 namespace {
 

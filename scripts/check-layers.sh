@@ -1,16 +1,24 @@
 #!/bin/bash
-# The layering check (test.sh runs it). The tree is a stack of floors, each folder a row of
-# LAYERS below with the folders under it that it uses. Every #include "..." of the tree's own
-# files (.cpp, .h, .rc, .rci) must point into the including file's own folder or into a folder
-# that its row names; a function declared in a header must not be defined in a higher folder
-# (scripts/layering_check.py says how that is read, and its limits). The table holds only
-# downward pairs: it must not run in a circle, and a pair that no include uses fails too.
+# The layering check (test.sh runs it). The tree is a stack of floors, FLOORS below, and each
+# folder a row of LAYERS with the folders under it that it uses. Every #include "..." of the
+# tree's own files (.cpp, .h, .rc, .rci) must point into the including file's own folder or into
+# a folder that its row names; a function declared in a header must not be defined in a higher
+# folder (scripts/layering_check.py says how that is read, and its limits). The table holds only
+# downward pairs: a row may name only folders on lower floors or before it on its own floor, it
+# must not run in a circle, and a pair that no include uses fails too.
 #
-# Floors, bottom up: platform; the storage engine and the section stores (store/); what the
-# sections build on (shell/common: helpers and controls; shell/frame: the section registry,
-# menus, shell state and section windows); the subsystems' cores and their ui/ folders; the
-# program's composition (app/: the database composition, the frame, Home page, side bar,
-# search and help); the programs and tools.
+# The floors, bottom up (docs/architecture.md, "Floors", says the same):
+#   1. platform: platform/ with its backends, the stand-ins of outside pieces, the test support;
+#   2. store: the storage engine, the shared record layouts, the section stores;
+#   3. base, what the sections build on: shell/common (helpers, texts, view state) and
+#      shell/frame (the section registry, menus, shell state, section windows), each with its ui/;
+#   4. subsystems: the cores (address, sections, calendar, links, exchange, sync, globe, the
+#      connectors, the report program's page model and layouts), then the ui/ folders in the
+#      order links/ui < address/ui < calendar/ui < calendar/dialogs/ui < sections/ui < globe/ui
+#      < exchange/ui < sync/ui: each may use the ones before it, none the ones after;
+#   5. composition, the program's own: app/ (the database composition, the frame, help, search,
+#      the Home page, the side bar), cores before ui/ folders, the frame's ui/ last;
+#   6. programs: the maintenance and quick-entry tools, the sample's generator, the benchmarks.
 #
 # Folders are matched by their longest row ("shell/frame/ui" before "shell/frame"), on both
 # sides of an include. A folder without a row fails until it gets one, but for a top-level folder
@@ -24,6 +32,16 @@
 # (a tests/ folder) is included by tests only.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+
+# floor       folders, in order: each may use those before it and those of lower floors
+read -r -d '' FLOORS <<'EOF'
+platform      platform platform/win32 platform/posix standins standins/framework standins/mapi standins/pocket_device standins/conduit_installer report/tools testsupport testsupport/ui
+store         store/engine store/records store/sections
+base          shell/common shell/frame shell/common/ui shell/frame/ui
+subsystems    address address/store sections calendar links exchange sync globe globe/tools connectors/quillet connectors/hanvik report/shell report/layouts links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui exchange/ui sync/ui connectors/quillet/ui connectors/hanvik/ui report/shell/ui
+composition   app/database app/frame app/help app/search app/home app/sidebar app/help/ui app/search/ui app/home/ui app/sidebar/ui app/frame/ui
+programs      tools/maintenance tools/maintenance/ui tools/quickentry tools/quickentry/ui sample bench
+EOF
 
 # folder                may include
 read -r -d '' LAYERS <<'EOF'
@@ -40,45 +58,45 @@ address                platform store/engine shell/common
 address/store          platform store/engine store/records store/sections shell/common address
 sections               platform store/engine store/records store/sections shell/common
 calendar               store/engine store/sections shell/common
-links                  platform store/engine store/records store/sections shell/common address sections
+links                  platform store/engine store/records store/sections shell/common address
 exchange               platform store/engine store/records store/sections shell/common address address/store sections links
-sync                   platform store/engine store/records store/sections address address/store exchange
+sync                   platform store/engine store/records store/sections address address/store links exchange
 app/database           platform store/engine store/records store/sections shell/common address sections calendar links
 shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
-shell/frame/ui         platform store/engine shell/common links shell/common/ui shell/frame
+shell/frame/ui         platform store/engine shell/common shell/common/ui shell/frame
 links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
-address/ui             platform store/engine store/records store/sections shell/common address calendar links shell/common/ui shell/frame shell/frame/ui links/ui
+address/ui             platform store/engine store/records store/sections shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui
 calendar/ui            store/engine store/sections shell/common calendar links shell/common/ui shell/frame shell/frame/ui links/ui address/ui
 calendar/dialogs/ui    platform store/engine store/records store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui calendar/ui
 sections/ui            store/engine store/records store/sections shell/common sections calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 globe                  platform store/engine shell/common
-globe/ui               platform store/engine shell/common shell/common/ui shell/frame shell/frame/ui globe
+globe/ui               platform store/engine shell/common shell/common/ui shell/frame shell/frame/ui links/ui globe
 globe/tools            globe
-exchange/ui            platform store/engine store/records store/sections shell/common address address/store sections exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui
-sync/ui                platform store/engine store/records store/sections shell/common address address/store sections exchange sync shell/common/ui shell/frame shell/frame/ui address/ui
+exchange/ui            platform store/engine store/records store/sections shell/common address address/store sections exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui standins/mapi
+sync/ui                platform store/engine store/records store/sections shell/common address address/store exchange sync shell/common/ui shell/frame shell/frame/ui address/ui
 app/frame              platform store/engine shell/common shell/frame
 app/help               platform store/engine
 app/help/ui            platform shell/common/ui shell/frame shell/frame/ui app/help
 app/search             store/engine store/records shell/common
 app/search/ui          store/engine store/records store/sections shell/common shell/common/ui shell/frame calendar/ui sections/ui app/search
-app/home               platform store/engine store/sections shell/common sections calendar
-app/home/ui            store/engine store/sections shell/common sections calendar app/database shell/common/ui shell/frame shell/frame/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui app/search/ui app/home
+app/home               platform store/engine store/sections shell/common calendar
+app/home/ui            store/engine store/sections shell/common calendar app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui app/search/ui app/home
 app/sidebar            store/engine shell/common shell/frame
 app/sidebar/ui         store/engine store/records shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui app/home/ui globe/ui app/sidebar
 app/frame/ui           platform store/engine store/sections shell/common address calendar sections links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui globe/ui sync/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
-tools/maintenance      platform store/engine store/records store/sections address sections links shell/frame
+tools/maintenance      platform store/engine store/records store/sections address links shell/frame
 tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
 tools/quickentry       platform store/engine store/sections shell/frame exchange
 tools/quickentry/ui    store/engine shell/common shell/common/ui shell/frame shell/frame/ui tools/quickentry
-connectors/quillet     store/records
+connectors/quillet     platform store/records
 connectors/quillet/ui  store/records connectors/quillet
-connectors/hanvik      store/records
+connectors/hanvik      store/records standins/pocket_device
 connectors/hanvik/ui   platform store/records connectors/hanvik standins/pocket_device
-sample                 platform store/engine store/sections shell/common address sections links exchange app/database shell/frame
+sample                 platform store/engine store/sections shell/common address links exchange app/database shell/frame
 standins               -
-standins/mapi          exchange/ui
-standins/pocket_device connectors/hanvik
+standins/mapi          -
+standins/pocket_device -
 standins/conduit_installer -
 report/shell           platform
 report/layouts         report/shell
@@ -123,8 +141,9 @@ sync/tests             app/database
 EOF
 
 # Upward includes let through while they are being removed (folder, the higher folders it
-# includes); none are left. A lower folder reaches a higher one through an interface of
-# shell/frame/ui that the program installs at start-up (section_services.h).
+# includes); none are left. A lower folder reaches a section through its registry row, and the
+# program's own parts through the small hook tables of shell/frame/ui that the program installs
+# at start-up (record_drag.h, frame_parts.h, search_entry.h, ...).
 read -r -d '' UPWARD_INCLUDES <<'EOF'
 EOF
 
@@ -153,5 +172,5 @@ DrawBigIconBarFrame    app/frame/ui
 EOF
 
 SECTION_LIST=app/frame/ui/section_list.h
-export LAYERS SECTION_FLOOR SECTION_LIST TEST_ROWS UPWARD_INCLUDES CROSS_FLOOR_HEADERS BACKENDS NAMESAKES
+export FLOORS LAYERS SECTION_FLOOR SECTION_LIST TEST_ROWS UPWARD_INCLUDES CROSS_FLOOR_HEADERS BACKENDS NAMESAKES
 exec python3 scripts/layering_check.py

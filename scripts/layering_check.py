@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The layering check's engine (scripts/check-layers.sh holds the tables and runs it).
 
-Reads the tables from the environment (LAYERS, SECTION_FLOOR, TEST_ROWS, UPWARD_INCLUDES,
+Reads the tables from the environment (FLOORS, LAYERS, SECTION_FLOOR, TEST_ROWS, UPWARD_INCLUDES,
 CROSS_FLOOR_HEADERS, BACKENDS, NAMESAKES) and the list of sections (the file SECTION_LIST names:
 its SECTION(folder, row) lines give the rows of a listed top-level folder that LAYERS leaves out,
 from SECTION_FLOOR), walks every tracked .cpp/.h/.rc/.rci file and fails on:
   - an include that the tables do not allow (see check-layers.sh for the rules);
+  - a pair of LAYERS that points up the floors of FLOORS or to a folder after it on its floor,
+    a row of LAYERS without a place in FLOORS;
   - a pair of LAYERS that runs in a circle (the table must be a stack of floors), and a row or
     pair of any table that no include uses (the tables hold only what the tree needs);
   - a function declared in a header of one folder and defined in a higher folder (the linker
@@ -137,6 +139,26 @@ def below(row, path=()):
 
 for row in sorted(rows):
     below(row)
+
+# The floors (FLOORS): bottom up, each with its folders in order. A row may use only what stands
+# on a lower floor or before it on its own floor, so the table cannot let a floor reach up or a
+# ui/ folder reach a sibling that comes after it.
+place = {}
+for number, (name, folders) in enumerate(table("FLOORS")):
+    for order, folder in enumerate(folders):
+        if folder in place:
+            fault(f"scripts/check-layers.sh: {folder} stands on two floors")
+        place[folder] = (number, order, name)
+for row in sorted(rows - floor_rows):
+    if row not in place:
+        fault(f"scripts/check-layers.sh: {row} has a row in LAYERS but no place in FLOORS")
+for folder in sorted(set(place) - rows):
+    fault(f"scripts/check-layers.sh: FLOORS names {folder}, which has no row in LAYERS")
+for row, to in sorted(allow - floor_allow):
+    if row in place and to in place and place[row][:2] <= place[to][:2]:
+        where = "on a higher floor" if place[row][0] < place[to][0] else "after it on its floor"
+        fault(f"scripts/check-layers.sh: LAYERS lets {row} ({place[row][2]}) use {to}, which "
+              f"stands {where} ({place[to][2]})")
 
 files = subprocess.run(["git", "ls-files", "-z", "--", "*.cpp", "*.h", "*.rc", "*.rci"],
                        capture_output=True, text=True, check=True).stdout.split("\0")

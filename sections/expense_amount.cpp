@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "sections/expense_store.h"
+#include "store/sections/expense_store.h"
 
 namespace {
 

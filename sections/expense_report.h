@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "sections/expense_lists.h"
-#include "sections/expense_store.h"
 #include "store/records/report_header.h"
+#include "store/sections/expense_store.h"
 
 // The totals per type index and in all. With a range only the expenses from the first to the
 // last day index (both counted) are summed; expenses of a type outside 0..49 are left out.

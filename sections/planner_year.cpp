@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "sections/expense_store.h"
 #include "store/engine/date_texts.h"
 #include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_store.h"
+#include "store/sections/expense_store.h"
 #include "store/sections/note_exchange.h"
 #include "store/sections/todo_operations.h"
 #include "store/sections/todo_store.h"

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "address/address_groups.h"
-#include "exchange/merge_data.h"
 #include "store/engine/fixed_text.h"
 
 namespace {
@@ -31,7 +30,36 @@ constexpr AddressFieldPair kPocketMap[] = {
 
 void CopyCut(char* target, std::size_t size, std::string_view text) {
   std::memset(target, 0, size);
-  std::memcpy(target, text.data(), std::min(text.size(), size - 1));
+  if (!text.empty()) std::memcpy(target, text.data(), std::min(text.size(), size - 1));
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The address book files people as "Last, First": a name with a comma splits there, the last
+// name before it. A name without one (a company, a shop) has no first name and goes whole.
+void NameToDevice(std::string_view name, PocketContactRecord* device) {
+  name = Trimmed(name);
+  const std::size_t comma = name.find(',');
+  std::string_view last = name, first;
+  if (comma != std::string_view::npos) {
+    last = Trimmed(name.substr(0, comma));
+    first = Trimmed(name.substr(comma + 1));
+  }
+  CopyCut(device->names[0], kDeviceSlotSize, last);
+  CopyCut(device->names[1], kDeviceSlotSize, first.substr(0, 80));
+}
+
+// And back the same way: "Last, First", or the one of the two that is there.
+void NameFromDevice(const PocketContactRecord& device, AddressRecord* address) {
+  const std::string_view last = Trimmed(FixedTextView(device.names[0], kDeviceSlotSize));
+  const std::string_view first = Trimmed(FixedTextView(device.names[1], kDeviceSlotSize));
+  std::string name(last);
+  if (!first.empty()) name = last.empty() ? std::string(first) : name + ", " + std::string(first);
+  CopyCut(address->fields[kNameField], kAddressFieldSize, name);
 }
 
 }  // namespace
@@ -70,15 +98,10 @@ void CopyAddressField(int kind, int direction, const AddressFieldMap& map, int p
   char* field = GetAddressField(which.field, address);
   if (!field) return;
   if (pair == 0) {
-    if (direction == kToDevice) {
-      std::string name(FixedTextView(field, kAddressFieldSize));
-      CopyCut(device->names[1], kDeviceSlotSize,
-              std::string_view(CopyFirstWord(name)).substr(0, 80));
-      CopyCut(device->names[0], kDeviceSlotSize, CopyAfterFirstWord(name));
-    } else {
-      SetAddressName(address, device->names[1]);
-      AppendAddressName(address, device->names[0]);
-    }
+    if (direction == kToDevice)
+      NameToDevice(FixedTextView(field, kAddressFieldSize), device);
+    else
+      NameFromDevice(*device, address);
     return;
   }
   char* slot = GetDeviceSlot(kind, which.slot, device);

@@ -36,8 +36,9 @@ char* GetAddressField(int index, AddressRecord* record);
 constexpr int kToDevice = 0;
 constexpr int kToDesktop = 1;
 // Copies one pair. To the device the slot is cleared and takes the field's text; pair 0 splits
-// the name at its first blank into slot 1 and, after the blanks, slot 0. To the desktop the field
-// is cleared and takes the slot's text cut at 79 characters; pair 0 joins slots 1 and 0 again.
+// a "Last, First" name at its comma into slot 0 (last) and slot 1 (first), and a name without a
+// comma goes whole into slot 0. To the desktop the field is cleared and takes the slot's text
+// cut at 79 characters; pair 0 joins slots 0 and 1 as "Last, First" again.
 void CopyAddressField(int kind, int direction, const AddressFieldMap& map, int pair,
                       AddressRecord* address, PocketContactRecord* device);
 

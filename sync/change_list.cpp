@@ -1,5 +1,6 @@
 #include "sync/change_list.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,6 +19,14 @@ std::unordered_set<std::uint64_t>& Pairs() {
   static std::unordered_set<std::uint64_t> pairs;
   return pairs;
 }
+struct Analysis {
+  int mirrorCount = 0;
+  std::vector<std::int32_t> gone;
+};
+Analysis& Last() {
+  static Analysis analysis;
+  return analysis;
+}
 std::uint64_t PairKey(std::int32_t deviceId, std::uint8_t change) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(deviceId)) << 8) | change;
 }
@@ -35,7 +44,30 @@ const std::vector<SyncChange>& Changes() {
   return List();
 }
 
+int MirrorRecordCount() {
+  return Last().mirrorCount;
+}
+
+const std::vector<std::int32_t>& IdsGoneFromDevice() {
+  return Last().gone;
+}
+
+void ForgetIdsGoneFromDevice() {
+  std::unordered_set<std::int32_t> gone(Last().gone.begin(), Last().gone.end());
+  std::vector<SyncChange>& list = List();
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const SyncChange& entry) {
+                              return entry.change == kChangeDeleted &&
+                                     gone.count(std::int32_t{entry.deviceId});
+                            }),
+             list.end());
+  Pairs().clear();
+  for (SyncChange entry : list) Pairs().insert(PairKey(entry.deviceId, entry.change));
+  Last().gone.clear();
+}
+
 void ClearChanges() {
+  Last() = Analysis{};
   List().clear();
   List().shrink_to_fit();
   Pairs().clear();
@@ -79,8 +111,12 @@ int AnalyzeMirrorFile(int kind, int section) {
     return !HasAttribute(d.attributes, kAttrDeleted) && !HasAttribute(d.attributes, kAttrArchived);
   };
 
+  Last().mirrorCount = static_cast<int>(mirrorOrder.size());
   for (std::int32_t id : mirrorOrder)
-    if (!deviceIds.count(id)) list.push_back({id, kChangeDeleted});
+    if (!deviceIds.count(id)) {
+      list.push_back({id, kChangeDeleted});
+      Last().gone.push_back(id);
+    }
   for (const Device& d : devices)
     if (live(d) && !mirrorIds.count(d.id)) list.push_back({d.id, kChangeNew});
   for (const Device& d : devices) {

@@ -29,6 +29,12 @@ static_assert(sizeof(SyncChange) == 5);
 int AnalyzeMirrorFile(int kind, int section);
 
 const std::vector<SyncChange>& Changes();
+// Of the last analysis: the records of the mirror (those paired with the handheld), and the ids
+// of those the handheld no longer holds at all (not counting the ones it marked deleted).
+int MirrorRecordCount();
+const std::vector<std::int32_t>& IdsGoneFromDevice();
+// Takes the gone ids out of the list, so that the merge leaves their desktop records alone.
+void ForgetIdsGoneFromDevice();
 // True when the list holds that pair.
 bool HasChange(std::int32_t deviceId, std::uint8_t change);
 void ClearChanges();

@@ -25,11 +25,20 @@ std::string ContactText(int kind, const PocketContactRecord& record) {
   if (!name.empty()) out += name + kLineEnd;
   line("", 2);
   line("", 3);
-  line("Work: ", 4);
-  line("Home: ", 5);
-  line("Fax: ", 6);
-  line("Other: ", 7);
-  line("E-mail: ", 8);
+  // The labelled slots hold other fields on each kind of handheld (the address field maps).
+  if (kind == kDevicePalm) {
+    line("Work: ", 4);
+    line("Home: ", 5);
+    line("Fax: ", 6);
+    line("Other: ", 7);
+    line("E-mail: ", 8);
+  } else {
+    line("Work: ", 5);
+    line("Fax: ", 6);
+    line("Mobile: ", 7);
+    line("E-mail: ", 4);
+    line("Web: ", 8);
+  }
   for (int slot = 9; slot <= 13; ++slot) line("", slot);
   return out;
 }

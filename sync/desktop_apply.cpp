@@ -5,6 +5,7 @@
 #include <string>
 
 #include "address/store/address_sync.h"
+#include "links/recycle_bin.h"
 #include "store/engine/time_slots.h"
 #include "store/engine/today.h"
 #include "store/engine/working_day.h"
@@ -239,7 +240,26 @@ int ApplyNote(const HandheldIndexEntry& entry, const SyncStamp& stamp,
   }
 }
 
-int ApplyDelete(int section, std::int32_t handheldId) {
+// Finds the record of the handheld id: its position as the recycle bin takes it. False when
+// the section holds none.
+bool FindForDelete(int section, std::int32_t handheldId, std::int32_t* position) {
+  switch (section) {
+    case kHandheldAddressBook: {
+      AddressRecord record;
+      if (FindAddressForSync(handheldId, kByHandheldId, kByHandheldId, &record) != 1) return false;
+      *position = record.recordNumber;
+      return true;
+    }
+    case kHandheldCalendar:
+      return CalendarStore::FindById(handheldId, -1, -1, nullptr, position) == 1;
+    case kHandheldTodo:
+      return FindTodoForSync(handheldId, -1, -1, nullptr, position) == 1;
+    default:
+      return FindNoteForSync(handheldId, -1, -1, nullptr, position) == 1;
+  }
+}
+
+int DeleteFromStore(int section, std::int32_t handheldId) {
   switch (section) {
     case kHandheldAddressBook:
       return DeleteAddressFromSync(handheldId);
@@ -257,6 +277,17 @@ int ApplyDelete(int section, std::int32_t handheldId) {
     default:
       return DeleteNoteFromSync(handheldId);
   }
+}
+
+// A delete of the handheld's is a delete like the user's own: the record goes into the recycle
+// bin first, so that a wrong one can be undone.
+int ApplyDelete(int section, std::int32_t handheldId) {
+  std::int32_t position = -1;
+  if (handheldId == 0 || !FindForDelete(section, handheldId, &position)) return 0;
+  const bool binned = MoveToRecycleBin(position, HandheldSectionCode(section)) == 1;
+  const int deleted = DeleteFromStore(section, handheldId);
+  if (deleted != 1 && binned) TakeBackFromRecycleBin();
+  return deleted;
 }
 
 int ApplyStamp(int section, const SyncStamp& stamp, const std::int32_t* handheldId) {

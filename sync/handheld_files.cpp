@@ -33,11 +33,6 @@ bool ValidSection(int section) {
   return section >= 0 && section < kHandheldSectionCount;
 }
 
-template <std::size_t N>
-void Terminate(char (&text)[N]) {
-  text[N - 1] = '\0';
-}
-
 }  // namespace
 
 int DeviceRecordSize(int section) {
@@ -106,36 +101,55 @@ std::string DeviceInfoPath() {
   return MakeDatabasePath("pda_info.mirror");
 }
 
-void TerminateDeviceTexts(int section, void* record) {
+namespace {
+
+// Calls visit(text, width) for every text field of a device record of the section.
+template <typename Visit>
+void ForEachDeviceText(int section, void* record, Visit visit) {
+  auto field = [&](auto& text) { visit(text, sizeof text); };
   switch (section) {
     case kHandheldAddressBook: {
       auto* contact = static_cast<PocketContactRecord*>(record);
-      for (auto& slot : contact->names) Terminate(slot);
-      for (auto& slot : contact->labelled) Terminate(slot.text);
-      for (auto& slot : contact->address) Terminate(slot);
-      Terminate(contact->note);
-      for (auto& slot : contact->custom) Terminate(slot);
-      for (auto& slot : contact->extra) Terminate(slot);
+      for (auto& slot : contact->names) field(slot);
+      for (auto& slot : contact->labelled) field(slot.text);
+      for (auto& slot : contact->address) field(slot);
+      field(contact->note);
+      for (auto& slot : contact->custom) field(slot);
+      for (auto& slot : contact->extra) field(slot);
       break;
     }
     case kHandheldCalendar: {
       auto* appointment = static_cast<PocketAppointmentRecord*>(record);
-      Terminate(appointment->text);
-      Terminate(appointment->note);
+      field(appointment->text);
+      field(appointment->note);
       break;
     }
     case kHandheldNotes:
-      Terminate(static_cast<PocketMemoRecord*>(record)->text);
+      field(static_cast<PocketMemoRecord*>(record)->text);
       break;
     case kHandheldTodo: {
       auto* task = static_cast<PocketTaskRecord*>(record);
-      Terminate(task->text);
-      Terminate(task->note);
+      field(task->text);
+      field(task->note);
       break;
     }
     default:
       break;
   }
+}
+
+}  // namespace
+
+void TerminateDeviceTexts(int section, void* record) {
+  ForEachDeviceText(section, record, [](char* text, std::size_t width) { text[width - 1] = '\0'; });
+}
+
+bool DeviceTextsEnd(int section, const void* record) {
+  bool ended = true;
+  ForEachDeviceText(section, const_cast<void*>(record), [&](char* text, std::size_t width) {
+    ended = ended && std::memchr(text, '\0', width) != nullptr;
+  });
+  return ended;
 }
 
 int ReadSyncInfo(SyncInfoRecord* info) {
@@ -144,13 +158,17 @@ int ReadSyncInfo(SyncInfoRecord* info) {
   std::int32_t read = ReadFileBytes(file, info, sizeof *info);
   CloseFile(file);
   if (read != static_cast<std::int32_t>(sizeof *info)) return -1;
-  Terminate(info->deviceName);
+  info->deviceName[sizeof info->deviceName - 1] = '\0';
   return 0;
 }
 
 std::vector<NewIdEntry> LoadNewIdEntries() {
+  return LoadNewIdEntries(NewIdPath());
+}
+
+std::vector<NewIdEntry> LoadNewIdEntries(const std::string& path) {
   std::vector<NewIdEntry> entries;
-  FileHandle file = OpenExistingFile(NewIdPath(), kAccessRead, kShareRead);
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareRead);
   if (file == kNoFile) return entries;
   std::int32_t length = GetFileLength(file);
   if (length >= static_cast<std::int32_t>(sizeof(NewIdEntry))) {

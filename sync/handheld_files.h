@@ -46,6 +46,8 @@ std::string DeviceInfoPath();       // "pda_info.mirror", database folder
 // Ends every text field of a device record of the section with a NUL, so that a record from a
 // file of another program never runs a text past its field.
 void TerminateDeviceTexts(int section, void* record);
+// True when every text field of the record ends within its field, as every handheld writes it.
+bool DeviceTextsEnd(int section, const void* record);
 
 // Reads "sync_info.nfo" whole (its device name NUL-terminated); 0, or -1 when it is missing or
 // short.
@@ -54,6 +56,8 @@ int ReadSyncInfo(SyncInfoRecord* info);
 // The entries of "new_id.id" (count = file size / 12); empty when it is missing, empty or cannot
 // be read whole.
 std::vector<NewIdEntry> LoadNewIdEntries();
+// The same of another file of entries.
+std::vector<NewIdEntry> LoadNewIdEntries(const std::string& path);
 // The new device id of the first entry for that desktop key; 0 when there is none.
 std::uint32_t LookUpNewId(std::uint32_t keyLow, std::int32_t keyHigh,
                           const std::vector<NewIdEntry>& entries);

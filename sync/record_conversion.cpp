@@ -8,7 +8,7 @@
 #include "exchange/section_selection.h"
 #include "platform/file_io.h"
 #include "store/engine/time_slots.h"
-#include "store/records/section_selection.h"
+#include "store/records/selection_entries.h"
 #include "sync/address_field_map.h"
 #include "sync/handheld_files.h"
 #include "sync/handheld_record_set.h"

@@ -1,7 +1,9 @@
 #include "sync/sync_merge.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
+#include "address/store/address_sync.h"
 #include "platform/file_io.h"
 #include "sync/change_list.h"
 #include "sync/desktop_apply.h"
@@ -181,8 +183,18 @@ class Merge {
         }
         break;
       }
-      case kChangeChanged: {
+      case kChangeChanged:
+      case kChangeUnchanged: {
         int deviceIndex = FindDevice(id);
+        HandheldIndexEntry deviceEntry;
+        if (desktopIndex == kNone && FindAnyDesktop(id) == kNone) {
+          // Paired once, and neither here nor deleted here (a delete is logged): the desktop
+          // lost it (a run killed in the middle of a store's change). The handheld's copy
+          // comes back.
+          if (ReadDevice(deviceIndex, &deviceEntry)) AddToDesktop(deviceEntry, id);
+          break;
+        }
+        if (change.change == kChangeUnchanged) break;
         if (desktopIndex == kNone || !ReadDevice(deviceIndex) || !ReadDesktop(desktopIndex)) break;
         if (state == kSyncDeletedHere) {
           AddToDesktop(desktopEntry, id);
@@ -304,6 +316,23 @@ int ApplyDeviceChanges(HandheldRecordSet* device, HandheldRecordSet* /*desktop*/
   return 0;
 }
 
+void UnpairDesktopRecords(HandheldRecordSet* desktop, const std::vector<std::int32_t>& ids) {
+  std::unordered_set<std::int32_t> unpaired(ids.begin(), ids.end());
+  for (int i = 0; i < desktop->LoadedCount(); ++i) {
+    HandheldIndexEntry entry;
+    if (!desktop->GetEntry(i, &entry) || entry.stamp.handheldId == 0 ||
+        !unpaired.count(std::int32_t{entry.stamp.handheldId}))
+      continue;
+    if (entry.stamp.state == kSyncDeletedHere) {
+      entry.status = kEntryDropped;
+    } else {
+      entry.stamp.handheldId = 0;
+      entry.deviceId = 0;
+    }
+    desktop->SetEntry(i, entry);
+  }
+}
+
 int MergeSyncRecords(HandheldRecordSet* device, HandheldRecordSet* desktop) {
   if (device->Info().useMirror == 0) return 0;
   Merge(device, desktop).Run();
@@ -328,6 +357,8 @@ int UpdateDesktopFromSync(HandheldRecordSet* /*device*/, HandheldRecordSet* desk
   SyncFilterRecord filter;
   LoadSyncFilterSettings(section, &filter);
   const int safeFlush = SetSafeFlush(0);
+  // One walk of the contacts for every lookup of the run.
+  AddressSyncLookup contactLookups;
   std::vector<char> exchange(static_cast<std::size_t>(desktop->RecordSize()));
   for (int i = 0; i < desktop->LoadedCount(); ++i) {
     HandheldIndexEntry entry;

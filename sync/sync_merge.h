@@ -30,6 +30,11 @@ using SyncConflictDecision =
 // record. Returns the one it replaces.
 SyncConflictDecision SetSyncConflictDecision(SyncConflictDecision decision);
 
+// The desktop records paired with the ids lose their pairing for this run, so that the merge
+// sends them to the handheld as new; those deleted here are left out (the handheld has them no
+// more either).
+void UnpairDesktopRecords(HandheldRecordSet* desktop, const std::vector<std::int32_t>& ids);
+
 // With the run's merge flag the merge against the change list, then ApplyDeviceChanges; without
 // it nothing changes. 0, or 1 when the merge could not run.
 int MergeSyncRecords(HandheldRecordSet* device, HandheldRecordSet* desktop);

@@ -1,15 +1,19 @@
 #include "sync/sync_session.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "platform/file_io.h"
 #include "sync/change_list.h"
+#include "sync/device_file_check.h"
 #include "sync/device_info.h"
 #include "sync/handheld_files.h"
 #include "sync/handheld_record_set.h"
+#include "sync/new_id_recovery.h"
 #include "sync/record_conversion.h"
 #include "sync/sync_markers.h"
 #include "sync/sync_merge.h"
+#include "sync/sync_message_ids.h"
 
 namespace {
 
@@ -22,6 +26,8 @@ struct Run {
   std::unique_ptr<HandheldRecordSet> device;
   std::unique_ptr<HandheldRecordSet> desktop;
   SyncInfoRecord info{};
+  // Desktop entries paired from the new ids an earlier run left.
+  std::vector<int> recovered;
 };
 Run& State() {
   static Run run;
@@ -50,6 +56,64 @@ const char* SectionTitle(int section) {
   }
 }
 
+// The string-table text, formatted with the values.
+template <typename... Values>
+std::string Text(int id, Values... values) {
+  std::string format = Hooks().loadText ? Hooks().loadText(id) : "#" + std::to_string(id);
+  if constexpr (sizeof...(values) == 0) {
+    return format;
+  } else {
+    char text[1024];
+    std::snprintf(text, sizeof text, format.c_str(), values...);
+    return text;
+  }
+}
+
+// Stops the section when the handheld's file cannot be trusted: the console and a message say
+// why. True when the file is sound.
+bool DeviceFileIsSound(int section) {
+  DeviceFileCheck check = CheckDeviceRecordFile(section);
+  std::string reason;
+  switch (check.problem) {
+    case DeviceFileProblem::kNone:
+      return true;
+    case DeviceFileProblem::kUnreadable:
+      reason = Text(IDS_SYNC_REASON_UNREADABLE);
+      break;
+    case DeviceFileProblem::kPartial:
+      reason = Text(IDS_SYNC_REASON_PARTIAL);
+      break;
+    case DeviceFileProblem::kBadRecord:
+      reason = Text(IDS_SYNC_REASON_BAD_RECORD, check.record);
+      break;
+    case DeviceFileProblem::kTooMany:
+      reason = Text(IDS_SYNC_REASON_TOO_MANY, kRecordSetCapacity - 1);
+      break;
+  }
+  std::string message = Text(IDS_SYNC_DEVICE_DAMAGED, reason.c_str());
+  Log((message + "\r\n").c_str());
+  if (Hooks().showInfo) Hooks().showInfo(message.c_str());
+  return false;
+}
+
+// A handheld that no longer holds most of the records paired with it was reset or lost its
+// data far more likely than its user deleted them: the user is asked before the run deletes
+// them here, and by default they stay and go to the handheld again.
+constexpr int kFewRecords = 5;
+void AskAboutRecordsGoneFromDevice(HandheldRecordSet* desktop) {
+  const int paired = MirrorRecordCount();
+  const int gone = static_cast<int>(IdsGoneFromDevice().size());
+  if (gone == 0 || (gone < paired && (paired <= kFewRecords || gone * 2 <= paired))) return;
+  const std::string question = Text(IDS_SYNC_MASS_DELETE, gone, paired);
+  if (Hooks().askDeleteGone && Hooks().askDeleteGone(question)) {
+    Log(Text(IDS_SYNC_DELETED_LINE, gone).c_str());
+    return;
+  }
+  UnpairDesktopRecords(desktop, IdsGoneFromDevice());
+  ForgetIdsGoneFromDevice();
+  Log(Text(IDS_SYNC_KEPT_LINE, gone).c_str());
+}
+
 void RefreshAfterFailure() {
   Call(Hooks().restoreAddressSelection);
   Call(Hooks().refreshTodo);
@@ -61,12 +125,18 @@ void RefreshAfterFailure() {
 void DropSets() {
   State().device.reset();
   State().desktop.reset();
+  State().recovered.clear();
 }
 
 }  // namespace
 
 void SetSyncSessionHooks(const SyncSessionHooks& hooks) {
   Hooks() = hooks;
+}
+
+void ForgetSyncRunForTests() {
+  DropSets();
+  ClearChanges();
 }
 
 bool SyncRunInProgress() {
@@ -79,7 +149,11 @@ int CurrentSyncKind() {
 
 void CleanSyncFiles(int success, int /*kind*/, int section) {
   DeleteFileByName(SyncInfoPath());
-  DeleteFileByName(NewIdPath());
+  // Ids the handheld gave that no end step stored are kept for the next run.
+  if (success == 1)
+    DeleteFileByName(NewIdPath());
+  else
+    KeepLeftoverNewIds();
   for (HandheldFile file : {HandheldFile::kHeader, HandheldFile::kRecords, HandheldFile::kExchange,
                             HandheldFile::kReturn}) {
     std::string path = HandheldFilePath(file, section);
@@ -94,6 +168,10 @@ int SynchronizeSection(int kind, int section) {
   Run& run = State();
   const int recordSize = DeviceRecordSize(section);
   if (recordSize == 0) return -1;
+  if (!DeviceFileIsSound(section)) {
+    CleanSyncFiles(0, kind, section);
+    return -1;
+  }
   Log("Analyzing PDA mirror file...\r\n");
   if (run.info.useMirror != 0 && !AnalyzeMirrorFile(kind, section)) return -1;
 
@@ -121,8 +199,13 @@ int SynchronizeSection(int kind, int section) {
   }
   Log("Filtering DESKTOP data...\r\n");
   run.desktop->ApplyFilter();
+  if (run.info.useMirror != 0) {
+    run.recovered = PairPendingNewIds(run.desktop.get());
+    AskAboutRecordsGoneFromDevice(run.desktop.get());
+  }
   Log("Synchronizing DESKTOP and PDA data...\r\n");
   bool ok = MergeSyncRecords(run.device.get(), run.desktop.get()) == 0;
+  StorePendingPairings(run.desktop.get(), run.recovered);
   if (ok && kind == kDevicePocketPc && !HandheldFilePath(HandheldFile::kReturn, section).empty())
     ok = run.device->WriteReturnFile() == 0;
   ok = ok && run.device->Rewrite() == 0 && WriteSyncReadyMarker() == 1;
@@ -152,6 +235,7 @@ int FinishSyncSection(int success, int messageKind, int messageSection) {
     Log("Retrieving new PDA IDs...\r\n");
     Log("Updating DESKTOP data...\r\n");
     UpdateDesktopFromSync(run.device.get(), run.desktop.get());
+    DropPendingNewIds(run.desktop.get(), run.recovered);
     Log("Creating PDA mirror file...\r\n");
     run.device->LoadNewIds();
     WriteMirrorFile(run.info.useMirror, kind, section, run.device->NewIds());
@@ -195,6 +279,8 @@ std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam) {
     return 0;
   }
   if (step == kSyncStepDataReady) {
+    // What a run killed before its end left first, before this run's files replace it.
+    KeepLeftoverNewIds();
     SyncInfoRecord& info = State().info;
     if (ReadSyncInfo(&info) != 0 || info.section != section) {
       if (Hooks().showInfo) Hooks().showInfo("Could not read SyncInfo file.");
@@ -209,6 +295,7 @@ std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam) {
     RefreshAfterFailure();
     return -1;
   }
-  // An end whose finish failed is no success to the handheld side.
-  return FinishSyncSection(static_cast<int>((lParam >> 16) & 0xFFFF), kind, section) == 1 ? 0 : -1;
+  // The end step answers 0 whatever it found: the console tells how the run ended.
+  FinishSyncSection(static_cast<int>((lParam >> 16) & 0xFFFF), kind, section);
+  return 0;
 }

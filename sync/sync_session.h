@@ -20,6 +20,11 @@ struct SyncSessionHooks {
   void (*reloadNotes)() = nullptr;
   void (*refreshHome)() = nullptr;
   void (*refreshCalendar)() = nullptr;
+  // The text of a string-table id (sync_message_ids.h); without the hook the id's number.
+  std::string (*loadText)(int id) = nullptr;
+  // The question before a run deletes most of the desktop's paired records: true to delete
+  // them, false (also without the hook) to keep them and send them to the handheld again.
+  bool (*askDeleteGone)(const std::string& question) = nullptr;
 };
 // Installs the hooks; a null hook does nothing.
 void SetSyncSessionHooks(const SyncSessionHooks& hooks);
@@ -29,8 +34,7 @@ constexpr int kSyncStepStart = 3;
 constexpr int kSyncStepDataReady = 1;
 
 // wParam: low word the device kind, high word the section; lParam: low word the step, high word
-// (end step) 1 when the handheld side succeeded. 0, or -1 when the data-ready step failed or an
-// end step found no run to finish.
+// (end step) 1 when the handheld side succeeded. 0, or -1 when the data-ready step failed.
 std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam);
 
 // The data-ready work: 0 when the data for the device are written, -1 on failure (the run's
@@ -42,6 +46,9 @@ int FinishSyncSection(int success, int kind = 0, int section = 0);
 // Removes the run's files of the section; on success also the section's deleted-id log. Then
 // the start marker goes and the console's Ok button is enabled.
 void CleanSyncFiles(int success, int kind, int section);
+
+// Forgets the run's state without touching a file, as the end of the process would.
+void ForgetSyncRunForTests();
 
 // True while a data-ready step has left sets for an end step.
 bool SyncRunInProgress();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/section_selection.h"
+#include "store/records/selection_entries.h"
 
 // Adds {1, record number, 0, stamp} for each contact (in Name order) that passes the selection's
 // group, field, date (creation date) and, with pendingOnly, pending filters, until `maximum`

@@ -8,6 +8,18 @@
 
 #include "address/address_record.h"
 
+// While one lives, the lookups below find a contact by its handheld id or sync id through maps
+// made by one walk, instead of a walk each: a synchronisation of thousands of contacts then
+// costs one walk, not one a contact. The operations below keep the maps as they change the
+// table; nothing else may change contacts meanwhile.
+class AddressSyncLookup {
+ public:
+  AddressSyncLookup();
+  ~AddressSyncLookup();
+  AddressSyncLookup(const AddressSyncLookup&) = delete;
+  AddressSyncLookup& operator=(const AddressSyncLookup&) = delete;
+};
+
 // Looks a contact up over all groups in Name order: by its handheld id when idLow and idHigh are
 // both -1, else by its sync id; copied into record when one is given. 1 found, else 0; handheld
 // id 0 finds nothing without a walk.

@@ -17,7 +17,7 @@
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 
@@ -184,7 +184,7 @@ int ClickAddressCard(HWND window, int x, int y, int mode) {
     RepaintAddressCards(window);
     ShowItemLinksDialog(window, kSectionAddressBook, hit.uniqueId, hit.recordNumber);
   } else if (!Shell().linking) {
-    Services().beginRecordDrag(window, kSectionAddressBook);
+    RecordDrag().beginRecordDrag(window, kSectionAddressBook);
   } else if (mode == 2) {  // a left click while linking: a link end
     LinkItemClicked(kSectionAddressBook, hit.uniqueId, hit.recordNumber);
   }

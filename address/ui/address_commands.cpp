@@ -15,7 +15,6 @@
 #include "address/ui/contact_actions.h"
 #include "address/ui/contact_dialogs.h"
 #include "address/ui/picture_window.h"
-#include "calendar/dialogs/pending_item_note.h"
 #include "links/ui/link_commands.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/linking_window.h"
@@ -23,9 +22,10 @@
 #include "shell/common/result_tables.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/pending_item_note.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ void EditSelectedNote(HWND window) {
   }
   const auto low = static_cast<std::uint32_t>(v.current.stamp.recordIdLow);
   const std::int32_t high = v.current.stamp.recordIdHigh;
-  Services().editItemNote(window, low, high);
+  ItemDialogs().editItemNote(window, low, high);
   SaveItemNote(kSectionAddressBook, low, high);
 }
 

@@ -26,8 +26,8 @@
 #include "shell/common/ui/picture_file.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_preferences.h"
+#include "shell/frame/ui/mail_and_print.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
 
@@ -434,7 +434,7 @@ LRESULT CALLBACK AddressPaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM 
       return 1;  // the paint covers the whole pane
     case WM_SETCURSOR:
       SetCursor(g_pane.cursor ? g_pane.cursor : v.arrow);
-      if (GetFocus() != v.searchBox && !Services().isMapiSessionOpen()) SetFocus(pane);
+      if (GetFocus() != v.searchBox && !MailAndPrint().isMapiSessionOpen()) SetFocus(pane);
       return TRUE;
     case WM_VSCROLL:
       ScrollDetailPane(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));

@@ -16,16 +16,16 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
-#include "calendar/dialogs/pending_item_note.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
+#include "store/sections/pending_item_note.h"
 
 namespace {
 
@@ -296,10 +296,10 @@ void OnCommand(HWND dialog, int id, int code) {
     case IDC_EDITOR_NOTES: {
       const SyncStamp& stamp = g_editor.working.stamp;
       if (g_editor.editing) {
-        Services().editItemNote(dialog, static_cast<std::uint32_t>(stamp.recordIdLow),
-                                stamp.recordIdHigh);
+        ItemDialogs().editItemNote(dialog, static_cast<std::uint32_t>(stamp.recordIdLow),
+                                   stamp.recordIdHigh);
       } else {
-        Services().editItemNote(dialog, 0, 0);
+        ItemDialogs().editItemNote(dialog, 0, 0);
       }
       return;
     }

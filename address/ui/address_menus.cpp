@@ -1,11 +1,12 @@
 #include "address/ui/address_menus.h"
+#include "links/ui/shared_entries.h"
 
 #include "shell/common/command_ids.h"
 #include "shell/frame/ui/section_menus.h"
 #include "store/engine/section_codes.h"
 
 void PrepareAddressContextMenu(HMENU menu, int selection, int linkState, int) {
-  SetRecordContextEntries(menu, kSectionAddressBook, selection);
+  SetRecordContextEntries(menu, selection, SharedEntriesOf(kSectionAddressBook));
   SetItemEntries(menu, selection,
                  {IDM_CUT_SPECIAL, IDM_COPY_SPECIAL, IDM_ATTACHED_NOTES, IDM_EDIT_PHONE_CALL,
                   IDM_EDIT_SEND_E_MAIL, IDM_EDIT_GO_TO_WEB, IDM_EDIT_ATTACH_PHOTO});
@@ -13,7 +14,7 @@ void PrepareAddressContextMenu(HMENU menu, int selection, int linkState, int) {
 }
 
 void UpdateAddressMenuStates(HMENU menu, int selection, int linkState, int) {
-  UpdateRecordEntries(menu, kSectionAddressBook, selection);
+  UpdateRecordEntries(menu, selection, SharedEntriesOf(kSectionAddressBook));
   UpdateSpecialEntries(menu, selection);
   for (int id :
        {IDM_EDIT_PHONE_CALL, IDM_EDIT_SEND_E_MAIL, IDM_EDIT_GO_TO_WEB, IDM_EDIT_ATTACH_PHOTO}) {

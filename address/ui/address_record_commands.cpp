@@ -24,7 +24,8 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/mail_and_print.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
@@ -193,19 +194,19 @@ int NewAddress(HWND window) {
 int DeleteSelectedContact(HWND window, LPARAM lParam) {
   AddressViewState& v = AddressView();
   const bool fromBasket = lParam == IDC_ADDRESS_DELETE;
-  if (Services().isMailMergeSending()) {
+  if (MailAndPrint().isMailMergeSending()) {
     ShowInfo(window, LoadTextString(IDS_ADDRESS_DELETE_DURING_MERGE).c_str());
-    if (fromBasket) Services().animateBasketLid(2);
+    if (fromBasket) RecordDrag().animateBasketLid(2);
     return 0;
   }
   if (RefusedWhileLinking(window)) {
-    if (fromBasket) Services().animateBasketLid(2);
+    if (fromBasket) RecordDrag().animateBasketLid(2);
     return 0;
   }
   if (!RecordButtonsOn()) {
     if (fromBasket) {
       ShowInfoById(window, IDS_ADDRESS_DELETE_NEEDS_GROUP);
-      Services().animateBasketLid(2);
+      RecordDrag().animateBasketLid(2);
     } else {
       MessageBeep(0);
     }
@@ -235,7 +236,7 @@ int DeleteSelectedContact(HWND window, LPARAM lParam) {
   }
   RepaintAddressCards(window);
   PlayEventSound(kSoundDeleted);
-  if (fromBasket) Services().animateBasketDrop();
+  if (fromBasket) RecordDrag().animateBasketDrop();
   RepaintAddressPane();
   SetRecordButtons(false);
   if (v.pane) InvalidateRect(v.pane, nullptr, TRUE);
@@ -331,7 +332,7 @@ int SearchAddresses(HWND window) {
 
 int RunAddressMailMerge(HWND window) {
   const KeptView kept = KeepView();
-  Services().runMailMergeWizard(window);
+  MailAndPrint().runMailMergeWizard(window);
   ShowKeptView(window, kept);
   if (Shell().frame) UpdateWindow(Shell().frame);
   return 0;

@@ -9,6 +9,7 @@
 
 #include "address/address_base.h"
 #include "address/address_list.h"
+#include "address/address_records.h"
 #include "address/address_sort_setting.h"
 #include "address/ui/address_menus.h"
 #include "address/ui/address_parts.h"
@@ -26,8 +27,8 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -283,14 +284,14 @@ void OnDoubleClick(HWND window, int x, int y) {
     command = IDC_ADDRESS_EDIT;
   }
   PostMessageA(window, WM_COMMAND, command, 0);
-  Services().endRecordDrag(-1, -1);
+  RecordDrag().endRecordDrag(-1, -1);
 }
 
 void OnRightButtonUp(HWND window, int x, int y) {
   const int hit = ClickAddressCard(window, x, y, 1);
   UpdateWindow(window);
   ShowAddressMenu(window, hit ? 1 : 0, AddressView().current.linkField);
-  Services().endRecordDrag(-1, -1);
+  RecordDrag().endRecordDrag(-1, -1);
 }
 
 void OnWheel(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -424,6 +425,23 @@ void UpdateAddressMenu(int flag) {
   UpdateMenuStates(kSectionAddressBook, selected, selected && v.current.linkField != -1 ? 1 : 0, 0);
 }
 
+namespace {
+
+void GoToContact(std::int32_t, std::int32_t position) {
+  AddressRecord contact{};
+  if (ReadAddressRecord(&contact, position) == 0) ShowAddressRecord(contact);
+}
+
+// Selected on the "All" card when the address window is open.
+void ContactRestored(std::int32_t id, std::int32_t) {
+  RefreshAddressView();
+  AddressRecord contact{};
+  if (GetSectionWindowSlot(kSectionAddressBook) && ReadAddressRecord(&contact, id) == 0)
+    ShowAddressRecord(contact);
+}
+
+}  // namespace
+
 extern const SectionDescriptor kAddressSection = {
     .code = kSectionAddressBook,
     .viewMenuText = "Address &Book",
@@ -444,4 +462,8 @@ extern const SectionDescriptor kAddressSection = {
     .updateMenuStates = UpdateAddressMenuStates,
     .initMenuPopup = UpdateAddressMenu,
     .takeFrameCommand = AddressTakesCommand,
+    .goToRecord = GoToContact,
+    .linksChanged = [](const void*) { RefreshAddressView(); },
+    .restored = ContactRestored,
+    .refresh = [](int) { RefreshAddressView(); },
 };

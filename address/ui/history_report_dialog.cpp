@@ -13,7 +13,7 @@
 #include "platform/file_io.h"
 #include "shell/common/ui/file_dialog.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/mail_and_print.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
 #include "store/records/report_header.h"
@@ -109,8 +109,9 @@ INT_PTR CALLBACK HistoryReportProc(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case IDC_HISTORY_REPORT_PRINT:
-          Services().printEditText(Instance(), dialog, GetDlgItem(dialog, IDC_HISTORY_REPORT_TEXT),
-                                   LoadTextString(IDS_HISTORY_REPORT_DOCUMENT).c_str());
+          MailAndPrint().printEditText(Instance(), dialog,
+                                       GetDlgItem(dialog, IDC_HISTORY_REPORT_TEXT),
+                                       LoadTextString(IDS_HISTORY_REPORT_DOCUMENT).c_str());
           return TRUE;
         case IDC_HISTORY_REPORT_EXPORT:
           Export(dialog);

@@ -19,7 +19,7 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -166,7 +166,7 @@ void SaveCallNote(HWND dialog, bool withProject, std::int32_t project, int index
   if (stored && withProject) LinkToSelectedContact(item, project, index);
   list.SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
   if (Shell().sideBar) PostMessageA(Shell().sideBar, WM_COMMAND, IDM_VIEW_DATE_CHANGED, 0);
-  Services().refreshCalendarDay(year, month, day, nullptr);
+  TellDayChanged(kSectionCalendar, year, month, day);
 }
 
 void EndCallNotes(HWND dialog, INT_PTR result) {

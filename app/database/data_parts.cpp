@@ -19,8 +19,7 @@
 #include "links/link_operations.h"
 #include "links/link_table.h"
 #include "links/recycle_bin.h"
-#include "sections/expense_store.h"
-#include "sections/note_folders.h"
+#include "links/settle_journal.h"
 #include "sections/note_result_list.h"
 #include "sections/todo_result_list.h"
 #include "shell/common/view_preferences.h"
@@ -37,9 +36,11 @@
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/calendar_item_services.h"
+#include "store/sections/expense_store.h"
 #include "store/sections/holiday_files.h"
 #include "store/sections/item_link_hooks.h"
 #include "store/sections/link_item_store.h"
+#include "store/sections/note_folders.h"
 #include "store/sections/note_global.h"
 #include "store/sections/planner_store.h"
 #include "store/sections/todo_global.h"
@@ -169,7 +170,8 @@ constexpr DataPart kDataParts[] = {
     // The other stores on the item file follow here.
     {"link items", [](const DataFilePaths&) { return TheLinkItemStore().OpenLinkItemStore(); },
      nullptr, 0},
-    {"unique ids", [](const DataFilePaths& p) { return OpenUniqueIds(p.uniqueIds); }, nullptr, 0},
+    {"unique ids", [](const DataFilePaths& p) { return OpenUniqueIds(p.uniqueIds); },
+     [] { FlushUniqueIds(); }, 0},
     {"link table",
      [](const DataFilePaths& p) {
        if (OpenLinkTable(p.linkTable, p.linkIndexes[0], p.linkIndexes[1], p.linkIndexes[2]) != 1)

@@ -4,8 +4,8 @@
 
 #include "app/home/preview_entries.h"
 #include "calendar/planner_options.h"
-#include "sections/expense_store.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/expense_store.h"
 #include "store/sections/todo_store.h"
 
 namespace {

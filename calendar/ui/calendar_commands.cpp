@@ -26,7 +26,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_dates.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_record.h"
@@ -129,7 +129,7 @@ void PageDayList(HWND window, bool down) {
 // The suggestion picker puts each chosen text straight into the pane's text box.
 void ChooseSuggestionForPane() {
   CalendarState& c = Calendar();
-  if (Services().chooseDayViewSuggestion(c.window) != 1) return;
+  if (ItemDialogs().chooseDayViewSuggestion(c.window) != 1) return;
   EnableWindow(c.saveButton, GetWindowTextLengthA(c.textBox) > 0);
   FollowCallPrefix();
   SetFocus(c.textBox);

@@ -1,11 +1,14 @@
 // The calendar's row in the section registry.
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_window.h"
+#include "links/ui/shared_entries.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
+#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/appointment_record.h"
 
 namespace {
 
@@ -25,15 +28,28 @@ void CalendarOpened(HWND window, bool created) {
 }
 
 void PrepareCalendarContextMenu(HMENU menu, int selection, int linkState, int) {
-  SetRecordContextEntries(menu, kSectionCalendar, selection);
+  SetRecordContextEntries(menu, selection, SharedEntriesOf(kSectionCalendar));
   SetItemEntries(menu, selection, {IDM_CUT_SPECIAL, IDM_COPY_SPECIAL, IDM_ATTACHED_NOTES});
   SetLinkEntries(menu, IDM_EDIT_LINKS, selection, linkState);
 }
 
 void UpdateCalendarMenuStates(HMENU menu, int selection, int linkState, int) {
-  UpdateRecordEntries(menu, kSectionCalendar, selection);
+  UpdateRecordEntries(menu, selection, SharedEntriesOf(kSectionCalendar));
   UpdateSpecialEntries(menu, selection);
   SetMenuEntryEnabled(menu, IDM_EDIT_LINKS, LinksOn(selection, linkState));
+}
+
+// A link's Go to: the appointment's day, the appointment selected.
+void GoToAppointment(std::int32_t, std::int32_t position) {
+  AppointmentRecord appointment{};
+  if (ReadItemRecord(&appointment, position, sizeof appointment) == sizeof appointment)
+    ShowCalendarDate(appointment.day, appointment.month, appointment.year, appointment.uniqueId, 1,
+                     1);
+}
+
+void AppointmentLinksChanged(const void* record) {
+  const auto* appointment = static_cast<const AppointmentRecord*>(record);
+  RefreshCalendarDay(appointment->year, appointment->month, appointment->day, appointment);
 }
 
 }  // namespace
@@ -59,4 +75,9 @@ extern const SectionDescriptor kCalendarSection = {
     .initMenuPopup = UpdateCalendarMenu,
     .opened = CalendarOpened,
     .takeFrameCommand = CalendarTakesCommand,
+    .goToRecord = GoToAppointment,
+    .linksChanged = AppointmentLinksChanged,
+    .restored = [](std::int32_t, std::int32_t) { RefreshCalendarView(); },
+    .dayChanged = [](int year, int month,
+                     int day) { RefreshCalendarDay(year, month, day, nullptr); },
 };

@@ -24,8 +24,10 @@
 #include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/opengl_setting.h"
+#include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/preview_pane_hooks.h"
+#include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -174,14 +176,14 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
       case IDM_CAL_PREVIEW_PANE:
         c.previewPaneState = c.previewPaneState == 1 ? 0 : 1;
-        Services().setPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
+        PreviewPane().setPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
         LayOutDayViewWindows(window);
         SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
         SetDayListViewHeight();
         PlayEventSound(kPreviewPaneSound);
         return 0;
       case IDM_SEARCH_KEY:
-        Services().showSearchDialog(window, kSectionCalendar);
+        SearchEntry().showSearchDialog(window, kSectionCalendar);
         return 0;
       default:
         if (command >= IDM_LINK_TWO_RECORDS && command <= IDM_LINK_COMMENT) {
@@ -223,7 +225,7 @@ void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int m
     const bool folded = c.slotPanel && ReadFoldSetting() == 1;
     if (unfold && found && IsAllDay(item.allDayKind) && folded) WriteFoldSetting(0);
     if (!(c.slotPanel && ReadFoldSetting() == 1)) RepaintDayList(c.window);
-    Services().refreshPreviewLists(-1);
+    PreviewPane().refreshPreviewLists(-1);
     if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_CAL_RELOAD, 0);
     if (found && view.GetSelectedItem(&item) == 1) {
       c.selected = item;
@@ -231,7 +233,7 @@ void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int m
     }
   }
   SyncListScrollBar();
-  Services().repaintMiniCalendar();
+  FrameParts().repaintMiniCalendar();
   // The strip above the list and the date band under it show the new date.
   const ViewRect& band = c.layout.dateBand;
   RECT strip = {0, 4, c.layout.list.right, band.bottom + 1};
@@ -256,7 +258,7 @@ void RefreshCalendarDay(int year, int month, int day, const AppointmentRecord* r
 
 void RefreshCalendarView() {
   // The side bar's month marks the days that now hold appointments (after an import, say).
-  Services().repaintMiniCalendar();
+  FrameParts().repaintMiniCalendar();
   CalendarState& c = Calendar();
   if (!c.window) return;
   if (c.currentView == kDayView) {

@@ -28,9 +28,11 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_dates.h"
+#include "shell/frame/ui/frame_parts.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
@@ -227,8 +229,8 @@ void StepMonthOrWeek(CellView& v, bool forward) {
 // year the side bar shows. A date that does not exist is no target.
 bool SidebarDropTarget(DateRecord* target) {
   int day = 0, month = 0, year = 0;
-  if (!Services().getMiniCalendarDayAtCursor(&day, &month, &year)) return false;
-  Services().getMiniCalendarMonth(&year, &month);
+  if (!FrameParts().getMiniCalendarDayAtCursor(&day, &month, &year)) return false;
+  FrameParts().getMiniCalendarMonth(&year, &month);
   if (!IsValidDate(day, month, year)) return false;
   *target = {day, month, year};
   return true;
@@ -275,7 +277,7 @@ void OnDrop(CellView& v, int x, int y, bool copy) {
     if (c >= 0) {
       target = v.Cells().Cell(c).Date();
       found = true;
-    } else if (Services().isCursorOverBasket()) {
+    } else if (RecordDrag().isCursorOverBasket()) {
       PostMessageA(v.window, WM_COMMAND, IDM_EDIT_DELETE, VIEW_DROP_ON_BASKET);
     }
   }
@@ -527,10 +529,10 @@ LRESULT HandleViewCommand(CellView& v, int command, LPARAM lParam) {
     case IDM_NEW_APPOINTMENT:  // the frame's new appointment, while a view is shown
     case IDM_KEY_NEW_APPOINTMENT:
       if (RefusedWhileLinking(v.window)) return 0;
-      Services().setAppointmentDialogStay(true);
-      if (Services().showAppointmentDialog(v.window, nullptr, nullptr, -1, nullptr, nullptr,
-                                           nullptr, nullptr, nullptr, nullptr) == 1)
-        ReloadAndSelect(v, Services().lastSavedAppointmentId());
+      ItemDialogs().setAppointmentDialogStay(true);
+      if (ItemDialogs().showAppointmentDialog(v.window, nullptr, nullptr, -1, nullptr, nullptr,
+                                              nullptr, nullptr, nullptr, nullptr) == 1)
+        ReloadAndSelect(v, ItemDialogs().lastSavedAppointmentId());
       return 0;
     case IDM_EDIT_EDIT: {
       ItemSlot slot;
@@ -784,8 +786,8 @@ int EditViewItem(const ItemSlot& slot) {
   std::vector<char> text(kLongestEditableText, '\0');
   if (CalendarRecordSet().ReadText(slot.item, text.data(), length) != 1) return 0;
   // The view reloads and reselects by itself: the dialog must not switch to the day view.
-  Services().setAppointmentDialogStay(true);
-  return Services().showAppointmentDialog(Shell().mdiClient, &record, text.data(),
-                                          slot.item.recordPosition, nullptr, nullptr, nullptr,
-                                          nullptr, nullptr, nullptr);
+  ItemDialogs().setAppointmentDialogStay(true);
+  return ItemDialogs().showAppointmentDialog(Shell().mdiClient, &record, text.data(),
+                                             slot.item.recordPosition, nullptr, nullptr, nullptr,
+                                             nullptr, nullptr, nullptr);
 }

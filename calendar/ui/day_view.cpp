@@ -34,9 +34,11 @@
 #include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/opengl_setting.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/preview_pane_hooks.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
@@ -98,12 +100,12 @@ void CreatePane(HWND window) {
       MakeChild(window, "BUTTON", LoadText(IDS_TIME_BUTTON).c_str(), WS_VISIBLE, IDC_CAL_TIME);
   CreateWeekButtons(window);
   CreateMonthButtons(window);
-  Services().initPreviewTabs();
-  c.previewPane = Services().createPreviewPane(window);
+  PreviewPane().initPreviewTabs();
+  c.previewPane = PreviewPane().createPreviewPane(window);
   c.slotPanel = CreateTimeSlotPanel(window, IDC_CAL_SLOT_PANEL, CalendarDate.day,
                                     CalendarDate.month, CalendarDate.year);
   c.previewPaneState = ReadPreviewPaneState();
-  Services().setPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
+  PreviewPane().setPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
   CreateCustomScrollBar(&c.scrollBar, IDC_CAL_LIST_SCROLL, window, kScrollColors[0],
                         kScrollColors[1], kScrollColors[2], kScrollColors[3], kScrollColors[4],
                         kScrollColors[5], kScrollColors[6]);
@@ -178,7 +180,7 @@ void OnDestroy(HWND window) {
   delete c.buttonBar;
   c.buttonBar = nullptr;
   WritePreviewPaneState(c.previewPaneState);
-  Services().deletePreviewBrushes();
+  PreviewPane().deletePreviewBrushes();
   StopGlowButton(GetGlowButton(kSectionCalendar));
   WriteCalendarView(c.currentView);
   ReleaseCellViewPaint();
@@ -363,7 +365,7 @@ void Reload(HWND window) {
   InvalidateRect(window, nullptr, FALSE);
   SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
   CalendarDate = shown;
-  Services().refreshPreviewLists(-1);
+  PreviewPane().refreshPreviewLists(-1);
 }
 
 }  // namespace
@@ -527,7 +529,7 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
     ShowItemLinksDialog(window, kSectionCalendar, item.uniqueId, item.recordPosition);
     return 1;
   }
-  if (y != kRefillPane) Services().beginRecordDrag(window, kSectionCalendar);
+  if (y != kRefillPane) RecordDrag().beginRecordDrag(window, kSectionCalendar);
   return 1;
 }
 
@@ -540,9 +542,9 @@ int EditSelectedAppointment(HWND window, int x, int y, bool skipHitTest) {
   if (CalendarRecordSet().ReadText(c.selected, text.data(), length) != 1) return 0;
   AppointmentRecord record;
   CalendarRecordSet().PackItem(&record, c.selected);
-  Services().showAppointmentDialog(Shell().mdiClient, &record, text.data(),
-                                   c.selected.recordPosition, nullptr, nullptr, nullptr, nullptr,
-                                   nullptr, nullptr);
+  ItemDialogs().showAppointmentDialog(Shell().mdiClient, &record, text.data(),
+                                      c.selected.recordPosition, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr);
   return 1;
 }
 
@@ -656,11 +658,11 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       } else if (!ClickTest(window, x, y, 1) && c.layout.list.Contains(x, y)) {
         PostMessageA(window, WM_COMMAND, IDM_EDIT_NEW, 0);
       }
-      Services().endRecordDrag(-1, -1);
+      RecordDrag().endRecordDrag(-1, -1);
       return 0;
     case WM_RBUTTONUP: {
       int hit = ListFoldedAway() ? 0 : SelectDayViewItem(window, &c.layout.list, x, y, 0);
-      Services().endRecordDrag(-1, -1);
+      RecordDrag().endRecordDrag(-1, -1);
       ShowAppointmentMenu(window, hit ? kSelectionItem : kSelectionNone,
                           c.selected.linkField != -1 ? 1 : 0);
       return 0;

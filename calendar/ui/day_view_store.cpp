@@ -13,6 +13,7 @@
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
 #include "links/recycle_bin.h"
+#include "links/series_delete.h"
 #include "links/ui/link_services.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
@@ -21,7 +22,10 @@
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/frame_parts.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
+#include "shell/frame/ui/preview_pane_hooks.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -111,7 +115,7 @@ void ShowRowAfterDeleted(int deletedRow) {
 void RepaintAfterChange(HWND window) {
   RepaintDayList(window);
   SyncListScrollBar();
-  Services().repaintMiniCalendar();
+  FrameParts().repaintMiniCalendar();
 }
 
 }  // namespace
@@ -152,10 +156,10 @@ LRESULT SaveDayViewPane(HWND window) {
   }
   PackAppointmentOnDate(item, date.day, date.month, date.year, &save.record);
 
-  Services().raisePreviewSkip();
+  PreviewPane().raisePreviewSkip();
   SaveOutcome outcome =
-      SaveAppointment(list, &save, Services().appointmentSaveQuestionsFor(window));
-  Services().lowerPreviewSkip();
+      SaveAppointment(list, &save, ItemDialogs().appointmentSaveQuestionsFor(window));
+  PreviewPane().lowerPreviewSkip();
   switch (outcome) {
     case SaveOutcome::kDeclined:
       return 0;
@@ -211,47 +215,44 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
         ok = false;
     }
     if (!ok) {
-      Services().animateBasketLid(kCloseLid);
+      RecordDrag().animateBasketLid(kCloseLid);
       return 0;
     }
   }
   // Future and past deletes keep the selected occurrence: nothing goes to the bin. A single
-  // appointment, its bin copy and its links go as one piece of work (a crash in the middle is
-  // settled at the next open). A whole series is put in the bin before its occurrences are
-  // released, while the record's bytes are still its own (a series removal cannot be run a
-  // second time: it gives the series id back). When the removal fails the copy is taken back.
-  const bool toBin = mode == kRemoveAllOccurrences;
-  auto remove = [&] {
-    Services().raisePreviewSkip();
-    int removed = 0;
-    if (item.rule.kind == kRecurNone)
-      removed = list.RemoveItem(item) == 1;
-    else
-      removed = RemoveOccurrences(list, item, from, to, mode) == 1;
-    Services().lowerPreviewSkip();
-    return removed ? 1 : -1;
-  };
+  // appointment, its bin copy and its links go as one piece of work, and so do a series'
+  // occurrences with the bin copy of a whole series (a crash in the middle is settled at the
+  // next open). A whole series is put in the bin before its occurrences are released, while the
+  // record's bytes are still its own.
   int removed = 0;
   if (item.rule.kind == kRecurNone) {
+    auto remove = [&] {
+      PreviewPane().raisePreviewSkip();
+      const int gone = list.RemoveItem(item);
+      PreviewPane().lowerPreviewSkip();
+      return gone == 1 ? 1 : -1;
+    };
     AppointmentRecord record{};
     PackAppointmentOnDate(item, date.day, date.month, date.year, &record);
     const BinDeleteItem binned{kSectionCalendar, item.uniqueId, item.recordPosition, &record,
                                sizeof record};
     removed = DeleteIntoBinOrWithout(owner, binned, item.linkField != kNoLinks, remove) == 1;
+    // Only once the appointment is gone: the log entry also drops its attached note.
+    if (removed) LogDeletedSyncRecord(kSectionCalendar, item.stamp);
   } else {
-    const bool binned =
-        toBin && PutIntoRecycleBin(owner, item.recordPosition, kSectionCalendar) == 1;
-    removed = remove() == 1;
-    if (!removed && binned) TakeBackFromRecycleBin();
+    PreviewPane().raisePreviewSkip();
+    const SeriesDeleteResult series = DeleteSeries(list, item, from, to, mode, true);
+    PreviewPane().lowerPreviewSkip();
+    if (mode == kRemoveAllOccurrences && !series.binned && series.removed)
+      ShowInfoById(owner, IDS_BIN_WRITE_FAILED);
+    removed = series.removed;
   }
   if (!removed) {
     ShowInfoById(owner, IDS_CANNOT_WRITE_FILE);
     return 0;
   }
-  // Only once the appointment is gone: the log entry also drops its attached note.
-  if (toBin) LogDeletedSyncRecord(kSectionCalendar, item.stamp);
   PlayEventSound(kDeletedSound);
-  if (fromBasket) Services().animateBasketDrop();
+  if (fromBasket) RecordDrag().animateBasketDrop();
   return 1;
 }
 

@@ -12,7 +12,7 @@
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
 
@@ -51,7 +51,7 @@ void EditPaneRule(HWND window) {
   AppointmentRecord record{};
   const DateRecord& d = CalendarDate;
   PackAppointmentOnDate(c.selected, d.day, d.month, d.year, &record);
-  if (Services().showRecurrenceDialog(window, !stored, &record, d.day, d.month, d.year, false) ==
+  if (ItemDialogs().showRecurrenceDialog(window, !stored, &record, d.day, d.month, d.year, false) ==
       1) {
     c.selected.rule = record.rule;
     c.indicators[kRepeatIndicator] = 1;
@@ -114,7 +114,7 @@ INT_PTR CALLBACK AlarmSettingsProc(HWND dialog, UINT message, WPARAM wParam, LPA
       if (ChosenKind(dialog) > 0) PlayEventSound(kFirstAlarmSound + ChosenKind(dialog) - 1);
       return TRUE;
     case IDC_PANE_ALARM_SOUNDS:
-      Services().showAlarmSoundsDialog(dialog);
+      ItemDialogs().showAlarmSoundsDialog(dialog);
       return TRUE;
     case IDC_CAL_DIALOG_HELP: {
       std::string keyword = LoadTextString(IDS_CAL_HELP_ALARM);

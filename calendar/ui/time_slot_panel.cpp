@@ -11,7 +11,7 @@
 #include "shell/common/ui/control_resources.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/opengl_setting.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/working_day.h"
@@ -162,7 +162,7 @@ void OnCommand(HWND panel, int id) {
       ShowSettingsMenu(panel);
       break;
     case kOptionsCommand:
-      Services().showModuleOptions(Shell().frame, kSectionCalendar);
+      ItemDialogs().showModuleOptions(Shell().frame, kSectionCalendar);
       break;
     case kFoldButtonId:
       WriteFoldSetting(ReadFoldSetting() == 1 ? 0 : 1);
@@ -339,11 +339,11 @@ int NewAppointmentFromSlots() {
   const bool span = GetSelectedSlotTimes(&sh, &sm, &sf, &eh, &em, &ef) == 1;
   state.driving = true;
   if (span) {
-    Services().showAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, &sh, &sm, &sf, &eh,
-                                     &em, &ef);
+    ItemDialogs().showAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, &sh, &sm, &sf, &eh,
+                                        &em, &ef);
   } else {
-    Services().showAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, nullptr, nullptr,
-                                     nullptr, nullptr, nullptr, nullptr);
+    ItemDialogs().showAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr, nullptr);
   }
   state.driving = false;
   return 1;

@@ -16,7 +16,10 @@
 #include "shell/common/view_dates.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/opengl_setting.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/frame_parts.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
+#include "shell/frame/ui/preview_pane_hooks.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/shell_state.h"
 
 HWND CreateTimeTrackList(HWND parent, int id, WNDPROC proc) {
@@ -162,12 +165,12 @@ bool InsideColumn(HWND window, POINT point) {
 // Shows the box's appointment in the day view without the day view driving the panel back, and
 // without refilling the preview lists: choosing a box changes no data.
 void ShowBoxInDayView(const SlotItem& box) {
-  Services().raisePreviewSkip();
+  PreviewPane().raisePreviewSkip();
   BeginPanelUpdate();
   ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year, box.item.uniqueId, 2,
                    1);
   EndPanelUpdate();
-  Services().lowerPreviewSkip();
+  PreviewPane().lowerPreviewSkip();
 }
 
 void ResetDayViewFromColumn() {
@@ -291,15 +294,15 @@ void Glide(int top, int bottom) {
 // recycle basket it is deleted without a question.
 void DropOutside() {
   int day = 0, month = 0, year = 0;
-  if (Services().getMiniCalendarDayAtCursor(&day, &month, &year) == 1) {
+  if (FrameParts().getMiniCalendarDayAtCursor(&day, &month, &year) == 1) {
     // The day is one of the month the side bar shows, which may not be the calendar's.
-    Services().getMiniCalendarMonth(&year, &month);
+    FrameParts().getMiniCalendarMonth(&year, &month);
     if (day == CalendarDate.day && month == CalendarDate.month && year == CalendarDate.year) return;
     const int sound = ReadSound();
     WriteSound(0);
     MoveAppointmentToDate(day, month, year);
     WriteSound(sound);
-  } else if (Services().isCursorOverBasket()) {
+  } else if (RecordDrag().isCursorOverBasket()) {
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     DeleteSelectedQuietly();
   }
@@ -334,15 +337,15 @@ void DragSlotItem(HWND window, int x, int y) {
   // The box already stands at its new times: a series' question offers no Cancel.
   const int sound = ReadSound();
   WriteSound(0);
-  Services().setRecurrenceChangeNoCancel(1);
+  ItemDialogs().setRecurrenceChangeNoCancel(1);
   panel.renderHold = true;
   panel.driving = true;
-  Services().raisePreviewSkip();
+  PreviewPane().raisePreviewSkip();
   ApplySlotTimes(start.hour, start.minute, start.flag, end.hour, end.minute, end.flag);
-  Services().lowerPreviewSkip();
+  PreviewPane().lowerPreviewSkip();
   panel.driving = false;
   panel.renderHold = false;
-  Services().setRecurrenceChangeNoCancel(0);
+  ItemDialogs().setRecurrenceChangeNoCancel(0);
   WriteSound(sound);
   RenderTimeTrack(nullptr);
 }

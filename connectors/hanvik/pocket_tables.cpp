@@ -108,7 +108,9 @@ void PocketTable::TextToField(const char16_t* text, char* field, std::size_t siz
 void PocketTable::AddText(std::uint16_t id, const char* field, std::size_t fieldSize,
                           std::size_t count, bool always) {
   const std::size_t length = FieldLength(field, fieldSize);
-  if (length == 0 && !always) return;
+  // A record new on the device needs no empty text; an update sends it, so that a text cleared
+  // on the desktop is cleared on the device too.
+  if (length == 0 && !always && IsNewOnDevice()) return;
   if (overflow_ || list_->size() + 1 > capacity_) {
     overflow_ = true;
     return;
@@ -140,7 +142,7 @@ void PocketTable::AddTime(std::uint16_t id, std::int32_t seconds) {
 
 void PocketTable::AddNote(const char* note) {
   const std::size_t length = FieldLength(note, kNoteBytes);
-  if (length == 0) return;
+  if (length == 0 && IsNewOnDevice()) return;  // an update's empty blob clears the note
   DevicePropValue property{};
   property.propId = DevicePropId(kPropNote, kDeviceBlob);
   property.value.blob.size = static_cast<std::uint32_t>(length);

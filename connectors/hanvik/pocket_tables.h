@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "connectors/hanvik/device_property.h"
+#include "standins/pocket_device/device_property.h"
 #include "store/records/handheld_records.h"
 
 struct TextCodec {
@@ -66,12 +66,14 @@ class PocketTable {
   virtual void AddProperties() = 0;
 
   void TextToField(const char16_t* text, char* field, std::size_t size) const;
-  // Adds a text of the field (at most `count` characters with its zero) when it is not empty,
-  // or always when `always` is set.
+  // Adds a text of the field (at most `count` characters with its zero): for a record new on
+  // the device when it is not empty or `always` is set, for an update always (an empty text
+  // clears the device's).
   void AddText(std::uint16_t id, const char* field, std::size_t fieldSize, std::size_t count,
                bool always = false);
   void AddNumber(std::uint16_t id, std::uint16_t type, std::int32_t value);
   void AddTime(std::uint16_t id, std::int32_t seconds);
+  // The note as a blob; for a record new on the device only when it is not empty.
   void AddNote(const char* note);
   // The note blob rule: "pwi" blobs (the device's own note format) and empty ones change
   // nothing; otherwise the bytes up to the first zero, at most 4999 of them, or with

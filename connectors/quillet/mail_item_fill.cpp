@@ -7,33 +7,17 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/civil_date.h"
 #include "store/records/mail_records.h"
 
 namespace {
 
-// Days since 1 March of year 0 in the proleptic Gregorian calendar, and back.
-long DaysFromCivil(long year, int month, int day) {
-  year -= month <= 2 ? 1 : 0;
-  const long era = (year >= 0 ? year : year - 399) / 400;
-  const long yearOfEra = year - era * 400;
-  const long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
-void CivilFromDays(long days, MailDateParts* parts) {
-  days += 719468;
-  const long era = (days >= 0 ? days : days - 146096) / 146097;
-  const long dayOfEra = days - era * 146097;
-  const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const long shifted = (5 * dayOfYear + 2) / 153;
-  parts->day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
-  parts->month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
-  parts->year = static_cast<int>(yearOfEra + era * 400 + (parts->month <= 2 ? 1 : 0));
-}
-
 const long kDateZero = DaysFromCivil(1899, 12, 30);
+
+// A date the mail client may hand over other than its "none" (zero).
+bool GivenDate(double value) {
+  return value != 0 && IsMailDate(value);
+}
 
 void PutText(char* field, int size, int maxText, const std::string& text) {
   std::memset(field, 0, static_cast<std::size_t>(size));
@@ -71,7 +55,7 @@ bool NumberInto(MailItemReader& item, const char* name, void* field) {
 bool DateInto(MailItemReader& item, const char* name, void* field) {
   double value = 0;
   if (!item.Date(name, &value)) return false;
-  if (value != 0) {
+  if (GivenDate(value)) {
     MailDateParts parts = SplitMailDate(value);
     auto* bytes = static_cast<char*>(field);
     Put(bytes, parts.year);
@@ -161,12 +145,13 @@ bool FillAppointment(MailItemReader& item, MailAppointmentRecord* record) {
   double start = 0, end = 0;
   if (!item.Date("Start", &start) || !item.Date("End", &end)) return false;
   auto* bytes = reinterpret_cast<char*>(record);
-  if (start != 0) {
+  if (GivenDate(start)) {
     MailDateParts parts = SplitMailDate(start);
     record->year = parts.year, record->month = parts.month, record->day = parts.day;
     SplitClock(parts, bytes + offsetof(MailAppointmentRecord, startHour));
   }
-  if (end != 0) SplitClock(SplitMailDate(end), bytes + offsetof(MailAppointmentRecord, endHour));
+  if (GivenDate(end))
+    SplitClock(SplitMailDate(end), bytes + offsetof(MailAppointmentRecord, endHour));
   return NumberInto(item, "AllDayEvent", bytes + offsetof(MailAppointmentRecord, allDay)) &&
          NumberInto(item, "Duration", bytes + offsetof(MailAppointmentRecord, duration)) &&
          NumberInto(item, "ReminderSet", bytes + offsetof(MailAppointmentRecord, reminder)) &&
@@ -198,7 +183,13 @@ bool FillNote(MailItemReader& item, MailNoteRecord* record) {
 
 }  // namespace
 
+bool IsMailDate(double value) {
+  // 1 January 100 to the last second of 31 December 9999, the client's own range.
+  return std::isfinite(value) && value > -657435.0 && value < 2958466.0;
+}
+
 MailDateParts SplitMailDate(double value) {
+  if (!IsMailDate(value)) return {};
   // The whole days count from 30 December 1899 (towards zero before it); the fraction is the
   // time of day whatever the sign.
   double whole = std::trunc(value);
@@ -209,7 +200,8 @@ MailDateParts SplitMailDate(double value) {
     days += value < 0 ? -1 : 1;
   }
   MailDateParts parts;
-  CivilFromDays(kDateZero + days, &parts);
+  const CivilDate date = CivilFromDays(kDateZero + days);
+  parts.year = static_cast<int>(date.year), parts.month = date.month, parts.day = date.day;
   parts.hour = static_cast<int>(seconds / 3600);
   parts.minute = static_cast<int>(seconds / 60 % 60);
   parts.second = static_cast<int>(seconds % 60);
@@ -225,8 +217,7 @@ std::string FormatContactDate(double value) {
     return "";
   MailDateParts parts = SplitMailDate(value);
   static constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  // 1 January 1970 was a Thursday.
-  long weekday = ((DaysFromCivil(parts.year, parts.month, parts.day) % 7) + 11) % 7;
+  const int weekday = CivilWeekday(DaysFromCivil(parts.year, parts.month, parts.day));
   char text[32];
   std::snprintf(text, sizeof text, "%s %02d/%02d/%04d", kWeekdays[weekday], parts.month, parts.day,
                 parts.year);

@@ -23,6 +23,10 @@ struct MailDateParts {
   int year = 0, month = 0, day = 0;
   int hour = 0, minute = 0, second = 0;  // hour 0..23
 };
+// True for a date value of the years 100 to 9999, the range the mail client keeps; anything
+// else (a damaged item, not a number) is no date.
+bool IsMailDate(double value);
+// The parts of a date value; all zero for a value that is no date.
 MailDateParts SplitMailDate(double value);
 // The date value of midnight at the start of that day.
 double MailDateOf(int year, int month, int day);

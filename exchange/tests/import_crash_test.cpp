@@ -5,6 +5,7 @@
 // line and every anniversary stored exactly once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/file_io.h"
 #include "shell/common/result_tables.h"
 #include "store/engine/database_paths.h"
+#include "store/engine/import_run_mark.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 #include "store/sections/anniversary_store.h"
@@ -106,6 +108,17 @@ TEST_F(ImportCrashTest, AnImportCutShortKeepsWholeLinesAndFinishesOnceWhenRunAga
     ASSERT_LE(found.size(), all.size());
     for (std::size_t i = 0; i < found.size(); ++i)
       EXPECT_EQ(found[i], all[i]) << "the lines stored so far, in order, each whole";
+    // An import cut short leaves its mark for the next start to tell: the file, and the lines
+    // stored (the last one may have been stored just before its count was written).
+    const auto lines = static_cast<std::int32_t>(std::min<std::size_t>(found.size(), 4));
+    std::string file;
+    std::int32_t stored = -1;
+    if (TakeImportRunMark(folder, &file, &stored)) {
+      EXPECT_EQ(file, JoinPath(folder, "in.csv"));
+      EXPECT_TRUE(stored == lines || stored + 1 == lines) << stored << " of " << lines;
+    } else {
+      EXPECT_TRUE(lines == 0 || lines == 4) << lines << " lines stored, no mark";
+    }
     ImportTheText(folder);
     ImportInboxFolder({});
     EXPECT_EQ(StoredTexts(), all) << "each line stored once after importing again";

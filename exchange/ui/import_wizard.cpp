@@ -32,7 +32,7 @@
 #include "shell/common/ui/file_dialog.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/section_registry.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/records/exchange_options.h"
@@ -474,19 +474,19 @@ void RefreshAfterImport(int section) {
       break;
     case kSectionCalendar:
       RefreshCalendarView();
-      Services().refreshHomeView(kSectionCalendar);
+      RefreshSection(kSectionHome, kSectionCalendar);
       break;
     case kSectionTodo:
       RefreshTodoView();
-      Services().refreshHomeView(kSectionTodo);
+      RefreshSection(kSectionHome, kSectionTodo);
       break;
     case kSectionAnniversary:
       RefillAnniversaryLists();
-      Services().refreshHomeView(kSectionAnniversary);
+      RefreshSection(kSectionHome, kSectionAnniversary);
       break;
     case kSectionPlanner:
       ReloadPlannerYear();
-      Services().refreshHomeView(kSectionPlanner);
+      RefreshSection(kSectionHome, kSectionPlanner);
       break;
     case kSectionAddressBook:
       RefreshAddressView();

@@ -17,7 +17,7 @@
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/section_registry.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
@@ -200,7 +200,7 @@ void RunMailClientImport(HWND owner) {
       if (g_mail.kinds[kind]) ImportKind(owner, kind);
   }
   SetSafeFlush(previousFlush);
-  Services().refreshHomeView(-1);
+  RefreshSection(kSectionHome, -1);
   OleUninitialize();
   SetCursor(previous);
 }

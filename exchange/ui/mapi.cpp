@@ -1,8 +1,8 @@
 #include "exchange/ui/mapi.h"
 
 #include "exchange/ui/mail_kit.h"
-#include "exchange/ui/mapi_interface.h"
 #include "platform/file_io.h"
+#include "standins/mapi/mapi_interface.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "address/ui/address_window.h"
 #include "exchange/ui/report_view.h"
 #include "sections/expense_report.h"
-#include "sections/expense_store.h"
 #include "sections/ui/expense_texts.h"
 #include "shell/common/regional_format.h"
 #include "shell/frame/ui/startup_window.h"
@@ -15,6 +14,7 @@
 #include "store/records/report_header.h"
 #include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_report.h"
+#include "store/sections/expense_store.h"
 #include "store/sections/todo_report.h"
 
 namespace {

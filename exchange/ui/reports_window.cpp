@@ -9,6 +9,7 @@
 #include "address/ui/picture_window.h"
 #include "exchange/ui/report_view.h"
 #include "exchange/ui/reports_ids.h"
+#include "links/ui/shared_entries.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/drawing.h"
@@ -16,9 +17,9 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -140,7 +141,7 @@ LRESULT OnCommand(HWND view, WPARAM wParam, LPARAM lParam) {
       if (Shell().frame) PostMessageA(Shell().frame, WM_COMMAND, IDM_RECYCLE_BIN, 0);
       return 0;
     case IDM_SEARCH_KEY:
-      Services().showSearchDialog(view, kSectionReports);
+      SearchEntry().showSearchDialog(view, kSectionReports);
       return 0;
   }
   return DefMDIChildProcA(view, WM_COMMAND, wParam, lParam);

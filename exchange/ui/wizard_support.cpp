@@ -9,7 +9,6 @@
 #include "exchange/ui/exchange_ids.h"
 #include "exchange/ui/reports_ids.h"
 #include "platform/profile.h"
-#include "sections/note_folders.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/file_dialog.h"
@@ -19,6 +18,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/user_settings_file.h"
 #include "store/records/exchange_options.h"
+#include "store/sections/note_folders.h"
 
 INT_PTR RunWizardSheet(HWND owner, HINSTANCE instance, const char* caption,
                        std::initializer_list<std::pair<int, DLGPROC>> pages) {

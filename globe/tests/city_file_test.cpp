@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "globe/city_tables.h"
+#include "platform/fault_injection.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "testsupport/test_folder.h"
@@ -119,7 +120,34 @@ TEST_F(CityFileTest, AFileThatCannotBeMadeLeavesEmptyTables) {
   EXPECT_EQ(LoadCityFile(inMissingFolder, Image({"Egypt"}, 1)), CityLoadResult::kUnavailable);
   EXPECT_EQ(GetCityCount(), 0);
   EXPECT_EQ(GetCountryCount(), 0);
+  EXPECT_EQ(SaveCityFile(inMissingFolder), CitySaveResult::kNotLoaded) << "no empty table saved";
+  WriteWholeFile(path_, AsText(Image({"Egypt"}, 2)));
+  ASSERT_EQ(LoadCityFile(path_, {}), CityLoadResult::kLoaded);
   EXPECT_EQ(SaveCityFile(inMissingFolder), CitySaveResult::kCannotOpen);
+}
+
+// A save cut short leaves the file it replaces, and a table that did not load whole is never
+// written back over the file it came from.
+TEST_F(CityFileTest, TheFileIsReplacedWholeOrNotAtAll) {
+  const std::vector<std::uint8_t> good = Image({"Chile", "Peru"}, 3);
+  WriteWholeFile(path_, AsText(good));
+  ASSERT_EQ(LoadCityFile(path_, {}), CityLoadResult::kLoaded);
+  AddCity(MakeCity("Lima", 1));
+  const std::vector<std::uint8_t> changed = BuildCityImage();
+  ArmFileFault(2, FaultMode::FailOperation);  // the write of the new file
+  EXPECT_EQ(SaveCityFile(path_), CitySaveResult::kShortWrite);
+  DisarmFileFault();
+  EXPECT_EQ(ReadWholeFile(path_), AsText(good));
+  EXPECT_FALSE(NameExists(path_ + ".new"));
+  ASSERT_EQ(SaveCityFile(path_), CitySaveResult::kSaved);
+  EXPECT_EQ(ReadWholeFile(path_), AsText(changed));
+
+  const std::string cut = AsText(good).substr(0, good.size() - 10);
+  WriteWholeFile(path_, cut);
+  ASSERT_EQ(LoadCityFile(path_, {}), CityLoadResult::kShortRead);
+  AddCity(MakeCity("Lima", 1));
+  EXPECT_EQ(SaveCityFile(path_), CitySaveResult::kNotLoaded);
+  EXPECT_EQ(ReadWholeFile(path_), cut);
 }
 
 TEST_F(CityFileTest, DamagedFilesAreCutAtTheDamage) {

@@ -43,6 +43,7 @@ int SaveCities() {
   std::string path = GetCityFilePath();
   switch (SaveCityFile(path)) {
     case CitySaveResult::kSaved:
+    case CitySaveResult::kNotLoaded:  // told at the load; the file stays as it is
       return 0;
     case CitySaveResult::kShortWrite:
       ShowCityError(IDS_CITY_WRITE_ERROR);

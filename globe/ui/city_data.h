@@ -6,6 +6,6 @@
 // Always 0. Shows "Unable to read city data" for a damaged file, and once that the file can be
 // neither opened nor created (the tables are then empty).
 int LoadCities();
-// 0 when the file was opened for writing (a failed write is reported), 1 when it could not be
-// opened (also reported).
+// 0 when the file was opened for writing (a failed write is reported) or the tables did not load
+// whole (the file is then left as it is), 1 when it could not be opened (also reported).
 int SaveCities();

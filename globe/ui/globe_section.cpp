@@ -5,13 +5,14 @@
 #include "globe/ui/globe_panel.h"
 #include "globe/ui/globe_view.h"
 #include "globe/ui/globe_work_area.h"
+#include "links/ui/shared_entries.h"
 #include "platform/profile.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/frame_string_ids.h"
+#include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -136,7 +137,7 @@ LRESULT CALLBACK GlobeChildWndProc(HWND window, UINT message, WPARAM wParam, LPA
   if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionGlobe, &result)) {
     return result;
   }
-  if (message == WM_SETFOCUS) Services().showPictureWindow(0);
+  if (message == WM_SETFOCUS) FrameParts().showPictureWindow(0);
   return DefMDIChildProcA(window, message, wParam, lParam);
 }
 

@@ -23,10 +23,10 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
+#include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -365,7 +365,7 @@ LRESULT CALLBACK LinkManagerWndProc(HWND window, UINT message, WPARAM wParam, LP
       OnPaint(window);
       return 0;
     case WM_SETFOCUS:
-      Services().showPictureWindow(0);
+      FrameParts().showPictureWindow(0);
       break;
     case WM_MOVE:
       SetFocus(Control(IDC_MANAGER_NEW));

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "address/address_record.h"
-#include "address/address_records.h"
 #include "calendar/appointment_move.h"
 #include "calendar/planner_options.h"
 #include "links/bin_restore.h"
@@ -20,89 +19,32 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/section_services.h"
-#include "shell/frame/ui/section_windows.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/dates.h"
-#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_record.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/item_link_hooks.h"
-#include "store/sections/note_record.h"
 #include "store/sections/todo_record.h"
 
 namespace {
 
 constexpr int kLinkMarkSlot = 7;  // "bmp_lanac" among the frame's bitmaps
-constexpr WPARAM kRefreshCommand = 6;
 
 void TellLinkCountChanged(int section, const void* record) {
-  switch (section) {
-    case kSectionNotes:
-      Services().refreshNoteLinkMark(*static_cast<const NoteRecord*>(record));
-      break;
-    case kSectionCalendar: {
-      const auto* appointment = static_cast<const AppointmentRecord*>(record);
-      Services().refreshCalendarDay(appointment->year, appointment->month, appointment->day,
-                                    appointment);
-      break;
-    }
-    case kSectionTodo: {
-      TodoItem item = MakeEmptyTodoItem();
-      UnpackTodoItem(*static_cast<const TodoRecord*>(record), &item, nullptr);
-      Services().updateTodoItemLinks(item);
-      break;
-    }
-    case kSectionAddressBook:
-      Services().refreshAddressView();
-      break;
-  }
+  const SectionDescriptor* row = FindSection(section);
+  if (row && row->linksChanged) row->linksChanged(record);
 }
 
+// The Home page's lists follow the sections whose items it shows.
 void TellRestored(int section, std::int32_t id, std::int32_t position, int, int, int) {
-  switch (section) {
-    case kSectionCalendar:
-      Services().refreshCalendarView();
-      Services().refreshHomeView(kSectionCalendar);
-      break;
-    case kSectionTodo:
-      Services().goToTodoItem(id, 2, 1);
-      Services().refreshHomeView(kSectionTodo);
-      break;
-    case kSectionPlanner:
-      Services().refreshHomeView(kSectionPlanner);
-      break;
-    case kSectionAnniversary:
-      if (HWND window = GetSectionWindowSlot(kSectionAnniversary)) {
-        SendMessageA(window, WM_COMMAND, kRefreshCommand, 0);
-      }
-      Services().refreshHomeView(kSectionAnniversary);
-      break;
-    case kSectionNotes: {
-      // Selected in the notes view when that is open, without switching to it.
-      NoteRecord note{};
-      if (ReadItemRecord(&note, position, sizeof note) == sizeof note) {
-        note.recordPosition = position;
-        Services().selectNote(note, 2);
-      } else {
-        Services().reloadNotesView();
-      }
-      break;
-    }
-    case kSectionAddressBook: {
-      Services().refreshAddressView();
-      // Selected on the "All" card when the address window is open.
-      AddressRecord contact{};
-      if (GetSectionWindowSlot(kSectionAddressBook) && ReadAddressRecord(&contact, id) == 0)
-        Services().showAddressRecord(contact);
-      break;
-    }
-    case kSectionExpenses:
-      Services().refreshExpensesView();
-      break;
-  }
+  const SectionDescriptor* row = FindSection(section);
+  if (row && row->restored) row->restored(id, position);
+  if (section == kSectionCalendar || section == kSectionTodo || section == kSectionPlanner ||
+      section == kSectionAnniversary)
+    RefreshSection(kSectionHome, section);
 }
 
 std::string WeekdayDate(int day, int month, int year) {

@@ -13,6 +13,7 @@
 
 #include "platform/fault_injection.h"
 #include "platform/file_changes.h"
+#include "platform/written_files.h"
 #include "platform/file_io.h"
 #include "platform/file_read_at.h"
 #include "platform/file_write_at.h"
@@ -60,6 +61,7 @@ FileHandle OpenExistingFile(const std::string& name, int access, int share) {
 int CloseFile(FileHandle handle) {
   NoteFileChange();
   if (handle == kNoFile) return 0;
+  FlushWrittenFileBeforeClose(handle);
   bool fail = FileFaultCheck(FileOp::Close);
   int rc = ::close(static_cast<int>(handle));  // closed even when the fault fires
   return (rc == 0 && !fail) ? 1 : 0;
@@ -108,6 +110,7 @@ std::int32_t ReadFileBytesAt(FileHandle handle, std::int32_t position, void* buf
 
 std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count) {
   NoteFileChange();
+  NoteWrittenFile(handle);
   if (FileFaultCheck(FileOp::Write, &count)) return -1;
   if (count < 0) return -1;
   if (PowerLossArmed())
@@ -129,6 +132,7 @@ std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t 
 std::int32_t WriteFileBytesAt(FileHandle handle, std::int32_t position, const void* buffer,
                               std::int32_t count) {
   NoteFileChange();
+  NoteWrittenFile(handle);
   if (FileFaultCheck(FileOp::Write, &count)) return -1;
   if (count < 0 || position < 0) return -1;
   if (PowerLossArmed())

@@ -3,6 +3,7 @@
 
 #include "platform/fault_injection.h"
 #include "platform/file_changes.h"
+#include "platform/written_files.h"
 #include "platform/file_io.h"
 
 const char kPathSeparator = '\\';
@@ -52,6 +53,7 @@ FileHandle OpenExistingFile(const std::string& name, int access, int share) {
 int CloseFile(FileHandle handle) {
   NoteFileChange();
   if (handle == kNoFile) return 0;
+  FlushWrittenFileBeforeClose(handle);
   bool fail = FileFaultCheck(FileOp::Close);
   BOOL ok = CloseHandle(H(handle));
   return (ok && !fail) ? 1 : 0;
@@ -66,6 +68,7 @@ std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count) 
 
 std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count) {
   NoteFileChange();
+  NoteWrittenFile(handle);
   if (FileFaultCheck(FileOp::Write, &count) || count < 0) return -1;
   DWORD put = 0;
   if (!WriteFile(H(handle), buffer, static_cast<DWORD>(count), &put, nullptr)) return -1;

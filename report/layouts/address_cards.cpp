@@ -126,14 +126,8 @@ struct Card {
   }
 };
 
-CDataCalendarTpl* FirstUnplaced(const CDataFile& data) {
-  for (const auto& record : data.Records)
-    if (!record->IsPlaced()) return record.get();
-  return nullptr;
-}
-
 int FillCard(CReportFrame& frame, CardKind kind, CPageGroup& group, const CMRect& cell) {
-  CDataCalendarTpl* record = FirstUnplaced(*frame.Data);
+  CDataCalendarTpl* record = frame.Data->FirstUnplaced();
   if (record == nullptr) return 0;
   Card card{group, frame, *frame.Data, *record};
   if (kind == CardKind::kBoth) {

@@ -30,9 +30,8 @@ void AddText(CPageGroup& group, const CReportFrame& frame, const std::string& te
 
 // The first record not placed yet, placeholders of an empty file marked placed on the way.
 CDataCalendarTpl* NextContact(CDataFile& data) {
-  for (const auto& record : data.Records) {
-    if (record->IsPlaced()) continue;
-    if (!record->IsVoid()) return record.get();
+  for (CDataCalendarTpl* record = data.FirstUnplaced(); record; record = data.FirstUnplaced()) {
+    if (!record->IsVoid()) return record;
     record->SetPlaced();
   }
   return nullptr;

@@ -32,6 +32,9 @@ int PlaceRecordsWithin(const CDataFile& data, const CDateTime& from, const CDate
   auto at =
       std::partition_point(data.Records.begin(), data.Records.end(),
                            [&from](const auto& record) { return record->Start.IsBefore(from); });
+  // Everything before the file's first unplaced record is placed: no need to pass it again.
+  auto unplaced = data.Records.begin() + static_cast<std::ptrdiff_t>(data.FirstUnplacedIndex());
+  if (unplaced > at) at = unplaced;
   int placed = 0;
   for (; at != data.Records.end() && placed < limit; ++at) {
     CDataCalendarTpl& record = **at;
@@ -45,8 +48,10 @@ int PlaceRecordsWithin(const CDataFile& data, const CDateTime& from, const CDate
 
 void KeepStartOrder(CDataFile& data) {
   auto earlier = [](const auto& a, const auto& b) { return a->IsEarlier(*b); };
-  if (!std::is_sorted(data.Records.begin(), data.Records.end(), earlier))
+  if (!std::is_sorted(data.Records.begin(), data.Records.end(), earlier)) {
     std::stable_sort(data.Records.begin(), data.Records.end(), earlier);
+    data.RecordsReordered();
+  }
 }
 
 void AddText(CPageGroup& group, const char* text, const PageRect& rect, ColorRef color, int height,

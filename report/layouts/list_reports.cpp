@@ -19,7 +19,10 @@ void RunList(CReportFrame& frame, const char* title, const ListRowStyle& rows, R
   frame.StartLayout();
   frame.Colors[0] = kBlack;
   dates = RowDates();
-  frame.RunRecordPages([&](CReportFrame& f) { return BuildListPage(f, title, rows, dates); });
+  // The loop may run after this returns (pages laid out as they are asked for): nothing of
+  // this call's own is taken by reference.
+  frame.RunRecordPages(
+      [title, &rows, &dates](CReportFrame& f) { return BuildListPage(f, title, rows, dates); });
 }
 
 // Slots 1 to 3: the ornament's circle and the panel's band; its lines and small circles; the
@@ -29,8 +32,9 @@ void RunYearList(CReportFrame& frame, const char* title, int panelFrameWidth,
   frame.StartLayout();
   for (int i = 0; i < 3; ++i) frame.Colors[static_cast<std::size_t>(i + 1)] = colors[i];
   dates = RowDates();
-  frame.RunRecordPages(
-      [&](CReportFrame& f) { return BuildYearListPage(f, title, panelFrameWidth, rows, dates); });
+  frame.RunRecordPages([title, panelFrameWidth, &rows, &dates](CReportFrame& f) {
+    return BuildYearListPage(f, title, panelFrameWidth, rows, dates);
+  });
 }
 
 // Slots 0 to 11 of design A: title, three circles, range line, column bands and stripes.
@@ -39,8 +43,9 @@ void RunStripedList(CReportFrame& frame, const char* title, int bodyFrameWidth,
   frame.StartLayout();
   for (int i = 0; i < 12; ++i) frame.Colors[static_cast<std::size_t>(i)] = colors[i];
   dates = RowDates();
-  frame.RunRecordPages(
-      [&](CReportFrame& f) { return BuildStripedListPage(f, title, bodyFrameWidth, rows, dates); });
+  frame.RunRecordPages([title, bodyFrameWidth, &rows, &dates](CReportFrame& f) {
+    return BuildStripedListPage(f, title, bodyFrameWidth, rows, dates);
+  });
 }
 
 }  // namespace

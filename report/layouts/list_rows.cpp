@@ -29,7 +29,8 @@ int FillListRows(const ListRowStyle& style, CDataFile& data, CPage& page, PageCa
   int fontHeight = TruncateToUnit(height * style.fontFactor);
   int placed = 0;
   bool first = true;
-  for (auto& record : data.Records) {
+  for (std::size_t i = data.FirstUnplacedIndex(); i < data.Records.size(); ++i) {
+    CDataCalendarTpl* record = data.Records[i].get();
     if (record->IsPlaced() || (accept && !accept(*record))) continue;
     record->SetDatePicture(style.datePicture);
     std::unique_ptr<CPageGroup> group =

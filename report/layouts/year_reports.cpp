@@ -86,7 +86,7 @@ void AddHeading(CPageGroup& group, const char* text, const PageRect& panel, int 
   auto field =
       MakeTextField(text, panel.left, panel.top, panel.right, interiorTop, color, kDefaultFace,
                     TruncateToUnit((interiorTop - panel.top) * 0.9), 700, 0, 0);
-  field->SetFormat(0x25);
+  field->SetFormat(kTextSingleLine | kTextVerticalCenter | kTextCenter);
   group.AddField(std::move(field));
 }
 
@@ -112,7 +112,7 @@ int BuildCalendar11Page(CReportFrame& frame, CDataFile* toDo) {
   auto planner =
       MakeTextField("PLANNER", word.left, word.top, word.right, word.bottom, Rgb(255, 255, 255),
                     kDefaultFace, TruncateToUnit(calendarPanel.Height() * 0.025), 400, 0, 0);
-  planner->SetFormat(0x25);
+  planner->SetFormat(kTextSingleLine | kTextVerticalCenter | kTextCenter);
   group.AddField(std::move(planner));
 
   RowDates dates;
@@ -195,10 +195,12 @@ void FillPlanner2Timeline(CReportFrame& frame, const PageRect& area, CDateTime* 
                     gridLeft + columnWidth * (k + 1), gridTop + rowHeight * (r + 1)};
       if (r == 0)
         AddTimelineText(*group, chart->columnHeaders[k], {cell.left, b, cell.right, gridTop},
-                        TruncateToUnit((gridTop - b) * 0.9), 0x121);
+                        TruncateToUnit((gridTop - b) * 0.9),
+                        kTextNoClip | kTextSingleLine | kTextCenter);
       if (k == 0)
         AddTimelineText(*group, chart->monthLabels[r], {a + 70, cell.top, a + 350, cell.bottom},
-                        TruncateToUnit(cell.Height() * 0.9), 0x121);
+                        TruncateToUnit(cell.Height() * 0.9),
+                        kTextNoClip | kTextSingleLine | kTextCenter);
       const TimelineDayCell& day = chart->cells[r][k];
       if (day.day == 0) continue;
       group->AddField(MakeRectField(cell.left, cell.top, cell.right, cell.bottom,
@@ -223,7 +225,7 @@ void FillPlanner2Timeline(CReportFrame& frame, const PageRect& area, CDateTime* 
     group->AddField(MakeRectField(left + 22, top + 22, left + kLegendLine - 22,
                                   top + kLegendLine - 22, project.BarColor, 0, 0));
     AddTimelineText(*group, project.Text, {left + kLegendLine, top, right, bottom},
-                    TruncateToUnit(kLegendLine * 0.6), 0x8024);
+                    TruncateToUnit(kLegendLine * 0.6), kRecordTextFormat);
     ++entry;
   }
   frame.CurrentPage->AddGroup(std::move(group));

@@ -154,6 +154,40 @@ const char* CDataFile::GetFieldName(int index) const {
 
 void CDataFile::ResetPlaced() {
   for (auto& record : Records) record->ResetPlaced();
+  AttachRecords();
+}
+
+void CDataFile::AttachRecords() const {
+  tally_ = {};
+  voids_ = 0;
+  for (std::size_t i = 0; i < Records.size(); ++i) {
+    Records[i]->AttachTally(&tally_, i);
+    if (Records[i]->IsPlaced()) ++tally_.placed;
+    if (Records[i]->IsVoid()) ++voids_;
+  }
+  attached_ = Records.size();
+}
+
+int CDataFile::UnplacedCount() const {
+  if (attached_ != Records.size()) AttachRecords();
+  return GetRecordCount() - tally_.placed;
+}
+
+std::size_t CDataFile::FirstUnplacedIndex() const {
+  if (attached_ != Records.size()) AttachRecords();
+  while (tally_.firstUnplaced < Records.size() && Records[tally_.firstUnplaced]->IsPlaced())
+    ++tally_.firstUnplaced;
+  return tally_.firstUnplaced;
+}
+
+int CDataFile::VoidCount() const {
+  if (attached_ != Records.size()) AttachRecords();
+  return voids_;
+}
+
+CDataCalendarTpl* CDataFile::FirstUnplaced() const {
+  std::size_t first = FirstUnplacedIndex();
+  return first < Records.size() ? Records[first].get() : nullptr;
 }
 
 CDataCalendarTpl* CDataFile::GetRecord(int index) const {

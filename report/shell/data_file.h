@@ -45,6 +45,16 @@ class CDataFile {
   // The name of field i (the entry after the captions), or null.
   const char* GetFieldName(int index) const;
   void ResetPlaced();
+  // Records not placed yet, and the first of them in file order (null when none is left); both
+  // in constant time as the layouts place records front to back (records added after the last
+  // ResetPlaced are taken in at the next call).
+  int UnplacedCount() const;
+  std::size_t FirstUnplacedIndex() const;
+  CDataCalendarTpl* FirstUnplaced() const;
+  // How many records are placeholders of an empty file (CDataCalendarTpl::IsVoid).
+  int VoidCount() const;
+  // To be called after Records changed order.
+  void RecordsReordered() { attached_ = 0; }
   int GetRecordCount() const { return static_cast<int>(Records.size()); }
   CDataCalendarTpl* GetRecord(int index) const;
 
@@ -62,6 +72,12 @@ class CDataFile {
   std::string Reason;  // why the last read failed
 
  private:
+  void AttachRecords() const;
+
+  // A cache of the records' own flags, so the accessors above stay const.
+  mutable PlacementTally tally_;
+  mutable std::size_t attached_ = 0;  // records that report to tally_
+  mutable int voids_ = 0;
   int ReadHeader(PrintScanner& in);
   int ReadBody(PrintScanner& in);
   void SortRecords();

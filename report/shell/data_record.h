@@ -13,6 +13,13 @@
 
 class CDataFile;
 
+// What a file knows of its records' placed flags, kept by the records themselves once the file
+// has attached them (CDataFile): how many are placed, and an index before which every one is.
+struct PlacementTally {
+  int placed = 0;
+  std::size_t firstUnplaced = 0;
+};
+
 enum DataKind : int {
   kKindCalendar = 1,
   kKindToDo = 2,
@@ -53,8 +60,22 @@ class CDataCalendarTpl {
                                          int fontHeight);
 
   void SetDatePicture(const char* picture);
-  void ResetPlaced() { Placed = false; }
-  void SetPlaced() { Placed = true; }
+  void ResetPlaced() {
+    if (Placed && tally_ != nullptr) {
+      --tally_->placed;
+      if (index_ < tally_->firstUnplaced) tally_->firstUnplaced = index_;
+    }
+    Placed = false;
+  }
+  void SetPlaced() {
+    if (!Placed && tally_ != nullptr) ++tally_->placed;
+    Placed = true;
+  }
+  // Makes the flag report to the file's tally, as record number index of the file.
+  void AttachTally(PlacementTally* tally, std::size_t index) {
+    tally_ = tally;
+    index_ = index;
+  }
   bool IsPlaced() const { return Placed; }
   bool IsVoid() const { return Void; }
   bool IsAllDay() const { return AllDay != 0; }
@@ -99,6 +120,10 @@ class CDataCalendarTpl {
     CPageGroup* group = nullptr;
   };
   LayoutArguments LastLayout;
+
+ private:
+  PlacementTally* tally_ = nullptr;
+  std::size_t index_ = 0;
 };
 
 // The line LayoutText writes for the record with the show flags (calendar, to-do, anniversary

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/civil_date.h"
 #include "platform/system.h"
 
 namespace {
@@ -9,35 +10,6 @@ namespace {
 constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr std::int64_t kLowestYear = 0;
 constexpr std::int64_t kHighestYear = 65535;
-
-struct CivilDate {
-  std::int64_t year;
-  int month;  // 1 to 12
-  int day;
-};
-
-// Days since 1 January 1970 of a date of the proleptic Gregorian calendar.
-std::int64_t DaysFromCivil(const CivilDate& date) {
-  std::int64_t year = date.year - (date.month <= 2 ? 1 : 0);
-  std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-  std::int64_t yearOfEra = year - era * 400;
-  std::int64_t dayOfYear = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-  std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
-CivilDate CivilFromDays(std::int64_t days) {
-  days += 719468;
-  std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  std::int64_t dayOfEra = days - era * 146097;
-  std::int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-  int day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-  int month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-  return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
-}
 
 // Year and month with a month outside 1 to 12 carried into the year; the stored month is read
 // as a signed 16-bit number. Years are kept within 0 to 65535.

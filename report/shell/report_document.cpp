@@ -24,15 +24,10 @@ void CDocS::BuildListEntries() {
 }
 
 void CDocS::SelectReport(int index, int paperIndex) {
-  DocPages.clear();
+  pages_.reset();
   if (index >= 0 && index < static_cast<int>(Reports.size())) {
-    const CReport& report = *Reports[static_cast<std::size_t>(index)];
-    DocPages.push_back(std::make_unique<CDocPage>());
-    CDocPage& pages = *DocPages.back();
-    for (const auto& frame : report.Frames)
-      for (const auto& file : dataFiles_)
-        frame->Render(report, pages, *file, printerDC_, paperIndex, dataFiles_, layouts_);
-    pages.DropTrailingEmptyPages();
+    pages_ = std::make_unique<PageStream>(*Reports[static_cast<std::size_t>(index)], dataFiles_,
+                                          printerDC_, layouts_, paperIndex);
   }
   if (UpdateAllViews) UpdateAllViews(kHintReportSelected);
 }

@@ -11,6 +11,7 @@
 
 #include "report/shell/layout_registry.h"
 #include "report/shell/page_canvas.h"
+#include "report/shell/page_stream.h"
 #include "report/shell/report_definition.h"
 #include "report/shell/report_frame.h"
 
@@ -31,11 +32,14 @@ class CDocS {
   int ParseReportList(DefinitionStream& in, std::string* error);
   // The list-bar names and thumbnail numbers, one per report.
   void BuildListEntries();
-  // Renders report index (from 0) into new pages and tells the views; no pages when there is
-  // no such report. Pages at the end that hold nothing are dropped.
+  // Selects report index (from 0), whose pages are then laid out as they are asked for
+  // (page_stream.h), and tells the views; no pages when there is no such report. Pages at the
+  // end that hold nothing are dropped.
   void SelectReport(int index, int paperIndex);
-  // The pages of the last selection, or null.
-  CDocPage* GetDocPage() const { return DocPages.empty() ? nullptr : DocPages.front().get(); }
+  // The pages of the last selection as they are asked for, or null.
+  PageStream* GetPages() const { return pages_.get(); }
+  // Every page of the last selection, laid out and held, or null.
+  CDocPage* GetDocPage() const { return pages_ ? &pages_->AllPages() : nullptr; }
 
   // Called with the hint after every selection.
   std::function<void(int hint)> UpdateAllViews;
@@ -43,9 +47,9 @@ class CDocS {
   std::vector<std::unique_ptr<CReport>> Reports;
   std::vector<std::string> ListNames;
   std::vector<int> ListIcons;
-  std::vector<std::unique_ptr<CDocPage>> DocPages;
 
  private:
+  std::unique_ptr<PageStream> pages_;
   const DataFileList& dataFiles_;
   PageCanvas* printerDC_;
   const LayoutRegistry& layouts_;

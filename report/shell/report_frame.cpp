@@ -43,20 +43,18 @@ PageRect FrameRectangle::Truncated() const {
   return {TruncateToUnit(left), TruncateToUnit(top), TruncateToUnit(right), TruncateToUnit(bottom)};
 }
 
-void CReportFrame::Render(const CReport& report, CDocPage& pages, CDataFile& file,
-                          PageCanvas* printerDC, int paperIndex, const DataFileList& dataFiles,
-                          const LayoutRegistry& layouts) {
-  if (!EqualIgnoringCase(file.GetName(), Kind)) return;
-  if (file.GetRecordCount() == 0) return;
+bool CReportFrame::TakesFile(const CDataFile& file) const {
+  return EqualIgnoringCase(file.GetName(), Kind) && file.GetRecordCount() > 0;
+}
 
-  // The layout fills pages of its own, from 0; they are laid over the shared pages from the
-  // page after this frame's earlier files (page 0 for the first), so that a second file of
-  // the kind never prints over the first.
-  CDocPage own;
+void CReportFrame::SetContext(const CReport& report, CDocPage& pages, CDataFile& file,
+                              PageCanvas* printerDC, int paperIndex, const DataFileList& dataFiles,
+                              const LayoutRegistry& layouts) {
+  run_.reset();
   DataFiles = &dataFiles;
-  Pages = &own;
+  Pages = &pages;
   PageIndex = 0;
-  CurrentPage = own.GetPage(0);
+  CurrentPage = pages.GetPage(0);
   Unplaced = 0;
   Data = &file;
   PrinterDC = printerDC;
@@ -74,7 +72,19 @@ void CReportFrame::Render(const CReport& report, CDocPage& pages, CDataFile& fil
   FrameRect.top = format.printTop + height * Y * 0.001;
   FrameRect.right = FrameRect.left + width * Width * 0.001;
   FrameRect.bottom = FrameRect.top + height * Height * 0.001;
+}
 
+void CReportFrame::Render(const CReport& report, CDocPage& pages, CDataFile& file,
+                          PageCanvas* printerDC, int paperIndex, const DataFileList& dataFiles,
+                          const LayoutRegistry& layouts) {
+  if (!TakesFile(file)) return;
+
+  // The layout fills pages of its own, from 0; they are laid over the shared pages from the
+  // page after this frame's earlier files (page 0 for the first), so that a second file of
+  // the kind never prints over the first.
+  CDocPage own;
+  SetContext(report, own, file, printerDC, paperIndex, dataFiles, layouts);
+  pages.Report = &report;
   LayoutKind(file.GetRecord(0)->Kind);
 
   int first = 0;
@@ -89,6 +99,17 @@ void CReportFrame::Render(const CReport& report, CDocPage& pages, CDataFile& fil
   Pages = &pages;
   CurrentPage = pages.GetPage(first + std::max(PageIndex, 0));
   PageIndex += first;
+}
+
+bool CReportFrame::BeginRender(const CReport& report, CDocPage& pages, CDataFile& file,
+                               PageCanvas* printerDC, int paperIndex, const DataFileList& dataFiles,
+                               const LayoutRegistry& layouts) {
+  if (!TakesFile(file)) return false;
+  SetContext(report, pages, file, printerDC, paperIndex, dataFiles, layouts);
+  deferRuns_ = true;
+  LayoutKind(file.GetRecord(0)->Kind);
+  deferRuns_ = false;
+  return true;
 }
 
 void CReportFrame::LayoutKind(int kind) {

@@ -12,6 +12,8 @@
 //      returns how many records it placed on that page (marking each with SetPlaced, or with
 //      CDataCalendarTpl::LayoutText, which marks it). A layout that builds exactly one page
 //      takes it with TakeNextPage() and runs no loop.
+//   The loop may go on after the entry has returned (pages are laid out as they are asked
+//   for): a builder holds nothing of the entry's own by reference.
 //   Pages holds the layout's own pages from page 0; Render then lays them over the report's
 //   pages after those of the frame's earlier files, so a second data file of the same kind
 //   follows the first one's pages instead of printing over them.
@@ -99,6 +101,15 @@ class CReportFrame : public CFrameDefinition {
   // the pages of the earlier ones.
   void Render(const CReport& report, CDocPage& pages, CDataFile& file, PageCanvas* printerDC,
               int paperIndex, const DataFileList& dataFiles, const LayoutRegistry& layouts);
+  // The same a page at a time, straight into pages from page 0: Begin sets the context and
+  // starts the layout, each StepLayout lays out one more page (or ends a day that needs no
+  // more); false when the layout has ended. After a step every page up to PageIndex is whole.
+  // False from BeginRender when the file is not this frame's.
+  bool BeginRender(const CReport& report, CDocPage& pages, CDataFile& file, PageCanvas* printerDC,
+                   int paperIndex, const DataFileList& dataFiles, const LayoutRegistry& layouts);
+  bool StepLayout();
+  // Whether the file is one this frame lays out.
+  bool TakesFile(const CDataFile& file) const;
 
   // Run the layout entry the frame's "mode" names for the kind; nothing when none matches.
   void LayoutCalendar() { LayoutKind(kKindCalendar); }
@@ -156,8 +167,19 @@ class CReportFrame : public CFrameDefinition {
   int MonthGridStyle = 0;
 
  private:
+  class WaitingRecords;
+  class PageRun;
+  class RecordRun;
+  class AnchoredRun;
+  class DayRun;
   void LayoutKind(int kind);
-  int CountUnplaced(const PageLoopRecords& records, CDateTime* anchor);
+  void SetContext(const CReport& report, CDocPage& pages, CDataFile& file, PageCanvas* printerDC,
+                  int paperIndex, const DataFileList& dataFiles, const LayoutRegistry& layouts);
+  // A page loop runs to its end at once, or waits in run_ for StepLayout while deferRuns_.
+  void StartRun(std::unique_ptr<PageRun> run);
+
+  std::shared_ptr<PageRun> run_;
+  bool deferRuns_ = false;
 
   const LayoutRegistry* layouts_ = nullptr;
 };

@@ -48,3 +48,18 @@ bool MakePlacementShowable(WindowPos* pos, const std::vector<ScreenRect>& workAr
   pos->bottom = pos->top + height;
   return true;
 }
+
+WindowPos DefaultPlacement(const ScreenRect& workArea, int minWidth, int minHeight) {
+  int areaWidth = workArea.right - workArea.left;
+  int areaHeight = workArea.bottom - workArea.top;
+  int width = std::min(std::max(areaWidth * 3 / 4, minWidth), areaWidth);
+  int height = std::min(std::max(areaHeight * 3 / 4, minHeight), areaHeight);
+  WindowPos pos;
+  pos.showCmd = kShowMaximized;
+  pos.minX = pos.minY = pos.maxX = pos.maxY = -1;
+  pos.left = workArea.left + (areaWidth - width) / 2;
+  pos.top = workArea.top + (areaHeight - height) / 2;
+  pos.right = pos.left + width;
+  pos.bottom = pos.top + height;
+  return pos;
+}

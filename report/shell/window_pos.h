@@ -31,3 +31,8 @@ constexpr unsigned kShowMaximized = 3;
 // cut to its size). False when there is no work area.
 constexpr int kMinVisible = 50;
 bool MakePlacementShowable(WindowPos* pos, const std::vector<ScreenRect>& workAreas);
+
+// The placement of a first start, when nothing is saved: maximised over a normal rectangle of
+// three quarters of the work area (never below the minimum size, never beyond the area), in
+// its middle, so that Restore gives a window a page can be read in.
+WindowPos DefaultPlacement(const ScreenRect& workArea, int minWidth, int minHeight);

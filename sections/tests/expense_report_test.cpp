@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "sections/expense_report.h"
-#include "sections/expense_store.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/expense_store.h"
 #include "store/sections/report_file.h"
 #include "testsupport/test_folder.h"
 
@@ -38,7 +38,11 @@ class ExpenseReportTest : public ::testing::Test {
     OpenUniqueIds(folder_.File("unique.fl"));
     store_ = &OpenTheExpenseStore(folder_.File("expenses.fl"));
   }
-  void TearDown() override { CloseTheExpenseStore(); }
+  // The sort order outlives the store: the next test starts with the default again.
+  void TearDown() override {
+    store_->SortExpenses(kExpenseByDate);
+    CloseTheExpenseStore();
+  }
   std::int32_t Add(const ExpenseRecord& record) {
     EXPECT_EQ(store_->AddExpense(record), 1);
     ExpenseRecord added{};

@@ -9,10 +9,10 @@
 #include "platform/fatal.h"
 #include "platform/fault_injection.h"
 #include "platform/file_io.h"
-#include "sections/expense_store.h"
-#include "sections/note_folders.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
+#include "store/sections/expense_store.h"
+#include "store/sections/note_folders.h"
 #include "testsupport/test_folder.h"
 
 namespace {

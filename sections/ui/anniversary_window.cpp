@@ -9,6 +9,7 @@
 #include "calendar/dialogs/ui/item_dialogs.h"
 #include "links/recycle_bin.h"
 #include "links/ui/link_services.h"
+#include "links/ui/shared_entries.h"
 #include "sections/ui/anniversary_clipboard.h"
 #include "sections/ui/anniversary_ids.h"
 #include "shell/common/command_ids.h"
@@ -28,9 +29,10 @@
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/record_drag.h"
+#include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
@@ -254,7 +256,7 @@ int Delete(LPARAM lParam) {
   FillLists();
   NewItemState();
   PlayEventSound(2);
-  if (lParam == IDC_ANNIVERSARY_DELETE) Services().animateBasketDrop();
+  if (lParam == IDC_ANNIVERSARY_DELETE) RecordDrag().animateBasketDrop();
   return 1;
 }
 
@@ -463,9 +465,9 @@ void OpenAnniversaryDialog() {
 }
 
 void ShowContextMenu(bool onEntry) {
-  Services().endRecordDrag(-1, -1);
+  RecordDrag().endRecordDrag(-1, -1);
   ShowAnniversaryMenu(g_view.window, onEntry ? kSelectionItem : kSelectionNone);
-  Services().endRecordDrag(-1, -1);
+  RecordDrag().endRecordDrag(-1, -1);
 }
 
 LRESULT CALLBACK MonthListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -505,7 +507,7 @@ LRESULT CALLBACK MonthListProc(HWND list, UINT message, WPARAM wParam, LPARAM lP
       // Held on an entry and moved: the entry goes on a record drag towards the side bar.
       if (GetCapture() == list && (wParam & MK_LBUTTON) && ItemLoaded() && !Shell().linking) {
         CallWindowProcA(g_monthListProc, list, WM_LBUTTONUP, 0, lParam);
-        Services().beginRecordDrag(g_view.window, kSectionAnniversary);
+        RecordDrag().beginRecordDrag(g_view.window, kSectionAnniversary);
         return 0;
       }
       break;
@@ -659,7 +661,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
       return 0;
     case IDM_SEARCH_KEY:
-      Services().showSearchDialog(window, kSectionAnniversary);
+      SearchEntry().showSearchDialog(window, kSectionAnniversary);
       return 0;
     case IDM_VIEW_DATE_CHANGED:  // the side bar chose another quarter
       FillLists();
@@ -731,10 +733,10 @@ LRESULT CALLBACK AnniversaryWndProc(HWND window, UINT message, WPARAM wParam, LP
 }
 
 void PrepareAnniversaryContextMenu(HMENU menu, int selection, int, int) {
-  SetRecordContextEntries(menu, kSectionAnniversary, selection);
+  SetRecordContextEntries(menu, selection, SharedEntriesOf(kSectionAnniversary));
 }
 void UpdateAnniversaryMenuStates(HMENU menu, int selection, int, int) {
-  UpdateRecordEntries(menu, kSectionAnniversary, selection);
+  UpdateRecordEntries(menu, selection, SharedEntriesOf(kSectionAnniversary));
 }
 
 }  // namespace
@@ -825,4 +827,9 @@ extern const SectionDescriptor kAnniversarySection = {
     .prepareContextMenu = PrepareAnniversaryContextMenu,
     .updateMenuStates = UpdateAnniversaryMenuStates,
     .initMenuPopup = UpdateAnniversaryMenu,
+    .restored = [](std::int32_t, std::int32_t) { RefillAnniversaryLists(); },
+    .showStored =
+        [](const void* record) {
+          GoToAnniversary(*static_cast<const AnniversaryRecord*>(record), 2, true);
+        },
 };

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "sections/expense_store.h"
 #include "sections/ui/expense_details.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/color_math.h"
@@ -15,12 +14,13 @@
 #include "shell/common/ui/fonts.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
+#include "store/sections/expense_store.h"
 
 namespace {
 
@@ -272,7 +272,7 @@ void OnRightButtonUp(int x, int y) {
 
 void OnLeftButtonDown(int x, int y) {
   if (HitCard(x, y)) {
-    Services().beginRecordDrag(GetParent(g_pane.window), kSectionExpenses);
+    RecordDrag().beginRecordDrag(GetParent(g_pane.window), kSectionExpenses);
     InvalidateDetails();
   } else if (InDetailArea(x, y)) {
     PostToWindow(HasCurrent() ? IDM_EXPENSE_EDIT : IDM_EXPENSE_NEW);

@@ -4,13 +4,13 @@
 
 #include "sections/expense_cards.h"
 #include "sections/expense_lists.h"
-#include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_texts.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/fonts.h"
 #include "store/engine/fixed_text.h"
+#include "store/sections/expense_store.h"
 
 namespace {
 

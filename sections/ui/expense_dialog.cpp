@@ -6,7 +6,6 @@
 
 #include "sections/expense_amount.h"
 #include "sections/expense_cards.h"
-#include "sections/expense_store.h"
 #include "sections/ui/expense_list_dialogs.h"
 #include "sections/ui/expense_texts.h"
 #include "sections/ui/expenses_ids.h"
@@ -16,6 +15,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/today.h"
+#include "store/sections/expense_store.h"
 
 namespace {
 

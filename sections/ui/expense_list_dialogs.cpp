@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_texts.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/shell_state.h"
+#include "store/sections/expense_store.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include "exchange/report_file.h"
 #include "sections/expense_report.h"
-#include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_details.h"
 #include "sections/ui/expense_list_dialogs.h"
@@ -19,13 +18,14 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/screen_animations.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 #include "store/records/report_header.h"
+#include "store/sections/expense_store.h"
 
 namespace {
 
@@ -217,7 +217,7 @@ void ShowRange(HWND dialog) {
 // The dialog's right edge on the side bar's second Expenses button, its top at that button's
 // bottom.
 void PlaceBySidebar(HWND dialog) {
-  HWND button = Services().getExpensesSidebarButton();
+  HWND button = FrameParts().getExpensesSidebarButton();
   if (!button || !IsWindowVisible(button)) return;
   RECT anchor, own;
   GetWindowRect(button, &anchor);

@@ -2,9 +2,9 @@
 
 #include "sections/ui/expense_search.h"
 
-#include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "shell/common/regional_format.h"
+#include "store/sections/expense_store.h"
 
 void SearchExpenses(const char* text) {
   ExpenseStore* store = TheExpenseStore();

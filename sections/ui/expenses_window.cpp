@@ -5,7 +5,7 @@
 #include "address/ui/picture_window.h"
 #include "links/record_clipboard.h"
 #include "links/ui/link_services.h"
-#include "sections/expense_store.h"
+#include "links/ui/shared_entries.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_dialog.h"
 #include "sections/ui/expense_reports.h"
@@ -18,13 +18,16 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
+#include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/record_drag.h"
+#include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/expense_store.h"
 
 namespace {
 
@@ -129,7 +132,7 @@ int DeleteCurrentExpense(HWND window, LPARAM lParam) {
     return 0;
   }
   PlayEventSound(2);
-  if (dropped) Services().animateBasketDrop();
+  if (dropped) RecordDrag().animateBasketDrop();
   RefreshExpensesView();
   return 1;
 }
@@ -215,7 +218,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       if (HIWORD(wParam) == CBN_SELCHANGE) OnSchemeChange();
       return 0;
     case IDM_SEARCH_KEY:
-      Services().showSearchDialog(window, kSectionExpenses);
+      SearchEntry().showSearchDialog(window, kSectionExpenses);
       return 0;
     case IDM_VIEW_DATE_CHANGED:
       // The side bar's report and totals buttons.
@@ -267,7 +270,7 @@ void OnSize(HWND window, int width, int height) {
 void OnPaint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  if (g_window.cards) Services().drawControlFrame(dc, window, g_window.cards, 0);
+  if (g_window.cards) FrameParts().drawControlFrame(dc, window, g_window.cards, 0);
   EndPaint(window, &paint);
 }
 
@@ -316,10 +319,10 @@ void UpdateExpensesMenu(int position) {
 }
 
 void PrepareExpensesContextMenu(HMENU menu, int selection, int, int) {
-  SetRecordContextEntries(menu, kSectionExpenses, selection);
+  SetRecordContextEntries(menu, selection, SharedEntriesOf(kSectionExpenses));
 }
 void UpdateExpensesMenuStates(HMENU menu, int selection, int, int) {
-  UpdateRecordEntries(menu, kSectionExpenses, selection);
+  UpdateRecordEntries(menu, selection, SharedEntriesOf(kSectionExpenses));
 }
 
 }  // namespace
@@ -342,4 +345,5 @@ extern const SectionDescriptor kExpensesSection = {
     .prepareContextMenu = PrepareExpensesContextMenu,
     .updateMenuStates = UpdateExpensesMenuStates,
     .initMenuPopup = UpdateExpensesMenu,
+    .restored = [](std::int32_t, std::int32_t) { RefreshExpensesView(); },
 };

@@ -1,9 +1,9 @@
 #include "sections/ui/note_folder_dialog.h"
 
-#include "sections/note_folders.h"
 #include "sections/ui/notes_ids.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/message_box.h"
+#include "store/sections/note_folders.h"
 #include "store/sections/note_store.h"
 
 namespace {

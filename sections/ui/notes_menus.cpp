@@ -1,5 +1,6 @@
 #include "sections/ui/notes_menus.h"
 
+#include "links/ui/shared_entries.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/ui/section_menus.h"
 #include "store/engine/section_codes.h"
@@ -11,9 +12,9 @@ void PrepareNotesContextMenu(HMENU menu, int selection, int linkState, int itemS
       SetMenuEntryEnabled(menu, id, false);
     }
     SetItemEntries(menu, selection, {IDM_CUT, IDM_COPY});
-    SetUndoAndPasteEntries(menu, kSectionNotes);
+    SetUndoAndPasteEntries(menu, SharedEntriesOf(kSectionNotes));
   } else {
-    SetRecordContextEntries(menu, kSectionNotes, selection);
+    SetRecordContextEntries(menu, selection, SharedEntriesOf(kSectionNotes));
   }
   SetMenuEntryEnabled(menu, IDM_EDIT_NOTES_FOLDER, folderTabs);
   SetMenuEntryEnabled(menu, IDM_EDIT_DELETE_ALL_TEXTS, folderTabs);
@@ -21,7 +22,7 @@ void PrepareNotesContextMenu(HMENU menu, int selection, int linkState, int itemS
 }
 
 void UpdateNotesMenuStates(HMENU menu, int selection, int linkState, int) {
-  UpdateRecordEntries(menu, kSectionNotes, selection);
+  UpdateRecordEntries(menu, selection, SharedEntriesOf(kSectionNotes));
   SetMenuEntryEnabled(menu, IDM_EDIT_LINKS, LinksOn(selection, linkState));
   // Create Link is greyed for every selection kind but a selected note.
   UpdateCreateLinkPopup(menu, selection == kSelectionItem ? kSelectionItem : kSelectionNone);

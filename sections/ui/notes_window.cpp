@@ -9,13 +9,13 @@
 
 #include "calendar/dialogs/ui/item_dialogs.h"
 #include "links/bin_delete.h"
+#include "links/folder_notes_delete.h"
 #include "links/recycle_bin.h"
 #include "links/ui/link_commands.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/link_services.h"
 #include "links/ui/linking_window.h"
 #include "sections/note_folder_tree.h"
-#include "sections/note_folders.h"
 #include "sections/note_group_marker.h"
 #include "sections/note_result_list.h"
 #include "sections/ui/note_clipboard.h"
@@ -41,11 +41,13 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/sidebar_page_codes.h"
 #include "shell/frame/ui/date_picker.h"
+#include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/record_drag.h"
+#include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
@@ -56,6 +58,7 @@
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 #include "store/sections/item_link_hooks.h"
+#include "store/sections/note_folders.h"
 #include "store/sections/note_global.h"
 
 namespace {
@@ -486,7 +489,7 @@ int DeleteSelected(LPARAM lParam) {
     return 0;
   }
   if (RefusedWhileLinking(g_view.window)) {
-    if (lParam == IDC_NOTE_DELETE) Services().animateBasketLid(2);
+    if (lParam == IDC_NOTE_DELETE) RecordDrag().animateBasketLid(2);
     return 0;
   }
   if (lParam != IDC_NOTE_DELETE && !AskYesNoById(g_view.window, IDS_DELETE_NOTE)) return 0;
@@ -511,7 +514,7 @@ int DeleteSelected(LPARAM lParam) {
   view.ClearNoteSelection();
   LogDeletedSyncRecord(kSectionNotes, note.stamp);
   PlayEventSound(2);
-  if (lParam == IDC_NOTE_DELETE) Services().animateBasketDrop();
+  if (lParam == IDC_NOTE_DELETE) RecordDrag().animateBasketDrop();
   RepaintList();
   ShowNewNoteState();
   return 1;
@@ -519,16 +522,16 @@ int DeleteSelected(LPARAM lParam) {
 
 void DeleteAllInFolder(LPARAM lParam) {
   if (RefusedWhileLinking(g_view.window) || !AskYesNoById(g_view.window, IDS_DELETE_ALL_NOTES)) {
-    if (lParam == IDC_NOTE_DELETE_FOLDER) Services().animateBasketLid(2);
+    if (lParam == IDC_NOTE_DELETE_FOLDER) RecordDrag().animateBasketLid(2);
     return;
   }
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  TheNoteStore().DeleteAllNotesInList();
+  DeleteFolderNotes(TheNoteStore());
   SetCursor(old);
   SetCurrentNoteFolder(g_view.window, nullptr, GetCurrentNoteFolder());
-  if (lParam == IDC_NOTE_DELETE_FOLDER) Services().animateBasketLid(2);
+  if (lParam == IDC_NOTE_DELETE_FOLDER) RecordDrag().animateBasketLid(2);
   PlayEventSound(2);
-  Services().animateBasketDrop();
+  RecordDrag().animateBasketDrop();
 }
 
 void ChangeSort() {
@@ -571,7 +574,7 @@ bool FolderClick(int x, int y, bool doubleClick) {
   if (doubleClick) {
     PostMessageA(g_view.window, WM_COMMAND, IDC_NOTE_EDIT_FOLDER, 0);
   } else {
-    Services().beginRecordDrag(g_view.window, kSectionNotes);
+    RecordDrag().beginRecordDrag(g_view.window, kSectionNotes);
   }
   SetFocus(g_view.window);
   return true;
@@ -620,7 +623,7 @@ void ListClick(int x, int y, bool doubleClick, bool forMenu = false) {
   }
   if (doubleClick) PostMessageA(g_view.window, WM_COMMAND, IDC_NOTE_EDIT_TEXT, 0);
   if (!doubleClick && !forMenu && hit == kNoteHitRow && !Shell().linking) {
-    Services().beginRecordDrag(g_view.window, kSectionNotes + 1);
+    RecordDrag().beginRecordDrag(g_view.window, kSectionNotes + 1);
   }
   if (!doubleClick && !forMenu && hit == kNoteHitLinkMark) {
     g_view.cursor = LoadCursorA(nullptr, IDC_ARROW);
@@ -647,7 +650,7 @@ void OnMouseMove(int x, int y) {
 // The context menu: on a folder that folder becomes the current one and only the folder entries
 // are offered; elsewhere the note under the point is selected (or none).
 void ShowContextMenu(HWND window, int x, int y) {
-  Services().endRecordDrag(-1, -1);
+  RecordDrag().endRecordDrag(-1, -1);
   const int folder = HitFolderAt(PaneRect(), kNoteFolderCount, x, y);
   const bool onFolder = folder >= 0;
   if (onFolder) {
@@ -661,7 +664,7 @@ void ShowContextMenu(HWND window, int x, int y) {
   const bool selected = SelectedNote(&note) == 1;
   ShowNoteMenu(window, selected ? kSelectionItem : kSelectionNone,
                selected && note.linkField != -1 ? 1 : 0, onFolder);
-  Services().endRecordDrag(-1, -1);
+  RecordDrag().endRecordDrag(-1, -1);
 }
 
 void OnKey(WPARAM key) {
@@ -689,7 +692,7 @@ void StartTimer() {
   NoteResultView& view = TheNoteResultView();
   if (TheNoteStore().SortKind() == kNoteSortDate) {
     int year = 0, month = 0;
-    Services().getSidebarMonthYear(&year, &month);
+    FrameParts().getSidebarMonthYear(&year, &month);
     view.SelectNoteByDate(year, month);
     NoteRecord note;
     if (SelectedNote(&note) == 1) view.SelectNoteById(RowArea(), note.id);
@@ -746,7 +749,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case IDM_SEARCH_KEY:
-      Services().showSearchDialog(window, kSectionNotes);
+      SearchEntry().showSearchDialog(window, kSectionNotes);
       return 0;
     case IDM_EDIT_NOTES_FOLDER:
       PostMessageA(window, WM_COMMAND, IDC_NOTE_EDIT_FOLDER, 0);
@@ -1061,6 +1064,21 @@ void DropNoteOnFolder(int kind) {
   PlayEventSound(16);
 }
 
+namespace {
+
+// Selected in the notes view when that is open, without switching to it.
+void NoteRestored(std::int32_t, std::int32_t position) {
+  NoteRecord note{};
+  if (ReadItemRecord(&note, position, sizeof note) == sizeof note) {
+    note.recordPosition = position;
+    SelectNote(note, 2);
+  } else {
+    ReloadNotesView();
+  }
+}
+
+}  // namespace
+
 extern const SectionDescriptor kNotesSection = {
     .code = kSectionNotes,
     .viewMenuText = "&Notes",
@@ -1079,4 +1097,10 @@ extern const SectionDescriptor kNotesSection = {
     .prepareContextMenu = PrepareNotesContextMenu,
     .updateMenuStates = UpdateNotesMenuStates,
     .initMenuPopup = UpdateNotesMenu,
+    .goToRecord = [](std::int32_t, std::int32_t position) { GoToNoteAt(position, 1); },
+    .linksChanged =
+        [](const void* record) { RefreshNoteLinkMark(*static_cast<const NoteRecord*>(record)); },
+    .restored = NoteRestored,
+    .showStored =
+        [](const void* record) { SelectNote(*static_cast<const NoteRecord*>(record), 2); },
 };

@@ -14,7 +14,7 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
@@ -217,11 +217,11 @@ void Release() {
   if (!view.dragging) return;
   PlannerYearModel& model = view.model;
   if (PlannerProjectBar* bar = model.SelectedBar()) {
-    if (Services().isCursorOverBasket()) {
+    if (RecordDrag().isCursorOverBasket()) {
       StopDrag();
       SetGridCursor(view.arrow);
       DeleteSelectedPlannerProject(0);
-      Services().animateBasketDrop();
+      RecordDrag().animateBasketDrop();
       return;
     }
     if (SameDatesAndRow(bar->record, view.pressCopy)) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "calendar/planner_options.h"
+#include "links/ui/shared_entries.h"
 #include "sections/ui/planner_ids.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/ui/section_menus.h"
@@ -58,13 +59,13 @@ void PreparePlannerEditMenu(HMENU menu) {
 }
 
 void PreparePlannerContextMenu(HMENU menu, int selection, int linkState, int) {
-  SetRecordContextEntries(menu, kSectionPlanner, selection);
+  SetRecordContextEntries(menu, selection, SharedEntriesOf(kSectionPlanner));
   SetLinkEntries(menu, IDM_EDIT_LINKS, selection, linkState);
   SetOptionChecks(menu, ReadPlannerMenuOptions());
 }
 
 void UpdatePlannerMenuStates(HMENU menu, int selection, int linkState, int) {
-  UpdateRecordEntries(menu, kSectionPlanner, selection);
+  UpdateRecordEntries(menu, selection, SharedEntriesOf(kSectionPlanner));
   SetMenuEntryEnabled(menu, IDM_EDIT_LINKS, LinksOn(selection, linkState));
   SetOptionChecks(menu, ReadPlannerMenuOptions());
   UpdateCreateLinkPopup(menu, selection);

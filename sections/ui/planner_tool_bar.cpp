@@ -32,7 +32,7 @@
 #include "shell/common/view_preferences.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/menus.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/item_link_hooks.h"
@@ -266,7 +266,7 @@ void HandlePlannerCommand(HWND toolBar, int command) {
     case IDM_EDIT_DELETE:
       return post(IDM_PLANNER_DELETE);
     case IDM_EDIT_SEARCH:
-      Services().showSearchDialog(Planner().grid, kSectionPlanner);
+      SearchEntry().showSearchDialog(Planner().grid, kSectionPlanner);
       return;
     case IDM_EDIT_LINKS:
       if (const PlannerProjectBar* bar = Model().SelectedBar())

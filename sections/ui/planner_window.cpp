@@ -14,10 +14,11 @@
 #include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
+#include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
@@ -133,7 +134,7 @@ LRESULT OnSectionCommand(HWND window, WPARAM wParam) {
   if (id == IDM_VIEW_DATE_CHANGED) {
     LoadPlannerYear(PlannerYear, 1, 1, 1);
   } else if (id == IDM_SEARCH_KEY) {
-    Services().showSearchDialog(window, kSectionPlanner);
+    SearchEntry().showSearchDialog(window, kSectionPlanner);
   } else if (IsPlannerCommand(id) && Planner().frame) {
     PostMessageA(Planner().frame, WM_COMMAND, wParam, 0);
   }
@@ -287,7 +288,7 @@ void GoToPlannerProject(int id, int year, int reload, int open) {
   if (open == 1 && Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionPlanner, 0);
   PlannerView& view = Planner();
   if (!view.grid) return;
-  Services().selectPlannerYear(year);
+  FrameParts().selectPlannerYear(year);
   PlannerYear = year;
   PlannerYearModel& model = view.model;
   if (reload != 0) {
@@ -353,6 +354,17 @@ SectionCaptionStyle PlannerCaptionStyle() {
 
 }  // namespace
 
+namespace {
+
+// A link's Go to: the project's year, the project selected.
+void GoToProject(std::int32_t, std::int32_t position) {
+  PlannerProjectRecord project{};
+  if (ReadItemRecord(&project, position, sizeof project) == sizeof project)
+    GoToPlannerProject(project.id, project.startYear, 0, 1);
+}
+
+}  // namespace
+
 extern const SectionDescriptor kPlannerSection = {
     .code = kSectionPlanner,
     .viewMenuText = "&Planner",
@@ -373,4 +385,12 @@ extern const SectionDescriptor kPlannerSection = {
     .updateMenuStates = UpdatePlannerMenuStates,
     .initMenuPopup = UpdatePlannerMenuPopup,
     .captionStyle = PlannerCaptionStyle,
+    .goToRecord = GoToProject,
+    .showStored =
+        [](const void* record) {
+          const auto* project = static_cast<const PlannerProjectRecord*>(record);
+          GoToPlannerProject(project->id, project->startYear, 1, 0);
+        },
+    .refresh = [](int) { RepaintPlanner(); },
+    .optionsChanged = [] { LoadPlannerYear(-1, 1, 1, 1); },
 };

@@ -1,11 +1,12 @@
 #include "sections/ui/todo_menus.h"
 
+#include "links/ui/shared_entries.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/ui/section_menus.h"
 #include "store/engine/section_codes.h"
 
 void PrepareTodoContextMenu(HMENU menu, int selection, int linkState, int itemState) {
-  SetRecordContextEntries(menu, kSectionTodo, selection);
+  SetRecordContextEntries(menu, selection, SharedEntriesOf(kSectionTodo));
   SetItemEntries(menu, selection,
                  {IDM_CUT_SPECIAL, IDM_COPY_SPECIAL, IDM_ATTACHED_NOTES, IDM_TODO_COMPLETED});
   // Ctrl+A completes only a selected task.
@@ -15,7 +16,7 @@ void PrepareTodoContextMenu(HMENU menu, int selection, int linkState, int itemSt
 }
 
 void UpdateTodoMenuStates(HMENU menu, int selection, int linkState, int itemState) {
-  UpdateRecordEntries(menu, kSectionTodo, selection);
+  UpdateRecordEntries(menu, selection, SharedEntriesOf(kSectionTodo));
   UpdateSpecialEntries(menu, selection);
   SetMenuEntryEnabled(menu, IDM_EDIT_LINKS, LinksOn(selection, linkState));
   if (selection == kSelectionItem) {

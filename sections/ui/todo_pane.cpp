@@ -22,7 +22,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -257,7 +257,7 @@ int DeleteLoadedTodoItem(HWND window, LPARAM lParam) {
   InvalidateRect(window, nullptr, TRUE);
   ResetTodoPane();
   PlayEventSound(2);
-  if (lParam == IDC_TODO_DELETE) Services().animateBasketDrop();
+  if (lParam == IDC_TODO_DELETE) RecordDrag().animateBasketDrop();
   return 1;
 }
 

@@ -23,14 +23,16 @@
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
+#include "shell/frame/ui/record_drag.h"
+#include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/section_menus.h"
 #include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/section_services.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/todo_global.h"
+#include "store/sections/todo_record.h"
 
 namespace {
 
@@ -156,7 +158,7 @@ int ClickTodoList(HWND window, int x, int y, bool forMenu) {
   // A row pressed (not its link corner) can be dragged to the side bar: a calendar day, the
   // recycle basket.
   if (!forMenu && result != kTodoHitLinkCorner && !Shell().linking) {
-    Services().beginRecordDrag(window, kSectionTodo);
+    RecordDrag().beginRecordDrag(window, kSectionTodo);
   }
   LoadTodoItemIntoPane(hit);
   if (!forMenu && Shell().linking) LinkItemClicked(kSectionTodo, hit.id, hit.recordPosition);
@@ -281,7 +283,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case IDM_SEARCH_KEY:
-      Services().showSearchDialog(window, kSectionTodo);
+      SearchEntry().showSearchDialog(window, kSectionTodo);
       return 0;
     case IDM_EDIT_NEW:
       ShowTaskDialog(Shell().mdiClient);
@@ -382,13 +384,13 @@ LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       }
       return 0;
     case WM_LBUTTONDBLCLK:
-      Services().endRecordDrag(-1, -1);
+      RecordDrag().endRecordDrag(-1, -1);
       if (IsTodoItemLoaded() && !Shell().linking) EditSelectedTodo();
-      Services().endRecordDrag(-1, -1);
+      RecordDrag().endRecordDrag(-1, -1);
       return 0;
     case WM_RBUTTONDOWN:
       ShowContextMenu(window, x, y);
-      Services().endRecordDrag(-1, -1);
+      RecordDrag().endRecordDrag(-1, -1);
       return 0;
     case WM_MOUSEWHEEL: {
       POINT point = {x, y};
@@ -542,4 +544,20 @@ extern const SectionDescriptor kTodoSection = {
     .prepareContextMenu = PrepareTodoContextMenu,
     .updateMenuStates = UpdateTodoMenuStates,
     .initMenuPopup = UpdateTodoMenuPopup,
+    .goToRecord =
+        [](std::int32_t id, std::int32_t) {
+          ShowAllTodoItems();
+          GoToTodoItem(id, 1, 1);
+        },
+    .linksChanged =
+        [](const void* record) {
+          TodoItem item = MakeEmptyTodoItem();
+          UnpackTodoItem(*static_cast<const TodoRecord*>(record), &item, nullptr);
+          UpdateTodoItemLinks(item);
+        },
+    .restored = [](std::int32_t id, std::int32_t) { GoToTodoItem(id, 2, 1); },
+    .showStored =
+        [](const void* record) { GoToTodoItem(static_cast<const TodoRecord*>(record)->id, 2, 1); },
+    .refresh = [](int) { RefreshTodoView(); },
+    .optionsChanged = [] { LoadTodoViewOptions(1); },
 };

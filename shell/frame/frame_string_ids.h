@@ -47,3 +47,17 @@
 #define IDS_HOME_TODAY 2420  // the Home page's date line on today
 #define IDS_TITLE_GLOBE 2470
 #define IDS_TITLE_EXPENSES 3151
+// What the last repair could not keep, told at the start after it (app/frame/ui): block
+// 45296..45311 is this table's.
+#define IDS_REPAIR_SUMMARY 45296         // "%s": the lines below
+#define IDS_REPAIR_KIND_LINE 45297       // "%s" the section, "%ld" kept, "%ld" not saved
+#define IDS_REPAIR_KIND_LINE_MORE 45298  // the same, when a broken chain may have hidden more
+#define IDS_REPAIR_LOST_FILES 45299      // "%s": the files not read whole
+#define IDS_REPAIR_BIN_EMPTIED 45300
+#define IDS_REPAIR_CORRECTED 45301       // "%d": appointments kept with a field put right
+#define IDS_REPAIR_LINKS_LEFT_OUT 45302  // "%ld": links not carried over
+#define IDS_REPAIR_KIND_LINK_PROJECTS 45303
+#define IDS_REPAIR_KIND_ATTACHED_NOTES 45304
+#define IDS_REPAIR_KIND_LINK_ITEMS 45305
+#define IDS_REPAIR_KIND_CONTACTS 45306
+#define IDS_IMPORT_CUT_SHORT 45307  // "%s" the import file, "%ld" the records it stored

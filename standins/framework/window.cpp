@@ -30,9 +30,12 @@ bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* title, DWO
     if (!RegisterClassA(&windowClass)) return false;
   }
   HMENU menu = (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)) : nullptr;
-  HWND made =
-      CreateWindowExA(exStyle, className, title, style, rect.left, rect.top, rect.right - rect.left,
-                      rect.bottom - rect.top, parent, menu, instance, this);
+  // A rectangle of CW_USEDEFAULT leaves place and size to the system, not a window of no size.
+  bool systemPlaced = rect.left == static_cast<LONG>(CW_USEDEFAULT);
+  int width = systemPlaced ? CW_USEDEFAULT : rect.right - rect.left;
+  int height = systemPlaced ? CW_USEDEFAULT : rect.bottom - rect.top;
+  HWND made = CreateWindowExA(exStyle, className, title, style, rect.left, rect.top, width, height,
+                              parent, menu, instance, this);
   return made != nullptr;
 }
 

@@ -20,7 +20,7 @@
 #include <new>
 #include <string>
 
-#include "exchange/ui/mapi_interface.h"
+#include "standins/mapi/mapi_interface.h"
 
 namespace {
 

@@ -153,7 +153,12 @@ bool SaveDeviceDatabase(const DeviceDatabase& database) {
     }
     out << "end\r\n";
   }
-  std::ofstream file(database.path, std::ios::binary | std::ios::trunc);
-  file << out.str();
-  return static_cast<bool>(file);
+  const std::string beside = database.path + ".saving";
+  {
+    std::ofstream file(beside, std::ios::binary | std::ios::trunc);
+    file << out.str();
+    if (!file.flush()) return false;
+  }
+  return MoveFileExA(beside.c_str(), database.path.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }

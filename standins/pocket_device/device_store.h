@@ -24,6 +24,8 @@ constexpr char kPocketDeviceKey[] = "Software\\Orvane Stand-ins\\Pocket PC";
 //   "ReadError", "ReadErrorAt"    the read of record number ReadErrorAt (from 0) fails with it
 //   "WriteError"    every record write fails with that error code
 //   "ServiceError"  opening a sync manager key fails with that result
+//   "ExitAtClose"   the Nth close of a database (from 1, counted over the process) ends the
+//                   process once the database is saved, as a kill of the program there would
 DWORD ReadDeviceSwitch(const char* name);
 // "DeviceFolder" with a trailing "\".
 std::string DeviceFolder();
@@ -41,13 +43,18 @@ struct DeviceRecord {
   std::vector<DeviceProperty> properties;
 };
 
-// One database file; loaded whole, saved whole after every change.
+// One database file; loaded whole when it is opened, saved whole when a handle that changed it
+// is closed.
 struct DeviceDatabase {
   std::string path;
   std::vector<DeviceRecord> records;
   std::size_t next = 0;  // the record the next read returns
   std::size_t reads = 0;
+  bool changed = false;
+  std::uint32_t lastId = 0;  // the highest id given out, 0 until the first new record
 };
 
 bool LoadDeviceDatabase(const std::string& path, DeviceDatabase* database);
+// Writes the file beside the old one and then takes its name, so that the file is always
+// either the old database or the new one, never a part of it.
 bool SaveDeviceDatabase(const DeviceDatabase& database);

@@ -16,6 +16,7 @@ constexpr DWORD kNoMoreItems = 259;
 thread_local DWORD g_lastError = 0;
 std::set<DeviceDatabase*> g_databases;
 HANDLE g_event = nullptr;
+DWORD g_closes = 0;
 
 template <typename T>
 T Fail(DWORD error, T result) {
@@ -171,9 +172,11 @@ BOOL CeWriteFile(HANDLE file, const void* buffer, DWORD size, DWORD* written, vo
 
 BOOL CeCloseHandle(HANDLE handle) {
   if (DeviceDatabase* database = AsDatabase(handle)) {
+    const bool saved = !database->changed || SaveDeviceDatabase(*database);
     g_databases.erase(database);
     delete database;
-    return TRUE;
+    if (++g_closes == ReadDeviceSwitch("ExitAtClose")) TerminateProcess(GetCurrentProcess(), 3);
+    return saved ? TRUE : Fail(DWORD{ERROR_DISK_FULL}, FALSE);
   }
   return CloseHandle(handle);
 }
@@ -212,12 +215,15 @@ DWORD CeWriteRecordProps(HANDLE handle, DWORD objectId, WORD count, DevicePropVa
   if (const DWORD error = ReadDeviceSwitch("WriteError")) return Fail(error, DWORD{0});
   DeviceRecord* record = nullptr;
   if (objectId == 0) {
-    DWORD last = 0x10000;
-    for (const DeviceRecord& existing : database->records)
-      if (existing.objectId > last) last = existing.objectId;
+    // The highest id is sought once a handle: thousands of new records cost no more than one.
+    if (database->lastId == 0) {
+      database->lastId = 0x10000;
+      for (const DeviceRecord& existing : database->records)
+        if (existing.objectId > database->lastId) database->lastId = existing.objectId;
+    }
     database->records.push_back({});
     record = &database->records.back();
-    record->objectId = last + 1;
+    record->objectId = ++database->lastId;
   } else {
     for (DeviceRecord& existing : database->records)
       if (existing.objectId == objectId) record = &existing;
@@ -233,10 +239,9 @@ DWORD CeWriteRecordProps(HANDLE handle, DWORD objectId, WORD count, DevicePropVa
     }
     if (!replaced) record->properties.push_back(property);
   }
-  const DWORD written = record->objectId;
-  if (!SaveDeviceDatabase(*database)) return Fail(DWORD{ERROR_DISK_FULL}, DWORD{0});
+  database->changed = true;
   g_lastError = 0;
-  return written;
+  return record->objectId;
 }
 
 BOOL CeDeleteRecord(HANDLE handle, DWORD objectId) {
@@ -245,7 +250,7 @@ BOOL CeDeleteRecord(HANDLE handle, DWORD objectId) {
   for (auto it = database->records.begin(); it != database->records.end(); ++it) {
     if (it->objectId != objectId) continue;
     database->records.erase(it);
-    SaveDeviceDatabase(*database);
+    database->changed = true;
     g_lastError = 0;
     return TRUE;
   }

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "connectors/hanvik/device_property.h"
+#include "standins/pocket_device/device_property.h"
 
 // The connection's start: size, the event signalled when the connection stands, its result.
 struct RemoteInit {

@@ -1,5 +1,6 @@
 #include "store/engine/dates.h"
 
+#include "platform/civil_date.h"
 #include "store/engine/date_texts.h"
 
 namespace {
@@ -42,11 +43,7 @@ int MoveMonth(int* year, int* month, int* day, int step, bool clampDay) {
 
 int GetWeekday(int year, int month, int day, char* name) {
   if (!IsValidDate(day, month, year)) return -1;
-  // Sakamoto's method: the weekday of a Gregorian date, 0 for Sunday.
-  static const int kMonthOffsets[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-  int y = month < 3 ? year - 1 : year;
-  int weekday = (y + y / 4 - y / 100 + y / 400 + kMonthOffsets[month - 1] + day) % 7;
-  if (weekday < 0) weekday += 7;
+  const int weekday = CivilWeekday(DaysFromCivil(year, month, day));
   if (name) GetWeekdayName(weekday, name);
   return weekday;
 }

@@ -88,8 +88,19 @@ int RecordTable::IsRecordInUse(std::int32_t number) const {
   return freeSlots_.IsRecordInUse(number);
 }
 
-std::int32_t RecordTable::PeekNextRecordNumber() const {
+std::int32_t RecordTable::PeekNextRecordNumber() {
+  if (!FreeTopIsSound()) return -1;
   return freeSlots_.Count() > 0 ? freeSlots_.Top() : nextNewRecord_;
+}
+
+// A free slot is taken only when it is free: a stack out of step with the records (a crash
+// between their writes, a damaged or copied file) may name a live record, which the next insert
+// would overwrite. Checking the top alone costs one read and a search per index.
+bool RecordTable::FreeTopIsSound() {
+  if (freeSlots_.Count() == 0) return true;
+  const std::int32_t top = freeSlots_.Top();
+  if (top >= 1 && top < nextNewRecord_ && LoadAll() && !IsIndexed(top)) return true;
+  return DropUnsoundFreeSlots() >= 0;
 }
 
 int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int keyOffset,
@@ -262,6 +273,7 @@ int RecordTable::Insert(const void* record, int refuseDuplicates) {
   ChainedIndex* current = CurrentIndex();
   if (current == nullptr || !LoadAll()) return -1;
   const auto* bytes = static_cast<const std::uint8_t*>(record);
+  if (!FreeTopIsSound()) return -1;
   const bool reuse = freeSlots_.Count() > 0;
   const std::int32_t number = reuse ? freeSlots_.Top() : nextNewRecord_;
   if (number < 1 || number > nextNewRecord_) return -1;

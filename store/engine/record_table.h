@@ -132,8 +132,9 @@ class RecordTable {
   int Flush();
   int FlushIndexes();
 
-  // The number the next insert will use.
-  std::int32_t PeekNextRecordNumber() const;
+  // The number the next insert will use (a free slot on top that is not free is dropped
+  // first); -1 when the free-slot stack cannot be checked.
+  std::int32_t PeekNextRecordNumber();
   // One past the highest record number of the file (freed ones included).
   std::int32_t EndRecordNumber() const { return nextNewRecord_; }
   int OpenFreeStack(const std::string& freeStackFileName);
@@ -174,6 +175,9 @@ class RecordTable {
   bool HoldsRecord(std::int32_t number) const;
   // True when an index names record number (read into stored_).
   bool IsIndexed(std::int32_t number);
+  // Drops the free slots that are not free when the one on top is not; false when the stack
+  // cannot be checked or rewritten.
+  bool FreeTopIsSound();
   // Reads record number (a cursor's answer, -1 for none) and makes it current.
   int ReadAsCurrent(void* record, std::int32_t number);
   bool WriteData(std::int32_t number, const void* record, bool* reachedFile);

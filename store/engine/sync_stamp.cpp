@@ -108,9 +108,14 @@ int LogDeletedSyncRecord(int section, const SyncStamp& stamp) {
   FileHandle log = kNoFile;
   OpenOrCreateResult opened = OpenOrCreateFile(MakeDatabasePath(name), &log);
   if (opened != OpenOrCreateResult::kOpened && opened != OpenOrCreateResult::kCreated) return 0;
-  bool logged = SeekFile(log, 0, kSeekEnd) >= 0 &&
-                WriteFileBytes(log, &stamp.handheldId, sizeof stamp.handheldId) ==
-                    static_cast<std::int32_t>(sizeof stamp.handheldId);
+  // After the whole entries: an append that a crash cut short leaves a part of an entry, which
+  // the reader skips and this one writes over, so that the entries after it stay aligned.
+  constexpr auto kEntry = static_cast<std::int32_t>(sizeof stamp.handheldId);
+  const std::int32_t length = GetFileLength(log);
+  const std::int32_t end = length - length % kEntry;
+  bool logged = length >= 0 && SeekFile(log, end, kSeekStart) == end &&
+                WriteFileBytes(log, &stamp.handheldId, kEntry) == kEntry &&
+                FlushIfSafe(log, 0) >= 0;
   CloseFile(log);
   return logged ? 1 : 0;
 }

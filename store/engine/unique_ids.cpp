@@ -20,10 +20,12 @@ bool ReadWord(FileHandle file, std::int32_t word, std::int32_t* value) {
   return positioned_io::ReadAt(file, word * kWordSize, value, kWordSize) == 1;
 }
 
+// Not flushed: an id handed out in a run that ends uncleanly never outlives it (the start after
+// such a run hands the database to the repair tool, whose rebuild gives every item a new id), and
+// a clean close flushes the file before the clean exit is marked (FlushUniqueIds). A flush here
+// would double what storing an item costs with safe flush on.
 bool WriteWord(FileHandle file, std::int32_t word, std::int32_t value) {
-  if (positioned_io::WriteAt(file, word * kWordSize, &value, kWordSize) != 1) return false;
-  FlushIfSafe(file, 0);
-  return true;
+  return positioned_io::WriteAt(file, word * kWordSize, &value, kWordSize) == 1;
 }
 
 // The stack top of an open file: its words, less the taken-back entries at its end.
@@ -100,4 +102,12 @@ void ReleaseUniqueId(std::int32_t id) {
   if (file == kNoFile) return;
   if (WriteWord(file, g_stackTop, id)) ++g_stackTop;
   CloseFile(file);
+}
+
+int FlushUniqueIds() {
+  if (g_path.empty()) return 1;
+  FileHandle file = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
+  if (file == kNoFile) return -1;
+  const bool flushed = FlushIfSafe(file, 0) >= 0;
+  return CloseFile(file) != 0 && flushed ? 1 : -1;
 }

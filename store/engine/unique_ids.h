@@ -22,6 +22,10 @@ int OpenUniqueIds(const std::string& path);
 // would have no id.
 std::int32_t AllocateUniqueId();
 
+// Forces what the operations wrote to the disk (with safe flush on), which they leave to this
+// call: a run's close calls it before it marks the clean exit. 1, or -1.
+int FlushUniqueIds();
+
 // Gives an id back for reuse. -1 (any negative id) is ignored and nothing is written, and so is a
 // failure to open or write the file. Release an id only after its item is really gone.
 void ReleaseUniqueId(std::int32_t id);

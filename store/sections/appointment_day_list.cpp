@@ -201,6 +201,7 @@ int CalendarDayList::ResolveTimeClash(AppointmentRecord* record, std::int32_t he
   std::int32_t clash = FindClash(*record, head, ignoreId, place);
   if (clash < 0) return 1;
   if (place) place->found = false;  // the times may move: the place is sought again
+  if (StoringAtOwnTimes()) return 1;
   TimeClash request{mode, record->day, record->month, record->year, clash};
   ClockTime start = record->start;
   ClockTime end = record->end;
@@ -234,7 +235,7 @@ int CalendarDayList::AddItem(AppointmentItem* item, const char* text, std::int32
                      : -1;
   if (inserted == kChainPlaceMoved || !place.found)
     inserted = InsertIntoDaySlot(dayIndex, DayField::Calendar, &record, text, textLength,
-                                 kChainRefuseEqual);
+                                 StoringAtOwnTimes() ? kChainAllowEqual : kChainRefuseEqual);
   if (inserted != 1) {
     ReleaseUniqueId(id);
     return -1;
@@ -314,7 +315,7 @@ int CalendarDayList::ReplaceItem(const AppointmentItem& old, AppointmentItem* it
   BusyScope busy;
   if (RemoveById(oldDayIndex, &oldRecord) != 1) return -1;
   if (InsertIntoDaySlot(newDayIndex, DayField::Calendar, &record, text, textLength,
-                        kChainRefuseEqual) != 1) {
+                        StoringAtOwnTimes() ? kChainAllowEqual : kChainRefuseEqual) != 1) {
     InsertIntoDaySlot(oldDayIndex, DayField::Calendar, &oldRecord, oldText.data(),
                       header.textLength, kChainAllowEqual);
     ReloadAndAnnounce();

@@ -12,8 +12,19 @@ TimeClashHook g_timeClash;
 CalendarChangeHook g_change;
 CalendarBusyHook g_busy;
 AppointmentNoteHooks g_notes;
+int g_ownTimes = 0;
 
 }  // namespace
+
+StoreAtOwnTimes::StoreAtOwnTimes() {
+  ++g_ownTimes;
+}
+StoreAtOwnTimes::~StoreAtOwnTimes() {
+  --g_ownTimes;
+}
+bool StoringAtOwnTimes() {
+  return g_ownTimes > 0;
+}
 
 TimeClashHook SetTimeClashHook(TimeClashHook hook) {
   return std::exchange(g_timeClash, std::move(hook));

@@ -37,6 +37,18 @@ struct AppointmentNoteHooks {
       contains;
 };
 
+// While one lives, appointments are stored at their own times: a clash asks nothing, and the
+// appointment goes in beside the one it meets. The handheld's records come in so, since their
+// times are the user's own on the other side.
+class StoreAtOwnTimes {
+ public:
+  StoreAtOwnTimes();
+  ~StoreAtOwnTimes();
+  StoreAtOwnTimes(const StoreAtOwnTimes&) = delete;
+  StoreAtOwnTimes& operator=(const StoreAtOwnTimes&) = delete;
+};
+bool StoringAtOwnTimes();
+
 // Each returns the hook it replaces.
 TimeClashHook SetTimeClashHook(TimeClashHook hook);
 CalendarChangeHook SetCalendarChangeHook(CalendarChangeHook hook);

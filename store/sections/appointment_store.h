@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "store/records/planner_day_marks.h"
-#include "store/records/section_selection.h"
+#include "store/records/selection_entries.h"
 #include "store/sections/appointment_day_list.h"
 
 namespace CalendarStore {

@@ -96,6 +96,7 @@ int FindById(std::int32_t handheldId, std::int32_t idLow, std::int32_t idHigh,
 
 int InsertFromHandheld(CalendarDayList& list, const AppointmentRecord& record, const char* text,
                        const char* noteText, std::int32_t handheldId) {
+  StoreAtOwnTimes ownTimes;  // the handheld's times are the user's own: no clash question
   if (handheldId != 0 && FindById(handheldId, -1, -1, nullptr, nullptr) == 1) return 0;
   std::string cut = text ? std::string(text).substr(0, kHandheldTextLimit) : std::string();
   AppointmentRecord single = record;
@@ -111,6 +112,7 @@ int InsertFromHandheld(CalendarDayList& list, const AppointmentRecord& record, c
 
 int UpdateById(CalendarDayList& list, const AppointmentRecord& record, const char* text,
                const char* noteText, std::int32_t handheldId) {
+  StoreAtOwnTimes ownTimes;  // the handheld's times are the user's own: no clash question
   AppointmentRecord stored;
   std::int32_t position;
   if (FindById(handheldId, -1, -1, &stored, &position) != 1) return 0;
@@ -121,6 +123,7 @@ int UpdateById(CalendarDayList& list, const AppointmentRecord& record, const cha
 
 int UpdateByHandheldId(CalendarDayList& list, std::int32_t idLow, std::int32_t idHigh,
                        const AppointmentRecord& record, const char* text, const char* noteText) {
+  StoreAtOwnTimes ownTimes;  // the handheld's times are the user's own: no clash question
   AppointmentRecord stored;
   std::int32_t position;
   if (FindById(-1, idLow, idHigh, &stored, &position) != 1) return 0;

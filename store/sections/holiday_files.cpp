@@ -1,6 +1,7 @@
 #include "store/sections/holiday_files.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "store/engine/database_paths.h"
@@ -44,15 +45,23 @@ bool ReadCountryImage(std::vector<HolidayCountry>* countries, HolidayFileHeader*
 
 // Fills a new, empty database file from the program's file.
 bool FillHeaderFile(FileHandle file) {
-  HolidayFileHeader header{};
-  std::vector<HolidayCountry> countries;
-  if (!ReadCountryImage(&countries, &header)) return false;
-  std::int32_t bytes = header.countryCount * kCountrySize;
-  return WriteFileBytes(file, &header, kHeaderSize) == kHeaderSize &&
-         (bytes == 0 || WriteFileBytes(file, countries.data(), bytes) == bytes);
+  std::string image;
+  if (!MakeHolidayHeaderImage(&image)) return false;
+  const auto bytes = static_cast<std::int32_t>(image.size());
+  return WriteFileBytes(file, image.data(), bytes) == bytes;
 }
 
 }  // namespace
+
+bool MakeHolidayHeaderImage(std::string* image) {
+  HolidayFileHeader header{};
+  std::vector<HolidayCountry> countries;
+  if (!ReadCountryImage(&countries, &header)) return false;
+  image->assign(reinterpret_cast<const char*>(&header), kHeaderSize);
+  image->append(reinterpret_cast<const char*>(countries.data()),
+                countries.size() * sizeof(HolidayCountry));
+  return true;
+}
 
 FileHandle OpenHolidayFile(HolidayFile which) {
   if (which == HolidayFile::kProgram) {

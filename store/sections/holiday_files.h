@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/file_io.h"
 
@@ -46,6 +47,10 @@ enum class HolidayFile { kProgram = 1, kDatabase = 2 };
 // from the program's when it is missing. kNoFile when the file cannot be opened or made (a
 // database file that could not be completed is removed again).
 FileHandle OpenHolidayFile(HolidayFile which);
+
+// The bytes of a new database file made from the program's: its header (the years within the
+// calendar's range) and its countries, none marked. False when they cannot be read whole.
+bool MakeHolidayHeaderImage(std::string* image);
 
 // When the program's "holidays.dat" can be opened, makes sure the database has its
 // "holidays_header.dat". A missing "holidays.dat" is not an error.

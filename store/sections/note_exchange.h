@@ -15,7 +15,7 @@
 #include "store/records/import_record.h"
 #include "store/records/mail_records.h"
 #include "store/records/planner_day_marks.h"
-#include "store/records/section_selection.h"
+#include "store/records/selection_entries.h"
 #include "store/sections/note_record.h"
 
 // Hands "[ folder ]...title", padded with blanks, the record position from character 85, to the

@@ -42,19 +42,21 @@ int StoreOccurrence(CalendarDayList& list, AppointmentRecord* record, const char
   if (clash >= 0) {
     AppointmentRecord stored;
     if (ReadAppointmentAt(clash, &stored) != 1 || stored.seriesId == record->seriesId) return 0;
-    TimeClash request{1, stored.day, stored.month, stored.year, clash};
-    ClockTime start = record->start, end = record->end;
-    if (AskTimeClash(request, &start, &end) != kTimeClashAccepted) return 0;
-    record->start = start;
-    record->end = end;
-    if (FindStartClash(entry.calendarHead, *record) >= 0) return 0;
+    if (!StoringAtOwnTimes()) {
+      TimeClash request{1, stored.day, stored.month, stored.year, clash};
+      ClockTime start = record->start, end = record->end;
+      if (AskTimeClash(request, &start, &end) != kTimeClashAccepted) return 0;
+      record->start = start;
+      record->end = end;
+      if (FindStartClash(entry.calendarHead, *record) >= 0) return 0;
+    }
   }
   if (takeId) {
     record->uniqueId = AllocateUniqueId();
     if (record->uniqueId < 0) return kOccurrenceNotWritten;
   }
   int inserted = list.InsertIntoDaySlot(dayIndex, DayField::Calendar, record, text, textLength,
-                                        kChainRefuseEqual);
+                                        StoringAtOwnTimes() ? kChainAllowEqual : kChainRefuseEqual);
   if (inserted == 1) {
     AnnounceStoreChange(ItemChange(kSectionCalendar, list.CurrentRecordOffset(), dayIndex));
     return 1;
@@ -205,13 +207,16 @@ int RecurrenceDiffers(const AppointmentItem& oldItem, const AppointmentItem& new
   return oldItem.rule == newItem.rule ? 0 : 1;
 }
 
-int RemoveOccurrences(CalendarDayList& list, const AppointmentItem& item, const DateRecord& from,
-                      const DateRecord& to, int mode) {
+namespace {
+
+int RemoveSeriesOccurrences(CalendarDayList& list, const AppointmentItem& item,
+                            const DateRecord& from, const DateRecord& to, int mode,
+                            bool releaseSeriesId) {
   StoreChangeBatch batch;
   AppointmentRecord series;
   list.PackItem(&series, item);
   if (GetDateDayIndex(LastDayOf(series.rule)) < 0) return 0;
-  if (mode == kRemoveAllOccurrences) ReleaseUniqueId(series.seriesId);
+  if (mode == kRemoveAllOccurrences && releaseSeriesId) ReleaseUniqueId(series.seriesId);
   {
     ForEachOccurrence(
         list, series.rule, series.seriesId,
@@ -243,6 +248,32 @@ int RemoveOccurrences(CalendarDayList& list, const AppointmentItem& item, const 
   }
   ReloadAfterSeriesChange(list, item.start);
   return 1;
+}
+
+}  // namespace
+
+int RemoveOccurrences(CalendarDayList& list, const AppointmentItem& item, const DateRecord& from,
+                      const DateRecord& to, int mode) {
+  return RemoveSeriesOccurrences(list, item, from, to, mode, true);
+}
+
+int FinishRemovingOccurrences(CalendarDayList& list, const AppointmentItem& item,
+                              const DateRecord& from, const DateRecord& to, int mode) {
+  return RemoveSeriesOccurrences(list, item, from, to, mode, false);
+}
+
+std::vector<std::int32_t> LinkedOccurrenceIds(CalendarDayList& list, const AppointmentItem& item,
+                                              const DateRecord& from, const DateRecord& to) {
+  std::vector<std::int32_t> ids;
+  if (GetDateDayIndex(LastDayOf(item.rule)) < 0) return ids;
+  ForEachOccurrence(
+      list, item.rule, item.seriesId,
+      [&](int index, const DateRecord&, const AppointmentRecord& occurrence, std::int32_t) {
+        if (InRange(index, from, to) && occurrence.linkField != kNoLinks)
+          ids.push_back(occurrence.uniqueId);
+        return true;
+      });
+  return ids;
 }
 
 int ChangeRecurringItem(CalendarDayList& list, const ConfirmSeriesRebuild& confirm,

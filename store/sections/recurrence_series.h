@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "store/engine/dates.h"
 #include "store/sections/appointment_day_list.h"
@@ -47,6 +48,13 @@ constexpr int kRemoveFutureOccurrences = 9;  // the rest end the day before the 
 // shortens the rule of every occurrence left. 1, or 0 when the series' last day is no date.
 int RemoveOccurrences(CalendarDayList& list, const AppointmentItem& item, const DateRecord& from,
                       const DateRecord& to, int mode);
+// The same, to finish a removal that a crash cut short: doing it again changes nothing (the
+// series id, given back when the removal began, is not given back twice).
+int FinishRemovingOccurrences(CalendarDayList& list, const AppointmentItem& item,
+                              const DateRecord& from, const DateRecord& to, int mode);
+// The ids of the series' occurrences inside from..to that have links.
+std::vector<std::int32_t> LinkedOccurrenceIds(CalendarDayList& list, const AppointmentItem& item,
+                                              const DateRecord& from, const DateRecord& to);
 
 // Asked before a changed rule replaces a series (its links go): true to go on. Null goes on.
 using ConfirmSeriesRebuild = std::function<bool()>;

@@ -10,7 +10,7 @@
 #include "store/records/exchange_options.h"
 #include "store/records/mail_records.h"
 #include "store/records/planner_day_marks.h"
-#include "store/records/section_selection.h"
+#include "store/records/selection_entries.h"
 #include "store/sections/todo_store.h"
 
 // The page writers of web publishing, one page per day.

@@ -33,6 +33,13 @@ TEST_F(SyncDatabaseTest, ConflictTextsOfEachSection) {
   std::strcpy(contact.address[1], "Springfield");
   EXPECT_EQ(SyncConflictText(kDevicePalm, kHandheldAddressBook, &contact, Regional()),
             "Ann Lee\r\nWorks Ltd\r\nWork: 555-1\r\nE-mail: ann@example.com\r\nSpringfield\r\n");
+  // A Pocket PC keeps the work e-mail in slot 4 and the work phone in slot 5.
+  std::strcpy(contact.labelled[1].text, "555-2");
+  std::strcpy(contact.labelled[0].text, "ann@work.example");
+  std::strcpy(contact.labelled[4].text, "www.works.example");
+  EXPECT_EQ(SyncConflictText(kDevicePocketPc, kHandheldAddressBook, &contact, Regional()),
+            "Ann Lee\r\nWorks Ltd\r\nWork: 555-2\r\nE-mail: ann@work.example\r\n"
+            "Web: www.works.example\r\nSpringfield\r\n");
 
   PocketAppointmentRecord appointment{};
   appointment.start = DateTimeToTime(2003, 4, 15, 2, 30, 2);

@@ -94,14 +94,20 @@ TEST_F(SyncDatabaseTest, DeviceTimesAreLocalTimesOfThePinnedZone) {
 }
 
 TEST(AddressNames, SplitForTheDeviceAndJoinedAgain) {
+  // The address book files people "Last, First"; a name without a comma has no first name.
   struct Case {
     const char* name;
+    const char* last;
     const char* first;
-    const char* rest;
+    const char* back;
   } cases[] = {
-      {"Anna Maria Lindqvist", "Anna", "Maria Lindqvist"},
-      {"Tobin", "Tobin", ""},
-      {"", "", ""},
+      {"Bennett, Claire", "Bennett", "Claire", "Bennett, Claire"},
+      {"Henderson, Jim and Liz", "Henderson", "Jim and Liz", "Henderson, Jim and Liz"},
+      {"Lee,Ann ", "Lee", "Ann", "Lee, Ann"},
+      {"City Cabs", "City Cabs", "", "City Cabs"},
+      {"Anna Maria Lindqvist", "Anna Maria Lindqvist", "", "Anna Maria Lindqvist"},
+      {", Tobin", "", "Tobin", "Tobin"},
+      {"", "", "", ""},
   };
   AddressFieldMap map;
   BuildAddressFieldMap(kDevicePalm, 0, &map);
@@ -110,11 +116,11 @@ TEST(AddressNames, SplitForTheDeviceAndJoinedAgain) {
     std::strcpy(address.fields[1], c.name);
     PocketContactRecord device{};
     CopyAddressField(kDevicePalm, kToDevice, map, 0, &address, &device);
-    EXPECT_STREQ(device.names[1], c.first);
-    EXPECT_STREQ(device.names[0], c.rest);
+    EXPECT_STREQ(device.names[0], c.last) << c.name;
+    EXPECT_STREQ(device.names[1], c.first) << c.name;
     AddressRecord back{};
     CopyAddressField(kDevicePalm, kToDesktop, map, 0, &back, &device);
-    EXPECT_STREQ(back.fields[1], c.name) << "no trailing blank for a one-word name";
+    EXPECT_STREQ(back.fields[1], c.back);
   }
   AddressRecord record{};
   SetAddressName(&record, std::string(100, 'n').c_str());
@@ -307,7 +313,7 @@ TEST_F(SyncDatabaseTest, StoreOperationsOfTheMergeOnContacts) {
             1);
   AddressRecord stored;
   ASSERT_EQ(FindAddressForSync(7, -1, -1, &stored), 1);
-  EXPECT_STREQ(stored.fields[1], "Ilse van Dorn");
+  EXPECT_STREQ(stored.fields[1], "van Dorn, Ilse");
   EXPECT_STREQ(stored.fields[20], "555-0100");
   EXPECT_EQ(+stored.group, 2) << "the filter's group for new records";
 

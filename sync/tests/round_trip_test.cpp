@@ -22,17 +22,6 @@
 
 namespace {
 
-std::string ExampleFolder() {
-  std::string path = ORVANE_EXAMPLE_DIR;
-#ifdef _WIN32
-  if (!path.empty() && path[0] == '/') {
-    path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-  }
-#endif
-  return path;
-}
-
 std::string Bytes(const void* data, std::size_t size) {
   return std::string(static_cast<const char*>(data), size);
 }

@@ -150,8 +150,9 @@ TEST_F(SessionTest, FailuresAnswerMinusOneAndCleanOnlyTheirSection) {
                std::vector<char>(10, 'a'));
   WriteRecords(HandheldFilePath(HandheldFile::kRecords, kHandheldNotes),
                std::vector<char>(10, 'n'));
-  EXPECT_EQ(HandleSyncMessage(Target(kDevicePalm, kHandheldNotes), kEndSuccess), -1);
-  EXPECT_EQ(g_log, "Synchronization failed !\r\n");
+  EXPECT_EQ(HandleSyncMessage(Target(kDevicePalm, kHandheldNotes), kEndSuccess), 0);
+  EXPECT_EQ(FinishSyncSection(1, kDevicePalm, kHandheldNotes), -1);
+  EXPECT_EQ(g_log, "Synchronization failed !\r\nSynchronization failed !\r\n");
   EXPECT_NE(FileExists(HandheldFilePath(HandheldFile::kRecords, kHandheldNotes)), 1);
   EXPECT_EQ(FileExists(HandheldFilePath(HandheldFile::kRecords, kHandheldAddressBook)), 1);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -15,6 +16,20 @@
 #include "store/sections/tests/database_fixture.h"
 #include "sync/handheld_files.h"
 #include "testsupport/test_folder.h"
+
+#ifdef ORVANE_EXAMPLE_DIR
+// The sample database "Example" of the build's program folder.
+inline std::string ExampleFolder() {
+  std::string path = ORVANE_EXAMPLE_DIR;
+#ifdef _WIN32
+  if (!path.empty() && path[0] == '/') {
+    path = "Z:" + path;
+    std::replace(path.begin(), path.end(), '/', '\\');
+  }
+#endif
+  return path;
+}
+#endif
 
 // US Eastern time: both C libraries know its daylight saving, which covers July.
 inline void PinTimeZone(const char* zone = "EST5EDT") {

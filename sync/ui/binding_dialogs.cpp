@@ -13,9 +13,6 @@
 
 namespace {
 
-// The lines of "Users/Databases" beyond this many are listed but cannot be assigned or removed.
-constexpr std::size_t kRememberedBindings = 255;
-
 std::string ControlText(HWND dialog, int id, int capacity) {
   std::vector<char> text(static_cast<std::size_t>(capacity) + 1, '\0');
   GetDlgItemTextA(dialog, id, text.data(), capacity + 1);
@@ -84,7 +81,7 @@ void FillBindings(HWND dialog, BindingsState* state) {
     std::snprintf(line, sizeof line, format.c_str(), binding.deviceName.c_str(),
                   binding.database.c_str());
     SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
-    if (state->remembered.size() < kRememberedBindings) state->remembered.push_back(binding);
+    state->remembered.push_back(binding);  // every line can be assigned or removed
   }
   EnableWindow(GetDlgItem(dialog, IDC_BINDINGS_ASSIGN), FALSE);
   EnableWindow(GetDlgItem(dialog, IDC_BINDINGS_REMOVE), FALSE);

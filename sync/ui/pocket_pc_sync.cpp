@@ -15,6 +15,7 @@
 #include "sync/sync_markers.h"
 #include "sync/ui/binding_dialogs.h"
 #include "sync/ui/sync_console.h"
+#include "sync/ui/sync_ui_ids.h"
 
 namespace {
 
@@ -98,15 +99,12 @@ void ShowPocketPcSyncBusy() {
 }
 
 int CheckRemoteApi(HWND owner, int show) {
-  struct Library {
-    const char* name;
-    const char* missing;
-  };
-  for (const Library& library : {Library{"rapi.dll", "Could not load rapi.dll."},
-                                 Library{"ceutil.dll", "Could not load ceutil.dll."}}) {
-    HMODULE module = LoadLibraryA(library.name);
+  // Both come with the handheld's connection software (the sync manager): without it no
+  // Pocket PC can be reached, which is what the user is told.
+  for (const char* name : {"rapi.dll", "ceutil.dll"}) {
+    HMODULE module = LoadLibraryA(name);
     if (!module) {
-      if (show) ShowInfo(owner, library.missing);
+      if (show) ShowNoticeById(owner, IDS_SYNC_NO_POCKET_SOFTWARE, name);
       return 0;
     }
     FreeLibrary(module);

@@ -8,10 +8,10 @@
 
 #include "address/address_groups.h"
 #include "address/store/address_sync.h"
-#include "sections/note_folders.h"
 #include "shell/common/ui/text_resources.h"
 #include "store/engine/section_codes.h"
 #include "store/records/handheld_records.h"
+#include "store/sections/note_folders.h"
 #include "sync/address_field_map.h"
 #include "sync/sync_filter_settings.h"
 #include "sync/sync_settings_edits.h"

@@ -15,6 +15,29 @@ namespace {
 constexpr char kConsoleSection[] = "SyncConsole";
 constexpr char kFoldKey[] = "State";
 
+// The edit's limit is raised far above its default of 30,000 characters, which three large
+// runs fill; past kConsoleKeep the oldest lines go, so that the run's end and its errors show.
+constexpr WPARAM kConsoleLimit = 4 * 1024 * 1024;
+constexpr int kConsoleKeep = 512 * 1024;
+
+// Takes the console's edit and raises its limit.
+HWND TakeConsoleEdit(HWND dialog) {
+  HWND edit = GetDlgItem(dialog, IDC_CONSOLE_EDIT);
+  SendMessageA(edit, EM_SETLIMITTEXT, kConsoleLimit, 0);
+  return edit;
+}
+
+// Drops the oldest whole lines when the text has grown past what the console keeps.
+void DropOldestLines(HWND edit) {
+  const int length = GetWindowTextLengthA(edit);
+  if (length <= kConsoleKeep) return;
+  const LRESULT line = SendMessageA(edit, EM_LINEFROMCHAR, length - kConsoleKeep / 2, 0);
+  const LRESULT start = SendMessageA(edit, EM_LINEINDEX, line + 1, 0);
+  if (start <= 0) return;
+  SendMessageA(edit, EM_SETSEL, 0, start);
+  SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
+}
+
 struct Console {
   HWND window = nullptr;
   HWND edit = nullptr;
@@ -56,7 +79,7 @@ INT_PTR CALLBACK PalmConsoleProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   if (message != WM_NCDESTROY) g_console.window = dialog;
   switch (message) {
     case WM_INITDIALOG:
-      g_console.edit = GetDlgItem(dialog, IDC_CONSOLE_EDIT);
+      g_console.edit = TakeConsoleEdit(dialog);
       MakeTopmost(dialog);
       return TRUE;
     case WM_PAINT: {
@@ -140,7 +163,7 @@ void DrawFoldButton(const DRAWITEMSTRUCT& item) {
 
 void OpenPocketForm(HWND dialog) {
   g_console.window = dialog;
-  g_console.edit = GetDlgItem(dialog, IDC_CONSOLE_EDIT);
+  g_console.edit = TakeConsoleEdit(dialog);
   RECT frame{}, own;
   if (Shell().frame) GetWindowRect(Shell().frame, &frame);
   GetWindowRect(dialog, &own);
@@ -228,6 +251,7 @@ void EnableSyncConsoleOk(int enable) {
 LRESULT AppendSyncLog(const std::string& text) {
   if (!g_console.edit) return 0;
   SetFocus(g_console.edit);
+  DropOldestLines(g_console.edit);
   const int end = GetWindowTextLengthA(g_console.edit);
   SendMessageA(g_console.edit, EM_SETSEL, end, end);
   return SendMessageA(g_console.edit, EM_REPLACESEL, TRUE,

@@ -63,9 +63,10 @@
 #define IDC_ADDRESS_NEW_GROUP 500
 
 // Texts (one string block of their own, 45200..45215).
-#define IDS_SYNC_REMOVE_BINDING 45200   // the question before a binding is removed
-#define IDS_SYNC_TITLE_PALM 45201       // " [ Palm ]"
-#define IDS_SYNC_TITLE_POCKET 45202     // " [ PocketPC ]"
-#define IDS_SYNC_SETTINGS_PALM 45203    // " - [ Palm ]"
-#define IDS_SYNC_SETTINGS_POCKET 45204  // " - [ Pocket PC ]"
-#define IDS_SYNC_BINDING_LINE 45205     // "PDA [ %s ] - DESKTOP [ %s ]"
+#define IDS_SYNC_REMOVE_BINDING 45200      // the question before a binding is removed
+#define IDS_SYNC_TITLE_PALM 45201          // " [ Palm ]"
+#define IDS_SYNC_TITLE_POCKET 45202        // " [ PocketPC ]"
+#define IDS_SYNC_SETTINGS_PALM 45203       // " - [ Palm ]"
+#define IDS_SYNC_SETTINGS_POCKET 45204     // " - [ Pocket PC ]"
+#define IDS_SYNC_BINDING_LINE 45205        // "PDA [ %s ] - DESKTOP [ %s ]"
+#define IDS_SYNC_NO_POCKET_SOFTWARE 45206  // a library of the sync manager is missing (%s)

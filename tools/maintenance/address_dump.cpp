@@ -5,9 +5,9 @@
 #include "address/address_groups.h"
 #include "address/address_record.h"
 #include "platform/file_io.h"
+#include "shell/frame/repair_losses.h"
 #include "store/engine/sync_stamp.h"
 #include "tools/maintenance/dump_record.h"
-#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/whole_file.h"
 
 namespace {
@@ -113,7 +113,9 @@ int CountGroupFields(const GroupFile& groups, const AddressLayout& layout, int g
 
 int DumpAddressBook(const std::string& folder, const AddressLayout& layout,
                     const LinkEndCounts& links, DumpOutput* out, const GroupFile* givenGroups,
-                    bool salvage) {
+                    bool salvage, std::int32_t* leftOut) {
+  std::int32_t ignored = 0;
+  if (!leftOut) leftOut = &ignored;
   // Salvaging, a short group file keeps the groups it holds whole (the contacts of the others
   // cannot be placed), and an address table that cannot be read costs its records only.
   GroupFile read;
@@ -145,15 +147,21 @@ int DumpAddressBook(const std::string& folder, const AddressLayout& layout,
     std::memcpy(record.data(), addresses.data() + at, record.size());
     if (givenGroups) record[kGroupOffset] = 1;  // every address into the stand-in group
     std::string name;
-    if (CountGroupFields(groups, layout, static_cast<std::uint8_t>(record[kGroupOffset]), &name) <
-        0)
-      continue;
-    // The picture name and the field texts are bounded by their fields (120 and 80 bytes).
     std::int32_t linkField = Int32At(record.data() + kLinkOffset);
-    if (linkField < -1) continue;
+    if (CountGroupFields(groups, layout, static_cast<std::uint8_t>(record[kGroupOffset]), &name) <
+            0 ||
+        linkField < -1) {
+      ++*leftOut;
+      continue;
+    }
+    // The picture name and the field texts are bounded by their fields (120 and 80 bytes).
     if (linkField != -1) linkField = links.CountLinkEnds(number);
     std::string dumped = MakeAddressRecord(groups, layout, record.data(), linkField, number);
-    if (!dumped.empty() && !out->Add(dumped)) return -1;
+    if (dumped.empty()) {
+      ++*leftOut;
+    } else if (!out->Add(dumped)) {
+      return -1;
+    }
   }
   return 1;
 }

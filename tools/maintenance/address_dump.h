@@ -41,10 +41,11 @@ int CountGroupFields(const GroupFile& groups, const AddressLayout& layout, int g
 // every whole record was handled; -1 when "adress.fl" or the groups cannot be read whole or the
 // dump cannot be written. groups may be given (an old database without "adress.op"); else
 // "adress.op" is read. With salvage (the repair's own dump) a file that cannot be read whole
-// costs only what it could not give, and is noted as lost (repair_losses.h).
+// costs only what it could not give, and is noted as lost (repair_losses.h). *leftOut (when
+// given) counts the contacts that could not be dumped.
 int DumpAddressBook(const std::string& folder, const AddressLayout& layout,
                     const LinkEndCounts& links, DumpOutput* out, const GroupFile* groups = nullptr,
-                    bool salvage = false);
+                    bool salvage = false, std::int32_t* leftOut = nullptr);
 
 // For a 2.x or 4.x database without "adress.op": one group "Old Addresses" (id 0) with the ten
 // fields "Field 1" to "Field 10", and every address put into it.

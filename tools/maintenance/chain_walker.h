@@ -25,6 +25,14 @@ struct ChainItemKind {
                        const Context& context);
 };
 
+// What a walk could not dump: items that failed their check or could not be written, and chains
+// that ended at a damaged record (the items behind it cannot be reached, so they are not
+// counted).
+struct ChainLosses {
+  std::int32_t leftOut = 0;
+  std::int32_t brokenChains = 0;
+};
+
 template <typename Context>
 class ChainItemWalker {
  public:
@@ -33,16 +41,25 @@ class ChainItemWalker {
                   const Context& context, DumpOutput* out)
       : file_(file), firstItem_(firstItem), size_(size), context_(context), out_(out) {}
 
-  // Dumps every item of the chain that passes its check. False only when the dump cannot be
-  // written.
-  bool Walk(std::int32_t head, const ChainItemKind<Context>& kind) {
+  // Dumps every item of the chain that passes its check, counting into losses (when given)
+  // what it could not. False only when the dump cannot be written.
+  bool Walk(std::int32_t head, const ChainItemKind<Context>& kind, ChainLosses* losses = nullptr) {
     visited_.clear();
+    ChainLosses ignored;
+    if (!losses) losses = &ignored;
     for (std::int32_t position = head; position != kNoChain;) {
       ChainRecordHeader header;
-      if (!visited_.insert(position).second || !ReadItem(position, kind, &header)) return true;
-      if (kind.check(fixed_.data(), position, context_)) {
-        std::string record = MakeRecord(position, header, kind);
-        if (!record.empty() && !out_->Add(record)) return false;
+      if (!visited_.insert(position).second || !ReadItem(position, kind, &header)) {
+        ++losses->brokenChains;
+        return true;
+      }
+      std::string record;
+      if (kind.check(fixed_.data(), position, context_))
+        record = MakeRecord(position, header, kind);
+      if (record.empty()) {
+        ++losses->leftOut;
+      } else if (!out_->Add(record)) {
+        return false;
       }
       position = header.next;
     }

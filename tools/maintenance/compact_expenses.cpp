@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/file_io.h"
-#include "sections/expense_store.h"
 #include "store/engine/replace_file.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/expense_store.h"
 #include "tools/maintenance/whole_file.h"
 
 int CompactExpenses(const std::string& folder) {

@@ -12,6 +12,10 @@ bool ChooseDatabase(const std::string& commandTail, DatabaseChoice* choice) {
   const std::string& programFolder = GetProgramFolderPath();
   if (!IsUsableDatabaseName(name, programFolder)) return false;
   std::string listed = FindListedDatabase(name);
+  // A users file that lost its list is listed again from the database folders, as the main
+  // program does at its start: the repair of a database must not wait for a good users file.
+  if (listed.empty() && IsUsersFileDamaged() && RelistDatabaseFolders() > 0)
+    listed = FindListedDatabase(name);
   if (listed.empty()) return false;
   choice->name = listed;
   choice->folder = JoinPath(programFolder, listed);

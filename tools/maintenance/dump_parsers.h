@@ -11,8 +11,8 @@
 
 #include "address/address_groups.h"
 #include "address/address_record.h"
-#include "sections/note_folders.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/note_folders.h"
 #include "tools/maintenance/item_layouts.h"
 
 // The dump's variant, from the conversion marker.

@@ -1,15 +1,18 @@
 #include "tools/maintenance/dump_pass.h"
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/file_io.h"
-#include "sections/note_folders.h"
+#include "shell/frame/repair_losses.h"
 #include "store/engine/chain_store.h"
 #include "store/engine/dates.h"
 #include "store/engine/time_slots.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/note_folders.h"
 #include "tools/maintenance/address_dump.h"
+#include "tools/maintenance/bin_carry.h"
 #include "tools/maintenance/chain_walker.h"
 #include "tools/maintenance/dump_output.h"
 #include "tools/maintenance/dump_record.h"
@@ -18,7 +21,6 @@
 #include "tools/maintenance/item_layouts.h"
 #include "tools/maintenance/link_transfer.h"
 #include "tools/maintenance/maintenance_files.h"
-#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/whole_file.h"
 
 namespace {
@@ -236,16 +238,21 @@ const NoteFolder* UsedFolder(const DumpContext& c, int folder) {
   return c.folders[folder].used == 1 ? &c.folders[folder] : nullptr;
 }
 
-bool CheckNote(const char* fixed, std::int32_t, const DumpContext& c) {
+bool CheckNote(const char* fixed, std::int32_t, const DumpContext&) {
   auto r = As<NoteRecord>(fixed);
-  return UsedFolder(c, r.folder) && std::memchr(r.title, 0, sizeof r.title) && r.linkField >= -1;
+  return std::memchr(r.title, 0, sizeof r.title) && r.linkField >= -1;
 }
 
 std::string WriteNote(const char* fixed, const char* text, std::int32_t position,
                       const DumpContext& c) {
   auto r = As<NoteRecord>(fixed);
   DumpRecordBuilder b('N');
-  b.AddFieldText(UsedFolder(c, r.folder)->name, sizeof(NoteFolder::name));
+  // A note whose folder slot is damaged is kept: without a folder name the rebuild files it in
+  // the first folder.
+  static const char kNoFolder[sizeof(NoteFolder::name)] = {};
+  const NoteFolder* folder = UsedFolder(c, r.folder);
+  if (!folder) ++c.notesWithoutFolder;
+  b.AddFieldText(folder ? folder->name : kNoFolder, sizeof kNoFolder);
   b.AddFieldText(r.title, sizeof r.title);
   b.AddNumber(static_cast<std::int8_t>(r.colour));
   b.AddDate(r.day, r.month, r.year);
@@ -302,33 +309,62 @@ using ChainWalker = ChainItemWalker<DumpContext>;
 
 // The folders of "notes.tem"; false when the file is missing or short.
 
+// What the walks of each kind (by its dump letter) could not dump.
+using KindLosses = std::map<char, ChainLosses>;
+
 bool DumpChains(const std::vector<char>& dayIndex, ChainWalker* walker, DumpContext* context,
-                const std::string& folder, PassProgress* progress, DumpOutput* out) {
+                const std::string& folder, PassProgress* progress, DumpOutput* out,
+                KindLosses* losses) {
   for (int slot = 0; slot < kDayIndexEntryCount; ++slot) {
     progress->StepProgress();
     DayIndexEntry entry;
     std::memcpy(&entry, dayIndex.data() + slot * kDayIndexEntrySize, sizeof entry);
-    auto walk = [&](std::int32_t head, const ItemKind& kind) {
-      return head == kNoChain || walker->Walk(head, kind);
+    auto walk = [&](std::int32_t head, const ItemKind& kind, char letter) {
+      return head == kNoChain || walker->Walk(head, kind, &(*losses)[letter]);
     };
-    if (!walk(entry.calendarHead, kAppointments) || !walk(entry.todoHead, kTodos) ||
-        !walk(entry.plannerHead, kPlannerProjects))
+    if (!walk(entry.calendarHead, kAppointments, 'C') || !walk(entry.todoHead, kTodos, 'T') ||
+        !walk(entry.plannerHead, kPlannerProjects, 'P'))
       return false;
     const ItemKind* special = nullptr;
-    if (slot >= kFirstAnniversarySlot && slot <= kLastAnniversarySlot) special = &kAnniversaries;
+    char letter = 0;
+    if (slot >= kFirstAnniversarySlot && slot <= kLastAnniversarySlot) {
+      special = &kAnniversaries;
+      letter = 'G';
+    }
     if (slot >= kFirstNotesSlot && slot < kFirstNotesSlot + kNoteFolderCount) {
       if (slot == kFirstNotesSlot) {
         ReadOrMakeNoteFolders(folder, context);
         if (!out->Add(MakeNoteFoldersRecord(*context))) return false;
       }
       special = &kNotes;
+      letter = 'N';
     }
-    if (slot == kLinkProjectSlot) special = &kLinkProjects;
-    if (slot == kAttachedNoteSlot) special = &kAttachedNotes;
-    if (slot == kLinkItemSlot) special = &kLinkItems;
-    if (special && !walk(entry.specialHead, *special)) return false;
+    if (slot == kLinkProjectSlot) {
+      special = &kLinkProjects;
+      letter = 'L';
+    }
+    if (slot == kAttachedNoteSlot) {
+      special = &kAttachedNotes;
+      letter = 'D';
+    }
+    if (slot == kLinkItemSlot) {
+      special = &kLinkItems;
+      letter = 'E';
+    }
+    if (special && !walk(entry.specialHead, *special, letter)) return false;
   }
   return true;
+}
+
+void NoteKindLosses(const std::string& folder, const KindLosses& losses,
+                    std::int32_t contactsLeftOut) {
+  KindCounts leftOut, broken;
+  for (const auto& [letter, counts] : losses) {
+    if (counts.leftOut > 0) leftOut[letter] = counts.leftOut;
+    if (counts.brokenChains > 0) broken[letter] = counts.brokenChains;
+  }
+  if (contactsLeftOut > 0) leftOut['A'] = contactsLeftOut;
+  NoteDumpLosses(folder, leftOut, broken);
 }
 
 }  // namespace
@@ -342,6 +378,9 @@ int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary*
   const std::vector<char>& dayIndex = start.dayTable;
   LinkEndCounts links;
   if (DumpLinkTable(folder, {start.itemSize, start.addressSize}, &links, true) != 1) return -1;
+  const int binKept = KeepBinForRebuild(folder);
+  if (binKept < 0) return -1;
+  if (binKept == 0) NoteBinEmptied(folder);
   progress->ShowPassTitle(kDayIndexEntryCount, PassTitle::kDump);
   SaveReservedDaySlots(dayIndex.data(), summary);
 
@@ -349,9 +388,15 @@ int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary*
   context.links = &links;
   DumpOutput out(DumpFileHandle());
   ChainWalker walker(start.items, kFirstChainPosition, start.itemSize, context, &out);
-  if (!DumpChains(dayIndex, &walker, &context, folder, progress, &out)) return -1;
-  if (DumpAddressBook(folder, kCurrentAddresses, links, &out, nullptr, true) != 1 || !out.Flush())
+  KindLosses losses;
+  if (!DumpChains(dayIndex, &walker, &context, folder, progress, &out, &losses)) return -1;
+  std::int32_t contactsLeftOut = 0;
+  if (DumpAddressBook(folder, kCurrentAddresses, links, &out, nullptr, true, &contactsLeftOut) !=
+          1 ||
+      !out.Flush())
     return -1;
+  NoteKindLosses(folder, losses, contactsLeftOut);
+  if (context.notesWithoutFolder > 0) NoteLostFile(folder, "notes.tem");
   summary->recordCount = out.RecordCount();
   CloseDumpFile();
   return WriteDumpSummary(folder, *summary);

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "shell/frame/repair_losses.h"
 #include "store/engine/positioned_io.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/maintenance_storage.h"
-#include "tools/maintenance/repair_losses.h"
 
 DumpStart::~DumpStart() {
   if (items != kNoFile) CloseFile(items);

@@ -4,10 +4,10 @@
 
 #include "address/contact_history.h"
 #include "platform/file_io.h"
+#include "shell/frame/repair_losses.h"
 #include "store/engine/replace_file.h"
 #include "store/engine/unique_ids.h"
 #include "tools/maintenance/maintenance_files.h"
-#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/whole_file.h"
 
 HistoryRemap::HistoryRemap(const std::string& folder) : folder_(folder) {}

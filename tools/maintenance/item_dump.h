@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sections/note_folders.h"
+#include "store/sections/note_folders.h"
 #include "tools/maintenance/link_transfer.h"
 
 // What the item checks and writers need beyond the item itself.
@@ -14,6 +14,8 @@ struct DumpContext {
   const LinkEndCounts* links = nullptr;
   NoteFolder folders[kNoteFolderCount] = {};
   bool foldersRead = false;
+  // Notes dumped without their folder, whose slot in "notes.tem" is not in use.
+  mutable std::int32_t notesWithoutFolder = 0;
 };
 
 // The item's old position when it takes part in links (its recounted link field is 0 or more),

@@ -5,11 +5,11 @@
 
 #include "links/link_table.h"
 #include "platform/file_io.h"
+#include "shell/frame/repair_losses.h"
 #include "store/engine/free_slot_stack.h"
 #include "store/engine/item_file.h"
 #include "store/engine/section_codes.h"
 #include "tools/maintenance/maintenance_files.h"
-#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/whole_file.h"
 
 namespace {

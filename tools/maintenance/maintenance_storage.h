@@ -1,7 +1,8 @@
 // How the maintenance tools use the storage engine: they work alone on a database while the main
 // program is not running, so every written change is forced to disk at once, and a storage
-// failure that the engine treats as fatal ends the tool without a message, with exit code -1
-// (the database is then left for the next run, which starts over from the pass state).
+// failure that the engine treats as fatal ends the tool with exit code -1 (the database is then
+// left for the next run, which starts over from the pass state); the repair tool installs its
+// own hook over this one, which first says what failed.
 //
 // Beside it, what only the tools keep: the handle of the dump file, and the summary of a dump
 // (its record count and the six reserved day values of 1 to 6 January 1995), kept in a small

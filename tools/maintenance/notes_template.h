@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "sections/note_folders.h"
+#include "store/sections/note_folders.h"
 
 class NotesTemplate {
  public:

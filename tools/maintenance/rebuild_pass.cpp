@@ -1,14 +1,20 @@
 #include "tools/maintenance/rebuild_pass.h"
 
+#include <string>
+#include <vector>
+
 #include "address/address_base.h"
 #include "links/link_table.h"
+#include "links/recycle_bin.h"
 #include "platform/file_io.h"
-#include "sections/expense_store.h"
+#include "shell/frame/repair_losses.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/item_file.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/expense_store.h"
 #include "tools/maintenance/address_mapping.h"
 #include "tools/maintenance/address_rebuild.h"
+#include "tools/maintenance/bin_carry.h"
 #include "tools/maintenance/compact_expenses.h"
 #include "tools/maintenance/dump_reader.h"
 #include "tools/maintenance/history_remap.h"
@@ -16,17 +22,18 @@
 #include "tools/maintenance/link_ends.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/pass_state.h"
-#include "tools/maintenance/repair_losses.h"
 
 namespace {
 
-// The files made anew, in the order they are deleted.
+// The files made anew, in the order they are deleted. The bin comes back from its copy.
 constexpr const char* kRebuiltFiles[] = {
     "organiz.fl", "organiz.emp", "unique.fl", "link.fl",   "link.i1",    "link.i2",    "link.i3",
     "link.emp",   "adress.fl",   "adress.i1", "adress.i2", "adress.i3",  "adress.i4",  "adress.i5",
     "adress.i6",  "adress.i7",   "adress.i8", "adress.i9", "adress.i10", "adress.i11", "adress.emp",
     "adress.op",  "notes.tem",   "undo.fl",   "undo2.fl",
 };
+// Files the rebuild rewrites in place besides them.
+constexpr const char* kRewrittenFiles[] = {"expenses.fl", "adrhistory.ah", "bck.fl"};
 
 // The length of a file, or -1 when it cannot be opened.
 std::int32_t FileLength(const std::string& path) {
@@ -35,6 +42,28 @@ std::int32_t FileLength(const std::string& path) {
   std::int32_t length = GetFileLength(file);
   CloseFile(file);
   return length;
+}
+
+// Safe flush off for a scope, also when a fatal error leaves it.
+struct SafeFlushOff {
+  int previous = SetSafeFlush(0);
+  SafeFlushOff() = default;
+  SafeFlushOff(const SafeFlushOff&) = delete;
+  SafeFlushOff& operator=(const SafeFlushOff&) = delete;
+  ~SafeFlushOff() { SetSafeFlush(previous); }
+};
+
+// Forces every file of the folder to the disk. 1, or -1 when one could not be opened or flushed.
+int FlushFolderFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  if (!ListFolderFiles(folder, &names)) return -1;
+  int result = 1;
+  for (const std::string& name : names) {
+    FileHandle file = OpenExistingFile(JoinPath(folder, name), kAccessReadWrite, kShareReadWrite);
+    if (file == kNoFile || FlushIfSafe(file, 1) != 1) result = -1;
+    if (file != kNoFile) CloseFile(file);
+  }
+  return result;
 }
 
 std::string AddressIndexName(int index) {
@@ -73,6 +102,7 @@ class OpenDatabase {
 };
 
 std::int32_t g_linksLeftOut = 0;
+std::string g_refusedFile;
 
 class Rebuild {
  public:
@@ -117,6 +147,14 @@ class Rebuild {
     links_.Load(folder_);
     if (RemapsHistory()) history_.KeepOriginal();
     for (const char* name : kRebuiltFiles) DeleteFileByName(JoinPath(folder_, name));
+    // A file that is still there would be opened and added to: the database would hold every
+    // record twice. The rebuild starts only from empty files.
+    for (const char* name : kRebuiltFiles) {
+      if (NameExists(JoinPath(folder_, name))) {
+        g_refusedFile = name;
+        return kRebuildFileRefused;
+      }
+    }
     OpenDatabase database(folder_);
     if (!database.Create()) return kRebuildFailed;
     if (RestoreReservedDaySlots(summary, &TheDayIndexTable()) != 1) return kRebuildFailed;
@@ -126,17 +164,21 @@ class Rebuild {
     if (reader.Open(JoinPath(folder_, kDumpFileName)) != 1) return kRebuildFailed;
     std::string record;
     int corrected = 0;
+    KindCounts kept, notStored;  // by the records' kind letters
     while (reader.Next(&record) >= 0) {
       progress->StepProgress();
+      // The folders and groups are told by the records filed in them.
+      const char letter = record.size() > 1 ? record[1] : '?';
+      const bool counted = letter != 'n' && letter != 'a';
       ParsedRecord parsed;
-      if (ParseDumpRecord(&record, variant_, &parsed) != 1) continue;
-      int stored = Store(&parsed);
+      int stored = ParseDumpRecord(&record, variant_, &parsed) == 1 ? Store(&parsed) : kLeftOut;
       if (stored == kStoreFailed) return kRebuildFailed;
       if (stored == kRestored && parsed.corrected) ++corrected;
+      if (counted) ++(stored == kRestored ? kept : notStored)[letter];
     }
     reader.Close();
-    NoteCorrectedAppointments(folder_, corrected);
     if (RelinkItems(links_, &g_linksLeftOut) != kRestored) return kRebuildFailed;
+    NoteRebuildCounts(folder_, kept, notStored, corrected, g_linksLeftOut);
     return kRebuildDone;
   }
 
@@ -150,6 +192,10 @@ class Rebuild {
     if (CompactExpenses(folder_) != 1 && FileExists(JoinPath(folder_, "expenses.fl")) == 1)
       return kRebuildFailed;
     if (RemapsHistory() && history_.FinishHistoryRemap() != 1) return kRebuildFailed;
+    if (PutBackKeptBin(folder_) != 1) {
+      g_refusedFile = kBinFileName;
+      return kRebuildFileRefused;
+    }
     return kRebuildDone;
   }
 
@@ -198,15 +244,39 @@ std::int32_t LinksLeftOutByRebuild() {
   return g_linksLeftOut;
 }
 
+const std::string& FileRefusedByRebuild() {
+  return g_refusedFile;
+}
+
+std::string FindFileRebuildCannotReplace(const std::string& folder) {
+  auto refuses = [&](const char* name) {
+    FileAccessCheck access = CheckFileAccess(JoinPath(folder, name));
+    return access != FileAccessCheck::kOpenable && access != FileAccessCheck::kMissing;
+  };
+  for (const char* name : kRebuiltFiles)
+    if (refuses(name)) return name;
+  for (const char* name : kRewrittenFiles)
+    if (refuses(name)) return name;
+  return std::string();
+}
+
 int RebuildDatabase(const std::string& folder, PassProgress* progress, const DumpSummary&) {
   g_linksLeftOut = 0;
+  g_refusedFile.clear();
   DumpSummary noted{};  // what the dump noted beside it, also when it was made in an earlier run
   if (ReadDumpSummary(folder, &noted) != 1 || !CheckDumpFile(folder, noted))
     return kRebuildDumpDamaged;
   progress->ShowPassTitle(noted.recordCount, PassTitle::kRebuild);
   SetDatabaseFolder(folder);
-  Rebuild rebuild(folder, CurrentDumpVariant(folder));
-  int result = rebuild.Run(progress, noted);
-  if (result != kRebuildDone) return result;
-  return rebuild.Finish();
+  // The rebuilt files reach the disk together at the pass's end, not record by record: a run cut
+  // short before the rebuild's mark is written rebuilds again from the dump, which stays till then.
+  int result = kRebuildFailed;
+  {
+    SafeFlushOff unflushed;
+    Rebuild rebuild(folder, CurrentDumpVariant(folder));
+    result = rebuild.Run(progress, noted);
+    if (result == kRebuildDone) result = rebuild.Finish();
+  }
+  if (result == kRebuildDone && FlushFolderFiles(folder) != 1) return kRebuildFailed;
+  return result;
 }

@@ -3,6 +3,7 @@
 #include "links/intent_journal.h"
 #include "platform/file_io.h"
 #include "store/engine/item_file_check.h"
+#include "tools/maintenance/bin_carry.h"
 #include "tools/maintenance/dump_pass.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/pass_state.h"
@@ -12,7 +13,7 @@ namespace {
 
 void DeleteDumpFiles(const std::string& folder) {
   for (const char* name : {kDumpFileName, kLinkTransferFileName, kDumpSummaryFileName,
-                           kHistoryCopyName, kRepairLossesName})
+                           kHistoryCopyName, kRepairLossesName, kBinCopyName})
     DeleteFileByName(JoinPath(folder, name));
 }
 
@@ -23,8 +24,15 @@ RepairPasses DefaultRepairPasses() {
 }
 
 RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
-                        const RepairPasses& passes, RepairLosses* losses) {
+                        const RepairPasses& passes, RepairLosses* losses, std::string* file) {
   const ConversionMarker& marker = ReadConversionMarker(folder);
+  // A file that refuses writing would make the dump take it for lost and the rebuild add to it
+  // instead of replacing it: nothing starts until every file can be replaced.
+  std::string refused = FindFileRebuildCannotReplace(folder);
+  if (!refused.empty()) {
+    if (file) *file = refused;
+    return RepairOutcome::kFileRefused;
+  }
   DumpSummary summary{};
   if (!marker.present) {
     PassState state = ReadPassState(folder);
@@ -52,13 +60,16 @@ RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
     DeleteDumpFiles(folder);
     return RepairOutcome::kDumpDamaged;
   }
-  if (rebuilt != kRebuildDone) return RepairOutcome::kStopped;
+  if (rebuilt == kRebuildFileRefused && file) *file = FileRefusedByRebuild();
+  if (rebuilt != kRebuildDone) return RepairOutcome::kRebuildStopped;
   // Work over several files that a crash cut short was dumped as it stood and the rebuild made
   // the link fields from the links it kept; its journal names positions and ids of the old
   // files, which must not be settled on the new ones.
   DeleteFileByName(JoinPath(folder, kIntentJournalName));
   progress->ShowText(PassTitle::kStarting);
   if (losses) *losses = ReadRepairLosses(folder);
+  // Told by the main program when it starts (a failure to leave it costs the telling only).
+  KeepRepairSummary(folder);
   // Without the mark of the finished rebuild the main program is not started and the next run
   // rebuilds again: the dump and the marker stay for it.
   if (WritePassState(folder, kPassRebuilt) != 1) return RepairOutcome::kPassStateUnwritten;

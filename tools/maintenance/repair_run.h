@@ -14,6 +14,8 @@
 //                                    the conversion runs again)
 //   other        absent, dump done,  stops before anything is deleted; the    unchanged
 //                0xFF not written    user is told
+//   any          any, a file that    stops before anything is done; the user  unchanged
+//                refuses writing     is told which file
 //   any          any, rebuild fails  stops; the next run rebuilds again       unchanged
 //   any          any, rebuilt, 1     stops; the dump and the marker stay, so  0xFF (or what
 //                not written         the next run rebuilds again; the user is  it was)
@@ -28,9 +30,9 @@
 
 #include <string>
 
+#include "shell/frame/repair_losses.h"
 #include "tools/maintenance/maintenance_storage.h"
 #include "tools/maintenance/pass_progress.h"
-#include "tools/maintenance/repair_losses.h"
 
 // The passes, replaceable in tests.
 struct RepairPasses {
@@ -39,17 +41,22 @@ struct RepairPasses {
 };
 RepairPasses DefaultRepairPasses();
 
-// kPassStateUnwritten: "bck.fl" could not take the pass state; the run stopped where a run cut
-// short after it would have lost data.
+// kStopped: nothing was changed (no pass state, or the dump failed). kFileRefused: a file of
+// the database refuses writing; nothing was changed. kRebuildStopped: the rebuild failed; the
+// next run starts it again from the same dump. kPassStateUnwritten: "bck.fl" could not take
+// the pass state; the run stopped where a run cut short after it would have lost data.
 enum class RepairOutcome {
   kStartMainProgram,
   kStopped,
+  kFileRefused,
+  kRebuildStopped,
   kDumpDamaged,
   kStillDamaged,
   kPassStateUnwritten
 };
 
 // When the main program is to start, *losses (if given) tells what the repair could not keep.
+// *file (if given) names the file of kFileRefused, or of kRebuildStopped when one was at fault.
 RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
                         const RepairPasses& passes = DefaultRepairPasses(),
-                        RepairLosses* losses = nullptr);
+                        RepairLosses* losses = nullptr, std::string* file = nullptr);

@@ -12,11 +12,11 @@
 #include "address/ui/address_editor_ids.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window_ids.h"
-#include "calendar/dialogs/pending_item_note.h"
 #include "platform/fault_injection.h"
 #include "shell/common/result_tables.h"
 #include "store/engine/fixed_text.h"
 #include "store/sections/attached_note_store.h"
+#include "store/sections/pending_item_note.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 

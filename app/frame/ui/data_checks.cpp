@@ -15,6 +15,7 @@
 #include "shell/frame/data_version.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/tool_launch.h"
+#include "store/engine/clean_exit_flag.h"
 #include "store/engine/database_paths.h"
 
 namespace {
@@ -115,6 +116,9 @@ void RunConverter(HWND owner, int stamp) {
 }
 
 void RunRepairTool(HWND owner) {
+  // The repair keeps its progress in the clean-exit flag: a database without one gets it here,
+  // marked "not closed cleanly", so that the repair starts from the beginning.
+  if (CheckCleanExitFlag(GetDatabaseFolder()) != 1) CreateCleanExitFlag();
   if (!StartRepairTool()) {
     char text[1024];
     std::snprintf(text, sizeof text, LoadTextString(IDS_REPAIR_TOOL_MISSING).c_str(),

@@ -14,6 +14,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/database_folders.h"
+#include "shell/frame/database_names.h"
 #include "shell/frame/database_password.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/opengl_setting.h"
@@ -34,6 +35,11 @@ struct ChooserState {
 
 ChooserState& StateOf(HWND dialog) {
   return *reinterpret_cast<ChooserState*>(GetWindowLongPtrA(dialog, DWLP_USER));
+}
+
+bool IsDefaultDatabase(const std::string& name) {
+  std::string marked;
+  return FindDefaultDatabase(&marked) == 1 && SameDatabaseName(marked, name);
 }
 
 HWND List(HWND dialog) {
@@ -66,6 +72,8 @@ void OnSelect(HWND dialog) {
   state.name = name;
   if (!GetDatabaseFolderFor(name, &state.folder)) state.folder.clear();
   EnableDatabaseButtons(dialog, true);
+  CheckDlgButton(dialog, IDC_CHOOSER_DEFAULT,
+                 IsDefaultDatabase(name) ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void SelectName(HWND dialog, const std::string& name) {
@@ -118,8 +126,8 @@ BOOL OnInit(HWND dialog, LPARAM state) {
     SendMessageA(List(dialog), LB_SETCURSEL, 0, 0);
     OnSelect(dialog);
   }
-  // The default mark is written again only by Open with "Set as Default Database" checked.
-  ClearDefaultDatabase(-1);
+  // The default mark stays as the user set it: "Set as Default Database" shows it for the
+  // selected database, and only Open changes it.
   if (IsTollbelAutostarted()) EnableItems(dialog, {IDC_CHOOSER_BACKGROUND}, false);
   if (IsOpenGlUsed() == 1)
     CheckDlgButton(dialog, IDC_CHOOSER_OPENGL, BST_CHECKED);
@@ -132,8 +140,13 @@ BOOL OnInit(HWND dialog, LPARAM state) {
 
 void OnOpen(HWND dialog) {
   if (!IsSelectionFree(dialog, IDS_DATABASE_IN_USE) || !IsPasswordGiven(dialog)) return;
+  const bool wasDefault = IsDefaultDatabase(StateOf(dialog).name);
   MakeSelectionCurrent(dialog);
-  ClearDefaultDatabase(IsDlgButtonChecked(dialog, IDC_CHOOSER_DEFAULT) == BST_CHECKED ? 0 : -1);
+  if (IsDlgButtonChecked(dialog, IDC_CHOOSER_DEFAULT) == BST_CHECKED) {
+    ClearDefaultDatabase(0);
+  } else if (wasDefault) {
+    ClearDefaultDatabase(-1);
+  }
   SetOpenGlUsing(IsDlgButtonChecked(dialog, IDC_CHOOSER_OPENGL) == BST_CHECKED ? 1 : 0);
   EndDialog(dialog, 1);
 }

@@ -15,6 +15,7 @@
 #include "app/frame/ui/message_windows.h"
 #include "app/frame/ui/reminder_program.h"
 #include "app/frame/ui/start_look_ahead.h"
+#include "app/frame/ui/start_notices.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/ui/conflict_dialog.h"
 #include "links/ui/link_services.h"
@@ -28,7 +29,6 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/regional_settings.h"
 #include "shell/frame/database_folders.h"
-#include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/shell_state.h"
@@ -126,9 +126,8 @@ bool CheckLastExit(HWND frame) {
   }
   if (flag.exists != 1) return true;
   if (flag.value < 1) {
+    // The default database and the OpenGL setting are the user's: a crash changes neither.
     ShowInfoById(frame, IDS_UNCLEAN_EXIT);
-    ClearDefaultDatabase(-1);
-    SetOpenGlUsing(0);
     RunRepairTool(frame);
   }
   return false;
@@ -250,4 +249,6 @@ void RunFrameCreationSteps(HWND frame) {
   PostMessageA(frame, WM_TIMER, kMessageTimerId, 0);
   CreateSideBar(frame);
   SetFrameTitle(frame);
+  TellRepairSummary(frame);
+  TellInterruptedImport(frame);
 }

@@ -24,8 +24,13 @@
 #include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/handheld_sync.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
+#include "shell/frame/ui/mail_and_print.h"
+#include "shell/frame/ui/preview_pane_hooks.h"
+#include "shell/frame/ui/record_drag.h"
+#include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "sync/sync_markers.h"
 #include "sync/sync_session.h"
@@ -34,82 +39,72 @@
 #include "sync/ui/handheld_setup.h"
 #include "sync/ui/pocket_pc_sync.h"
 #include "sync/ui/sync_console.h"
+#include "sync/ui/sync_questions.h"
 #include "sync/ui/sync_settings_dialog.h"
 
 void InstallProgramServices() {
   InstallSections();
   InstallGlobeClocks(GetGlobeClockHooks());
-  SectionServices services;
-  services.refreshCalendarDay = RefreshCalendarDay;
-  services.refreshCalendarView = RefreshCalendarView;
-  services.showCalendarDate = ShowCalendarDate;
-
-  services.showAppointmentDialog =
+  ItemDialogHooks dialogs;
+  dialogs.showAppointmentDialog =
       [](HWND parent, const AppointmentRecord* record, const char* text, std::int32_t position,
          const std::int8_t* startHour, const std::int8_t* startMinute, const std::int8_t* startFlag,
          const std::int8_t* endHour, const std::int8_t* endMinute, const std::int8_t* endFlag) {
         return ShowAppointmentDialog(parent, record, text, position, startHour, startMinute,
                                      startFlag, endHour, endMinute, endFlag);
       };
-  services.setAppointmentDialogStay = SetAppointmentDialogStay;
-  services.lastSavedAppointmentId = LastSavedAppointmentId;
-  services.appointmentSaveQuestionsFor = AppointmentSaveQuestionsFor;
-  services.setRecurrenceChangeNoCancel = SetRecurrenceChangeNoCancel;
-  services.chooseDayViewSuggestion = ChooseDayViewSuggestion;
-  services.showRecurrenceDialog = ShowRecurrenceDialog;
-  services.showAlarmSoundsDialog = ShowAlarmSoundsDialog;
-  services.editItemNote = EditItemNote;
-  services.showModuleOptions = ShowModuleOptions;
+  dialogs.setAppointmentDialogStay = SetAppointmentDialogStay;
+  dialogs.lastSavedAppointmentId = LastSavedAppointmentId;
+  dialogs.appointmentSaveQuestionsFor = AppointmentSaveQuestionsFor;
+  dialogs.setRecurrenceChangeNoCancel = SetRecurrenceChangeNoCancel;
+  dialogs.chooseDayViewSuggestion = ChooseDayViewSuggestion;
+  dialogs.showRecurrenceDialog = ShowRecurrenceDialog;
+  dialogs.showAlarmSoundsDialog = ShowAlarmSoundsDialog;
+  dialogs.editItemNote = EditItemNote;
+  dialogs.showModuleOptions = ShowModuleOptions;
+  dialogs.editTodoCategories = EditTodoCategories;
+  dialogs.fillTodoCategoryList = FillTodoCategoryList;
+  InstallItemDialogs(dialogs);
 
-  services.initPreviewTabs = InitPreviewTabs;
-  services.createPreviewPane = CreatePreviewPane;
-  services.deletePreviewBrushes = DeletePreviewBrushes;
-  services.setPreviewEnlarged = SetPreviewEnlarged;
-  services.refreshPreviewLists = RefreshPreviewLists;
-  services.raisePreviewSkip = RaisePreviewSkip;
-  services.lowerPreviewSkip = LowerPreviewSkip;
-  services.refreshHomeView = RefreshHomeView;
+  PreviewPaneHooks preview;
+  preview.initPreviewTabs = InitPreviewTabs;
+  preview.createPreviewPane = CreatePreviewPane;
+  preview.deletePreviewBrushes = DeletePreviewBrushes;
+  preview.setPreviewEnlarged = SetPreviewEnlarged;
+  preview.refreshPreviewLists = RefreshPreviewLists;
+  preview.raisePreviewSkip = RaisePreviewSkip;
+  preview.lowerPreviewSkip = LowerPreviewSkip;
+  InstallPreviewPane(preview);
 
-  services.goToTodoItem = GoToTodoItem;
-  services.showAllTodoItems = ShowAllTodoItems;
-  services.updateTodoItemLinks = UpdateTodoItemLinks;
-  services.refreshTodoView = RefreshTodoView;
-  services.loadTodoViewOptions = LoadTodoViewOptions;
-  services.editTodoCategories = EditTodoCategories;
-  services.fillTodoCategoryList = FillTodoCategoryList;
-  services.goToNoteAt = GoToNoteAt;
-  services.selectNote = SelectNote;
-  services.refreshNoteLinkMark = RefreshNoteLinkMark;
-  services.reloadNotesView = ReloadNotesView;
-  services.goToPlannerProject = GoToPlannerProject;
-  services.loadPlannerYear = LoadPlannerYear;
-  services.repaintPlanner = RepaintPlanner;
-  services.goToAnniversary = GoToAnniversary;
-  services.refreshExpensesView = RefreshExpensesView;
+  MailAndPrintHooks mail;
+  mail.printEditText = PrintEditText;
+  mail.runMailMergeWizard = RunMailMergeWizard;
+  mail.isMailMergeSending = IsMailMergeSending;
+  mail.isMapiSessionOpen = IsMapiSessionOpen;
+  InstallMailAndPrint(mail);
 
-  services.refreshAddressView = RefreshAddressView;
-  services.showAddressRecord = ShowAddressRecord;
-  services.showPictureWindow = ShowPictureWindow;
+  SearchEntryHooks search;
+  search.showSearchDialog = ShowSearchDialog;
+  InstallSearchEntry(search);
 
-  services.printEditText = PrintEditText;
-  services.runMailMergeWizard = RunMailMergeWizard;
-  services.isMailMergeSending = IsMailMergeSending;
-  services.isMapiSessionOpen = IsMapiSessionOpen;
+  FramePartsHooks parts;
+  parts.repaintMiniCalendar = RepaintMiniCalendar;
+  parts.getMiniCalendarDayAtCursor = GetMiniCalendarDayAtCursor;
+  parts.getMiniCalendarMonth = GetMiniCalendarMonth;
+  parts.selectPlannerYear = SelectPlannerYear;
+  parts.getSidebarMonthYear = GetSidebarMonthYear;
+  parts.getExpensesSidebarButton = GetExpensesSidebarButton;
+  parts.drawControlFrame = DrawControlFrame;
+  parts.showPictureWindow = ShowPictureWindow;
+  InstallFrameParts(parts);
 
-  services.showSearchDialog = ShowSearchDialog;
-  services.repaintMiniCalendar = RepaintMiniCalendar;
-  services.getMiniCalendarDayAtCursor = GetMiniCalendarDayAtCursor;
-  services.getMiniCalendarMonth = GetMiniCalendarMonth;
-  services.selectPlannerYear = SelectPlannerYear;
-  services.getSidebarMonthYear = GetSidebarMonthYear;
-  services.getExpensesSidebarButton = GetExpensesSidebarButton;
-  services.isCursorOverBasket = IsCursorOverBasket;
-  services.animateBasketLid = AnimateBasketLid;
-  services.animateBasketDrop = AnimateBasketDrop;
-  services.beginRecordDrag = BeginRecordDrag;
-  services.endRecordDrag = EndRecordDrag;
-  services.drawControlFrame = DrawControlFrame;
-  InstallSectionServices(services);
+  RecordDragHooks drag;
+  drag.beginRecordDrag = BeginRecordDrag;
+  drag.endRecordDrag = EndRecordDrag;
+  drag.isCursorOverBasket = IsCursorOverBasket;
+  drag.animateBasketLid = AnimateBasketLid;
+  drag.animateBasketDrop = AnimateBasketDrop;
+  InstallRecordDrag(drag);
 
   // The sync: its three steps with the console, the conflict dialog, the device binding and the
   // settings dialogs, the Pocket PC driver and the handheld setup.
@@ -125,6 +120,8 @@ void InstallProgramServices() {
   session.reloadNotes = ReloadNotesView;
   session.refreshHome = [] { RefreshHomeView(-1); };
   session.refreshCalendar = RefreshCalendarView;
+  session.loadText = LoadSyncText;
+  session.askDeleteGone = AskDeleteRecordsGoneFromHandheld;
   SetSyncSessionHooks(session);
   InstallConflictDialog();
   HandheldSyncHooks sync = HandheldSync();

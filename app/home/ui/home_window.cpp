@@ -7,6 +7,7 @@
 #include "app/home/ui/home_pane.h"
 #include "app/home/ui/home_style_combo.h"
 #include "app/search/ui/search_dialog.h"
+#include "links/ui/shared_entries.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/menus.h"
@@ -138,4 +139,5 @@ extern const SectionDescriptor kHomeSection = {
     .opened = HomeOpened,
     .takeFrameCommand = HomeTakesCommand,
     .captionStyle = HomeCaptionStyle,
+    .refresh = RefreshHomeView,
 };

@@ -11,7 +11,6 @@
 #include "app/home/preview_entries.h"
 #include "app/home/ui/home_ids.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
-#include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_dialog.h"
 #include "shell/common/busy_wait.h"
@@ -27,6 +26,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/sections/anniversary_store.h"
+#include "store/sections/expense_store.h"
 
 namespace {
 

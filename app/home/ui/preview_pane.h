@@ -1,5 +1,5 @@
-// The calendar's preview pane. The calendar's views reach its entry points through the
-// program's section services (shell/frame/ui/section_services.h); this declares them with what
+// The calendar's preview pane. The calendar's views reach its entry points through the hooks
+// the program installs (shell/frame/ui/preview_pane_hooks.h); this declares them with what
 // the pane posts and what tests read.
 #pragma once
 

@@ -16,7 +16,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -178,7 +178,7 @@ int ShowAnniversaryDialog(HWND owner, const AnniversaryRecord* record, const cha
       DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ANNIVERSARY_ITEM), owner,
                       AnniversaryDialogProc, reinterpret_cast<LPARAM>(&call));
   if (result != 1) return 0;
-  Services().goToAnniversary(call.record, 2, true);
+  ShowStoredRecord(kSectionAnniversary, &call.record);
   PlayEventSound(1);
   return 1;
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "calendar/dialogs/appointment_save.h"
-#include "calendar/dialogs/pending_item_note.h"
 #include "calendar/dialogs/time_lists.h"
 #include "calendar/dialogs/ui/alarm_sounds_dialog.h"
 #include "calendar/dialogs/ui/appointment_dialog_ids.h"
@@ -26,12 +25,13 @@
 #include "shell/common/view_dates.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/preview_pane_hooks.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/pending_item_note.h"
 
 namespace {
 
@@ -479,10 +479,10 @@ int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const ch
   }
   if (!g_keepView) {
     // The calendar's reload refreshes the preview lists; the caller's own refresh follows.
-    Services().raisePreviewSkip();
+    PreviewPane().raisePreviewSkip();
     ShowCalendarDate(call.record.day, call.record.month, call.record.year, call.record.uniqueId, 2,
                      1);
-    Services().lowerPreviewSkip();
+    PreviewPane().lowerPreviewSkip();
     if (call.stored) PlayEventSound(1);
   }
   g_keepView = 0;

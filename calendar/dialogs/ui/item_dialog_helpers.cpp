@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "calendar/dialogs/pending_item_note.h"
 #include "calendar/dialogs/time_lists.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 #include "store/engine/working_day.h"
+#include "store/sections/pending_item_note.h"
 #include "store/sections/ui/attached_note_dialog.h"
 
 namespace {

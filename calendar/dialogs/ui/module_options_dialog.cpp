@@ -23,7 +23,7 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/opengl_setting.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/working_day.h"
@@ -230,13 +230,13 @@ INT_PTR CALLBACK TodoOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         case IDC_TODOOPT_DELETE_COMPLETED:
           if (AskYesNoById(dialog, IDS_DELETE_COMPLETED_TODOS)) {
             DeleteCompletedTodos();
-            Services().refreshTodoView();
+            RefreshSection(kSectionTodo);
             EnableWindow(GetDlgItem(dialog, IDC_TODOOPT_DELETE_COMPLETED), FALSE);
           }
           return TRUE;
         case IDOK:
           // The view's colour indices of "task2.op" are this dialog's to keep, not to change.
-          Services().loadTodoViewOptions(1);
+          TellOptionsChanged(kSectionTodo);
           EndDialog(dialog, 1);
           return TRUE;
         case IDCANCEL:
@@ -350,7 +350,7 @@ int ShowModuleOptions(HWND owner, int section) {
   if (section == kSectionPlanner) {
     // Written and shown again whatever the result: the key dialogs change the options too.
     SavePlannerOptions();
-    Services().loadPlannerYear(-1, 1, 1, 1);
+    TellOptionsChanged(kSectionPlanner);
   }
   return result;
 }

@@ -11,7 +11,7 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -220,7 +220,7 @@ int ShowNoteDialog(HWND owner, const NoteRecord* record, const char* text, int) 
                                    owner, NoteDialogProc, reinterpret_cast<LPARAM>(&call));
   if (result != 1) return 0;
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  Services().selectNote(call.record, 2);
+  ShowStoredRecord(kSectionNotes, &call.record);
   PlayEventSound(1);
   SetCursor(old);
   return 1;

@@ -17,7 +17,7 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
@@ -262,7 +262,7 @@ int ShowPlannerDialog(HWND owner, const PlannerProjectRecord* record, const char
   INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PLANNER_ITEM),
                                    owner, PlannerDialogProc, reinterpret_cast<LPARAM>(&call));
   if (result != 1) return 0;
-  Services().goToPlannerProject(call.record.id, call.record.startYear, 1, 0);
+  ShowStoredRecord(kSectionPlanner, &call.record);
   if (flag) PlayEventSound(1);
   return 1;
 }

@@ -10,9 +10,10 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/message_box.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
+#include "store/engine/section_codes.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ INT_PTR CALLBACK KeyEditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 
 void SaveAndRepaint() {
   SavePlannerOptions();
-  Services().repaintPlanner();
+  RefreshSection(kSectionPlanner);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "calendar/dialogs/pending_item_note.h"
 #include "calendar/dialogs/ui/item_dialog_helpers.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/section_item_ids.h"
@@ -15,13 +14,15 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/section_services.h"
+#include "shell/frame/ui/item_dialog_hooks.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 #include "store/sections/item_link_hooks.h"
+#include "store/sections/pending_item_note.h"
 #include "store/sections/todo_global.h"
 #include "store/sections/todo_record.h"
 
@@ -92,7 +93,7 @@ void OnInit(HWND dialog, TaskCall* call) {
     for (int id : {IDC_TODO_ITEM_START, IDC_TODO_ITEM_END, IDC_TODO_ITEM_COMPLETED})
       SendDlgItemMessageA(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
-  Services().fillTodoCategoryList(GetDlgItem(dialog, IDC_TODO_ITEM_CATEGORY), 2, true);
+  ItemDialogs().fillTodoCategoryList(GetDlgItem(dialog, IDC_TODO_ITEM_CATEGORY), 2, true);
   TodoRecord& r = call->record;
   if (r.priority > 9) r.priority = 9;
   if (r.priority < 1) r.priority = 1;
@@ -147,9 +148,9 @@ void OnPickCompleted(HWND dialog) {
 void OnCategories(HWND dialog) {
   char name[kTodoCategoryTextSize] = {};
   GetDlgItemTextA(dialog, IDC_TODO_ITEM_CATEGORY, name, sizeof name);
-  Services().editTodoCategories(dialog, name);
+  ItemDialogs().editTodoCategories(dialog, name);
   HWND combo = GetDlgItem(dialog, IDC_TODO_ITEM_CATEGORY);
-  Services().fillTodoCategoryList(combo, 2, true);
+  ItemDialogs().fillTodoCategoryList(combo, 2, true);
   SetWindowTextA(combo, name);
 }
 
@@ -299,7 +300,7 @@ int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::
   ClearPendingItemNote();
   if (result != 1) return 0;
   PlayEventSound(1);
-  Services().goToTodoItem(call.record.id, 2, 1);
+  ShowStoredRecord(kSectionTodo, &call.record);
   return 1;
 }
 

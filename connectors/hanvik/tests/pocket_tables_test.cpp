@@ -199,7 +199,12 @@ TEST(PocketTables, AppointmentForTheDevice) {
     std::vector<DevicePropValue> list;
     ASSERT_TRUE(table->BuildDeviceProperties(&list));
     EXPECT_EQ(Device(Find(list, 0x0037, kDeviceText)), u"Dentist");
-    EXPECT_EQ(Find(list, 0x0017, kDeviceBlob), nullptr) << "an empty note is not sent";
+    // An empty note goes with an update only, as an empty blob that clears the device's.
+    const DevicePropValue* note = Find(list, 0x0017, kDeviceBlob);
+    ASSERT_EQ(note != nullptr, !c.newMarks);
+    if (note) {
+      EXPECT_EQ(note->value.blob.size, 0u);
+    }
     EXPECT_EQ(Find(list, 0x4215, kDeviceInt32)->value.int32, c.expectedAllDay);
     EXPECT_EQ(Find(list, 0x4213, kDeviceInt32)->value.int32, c.expectedDuration);
     EXPECT_EQ(Find(list, 0x420D, kDeviceFileTime)->value.fileTime, SecondsToDeviceTime(kApril15));
@@ -279,6 +284,28 @@ TEST(PocketTables, ContactFileAsAndOrder) {
                                              0x0017, 0x3A09, 0x3A25, 0x4093, 0x40A3, 0x4045, 0x4046,
                                              0x4049, 0x4047, 0x4048, 0x3A17, 0x3A2F, 0x4013}));
   EXPECT_FALSE(table->BuildDeviceProperties(&list, 26)) << "past the capacity";
+}
+
+TEST(PocketTables, AnUpdateSendsEveryTextSoThatAClearedOneIsCleared) {
+  auto table = MakePocketTable(kHandheldAddressBook, kLatin1);
+  auto& contact = RecordOf<PocketContactRecord>(*table);
+  std::strcpy(contact.names[0], "Bennett");
+  std::vector<DevicePropValue> list;
+  ASSERT_TRUE(table->BuildDeviceProperties(&list));
+  EXPECT_EQ(list.size(), 2u) << "new on the device: the name and its file-as only";
+
+  contact.head.deviceId = 12289;
+  ASSERT_TRUE(table->BuildDeviceProperties(&list));
+  ASSERT_EQ(list.size(), 27u);
+  EXPECT_EQ(Device(Find(list, 0x3A11, kDeviceText)), u"Bennett");
+  EXPECT_EQ(Device(Find(list, 0x3A08, kDeviceText)), u"") << "the home phone, cleared";
+  EXPECT_EQ(Find(list, 0x0017, kDeviceBlob)->value.blob.size, 0u) << "the note, cleared";
+
+  auto todo = MakePocketTable(kHandheldTodo, kLatin1);
+  RecordOf<PocketTaskRecord>(*todo).head.deviceId = 5;
+  ASSERT_TRUE(todo->BuildDeviceProperties(&list));
+  EXPECT_EQ(Device(Find(list, 0x0037, kDeviceText)), u"");
+  EXPECT_EQ(Find(list, 0x0017, kDeviceBlob)->value.blob.size, 0u);
 }
 
 TEST(PocketTables, TextsKeepTheirAccentsAndLimits) {

@@ -102,8 +102,16 @@ char CopyDeviceDatabaseToFile(const wchar_t* database, PocketTable& table,
     objectId = ReadNextDeviceRecord();
   }
   if (counted > 0) LogSyncProgress("\r\n");
-  DWORD error = CeGetLastError();
-  if (counted == 0 || error == kNoMoreItems) error = 0;
+  // Only the end of the records ends a copy well. A read that failed, or a record without an
+  // id, would leave a file that holds part of the device: the desktop would take the rest as
+  // deleted there.
+  DWORD error = state.stop ? 0 : CeGetLastError();
+  if (error == kNoMoreItems) {
+    error = 0;
+  } else if (!state.stop && error == 0) {
+    error = ERROR_INVALID_DATA;
+    ShowLibraryMessage("ERROR_INVALID_DATA");
+  }
   ShowErrorName(error);
   CloseDeviceDatabase();
   CloseFile(&file);

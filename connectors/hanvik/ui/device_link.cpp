@@ -10,6 +10,7 @@
 namespace {
 
 constexpr DWORD kConnectWaitMs = 5000;
+constexpr DWORD kProgressIntervalMs = 250;
 constexpr wchar_t kPocketIdFile[] = L"orvane201270.nfo";
 
 std::string FolderOf(HMODULE module) {
@@ -47,11 +48,19 @@ void ShowLibraryMessage(const char* text) {
 }
 
 void LogSyncProgress(const char* text) {
-  HWND window = Hanvik().progress;
+  HanvikState& state = Hanvik();
+  HWND window = state.progress;
   if (!window) return;
+  // A mark a record would take the window's thread once a record (most of a large run's
+  // time): the marks gather and go out a few times a second, and with every line end.
+  state.progressText += text;
+  const DWORD now = GetTickCount();
+  if (std::strchr(text, '\n') == nullptr && now - state.progressShown < kProgressIntervalMs) return;
+  state.progressShown = now;
   SetFocus(window);
-  SendMessageA(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+  SendMessageA(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(state.progressText.c_str()));
   UpdateWindow(window);
+  state.progressText.clear();
 }
 
 bool ConnectDevice() {

@@ -86,6 +86,7 @@ char CheckOutlook(short section, char enable) {
 
 HWND SetProgressWindow(HWND window) {
   Hanvik().progress = window;
+  Hanvik().progressText.clear();
   return window;
 }
 

@@ -17,6 +17,8 @@ struct HanvikState {
   HANDLE database = INVALID_HANDLE_VALUE;
   BYTE* properties = nullptr;
   WORD propertyCount = 0;
+  std::string progressText;  // marks not shown yet
+  DWORD progressShown = 0;   // tick count of the last showing
 };
 HanvikState& Hanvik();
 
@@ -27,7 +29,8 @@ std::string ProgramFolder();
 
 // A message box with the text (never read as a format) over the thread's focus window.
 void ShowLibraryMessage(const char* text);
-// Appends the text at the progress window's caret; nothing without a window.
+// Appends the text at the progress window's caret, a few times a second (a line end at once);
+// nothing without a window.
 void LogSyncProgress(const char* text);
 
 bool ConnectDevice();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -193,6 +194,28 @@ TEST(MailItemFill, DatesSplitBothSidesOfTheirZero) {
     EXPECT_EQ(parts.hour, c.hour) << c.value;
     EXPECT_EQ(parts.minute, c.minute) << c.value;
   }
+}
+
+// A damaged item's date far outside the client's years (or not a number) is no date: nothing
+// is written for it, and splitting it overflows nothing.
+TEST(MailItemFill, DatesOutsideTheClientsYearsAreNone) {
+  for (double far : {1e300, -1e18, 2958466.0, -657436.0, std::nan(""), HUGE_VAL}) {
+    EXPECT_FALSE(IsMailDate(far)) << far;
+    EXPECT_EQ(SplitMailDate(far).year, 0) << far;
+    FakeItem item;
+    item.dates["Start"] = far;
+    item.dates["End"] = far;
+    item.dates["DueDate"] = far;
+    auto appointment = Fill<MailAppointmentRecord>(kMailCalendar, item);
+    EXPECT_EQ(+appointment.year, 0) << far;
+    EXPECT_EQ(+appointment.startFlag, 0) << far;
+    EXPECT_EQ(+appointment.endFlag, 0) << far;
+    auto task = Fill<MailTaskRecord>(kMailTasks, item);
+    EXPECT_EQ(+task.dueYear, 0) << far;
+  }
+  EXPECT_TRUE(IsMailDate(MailDateOf(100, 1, 1)));
+  EXPECT_TRUE(IsMailDate(At(9999, 12, 31, 23, 59)));
+  EXPECT_EQ(SplitMailDate(At(9999, 12, 31, 23, 59)).year, 9999);
 }
 
 }  // namespace

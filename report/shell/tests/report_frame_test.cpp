@@ -167,13 +167,14 @@ TEST_F(ReportFrameTest, FrameAndFileMeetByKindIgnoringCaseAndByExactMode) {
     doc->UpdateAllViews = [&views](int hint) { views += hint == kHintReportSelected; };
     doc->SelectReport(0, 0);
     EXPECT_EQ(views, 1) << m.keys;
+    std::vector<std::string> pages = Pages(*doc);  // laid out as they are asked for
     ASSERT_EQ(seen.frames.size(), m.runs ? 1u : 0u) << m.keys;
     if (!m.runs) {
-      EXPECT_TRUE(Pages(*doc).empty()) << m.keys;
+      EXPECT_TRUE(pages.empty()) << m.keys;
       continue;
     }
     EXPECT_EQ(seen.frames[0], (PageRect{50, 100, 2050, 2870}));
-    EXPECT_EQ(Pages(*doc), (std::vector<std::string>{"4/7/2003 4/8/2003", "4/9/2003"}));
+    EXPECT_EQ(pages, (std::vector<std::string>{"4/7/2003 4/8/2003", "4/9/2003"}));
     EXPECT_EQ(doc->GetDocPage()->Report, doc->Reports[0].get());
   }
   // The dispatch goes by the first record's kind: a calendar-named file of to-do records runs
@@ -181,7 +182,9 @@ TEST_F(ReportFrameTest, FrameAndFileMeetByKindIgnoringCaseAndByExactMode) {
   layouts_.Add(kKindToDo, "1", ClaimsWithoutPlacing);
   files_[0]->Records[0]->Kind = kKindToDo;
   seen = Seen();
-  Document("mode: 1\r\n")->SelectReport(0, 0);
+  auto toDoDoc = Document("mode: 1\r\n");
+  toDoDoc->SelectReport(0, 0);
+  EXPECT_TRUE(Pages(*toDoDoc).empty());
   EXPECT_TRUE(seen.frames.empty());
   EXPECT_EQ(seen.builds, 1) << "a builder that marks nothing ends its loop";
   // A report index beyond the list: no pages, the views are told all the same.
@@ -216,9 +219,9 @@ TEST_F(ReportFrameTest, AnchoredLoopTakesTheEarliestUnplacedStart) {
                          "4/7/2003 09:00am", "4/9/2003 08:00am"}));
   auto doc = Document("mode: 3\r\n");
   doc->SelectReport(0, 0);
-  EXPECT_EQ(seen.anchors, (std::vector<std::string>{"4/7 09:00", "4/9 08:00"}));
   EXPECT_EQ(Pages(*doc), (std::vector<std::string>{"4/7/2003 03:00pm 4/7/2003 09:00am",
                                                    "4/9/2003 10:00am 4/9/2003 08:00am"}));
+  EXPECT_EQ(seen.anchors, (std::vector<std::string>{"4/7 09:00", "4/9 08:00"}));
 }
 
 TEST_F(ReportFrameTest, DayLoopMakesContinuationPagesAndDropsTheEmptyLastOne) {

@@ -91,6 +91,26 @@ TEST(WindowPosText, HiddenMinimisedOrOffScreenPlacementsShowNormallyOnAScreen) {
   }
 }
 
+TEST(WindowPosText, AFirstStartIsMaximisedOverAMiddleRectangleWorthRestoring) {
+  struct Case {
+    ScreenRect work;
+    ScreenRect normal;
+  } cases[] = {
+      {{0, 0, 1280, 1000}, {160, 125, 1120, 875}},     // three quarters, in the middle
+      {{0, 0, 800, 560}, {50, 30, 750, 530}},          // never below 700 x 500
+      {{0, 0, 640, 480}, {0, 0, 640, 480}},            // nor beyond a small screen
+      {{100, 40, 1380, 1040}, {260, 165, 1220, 915}},  // a work area beside a task bar
+  };
+  for (const Case& c : cases) {
+    WindowPos pos = DefaultPlacement(c.work, 700, 500);
+    EXPECT_EQ(pos.showCmd, kShowMaximized);
+    EXPECT_EQ(pos.left, c.normal.left);
+    EXPECT_EQ(pos.top, c.normal.top);
+    EXPECT_EQ(pos.right, c.normal.right);
+    EXPECT_EQ(pos.bottom, c.normal.bottom);
+  }
+}
+
 TEST(PageViewGeometry, APageFitsUniformlyAndCentred) {
   // A page area of 600 × 700 pixels less 40 on every side.
   PageFit narrow = FitPage(2100, 2970, {143, 40, 663, 660});

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
+#include "report/shell/text_fit.h"
 #include "report/shell/ui/picture_loader.h"
 #include "shell/common/dib_file.h"
 
@@ -104,6 +106,27 @@ std::unique_ptr<CanvasPicture> FindResourcePicture(HDC dc, const std::string& na
   return std::make_unique<ResourcePicture>(dc, static_cast<const std::uint8_t*>(data), layout);
 }
 
+// Widths in the logical units of the context, in the font selected on it.
+class DeviceTextMeasure : public TextMeasure {
+ public:
+  explicit DeviceTextMeasure(HDC dc) : dc_(dc) {}
+  int Width(std::string_view text) override {
+    SIZE size = {};
+    GetTextExtentPoint32A(dc_, text.data(), static_cast<int>(text.size()), &size);
+    return size.cx;
+  }
+  int FittingChars(std::string_view text, int width) override {
+    INT fit = 0;
+    SIZE size = {};
+    GetTextExtentExPointA(dc_, text.data(), static_cast<int>(text.size()), width, &fit, nullptr,
+                          &size);
+    return fit;
+  }
+
+ private:
+  HDC dc_;
+};
+
 }  // namespace
 
 void GdiCanvas::FillRect(const PageRect& rect, ColorRef color, int brushStyle, int hatch) {
@@ -149,9 +172,45 @@ void GdiCanvas::DrawText(const std::string& text, const PageRect& rect, unsigned
   int oldMode = SetBkMode(dc_, TRANSPARENT);
   COLORREF oldColor = SetTextColor(dc_, color);
   RECT area = ToRect(rect);
-  ::DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &area, format & ~DT_CALCRECT);
+  unsigned flags = format & ~DT_CALCRECT;
+  if (flags & DT_NOCLIP) {
+    ::DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &area, flags);
+  } else {
+    // The width a line may measure; on paper it comes out wider than that.
+    int width = area.right - area.left;
+    if (printing_) width = static_cast<int>(width / kPrintedWidthAllowance);
+    DeviceTextMeasure measure(dc_);
+    std::string shown = FitTextToWidth(text, flags, width, measure);
+    if (!(flags & DT_WORDBREAK)) flags &= ~DT_END_ELLIPSIS;  // the fitting put it in
+    if (printing_) {
+      DrawPrintedText(shown, area, flags, width, measure);
+    } else {
+      ::DrawTextA(dc_, shown.c_str(), static_cast<int>(shown.size()), &area, flags);
+    }
+  }
   SetTextColor(dc_, oldColor);
   SetBkMode(dc_, oldMode);
+}
+
+void GdiCanvas::DrawPrintedText(const std::string& text, const RECT& area, unsigned flags,
+                                int width, TextMeasure& measure) {
+  // Laid out on the narrower width, aligned as if every line were as wide as it prints, and
+  // clipped to the whole rectangle, so that what the driver draws wider still lies inside.
+  RECT at = {area.left, area.top, area.left + width, area.bottom};
+  if (flags & DT_SINGLELINE) {
+    int printed = static_cast<int>(measure.Width(text) * kPrintedWidthAllowance);
+    if (flags & DT_RIGHT) {
+      at.left = area.right - printed;
+    } else if (flags & DT_CENTER) {
+      at.left = (area.left + area.right - printed) / 2;
+    }
+    at.right = at.left + printed;
+    flags &= ~(DT_RIGHT | DT_CENTER);
+  }
+  int saved = SaveDC(dc_);
+  IntersectClipRect(dc_, area.left, area.top, area.right, area.bottom);
+  ::DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &at, flags | DT_NOCLIP);
+  RestoreDC(dc_, saved);
 }
 
 PageRect GdiCanvas::MeasureText(const std::string& text, const PageRect& rect, unsigned format,

@@ -26,9 +26,9 @@ BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
   return TRUE;
 }
 
-// The placement made fit to show on the screens there are now (in workspace coordinates, as
-// the placement record is).
-void MakeShowable(WINDOWPLACEMENT* placement) {
+// The work areas of the screens there are now, the primary one first, in workspace
+// coordinates (relative to the primary work area), as the placement record has them.
+std::vector<ScreenRect> WorkspaceAreas() {
   std::vector<ScreenRect> areas;
   EnumDisplayMonitors(nullptr, nullptr, CollectWorkArea, reinterpret_cast<LPARAM>(&areas));
   if (areas.empty()) {
@@ -36,7 +36,6 @@ void MakeShowable(WINDOWPLACEMENT* placement) {
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     areas.push_back({work.left, work.top, work.right, work.bottom});
   }
-  // The placement's rectangle is relative to the primary work area.
   ScreenRect primary = areas.front();
   for (ScreenRect& area : areas) {
     area.left -= primary.left;
@@ -44,15 +43,24 @@ void MakeShowable(WINDOWPLACEMENT* placement) {
     area.top -= primary.top;
     area.bottom -= primary.top;
   }
+  return areas;
+}
+
+void ApplyPlacement(WINDOWPLACEMENT* placement, const WindowPos& pos) {
+  placement->showCmd = pos.showCmd;
+  placement->rcNormalPosition = {pos.left, pos.top, pos.right, pos.bottom};
+}
+
+// The placement made fit to show on the screens there are now.
+void MakeShowable(WINDOWPLACEMENT* placement) {
   WindowPos pos;
   pos.showCmd = placement->showCmd;
   pos.left = placement->rcNormalPosition.left;
   pos.top = placement->rcNormalPosition.top;
   pos.right = placement->rcNormalPosition.right;
   pos.bottom = placement->rcNormalPosition.bottom;
-  MakePlacementShowable(&pos, areas);
-  placement->showCmd = pos.showCmd;
-  placement->rcNormalPosition = {pos.left, pos.top, pos.right, pos.bottom};
+  MakePlacementShowable(&pos, WorkspaceAreas());
+  ApplyPlacement(placement, pos);
 }
 
 }  // namespace
@@ -86,14 +94,18 @@ void CMainFrame::OnClose() {
 void CMainFrame::RestorePlacement(int showCmd) {
   CPApp* app = CPApp::Current();
   WINDOWPLACEMENT placement = {};
+  placement.length = sizeof placement;
   if (app && app->ReadWindowPos(&placement)) {
-    SetWindowTextA(hwnd(), LoadResourceText(IDS_REPORT_TITLE_SAVED).c_str());
     if (showCmd != SW_SHOWNORMAL) placement.showCmd = static_cast<UINT>(showCmd);
     MakeShowable(&placement);
-    SetWindowPlacement(hwnd(), &placement);
-    ShowWindow(hwnd(), static_cast<int>(placement.showCmd));
   } else {
-    ShowWindow(hwnd(), SW_SHOWMAXIMIZED);
+    // A first start: maximised, over a normal size worth restoring to.
+    GetWindowPlacement(hwnd(), &placement);
+    placement.flags = 0;
+    ApplyPlacement(&placement,
+                   DefaultPlacement(WorkspaceAreas().front(), kFrameMinWidth, kFrameMinHeight));
   }
+  SetWindowPlacement(hwnd(), &placement);
+  ShowWindow(hwnd(), static_cast<int>(placement.showCmd));
   UpdateWindow(hwnd());
 }

@@ -11,8 +11,8 @@ class CMainFrame : public CFrameWnd {
  public:
   // The frame is made hidden; RestorePlacement shows it.
   CMainFrame();
-  // With a saved placement, the title "Print" and that placement (made fit to show); without
-  // one, maximised under the framework's title.
+  // With a saved placement, that placement (made fit to show); without one, maximised over a
+  // normal rectangle in the middle of the screen (report/shell/window_pos.h).
   void RestorePlacement(int showCmd);
 
  protected:

@@ -11,10 +11,13 @@
 
 namespace {
 
+void Tell(HWND owner, UINT textId, UINT icon) {
+  std::string text = LoadResourceText(textId);
+  MessageBoxA(owner, text.c_str(), LoadResourceText(IDS_REPORT_APP_TITLE).c_str(), MB_OK | icon);
+}
+
 void TellPrintFailed(HWND owner) {
-  std::string text = LoadResourceText(IDS_REPORT_PRINT_FAILED);
-  MessageBoxA(owner, text.c_str(), LoadResourceText(IDS_REPORT_APP_TITLE).c_str(),
-              MB_OK | MB_ICONERROR);
+  Tell(owner, IDS_REPORT_PRINT_FAILED, MB_ICONERROR);
 }
 
 }  // namespace
@@ -27,6 +30,11 @@ void CViewSScroll::PrintPages() {
   int from = 1, to = count;
   bool range = false;
   HWND owner = GetAncestor(hwnd(), GA_ROOT);
+  if (count == 0) {
+    // An empty job would reach the printer and come out as nothing: say so instead.
+    Tell(owner, IDS_REPORT_NOTHING_TO_PRINT, MB_ICONINFORMATION);
+    return;
+  }
   DWORD flags =
       PD_ALLPAGES | PD_NOSELECTION | PD_DISABLEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE;
   if (!app->printer.PrintDialog(owner, flags, 1, count, &from, &to, &range)) return;

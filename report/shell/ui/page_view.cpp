@@ -1,6 +1,8 @@
 #include "report/shell/ui/page_view.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "report/shell/page_view_geometry.h"
 #include "report/shell/ui/gdi_canvas.h"
@@ -63,6 +65,23 @@ void CViewSScroll::OnUpdate() {
 void CViewSScroll::ShowReport(int index) {
   PageIndex = 0;
   Document()->SelectReport(index);
+  ShowCaption(index);
+  // A long report is counted while it is shown, a few pages a tick.
+  if (!Document()->AllPagesCounted()) SetTimer(hwnd(), kCountTimer, 1, nullptr);
+}
+
+void CViewSScroll::ShowCaption(int index) {
+  // The frame names the report it shows, the same way whatever the data.
+  const std::vector<std::string>& names = Document()->Doc().ListNames;
+  std::string caption = LoadResourceText(IDS_REPORT_CAPTION);
+  if (index >= 0 && index < static_cast<int>(names.size())) {
+    std::string format = LoadResourceText(IDS_REPORT_CAPTION_NAMED);
+    std::vector<char> text(format.size() + names[static_cast<std::size_t>(index)].size() + 1);
+    std::snprintf(text.data(), text.size(), format.c_str(),
+                  names[static_cast<std::size_t>(index)].c_str());
+    caption = text.data();
+  }
+  if (HWND frame = GetAncestor(hwnd(), GA_ROOT)) SetWindowTextA(frame, caption.c_str());
 }
 
 bool CViewSScroll::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -98,7 +117,8 @@ bool CViewSScroll::OnUpdateCmdUI(CCmdUI& ui) {
       ui.Enable(PageIndex > 0);
       return true;
     case ID_NEXT_PAGE:
-      ui.Enable(document.HasRendered() && PageIndex < document.PageCount() - 1);
+      ui.Enable(document.HasRendered() &&
+                (!document.AllPagesCounted() || PageIndex < document.KnownPageCount() - 1));
       return true;
     default:
       return false;
@@ -108,8 +128,8 @@ bool CViewSScroll::OnUpdateCmdUI(CCmdUI& ui) {
 void CViewSScroll::OnNextPage() {
   const CReportDocument& document = *Document();
   ++PageIndex;
-  if (document.HasRendered() && PageIndex >= document.PageCount()) {
-    PageIndex = std::max(document.PageCount() - 1, 0);
+  if (document.HasRendered() && document.Page(PageIndex) == nullptr) {
+    PageIndex = std::max(document.KnownPageCount() - 1, 0);  // past the end: counted now
   }
   RepaintNow();
 }
@@ -125,17 +145,22 @@ void CViewSScroll::OnDraw(HDC dc) {
   DrawPage(dc, false, target, PageIndex);
   DrawGradientBand(dc, PageArea);
   DrawEmptyNotice(dc);
+  DrawPageCounter(dc);
+}
+
+void CViewSScroll::DrawPageCounter(HDC dc) {
   const CReportDocument& document = *Document();
-  if (document.HasRendered()) {
-    std::string format = LoadResourceText(IDS_REPORT_PAGE_COUNTER);
-    char text[96];
-    std::snprintf(text, sizeof text, format.c_str(), PageIndex + 1, document.PageCount());
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, RGB(255, 255, 255));
-    SetBkMode(dc, OPAQUE);
-    RECT area = PageArea;
-    DrawTextA(dc, text, -1, &area, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
-  }
+  if (!document.HasRendered()) return;
+  bool counted = document.AllPagesCounted();
+  std::string format =
+      LoadResourceText(counted ? IDS_REPORT_PAGE_COUNTER : IDS_REPORT_PAGE_COUNTER_SO_FAR);
+  char text[96];
+  std::snprintf(text, sizeof text, format.c_str(), PageIndex + 1, document.KnownPageCount());
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, OPAQUE);
+  RECT area = PageArea;
+  DrawTextA(dc, text, -1, &area, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
 }
 
 bool CViewSScroll::DrawPage(HDC dc, bool printing, const RECT& target, int page) {
@@ -212,7 +237,21 @@ void CViewSScroll::DrawEmptyNotice(HDC dc) {
   SetBkMode(dc, oldMode);
 }
 
+void CViewSScroll::CountPages() {
+  // About a frame's time of counting a tick, so the window keeps answering.
+  ULONGLONG until = GetTickCount64() + kCountSliceMs;
+  bool counted = false;
+  while (!counted && GetTickCount64() < until) counted = Document()->CountPagesOn(kCountStep);
+  if (counted) KillTimer(hwnd(), kCountTimer);
+  CClientDC window(hwnd());
+  DrawPageCounter(window.dc());
+}
+
 void CViewSScroll::OnTimer(UINT_PTR id) {
+  if (id == kCountTimer) {
+    CountPages();
+    return;
+  }
   if (id != kNoticeTimer) return;
   StepNotice(&NoticeCounter, &NoticeStep);
   CClientDC window(hwnd());

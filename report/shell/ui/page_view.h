@@ -55,7 +55,17 @@ class CViewSScroll : public CView {
 
  private:
   void RepaintNow();
+  // " Page n from m" in the bottom right corner; "m+" while the pages are being counted.
+  void DrawPageCounter(HDC dc);
+  void CountPages();
+  // The frame's caption: the report's name.
+  void ShowCaption(int index);
 };
 
 // The view's timer of the notice.
 constexpr UINT_PTR kNoticeTimer = 4;
+// The view's timer that counts a long report's pages, kCountStep pages at a time for up to
+// kCountSliceMs a tick.
+constexpr UINT_PTR kCountTimer = 5;
+constexpr int kCountStep = 8;
+constexpr ULONGLONG kCountSliceMs = 15;

@@ -23,14 +23,28 @@ void CReportDocument::SelectReport(int index) {
 }
 
 int CReportDocument::PageCount() const {
-  const CDocPage* pages = doc_->GetDocPage();
-  return pages ? pages->GetPageCount() : 0;
+  PageStream* pages = doc_->GetPages();
+  return pages ? pages->PageCount() : 0;
+}
+
+int CReportDocument::KnownPageCount() const {
+  PageStream* pages = doc_->GetPages();
+  return pages ? pages->KnownPageCount() : 0;
+}
+
+bool CReportDocument::AllPagesCounted() const {
+  PageStream* pages = doc_->GetPages();
+  return pages == nullptr || pages->Complete();
+}
+
+bool CReportDocument::CountPagesOn(int pages) {
+  PageStream* stream = doc_->GetPages();
+  return stream == nullptr || stream->CountOn(pages);
 }
 
 CPage* CReportDocument::Page(int index) const {
-  // GetPage would make the pages it is asked for: only existing ones are shown.
-  CDocPage* pages = doc_->GetDocPage();
-  return pages && index >= 0 && index < pages->GetPageCount() ? pages->GetPage(index) : nullptr;
+  PageStream* pages = doc_->GetPages();
+  return pages ? pages->Page(index) : nullptr;
 }
 
 const PaperFormat* CReportDocument::FirstPaper() const {

@@ -26,11 +26,16 @@ class CReportDocument : public CDocument {
   // Renders report n (from 0, paper 0) through the document, which then tells the view.
   void SelectReport(int index);
 
-  // Whether the last selection rendered a report (it may hold no page), its page count and
-  // its page n (null outside the pages).
-  bool HasRendered() const { return doc_->GetDocPage() != nullptr; }
+  // Whether a report is selected (it may hold no page), its page count (all its pages laid out
+  // once to know it) and its page n (laid out when needed; null outside the pages).
+  bool HasRendered() const { return doc_->GetPages() != nullptr; }
   int PageCount() const;
   CPage* Page(int index) const;
+  // The pages counted so far, whether that is all of them, and counting a few pages further
+  // (true once all are counted): the view counts a long report while it is shown.
+  int KnownPageCount() const;
+  bool AllPagesCounted() const;
+  bool CountPagesOn(int pages);
   // The size (page units) of the selected report's first paper format; 0 without one.
   int PaperWidth() const;
   int PaperHeight() const;

@@ -15,11 +15,14 @@
 
 // Texts.
 #define IDS_REPORT_APP_TITLE 57344
-#define IDS_REPORT_NO_DATA 200       // named files, none readable
-#define IDS_REPORT_PRINT_FAILED 201  // a page could not be sent to the printer
-#define IDS_REPORT_EMPTY_NOTICE 203  // "Empty templates without data."
-#define IDS_REPORT_PAGE_COUNTER 204  // " Page %d from %d   "
-#define IDS_REPORT_TITLE_SAVED 205   // "Print"
+#define IDS_REPORT_NO_DATA 200        // named files, none readable
+#define IDS_REPORT_PRINT_FAILED 201   // a page could not be sent to the printer
+#define IDS_REPORT_EMPTY_NOTICE 203   // "Empty templates without data."
+#define IDS_REPORT_PAGE_COUNTER 204   // " Page %d from %d   "
+#define IDS_REPORT_CAPTION 205        // "Print"
+#define IDS_REPORT_CAPTION_NAMED 206  // "%s - Print"
+#define IDS_REPORT_NOTHING_TO_PRINT 207
+#define IDS_REPORT_PAGE_COUNTER_SO_FAR 208  // " Page %d from %d+   ", while counting
 
 // The thumbnail bar's child id.
 #define IDC_REPORT_BAR 11

@@ -9,7 +9,6 @@
 
 #include "exchange/report_file.h"
 #include "sections/expense_report.h"
-#include "sections/expense_store.h"
 #include "sections/ui/expense_reports.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/frame/ui/shell_state.h"
@@ -17,6 +16,7 @@
 #include "store/engine/fixed_text.h"
 #include "store/engine/today.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/expense_store.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"

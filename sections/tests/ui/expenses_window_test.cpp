@@ -8,7 +8,6 @@
 
 #include "platform/file_io.h"
 #include "sections/expense_lists.h"
-#include "sections/expense_store.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_dialog.h"
 #include "sections/ui/expense_list_dialogs.h"
@@ -24,6 +23,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/expense_store.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"

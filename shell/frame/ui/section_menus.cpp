@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "links/record_clipboard.h"
-#include "links/recycle_bin.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/quick_new_items.h"
@@ -18,9 +16,9 @@ void SetItemEntries(HMENU menu, int selection, std::initializer_list<int> ids) {
   }
 }
 
-void SetUndoAndPasteEntries(HMENU menu, int code) {
-  SetMenuEntryEnabled(menu, IDM_UNDO_DELETE, GetBinItemCount() > 0);
-  SetMenuEntryEnabled(menu, IDM_PASTE, CanPasteInto(code));
+void SetUndoAndPasteEntries(HMENU menu, SharedEntryState shared) {
+  SetUndoEntry(menu, shared.binHasEntry);
+  SetMenuEntryEnabled(menu, IDM_PASTE, shared.canPaste);
 }
 
 void SetLinkEntries(HMENU menu, int linksId, int selection, int linkState) {
@@ -32,9 +30,9 @@ void SetLinkEntries(HMENU menu, int linksId, int selection, int linkState) {
   }
 }
 
-void SetRecordContextEntries(HMENU menu, int code, int selection) {
+void SetRecordContextEntries(HMENU menu, int selection, SharedEntryState shared) {
   SetItemEntries(menu, selection, {IDM_EDIT_EDIT, IDM_EDIT_DELETE, IDM_CUT, IDM_COPY});
-  SetUndoAndPasteEntries(menu, code);
+  SetUndoAndPasteEntries(menu, shared);
 }
 
 void DropEntryKey(HMENU menu, int id) {
@@ -48,11 +46,11 @@ void DropEntryKey(HMENU menu, int id) {
               static_cast<UINT_PTR>(id), shown.c_str());
 }
 
-void UpdateRecordEntries(HMENU menu, int code, int selection) {
+void UpdateRecordEntries(HMENU menu, int selection, SharedEntryState shared) {
   for (int id : {IDM_EDIT_EDIT, IDM_EDIT_DELETE, IDM_CUT, IDM_COPY}) {
     SetMenuEntryBySelection(menu, id, selection);
   }
-  SetUndoAndPasteEntries(menu, code);
+  SetUndoAndPasteEntries(menu, shared);
 }
 
 void UpdateSpecialEntries(HMENU menu, int selection) {
@@ -70,8 +68,8 @@ bool LinksOn(int selection, int linkState) {
   return selection == kSelectionItem && linkState == 1;
 }
 
-void UpdateUndoMenuState(HMENU menu, int, int, int) {
-  SetMenuEntryEnabled(menu, IDM_UNDO_DELETE, GetBinItemCount() > 0);
+void SetUndoEntry(HMENU menu, bool binHasEntry) {
+  SetMenuEntryEnabled(menu, IDM_UNDO_DELETE, binHasEntry);
 }
 
 void InsertQuickNewItems(HMENU menu, int position) {

@@ -32,3 +32,23 @@ std::uint32_t GetSectionColor(int code) {
   if (!section) return 0;
   return section->red | (section->green << 8) | (static_cast<std::uint32_t>(section->blue) << 16);
 }
+
+void ShowStoredRecord(int code, const void* record) {
+  const SectionDescriptor* row = FindSection(code);
+  if (row && row->showStored) row->showStored(record);
+}
+
+void RefreshSection(int code, int changedSection) {
+  const SectionDescriptor* row = FindSection(code);
+  if (row && row->refresh) row->refresh(changedSection);
+}
+
+void TellOptionsChanged(int code) {
+  const SectionDescriptor* row = FindSection(code);
+  if (row && row->optionsChanged) row->optionsChanged();
+}
+
+void TellDayChanged(int code, int year, int month, int day) {
+  const SectionDescriptor* row = FindSection(code);
+  if (row && row->dayChanged) row->dayChanged(year, month, day);
+}

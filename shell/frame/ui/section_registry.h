@@ -1,8 +1,8 @@
 // The sections of the organizer: each is one MDI child window, opened at most once and named
 // everywhere by its section code. A section is one row of this registry, a SectionDescriptor:
-// what it is (code, class, titles, colour, picture, keys) and what the frame asks of it (its
-// window procedure, its edit popup and context menus, and the hooks below). The frame never
-// switches on a section code; it looks the row up.
+// what it is (code, class, titles, colour, picture, keys) and what the frame and the rest of the
+// program ask of it (its window procedure, its edit popup and context menus, and the hooks
+// below). Nothing switches on a section code to reach a section; it looks the row up.
 //
 // A section defines its row in its own ui/ folder (with designated initializers: the hooks it
 // leaves out are null) and joins the program with one line in the list of sections,
@@ -69,6 +69,25 @@ struct SectionDescriptor {
   void (*timeChanged)(HWND window) = nullptr;
   // The caption strip's look; null: the row's colour and picture with a white title.
   SectionCaptionStyle (*captionStyle)() = nullptr;
+
+  // What the links and the recycle bin ask of the section's records, named by their unique id
+  // and their position in the section's file. Any may be null.
+  // A link's Go to: the section's window opens (or comes forward) and shows the record selected.
+  void (*goToRecord)(std::int32_t id, std::int32_t position) = nullptr;
+  // The record's links changed (its fixed part as just stored): an open window redraws its mark.
+  void (*linksChanged)(const void* record) = nullptr;
+  // The record came back from the recycle bin: an open window shows it, without coming forward.
+  void (*restored)(std::int32_t id, std::int32_t position) = nullptr;
+
+  // What the item dialogs, imports and other sections ask of an open window. Any may be null.
+  // An item dialog stored one of the section's records (its fixed part): it is shown selected.
+  void (*showStored)(const void* record) = nullptr;
+  // Records changed outside the window (those of changedSection, -1 any): it shows them again.
+  void (*refresh)(int changedSection) = nullptr;
+  // The section's options changed: the window reads them again and redraws.
+  void (*optionsChanged)() = nullptr;
+  // The records of one day changed (the calendar's day view reloads it when it shows that day).
+  void (*dayChanged)(int year, int month, int day) = nullptr;
 };
 
 // Every section, in registry order: the list installed at start-up (empty before).
@@ -78,6 +97,11 @@ void InstallSectionList(std::span<const SectionDescriptor* const> sections);
 const SectionDescriptor* FindSection(int code);
 // The place of a code in SectionList; -1 for none.
 int SectionIndex(int code);
+// The hooks above of the row of a code; nothing where the code has no row or the row no hook.
+void ShowStoredRecord(int code, const void* record);
+void RefreshSection(int code, int changedSection = -1);
+void TellOptionsChanged(int code);
+void TellDayChanged(int code, int year, int month, int day);
 // The caption colour as 0x00BBGGRR; 0 for a code outside the registry. Planner and Home give
 // their defaults here (their palettes may override them when the caption strip is painted).
 std::uint32_t GetSectionColor(int code);

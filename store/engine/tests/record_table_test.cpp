@@ -629,6 +629,40 @@ TEST_F(RecordTableTest, UnsoundFreeSlotsAreDroppedAtOpen) {
   EXPECT_EQ(0, table.DropUnsoundFreeSlots()) << "a sound stack is left alone";
 }
 
+// Without that check at open (the link table's, or a contact table closed cleanly), the slot on
+// top is still checked before an insert takes it: one that names a live record or lies past the
+// file is dropped with every other unsound one, and the insert takes a free slot or a new one.
+TEST_F(RecordTableTest, AnInsertNeverTakesASlotThatIsNotFree) {
+  struct Case {
+    const char* what;
+    std::string stack;
+    std::int32_t expected;  // the number the insert takes
+  } cases[] = {
+      {"a live record on top", EmpEntry(1, 4) + EmpEntry(1, 3), 4},
+      {"only live records", EmpEntry(1, 2) + EmpEntry(1, 5), 6},
+      {"a number past the file", EmpEntry(1, 4) + EmpEntry(1, 40), 4},
+      {"a sound stack", EmpEntry(1, 4), 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table.Close();
+    for (const std::string& file : {data, emp, index1, index2}) DeleteFileByName(file);
+    Open();
+    for (int id = 1; id <= 5; ++id) Insert(id, "n");
+    EXPECT_EQ(0, Delete(4));
+    table.Close();
+    ASSERT_TRUE(WriteWholeFile(emp, c.stack));
+    Open();
+    EXPECT_EQ(c.expected, table.PeekNextRecordNumber());
+    EXPECT_EQ(c.expected, Insert(10, "new"));
+    for (int id : {1, 2, 3, 5}) EXPECT_EQ(id, FindId(id).id) << "live record " << id << " kept";
+    EXPECT_EQ(10, FindId(10).id);
+    Reopen();
+    EXPECT_EQ(10, FindId(10).id);
+    for (int id : {1, 2, 3, 5}) EXPECT_EQ(id, FindId(id).id) << "after reopening";
+  }
+}
+
 // The read-only look before an open: a data file shorter than its indexes, or with a partial
 // record, does not agree with them.
 TEST_F(RecordTableTest, FilesAgreeOnlyWhenTheDataHoldsEveryIndexedRecord) {

@@ -73,9 +73,11 @@ TEST_F(CalendarSyncTest, FindAndInsertFromTheHandheld) {
       << "that handheld id is stored already";
   EXPECT_EQ(CalendarStore::InsertFromHandheld(list_, FromHandheld(7, 9, 0), "New", nullptr, 0), 1);
   EXPECT_EQ(CalendarStore::InsertFromHandheld(list_, FromHandheld(7, 10, 0), "New", nullptr, 0), 1);
-  EXPECT_EQ(CalendarStore::InsertFromHandheld(list_, FromHandheld(7, 9, 0), "Clash", nullptr, 0), 0)
-      << "the time clash was declined";
-  EXPECT_EQ(May(), (std::vector<std::string>{"6 12 Lunch 0", "7 9 New 0", "7 10 New 0"}));
+  // A time already taken asks nothing: the handheld's appointment keeps its own time.
+  EXPECT_EQ(CalendarStore::InsertFromHandheld(list_, FromHandheld(7, 9, 0), "Clash", nullptr, 0),
+            1);
+  EXPECT_EQ(May(),
+            (std::vector<std::string>{"6 12 Lunch 0", "7 9 Clash 0", "7 9 New 0", "7 10 New 0"}));
 
   AppointmentRecord found;
   std::int32_t position = -1;
@@ -98,15 +100,15 @@ TEST_F(CalendarSyncTest, UpdatingASingleAppointment) {
                           notes.push_back(text ? text : "(none)");
                         }});
 
-  // Moved to a day where its new time is taken: declined, the old one stays.
-  EXPECT_EQ(CalendarStore::UpdateById(list_, FromHandheld(9, 14, 41), "Lunch moved", "n", 41), 0);
-  EXPECT_EQ(May(), (std::vector<std::string>{"6 12 Lunch 0", "9 14 Busy 0"}));
-  EXPECT_TRUE(notes.empty());
+  // Moved to a day where its new time is taken: it goes there all the same, at its own time.
+  EXPECT_EQ(CalendarStore::UpdateById(list_, FromHandheld(9, 14, 41), "Lunch moved", "n", 41), 1);
+  EXPECT_EQ(May(), (std::vector<std::string>{"9 14 Lunch moved 0", "9 14 Busy 0"}));
+  EXPECT_EQ(notes, std::vector<std::string>{"n"});
 
   ASSERT_EQ(CalendarStore::UpdateById(list_, FromHandheld(8, 13, 41), "Lunch moved", nullptr, 41),
             1);
   EXPECT_EQ(May(), (std::vector<std::string>{"8 13 Lunch moved 0", "9 14 Busy 0"}));
-  EXPECT_EQ(notes, std::vector<std::string>{"(none)"});
+  EXPECT_EQ(notes, (std::vector<std::string>{"n", "(none)"}));
   EXPECT_EQ(CalendarStore::UpdateById(list_, FromHandheld(8, 13, 99), "x", nullptr, 99), 0);
 
   AppointmentRecord stored;

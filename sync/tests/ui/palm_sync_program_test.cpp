@@ -18,6 +18,7 @@
 #include "platform/system.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/sync_stamp.h"
+#include "store/records/handheld_records.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
@@ -173,7 +174,7 @@ TEST_F(PalmSyncProgram, TwoRunsBringTheHandheldsRecordsInAndChangeNothingTheSeco
 
   // An edit here between the runs, as the address editor stores one: the handheld's contact
   // (device id 1001) gets a longer name.
-  EditHandheldContact("Harriet Handheld-Smith");
+  EditHandheldContact("Handheld-Smith, Harriet");
 
   // The second run sends that edit and nothing else; the conduit starts the program this time.
   const std::string deviceCalendar = ReadWholeFile(JoinPath(device_, "1.dev"));
@@ -213,10 +214,10 @@ TEST_F(PalmSyncProgram, RefusedAndFailedStepsTouchOnlyTheirOwnFiles) {
   EXPECT_FALSE(NameExists(DatabaseFile("start_sync.palm")));
   EXPECT_EQ(ReadWholeFile(ProgramFile("address.rec")), "other section");
 
-  // An end without a data-ready step answers -1; the console says so.
+  // An end without a data-ready step answers 0; the console says that the run failed.
   DeleteFileByName(JoinPath(device_, "results.txt"));
   EXPECT_EQ(Simulate({"--sections", "1", "--no-data-ready"}), 1);
-  EXPECT_EQ(Results(), (std::vector<std::string>{"1 start 0", "1 end -1"}));
+  EXPECT_EQ(Results(), (std::vector<std::string>{"1 start 0", "1 end 0"}));
   HWND console = Console();
   ASSERT_NE(console, nullptr);
   std::string log = ReadControlText(console, 100);

@@ -222,6 +222,43 @@ TEST_F(PocketSyncProgram, CtrlPSyncsTheThreeSectionsAndASecondRunChangesNothing)
   EXPECT_NE(stored.find("\xC5kesson"), std::string::npos);
 }
 
+TEST_F(PocketSyncProgram, AResetOrDamagedHandheldNeverEmptiesTheDesktop) {
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
+  ASSERT_TRUE(WaitForEnds(3)) << ConsoleLog();
+  const int tasks = Count(ReadWholeFile(DeviceFile("Tasks Database")), "record ");
+  ASSERT_GT(tasks, 5);
+
+  // The tasks' database comes back empty (a reset); an appointment without an id heads the
+  // calendar's.
+  ASSERT_TRUE(WriteWholeFile(DeviceFile("Tasks Database"), ""));
+  const std::string appointments =
+      "record 0\r\n0037 31 No id\r\nend\r\n" + ReadWholeFile(DeviceFile("Appointments Database"));
+  ASSERT_TRUE(WriteWholeFile(DeviceFile("Appointments Database"), appointments));
+  ASSERT_TRUE(StartNextRun(4)) << ConsoleLog();
+  const std::string asked = "The handheld no longer holds " + std::to_string(tasks) + " of the " +
+                            std::to_string(tasks) + " records";
+  HWND question = WaitForDialogContaining(orvane_->id(), asked.c_str(), kWaitMs);
+  ASSERT_NE(question, nullptr) << ConsoleLog();
+  SaveWindowShot(question, "sync_question_handheld_reset");
+  PressDialogButton(question, IDNO);
+  HWND damaged = WaitForDialogContaining(orvane_->id(), "ERROR_INVALID_DATA", kWaitMs);
+  ASSERT_NE(damaged, nullptr) << ConsoleLog();
+  PressDialogButton(damaged, IDOK);
+  ASSERT_TRUE(WaitForEnds(5)) << ConsoleLog();
+  const std::string log = ConsoleLog();
+  EXPECT_NE(log.find("records kept on the desktop"), std::string::npos) << log;
+  EXPECT_EQ(Count(log, "Synchronization failed"), 1) << "the calendar: " << log;
+
+  // The desktop's tasks went back to the handheld; its calendar is as the device left it.
+  EXPECT_EQ(Count(ReadWholeFile(DeviceFile("Tasks Database")), "record "), tasks);
+  EXPECT_EQ(ReadWholeFile(DeviceFile("Appointments Database")), appointments);
+  EXPECT_EQ(Close(), 0);
+  EXPECT_FALSE(NameExists(JoinPath(database_, "undo2.fl"))) << "nothing was deleted";
+  const std::string stored = DatabaseBytes();
+  EXPECT_NE(stored.find("Dentist (from the Pocket PC)"), std::string::npos);
+}
+
 TEST_F(PocketSyncProgram, AFailingSectionSparesTheOthersAndNoneEnabledSendsNothing) {
   // No section enabled: the run binds the library and ends without a word to the frame.
   EnableSections(0, 0, 0);
@@ -254,8 +291,8 @@ TEST_F(PocketSyncProgram, EachMissingLibraryIsNamed) {
     const char* file;
     const char* message;
   } cases[] = {
-      {"rapi.dll", "Could not load rapi.dll."},
-      {"ceutil.dll", "Could not load ceutil.dll."},
+      {"rapi.dll", "connection software is not installed on this computer (rapi.dll could"},
+      {"ceutil.dll", "(ceutil.dll could not be loaded)"},
       {"Hanvik.dll", "Could not load Hanvik.dll"},
   };
   for (const auto& c : cases) {

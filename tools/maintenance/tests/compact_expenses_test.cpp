@@ -7,8 +7,8 @@
 #include "platform/fatal.h"
 #include "platform/fault_injection.h"
 #include "platform/file_io.h"
-#include "sections/expense_store.h"
 #include "store/engine/unique_ids.h"
+#include "store/sections/expense_store.h"
 #include "testsupport/test_folder.h"
 
 namespace {

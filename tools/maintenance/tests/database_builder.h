@@ -11,11 +11,11 @@
 #include "address/address_groups.h"
 #include "address/address_record.h"
 #include "links/link_table.h"
-#include "sections/note_folders.h"
 #include "store/engine/chain_store.h"
 #include "store/engine/free_slot_stack.h"
 #include "store/engine/item_file.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/note_folders.h"
 #include "testsupport/test_folder.h"
 #include "tools/maintenance/item_layouts.h"
 

@@ -37,3 +37,19 @@ TEST(DatabaseChoice, OnlyAListedPlainNameChoosesAFolder) {
   }
   SetProgramFolder("");
 }
+
+// A users file that lost its list (a crash while it was written) lists the database folders
+// again, as the main program's start would: the repair goes ahead on a database that has one.
+TEST(DatabaseChoice, ADamagedUsersFileIsListedAgainFromTheDatabaseFolders) {
+  TestFolder program("program folder");
+  SetProgramFolder(program.path());
+  WriteWholeFile(program.File("orgusers.ini"), "[USERS\r\n1=Exa");
+  ASSERT_TRUE(CreateFolder(program.File("Example")));
+  WriteWholeFile(JoinPath(program.File("Example"), "organiz.fl"), "items");
+  ASSERT_TRUE(CreateFolder(program.File("Empty")));
+  DatabaseChoice choice;
+  ASSERT_TRUE(ChooseDatabase("Example", &choice));
+  EXPECT_EQ(choice.name, "Example");
+  EXPECT_FALSE(ChooseDatabase("Empty", &choice)) << "a folder without a database";
+  SetProgramFolder("");
+}

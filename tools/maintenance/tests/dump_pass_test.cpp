@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "shell/frame/repair_losses.h"
 #include "store/engine/dates.h"
 #include "tools/maintenance/dump_reader.h"
 #include "tools/maintenance/link_transfer.h"
 #include "tools/maintenance/maintenance_files.h"
-#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/tests/counting_progress.h"
 #include "tools/maintenance/tests/database_builder.h"
 
@@ -142,6 +142,10 @@ TEST_F(DumpPassTest, ADamagedChainEndsThereAndTheOtherChainsAreStillDumped) {
     texts.emplace_back(fields[27]);
   }
   EXPECT_EQ(texts, (std::vector<std::string>{"a", "b", "c", "f"}));
+  // Each damaged chain is noted: the records behind the damage cannot be counted.
+  const RecordKindLosses noted = ReadRepairLosses(folder_.path()).kinds['C'];
+  EXPECT_EQ(noted.brokenChains, 5);
+  EXPECT_EQ(noted.lost, 0);
 }
 
 TEST_F(DumpPassTest, ItemsFailingTheirChecksAreLeftOut) {
@@ -174,6 +178,7 @@ TEST_F(DumpPassTest, ItemsFailingTheirChecksAreLeftOut) {
   std::vector<std::string> texts;
   for (std::string record : Kind('C')) texts.emplace_back(SplitDumpRecord(&record)[27]);
   EXPECT_EQ(texts, (std::vector<std::string>{"ok", "recurring"}));
+  EXPECT_EQ(ReadRepairLosses(folder_.path()).kinds['C'].lost, 8) << "every one left out noted";
 }
 
 TEST_F(DumpPassTest, LinkFieldsAreRecountedFromTheLiveLinks) {

@@ -5,13 +5,13 @@
 
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "shell/frame/repair_losses.h"
 #include "tools/maintenance/dump_pass.h"
 #include "tools/maintenance/dump_reader.h"
 #include "tools/maintenance/link_transfer.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/pass_state.h"
 #include "tools/maintenance/rebuild_pass.h"
-#include "tools/maintenance/repair_losses.h"
 #include "tools/maintenance/tests/rebuild_fixture.h"
 
 namespace {

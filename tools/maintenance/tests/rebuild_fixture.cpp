@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "address/contact_history.h"
+#include "links/bin_format.h"
 #include "platform/file_io.h"
-#include "sections/expense_store.h"
 #include "store/engine/dates.h"
+#include "store/sections/expense_store.h"
 #include "tools/maintenance/dump_pass.h"
 #include "tools/maintenance/history_remap.h"
 #include "tools/maintenance/pass_state.h"
@@ -17,6 +18,14 @@ FolderSnapshot Snapshot(const std::string& folder) {
   ListFolderFiles(folder, &names);
   for (const std::string& name : names) files[name] = ReadWholeFile(JoinPath(folder, name));
   return files;
+}
+
+std::string MakeRichBin() {
+  std::string bin, record;
+  EXPECT_TRUE(WriteBinTodo(MakeTodo(), "Book the summer holiday", "Ask for a week off", &record));
+  bin += record;
+  EXPECT_TRUE(WriteBinNote(MakeNote(1, "Ideas"), "Business", "A garden for the office", &record));
+  return bin + record;
 }
 
 RichItems FillRichDatabase(DatabaseBuilder* db, const std::string& folder) {
@@ -105,6 +114,7 @@ RichItems FillRichDatabase(DatabaseBuilder* db, const std::string& folder) {
     expenses.append(reinterpret_cast<const char*>(&expense), sizeof expense);
   }
   WriteWholeFile(JoinPath(folder, "expenses.fl"), expenses);
+  WriteWholeFile(JoinPath(folder, "undo2.fl"), MakeRichBin());
   return items;
 }
 
@@ -124,4 +134,13 @@ int RebuildTest::Dump() {
 
 int RebuildTest::Rebuild() {
   return RebuildDatabase(folder_.path(), &progress_, summary_);
+}
+
+void WholeRepairTest::SetUp() {
+  previous_ = SetFatalExitHook(FatalExitThrows);
+}
+
+void WholeRepairTest::TearDown() {
+  SetFatalExitHook(previous_);
+  ForgetConversionMarker();
 }

@@ -21,7 +21,10 @@ FolderSnapshot Snapshot(const std::string& folder);
 struct RichItems {
   std::int32_t seriesFirst, seriesSecond, lonelyRepeat, todo, note, linkItem;
 };
-// Fills the builder with every kind, two groups, three contacts, links, history and expenses.
+// A recycle bin of two whole records: a to-do with its attached note and a note.
+std::string MakeRichBin();
+// Fills the builder with every kind, a recycle bin, two groups, three contacts, links, history and
+// expenses.
 RichItems FillRichDatabase(DatabaseBuilder* db, const std::string& folder);
 
 class RebuildTest : public ::testing::Test {
@@ -37,5 +40,14 @@ class RebuildTest : public ::testing::Test {
   DatabaseBuilder db_{folder_.path()};
   CountingProgress progress_;
   DumpSummary summary_{};
+  FatalExitHook previous_ = nullptr;
+};
+
+// A test of whole repair runs: fatal storage errors throw, and the conversion marker read is
+// forgotten at the end.
+class WholeRepairTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
   FatalExitHook previous_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "platform/fatal.h"
 #include "platform/file_io.h"
 #include "testsupport/crash_sweep.h"
+#include "tools/maintenance/bin_carry.h"
 #include "tools/maintenance/conversion_run.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/old_dump.h"
@@ -22,7 +23,7 @@ namespace {
 
 bool IsRepairWorkFile(const std::string& name) {
   for (const char* work : {kDumpFileName, kLinkTransferFileName, kDumpSummaryFileName,
-                           kHistoryCopyName, kRepairLossesName})
+                           kHistoryCopyName, kRepairLossesName, kBinCopyName})
     if (name == work) return true;
   return false;
 }
@@ -73,15 +74,7 @@ void ExpectSameLosses(const RepairLosses& found, const RepairLosses& reference) 
   EXPECT_EQ(found.correctedAppointments, reference.correctedAppointments);
 }
 
-class RepairCrashTest : public ::testing::Test {
- protected:
-  void SetUp() override { previous_ = SetFatalExitHook(FatalExitThrows); }
-  void TearDown() override {
-    SetFatalExitHook(previous_);
-    ForgetConversionMarker();
-  }
-  FatalExitHook previous_ = nullptr;
-};
+using RepairCrashTest = WholeRepairTest;
 
 // The next start after a crash is the main program's: it starts the repair tool again unless
 // it finds the pass state 1, the mark of a finished repair (the byte is its own clean-exit

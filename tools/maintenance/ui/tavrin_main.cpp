@@ -3,14 +3,17 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "platform/fatal.h"
+#include "platform/file_io.h"
 #include "shell/frame/tool_launch.h"
 #include "tools/maintenance/database_choice.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/maintenance_storage.h"
 #include "tools/maintenance/pass_state.h"
-#include "tools/maintenance/rebuild_pass.h"
 #include "tools/maintenance/repair_run.h"
 #include "tools/maintenance/ui/mapping_dialog.h"
 #include "tools/maintenance/ui/tool_ids.h"
@@ -19,41 +22,53 @@
 namespace {
 
 constexpr char kMutexName[] = "OrvaneTavrin95_45";
+// How long the tool waits for the main program, which starts it and then ends, to let go of
+// the database's files.
+constexpr int kHeldWaitSteps = 40;
+constexpr DWORD kHeldWaitStepMs = 250;
 
-// Tells the user which links the rebuild could not store again, before the main program starts.
-void ReportLinksLeftOut() {
-  long leftOut = LinksLeftOutByRebuild();
-  if (leftOut <= 0) return;
-  char text[512];
-  std::snprintf(text, sizeof text, LoadToolString(IDS_UTIL_LINKS_LEFT_OUT).c_str(), leftOut);
-  MessageBoxA(UtilDialogWindow(), text, LoadToolString(IDS_UTIL_CAPTION).c_str(),
-              MB_OK | MB_ICONINFORMATION);
+std::string g_folder;  // the database folder of the run, for the fatal-error message
+
+// A storage failure the engine cannot go on from: said, then the tool ends. The pass state is
+// what the last finished step left, so the next start goes on from there.
+[[noreturn]] void ShowFatalAndEnd(int stringId, const std::string& text) {
+  const std::string what = text.empty() ? "#" + std::to_string(stringId) : text;
+  std::string format = LoadToolString(IDS_UTIL_FATAL);
+  std::vector<char> message(format.size() + what.size() + g_folder.size() + 1);
+  std::snprintf(message.data(), message.size(), format.c_str(), what.c_str(), g_folder.c_str());
+  MessageBoxA(UtilDialogWindow(), message.data(), LoadToolString(IDS_UTIL_CAPTION).c_str(),
+              MB_OK | MB_ICONSTOP);
+  std::exit(kToolFailed);
 }
 
-// What the repair could not keep, for the user; empty when it kept everything.
-std::string DescribeLosses(const RepairLosses& losses) {
-  std::string report;
-  char text[1024];
-  if (!losses.files.empty()) {
-    std::string files;
-    for (const std::string& name : losses.files) files += (files.empty() ? "" : ", ") + name;
-    std::snprintf(text, sizeof text, LoadToolString(IDS_UTIL_LOST_FILES).c_str(), files.c_str());
-    report = text;
+// Waits while another program (the main program, still ending) holds the pass state file.
+void WaitWhileHeld(const std::string& folder) {
+  const std::string flag = JoinPath(folder, kPassStateFileName);
+  for (int step = 0; step < kHeldWaitSteps; ++step) {
+    if (CheckFileAccess(flag) != FileAccessCheck::kInUse) return;
+    Sleep(kHeldWaitStepMs);
   }
-  if (losses.correctedAppointments > 0) {
-    std::snprintf(text, sizeof text, LoadToolString(IDS_UTIL_CORRECTED).c_str(),
-                  losses.correctedAppointments);
-    report += (report.empty() ? "" : "\n\n") + std::string(text);
-  }
-  return report;
+}
+
+UtilMessage Message(UINT text, const std::string& argument = std::string()) {
+  return {text, IDS_UTIL_CAPTION, argument};
 }
 
 int RunTool(HINSTANCE instance, const char* commandLine) {
   DatabaseChoice database;
-  if (!ChooseDatabase(commandLine ? commandLine : "", &database) ||
-      CheckDataFolder(database.folder) != 1)
+  if (!ChooseDatabase(commandLine ? commandLine : "", &database)) return kToolFailed;
+  WaitWhileHeld(database.folder);
+  if (CheckDataFolder(database.folder) != 1) {
+    const std::string flag = JoinPath(database.folder, kPassStateFileName);
+    if (NameExists(flag)) {
+      MessageBoxA(nullptr, FormatToolString(IDS_UTIL_NO_PASS_STATE, flag).c_str(),
+                  LoadToolString(IDS_UTIL_CAPTION).c_str(), MB_OK | MB_ICONSTOP);
+    }
     return kToolFailed;
+  }
+  g_folder = database.folder;
   UseMaintenanceStorage();
+  SetFatalExitHook(ShowFatalAndEnd);
   SetMappingDialog([](AddressMapping* mapping, int group) {
     ShowMappingDialog(UtilDialogWindow(), mapping, group);
   });
@@ -62,30 +77,36 @@ int RunTool(HINSTANCE instance, const char* commandLine) {
   work.countRecords = ReadConversionMarker(database.folder).present;
   work.run = [&database](PassProgress* progress) {
     UtilOutcome outcome;
-    RepairLosses losses;
-    switch (RunRepair(database.folder, progress, DefaultRepairPasses(), &losses)) {
+    std::string file;
+    switch (RunRepair(database.folder, progress, DefaultRepairPasses(), nullptr, &file)) {
       case RepairOutcome::kStartMainProgram:
-        ReportLinksLeftOut();
-        outcome.startNext = true;
-        outcome.report = DescribeLosses(losses);
+        outcome.startNext = true;  // the main program tells what the repair could not keep
         break;
       case RepairOutcome::kStillDamaged:
-        outcome.message = {IDS_UTIL_STILL_DAMAGED, IDS_UTIL_CAPTION};
+        outcome.message = Message(IDS_UTIL_STILL_DAMAGED);
         break;
       case RepairOutcome::kDumpDamaged:
-        outcome.message = {IDS_UTIL_DUMP_DAMAGED, IDS_UTIL_CAPTION};
+        outcome.message = Message(IDS_UTIL_DUMP_DAMAGED);
         break;
       case RepairOutcome::kPassStateUnwritten:
-        outcome.message = {IDS_UTIL_STATE_UNWRITTEN, IDS_UTIL_CAPTION};
+        outcome.message = Message(IDS_UTIL_STATE_UNWRITTEN);
+        break;
+      case RepairOutcome::kFileRefused:
+        outcome.message = Message(IDS_UTIL_FILE_REFUSED, JoinPath(database.folder, file));
+        break;
+      case RepairOutcome::kRebuildStopped:
+        outcome.message = Message(IDS_UTIL_REBUILD_STOPPED,
+                                  file.empty() ? database.folder : JoinPath(database.folder, file));
         break;
       case RepairOutcome::kStopped:
+        outcome.message = Message(IDS_UTIL_NOTHING_DONE, database.folder);
         break;
     }
     return outcome;
   };
   work.startNext = [] {
     if (StartInstalledProgram(kMainProgramName, {})) return UtilMessage{};
-    return UtilMessage{IDS_UTIL_NOT_FOUND, IDS_UTIL_CANNOT_RUN};
+    return UtilMessage{IDS_UTIL_NOT_FOUND, IDS_UTIL_CANNOT_RUN, {}};
   };
   return RunUtilDialog(instance, &work) == 1 ? kToolDone : kToolFailed;
 }

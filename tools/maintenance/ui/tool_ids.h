@@ -25,10 +25,12 @@
 #define IDS_UTIL_NOT_FOUND 7
 #define IDS_UTIL_DUMP_DAMAGED 9
 #define IDS_UTIL_STILL_DAMAGED 12
-#define IDS_UTIL_LINKS_LEFT_OUT 13
-#define IDS_UTIL_LOST_FILES 16  // "%s": the files the repair could not save whole
-#define IDS_UTIL_CORRECTED 17   // "%d": appointments kept with a field put right
 #define IDS_UTIL_STATE_UNWRITTEN 18
+#define IDS_UTIL_FILE_REFUSED 48     // "%s": a file of the database that refuses writing
+#define IDS_UTIL_REBUILD_STOPPED 49  // "%s": the file at fault, or the database folder
+#define IDS_UTIL_NOTHING_DONE 50     // "%s": the database folder
+#define IDS_UTIL_FATAL 51            // "%s" the storage error, "%s" the database folder
+#define IDS_UTIL_NO_PASS_STATE 52    // "%s": the path of "bck.fl"
 
 // Texts of the converters (velmor.rc).
 #define IDS_CONVERT_CAPTION 20

@@ -1,6 +1,7 @@
 #include "tools/maintenance/ui/util_dialog.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "tools/maintenance/progress_bar.h"
 #include "tools/maintenance/ui/tool_ids.h"
@@ -117,8 +118,9 @@ void OnInit(HWND dialog, DialogState* state) {
 }
 
 void ShowMessage(HWND dialog, const UtilMessage& message) {
-  MessageBoxA(dialog, LoadToolString(message.text).c_str(), LoadToolString(message.caption).c_str(),
-              MB_OK | MB_ICONSTOP);
+  std::string text = message.argument.empty() ? LoadToolString(message.text)
+                                              : FormatToolString(message.text, message.argument);
+  MessageBoxA(dialog, text.c_str(), LoadToolString(message.caption).c_str(), MB_OK | MB_ICONSTOP);
 }
 
 void StartNextProgram(HWND dialog, DialogState* state) {
@@ -156,9 +158,6 @@ void OnRun(HWND dialog, DialogState* state) {
     EndDialog(dialog, 0);
     return;
   }
-  if (!outcome.report.empty())
-    MessageBoxA(dialog, outcome.report.c_str(), LoadToolString(IDS_UTIL_CAPTION).c_str(),
-                MB_OK | MB_ICONINFORMATION);
   if (state->work->hideBarAfterWork) ShowWindow(GetDlgItem(dialog, IDC_UTIL_BAR), SW_HIDE);
   state->mainProgramTicks = 0;
   SetTimer(dialog, IDT_UTIL_MAIN_PROGRAM, kTickMs, nullptr);
@@ -195,6 +194,13 @@ std::string LoadToolString(UINT id) {
   char text[512] = {};
   LoadStringA(GetModuleHandleA(nullptr), id, text, sizeof text);
   return text;
+}
+
+std::string FormatToolString(UINT id, const std::string& argument) {
+  std::string format = LoadToolString(id);
+  std::vector<char> text(format.size() + argument.size() + 1);
+  std::snprintf(text.data(), text.size(), format.c_str(), argument.c_str());
+  return text.data();
 }
 
 HWND UtilDialogWindow() {

@@ -12,16 +12,17 @@
 
 #include "tools/maintenance/pass_progress.h"
 
-// A message box of the tool: its text and caption from the string table; 0 none.
+// A message box of the tool: its text and caption from the string table; 0 none. A text with
+// "%s" takes the argument.
 struct UtilMessage {
   UINT text = 0;
   UINT caption = 0;
+  std::string argument;
 };
 
 struct UtilOutcome {
   bool startNext = false;
   UtilMessage message;  // shown before the dialog ends early
-  std::string report;   // shown when the work went through, before the next program starts
 };
 
 struct UtilWork {
@@ -45,3 +46,5 @@ HWND UtilDialogWindow();
 
 // A text of the program's string table.
 std::string LoadToolString(UINT id);
+// A text of the string table with its "%s" filled in.
+std::string FormatToolString(UINT id, const std::string& argument);

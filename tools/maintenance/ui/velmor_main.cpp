@@ -35,9 +35,9 @@ int RunConverter(HINSTANCE instance, const char* commandLine, const OldVersion& 
   // Without the marker Tavrin95 would take the old files for current ones: it is not started.
   work.startNext = [&] {
     if (WriteConversionMarker(database.folder, version) != 1)
-      return UtilMessage{IDS_CONVERT_NO_MARKER, IDS_CONVERT_CAPTION};
+      return UtilMessage{IDS_CONVERT_NO_MARKER, IDS_CONVERT_CAPTION, {}};
     if (!StartInstalledProgram(kRepairToolName, MakeToolArguments(database.name)))
-      return UtilMessage{IDS_CONVERT_NOT_FOUND, IDS_UTIL_CANNOT_RUN};
+      return UtilMessage{IDS_CONVERT_NOT_FOUND, IDS_UTIL_CANNOT_RUN, {}};
     return UtilMessage{};
   };
   return RunUtilDialog(instance, &work) == 1 ? kToolDone : kToolFailed;

@@ -22,7 +22,7 @@ constexpr char kDenied[] = "cannot be opened for writing (access denied)";
 constexpr char kNotSaved[] = "The data of this session could not be saved";
 constexpr char kRepairMissing[] = "Cannot start the repair tool \"Tavrin95.exe\" in the folder";
 constexpr char kNotWhole[] = "is not whole";
-constexpr char kCouldNotSave[] = "The repair could not save all the data";
+constexpr char kCouldNotKeep[] = "could not keep everything";
 constexpr char kFrameClassName[] = "_Orvane_FrameClass_";
 constexpr DWORD kRepairMs = 60000;
 
@@ -167,20 +167,23 @@ TEST_F(DamagedFilesTest, AnUnknownVersionStampGoesToTheRepairTool) {
   EXPECT_TRUE(DatabaseFiles() == damaged) << "nothing written before the repair tool";
 }
 
-// The real repair tool on damaged copies: it saves what it can read, says what it could not,
-// starts the program again, and that start and the next open the database: no repair loop.
-TEST_F(DamagedFilesTest, TheRepairSavesWhatItCanAndTheLoopEnds) {
+// The real repair tool on damaged copies, each offered at the start and taken with Yes: it saves
+// what it can read and starts the program again, which tells once what could not be kept, and
+// that start and the next open the database: no repair loop.
+TEST_F(DamagedFilesTest, TheRepairSavesWhatItCanTellsTheLossesAndTheLoopEnds) {
   ASSERT_TRUE(
       CopyFileByName(JoinPath(TestProgramFolder(), "Tavrin95.exe"), install_.Path("Tavrin95.exe")));
   struct Case {
     const char* what;
     const char* file;
     std::string bytes;
+    const char* told;  // words of the summary; null: nothing was lost
   };
   const Case cases[] = {
-      {"items cut to 0 bytes", kItemFileName, ""},
-      {"groups cut short", "adress.op", clean_.at("adress.op").substr(0, 1000)},
-      {"a partial link", "link.fl", ReadOr("link.fl") + "xyz"},
+      {"items cut to 0 bytes", kItemFileName, "", kItemFileName},
+      {"groups cut short", "adress.op", clean_.at("adress.op").substr(0, 1000), "adress.op"},
+      {"a partial link", "link.fl", ReadOr("link.fl") + "xyz", "link.fl"},
+      {"ids used up", "unique.fl", Int32Bytes(0x7fffffff), nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -191,18 +194,24 @@ TEST_F(DamagedFilesTest, TheRepairSavesWhatItCanAndTheLoopEnds) {
     ASSERT_NE(box, nullptr);
     PostMessageA(box, WM_COMMAND, IDYES, 0);
     EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
-    HWND report = WaitForDialogContaining(0, kCouldNotSave, kRepairMs);
-    ASSERT_NE(report, nullptr);
-    EXPECT_NE(BoxText(report).find(c.file), std::string::npos) << BoxText(report);
-    SaveDialogShot(report, std::string("repair_report_") + c.file);
-    PostMessageA(report, WM_COMMAND, IDOK, 0);
+    if (c.told) {
+      HWND report = WaitForDialogContaining(0, kCouldNotKeep, kRepairMs);
+      ASSERT_NE(report, nullptr);
+      EXPECT_NE(BoxText(report).find(c.told), std::string::npos) << BoxText(report);
+      SaveDialogShot(report, std::string("repair_report_") + c.file);
+      PostMessageA(report, WM_COMMAND, IDOK, 0);
+    }
     // The tool starts the program on the repaired database: no damage is found again.
     HWND restarted = WaitForWindow(kFrameClassName, 0, kRepairMs);
     ASSERT_NE(restarted, nullptr);
+    // Its start goes on behind the summary: it is closed once it is up, not half-way.
+    ASSERT_TRUE(WaitForProcessState(
+        0, [&] { return IsWindowVisible(restarted) != FALSE; }, kRepairMs));
     EXPECT_EQ(CountDialogsContaining(0, kNotWhole), 0);
     EXPECT_TRUE(CloseWindowAndWaitForExit(restarted, kWaitMs)) << "it lets go of its files";
     HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
     ASSERT_NE(frame, nullptr) << "the second start opens the repaired database";
+    EXPECT_EQ(CountDialogsContaining(install_.process().id(), kCouldNotKeep), 0) << "told once";
     EXPECT_EQ(install_.CloseAndWait(frame), 0);
   }
 }

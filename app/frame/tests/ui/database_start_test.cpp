@@ -120,7 +120,30 @@ TEST_F(DatabaseStartTest, ChooseDatabaseFromThePromptAndCancelEndsTheStart) {
   PressAndWait(chooser, IDCANCEL);
   EXPECT_EQ(probe.WaitForExit(), 1);
   std::string name;
-  EXPECT_EQ(FindDefaultDatabase(&name), 0) << "the chooser removed the default mark";
+  EXPECT_EQ(FindDefaultDatabase(&name), 1) << "the default changes only when the user sets it";
+  EXPECT_EQ(name, "Home");
+}
+
+// File > New Database starts the program with "New": the new database is made and opened, and
+// the default stays the one the user set.
+TEST_F(DatabaseStartTest, ANewDatabaseLeavesTheDefaultAsItWas) {
+  MakeDefaultDatabase("Home", "");
+  ProbeRun probe;
+  ASSERT_TRUE(probe.Start(programFolder_, {"start", "New"}));
+  HWND create = probe.WaitForDialog("New Database");
+  ASSERT_NE(create, nullptr);
+  SetItemText(create, IDC_NEW_NAME, "Second");
+  PressAndWait(create, IDOK);
+  EXPECT_EQ(probe.WaitForExit(), 0);
+  EXPECT_EQ(Result(), "Second");
+  std::string name;
+  ASSERT_EQ(FindDefaultDatabase(&name), 1);
+  EXPECT_EQ(name, "Home");
+
+  ProbeRun next;
+  ASSERT_TRUE(next.Start(programFolder_, {"start"}));
+  EXPECT_EQ(next.WaitForExit(), 0);
+  EXPECT_EQ(ReadWholeFile(ProgramPath("probe.result")), "Home") << "opened without the chooser";
 }
 
 TEST_F(DatabaseStartTest, NewSwitchCreatesAProtectedDatabaseAndOpensIt) {

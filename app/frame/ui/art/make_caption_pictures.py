@@ -5,11 +5,12 @@ right, with a few thin light bands. The strip stretches a picture across the who
 the motif is horizontal only. pal_4, pal_12 and pal_14 are the planner's Orange, Green and Blue
 colour schemes (its None scheme takes pal_3). Run it again after a change and commit the .bmp
 files with it."""
+import os
 import random
 import sys
 
 # The shared bitmap writer lives with the shell's common pictures.
-sys.path.insert(0, __file__.rsplit('/', 1)[0] + '/../../../common/ui/art')
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../../../shell/common/ui/art'))
 from bmp24 import write_bmp  # noqa: E402
 
 W, H = 160, 32

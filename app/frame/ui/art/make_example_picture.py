@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Draws the picture of the sample-database notice, example.bmp (24 bits per pixel): a month
 page with a red band and the fixed day of the sample data marked. Run it again after a change."""
+import os
 import sys
 
 # The shared bitmap writer lives with the shell's common pictures.
-sys.path.insert(0, __file__.rsplit('/', 1)[0] + '/../../../common/ui/art')
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../../../shell/common/ui/art'))
 from bmp24 import write_bmp  # noqa: E402
 
 W, H = 80, 100

@@ -9,7 +9,7 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '../../../common/ui/art'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../../../shell/common/ui/art'))
 from bmp24 import write_bmp  # noqa: E402
 
 HERE = os.path.dirname(__file__) or '.'

@@ -59,6 +59,8 @@ class HomePageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramFolder(folder_.path());
+    // The page's new records open editors that read their lists from the database folder.
+    SetDatabaseFolder(folder_.path());
     ASSERT_TRUE(CreateFolder(StylesFolder()));
     SetFixedToday(15, 4, 2004);
     HomeDate = {15, 4, 2004};
@@ -80,6 +82,7 @@ class HomePageTest : public ::testing::Test {
     Shell().frame = Shell().mdiClient = Shell().sideBar = nullptr;
     SetCurrentSection(-1);  // as before any section was opened
     SetFixedToday(-1, -1, -1);
+    SetDatabaseFolder("");
     SetProgramFolder("");
   }
 

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "calendar/dialogs/pending_item_note.h"
 #include "calendar/dialogs/tests/ui/dialog_test_support.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/time_slots.h"
 #include "store/sections/attached_note_store.h"
+#include "store/sections/pending_item_note.h"
 #include "store/sections/ui/attached_note_dialog_ids.h"
 
 namespace {

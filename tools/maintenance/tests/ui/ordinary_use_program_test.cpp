@@ -299,6 +299,44 @@ class OrdinaryUse : public ::testing::Test {
     }
   }
 
+  // Picks an item of the section as a user would and deletes it into the bin.
+  void DeleteIntoBin(HWND frame, const BinCase& c) {
+    VisitSection(frame, c.section);
+    // Under a heavy load a pick can land before the section has shown its items; Delete with
+    // nothing picked only beeps, so the pick is made again (any item of the section will do).
+    // Each attempt waits the whole time: a second Delete behind a question that came late would
+    // ask again and hold the bin back.
+    HWND question = nullptr;
+    for (int attempt = 0; attempt < 3 && !question; ++attempt) {
+      PickSampleItem(frame, c);
+      question = CommandDialog(frame, IDM_EDIT_DELETE, main_.id(), c.question);
+    }
+    ASSERT_NE(question, nullptr) << "no delete question" << DescribeProcessWindows(main_.id());
+    PressDialogButton(question, IDYES);
+    ASSERT_TRUE(WaitForProcessState(
+        main_.id(), [&] { return !IsWindow(question); }, kWaitMs))
+        << DescribeProcessWindows(main_.id());
+  }
+
+  // The start after a kill: the user is told and the repair tool takes over; the main program
+  // it starts when it is done is a recorder here. False when the repair did not go through.
+  bool StartAndRepair() {
+    InstallProgram("Tavrin95.exe");
+    if (!main_.Start(Path("Orvane95.exe"), {"sync:Example"}, install_.path())) return false;
+    HWND box = WaitForDialogContaining(main_.id(), "carried out incorrectly", kWaitMs);
+    if (!box) return false;
+    PressDialogButton(box, IDOK);
+    if (main_.WaitForExit(kWaitMs) != 1) return false;
+    DeleteFileByName(Path("Orvane95.exe"));
+    InstallRecorder("Orvane95.exe");
+    bool repaired = RecordOf("Orvane95.exe", 60000) == "0\n";
+    // The recorder lets go of its program file when it has ended.
+    WaitUntil([&] { return DeleteFileByName(Path("Orvane95.exe")); });
+    DeleteFileByName(Path("Orvane95.exe.args"));
+    InstallProgram("Orvane95.exe");
+    return repaired;
+  }
+
   TestFolder install_{"ordinary use"};
   TestProcess main_;
 };
@@ -330,16 +368,7 @@ TEST_F(OrdinaryUse, AfterAKillTheRepairKeepsEveryStoreAndSetting) {
   ASSERT_NE(StartMain(), nullptr);
   main_.Kill();
   main_.WaitForExit(kWaitMs);
-  InstallProgram("Tavrin95.exe");
-  ASSERT_TRUE(main_.Start(Path("Orvane95.exe"), {"sync:Example"}, install_.path()));
-  HWND box = WaitForDialogContaining(main_.id(), "carried out incorrectly", kWaitMs);
-  ASSERT_NE(box, nullptr);
-  PressDialogButton(box, IDOK);
-  ASSERT_EQ(main_.WaitForExit(kWaitMs), 1);
-  // The repair tool starts the main program again when it is done: here a recorder.
-  DeleteFileByName(Path("Orvane95.exe"));
-  InstallRecorder("Orvane95.exe");
-  ASSERT_EQ(RecordOf("Orvane95.exe", 60000), "0\n") << "the repair went through";
+  ASSERT_TRUE(StartAndRepair());
 
   EXPECT_EQ(CheckItemFile(Path("Example")), ItemFileState::kSound);
   const StoreContents after = ReadStoreContents(Path("Example"));
@@ -350,12 +379,33 @@ TEST_F(OrdinaryUse, AfterAKillTheRepairKeepsEveryStoreAndSetting) {
   EXPECT_EQ(after.links.size(), before.links.size());
   EXPECT_EQ(after.history.size(), before.history.size());
   for (const auto& [name, bytes] : settings) EXPECT_EQ(ReadWholeFile(DatabasePath(name)), bytes);
-  // The start after a crash drops the default mark and OpenGL on purpose (the crash may have
-  // come from the graphics driver); nothing else of the users file changes.
-  std::string expected = users;
-  expected.replace(expected.find("default=1\r\n"), 11, "");
-  expected.replace(expected.find("using=1"), 7, "using=0");
-  EXPECT_EQ(ReadWholeFile(Path("orgusers.ini")), expected);
+  // The default database and OpenGL stay as the user set them.
+  EXPECT_EQ(ReadWholeFile(Path("orgusers.ini")), users);
+}
+
+// To Do: delete a to-do into the bin, then the program is killed. The repair
+// at the next start keeps the bin, and the start after it opens the database by itself.
+TEST_F(OrdinaryUse, ACrashAfterADeleteKeepsTheBinAndTheSettings) {
+  HWND frame = StartMain();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NO_FATAL_FAILURE(DeleteIntoBin(frame, kBinCases[1]));
+  const std::string bin = ReadWholeFile(DatabasePath("undo2.fl"));
+  ASSERT_EQ(bin.rfind("\"T\",", 0), 0u) << bin;
+  main_.Kill();
+  main_.WaitForExit(kWaitMs);
+
+  ASSERT_TRUE(StartAndRepair());
+  EXPECT_EQ(ReadWholeFile(DatabasePath("undo2.fl")), bin);
+  EXPECT_EQ(ReadWholeFile(Path("orgusers.ini")), kUsers);
+  // What the repair could not keep is told at the next start; that is not this test's matter.
+  DeleteFileByName(DatabasePath("repair.sum"));
+
+  // A start as from the desktop: the default database, no chooser; the bin is still there
+  // when it ends.
+  frame = StartMain({});
+  ASSERT_NE(frame, nullptr) << DescribeProcessWindows(main_.id());
+  EXPECT_EQ(CloseMain(frame), 0);
+  EXPECT_EQ(ReadWholeFile(DatabasePath("undo2.fl")), bin);
 }
 
 TEST_F(OrdinaryUse, AnItemDeletedInItsSectionComesBackFromTheBin) {
@@ -366,21 +416,7 @@ TEST_F(OrdinaryUse, AnItemDeletedInItsSectionComesBackFromTheBin) {
   ASSERT_NE(frame, nullptr);
   for (const BinCase& c : kBinCases) {
     SCOPED_TRACE(testing::Message() << "section " << c.section);
-    VisitSection(frame, c.section);
-    // Under a heavy load a pick can land before the section has shown its items; Delete with
-    // nothing picked only beeps, so the pick is made again (any item of the section will do).
-    // Each attempt waits the whole time: a second Delete behind a question that came late would
-    // ask again and hold the bin back.
-    HWND question = nullptr;
-    for (int attempt = 0; attempt < 3 && !question; ++attempt) {
-      PickSampleItem(frame, c);
-      question = CommandDialog(frame, IDM_EDIT_DELETE, main_.id(), c.question);
-    }
-    ASSERT_NE(question, nullptr) << "no delete question" << DescribeProcessWindows(main_.id());
-    PressDialogButton(question, IDYES);
-    ASSERT_TRUE(WaitForProcessState(
-        main_.id(), [&] { return !IsWindow(question); }, kWaitMs))
-        << DescribeProcessWindows(main_.id());
+    ASSERT_NO_FATAL_FAILURE(DeleteIntoBin(frame, c));
 
     HWND bin = CommandDialog(frame, IDM_RECYCLE_BIN, main_.id(), "Current number of Bin items:");
     ASSERT_NE(bin, nullptr) << DescribeProcessWindows(main_.id());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "testsupport/test_folder.h"
@@ -115,6 +117,41 @@ TEST_F(Tavrin95Program, ADamagedDumpIsReportedAndTheDatabaseLeftAsItWas) {
   EXPECT_EQ(PassState(), 0);  // the next run makes a fresh dump
   EXPECT_EQ(ReadWholeFile(DatabaseFile("organiz.fl")), items);
   EXPECT_NE(FileExists(DatabaseFile("export.cal")), 1);
+  EXPECT_EQ(ReadWholeFile(Path("Orvane95.exe.args")), "");
+}
+
+// Read-only files cannot be replaced: the rebuild would add the dump to them and double the
+// database. The tool names the first such file and changes nothing, however often it is run.
+TEST_F(Tavrin95Program, ReadOnlyFilesAreNamedAndNothingIsChanged) {
+  InstallMainProgram();
+  SetPassState(0);
+  std::vector<std::string> names;
+  ASSERT_TRUE(ListFolderFiles(DatabaseFolder(), &names));
+  std::map<std::string, std::string> before;
+  for (const std::string& name : names) {
+    before[name] = ReadWholeFile(DatabaseFile(name));
+    if (name != "bck.fl") {
+      ASSERT_TRUE(SetFileAttributesA(DatabaseFile(name).c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+  }
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    TestProcess tool;
+    ASSERT_TRUE(tool.Start(Path("Tavrin95.exe"), {kDatabase}, install_.path()));
+    HWND box = WaitForDialogContaining(tool.id(), "cannot replace this file", 20000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(ReadControlText(box, 0xFFFF).find("organiz.fl"), std::string::npos)
+        << ReadControlText(box, 0xFFFF);
+    PressDialogButton(box, IDOK);
+    EXPECT_EQ(tool.WaitForExit(kRunTimeoutMs), -1);
+  }
+  std::vector<std::string> after;
+  ASSERT_TRUE(ListFolderFiles(DatabaseFolder(), &after));
+  EXPECT_EQ(after, names) << "no file made";
+  for (const std::string& name : names) {
+    SetFileAttributesA(DatabaseFile(name).c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(ReadWholeFile(DatabaseFile(name)), before[name]) << name;
+  }
   EXPECT_EQ(ReadWholeFile(Path("Orvane95.exe.args")), "");
 }
 

@@ -2,7 +2,9 @@
 // "Folimo.ini" beside it from one run to the next, and a saved placement that would hide the
 // window.
 #include <gtest/gtest.h>
+
 #include <windows.h>
+#include <algorithm>
 
 #include <string>
 
@@ -52,11 +54,20 @@ class FolimoProcessTest : public ::testing::Test {
 TEST_F(FolimoProcessTest, ClosedMaximisedItOpensMaximisedAndRestoresItsNormalSize) {
   HWND frame = Open();
   ASSERT_NE(frame, nullptr);
-  // First run: no settings, maximised under the framework's title.
+  // First run: no settings, maximised, named after the report it shows; Restore gives a
+  // window of three quarters of the screen in its middle.
   EXPECT_TRUE(IsZoomed(frame));
-  EXPECT_EQ(Title(frame), "Untitled - Folimo");
-  // Never smaller than 700 x 500.
+  std::string caption = Title(frame);
+  EXPECT_EQ(caption, "Calendar 1 - Print");
   ShowWindow(frame, SW_RESTORE);
+  RECT first;
+  GetWindowRect(frame, &first);
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_EQ(first.right - first.left, std::max<LONG>((work.right - work.left) * 3 / 4, 700));
+  EXPECT_EQ(first.bottom - first.top, std::max<LONG>((work.bottom - work.top) * 3 / 4, 500));
+  EXPECT_NEAR(first.left + first.right, work.left + work.right, 2);
+  // Never smaller than 700 x 500.
   SetWindowPos(frame, nullptr, 40, 30, 300, 200, SWP_NOZORDER);
   RECT small;
   GetWindowRect(frame, &small);
@@ -70,7 +81,7 @@ TEST_F(FolimoProcessTest, ClosedMaximisedItOpensMaximisedAndRestoresItsNormalSiz
   frame = Open();
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(IsZoomed(frame));
-  EXPECT_EQ(Title(frame), "Print");
+  EXPECT_EQ(Title(frame), caption);
   ShowWindow(frame, SW_RESTORE);
   WINDOWPLACEMENT placement = {};
   placement.length = sizeof placement;
@@ -106,7 +117,7 @@ TEST_F(FolimoProcessTest, NineNumbersAreNoSavedPlacement) {
   HWND frame = Open();
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(IsZoomed(frame));
-  EXPECT_EQ(Title(frame), "Untitled - Folimo");
+  EXPECT_EQ(Title(frame), "Calendar 1 - Print");
   ASSERT_EQ(Close(frame), 0);
 }
 

@@ -5,6 +5,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,9 +43,10 @@ void SquaresLayout(CReportFrame& frame) {
 // (tenths of a millimetre), rendered through the document as the program renders its own.
 class StubApp : public CPApp {
  public:
-  StubApp(int pages, int width, int height) : width_(width), height_(height) {
+  StubApp(int pages, int width, int height, LayoutEntry layout = SquaresLayout)
+      : width_(width), height_(height) {
     stubPages = pages;
-    layouts_.Add(kKindCalendar, "1", SquaresLayout);
+    layouts_.Add(kKindCalendar, "1", layout);
     auto record = std::make_unique<CDataCalendarTpl>();
     record->InitVoid(kKindCalendar);
     auto file = std::make_unique<CDataFile>();
@@ -92,8 +96,8 @@ class ReportViewTest : public ::testing::Test {
     }
     DeleteFileA((ProgramFolder() + "Folimo.ini").c_str());
   }
-  void Start(int pages, int width = 2100, int height = 2970) {
-    app_ = std::make_unique<StubApp>(pages, width, height);
+  void Start(int pages, int width = 2100, int height = 2970, LayoutEntry layout = SquaresLayout) {
+    app_ = std::make_unique<StubApp>(pages, width, height, layout);
     app_->Start(GetModuleHandleA(nullptr), "");
     ASSERT_TRUE(app_->InitInstance());
   }
@@ -137,11 +141,26 @@ TEST_F(ReportViewTest, PagingStopsAtBothEndsAndTheButtonsFollow) {
   EXPECT_EQ(View().Bar.Selected, 1);
 }
 
-TEST_F(ReportViewTest, AReportWithoutPagesDisablesBothButtons) {
+TEST_F(ReportViewTest, AReportWithoutPagesDisablesPagingAndSaysThereIsNothingToPrint) {
+  TestFolder folder("folimo-nothing");
+  std::string output = folder.File("print.ps");
+  ASSERT_TRUE(UseFilePrinter(UnixPathOf(output)));
   Start(0);
   app_->mainWnd()->UpdateCmdUI();
   EXPECT_FALSE(Enabled(ID_PREV_PAGE));
   EXPECT_FALSE(Enabled(ID_NEXT_PAGE));
+  char caption[64] = "";
+  GetWindowTextA(app_->mainWnd()->hwnd(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "Stub - Print");
+  std::string told;
+  ModalDialogDriver notice([&](HWND box) {
+    told = DescribeDialog(box);
+    PressDialogButton(box, IDOK);
+  });
+  app_->mainWnd()->RouteCommand(ID_REPORT_PRINT);
+  ASSERT_TRUE(notice.handled());
+  EXPECT_NE(told.find("nothing to print"), std::string::npos) << told;
+  EXPECT_EQ(GetFileAttributesA(output.c_str()), INVALID_FILE_ATTRIBUTES) << "a job was spooled";
 }
 
 // How many squares each page of a PostScript file fills, in the order printed.
@@ -224,6 +243,156 @@ TEST_F(ReportViewTest, APrinterThatCannotWriteStopsThePrintAndSaysSo) {
   EXPECT_TRUE(driver.handled());
   ASSERT_TRUE(notice && notice->handled());
   EXPECT_NE(told.find("Printing failed"), std::string::npos) << told;
+}
+
+}  // namespace
+
+namespace {
+
+// Texts too long for their rectangles at the sizes the layouts use, one to a row with nothing
+// right of them, and two squares in opposite corners that show where the page lies on paper.
+struct LongText {
+  const char* text;
+  unsigned format;
+  int height;
+};
+constexpr LongText kLongTexts[] = {
+    {"...bring the print-run figures to the printer by Friday", 0, 46},
+    {"Dunn, Peter and Ann, with the children", 0, 46},
+    {"Henderson, Jim and Isabel from next door", kRecordTextFormat, 32},
+    {"09:00 AM Meeting about the catalogue, seat 42", kRecordTextFormat, 46},
+    {"pages 1-48. of the spring catalogue", kTextSingleLine | kTextVerticalCenter | kTextRight, 46},
+    {"day 2 of the fair, with the stand to set up", kTextSingleLine | kTextCenter, 46},
+    {"fits", kTextSingleLine | kTextVerticalCenter | kTextRight, 46},
+};
+constexpr int kTextLeft = 300, kTextRight = 1000, kRowTop = 400, kRowStep = 250, kRowHeight = 80;
+constexpr PageRect kCornerSquares[2] = {{100, 100, 200, 200}, {1900, 2770, 2000, 2870}};
+
+PageRect TextRect(int row) {
+  int top = kRowTop + row * kRowStep;
+  return {kTextLeft, top, kTextRight, top + kRowHeight};
+}
+
+void LongTextsLayout(CReportFrame& frame) {
+  frame.StartLayout();
+  frame.TakeNextPage();
+  auto group = std::make_unique<CPageGroup>();
+  for (const PageRect& square : kCornerSquares) {
+    group->AddField(
+        MakeRectField(square.left, square.top, square.right, square.bottom, Rgb(0, 0, 0), 0, 0));
+  }
+  int row = 0;
+  for (const LongText& line : kLongTexts) {
+    PageRect at = TextRect(row++);
+    auto field = MakeTextField(line.text, at.left, at.top, at.right, at.bottom, Rgb(0, 0, 0),
+                               kDefaultFace, line.height, 400, 0, 0);
+    field->SetFormat(line.format);
+    group->AddField(std::move(field));
+  }
+  frame.CurrentPage->AddGroup(std::move(group));
+}
+
+// A grey picture of the printed page: P5, width, height, then a byte a pixel.
+struct GreyPage {
+  int width = 0, height = 0;
+  std::string pixels;
+  bool Ink(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width && y < height &&
+           static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]) < 128;
+  }
+  int InkIn(int left, int top, int right, int bottom) const {
+    int ink = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) ink += Ink(x, y);
+    return ink;
+  }
+};
+
+GreyPage ReadGreyPage(const std::string& bytes) {
+  GreyPage page;
+  int maxValue = 0, consumed = 0;
+  if (std::sscanf(bytes.c_str(), "P5 %d %d %d%n", &page.width, &page.height, &maxValue,
+                  &consumed) != 3)
+    return {};
+  page.pixels = bytes.substr(static_cast<std::size_t>(consumed) + 1);
+  if (page.pixels.size() < static_cast<std::size_t>(page.width) * page.height) return {};
+  return page;
+}
+
+// Renders the PostScript file with Ghostscript (a program of the host, started through Wine).
+GreyPage RenderPrinted(const std::string& postScript, const std::string& picture) {
+  std::string command =
+      "/usr/bin/gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pgmraw -r150 "
+      "-dTextAlphaBits=1 -dGraphicsAlphaBits=1 -sOutputFile=" +
+      UnixPathOf(picture) + " " + UnixPathOf(postScript);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  std::vector<char> line(command.begin(), command.end());
+  line.push_back('\0');
+  if (!CreateProcessA("/usr/bin/gs", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process))
+    return {};
+  WaitForSingleObject(process.hProcess, 60000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return ReadGreyPage(ReadWholeFile(picture));
+}
+
+// The box of the ink in an area of the picture.
+RECT InkBox(const GreyPage& page, int left, int top, int right, int bottom) {
+  RECT box = {right, bottom, left, top};
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (!page.Ink(x, y)) continue;
+      box.left = std::min<LONG>(box.left, x);
+      box.top = std::min<LONG>(box.top, y);
+      box.right = std::max<LONG>(box.right, x + 1);
+      box.bottom = std::max<LONG>(box.bottom, y + 1);
+    }
+  }
+  return box;
+}
+
+TEST_F(ReportViewTest, PrintedTextsThatDoNotFitEndInAnEllipsisInsideTheirRectangles) {
+  TestFolder folder("folimo-ink");
+  std::string output = folder.File("print.ps");
+  ASSERT_TRUE(UseFilePrinter(UnixPathOf(output)));
+  Start(1, 2100, 2970, LongTextsLayout);
+  ASSERT_EQ(PrintWith(app_->mainWnd(), output, 1, 0, 0).size(), 1u);
+  GreyPage page = RenderPrinted(output, folder.File("page.pgm"));
+  ASSERT_GT(page.width, 0) << "Ghostscript gave no picture";
+
+  // The corner squares give the page's scale and place on paper.
+  RECT first = InkBox(page, 0, 0, page.width / 4, page.height / 10);
+  RECT last = InkBox(page, page.width * 3 / 4, page.height * 9 / 10, page.width, page.height);
+  ASSERT_LT(first.left, first.right);
+  ASSERT_LT(last.left, last.right);
+  double scale = static_cast<double>(last.left - first.left) /
+                 (kCornerSquares[1].left - kCornerSquares[0].left);
+  auto toX = [&](int x) {
+    return static_cast<int>(first.left + (x - kCornerSquares[0].left) * scale);
+  };
+  auto toY = [&](int y) {
+    return static_cast<int>(first.top + (y - kCornerSquares[0].top) * scale);
+  };
+
+  for (int row = 0; row < static_cast<int>(std::size(kLongTexts)); ++row) {
+    PageRect at = TextRect(row);
+    int left = toX(at.left), right = toX(at.right), top = toY(at.top), bottom = toY(at.bottom);
+    const char* text = kLongTexts[row].text;
+    EXPECT_GT(page.InkIn(left, top, right, bottom), 0) << text;
+    // Nothing beyond the rectangle's edges (two pixels of rounding allowed).
+    EXPECT_EQ(page.InkIn(right + 2, top - 10, right + 200, bottom + 10), 0) << text;
+    EXPECT_EQ(page.InkIn(left - 200, top - 10, left - 2, bottom + 10), 0) << text;
+    // A text cut short shows its ellipsis at the end: three dots of ink near the right edge,
+    // and no letter cut by the edge (no ink in the rectangle's last column).
+    RECT ink = InkBox(page, left - 2, top, right + 2, bottom);
+    EXPECT_LE(ink.right, right) << text;
+    if (std::string(text) != "fits") {
+      EXPECT_GT(ink.right, right - (right - left) / 8) << text << ": the row is filled to its end";
+    }
+  }
 }
 
 }  // namespace

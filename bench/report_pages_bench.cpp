@@ -1,0 +1,98 @@
+// The report program's layouts over the print data of "Example" taken 1, 4 and 16 times (each
+// record and contact that many times over): the first page of every one of the 31 built-in
+// reports, as the window shows it, and every page of all 31, as printing them all takes them.
+// Texts are measured on a recording canvas. Aims: the first pages within twice their time at
+// 1x whatever the data, every page at 16x under 1 s.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "report/layouts/builtin_layouts.h"
+#include "report/shell/recording_canvas.h"
+#include "report/shell/report_document.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  std::string text;
+  if (!in) return text;
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
+  std::fclose(in);
+  return text;
+}
+
+// Example's print data with every record times over, in the order the program reads them.
+DataFileList ExampleData(int times) {
+  DataFileList files;
+  for (const char* name :
+       {"calendar.prw", "todo.prw", "anniversary.prw", "planner.prw", "friends.prw"}) {
+    std::string path = std::string(ORVANE_REPORT_TEST_DATA) + "/" + name;
+    auto file = std::make_unique<CDataFile>();
+    file->Read(path);
+    for (int copy = 1; copy < times; ++copy) {
+      CDataFile more;
+      more.Read(path);
+      for (auto& record : more.Records) file->Records.push_back(std::move(record));
+    }
+    if (file->Name != kAddressBookName) {
+      std::stable_sort(file->Records.begin(), file->Records.end(),
+                       [](const auto& a, const auto& b) { return a->IsEarlier(*b); });
+    }
+    files.push_back(std::move(file));
+  }
+  return files;
+}
+
+std::unique_ptr<CDocS> BuiltinDocument(const DataFileList& files, PageCanvas* measure) {
+  auto doc = std::make_unique<CDocS>(files, measure, BuiltinLayouts(), false);
+  for (const char* resource : kBuiltinReportNames) {
+    std::string file = resource + 4;  // after "IDR_"
+    for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string text = ReadText(std::string(ORVANE_REPORT_DEFINITIONS) + "/" + file + ".tp");
+    DefinitionStream in(text.data(), text.size());
+    std::string error;
+    doc->ParseReportList(in, &error);
+  }
+  return doc;
+}
+
+void BM_FirstPageOfEveryReport(benchmark::State& state) {
+  DataFileList files = ExampleData(static_cast<int>(state.range(0)));
+  RecordingCanvas measure(true);
+  auto doc = BuiltinDocument(files, &measure);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < doc->Reports.size(); ++i) {
+      doc->SelectReport(static_cast<int>(i), 0);
+      benchmark::DoNotOptimize(doc->GetPages()->Page(0));
+    }
+  }
+  state.counters["reports"] = static_cast<double>(doc->Reports.size());
+}
+BENCHMARK(BM_FirstPageOfEveryReport)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+
+void BM_EveryPageOfEveryReport(benchmark::State& state) {
+  DataFileList files = ExampleData(static_cast<int>(state.range(0)));
+  RecordingCanvas measure(true);
+  auto doc = BuiltinDocument(files, &measure);
+  int pages = 0;
+  for (auto _ : state) {
+    pages = 0;
+    for (std::size_t i = 0; i < doc->Reports.size(); ++i) {
+      doc->SelectReport(static_cast<int>(i), 0);
+      PageStream& stream = *doc->GetPages();
+      for (int n = 0; stream.Page(n) != nullptr; ++n) ++pages;
+    }
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_EveryPageOfEveryReport)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+// The Home page's preview pane (app/home/ui) as the calendar's day view holds it: its tabs, the
+// pane, its brushes, its size, its lists (-1 all) and the count of saves whose own refresh the
+// pane skips. The program installs the real pane at start-up; until then there is none.
+#pragma once
+
+#include <windows.h>
+
+#include "shell/frame/ui/hook_table.h"
+
+struct PreviewPaneHooks {
+  int (*initPreviewTabs)() = [] { return 0; };
+  HWND (*createPreviewPane)(HWND parent) = [](HWND) { return HWND{}; };
+  int (*deletePreviewBrushes)() = [] { return 0; };
+  void (*setPreviewEnlarged)(bool enlarged) = [](bool) {};
+  void (*refreshPreviewLists)(int kind) = [](int) {};
+  void (*raisePreviewSkip)() = [] {};
+  void (*lowerPreviewSkip)() = [] {};
+};
+
+// The installed hooks (the defaults until InstallPreviewPane).
+inline const PreviewPaneHooks& PreviewPane() {
+  return InstalledHooks<PreviewPaneHooks>();
+}
+inline void InstallPreviewPane(const PreviewPaneHooks& hooks) {
+  InstalledHooks<PreviewPaneHooks>() = hooks;
+}

@@ -1,0 +1,118 @@
+#include "store/sections/note_folders.h"
+
+#include <cstring>
+
+#include "platform/memory_block.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/fixed_text.h"
+#include "store/engine/option_file.h"
+
+namespace {
+
+struct DefaultFolder {
+  const char* name;
+  std::uint8_t colour;
+};
+constexpr DefaultFolder kDefaultFolders[kNoteFolderCount] = {
+    {"Private", 5},  {"Business", 3}, {"Daily", 7},    {"Unused 1", 6}, {"Unused 2", 5},
+    {"Unused 3", 4}, {"Unused 4", 9}, {"Unused 5", 1}, {"Unused 6", 2}, {"Unused 7", 0},
+};
+
+MemoryBlock g_table;
+// The table as the file holds it, since it was last read or written: an unchanged table is
+// not written again.
+NoteFolder g_stored[kNoteFolderCount];
+
+}  // namespace
+
+void MakeDefaultNoteFolders(NoteFolder* folders) {
+  for (int i = 0; i < kNoteFolderCount; ++i) {
+    NoteFolder& folder = folders[i];
+    folder.used = 1;
+    CopyFixedText(folder.name, kDefaultFolders[i].name);
+    folder.colour = kDefaultFolders[i].colour;
+    folder.value = 0;
+    folder.current = i == 0 ? 1 : 0;
+  }
+}
+
+int LoadNoteFolders() {
+  if (g_table.IsAllocated()) return 1;
+  g_table.Allocate(sizeof(NoteFolder) * kNoteFolderCount);
+  auto* folders = static_cast<NoteFolder*>(g_table.Lock());
+  if (!folders) return 0;
+  OptionFile file;
+  if (file.Open(MakeDatabasePath(kNotesFolderFile.name), kNotesFolderFile) == kOptionFileCreated) {
+    NoteFolder defaults[kNoteFolderCount];
+    MakeDefaultNoteFolders(defaults);
+    file.WriteHeader(defaults);
+  }
+  if (file.ReadHeader(folders) == 1) {
+    std::memcpy(g_stored, folders, sizeof g_stored);
+  } else {
+    std::memset(g_stored, 0xFF, sizeof g_stored);  // unknown: the next save writes
+  }
+  g_table.Unlock();
+  return 1;
+}
+
+void WriteNoteFolders() {
+  if (!g_table.IsAllocated()) return;
+  const void* folders = g_table.Lock();
+  if (std::memcmp(folders, g_stored, sizeof g_stored) != 0) {
+    OptionFile file;
+    file.Open(MakeDatabasePath(kNotesFolderFile.name), kNotesFolderFile);
+    if (file.WriteHeader(folders) == 1) {
+      std::memcpy(g_stored, folders, sizeof g_stored);
+    } else {
+      std::memset(g_stored, 0xFF, sizeof g_stored);
+    }
+  }
+  g_table.Unlock();
+}
+
+void SaveNoteFolders() {
+  if (!g_table.IsAllocated()) return;
+  WriteNoteFolders();
+  g_table.Free();
+}
+
+void ForgetNoteFolders() {
+  g_table.Free();
+}
+
+int MarkCurrentNoteFolder(int index, const char* name) {
+  if (!g_table.IsAllocated()) return 0;
+  auto* folders = static_cast<NoteFolder*>(g_table.Lock());
+  int marked = -1;
+  for (int i = 0; i < kNoteFolderCount; ++i) folders[i].current = 0;
+  for (int i = 0; i < kNoteFolderCount && marked < 0; ++i) {
+    const bool byIndex = index != -1 || !name;
+    if (folders[i].used && (byIndex ? i == index : std::strcmp(folders[i].name, name) == 0))
+      marked = i;
+  }
+  if (marked >= 0) folders[marked].current = 1;
+  g_table.Unlock();
+  return marked >= 0 ? 1 : 0;
+}
+
+int RenameNoteFolder(int index, const char* name, int colour) {
+  if (!g_table.IsAllocated() || index < 0 || index >= kNoteFolderCount) return 0;
+  NoteFolder& folder = static_cast<NoteFolder*>(g_table.Lock())[index];
+  CopyFixedText(folder.name, name);
+  folder.colour = static_cast<std::uint8_t>(colour);
+  g_table.Unlock();
+  WriteNoteFolders();
+  return 1;
+}
+
+bool AreNoteFoldersLoaded() {
+  return g_table.IsAllocated();
+}
+
+int GetNoteFolder(int i, NoteFolder* folder) {
+  if (!g_table.IsAllocated() || i < 0 || i >= kNoteFolderCount) return 0;
+  std::memcpy(folder, static_cast<const NoteFolder*>(g_table.Lock()) + i, sizeof *folder);
+  g_table.Unlock();
+  return 1;
+}
