@@ -16,6 +16,7 @@
 #include "globe/ui/globe_resources.h"
 #include "globe/ui/render_present.h"
 #include "globe/world_map.h"
+#include "platform/file_io.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/dib_drawing.h"
 #include "store/engine/database_paths.h"
@@ -206,6 +207,14 @@ TEST(GlobeCities, FailuresOfTheCityFileAreReported) {
   shown = MessageShownBy([] { EXPECT_EQ(LoadCities(), 0); });
   EXPECT_NE(shown.find("Unable to open or create the city file"), std::string::npos) << shown;
   EXPECT_EQ(GetCityCount(), 0);
+  EXPECT_EQ(SaveCities(), 0) << "tables that did not load are never written";
+
+  // Whole tables whose file cannot be opened for writing are reported.
+  SetDatabaseFolder(folder.path());
+  DeleteFileByName(folder.File("city.dat"));
+  EXPECT_EQ(LoadCities(), 0);
+  ASSERT_GT(GetCityCount(), 0);
+  SetDatabaseFolder(folder.File("missing"));
   shown = MessageShownBy([] { EXPECT_EQ(SaveCities(), 1); });
   EXPECT_NE(shown.find("cannot be opened for writing"), std::string::npos) << shown;
   ClearCityTables();

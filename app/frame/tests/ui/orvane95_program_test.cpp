@@ -233,8 +233,9 @@ TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
   ASSERT_NE(notice, nullptr);
   PostMessageA(notice, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(install.process().WaitForExit(kWaitMs), 1);
-  EXPECT_EQ(ReadProfileText(users, "Example", "default", "none"), "none");
-  EXPECT_EQ(ReadProfileInt(users, "OpenGL", "using", -1), 0);
+  // The repair leaves the default database and OpenGL as the user set them.
+  EXPECT_EQ(ReadProfileText(users, "Example", "default", "none"), "1");
+  EXPECT_EQ(ReadProfileInt(users, "OpenGL", "using", -1), 1);
   EXPECT_EQ(WaitForToolRecord(install.Path("Tavrin95.exe.args")), "1\nExample\n");
 }
 

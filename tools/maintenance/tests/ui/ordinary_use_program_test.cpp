@@ -389,7 +389,15 @@ TEST_F(OrdinaryUse, ACrashAfterADeleteKeepsTheBinAndTheSettings) {
   HWND frame = StartMain();
   ASSERT_NE(frame, nullptr);
   ASSERT_NO_FATAL_FAILURE(DeleteIntoBin(frame, kBinCases[1]));
-  const std::string bin = ReadWholeFile(DatabasePath("undo2.fl"));
+  // The question closes before the delete is written: the kill comes once the bin holds it.
+  std::string bin;
+  WaitForProcessState(
+      main_.id(),
+      [&] {
+        bin = ReadWholeFile(DatabasePath("undo2.fl"));
+        return bin.rfind("\"T\",", 0) == 0;
+      },
+      kWaitMs);
   ASSERT_EQ(bin.rfind("\"T\",", 0), 0u) << bin;
   main_.Kill();
   main_.WaitForExit(kWaitMs);

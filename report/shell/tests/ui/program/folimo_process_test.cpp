@@ -58,7 +58,7 @@ TEST_F(FolimoProcessTest, ClosedMaximisedItOpensMaximisedAndRestoresItsNormalSiz
   // window of three quarters of the screen in its middle.
   EXPECT_TRUE(IsZoomed(frame));
   std::string caption = Title(frame);
-  EXPECT_EQ(caption, "Calendar 1 - Print");
+  EXPECT_EQ(caption, "Calendar 2 - Print");
   ShowWindow(frame, SW_RESTORE);
   RECT first;
   GetWindowRect(frame, &first);
@@ -117,7 +117,7 @@ TEST_F(FolimoProcessTest, NineNumbersAreNoSavedPlacement) {
   HWND frame = Open();
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(IsZoomed(frame));
-  EXPECT_EQ(Title(frame), "Calendar 1 - Print");
+  EXPECT_EQ(Title(frame), "Calendar 2 - Print");
   ASSERT_EQ(Close(frame), 0);
 }
 

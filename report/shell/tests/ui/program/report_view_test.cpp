@@ -114,6 +114,9 @@ class ReportViewTest : public ::testing::Test {
 
 TEST_F(ReportViewTest, PagingStopsAtBothEndsAndTheButtonsFollow) {
   Start(3);
+  // The pages are counted on a timer while the first is shown: the last page is known once
+  // the count is done.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return View().Document()->AllPagesCounted(); }, 3000));
   app_->mainWnd()->UpdateCmdUI();
   EXPECT_EQ(View().PageIndex, 0);
   EXPECT_FALSE(Enabled(ID_PREV_PAGE));
@@ -259,7 +262,8 @@ struct LongText {
 constexpr LongText kLongTexts[] = {
     {"...bring the print-run figures to the printer by Friday", 0, 46},
     {"Dunn, Peter and Ann, with the children", 0, 46},
-    {"Henderson, Jim and Isabel from next door", kRecordTextFormat, 32},
+    {"Henderson, Jim and Isabel from next door, with the twins and their grandmother",
+     kRecordTextFormat, 32},
     {"09:00 AM Meeting about the catalogue, seat 42", kRecordTextFormat, 46},
     {"pages 1-48. of the spring catalogue", kTextSingleLine | kTextVerticalCenter | kTextRight, 46},
     {"day 2 of the fair, with the stand to set up", kTextSingleLine | kTextCenter, 46},
@@ -308,13 +312,18 @@ struct GreyPage {
   }
 };
 
+// A binary PGM picture; Ghostscript puts a comment line after the "P5".
 GreyPage ReadGreyPage(const std::string& bytes) {
   GreyPage page;
+  std::string header = bytes.substr(0, 200);
+  std::size_t comment = header.find('#');
+  if (comment != std::string::npos) header.erase(comment, header.find('\n', comment) - comment);
   int maxValue = 0, consumed = 0;
-  if (std::sscanf(bytes.c_str(), "P5 %d %d %d%n", &page.width, &page.height, &maxValue,
+  if (std::sscanf(header.c_str(), "P5 %d %d %d%n", &page.width, &page.height, &maxValue,
                   &consumed) != 3)
     return {};
-  page.pixels = bytes.substr(static_cast<std::size_t>(consumed) + 1);
+  const std::size_t skipped = std::min<std::size_t>(bytes.size(), 200) - header.size();
+  page.pixels = bytes.substr(static_cast<std::size_t>(consumed) + 1 + skipped);
   if (page.pixels.size() < static_cast<std::size_t>(page.width) * page.height) return {};
   return page;
 }
@@ -333,10 +342,16 @@ GreyPage RenderPrinted(const std::string& postScript, const std::string& picture
   if (!CreateProcessA("/usr/bin/gs", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process))
     return {};
-  WaitForSingleObject(process.hProcess, 60000);
+  // Wine hands a host program its own process: the handle may be signalled before it ends, so
+  // the picture is waited for until it holds the whole page.
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  return ReadGreyPage(ReadWholeFile(picture));
+  GreyPage page;
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 60000; Sleep(50)) {
+    page = ReadGreyPage(ReadWholeFile(picture));
+    if (page.width > 0) break;
+  }
+  return page;
 }
 
 // The box of the ink in an area of the picture.
