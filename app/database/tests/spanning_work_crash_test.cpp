@@ -564,6 +564,7 @@ TEST_F(SpanningWorkCrashTest, AStepThatDoesNothingOrIsNotJournaledFailsTheSweep)
     const char* what;
     std::function<void()> breakIt;
     Step step;
+    int points = 60;  // the rule change is long: the Windows build's quarter must reach its middle
   } broken[] = {
       {"a remover that removes nothing", [] { g_removeTodo = [](const TodoItem&) { return 1; }; },
        todo},
@@ -586,7 +587,8 @@ TEST_F(SpanningWorkCrashTest, AStepThatDoesNothingOrIsNotJournaledFailsTheSweep)
           SetSeriesReplaceHook(nullptr);
           return LengthenYoga();
         },
-        step("series' rule changed").done}},
+        step("series' rule changed").done},
+       320},
   };
   for (const Broken& b : broken) {
     SCOPED_TRACE(b.what);
@@ -595,7 +597,7 @@ TEST_F(SpanningWorkCrashTest, AStepThatDoesNothingOrIsNotJournaledFailsTheSweep)
     {
       ::testing::ScopedFakeTestPartResultReporter reporter(
           ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-      Sweep({b.step}, CrashModel::kProcess, 60);
+      Sweep({b.step}, CrashModel::kProcess, b.points);
     }
     EXPECT_GT(failures.size(), 0) << "the sweep passed " << b.what;
     ResetDataStateForTests();
