@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "report/layouts/builtin_layouts.h"
 #include "report/shell/recording_canvas.h"
@@ -92,6 +93,34 @@ void BM_EveryPageOfEveryReport(benchmark::State& state) {
   state.counters["pages"] = pages;
 }
 BENCHMARK(BM_EveryPageOfEveryReport)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The day pages with an hour column only (Calendar 3 and 4), alone: their pages should cost
+// what is on them at any amount of data. Arg 0 is the first page, 1 every page.
+void BM_HourDayReports(benchmark::State& state) {
+  DataFileList files = ExampleData(static_cast<int>(state.range(1)));
+  RecordingCanvas measure(true);
+  auto doc = BuiltinDocument(files, &measure);
+  std::vector<int> hourDays;
+  for (std::size_t i = 0; i < doc->Reports.size(); ++i) {
+    const std::string& name = doc->Reports[i]->Name;
+    if (name == "Calendar 3" || name == "Calendar 4") hourDays.push_back(static_cast<int>(i));
+  }
+  const bool everyPage = state.range(0) != 0;
+  int pages = 0;
+  for (auto _ : state) {
+    pages = 0;
+    for (int report : hourDays) {
+      doc->SelectReport(report, 0);
+      PageStream& stream = *doc->GetPages();
+      for (int n = 0; stream.Page(n) != nullptr && (everyPage || n == 0); ++n) ++pages;
+    }
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_HourDayReports)
+    ->ArgsProduct({{0, 1}, {1, 4, 16}})
+    ->ArgNames({"every", "times"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

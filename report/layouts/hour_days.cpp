@@ -257,9 +257,10 @@ int BuildCalendar4Page(CReportFrame& frame, const PageDay& day) {
   return placed;
 }
 
-// Appointments that start before 08:00 or from 19:00 have no quarter: they are marked placed
-// before the first page (a void record is kept).
-void ExcludeOutOfHours(CDataFile& data) {
+// All-day appointments and those that start before 08:00 or from 19:00 have no quarter: they
+// are marked placed before the first page (a void record is kept), so that the pages run on
+// the file's own count of what is left, as the other layouts do.
+void ExcludeUnquartered(CDataFile& data) {
   for (int i = 0; i < data.GetRecordCount(); ++i) {
     CDataCalendarTpl& record = *data.GetRecord(i);
     if (record.IsVoid()) continue;
@@ -267,7 +268,8 @@ void ExcludeOutOfHours(CDataFile& data) {
     from.SetTime(8, 0, 0);
     CDateTime to(record.Start);
     to.SetTime(19, 0, 0);
-    if (record.Start.IsEqual(to) || record.Start.IsBefore(from) || record.Start.IsAfter(to))
+    if (record.IsAllDay() || record.Start.IsEqual(to) || record.Start.IsBefore(from) ||
+        record.Start.IsAfter(to))
       record.SetPlaced();
   }
 }
@@ -280,18 +282,14 @@ void LayOutHourDays(CReportFrame& frame, HourDesign design) {
   else
     SetPalette(frame, kCalendar4Palette);
   KeepStartOrder(*frame.Data);
-  ExcludeOutOfHours(*frame.Data);
-  PageLoopRecords timed;
-  timed.Counts = [](const CDataCalendarTpl& record) { return !record.IsAllDay(); };
-  frame.RunAnchoredPages(
-      [design](CReportFrame& f, const CDateTime& anchor) {
-        CDateTime day(anchor);
-        day.SetTime(0, 0, 0);
-        PageDay page = DayOf(*f.Data, day);
-        return design == HourDesign::kSwatches ? BuildCalendar3Page(f, page)
-                                               : BuildCalendar4Page(f, page);
-      },
-      timed);
+  ExcludeUnquartered(*frame.Data);
+  frame.RunAnchoredPages([design](CReportFrame& f, const CDateTime& anchor) {
+    CDateTime day(anchor);
+    day.SetTime(0, 0, 0);
+    PageDay page = DayOf(*f.Data, day);
+    return design == HourDesign::kSwatches ? BuildCalendar3Page(f, page)
+                                           : BuildCalendar4Page(f, page);
+  });
 }
 
 }  // namespace

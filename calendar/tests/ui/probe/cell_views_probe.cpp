@@ -25,16 +25,8 @@ struct Switches {
 };
 
 bool TimeSwitches(const std::string& folder, bool openGl, int runs, Switches* s) {
-  if (!CrowdProgramCalendar(folder, openGl)) {
-    std::printf("cannot crowd April in %s\n", folder.c_str());
-    return false;
-  }
   RunningProgram program;
-  if (!StartProgramCalendar(folder, &program)) {
-    std::printf("the program showed no calendar\n");
-    StopProgram(&program);
-    return false;
-  }
+  if (!StartCrowdedCalendar(folder, openGl, &program)) return false;
   for (int i = 0; i < runs; ++i) {
     for (auto [command, times] :
          {std::pair{IDM_CAL_MONTH_VIEW, &s->month}, std::pair{IDM_CAL_WEEK_VIEW, &s->week},

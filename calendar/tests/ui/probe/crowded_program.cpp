@@ -139,6 +139,19 @@ bool StartProgramCalendar(const std::string& programFolder, RunningProgram* prog
   return true;
 }
 
+bool StartCrowdedCalendar(const std::string& programFolder, bool openGl, RunningProgram* program) {
+  if (!CrowdProgramCalendar(programFolder, openGl)) {
+    std::printf("cannot crowd April in %s\n", programFolder.c_str());
+    return false;
+  }
+  if (!StartProgramCalendar(programFolder, program)) {
+    std::printf("the program showed no calendar\n");
+    StopProgram(program);
+    return false;
+  }
+  return true;
+}
+
 void StopProgram(RunningProgram* program) {
   if (program->frame) PostMessageA(program->frame, WM_CLOSE, 0, 0);
   if (WaitForSingleObject(program->process.hProcess, kTimeoutMs) != WAIT_OBJECT_0)

@@ -30,6 +30,9 @@ struct RunningProgram {
 // and the start's work is done (the sample notice closed, as a user closes it). False when the
 // program showed no calendar.
 bool StartProgramCalendar(const std::string& programFolder, RunningProgram* program);
+// Both steps for a probe: the calendar crowded with the column's drawing, then the program
+// started on it; says which step failed and leaves nothing running when one did.
+bool StartCrowdedCalendar(const std::string& programFolder, bool openGl, RunningProgram* program);
 // Closes the program as a user does and waits for it to end.
 void StopProgram(RunningProgram* program);
 

@@ -22,16 +22,8 @@ namespace {
 constexpr double kTargetMs = 10.0;
 
 bool TimeReloads(const std::string& folder, bool openGl, int runs, std::vector<double>* times) {
-  if (!CrowdProgramCalendar(folder, openGl)) {
-    std::printf("cannot crowd April in %s\n", folder.c_str());
-    return false;
-  }
   RunningProgram program;
-  if (!StartProgramCalendar(folder, &program)) {
-    std::printf("the program showed no calendar\n");
-    StopProgram(&program);
-    return false;
-  }
+  if (!StartCrowdedCalendar(folder, openGl, &program)) return false;
   for (int i = 0; i < runs; ++i) {
     Rest(program);
     times->push_back(TimeCalendarCommand(program, IDM_CAL_RELOAD, true));
