@@ -118,7 +118,7 @@ void BM_HourDayReports(benchmark::State& state) {
   state.counters["pages"] = pages;
 }
 BENCHMARK(BM_HourDayReports)
-    ->ArgsProduct({{0, 1}, {1, 4, 16}})
+    ->ArgsProduct({{0, 1}, {1, 4, 16, 64}})
     ->ArgNames({"every", "times"})
     ->Unit(benchmark::kMillisecond);
 

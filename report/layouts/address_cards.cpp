@@ -64,8 +64,9 @@ struct Card {
     return value ? value->c_str() : "";
   }
   void Text(const char* text, const PageRect& at, double fontFactor, unsigned format) {
-    auto field = MakeTextField(text, at.left, at.top, at.right, at.bottom, frame.Colors[0],
-                               kDefaultFace, TruncateToUnit(at.Height() * fontFactor), 400, 0, 0);
+    auto field =
+        MakeTextField(text, at.left, at.top, at.right, at.bottom, frame.Colors[kAddressInk],
+                      kDefaultFace, TruncateToUnit(at.Height() * fontFactor), 400, 0, 0);
     field->SetFormat(format);
     group.AddField(std::move(field));
   }
@@ -114,13 +115,13 @@ struct Card {
               kTextSingleLine | kTextVerticalCenter);
       if (r < 4) {
         PagePoint from = row.MapPoint(0, 1.0), to = row.MapPoint(1.0, 1.0);
-        group.AddField(MakeLineField(from.x, from.y, to.x, to.y, 0, 2, frame.Colors[3]));
+        group.AddField(MakeLineField(from.x, from.y, to.x, to.y, 0, 2, frame.Colors[kRowLines]));
       }
     }
   }
   void RowText(const char* text, const PageRect& at, int fontHeight, unsigned format) {
-    auto field = MakeTextField(text, at.left, at.top, at.right, at.bottom, frame.Colors[0],
-                               kDefaultFace, fontHeight, 400, 0, 0);
+    auto field = MakeTextField(text, at.left, at.top, at.right, at.bottom,
+                               frame.Colors[kAddressInk], kDefaultFace, fontHeight, 400, 0, 0);
     field->SetFormat(format);
     group.AddField(std::move(field));
   }
@@ -133,16 +134,16 @@ int FillCard(CReportFrame& frame, CardKind kind, CPageGroup& group, const CMRect
   if (kind == CardKind::kBoth) {
     record->SetPlaced();
     CMRect home(cell.MapRect(0, 0, 0.65, 0.5)), homeRows(cell.MapRect(0.66, 0, 1.0, 0.5));
-    card.Fill(home, frame.Colors[2]);
+    card.Fill(home, frame.Colors[kCardPanel]);
     card.Picture(home);
     card.Text(card.Value(kNamePosition), home.MapRect(0.02, 0.02, 0.65, 0.3), 0.8, 0);
     card.AddressLines(home, kHomeHalf);
-    card.ContactRows(homeRows, kHomeHalf, frame.Colors[2], true);
+    card.ContactRows(homeRows, kHomeHalf, frame.Colors[kCardPanel], true);
     // The work half has no name and no picture: the top of its panel stays empty.
     CMRect work(cell.MapRect(0, 0.5, 0.65, 1.0)), workRows(cell.MapRect(0.66, 0.5, 1.0, 1.0));
-    card.Fill(work, frame.Colors[3]);
+    card.Fill(work, frame.Colors[kWorkHalfPanel]);
     card.AddressLines(work, kWorkHalf);
-    card.ContactRows(workRows, kWorkHalf, frame.Colors[3], false);
+    card.ContactRows(workRows, kWorkHalf, frame.Colors[kWorkHalfPanel], false);
     group.AddFrame(cell.MapRect(0, 0, 0.65, 1.0), 0, 1, kBlack);
     group.AddFrame(cell.MapRect(0.66, 0, 1.0, 1.0), 0, 1, kBlack);
     return 1;
@@ -150,13 +151,13 @@ int FillCard(CReportFrame& frame, CardKind kind, CPageGroup& group, const CMRect
   const CardHalf& half = kind == CardKind::kWork ? kWorkHalf : kHomeHalf;
   CMRect panel(cell.MapRect(0, 0, 0.65, 1.0)), rows(cell.MapRect(0.66, 0, 1.0, 1.0));
   group.AddFrame(panel, 0, 1, kBlack);
-  card.Fill(panel, frame.Colors[2]);
+  card.Fill(panel, frame.Colors[kCardPanel]);
   group.AddFrame(rows, 0, 1, kBlack);
   record->SetPlaced();
   card.Picture(panel);
   card.Text(card.Value(kNamePosition), panel.MapRect(0.02, 0.02, 0.65, 0.3), 0.8, 0);
   card.AddressLines(panel, half);
-  card.ContactRows(rows, half, frame.Colors[2], false);
+  card.ContactRows(rows, half, frame.Colors[kCardPanel], false);
   return 1;
 }
 
@@ -172,13 +173,15 @@ int BuildAddressCardPage(CReportFrame& frame, CardKind kind, const char* heading
   CMRect r4(r3.MapRect(0.01, 0.01, 0.99, 0.99));
 
   group->AddFrame(r3, 0, 1, kBlack);
-  group->AddField(MakeTextField(heading, r1.left, r1.top, r1.right, r1.bottom, frame.Colors[0],
-                                kDefaultFace, TruncateToUnit(0.08 * r1.Height()), 400, 0, 0));
+  group->AddField(MakeTextField(heading, r1.left, r1.top, r1.right, r1.bottom,
+                                frame.Colors[kAddressInk], kDefaultFace,
+                                TruncateToUnit(0.08 * r1.Height()), 400, 0, 0));
   // Two angles of bars that hug the card area's top corners from outside.
   const PageRect bars[] = {r2.MapRect(0, 0, 0.1, 0.02 * k), r2.MapRect(0, 0, 0.02, 0.1 * k),
                            r2.MapRect(0.9, 0, 1.0, 0.02 * k), r2.MapRect(0.98, 0, 1.0, 0.1 * k)};
   for (const PageRect& bar : bars)
-    group->AddField(MakeRectField(bar.left, bar.top, bar.right, bar.bottom, frame.Colors[1], 0, 0));
+    group->AddField(
+        MakeRectField(bar.left, bar.top, bar.right, bar.bottom, frame.Colors[kCornerBars], 0, 0));
 
   int cards = kind == CardKind::kBoth ? 3 : 5;
   r4.SetGaps(0.01, 0.01);

@@ -22,8 +22,8 @@ const char* ValueAt(const CDataCalendarTpl& record, int position) {
 
 void AddText(CPageGroup& group, const CReportFrame& frame, const std::string& text,
              const PageRect& at, int fontHeight, unsigned format) {
-  auto field = MakeTextField(text.c_str(), at.left, at.top, at.right, at.bottom, frame.Colors[0],
-                             kDefaultFace, fontHeight, 400, 0, 0);
+  auto field = MakeTextField(text.c_str(), at.left, at.top, at.right, at.bottom,
+                             frame.Colors[kAddressInk], kDefaultFace, fontHeight, 400, 0, 0);
   field->SetFormat(format);
   group.AddField(std::move(field));
 }
@@ -80,8 +80,8 @@ int FillListBlock(CReportFrame& frame, CPageGroup& group, const CMRect& column, 
       y += 2 * kListLine;
       AddText(group, frame, *value, band.MapRect(0.05, 0, 1.0, 1.0),
               TruncateToUnit(0.9 * band.Height()), kTextSingleLine | kTextVerticalCenter);
-      group.AddField(
-          MakeRectField(band.left, band.top, band.right, band.bottom, frame.Colors[2], 0, 0));
+      group.AddField(MakeRectField(band.left, band.top, band.right, band.bottom,
+                                   frame.Colors[kCardPanel], 0, 0));
     } else {
       CMRect line(column.MapRect(0, y, 1.0, y + kListLine));
       y += kListLine;

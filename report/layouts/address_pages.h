@@ -9,6 +9,15 @@
 // The name of the field that holds a contact's picture file.
 constexpr const char kPictureFieldName[] = "#vork#";
 
+// The roles of the palette's slots on these pages.
+enum AddressSlot : int {
+  kAddressInk = 0,  // every text
+  kCornerBars = 1,
+  kCardPanel = 2,      // the card's panel and caption boxes; the list's name bands
+  kRowLines = 3,       // between contact rows
+  kWorkHalfPanel = 3,  // the both-halves card's, with its caption boxes
+};
+
 enum class CardKind { kWork, kHome, kBoth };
 // Five work or home cards, or three cards of both halves, under the heading.
 int BuildAddressCardPage(CReportFrame& frame, CardKind kind, const char* heading);

@@ -8,22 +8,20 @@ namespace {
 
 constexpr ColorRef kBlack = Rgb(0, 0, 0);
 
-// Slot 0 every text; 1 the corner bars; 2 the card's panel and caption boxes; 3 the lines
-// between contact rows (and in the both-halves card the work half's panel and boxes).
 void RunCards(CReportFrame& frame, CardKind kind, const char* heading, ColorRef bars,
               ColorRef panel, ColorRef lines) {
   frame.StartLayout();
-  frame.Colors[0] = kBlack;
-  frame.Colors[1] = bars;
-  frame.Colors[2] = panel;
-  frame.Colors[3] = lines;
+  frame.Colors[kAddressInk] = kBlack;
+  frame.Colors[kCornerBars] = bars;
+  frame.Colors[kCardPanel] = panel;
+  frame.Colors[kRowLines] = lines;
   frame.RunRecordPages(
       [kind, heading](CReportFrame& f) { return BuildAddressCardPage(f, kind, heading); });
 }
 
 void RunLabels(CReportFrame& frame, bool work, const char* heading) {
   frame.StartLayout();
-  frame.Colors[0] = kBlack;
+  frame.Colors[kAddressInk] = kBlack;
   PlaceVoidRecords(*frame.Data);
   frame.RunRecordPages(
       [work, heading](CReportFrame& f) { return BuildAddressLabelPage(f, work, heading); });
@@ -52,8 +50,8 @@ void LayoutAddressBook4(CReportFrame& frame) {
 
 void LayoutAddressBook5(CReportFrame& frame) {
   frame.StartLayout();
-  frame.Colors[0] = kBlack;
-  frame.Colors[2] = Rgb(214, 214, 214);
+  frame.Colors[kAddressInk] = kBlack;
+  frame.Colors[kCardPanel] = Rgb(214, 214, 214);
   PlaceVoidRecords(*frame.Data);
   frame.RunRecordPages([](CReportFrame& f) { return BuildAddressListPage(f); });
 }

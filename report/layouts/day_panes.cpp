@@ -57,6 +57,33 @@ constexpr ColorRef kCalendar2Palette[] = {Rgb(0, 0, 0),       Rgb(255, 255, 255)
 
 enum class DayDesign { kPanesBeside, kPanesBelow };  // Calendar 1, Calendar 2
 
+// The roles of the palettes' slots; a name with "Cal1" or "Cal2" is that design's only.
+enum Slot : int {
+  kInk = 0,  // the title and the frames
+  kBandInk = 1,
+  kBandFill = 2,
+  kHourFill = 3,
+  kAmPmFill = 4,  // Calendar 1: the morning's half of the column
+  kCal1AfternoonFill = 5,
+  kCal2HourLine = 5,
+  kCal2AmPmLine = 6,
+  kItemsFill = 7,
+  kCal1ToDoFill = 8,
+  kCal2ItemsLine = 8,
+  kCal1AllDayEvenRow = 9,
+  kCal1AllDayOddRow = 10,
+  kCal2StripLine = 10,
+  kCal1HourLine = 11,
+  kCal1AllDayLine = 11,
+  kCal2FirstSquare = 11,  // three, one above the other
+  kCal1ItemsLine = 12,
+  kAllDayFill = 14,
+  kQuarterLine = 15,
+  kCal2ToDoEvenRow = 16,
+  kCal2ToDoOddRow = 17,
+  kCal2ToDoLine = 18,
+};
+
 // One list of a day: the to-do items or the all-day appointments that start on the day.
 struct DayList {
   int rows;
@@ -69,8 +96,10 @@ struct DayList {
   bool allDayOnly;
 };
 constexpr DayList kCalendar1ToDo = {25, 0, -1, -1, -1, true, 0.9, false};
-constexpr DayList kCalendar2ToDo = {10, 0, 16, 17, 18, true, 0.7, false};
-constexpr DayList kCalendar1AllDay = {16, 0.01, 9, 10, 11, false, 0.5, true};
+constexpr DayList kCalendar2ToDo = {
+    10, 0, kCal2ToDoEvenRow, kCal2ToDoOddRow, kCal2ToDoLine, true, 0.7, false};
+constexpr DayList kCalendar1AllDay = {
+    16, 0.01, kCal1AllDayEvenRow, kCal1AllDayOddRow, kCal1AllDayLine, false, 0.5, true};
 constexpr DayList kCalendar2AllDay = {10, 0.01, -1, -1, -1, false, 0.7, true};
 
 int FillDayList(CReportFrame& frame, CPageGroup& group, const PageRect& rect, const PageDay& day,
@@ -126,7 +155,8 @@ int FillQuarters(CReportFrame& frame, CPageGroup& group, CMRect items, CMRect la
     if (q > 0)
       AddTextPt(group, Number(15 * q), label.MapPoint(0.3, -0.3), label.MapPoint(1.0, 0.5), kBlack,
                 Trunc(0.8 * label.Height()), 400, 0);
-    if (q < 3) AddLine(group, item.MapPoint(0, 1.0), item.MapPoint(1.0, 1.0), 2, frame.Colors[15]);
+    if (q < 3)
+      AddLine(group, item.MapPoint(0, 1.0), item.MapPoint(1.0, 1.0), 2, frame.Colors[kQuarterLine]);
     bool more = false;
     placed += PlaceQuarter(frame, day, hour, q, item.MapRect(0.01, 0, 1.0, 1.0),
                            Trunc(fontFactor * item.Height()), &more);
@@ -151,11 +181,13 @@ int FillCalendar1Timed(CReportFrame& frame, CPageGroup& group, const PageRect& r
   CMRect hourCell(row.MapRect(0, 0, 0.15, 1.0));
   CMRect ampmCell(row.MapRect(0.15, 0, 0.2, 1.0));
   CMRect items(row.MapRect(0.21, 0, 1.0, 1.0));
-  AddFill(group, hourCell, frame.Colors[3]);
-  AddFill(group, items, frame.Colors[7]);
-  AddLine(group, hourCell.MapPoint(0, 1.0), hourCell.MapPoint(1.0, 1.0), 3, frame.Colors[11]);
-  AddLine(group, ampmCell.MapPoint(0, 1.0), ampmCell.MapPoint(1.0, 1.0), 3, frame.Colors[11]);
-  AddLine(group, items.MapPoint(0, 1.0), items.MapPoint(1.0, 1.0), 3, frame.Colors[12]);
+  AddFill(group, hourCell, frame.Colors[kHourFill]);
+  AddFill(group, items, frame.Colors[kItemsFill]);
+  AddLine(group, hourCell.MapPoint(0, 1.0), hourCell.MapPoint(1.0, 1.0), 3,
+          frame.Colors[kCal1HourLine]);
+  AddLine(group, ampmCell.MapPoint(0, 1.0), ampmCell.MapPoint(1.0, 1.0), 3,
+          frame.Colors[kCal1HourLine]);
+  AddLine(group, items.MapPoint(0, 1.0), items.MapPoint(1.0, 1.0), 3, frame.Colors[kCal1ItemsLine]);
   return FillQuarters(frame, group, items, ampmCell, hour, day, 0.7);
 }
 
@@ -169,24 +201,30 @@ int FillCalendar2Timed(CReportFrame& frame, CPageGroup& group, const PageRect& r
   CMRect ampmCell(row.MapRect(0.09, 0, 0.12, 1.0));
   CMRect items(row.MapRect(0.13, 0, 0.95, 1.0));
   CMRect strip(row.MapRect(0.95, 0, 1.0, 1.0));
-  AddFill(group, hourCell, frame.Colors[3]);
-  AddFill(group, ampmCell, frame.Colors[4]);
-  AddFill(group, items, frame.Colors[7]);
+  AddFill(group, hourCell, frame.Colors[kHourFill]);
+  AddFill(group, ampmCell, frame.Colors[kAmPmFill]);
+  AddFill(group, items, frame.Colors[kItemsFill]);
   if (hour % 2 == 0) {
-    AddFill(group, strip, frame.Colors[7]);
+    AddFill(group, strip, frame.Colors[kItemsFill]);
     CMRect squares(strip);
     squares.SetGrid(1, 3);
     squares.SetMargins(0.35, 0.1, 0.35, 0.1);
     squares.SetGaps(0, 0.1);
-    for (int i = 0; i < 3; ++i) AddFill(group, squares.GetCell(0, i), frame.Colors[11 + i]);
+    for (int i = 0; i < 3; ++i)
+      AddFill(group, squares.GetCell(0, i), frame.Colors[kCal2FirstSquare + i]);
   }
-  AddLine(group, hourCell.MapPoint(1.0, 0), hourCell.MapPoint(1.0, 1.0), 3, frame.Colors[5]);
-  AddLine(group, strip.MapPoint(0, 0), strip.MapPoint(0, 1.0), 3, frame.Colors[10]);
+  AddLine(group, hourCell.MapPoint(1.0, 0), hourCell.MapPoint(1.0, 1.0), 3,
+          frame.Colors[kCal2HourLine]);
+  AddLine(group, strip.MapPoint(0, 0), strip.MapPoint(0, 1.0), 3, frame.Colors[kCal2StripLine]);
   if (hour != 18) {
-    AddLine(group, hourCell.MapPoint(0, 1.0), hourCell.MapPoint(1.0, 1.0), 3, frame.Colors[5]);
-    AddLine(group, ampmCell.MapPoint(0, 1.0), ampmCell.MapPoint(1.0, 1.0), 3, frame.Colors[6]);
-    AddLine(group, items.MapPoint(0, 1.0), items.MapPoint(1.0, 1.0), 3, frame.Colors[8]);
-    AddLine(group, strip.MapPoint(0, 1.0), strip.MapPoint(1.0, 1.0), 3, frame.Colors[10]);
+    AddLine(group, hourCell.MapPoint(0, 1.0), hourCell.MapPoint(1.0, 1.0), 3,
+            frame.Colors[kCal2HourLine]);
+    AddLine(group, ampmCell.MapPoint(0, 1.0), ampmCell.MapPoint(1.0, 1.0), 3,
+            frame.Colors[kCal2AmPmLine]);
+    AddLine(group, items.MapPoint(0, 1.0), items.MapPoint(1.0, 1.0), 3,
+            frame.Colors[kCal2ItemsLine]);
+    AddLine(group, strip.MapPoint(0, 1.0), strip.MapPoint(1.0, 1.0), 3,
+            frame.Colors[kCal2StripLine]);
   }
   return FillQuarters(frame, group, items, ampmCell, hour, day, 0.9);
 }
@@ -195,12 +233,12 @@ int FillCalendar2Timed(CReportFrame& frame, CPageGroup& group, const PageRect& r
 void AddPaneHeading(CReportFrame& frame, CPageGroup& group, const CMRect& heading,
                     const PageRect& body, const char* text, PagePoint textFrom, PagePoint textTo,
                     unsigned format, bool fillBody) {
-  AddTextPt(group, text, textFrom, textTo, frame.Colors[1], Trunc(0.7 * heading.Height()), 1300,
-            format);
-  AddFill(group, heading, frame.Colors[2]);
-  if (fillBody) AddFill(group, body, frame.Colors[14]);
-  group.AddFrame(heading, 0, 5, frame.Colors[0]);
-  group.AddFrame(body, 0, 2, frame.Colors[0]);
+  AddTextPt(group, text, textFrom, textTo, frame.Colors[kBandInk], Trunc(0.7 * heading.Height()),
+            1300, format);
+  AddFill(group, heading, frame.Colors[kBandFill]);
+  if (fillBody) AddFill(group, body, frame.Colors[kAllDayFill]);
+  group.AddFrame(heading, 0, 5, frame.Colors[kInk]);
+  group.AddFrame(body, 0, 2, frame.Colors[kInk]);
 }
 
 int BuildDayPanesPage(CReportFrame& frame, const PageDay& day, DayDesign design, CDataFile* toDo) {
@@ -210,41 +248,41 @@ int BuildDayPanesPage(CReportFrame& frame, const PageDay& day, DayDesign design,
   CMRect r(frame.FrameRect.Truncated());
   const int h = r.Height();
 
-  AddTextPt(group, "Day", r.MapPoint(0.02, 0), r.MapPoint(0.98, 1.0), frame.Colors[0],
+  AddTextPt(group, "Day", r.MapPoint(0.02, 0), r.MapPoint(0.98, 1.0), frame.Colors[kInk],
             Trunc(0.1 * h), 400, 0);
   frame.MonthGridStyle = 4;
   DrawMiniMonth(frame, r.MapRect(0.66, 0.02, 0.8, 0.12), day.date, 0);
   DrawMiniMonth(frame, r.MapRect(0.84, 0.02, 0.98, 0.12), day.date, 1);
 
   CMRect band(r.MapRect(0.02, 0.13, 0.98, 0.16));
-  group.AddFrame(band, 0, 5, frame.Colors[0]);
-  AddFill(group, band, frame.Colors[2]);
+  group.AddFrame(band, 0, 5, frame.Colors[kInk]);
+  AddFill(group, band, frame.Colors[kBandFill]);
   const int bandFont = Trunc(0.7 * band.Height());
-  AddText(group, "TIME", band.MapRect(0.01, 0.05, 0.95, 1.0), frame.Colors[1], bandFont, 1300,
-          kTextSingleLine | kTextVerticalCenter);
+  AddText(group, "TIME", band.MapRect(0.01, 0.05, 0.95, 1.0), frame.Colors[kBandInk], bandFont,
+          1300, kTextSingleLine | kTextVerticalCenter);
   std::string longDate = day.date.FormatLongDate();
-  AddText(group, longDate, band.MapRect(0.01, 0.05, 0.99, 1.0), frame.Colors[1], bandFont, 1300,
-          kTextSingleLine | kTextVerticalCenter | (beside ? kTextCenter : kTextRight));
+  AddText(group, longDate, band.MapRect(0.01, 0.05, 0.99, 1.0), frame.Colors[kBandInk], bandFont,
+          1300, kTextSingleLine | kTextVerticalCenter | (beside ? kTextCenter : kTextRight));
   if (beside)
-    AddText(group, "TODO", band.MapRect(0.01, 0.05, 0.99, 1.0), frame.Colors[1], bandFont, 1300,
-            kTextSingleLine | kTextVerticalCenter | kTextRight);
+    AddText(group, "TODO", band.MapRect(0.01, 0.05, 0.99, 1.0), frame.Colors[kBandInk], bandFont,
+            1300, kTextSingleLine | kTextVerticalCenter | kTextRight);
 
   CMRect pane(beside ? r.MapRect(0.02, 0.17, 0.6, 0.98) : r.MapRect(0.02, 0.17, 0.98, 0.74));
   if (beside) {
-    AddFill(group, pane.MapRect(0.15, 0, 0.2, 0.5), frame.Colors[4]);
-    AddFill(group, pane.MapRect(0.15, 0.5, 0.2, 1.0), frame.Colors[5]);
+    AddFill(group, pane.MapRect(0.15, 0, 0.2, 0.5), frame.Colors[kAmPmFill]);
+    AddFill(group, pane.MapRect(0.15, 0.5, 0.2, 1.0), frame.Colors[kCal1AfternoonFill]);
   }
   frame.CurrentPage->AddGroup(std::move(owned));
 
   int placed =
       FillHourRows(frame, group, pane, day, beside ? FillCalendar1Timed : FillCalendar2Timed);
-  group.AddFrame(pane.MapRect(0, 0, beside ? 0.2 : 0.12, 1.0), 0, 1, frame.Colors[0]);
-  group.AddFrame(pane.MapRect(beside ? 0.21 : 0.13, 0, 1.0, 1.0), 0, 1, frame.Colors[0]);
+  group.AddFrame(pane.MapRect(0, 0, beside ? 0.2 : 0.12, 1.0), 0, 1, frame.Colors[kInk]);
+  group.AddFrame(pane.MapRect(beside ? 0.21 : 0.13, 0, 1.0, 1.0), 0, 1, frame.Colors[kInk]);
 
   if (beside) {
     CMRect toDoPane(r.MapRect(0.62, 0.17, 0.98, 0.52));
-    AddFill(group, toDoPane, frame.Colors[8]);
-    group.AddFrame(toDoPane, 0, 2, frame.Colors[0]);
+    AddFill(group, toDoPane, frame.Colors[kCal1ToDoFill]);
+    group.AddFrame(toDoPane, 0, 2, frame.Colors[kInk]);
     if (toDo) placed += FillDayList(frame, group, toDoPane, day, kCalendar1ToDo, *toDo);
     CMRect allDay(r.MapRect(0.62, 0.53, 0.98, 0.98));
     CMRect heading(allDay.MapRect(0, 0, 1.0, 0.07));

@@ -57,6 +57,41 @@ constexpr ColorRef kCalendar4Palette[] = {
 
 enum class HourDesign { kSwatches, kClockMarks };  // Calendar 3, Calendar 4
 
+// The roles of the palettes' slots. An hour row is strips from left to right: the hour, a
+// narrow one or two, the items, and the row's end.
+namespace calendar3 {
+enum Slot : int {
+  kHourStrip = 5,
+  kSecondStrip = 6,
+  kThirdStrip = 7,
+  kRowEndStrip = 8,
+  kItemsStrip = 9,
+  kRowLine = 10,
+  kGridStripe = 11,  // and the next slot: the blank grid's stripes, alternating
+  kBandFill = 13,
+  kFirstSwatch = 14,  // seven in a row
+  kGridLine = 21,
+  kQuarterLine = 22,
+};
+}  // namespace calendar3
+namespace calendar4 {
+enum Slot : int {
+  kTitleInk = 0,
+  kSmallClock = 1,
+  kMiddleClock = 2,
+  kLargeClock = 3,
+  kDateInk = 4,
+  kHourStrip = 5,
+  kQuarterStrip = 6,  // the quarters' numbers
+  kOddHourStrip = 7,
+  kRowEndStrip = 8,
+  kOddHourItemsStrip = 9,
+  kEvenHourItemsStrip = 10,
+  kHourLine = 11,
+  kItemsLine = 12,
+};
+}  // namespace calendar4
+
 // The frame's edges as reals (L, T, Rt, B) and its size after cutting each edge (W, H).
 struct FrameEdges {
   double l, t, r, b;
@@ -99,27 +134,29 @@ int FillHourOnlyRow(CReportFrame& frame, CPageGroup& group, const PageRect& rowR
     x = to;
   };
   if (swatches) {
-    strip(x + 0.1 * w, 5);
-    strip(x + 0.05 * w, 6);
-    strip(x + 0.05 * w, 7);
-    strip(itemsEnd, 9);
+    strip(x + 0.1 * w, calendar3::kHourStrip);
+    strip(x + 0.05 * w, calendar3::kSecondStrip);
+    strip(x + 0.05 * w, calendar3::kThirdStrip);
+    strip(itemsEnd, calendar3::kItemsStrip);
+    strip(r, calendar3::kRowEndStrip);
   } else {
-    strip(x + 0.09 * w, 5);
-    strip(x + 0.03 * w, 6);
+    strip(x + 0.09 * w, calendar4::kHourStrip);
+    strip(x + 0.03 * w, calendar4::kQuarterStrip);
     if (hour % 2 == 1) {
-      strip(x + 0.03 * w, 7);
-      strip(itemsEnd, 9);
+      strip(x + 0.03 * w, calendar4::kOddHourStrip);
+      strip(itemsEnd, calendar4::kOddHourItemsStrip);
     } else {
-      strip(itemsEnd, 10);
+      strip(itemsEnd, calendar4::kEvenHourItemsStrip);
     }
+    strip(r, calendar4::kRowEndStrip);
   }
-  strip(r, 8);
 
   if (swatches) {
-    AddLine(group, {l, t}, {r, t}, 3, frame.Colors[10]);
+    AddLine(group, {l, t}, {r, t}, 3, frame.Colors[calendar3::kRowLine]);
   } else {
-    AddLine(group, {l, t}, {Trunc(l + 0.15 * w), t}, 3, frame.Colors[11]);
-    AddLine(group, {Trunc(l + 0.15 * w), t}, {Trunc(itemsEnd), t}, 3, frame.Colors[12]);
+    AddLine(group, {l, t}, {Trunc(l + 0.15 * w), t}, 3, frame.Colors[calendar4::kHourLine]);
+    AddLine(group, {Trunc(l + 0.15 * w), t}, {Trunc(itemsEnd), t}, 3,
+            frame.Colors[calendar4::kItemsLine]);
   }
 
   const double qx = l + (swatches ? 0.15 : 0.12) * w;
@@ -132,7 +169,8 @@ int FillHourOnlyRow(CReportFrame& frame, CPageGroup& group, const PageRect& rowR
                                 : CutRect(l + 0.097 * w, top - h / 8, qx, top);
       AddText(group, Number(15 * q), label, kBlack, Trunc(0.2 * h), 400, kTextNoClip);
       if (swatches)
-        AddLine(group, {Trunc(l + 0.2 * w), top}, {Trunc(itemsEnd), top}, 3, frame.Colors[22]);
+        AddLine(group, {Trunc(l + 0.2 * w), top}, {Trunc(itemsEnd), top}, 3,
+                frame.Colors[calendar3::kQuarterLine]);
     }
     double x0 = qx + d + (swatches ? 0.01 : 0.02) * w;
     PageRect item = CutRect(x0, top, swatches ? itemsEnd : x0 + 0.78 * w, bottom);
@@ -165,7 +203,7 @@ int BuildCalendar3Page(CReportFrame& frame, const PageDay& day) {
   group.AddFrame(band, 0, 5, kBlack);
   AddText(group, "TIME", band.MapRect(0.02, 0, 0.99, 1.0), kWhite, bandFont, 1300,
           kTextSingleLine | kTextVerticalCenter);
-  AddFill(group, band, frame.Colors[13]);
+  AddFill(group, band, frame.Colors[calendar3::kBandFill]);
   std::string longDate = day.date.FormatLongDate();
   AddText(group, longDate,
           CutRect(band.left + 0.02 * band.Width(), band.top + 0.07 * band.Height(),
@@ -177,7 +215,8 @@ int BuildCalendar3Page(CReportFrame& frame, const PageDay& day) {
   swatchBand.SetGrid(7, 1);
   swatchBand.SetMargins(0.02, 0.1, 0.02, 0.1);
   swatchBand.SetGaps(0.01, 0.01);
-  for (int i = 0; i < 7; ++i) AddFill(group, swatchBand.GetCell(i, 0), frame.Colors[14 + i]);
+  for (int i = 0; i < 7; ++i)
+    AddFill(group, swatchBand.GetCell(i, 0), frame.Colors[calendar3::kFirstSwatch + i]);
 
   PageRect pane = CutRect(band.left, band.bottom + 0.015 * e.h, 0.65 * e.r, 0.99 * e.b);
   frame.CurrentPage->AddGroup(std::move(owned));
@@ -201,11 +240,12 @@ int BuildCalendar3Page(CReportFrame& frame, const PageDay& day) {
   for (int i = 0; i < 7; ++i) {
     const int y0 = Trunc(grid.top + i * bandHeight);
     const int y1 = Trunc(grid.top + i * bandHeight + bandHeight);
-    AddFill(group, {grid.left, y0, xm, y1}, frame.Colors[11 + i % 2]);
-    AddFill(group, {xm, y0, grid.right, y1}, frame.Colors[11 + (i + 1) % 2]);
-    if (i > 0) AddLine(group, {grid.left, y0}, {grid.right, y0}, 5, frame.Colors[21]);
+    AddFill(group, {grid.left, y0, xm, y1}, frame.Colors[calendar3::kGridStripe + i % 2]);
+    AddFill(group, {xm, y0, grid.right, y1}, frame.Colors[calendar3::kGridStripe + (i + 1) % 2]);
+    if (i > 0)
+      AddLine(group, {grid.left, y0}, {grid.right, y0}, 5, frame.Colors[calendar3::kGridLine]);
   }
-  AddLine(group, {xm, grid.top}, {xm, grid.bottom}, 3, frame.Colors[21]);
+  AddLine(group, {xm, grid.top}, {xm, grid.bottom}, 3, frame.Colors[calendar3::kGridLine]);
   group.AddFrame(grid, 0, 1, kBlack);
   group.AddFrame(pane, 0, 1, kBlack);
   return placed;
@@ -223,23 +263,24 @@ int BuildCalendar4Page(CReportFrame& frame, const PageDay& day) {
   const FrameEdges e = EdgesOf(frame);
   auto owned = std::make_unique<CPageGroup>();
   CPageGroup& group = *owned;
-  AddText(group, "Day", CutRect(e.l + e.w / 20, e.t, e.r - e.w / 20, e.b), frame.Colors[0],
-          Trunc(0.1 * e.h), 400, 0);
+  AddText(group, "Day", CutRect(e.l + e.w / 20, e.t, e.r - e.w / 20, e.b),
+          frame.Colors[calendar4::kTitleInk], Trunc(0.1 * e.h), 400, 0);
   std::string longDate = day.date.FormatLongDate();
   AddText(group, longDate, CutRect(e.l + 0.25 * e.w, e.t + 0.09 * e.h, e.r - e.w / 20, e.b),
-          frame.Colors[4], Trunc(0.025 * e.h), 3000, 0);
+          frame.Colors[calendar4::kDateInk], Trunc(0.025 * e.h), 3000, 0);
   PageRect box = CutRect(e.l + 0.02 * e.w, e.t + 0.12 * e.h, 0.98 * e.r, 0.88 * e.b);
   group.AddFrame(box, 0, 1, kBlack);
 
   const double c = 0.06 * e.w, b = 0.04 * e.w, a = 0.03 * e.w;
   const PagePoint p1{Trunc(e.l + e.w - c), Trunc(e.t + 0.06 * e.h)};
-  AddClockMark(group, p1, c, frame.Colors[3], {Trunc(p1.x + 0.6 * c), p1.y},
+  AddClockMark(group, p1, c, frame.Colors[calendar4::kLargeClock], {Trunc(p1.x + 0.6 * c), p1.y},
                {p1.x, Trunc(p1.y - 0.8 * c)});
   const PagePoint p2{Trunc(p1.x - (c + b + a / 4)), p1.y};
-  AddClockMark(group, p2, b, frame.Colors[2], {p2.x, Trunc(p2.y + 0.6 * b)},
+  AddClockMark(group, p2, b, frame.Colors[calendar4::kMiddleClock], {p2.x, Trunc(p2.y + 0.6 * b)},
                {Trunc(p2.x - 0.8 * b), p2.y});
   const PagePoint p3{Trunc(p2.x - (b + a + a / 4)), p1.y};
-  AddClockMark(group, p3, a, frame.Colors[1], {Trunc(p3.x - 0.4 * a), Trunc(p3.y - 0.4 * a)},
+  AddClockMark(group, p3, a, frame.Colors[calendar4::kSmallClock],
+               {Trunc(p3.x - 0.4 * a), Trunc(p3.y - 0.4 * a)},
                {Trunc(p3.x + 0.7 * a), Trunc(p3.y - 0.7 * a)});
 
   frame.CurrentPage->AddGroup(std::move(owned));

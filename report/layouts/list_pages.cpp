@@ -17,8 +17,9 @@ int BuildListPage(CReportFrame& frame, const char* title, const ListRowStyle& ro
 
   PageRect rowArea = f.MapRect(0.02, 0.13, 0.98, 0.98);
   PageRect at = f.MapRect(0.02, 0, 1.0, 0.1);
-  auto heading = MakeTextField(title, at.left, at.top, at.right, at.bottom, frame.Colors[0],
-                               kDefaultFace, TruncateToUnit(height * 0.06), 1300, 0, 0);
+  auto heading =
+      MakeTextField(title, at.left, at.top, at.right, at.bottom, frame.Colors[list_slots::kInk],
+                    kDefaultFace, TruncateToUnit(height * 0.06), 1300, 0, 0);
   heading->SetFormat(kTextSingleLine | kTextVerticalCenter);
   group->AddField(std::move(heading));
 
@@ -28,8 +29,9 @@ int BuildListPage(CReportFrame& frame, const char* title, const ListRowStyle& ro
   range += " to ";
   range += dates.LastRowDate.FormatDate("MM.dd.yyyy");
   at = f.MapRect(0.02, 0.08, 1.0, 0.2);
-  auto line = MakeTextField(range.c_str(), at.left, at.top, at.right, at.bottom, frame.Colors[0],
-                            kDefaultFace, TruncateToUnit(height * 0.03), 800, 0, 0);
+  auto line = MakeTextField(range.c_str(), at.left, at.top, at.right, at.bottom,
+                            frame.Colors[list_slots::kInk], kDefaultFace,
+                            TruncateToUnit(height * 0.03), 800, 0, 0);
   line->SetFormat(kTextSingleLine);
   group->AddField(std::move(line));
   return count;

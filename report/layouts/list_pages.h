@@ -7,6 +7,38 @@
 #include "report/layouts/list_rows.h"
 #include "report/shell/report_frame.h"
 
+// The roles of the palette's slots on these pages.
+namespace list_slots {
+enum Plain : int { kInk = 0 };
+enum Year : int {
+  kPanel = 1,          // the panel, the year, and the ornament's circle
+  kOrnamentLines = 2,  // with their small circles
+  kRowArea = 3,
+};
+enum Striped : int {
+  kTitleInk = 0,
+  kSmallCircle = 1,
+  kMiddleCircle = 2,
+  kLargeCircle = 3,
+  kRangeInk = 4,
+  kBodyLeftBand = 5,
+  kBodySecondBand = 6,
+  kStripeMargin = 7,
+  kBodyRightBand = 8,
+  kStripe = 9,
+  kBetweenStripes = 10,
+  kBetweenStripesLine = 11,
+};
+enum Banded : int {
+  kFirstColumnBand = 5,  // five side by side under the list
+  kListTopLine = 10,
+  kColumnStripe = 11,  // and the next: the seven-band column's two colours
+  kHeaderFill = 13,
+  kFirstSwatch = 14,  // seven
+  kColumnLine = 21,
+};
+}  // namespace list_slots
+
 // Plain list: title, "first to last" range line, rows. Colour slot 0 for every text.
 int BuildListPage(CReportFrame& frame, const char* title, const ListRowStyle& rows,
                   RowDates& dates);

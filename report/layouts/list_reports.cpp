@@ -17,7 +17,7 @@ RowDates anniversary1Dates, toDo2Dates, toDo1Dates;
 
 void RunList(CReportFrame& frame, const char* title, const ListRowStyle& rows, RowDates& dates) {
   frame.StartLayout();
-  frame.Colors[0] = kBlack;
+  frame.Colors[list_slots::kInk] = kBlack;
   dates = RowDates();
   // The loop may run after this returns (pages laid out as they are asked for): nothing of
   // this call's own is taken by reference.
@@ -25,23 +25,22 @@ void RunList(CReportFrame& frame, const char* title, const ListRowStyle& rows, R
       [title, &rows, &dates](CReportFrame& f) { return BuildListPage(f, title, rows, dates); });
 }
 
-// Slots 1 to 3: the ornament's circle and the panel's band; its lines and small circles; the
-// row area.
+// Slots 1 to 3 (list_slots::Year).
 void RunYearList(CReportFrame& frame, const char* title, int panelFrameWidth,
                  const ColorRef (&colors)[3], const ListRowStyle& rows, RowDates& dates) {
   frame.StartLayout();
-  for (int i = 0; i < 3; ++i) frame.Colors[static_cast<std::size_t>(i + 1)] = colors[i];
+  for (int i = 0; i < 3; ++i) frame.Colors[list_slots::kPanel + i] = colors[i];
   dates = RowDates();
   frame.RunRecordPages([title, panelFrameWidth, &rows, &dates](CReportFrame& f) {
     return BuildYearListPage(f, title, panelFrameWidth, rows, dates);
   });
 }
 
-// Slots 0 to 11 of design A: title, three circles, range line, column bands and stripes.
+// Slots 0 to 11 (list_slots::Striped).
 void RunStripedList(CReportFrame& frame, const char* title, int bodyFrameWidth,
                     const ColorRef (&colors)[12], const ListRowStyle& rows, RowDates& dates) {
   frame.StartLayout();
-  for (int i = 0; i < 12; ++i) frame.Colors[static_cast<std::size_t>(i)] = colors[i];
+  for (int i = 0; i < 12; ++i) frame.Colors[list_slots::kTitleInk + i] = colors[i];
   dates = RowDates();
   frame.RunRecordPages([title, bodyFrameWidth, &rows, &dates](CReportFrame& f) {
     return BuildStripedListPage(f, title, bodyFrameWidth, rows, dates);
@@ -110,8 +109,7 @@ void LayoutToDo2(CReportFrame& frame) {
 }
 
 void LayoutToDo1(CReportFrame& frame) {
-  // Slots 5 to 21: the list's column bands, the line over it, the seven-band column's two
-  // colours, the header band, the seven swatches and the column's lines.
+  // Slots 5 to 21 (list_slots::Banded).
   static const ColorRef colors[17] = {Rgb(201, 176, 175), Rgb(223, 208, 205), Rgb(234, 220, 218),
                                       Rgb(246, 232, 230), Rgb(234, 220, 218), Rgb(222, 201, 208),
                                       Rgb(230, 230, 208), Rgb(200, 218, 158), Rgb(168, 160, 160),
@@ -119,7 +117,7 @@ void LayoutToDo1(CReportFrame& frame) {
                                       Rgb(210, 229, 169), Rgb(200, 223, 151), Rgb(185, 215, 121),
                                       Rgb(171, 206, 94),  Rgb(190, 190, 190)};
   frame.StartLayout();
-  for (int i = 0; i < 17; ++i) frame.Colors[static_cast<std::size_t>(i + 5)] = colors[i];
+  for (int i = 0; i < 17; ++i) frame.Colors[list_slots::kFirstColumnBand + i] = colors[i];
   toDo1Dates = RowDates();
   frame.RunRecordPages([](CReportFrame& f) { return BuildBandedListPage(f, toDo1Dates); });
 }

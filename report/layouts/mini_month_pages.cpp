@@ -36,10 +36,10 @@ int BuildStripedListPage(CReportFrame& frame, const char* title, int bodyFrameWi
   auto owned = std::make_unique<CPageGroup>();
   CPageGroup* group = owned.get();
 
-  group->AddField(
-      MakeTextFieldPt(title, {TruncateToUnit(real.left + width / 20), TruncateToUnit(real.top)},
-                      {TruncateToUnit(real.right - width / 20), TruncateToUnit(real.bottom)},
-                      frame.Colors[0], kDefaultFace, TruncateToUnit(height * 0.1), 400, 0, 0));
+  group->AddField(MakeTextFieldPt(
+      title, {TruncateToUnit(real.left + width / 20), TruncateToUnit(real.top)},
+      {TruncateToUnit(real.right - width / 20), TruncateToUnit(real.bottom)},
+      frame.Colors[list_slots::kTitleInk], kDefaultFace, TruncateToUnit(height * 0.1), 400, 0, 0));
 
   // The right and bottom edges scale the frame's own coordinates.
   CMRect body(TruncateToUnit(real.left + 0.02 * width), TruncateToUnit(real.top + 0.15 * height),
@@ -51,25 +51,29 @@ int BuildStripedListPage(CReportFrame& frame, const char* title, int bodyFrameWi
   int x1 = TruncateToUnit(real.left + width - d6);
   int x2 = TruncateToUnit(x1 - (d6 + d4 + d3 / 4));
   int x3 = TruncateToUnit(x2 - (d4 + d3 + d3 / 4));
-  group->AddField(MakeCircleField(x1, y, TruncateToUnit(d6), frame.Colors[3]));
-  group->AddField(MakeCircleField(x2, y, TruncateToUnit(d4), frame.Colors[2]));
-  group->AddField(MakeCircleField(x3, y, TruncateToUnit(d3), frame.Colors[1]));
+  group->AddField(
+      MakeCircleField(x1, y, TruncateToUnit(d6), frame.Colors[list_slots::kLargeCircle]));
+  group->AddField(
+      MakeCircleField(x2, y, TruncateToUnit(d4), frame.Colors[list_slots::kMiddleCircle]));
+  group->AddField(
+      MakeCircleField(x3, y, TruncateToUnit(d3), frame.Colors[list_slots::kSmallCircle]));
   frame.CurrentPage->AddGroup(std::move(owned));
 
-  Fill(*group, body.MapRect(0, 0, 0.04, 1.0), frame.Colors[5]);
-  Fill(*group, body.MapRect(0.04, 0, 0.08, 1.0), frame.Colors[6]);
-  Fill(*group, body.MapRect(0.96, 0, 1.0, 1.0), frame.Colors[8]);
+  Fill(*group, body.MapRect(0, 0, 0.04, 1.0), frame.Colors[list_slots::kBodyLeftBand]);
+  Fill(*group, body.MapRect(0.04, 0, 0.08, 1.0), frame.Colors[list_slots::kBodySecondBand]);
+  Fill(*group, body.MapRect(0.96, 0, 1.0, 1.0), frame.Colors[list_slots::kBodyRightBand]);
   CMRect stripes(body.MapRect(0.08, 0, 0.96, 1.0));
   stripes.SetGrid(1, 11);
   for (int i = 0; i <= 10; ++i) {
     CMRect cell = stripes.GetCell(0, i);
     if (i % 2 == 0) {
-      Fill(*group, cell.MapRect(0, 0, 0.04, 1.0), frame.Colors[7]);
-      Fill(*group, cell.MapRect(0.04, 0, 1.0, 1.0), frame.Colors[9]);
+      Fill(*group, cell.MapRect(0, 0, 0.04, 1.0), frame.Colors[list_slots::kStripeMargin]);
+      Fill(*group, cell.MapRect(0.04, 0, 1.0, 1.0), frame.Colors[list_slots::kStripe]);
     } else {
       PagePoint from = cell.MapPoint(0, 1.0), to = cell.MapPoint(1.0, 1.0);
-      group->AddField(MakeLineField(from.x, from.y, to.x, to.y, 0, 3, frame.Colors[11]));
-      Fill(*group, cell, frame.Colors[10]);
+      group->AddField(MakeLineField(from.x, from.y, to.x, to.y, 0, 3,
+                                    frame.Colors[list_slots::kBetweenStripesLine]));
+      Fill(*group, cell, frame.Colors[list_slots::kBetweenStripes]);
     }
   }
 
@@ -79,8 +83,8 @@ int BuildStripedListPage(CReportFrame& frame, const char* title, int bodyFrameWi
   auto line = MakeTextFieldPt(
       range.c_str(),
       {TruncateToUnit(real.left + width / 5), TruncateToUnit(real.top + 0.1 * height)},
-      {TruncateToUnit(real.right - width / 20), TruncateToUnit(real.bottom)}, frame.Colors[4],
-      kDefaultFace, TruncateToUnit(height * 0.03), 1300, 0, 0);
+      {TruncateToUnit(real.right - width / 20), TruncateToUnit(real.bottom)},
+      frame.Colors[list_slots::kRangeInk], kDefaultFace, TruncateToUnit(height * 0.03), 1300, 0, 0);
   line->SetFormat(kTextSingleLine);
   group->AddField(std::move(line));
 
@@ -116,7 +120,7 @@ int BuildBandedListPage(CReportFrame& frame, RowDates& dates) {
   CMRect header(TruncateToUnit(real.left + 0.02 * width), TruncateToUnit(real.top + 0.12 * height),
                 TruncateToUnit(0.65 * real.right), TruncateToUnit(real.top + 0.15 * height));
   group->AddFrame(header, 0, 5, kBlack);
-  Fill(*group, header, frame.Colors[13]);
+  Fill(*group, header, frame.Colors[list_slots::kHeaderFill]);
 
   CMRect swatches(TruncateToUnit(0.67 * real.right), header.top,
                   TruncateToUnit(real.left + 0.98 * width), header.bottom);
@@ -125,7 +129,8 @@ int BuildBandedListPage(CReportFrame& frame, RowDates& dates) {
   swatches.SetGrid(7, 1);
   swatches.SetMargins(0.02, 0.1, 0.02, 0.1);
   swatches.SetGaps(0.01, 0.01);
-  for (int i = 0; i < 7; ++i) Fill(*group, swatches.GetCell(i, 0), frame.Colors[14 + i]);
+  for (int i = 0; i < 7; ++i)
+    Fill(*group, swatches.GetCell(i, 0), frame.Colors[list_slots::kFirstSwatch + i]);
 
   PageRect list{header.left, TruncateToUnit(header.bottom + 0.015 * height),
                 TruncateToUnit(0.65 * real.right), TruncateToUnit(0.99 * real.bottom)};
@@ -140,8 +145,10 @@ int BuildBandedListPage(CReportFrame& frame, RowDates& dates) {
                   TruncateToUnit(list.right - 0.05 * w),
                   list.right};
   for (int i = 0; i < 5; ++i)
-    Fill(*group, {edges[i], list.top, edges[i + 1], list.bottom}, frame.Colors[5 + i]);
-  group->AddField(MakeLineField(list.left, list.top, list.right, list.top, 0, 3, frame.Colors[10]));
+    Fill(*group, {edges[i], list.top, edges[i + 1], list.bottom},
+         frame.Colors[list_slots::kFirstColumnBand + i]);
+  group->AddField(MakeLineField(list.left, list.top, list.right, list.top, 0, 3,
+                                frame.Colors[list_slots::kListTopLine]));
   int count =
       FillListRows(kToDo1Rows, *frame.Data, *frame.CurrentPage, frame.PrinterDC, list, dates);
 
@@ -167,14 +174,16 @@ int BuildBandedListPage(CReportFrame& frame, RowDates& dates) {
   for (int i = 0; i < 7; ++i) {
     int y1 = TruncateToUnit(column.top + i * step);
     int y2 = TruncateToUnit(y1 + step);
-    ColorRef one = frame.Colors[i % 2 == 0 ? 11 : 12];
-    ColorRef other = frame.Colors[i % 2 == 0 ? 12 : 11];
+    ColorRef one = frame.Colors[list_slots::kColumnStripe + i % 2];
+    ColorRef other = frame.Colors[list_slots::kColumnStripe + (i + 1) % 2];
     group->AddField(MakeRectFieldPt({column.left, y1}, {middle, y2}, one, 0, 0));
     group->AddField(MakeRectFieldPt({middle, y1}, {column.right, y2}, other, 0, 0));
     if (i > 0)
-      group->AddField(MakeLineField(column.left, y1, column.right, y1, 0, 5, frame.Colors[21]));
+      group->AddField(MakeLineField(column.left, y1, column.right, y1, 0, 5,
+                                    frame.Colors[list_slots::kColumnLine]));
   }
-  group->AddField(MakeLineField(middle, column.top, middle, column.bottom, 0, 3, frame.Colors[21]));
+  group->AddField(MakeLineField(middle, column.top, middle, column.bottom, 0, 3,
+                                frame.Colors[list_slots::kColumnLine]));
   group->AddFrame(column, 0, 1, kBlack);
 
   std::string range = RangeText(dates);

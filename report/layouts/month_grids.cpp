@@ -10,6 +10,16 @@ constexpr ColorRef kBlack = Rgb(0, 0, 0);
 constexpr ColorRef kWhite = Rgb(255, 255, 255);
 constexpr int kCellRecords = 5;
 
+// The roles of the palette's slots.
+enum Slot : int {
+  kTitleInk = 0,
+  kNoDayFill = 2,  // a cell before the first or after the last day
+  kOddDayFill = 3,
+  kEvenDayFill = 4,
+  kCellEdge = 6,
+  kWeekdayFill = 7,
+};
+
 ColorRef Color(const CReportFrame& frame, int slot) {
   return frame.Colors[static_cast<std::size_t>(slot)];
 }
@@ -118,17 +128,17 @@ int BuildMonthGridPage(CReportFrame& frame, const MonthGridDesign& design, CDate
         AddText(*group, names[static_cast<std::size_t>(column)].c_str(), header, kWhite,
                 TruncatedHeight(0.7, header.Height()), 400,
                 kTextSingleLine | kTextVerticalCenter | kTextCenter);
-        AddFill(*group, header, Color(frame, 7));
-        if (design.outlineWeekdays) group->AddFrame(header, 0, 1, Color(frame, 7));
+        AddFill(*group, header, Color(frame, kWeekdayFill));
+        if (design.outlineWeekdays) group->AddFrame(header, 0, 1, Color(frame, kWeekdayFill));
       }
       CMRect cell(x, y, x + width, y + height);
-      group->AddFrame(cell, 0, 1, Color(frame, 6));
+      group->AddFrame(cell, 0, 1, Color(frame, kCellEdge));
       int n = table[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
       if (n == 0) {
-        AddFill(*group, cell, Color(frame, 2));
+        AddFill(*group, cell, Color(frame, kNoDayFill));
         continue;
       }
-      AddFill(*group, cell, Color(frame, n % 2 ? 3 : 4));
+      AddFill(*group, cell, Color(frame, n % 2 ? kOddDayFill : kEvenDayFill));
       PageRect number = cell.MapRect(0.05, 0.01, 1, 0.15);
       AddText(*group, std::to_string(n).c_str(), number, kBlack, number.Height(), 400,
               kTextSingleLine);
@@ -140,10 +150,10 @@ int BuildMonthGridPage(CReportFrame& frame, const MonthGridDesign& design, CDate
   }
   if (design.anniversaryHeadings) {
     int titleHeight = TruncatedHeight(0.08, content.Height());
-    AddText(*group, "Anniversary", content.MapRect(0.02, 0, 1, 1), Color(frame, 0), titleHeight,
-            400, 0);
+    AddText(*group, "Anniversary", content.MapRect(0.02, 0, 1, 1), Color(frame, kTitleInk),
+            titleHeight, 400, 0);
     AddText(*group, month.FormatDate(design.titlePicture), content.MapRect(0.25, 0, 1, 1),
-            Color(frame, 0), titleHeight, 100, kTextSingleLine);
+            Color(frame, kTitleInk), titleHeight, 100, kTextSingleLine);
   }
   frame.DrawMiniMonthRow(date, 0, design.miniMonths,
                          CMRect(content.MapRect(design.miniMonthsLeft, 0, 1, 0.12)), 0.05,

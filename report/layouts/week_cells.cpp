@@ -9,6 +9,19 @@ constexpr ColorRef kWhite = Rgb(255, 255, 255);
 constexpr int kCellLines = 20;  // a weekday cell; a weekend half has half of them
 constexpr int kToDoLines = 40;
 
+// The roles of the palette's slots. The day cells' bodies alternate between two; Calendar 5's
+// headers and to-do pane spine take the header colour, Calendar 8's headers are three fills.
+enum Slot : int {
+  kInk = 0,
+  kHeadingInk = 2,
+  kHeaderFill = 3,
+  kHeaderLowerFill = 4,
+  kBodyFill = 4,
+  kHeaderEndFill = 5,
+  kOtherBodyFill = 5,
+  kFirstSpineMark = 8,  // three bars a mark
+};
+
 ColorRef Color(const CReportFrame& frame, int slot) {
   return frame.Colors[static_cast<std::size_t>(slot)];
 }
@@ -23,7 +36,7 @@ void DrawSpineMarks(const CReportFrame& frame, CPageGroup& group, const CMRect& 
     cell.SetGaps(0.1, 0.1);
     cell.SetGrid(1, 3);
     for (int part = 0; part < 3; ++part)
-      AddFill(group, cell.GetCell(0, part), Color(frame, 8 + part));
+      AddFill(group, cell.GetCell(0, part), Color(frame, kFirstSpineMark + part));
   }
 }
 
@@ -60,15 +73,15 @@ int FillWeekCellDay(CReportFrame& frame, const WeekCellDesign& design, CPageGrou
   PageRect label = header.MapRect(0.05, 0.02, 0.98, 0.95);
   int labelHeight = TruncatedHeight(0.9, label.Height());
   if (design.toDoPane) {
-    AddFill(group, header, Color(frame, 3));
+    AddFill(group, header, Color(frame, kHeaderFill));
     AddText(group, day.FormatDate("ddd. dd"), label, kWhite, labelHeight, 300, 0);
     CMRect first = cell.GetCell(0, 1);
     CMRect last = cell.GetCell(0, lines - 1);
     AddFill(group, {first.left, first.top, last.right, last.bottom}, body);
   } else {
-    AddFill(group, header.MapRect(0, 0, 0.85, 0.5), Color(frame, 3));
-    AddFill(group, header.MapRect(0, 0.5, 0.85, 1), Color(frame, 4));
-    AddFill(group, header.MapRect(0.85, 0, 1, 1), Color(frame, 5));
+    AddFill(group, header.MapRect(0, 0, 0.85, 0.5), Color(frame, kHeaderFill));
+    AddFill(group, header.MapRect(0, 0.5, 0.85, 1), Color(frame, kHeaderLowerFill));
+    AddFill(group, header.MapRect(0.85, 0, 1, 1), Color(frame, kHeaderEndFill));
     AddText(group, day.FormatDate("dd"), label, kBlack, labelHeight, 300,
             kTextSingleLine | kTextVerticalCenter | kTextCenter);
   }
@@ -81,7 +94,7 @@ int FillWeekCellDay(CReportFrame& frame, const WeekCellDesign& design, CPageGrou
                           frame.PrinterDC, frame.Data, TruncatedHeight(recordHeight, line.Height()),
                           group);
       });
-  if (!design.toDoPane) group.AddFrame(cell, 0, 1, Color(frame, 0));
+  if (!design.toDoPane) group.AddFrame(cell, 0, 1, Color(frame, kInk));
   return placed;
 }
 
@@ -116,10 +129,13 @@ int BuildWeekCellPage(CReportFrame& frame, const WeekCellDesign& design, const C
     int bodySlot;
   };
   static constexpr Cell kCells[7] = {
-      {0, 0, 0, 1, kCellLines, 4},       {1, 0, 0, 1, kCellLines, 5},
-      {2, 0, 0, 1, kCellLines, 4},       {0, 1, 0, 1, kCellLines, 5},
-      {1, 1, 0, 1, kCellLines, 4},       {2, 1, 0, 0.5, kCellLines / 2, 5},
-      {2, 1, 0.5, 1, kCellLines / 2, 5},
+      {0, 0, 0, 1, kCellLines, kBodyFill},
+      {1, 0, 0, 1, kCellLines, kOtherBodyFill},
+      {2, 0, 0, 1, kCellLines, kBodyFill},
+      {0, 1, 0, 1, kCellLines, kOtherBodyFill},
+      {1, 1, 0, 1, kCellLines, kBodyFill},
+      {2, 1, 0, 0.5, kCellLines / 2, kOtherBodyFill},
+      {2, 1, 0.5, 1, kCellLines / 2, kOtherBodyFill},
   };
   grid.SetGrid(3, 2);
   int placed = 0;
@@ -130,7 +146,7 @@ int BuildWeekCellPage(CReportFrame& frame, const WeekCellDesign& design, const C
         FillWeekCellDay(frame, design, *group, rect, day, cell.lines, Color(frame, cell.bodySlot));
     day.AddDays(1);
   }
-  if (design.toDoPane) AddFill(*group, pane.MapRect(0, 0, 0.21, 1), Color(frame, 3));
+  if (design.toDoPane) AddFill(*group, pane.MapRect(0, 0, 0.21, 1), Color(frame, kHeaderFill));
   const double* m = design.miniMonthsArea;
   frame.DrawMiniMonthRow(monday, 0, design.miniMonths, CMRect(page.MapRect(m[0], m[1], m[2], m[3])),
                          design.miniMonthsGap, kLayoutFace, kBlack);
@@ -140,18 +156,18 @@ int BuildWeekCellPage(CReportFrame& frame, const WeekCellDesign& design, const C
     group->AddFrame(list, 0, 1, kBlack);
     CMRect title(list.MapRect(0, 0, 1, 0.03));
     auto todo = MakeTextFieldPt("TODO", title.MapPoint(0.05, 0), {title.right, title.bottom},
-                                Color(frame, 0), kLayoutFace, TruncatedHeight(0.7, title.Height()),
-                                1300, 0, 0);
+                                Color(frame, kInk), kLayoutFace,
+                                TruncatedHeight(0.7, title.Height()), 1300, 0, 0);
     todo->SetFormat(kTextSingleLine | kTextVerticalCenter | kTextCenter);
     group->AddField(std::move(todo));
     if (toDo)
       placed += FillWeekToDoList(frame, *toDo, *group, CMRect(list.MapRect(0, 0.03, 1, 1)), monday);
   }
-  AddText(*group, "Week", page.MapRect(0.02, 0.01, 1, 1), Color(frame, 0),
+  AddText(*group, "Week", page.MapRect(0.02, 0.01, 1, 1), Color(frame, kInk),
           TruncatedHeight(design.weekHeight, height), 400, 0);
   const double* h = design.headingArea;
   AddText(*group, monday.FormatDate("MMMM, yyyy"), page.MapRect(h[0], h[1], h[2], h[3]),
-          Color(frame, 2), TruncatedHeight(design.headingHeight, height), 400, 0);
+          Color(frame, kHeadingInk), TruncatedHeight(design.headingHeight, height), 400, 0);
   frame.CurrentPage->AddGroup(std::move(group));
   return placed;
 }

@@ -21,15 +21,16 @@ void AddOrnament(CPageGroup& group, const CReportFrame& frame, int width) {
   PagePoint c{TruncateToUnit(real.right - kOrnament * width),
               TruncateToUnit(real.top + kOrnament * width)};
   int small = TruncateToUnit(width * 0.05 * kOrnament);
-  group.AddField(MakeCircleField(c.x, c.y, TruncateToUnit(kOrnament * width), frame.Colors[1]));
+  group.AddField(MakeCircleField(c.x, c.y, TruncateToUnit(kOrnament * width),
+                                 frame.Colors[list_slots::kPanel]));
   group.AddField(MakeLineField(c.x, c.y, c.x, TruncateToUnit((real.bottom + real.top) * 0.5), 0, 3,
-                               frame.Colors[2]));
+                               frame.Colors[list_slots::kOrnamentLines]));
   group.AddField(MakeCircleField(c.x, TruncateToUnit((real.bottom + real.top) * 0.51), small,
-                                 frame.Colors[2]));
+                                 frame.Colors[list_slots::kOrnamentLines]));
   group.AddField(MakeLineField(c.x, c.y, TruncateToUnit((real.right + real.left) * 0.5), c.y, 0, 3,
-                               frame.Colors[2]));
+                               frame.Colors[list_slots::kOrnamentLines]));
   group.AddField(MakeCircleField(TruncateToUnit((real.right + real.left) * 0.49), c.y, small,
-                                 frame.Colors[2]));
+                                 frame.Colors[list_slots::kOrnamentLines]));
 }
 
 int BuildYearListPage(CReportFrame& frame, const char* title, int panelFrameWidth,
@@ -44,10 +45,10 @@ int BuildYearListPage(CReportFrame& frame, const char* title, int panelFrameWidt
   frame.CurrentPage->AddGroup(std::move(owned));
 
   PageRect area = panel.InsetByHeight(0.03);
-  group->AddField(
-      MakeRectField(panel.left, panel.top, panel.right, panel.bottom, frame.Colors[1], 0, 0));
-  group->AddField(
-      MakeRectField(area.left, area.top, area.right, area.bottom, frame.Colors[3], 0, 0));
+  group->AddField(MakeRectField(panel.left, panel.top, panel.right, panel.bottom,
+                                frame.Colors[list_slots::kPanel], 0, 0));
+  group->AddField(MakeRectField(area.left, area.top, area.right, area.bottom,
+                                frame.Colors[list_slots::kRowArea], 0, 0));
 
   PageRect band = panel.MapRect(0, 0, 1.0, 0.03);
   auto heading = MakeTextField(title, band.left, band.top, band.right, band.bottom, kWhite,
@@ -59,7 +60,7 @@ int BuildYearListPage(CReportFrame& frame, const char* title, int panelFrameWidt
 
   std::string year = dates.FirstRowDate.FormatDate("yyyy");
   group->AddField(MakeTextFieldPt(year.c_str(), f.MapPoint(0.05, 0), f.MapPoint(0.95, 1.0),
-                                  frame.Colors[1], kDefaultFace, TruncateToUnit(f.Height() * 0.15),
-                                  400, 0, 0));
+                                  frame.Colors[list_slots::kPanel], kDefaultFace,
+                                  TruncateToUnit(f.Height() * 0.15), 400, 0, 0));
   return count;
 }

@@ -16,6 +16,14 @@ namespace {
 
 // ---- Calendar 11: the calendar year overview ----
 
+// The roles of its palette's slots; slots 1 and 2 are the ornament's (list_slots::Year).
+enum Calendar11Slot : int {
+  kEdgeInk = 0,
+  kYearInk = 1,
+  kInsideFill = 3,
+  kPanelFill = 4,
+  kHeadingInk = 5,
+};
 constexpr ColorRef kCalendar11Palette[] = {Rgb(0, 0, 0),       Rgb(189, 205, 229),
                                            Rgb(213, 219, 228), Rgb(252, 247, 238),
                                            Rgb(149, 174, 211), Rgb(255, 255, 255)};
@@ -105,7 +113,8 @@ int BuildCalendar11Page(CReportFrame& frame, CDataFile* toDo) {
   CMRect toDoInside(toDoPanel.InsetByHeight(0.03));
   toDoInside.left = toDoPanel.left;
   for (const PageRect* fill : {&calendarPanel, &calendarInside, &toDoPanel, &toDoInside}) {
-    ColorRef color = frame.Colors[fill == &calendarPanel || fill == &toDoPanel ? 4 : 3];
+    ColorRef color =
+        frame.Colors[fill == &calendarPanel || fill == &toDoPanel ? kPanelFill : kInsideFill];
     group.AddField(MakeRectField(fill->left, fill->top, fill->right, fill->bottom, color, 0, 0));
   }
   PageRect word = calendarInside.MapRect(0, 0, 1.0, 0.03);
@@ -119,18 +128,20 @@ int BuildCalendar11Page(CReportFrame& frame, CDataFile* toDo) {
   int placed = FillCalendar11List(frame, calendarInside.MapRect(0, 0, 0.98, 1.0), &dates);
   placed += FillCalendar11ToDo(frame, toDo, toDoInside.MapRect(0.02, 0, 1.0, 1.0), &dates);
 
-  AddPanelEdges(group, calendarPanel, frame.Colors[0]);
-  AddPanelEdges(group, toDoPanel, frame.Colors[0]);
+  AddPanelEdges(group, calendarPanel, frame.Colors[kEdgeInk]);
+  AddPanelEdges(group, toDoPanel, frame.Colors[kEdgeInk]);
   std::string year = dates.FirstRowDate.FormatDate("yyyy");
   group.AddField(MakeTextFieldPt(year.c_str(), f.MapPoint(0.05, 0), f.MapPoint(0.95, 1.0),
-                                 frame.Colors[1], kDefaultFace, TruncateToUnit(f.Height() * 0.15),
-                                 400, 0, 0));
-  AddHeading(group, "CALENDAR", calendarPanel, calendarInside.top, frame.Colors[5]);
-  AddHeading(group, "TODO", toDoPanel, toDoInside.top, frame.Colors[5]);
+                                 frame.Colors[kYearInk], kDefaultFace,
+                                 TruncateToUnit(f.Height() * 0.15), 400, 0, 0));
+  AddHeading(group, "CALENDAR", calendarPanel, calendarInside.top, frame.Colors[kHeadingInk]);
+  AddHeading(group, "TODO", toDoPanel, toDoInside.top, frame.Colors[kHeadingInk]);
   return placed;
 }
 
 // ---- Planner 2: the planner time line ----
+
+enum Planner2Slot : int { kPlanner2Ink = 0 };  // the heading
 
 constexpr const char kTimelineFace[] = "Tahoma";
 constexpr ColorRef kWeekdayCell = Rgb(220, 220, 255);
@@ -240,7 +251,7 @@ int BuildPlanner2Page(CReportFrame& frame) {
   PageRect where = inner.MapRect(0.05, 0, 0.95, 0.1);
   auto group = std::make_unique<CPageGroup>();
   group->AddField(MakeTextField(heading.c_str(), where.left, where.top, where.right, where.bottom,
-                                frame.Colors[0], kDefaultFace,
+                                frame.Colors[kPlanner2Ink], kDefaultFace,
                                 TruncateToUnit(inner.Height() * 0.08), 400, 0, 0));
   frame.CurrentPage->AddGroup(std::move(group));
   return 1;
@@ -263,7 +274,7 @@ void LayoutCalendar11(CReportFrame& frame) {
 // One page, whatever the file holds: the chart places no record.
 void LayoutPlanner2(CReportFrame& frame) {
   frame.StartLayout();
-  frame.Colors[0] = Rgb(0, 0, 0);
+  frame.Colors[kPlanner2Ink] = Rgb(0, 0, 0);
   frame.Unplaced = frame.Data->GetRecordCount();
   if (frame.Data->GetRecordCount() == 0) return;
   frame.TakeNextPage();

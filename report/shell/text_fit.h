@@ -1,5 +1,6 @@
-// Texts cut to their rectangle's width the way a reader expects: a line that does not fit ends
-// with an ellipsis inside the rectangle, never with half a letter at its edge.
+// Texts cut to their rectangle the way a reader expects: a line that does not fit ends with an
+// ellipsis inside the rectangle, never with half a letter at its edge, and a text with more
+// lines than the rectangle holds ends with an ellipsis on the last whole line.
 #pragma once
 
 #include <string>
@@ -12,13 +13,19 @@ class TextMeasure {
   virtual int Width(std::string_view text) = 0;
   // How many of the text's first characters fit in the width.
   virtual int FittingChars(std::string_view text, int width) = 0;
+  // The distance from one line to the next.
+  virtual int LineHeight() = 0;
 };
 
 constexpr char kEllipsis[] = "...";
 
-// The text with every line wider than the width cut to end in an ellipsis within it (its
-// blanks before the ellipsis dropped). A single-line format keeps the text as one line; any
-// other breaks it where the text breaks (CR LF, CR or LF) and joins the lines with CR LF.
-// Texts that break between words or are not clipped (kTextWordBreak, kTextNoClip) stay whole.
-std::string FitTextToWidth(const std::string& text, unsigned format, int width,
-                           TextMeasure& measure);
+// The text as it is to be drawn in a rectangle of the width and height, with neither word
+// breaks nor an ellipsis left to the drawing. A single-line format keeps the text as one line
+// cut to the width. Any other breaks it where the text breaks (CR LF, CR or LF) and, with
+// kTextWordBreak, between words (inside a word too long for a line); every line wider than the
+// width ends in an ellipsis within it, and when more lines come than the height holds (one at
+// least), the last one kept ends in an ellipsis. The lines are joined with CR LF; blanks before
+// an ellipsis or a break are dropped. A height of 0 or less holds any number of lines. Texts
+// that are not clipped (kTextNoClip) stay whole.
+std::string FitTextToRect(const std::string& text, unsigned format, int width, int height,
+                          TextMeasure& measure);

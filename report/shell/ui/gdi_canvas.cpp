@@ -122,6 +122,11 @@ class DeviceTextMeasure : public TextMeasure {
                           &size);
     return fit;
   }
+  int LineHeight() override {
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc_, &metrics);
+    return metrics.tmHeight;
+  }
 
  private:
   HDC dc_;
@@ -180,8 +185,8 @@ void GdiCanvas::DrawText(const std::string& text, const PageRect& rect, unsigned
     int width = area.right - area.left;
     if (printing_) width = static_cast<int>(width / kPrintedWidthAllowance);
     DeviceTextMeasure measure(dc_);
-    std::string shown = FitTextToWidth(text, flags, width, measure);
-    if (!(flags & DT_WORDBREAK)) flags &= ~DT_END_ELLIPSIS;  // the fitting put it in
+    std::string shown = FitTextToRect(text, flags, width, area.bottom - area.top, measure);
+    flags &= ~(DT_WORDBREAK | DT_END_ELLIPSIS);  // the fitting broke the lines and cut them
     if (printing_) {
       DrawPrintedText(shown, area, flags, width, measure);
     } else {

@@ -3,12 +3,16 @@
 // report program's resources (definitions, thumbnails, toolbar, texts) are linked in.
 #include <gtest/gtest.h>
 #include <windows.h>
+// psapi.h needs the types of windows.h first.
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "report/shell/page_stream.h"
 #include "report/shell/ui/main_frame.h"
 #include "report/shell/ui/page_view.h"
 #include "report/shell/ui/report_app.h"
@@ -165,6 +169,66 @@ TEST_F(ReportAppTest, APeriodWithoutRecordsGivesTheEmptyTemplatesWithoutAMessage
   EXPECT_TRUE(app_->EmptyTemplatesMode);
   EXPECT_FALSE(app_->NamedFilesUnreadable);
   EXPECT_FALSE(Exists(file));
+}
+
+// The private bytes of the test process.
+SIZE_T PrivateBytes() {
+  PROCESS_MEMORY_COUNTERS memory = {};
+  memory.cb = sizeof memory;
+  GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+  return memory.PagefileUsage;
+}
+
+// Dispatches one message at a time, as the program's own loop does, until done: the count's
+// timer always has a tick waiting, so a pump that drains the queue never returns.
+bool DispatchUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+  for (DWORD start = GetTickCount(); !done();) {
+    if (GetTickCount() - start >= timeoutMs) return false;
+    MSG msg;
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    } else {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+  }
+  return true;
+}
+
+// 100,000 appointments at one start time: thousands of pages, far more than may be held.
+TEST_F(ReportAppTest, AHugeFileShowsItsWindowWithoutHoldingEveryPage) {
+  std::string data = Sample("calendar");
+  data = data.substr(0, data.find("\r\n", data.find("Description")) + 2);
+  static const char kFields[] =
+      "4/15/2003\0"
+      "09:05am\0"
+      "10:30am\0\0\0\0Meeting ";
+  for (int i = 0; i < 100000; ++i) {
+    data.append(kFields, sizeof kFields - 1);
+    data += std::to_string(i) + "\r\n";
+  }
+  std::string file = NewPrintFile(data);
+  data.clear();
+  SIZE_T before = PrivateBytes();
+  ASSERT_TRUE(Start(ShortPath(file)));
+  ASSERT_EQ(app_->DataFiles.size(), 1u);
+  ASSERT_EQ(app_->DataFiles[0]->GetRecordCount(), 100000);
+  HWND frame = app_->mainWnd()->hwnd();
+  EXPECT_TRUE(IsWindowVisible(frame));
+  CReportDocument& document = *ViewOf(*app_)->Document();
+  PageStream& pages = *document.Doc().GetPages();
+  // Shown before the rest is laid out: the count goes on behind the window.
+  EXPECT_FALSE(pages.Complete());
+  EXPECT_GT(document.KnownPageCount(), 0);
+  EXPECT_LT(document.KnownPageCount(), 100);
+  // While the pages are counted and paged through, only those around the one shown are held.
+  int counted = document.KnownPageCount();
+  ASSERT_TRUE(DispatchUntil([&] { return document.KnownPageCount() > counted + 200; }, 20000));
+  for (int i = 0; i < 30; ++i) app_->mainWnd()->RouteCommand(ID_NEXT_PAGE);
+  EXPECT_LE(pages.HeldPages(), 2 * PageStream::kKeptAround + 1);
+  SIZE_T grown = PrivateBytes() - before;
+  EXPECT_LT(grown, SIZE_T{256} << 20) << (grown >> 20) << " MB";
+  SaveWindowShot(frame, "report_huge_file");
 }
 
 }  // namespace

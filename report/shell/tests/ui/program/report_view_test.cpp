@@ -252,22 +252,31 @@ TEST_F(ReportViewTest, APrinterThatCannotWriteStopsThePrintAndSaysSo) {
 
 namespace {
 
-// Texts too long for their rectangles at the sizes the layouts use, one to a row with nothing
-// right of them, and two squares in opposite corners that show where the page lies on paper.
+// Texts too long or with too many lines for their rectangles at the sizes the layouts use, one
+// to a row with nothing around them, and two squares in opposite corners that show where the
+// page lies on paper. A row is filled to its end when its last line is cut at the right.
 struct LongText {
   const char* text;
   unsigned format;
   int height;
+  bool fillsRow;
 };
 constexpr LongText kLongTexts[] = {
-    {"...bring the print-run figures to the printer by Friday", 0, 46},
-    {"Dunn, Peter and Ann, with the children", 0, 46},
+    {"...bring the print-run figures to the printer by Friday", 0, 46, true},
+    {"Dunn, Peter and Ann, with the children", 0, 46, true},
     {"Henderson, Jim and Isabel from next door, with the twins and their grandmother",
-     kRecordTextFormat, 32},
-    {"09:00 AM Meeting about the catalogue, seat 42", kRecordTextFormat, 46},
-    {"pages 1-48. of the spring catalogue", kTextSingleLine | kTextVerticalCenter | kTextRight, 46},
-    {"day 2 of the fair, with the stand to set up", kTextSingleLine | kTextCenter, 46},
-    {"fits", kTextSingleLine | kTextVerticalCenter | kTextRight, 46},
+     kRecordTextFormat, 32, true},
+    {"09:00 AM Meeting about the catalogue, seat 42", kRecordTextFormat, 46, true},
+    {"pages 1-48. of the spring catalogue", kTextSingleLine | kTextVerticalCenter | kTextRight, 46,
+     true},
+    {"day 2 of the fair, with the stand to set up", kTextSingleLine | kTextCenter, 46, true},
+    {"fits", kTextSingleLine | kTextVerticalCenter | kTextRight, 46, false},
+    // Two lines and part of a third, or one and part of a second: the last whole line ends in
+    // an ellipsis.
+    {"Please bring the print-run figures to the printer by Friday, and the proofs of pages 1-48",
+     kTextWordBreak, 32, false},
+    {"Meeting about the catalogue\r\nseat 42 in the second row", 0, 46, false},
+    {"Dunn, Peter and Ann\r\n12 Harbour Road", kTextWordBreak, 46, false},
 };
 constexpr int kTextLeft = 300, kTextRight = 1000, kRowTop = 400, kRowStep = 250, kRowHeight = 80;
 constexpr PageRect kCornerSquares[2] = {{100, 100, 200, 200}, {1900, 2770, 2000, 2870}};
@@ -404,7 +413,9 @@ TEST_F(ReportViewTest, PrintedTextsThatDoNotFitEndInAnEllipsisInsideTheirRectang
     // and no letter cut by the edge (no ink in the rectangle's last column).
     RECT ink = InkBox(page, left - 2, top, right + 2, bottom);
     EXPECT_LE(ink.right, right) << text;
-    if (std::string(text) != "fits") {
+    // No line cut by the bottom edge (no ink in the rectangle's last rows).
+    EXPECT_LT(ink.bottom, bottom - 1) << text;
+    if (kLongTexts[row].fillsRow) {
       EXPECT_GT(ink.right, right - (right - left) / 8) << text << ": the row is filled to its end";
     }
   }
