@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/frame/tests/ui/orvane95_program.h"
+#include "calendar/ui/calendar_ids.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "shell/common/icon_bar_layout.h"
@@ -185,6 +186,31 @@ TEST(Orvane95Program, AnInvalidatedFrameRepaintsWithItsChildrenWhole) {
   EXPECT_EQ(CountChangedPixels(frame, children[0], before[0]), 0u) << "the section";
   EXPECT_EQ(CountChangedPixels(frame, children[1], before[1]), 0u) << "the side bar";
   SaveWindowShot(frame, "frame_after_invalidate");
+  EXPECT_EQ(install.CloseAndWait(frame), 0);
+}
+
+// The frame's caption names the open section the same way for every section: the program,
+// the database and the section window's title.
+TEST(Orvane95Program, TheCaptionNamesEverySectionTheSameWay) {
+  Orvane95Installation install;
+  ASSERT_TRUE(install.Start({"sync:Example"}));
+  HWND frame = install.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  WaitUntilShown(install, frame);
+  for (int code : {302, 150, 151, 152, 153, 154, 130, 149, 301, 303, 304, 150}) {
+    SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(code), 0);
+    Sleep(300);
+    HWND section = ActiveSectionWindow(frame);
+    ASSERT_NE(section, nullptr) << code;
+    EXPECT_EQ(WindowText(frame), "Orvane - Example - [" + WindowText(section) + "]") << code;
+  }
+  HWND calendar = FindSectionWindow(frame, "ToRenimdClass");
+  for (int view : {IDM_CAL_WEEK_VIEW, IDM_CAL_MONTH_VIEW, IDM_CAL_DAY_VIEW}) {
+    SendMessageA(calendar, WM_COMMAND, static_cast<WPARAM>(view), 0);
+    Sleep(300);
+    EXPECT_EQ(WindowText(frame), "Orvane - Example - [Calendar]") << view;
+    SaveWindowShot(frame, "calendar_caption_" + std::to_string(view));
+  }
   EXPECT_EQ(install.CloseAndWait(frame), 0);
 }
 
