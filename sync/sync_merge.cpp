@@ -39,6 +39,7 @@ class Merge {
   void Run() {
     device_.SetFilter(kEntrySelected);
     desktop_.SetFilter(kEntrySelected);
+    PairRestoredRecords();
     for (SyncChange change : Changes()) Apply(change);
     int loaded = desktop_.LoadedCount();
     for (int i = 0; i < loaded; ++i) {
@@ -209,6 +210,68 @@ class Merge {
       default:
         break;
     }
+  }
+
+  // A record deleted here and put back from the recycle bin before the next run comes back as
+  // a new record (the bin keeps no stamp), while the delete of its old self waits in the log.
+  // When the handheld still holds that old self and the new record reads like it (as last
+  // synchronised, or as the handheld has it now), the two are paired again: nothing is deleted
+  // there and nothing sent twice; a change the handheld made meanwhile comes here.
+  void PairRestoredRecords() {
+    std::vector<int> deleted, fresh;
+    for (int i = 0; i < desktop_.LoadedCount(); ++i) {
+      HandheldIndexEntry entry;
+      if (!desktop_.GetEntry(i, &entry) || entry.status != kEntrySelected) continue;
+      const std::int32_t id = entry.stamp.handheldId;
+      if (entry.stamp.state == kSyncDeletedHere && id != 0 && FindDevice(id) != kNone &&
+          !HasChange(id, kChangeDeleted) && !HasChange(id, kChangeArchived))
+        deleted.push_back(i);
+      else if (entry.stamp.state == kSyncNew && id == 0 && entry.stamp.archived == 0)
+        fresh.push_back(i);
+    }
+    if (deleted.empty() || fresh.empty()) return;
+    MirrorFile mirror;
+    const std::string mirrorPath = HandheldFilePath(HandheldFile::kMirror, section_);
+    const bool haveMirror = NameExists(mirrorPath) && mirror.Open(kind_, section_, mirrorPath);
+    std::vector<char> synced(deviceRecord_.size());
+    for (int d : deleted) {
+      HandheldIndexEntry gone;
+      desktop_.GetEntry(d, &gone);
+      const std::int32_t id = gone.stamp.handheldId;
+      const int deviceIndex = FindDevice(id);
+      const int at = haveMirror ? mirror.IndexOfId(id) : -1;
+      const bool haveSynced = at >= 0 && mirror.ReadAt(at, synced.data());
+      if (!ReadDevice(deviceIndex)) continue;
+      for (int& f : fresh) {
+        if (f == kNone || !ReadDesktop(f)) continue;
+        const bool likeDevice =
+            !RecordsDiffer(kind_, section_, exchange_.data(), deviceRecord_.data());
+        if (!likeDevice &&
+            !(haveSynced && !RecordsDiffer(kind_, section_, exchange_.data(), synced.data())))
+          continue;
+        Repair(d, f, id, likeDevice);
+        f = kNone;
+        break;
+      }
+    }
+  }
+  // The deleted entry d leaves the run; the new record f takes the handheld id, and the
+  // handheld's copy when it changed there.
+  void Repair(int d, int f, std::int32_t id, bool likeDevice) {
+    SetStatus(desktop_, d, kEntryDropped);
+    HandheldIndexEntry entry;
+    desktop_.GetEntry(f, &entry);
+    entry.stamp.handheldId = id;
+    entry.deviceId = id;
+    entry.status = kSentAsNew;  // the end step stores the id (it finds no new one for it)
+    desktop_.SetEntry(f, entry);
+    desktopIds_[id].push_back(f);
+    if (likeDevice) return;
+    // The store has the id once the entry above ran; the handheld's copy then replaces it.
+    ConvertToDesktop(kind_, section_, deviceRecord_.data(), exchange_.data(), 0);
+    entry.stamp = ExchangeStamp(exchange_.data());
+    entry.status = kToDesktopReplace;
+    Append(desktop_, &desktopIds_, exchange_.data(), entry);
   }
 
   void SecondPass(int desktopIndex, const HandheldIndexEntry& entry) {

@@ -5,6 +5,7 @@
 
 #include "platform/profile.h"
 #include "store/engine/dates.h"
+#include "store/engine/sync_stamp.h"
 #include "store/engine/time_slots.h"
 #include "store/engine/today.h"
 #include "store/sections/appointment_day_list.h"
@@ -213,6 +214,8 @@ int ClearAlarms(const DueAlarm* table, int count) {
       if (position < 0 || ReadAppointmentAt(position, &record) != 1) break;
       record.alarmKind = kNoAlarm;
       record.alarmLead = kDefaultAlarmLead;
+      // A change like the user's: the handheld is told, or the next run brings the alarm back.
+      SetSyncStampState(&record.stamp, kStampEdited);
       WriteAppointmentAt(position, record);
       break;
     }

@@ -11,6 +11,7 @@
 #include "address/store/address_sync.h"
 #include "app/database/database.h"
 #include "exchange/section_selection.h"
+#include "links/bin_restore.h"
 #include "links/recycle_bin.h"
 #include "platform/fatal.h"
 #include "platform/fault_injection.h"
@@ -442,6 +443,36 @@ TEST_F(WholeRunTest, NamesReachTheHandheldLastFirstAndComeBackAsTheyWere) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(after, expected);
   EXPECT_EQ(DeviceContacts(handheld_), after);
+}
+
+// A to-do deleted here and put back from the bin before the next run, while the handheld
+// changed it: the two are paired again and the handheld's change comes here; nothing doubles.
+TEST_F(WholeRunTest, ARecordPutBackFromTheBinIsPairedAgainWithTheHandheldsCopy) {
+  ASSERT_NO_FATAL_FAILURE(PairTodos());
+  const std::vector<std::string> paired = DesktopTodos();
+  auto& task = handheld_.Records(kHandheldTodo).front();
+  auto* device = reinterpret_cast<PocketTaskRecord*>(task.data());
+  const std::string text = device->text;
+  TodoRecord record;
+  std::int32_t position = -1;
+  ASSERT_EQ(FindTodoForSync(device->head.deviceId, -1, -1, &record, &position), 1);
+  // The user's delete: into the bin, out of the store, logged for the handheld.
+  ASSERT_EQ(MoveToRecycleBin(position, kSectionTodo), 1);
+  ASSERT_EQ(DeleteTodoFromSync(device->head.deviceId), 1);
+  LogDeletedSyncRecord(kSectionTodo, record.stamp);
+  std::snprintf(device->text, sizeof device->text, "%s", (text + " (there)").c_str());
+  std::vector<BinRecord> bin;
+  ASSERT_TRUE(ReadBinRecords(&bin));
+  ASSERT_EQ(RestoreBinRecord(bin.back().bytes), 1);
+
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_TRUE(handheld_.Sync(kHandheldTodo)) << g_session.log;
+    EXPECT_EQ(DeviceTodos(handheld_), DesktopTodos());
+    EXPECT_EQ(DesktopTodos().size(), paired.size());
+    EXPECT_TRUE(FindDesktopTodo(text + " (there)", &record));
+    EXPECT_FALSE(FindDesktopTodo(text, &record));
+  }
 }
 
 TEST_F(WholeRunTest, AFieldClearedOnOneSideIsClearedOnTheOther) {

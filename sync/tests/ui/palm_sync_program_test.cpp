@@ -2,6 +2,7 @@
 // simulator (palm_conduit_simulator.exe) as a conduit would: the console shows each section's
 // steps, the handheld's contact and appointment reach the stores, the desktop's records reach
 // the handheld, a second run changes nothing; refusals and failures touch only their own files.
+// None of the sample's alarms rings over a run (sample_alarms.h).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -19,6 +20,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/sync_stamp.h"
 #include "store/records/handheld_records.h"
+#include "sync/tests/ui/sample_alarms.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
@@ -58,6 +60,7 @@ class PalmSyncProgram : public ::testing::Test {
         "[USERS]\r\nLASTUSER=1\r\n1=Example\r\n[Example]\r\nDIR=Example\r\ndefault=1\r\n"));
     ASSERT_TRUE(CopyFileByName(JoinPath(TestProgramFolder(), "Orvane95.exe"),
                                JoinPath(program_, "Orvane95.exe")));
+    ASSERT_TRUE(QuietSampleAlarms(program_, database_));
   }
   void TearDown() override { Close(); }
 
@@ -187,6 +190,31 @@ TEST_F(PalmSyncProgram, TwoRunsBringTheHandheldsRecordsInAndChangeNothingTheSeco
   ASSERT_NE(frame, nullptr);
   PostMessageA(frame, WM_CLOSE, 0, 0);
   EXPECT_TRUE(PumpMessagesUntil([&] { return !IsWindow(frame); }, kWaitMs));
+}
+
+TEST_F(PalmSyncProgram, AHandheldThatComesBackEmptyAsksAndKeepsTheDesktop) {
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_EQ(Simulate({"--sections", "1"}), 0);
+  const std::string calendar = JoinPath(device_, "1.dev");
+  const std::size_t paired = ReadWholeFile(calendar).size() / sizeof(PocketAppointmentRecord);
+  ASSERT_GT(paired, 5u);
+
+  // Reset: the handheld's calendar is empty. The user is asked and keeps the desktop's.
+  ASSERT_TRUE(WriteWholeFile(calendar, ""));
+  TestProcess simulator;
+  ASSERT_EQ(Simulate({"--sections", "1"}, &simulator), 0);
+  const std::string asked = "The handheld no longer holds " + std::to_string(paired) + " of the " +
+                            std::to_string(paired) + " records";
+  HWND question = WaitForDialogContaining(orvane_->id(), asked.c_str(), kWaitMs);
+  ASSERT_NE(question, nullptr);
+  PressDialogButton(question, IDNO);
+  EXPECT_EQ(simulator.WaitForExit(kWaitMs), 0);
+  EXPECT_EQ(ReadWholeFile(calendar).size() / sizeof(PocketAppointmentRecord), paired)
+      << "every appointment went to the handheld again";
+  EXPECT_EQ(Close(), 0);
+  EXPECT_FALSE(NameExists(DatabaseFile("undo2.fl"))) << "nothing was deleted";
+  EXPECT_NE(ReadWholeFile(DatabaseFile("organiz.fl")).find("Dentist (from the handheld)"),
+            std::string::npos);
 }
 
 TEST_F(PalmSyncProgram, RefusedAndFailedStepsTouchOnlyTheirOwnFiles) {

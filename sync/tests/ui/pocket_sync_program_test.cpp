@@ -2,14 +2,19 @@
 // of the remote access stand-ins through "Hanvik.dll": Ctrl+P runs to-do, calendar and address
 // book on the worker thread, the device's mid-April 2003 items reach the stores, the desktop's
 // reach the device, a second run changes nothing; refusals and failures as the user sees them.
+// The sample's alarms ring only when a test wants them to (sample_alarms.h).
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "shell/common/command_ids.h"
+#include "store/engine/section_codes.h"
+#include "sync/tests/ui/sample_alarms.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
@@ -41,6 +46,17 @@ int Count(const std::string& text, const std::string& words) {
   return count;
 }
 
+// The device's records, one text each ("record ..." up to "end").
+std::vector<std::string> DeviceRecords(const std::string& file) {
+  std::vector<std::string> records;
+  for (std::size_t at = file.find("record "); at != std::string::npos;) {
+    std::size_t next = file.find("record ", at + 1);
+    records.push_back(file.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  return records;
+}
+
 void SetSwitch(const char* name, DWORD value) {
   RegSetKeyValueA(HKEY_CURRENT_USER, kDeviceKey, name, REG_DWORD, &value, sizeof value);
 }
@@ -68,6 +84,7 @@ class PocketSyncProgram : public ::testing::Test {
     for (const char* name : {"rapi.dll", "ceutil.dll"})
       ASSERT_TRUE(CopyFileByName(JoinPath(standins, name), JoinPath(program_, name))) << name;
     EnableSections(1, 1, 1);
+    ASSERT_TRUE(QuietSampleAlarms(program_, database_));
 
     // The device: its id file (2003041500) and its three databases.
     ASSERT_TRUE(CreateFolder(device_));
@@ -151,6 +168,75 @@ class PocketSyncProgram : public ::testing::Test {
     return WaitForProcessState(
         orvane_->id(), [&] { return Count(ConsoleLog(), "End of synchronization.") >= ends; },
         kWaitMs);
+  }
+  // A sync of the three sections, ended: the console has logged that many ends by then.
+  void SyncUntil(int ends) {
+    ASSERT_TRUE(StartNextRun(ends - 2)) << ConsoleLog();
+    ASSERT_TRUE(WaitForEnds(ends)) << ConsoleLog();
+    ASSERT_EQ(Count(ConsoleLog(), "Synchronization failed"), 0) << ConsoleLog();
+  }
+  // Posts the command and waits for the program's dialog with the words.
+  HWND CommandDialog(int command, const char* words) {
+    PostCommand(frame_, command);
+    return WaitForDialogContaining(orvane_->id(), words, kWaitMs);
+  }
+  void AnswerAndWait(HWND dialog, int button) {
+    PressDialogButton(dialog, button);
+    ASSERT_TRUE(WaitForProcessState(
+        orvane_->id(), [&] { return !IsWindow(dialog); }, kWaitMs));
+  }
+  // A to-do deleted as a user does it: the To Do window, the Down key in its list, Delete and
+  // Yes.
+  void DeleteATodo() {
+    HWND client = FindWindowExA(frame_, nullptr, "MDIClient", nullptr);
+    auto active = [&] {
+      return reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
+    };
+    // The console of the last run holds the focus: the To Do window is opened anew (after
+    // another one when it is the active one), which gives its list the focus.
+    for (int section : {kSectionCalendar, kSectionTodo}) {
+      HWND before = active();
+      PostCommand(frame_, section);
+      ASSERT_TRUE(WaitForProcessState(
+          orvane_->id(), [&] { return active() != before; }, kWaitMs));
+    }
+    HWND question = nullptr;
+    // Delete with nothing picked only beeps: the pick is made again.
+    for (int attempt = 0; attempt < 3 && !question; ++attempt) {
+      GUITHREADINFO info{sizeof info};
+      ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(frame_, nullptr), &info));
+      HWND focus = info.hwndFocus ? info.hwndFocus : active();
+      PostMessageA(focus, WM_KEYDOWN, VK_DOWN, 1);
+      PostMessageA(focus, WM_KEYUP, VK_DOWN, 0xC0000001);
+      question = CommandDialog(IDM_EDIT_DELETE, "this To Do activity");
+    }
+    ASSERT_NE(question, nullptr) << DescribeProcessWindows(orvane_->id());
+    AnswerAndWait(question, IDYES);
+  }
+  // The bin's newest record put back: "&Undo" on the record the dialog selects, then the
+  // dialog closed.
+  void RestoreNewest() {
+    HWND bin = CommandDialog(IDM_RECYCLE_BIN, "Current number of Bin items:");
+    ASSERT_NE(bin, nullptr) << DescribeProcessWindows(orvane_->id());
+    HWND list = FindWindowExA(bin, nullptr, "ListBox", nullptr);
+    const LRESULT listed = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    ASSERT_GE(listed, 1);
+    PressDialogButton(bin, GetDlgCtrlID(FindWindowExA(bin, nullptr, "Button", "&Undo")));
+    ASSERT_TRUE(WaitForProcessState(
+        orvane_->id(),
+        [&] { return !IsWindow(bin) || SendMessageA(list, LB_GETCOUNT, 0, 0) == listed - 1; },
+        kWaitMs));
+    if (IsWindow(bin)) AnswerAndWait(bin, IDCANCEL);
+  }
+  // The text of the bin's newest record (its last field but the closing "-1").
+  std::string BinNewestText() {
+    const std::string bin = ReadWholeFile(JoinPath(database_, "undo2.fl"));
+    const std::size_t end = bin.rfind("\",\"-1\"\r");
+    const std::size_t begin = end == std::string::npos ? end : bin.rfind(",\"", end - 1);
+    return begin == std::string::npos ? std::string() : bin.substr(begin + 2, end - begin - 2);
+  }
+  int DeviceTasksWith(const std::string& text) {
+    return Count(ReadWholeFile(DeviceFile("Tasks Database")), "\r\n0037 31 " + text + "\r\n");
   }
   std::string DeviceFile(const char* database) { return JoinPath(device_, database) + ".db"; }
   std::string DatabaseBytes() {
@@ -257,6 +343,92 @@ TEST_F(PocketSyncProgram, AResetOrDamagedHandheldNeverEmptiesTheDesktop) {
   EXPECT_FALSE(NameExists(JoinPath(database_, "undo2.fl"))) << "nothing was deleted";
   const std::string stored = DatabaseBytes();
   EXPECT_NE(stored.find("Dentist (from the Pocket PC)"), std::string::npos);
+}
+
+// A to-do deleted here and put back from the recycle bin before the next run: the handheld
+// keeps its own copy (paired again, nothing deleted or sent); put back after a run that deleted
+// it there: sent once as new. Each time both sides hold every record once, and a run after
+// changes nothing.
+TEST_F(PocketSyncProgram, ARecordPutBackFromTheBinReachesTheHandheldOnce) {
+  // A device task of a high id: a record sent as new takes an id above it, so that it never
+  // passes for one the handheld kept.
+  ASSERT_TRUE(WriteWholeFile(
+      DeviceFile("Tasks Database"),
+      std::string(kDeviceTasks) + "record 99999\r\n0037 31 Water the plants\r\nend\r\n"));
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(SyncUntil(3));
+  const std::string synced = ReadWholeFile(DeviceFile("Tasks Database"));
+  const std::size_t tasks = DeviceRecords(synced).size();
+  ASSERT_GT(tasks, 5u);
+  int ends = 3;
+  for (bool runBetween : {false, true}) {
+    SCOPED_TRACE(runBetween ? "a run between" : "no run between");
+    ASSERT_NO_FATAL_FAILURE(DeleteATodo());
+    // The delete reaches the bin after the question has gone.
+    std::string deleted;
+    ASSERT_TRUE(WaitForProcessState(
+        orvane_->id(), [&] { return !(deleted = BinNewestText()).empty(); }, kWaitMs));
+    ASSERT_EQ(DeviceTasksWith(deleted), 1) << deleted;
+    if (runBetween) {
+      ASSERT_NO_FATAL_FAILURE(SyncUntil(ends += 3));
+      EXPECT_EQ(DeviceRecords(ReadWholeFile(DeviceFile("Tasks Database"))).size(), tasks - 1);
+    }
+    ASSERT_NO_FATAL_FAILURE(RestoreNewest());
+    ASSERT_NO_FATAL_FAILURE(SyncUntil(ends += 3));
+    const std::string after = ReadWholeFile(DeviceFile("Tasks Database"));
+    if (!runBetween) {
+      EXPECT_EQ(after, synced) << "the handheld's copy kept as it was";
+    }
+    // Record by record: the same texts, each once, beside those of the first run.
+    std::vector<std::string> before = DeviceRecords(synced), now = DeviceRecords(after);
+    ASSERT_EQ(now.size(), tasks);
+    auto text = [](const std::string& record) {
+      std::size_t at = record.find("\r\n0037 ");
+      return at == std::string::npos ? std::string()
+                                     : record.substr(at, record.find("\r\n", at + 2) - at);
+    };
+    std::vector<std::string> textsBefore, textsNow;
+    for (const std::string& r : before) textsBefore.push_back(text(r));
+    for (const std::string& r : now) textsNow.push_back(text(r));
+    std::sort(textsBefore.begin(), textsBefore.end());
+    std::sort(textsNow.begin(), textsNow.end());
+    EXPECT_EQ(textsNow, textsBefore);
+    // The desktop holds each once too: a double would go to the handheld now.
+    ASSERT_NO_FATAL_FAILURE(SyncUntil(ends += 3));
+    EXPECT_EQ(ReadWholeFile(DeviceFile("Tasks Database")), after);
+  }
+}
+
+// An alarm dismissed here is off on the handheld after the next run and stays off: the
+// dismissal is a change like the user's own. The handheld brings an appointment of the
+// sample's today at midnight with its alarm on, which rings as soon as it is here.
+TEST_F(PocketSyncProgram, ADismissedAlarmIsOffOnBothSidesAfterTheNextRun) {
+  SYSTEMTIME midnight{2003, 4, 2, 15, 0, 0, 0, 0}, utc;
+  FILETIME start;
+  ASSERT_TRUE(TzSpecificLocalTimeToSystemTime(nullptr, &midnight, &utc));
+  ASSERT_TRUE(SystemTimeToFileTime(&utc, &start));
+  const unsigned long long at =
+      (static_cast<unsigned long long>(start.dwHighDateTime) << 32) | start.dwLowDateTime;
+  ASSERT_TRUE(WriteWholeFile(DeviceFile("Appointments Database"),
+                             "record 8194\r\n0037 31 Early alarm\r\n4215 3 2\r\n4501 3 0\r\n"
+                             "4503 2 1\r\n420D 64 " +
+                                 std::to_string(at) + "\r\n4213 3 30\r\nend\r\n"));
+  auto early = [&] {
+    for (const std::string& r : DeviceRecords(ReadWholeFile(DeviceFile("Appointments Database"))))
+      if (r.find(" Early alarm\r\n") != std::string::npos) return r;
+    return std::string();
+  };
+  const int dismissed = AlarmBoxesClosed();
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(SyncUntil(3));
+  // The box is closed with Done, as the user does.
+  ASSERT_TRUE(WaitForProcessState(
+      orvane_->id(), [&] { return AlarmBoxesClosed() > dismissed; }, kWaitMs));
+  ASSERT_NO_FATAL_FAILURE(SyncUntil(6));
+  EXPECT_NE(early().find("4503 2 0"), std::string::npos) << early();
+  const std::string appointments = ReadWholeFile(DeviceFile("Appointments Database"));
+  ASSERT_NO_FATAL_FAILURE(SyncUntil(9));
+  EXPECT_EQ(ReadWholeFile(DeviceFile("Appointments Database")), appointments);
 }
 
 TEST_F(PocketSyncProgram, AFailingSectionSparesTheOthersAndNoneEnabledSendsNothing) {
