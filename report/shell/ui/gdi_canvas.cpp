@@ -181,8 +181,11 @@ void GdiCanvas::DrawText(const std::string& text, const PageRect& rect, unsigned
   if (flags & DT_NOCLIP) {
     ::DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &area, flags);
   } else {
-    // The width a line may measure; it comes out wider than that.
-    int width = static_cast<int>((area.right - area.left) / kTextWidthAllowance);
+    // The width a line may measure. On paper it comes out wider; on screen small glyphs only
+    // by a pixel or so, and an ellipsis in place of a short label would lose more than that, so
+    // there only the alignment keeps the room.
+    int width = area.right - area.left;
+    if (printing_) width = static_cast<int>(width / kTextWidthAllowance);
     DeviceTextMeasure measure(dc_);
     std::string shown = FitTextToRect(text, flags, width, area.bottom - area.top, measure);
     flags &= ~(DT_WORDBREAK | DT_END_ELLIPSIS);  // the fitting broke the lines and cut them

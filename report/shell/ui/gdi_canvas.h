@@ -33,8 +33,8 @@ class GdiCanvas : public PageCanvas {
 };
 
 // Text comes out wider than the context measures it: on paper the driver sets the glyphs at the
-// font's own widths, on screen small glyphs are fitted to whole pixels (about 2 % at the sizes
-// the layouts use). Texts are fitted and aligned with this much room.
+// font's own widths (about 2 % at the sizes the layouts use), on screen small glyphs are fitted
+// to whole pixels. Texts are aligned, and on paper fitted, with this much room.
 constexpr double kTextWidthAllowance = 1.04;
 
 // Maps the page rectangle (page units, y downward) onto the device rectangle (pixels).
