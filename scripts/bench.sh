@@ -16,3 +16,4 @@ scripts/bench-cell-views.sh
 scripts/bench-address-view.sh
 scripts/bench-address-search.sh
 scripts/bench-report-startup.sh
+scripts/bench-pocket-sync.sh

@@ -628,11 +628,12 @@ LRESULT CellViewProc(CellView& v, HWND window, UINT message, WPARAM wParam, LPAR
   int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_SIZE:
-      if (wParam == SIZE_MINIMIZED) return 0;
-      if (v.kind == CellViewKind::kMonth) PlaceButtons(v);
-      LayOutCells(v);
-      if (v.kind == CellViewKind::kWeek) PlaceButtons(v);
-      return 0;
+      if (wParam != SIZE_MINIMIZED) {
+        if (v.kind == CellViewKind::kMonth) PlaceButtons(v);
+        LayOutCells(v);
+        if (v.kind == CellViewKind::kWeek) PlaceButtons(v);
+      }
+      break;  // on to the MDI client, which names a maximised window in the frame's caption
     case WM_PAINT:
       PaintCellView(v);
       return 0;

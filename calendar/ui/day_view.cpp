@@ -368,6 +368,15 @@ void Reload(HWND window) {
   PreviewPane().refreshPreviewLists(-1);
 }
 
+// A resize as the window's own state gives it: a restored size would tell the MDI client that a
+// maximised window is not.
+void SendOwnSize(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  SendMessageA(window, WM_SIZE, IsZoomed(window) ? SIZE_MAXIMIZED : SIZE_RESTORED,
+               MAKELPARAM(client.right, client.bottom));
+}
+
 }  // namespace
 
 int ReadFoldSetting() {
@@ -380,7 +389,7 @@ void WriteFoldSetting(int fold) {
   HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   foldCache = fold;
   WriteFoldInOut(fold);
-  if (c.window) SendMessageA(c.window, WM_SIZE, SIZE_RESTORED, 0);
+  if (c.window) SendOwnSize(c.window);
   if (c.scrollBar.window) ShowWindow(c.scrollBar.window, fold == 1 ? SW_HIDE : SW_SHOW);
   if (fold == 1 && IsAllDay(c.selected.allDayKind) && c.window) {
     CalendarListView().ClearSelection();
@@ -602,15 +611,18 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SIZE:
       // Without its controls the window has nothing to place: BuildCalendarContent sizes it.
-      if (wParam == SIZE_MINIMIZED || c.contentPending) return 0;
-      LayOutDayViewWindows(window);
-      if (c.slider) c.slider->OnSize(wParam, 0, 0);
-      SetDayListViewHeight();
-      if (c.newItemMode == 0)
-        ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year,
-                         c.selected.uniqueId, 2, IsAllDay(c.selected.allDayKind) ? 0 : 1);
-      InvalidateRect(window, nullptr, FALSE);
-      return 0;
+      if (wParam != SIZE_MINIMIZED && !c.contentPending) {
+        LayOutDayViewWindows(window);
+        if (c.slider) c.slider->OnSize(wParam, 0, 0);
+        SetDayListViewHeight();
+        if (c.newItemMode == 0)
+          ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year,
+                           c.selected.uniqueId, 2, IsAllDay(c.selected.allDayKind) ? 0 : 1);
+        InvalidateRect(window, nullptr, FALSE);
+      }
+      // The MDI client learns from it that the window is maximised, and then names it in the
+      // frame's caption.
+      break;
     case WM_PAINT:
       OnPaint(window);
       return 0;
@@ -687,10 +699,7 @@ void BuildCalendarContent(HWND window) {
   KillTimer(window, kContentTimerId);
   MakeContent(window);
   // The sizes the window was given while it waited are its own now.
-  RECT client;
-  GetClientRect(window, &client);
-  SendMessageA(window, WM_SIZE, IsZoomed(window) ? SIZE_MAXIMIZED : SIZE_RESTORED,
-               MAKELPARAM(client.right, client.bottom));
+  SendOwnSize(window);
 }
 
 void MakeCalendarContentLater() {

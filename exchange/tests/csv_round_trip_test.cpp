@@ -223,3 +223,54 @@ INSTANTIATE_TEST_SUITE_P(EverySection, CsvRoundTripTest,
                          ::testing::Values(kSectionCalendar, kSectionTodo, kSectionNotes,
                                            kSectionAnniversary, kSectionPlanner,
                                            kSectionAddressBook));
+
+// A note's line breaks read back as they were: the export writes each as a blank and a line feed
+// inside its field (the record still ends only at CR LF), and the import makes CR LF of them.
+class NoteLineBreaksTest : public ExchangeTest {
+ protected:
+  ExchangeOptions NoteOptions(char delimiter, char qualifier, const char* fileName) {
+    ExchangeOptions options =
+        Options(kSectionNotes, {"Text Title", "Color", "Date", "Text"}, fileName);
+    options.delimiter = delimiter, options.qualifier = qualifier, options.headerFlag = 1;
+    std::snprintf(options.group, sizeof options.group, "Business");
+    return options;
+  }
+};
+
+TEST_F(NoteLineBreaksTest, ReadBackAsTheyWere) {
+  constexpr char kText[] = "Long nights \r\nTake the lamp\r\n\r\n\r\nand a coat";
+  NoteRecord note = MakeNote({"Walk", kNoteBlue, {2003, 4, 3}, kText, 1});
+  ASSERT_EQ(TheNoteStore().InsertNote(&note, kText, sizeof kText, 1, true), 1);
+  const struct {
+    char delimiter, qualifier;
+    const char* file;
+  } kCases[] = {{',', '"', "quoted.csv"}, {'\t', 'N', "plain.txt"}};
+  for (const auto& c : kCases) {
+    ExchangeOptions options = NoteOptions(c.delimiter, c.qualifier, c.file);
+    ASSERT_EQ(ExportSection(&options, kExportMonthFirst), 1) << c.file;
+  }
+  ASSERT_EQ(CloseAllData(), 1);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.file);
+    TestFolder database{"note line breaks"};
+    SetDatabaseFolder(database.path());
+    ASSERT_EQ(OpenAllData(), 1);
+    ExchangeOptions options = NoteOptions(c.delimiter, c.qualifier, c.file);
+    ImportRecord map{};
+    for (int i = 0; i < 4; ++i)
+      map.fields[i].target = GetTargetFieldIndex(options, options.names[i]);
+    map.fieldCount = 4;
+    EXPECT_EQ(ImportTextFile(&options, map, kDateOrderMonthFirst), 1);
+    std::vector<std::string> texts;
+    ForEachStoredNote([&](const NoteRecord& stored, const NoteFolder&) {
+      std::string text(static_cast<std::size_t>(TheNoteStore().ReadNoteTextLength(stored)), '\0');
+      TheNoteStore().ReadNoteText(stored, text.data(), static_cast<std::int32_t>(text.size()));
+      texts.push_back(text.c_str());
+      return true;
+    });
+    EXPECT_EQ(texts, std::vector<std::string>{kText});
+    ASSERT_EQ(CloseAllData(), 1);
+  }
+  SetDatabaseFolder(folder_.path());
+  ASSERT_EQ(OpenAllData(), 1);  // as the fixture closes it
+}

@@ -52,6 +52,11 @@ struct DeviceDatabase {
   std::size_t reads = 0;
   bool changed = false;
   std::uint32_t lastId = 0;  // the highest id given out, 0 until the first new record
+  // The test switches of the reads and writes, as they stood when the handle was opened (a
+  // registry read a record would cost more than the record).
+  DWORD readError = 0;
+  DWORD readErrorAt = 0;
+  DWORD writeError = 0;
 };
 
 bool LoadDeviceDatabase(const std::string& path, DeviceDatabase* database);

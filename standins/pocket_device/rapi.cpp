@@ -186,6 +186,9 @@ HANDLE CeOpenDatabase(DWORD* objectId, const wchar_t* name, DWORD, DWORD, HWND) 
   auto database = std::make_unique<DeviceDatabase>();
   if (!LoadDeviceDatabase(DatabasePath(name), database.get()))
     return Fail(DWORD{ERROR_FILE_NOT_FOUND}, INVALID_HANDLE_VALUE);
+  database->readError = ReadDeviceSwitch("ReadError");
+  database->readErrorAt = ReadDeviceSwitch("ReadErrorAt");
+  database->writeError = ReadDeviceSwitch("WriteError");
   if (objectId) *objectId = 1;
   g_databases.insert(database.get());
   g_lastError = 0;
@@ -195,8 +198,8 @@ HANDLE CeOpenDatabase(DWORD* objectId, const wchar_t* name, DWORD, DWORD, HWND) 
 DWORD CeReadRecordProps(HANDLE handle, DWORD, WORD* count, DWORD*, BYTE** buffer, DWORD* size) {
   DeviceDatabase* database = AsDatabase(handle);
   if (!database || !buffer) return Fail(DWORD{ERROR_INVALID_PARAMETER}, DWORD{0});
-  const DWORD error = ReadDeviceSwitch("ReadError");
-  if (error && database->reads == ReadDeviceSwitch("ReadErrorAt")) return Fail(error, DWORD{0});
+  const DWORD error = database->readError;
+  if (error && database->reads == database->readErrorAt) return Fail(error, DWORD{0});
   ++database->reads;
   if (database->next >= database->records.size()) return Fail(kNoMoreItems, DWORD{0});
   const DeviceRecord& record = database->records[database->next++];
@@ -212,7 +215,7 @@ DWORD CeReadRecordProps(HANDLE handle, DWORD, WORD* count, DWORD*, BYTE** buffer
 DWORD CeWriteRecordProps(HANDLE handle, DWORD objectId, WORD count, DevicePropValue* values) {
   DeviceDatabase* database = AsDatabase(handle);
   if (!database || (count && !values)) return Fail(DWORD{ERROR_INVALID_PARAMETER}, DWORD{0});
-  if (const DWORD error = ReadDeviceSwitch("WriteError")) return Fail(error, DWORD{0});
+  if (const DWORD error = database->writeError) return Fail(error, DWORD{0});
   DeviceRecord* record = nullptr;
   if (objectId == 0) {
     // The highest id is sought once a handle: thousands of new records cost no more than one.

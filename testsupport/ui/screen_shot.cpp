@@ -3,32 +3,36 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "platform/file_io.h"
 
 void SaveWindowShot(HWND window, const std::string& name) {
   const char* folder = std::getenv("ORVANE_SHOT_DIR");
   if (!folder || !*folder) return;
-  RECT rect;
+  RECT rect, screenRect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   GetWindowRect(window, &rect);
+  // A maximised window reaches past the screen's edges; a blit from outside the screen fails.
+  IntersectRect(&rect, &rect, &screenRect);
   int width = rect.right - rect.left;
   int height = rect.bottom - rect.top;
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info = {};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB};
-  void* bits = nullptr;
-  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP picture = CreateCompatibleBitmap(screen, width, height);
   HGDIOBJ old = SelectObject(memory, picture);
   BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
   SelectObject(memory, old);
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB};
   std::size_t rowBytes = ((static_cast<std::size_t>(width) * 3 + 3) / 4) * 4;
-  std::uint32_t dataSize = static_cast<std::uint32_t>(rowBytes * height);
+  std::vector<char> bits(rowBytes * static_cast<std::size_t>(height));
+  GetDIBits(memory, picture, 0, static_cast<UINT>(height), bits.data(), &info, DIB_RGB_COLORS);
+  std::uint32_t dataSize = static_cast<std::uint32_t>(bits.size());
   BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(54 + dataSize), 0, 0, 54};
   std::ofstream out(JoinPath(folder, name + ".bmp"), std::ios::binary);
   out.write(reinterpret_cast<const char*>(&file), sizeof file);
   out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-  out.write(static_cast<const char*>(bits), dataSize);
+  out.write(bits.data(), dataSize);
   DeleteObject(picture);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);

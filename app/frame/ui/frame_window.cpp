@@ -312,9 +312,11 @@ HWND GetMdiClient() {
 int CreateFrameWindow(int showCommand) {
   g_dataClosed = false;
   ShellState& shell = Shell();
-  HWND frame = CreateWindowExA(0, kFrameClassName, shell.programTitle, WS_OVERLAPPEDWINDOW,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                               nullptr, shell.instance, nullptr);
+  // Clipping its children keeps the frame's own erase off the section and the bars when
+  // something (a library going away, a repaint request) invalidates the whole frame.
+  HWND frame = CreateWindowExA(
+      0, kFrameClassName, shell.programTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, shell.instance, nullptr);
   if (!frame) return 0;
   shell.frame = frame;
   AddViewMenu(GetMenu(frame));

@@ -181,29 +181,27 @@ void GdiCanvas::DrawText(const std::string& text, const PageRect& rect, unsigned
   if (flags & DT_NOCLIP) {
     ::DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &area, flags);
   } else {
-    // The width a line may measure; on paper it comes out wider than that.
+    // The width a line may measure. On paper it comes out wider; on screen small glyphs only
+    // by a pixel or so, and an ellipsis in place of a short label would lose more than that, so
+    // there only the alignment keeps the room.
     int width = area.right - area.left;
-    if (printing_) width = static_cast<int>(width / kPrintedWidthAllowance);
+    if (printing_) width = static_cast<int>(width / kTextWidthAllowance);
     DeviceTextMeasure measure(dc_);
     std::string shown = FitTextToRect(text, flags, width, area.bottom - area.top, measure);
     flags &= ~(DT_WORDBREAK | DT_END_ELLIPSIS);  // the fitting broke the lines and cut them
-    if (printing_) {
-      DrawPrintedText(shown, area, flags, width, measure);
-    } else {
-      ::DrawTextA(dc_, shown.c_str(), static_cast<int>(shown.size()), &area, flags);
-    }
+    DrawTextWithRoom(shown, area, flags, width, measure);
   }
   SetTextColor(dc_, oldColor);
   SetBkMode(dc_, oldMode);
 }
 
-void GdiCanvas::DrawPrintedText(const std::string& text, const RECT& area, unsigned flags,
-                                int width, TextMeasure& measure) {
-  // Laid out on the narrower width, aligned as if every line were as wide as it prints, and
-  // clipped to the whole rectangle, so that what the driver draws wider still lies inside.
+void GdiCanvas::DrawTextWithRoom(const std::string& text, const RECT& area, unsigned flags,
+                                 int width, TextMeasure& measure) {
+  // Laid out on the narrower width, aligned as if every line were as wide as it comes out, and
+  // clipped to the whole rectangle, so that what is drawn wider still lies inside.
   RECT at = {area.left, area.top, area.left + width, area.bottom};
   if (flags & DT_SINGLELINE) {
-    int printed = static_cast<int>(measure.Width(text) * kPrintedWidthAllowance);
+    int printed = static_cast<int>(measure.Width(text) * kTextWidthAllowance);
     if (flags & DT_RIGHT) {
       at.left = area.right - printed;
     } else if (flags & DT_CENTER) {

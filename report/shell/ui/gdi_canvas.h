@@ -25,17 +25,17 @@ class GdiCanvas : public PageCanvas {
   std::unique_ptr<CanvasPicture> OpenPicture(const std::string& name) override;
 
  private:
-  void DrawPrintedText(const std::string& text, const RECT& area, unsigned flags, int width,
-                       TextMeasure& measure);
+  void DrawTextWithRoom(const std::string& text, const RECT& area, unsigned flags, int width,
+                        TextMeasure& measure);
 
   HDC dc_;
   bool printing_;
 };
 
-// Text on paper comes out wider than the printer context measures it (the driver sets the
-// glyphs at the font's own widths: about 2 % at the sizes the layouts use); texts are fitted
-// and aligned on paper with this much room.
-constexpr double kPrintedWidthAllowance = 1.04;
+// Text comes out wider than the context measures it: on paper the driver sets the glyphs at the
+// font's own widths (about 2 % at the sizes the layouts use), on screen small glyphs are fitted
+// to whole pixels. Texts are aligned, and on paper fitted, with this much room.
+constexpr double kTextWidthAllowance = 1.04;
 
 // Maps the page rectangle (page units, y downward) onto the device rectangle (pixels).
 void SetPageMapping(HDC dc, const PageRect& page, const RECT& device);

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/frame/tests/ui/orvane95_program.h"
+#include "calendar/ui/calendar_ids.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "shell/common/icon_bar_layout.h"
@@ -47,6 +50,13 @@ std::string WindowText(HWND window) {
   char text[256] = {};
   GetWindowTextA(window, text, sizeof text);
   return text;
+}
+
+// Waits until the frame is shown and the sections made behind it have settled.
+void WaitUntilShown(Orvane95Installation& install, HWND frame) {
+  WaitForProcessState(
+      install.process().id(), [&] { return IsWindowVisible(frame) != FALSE; }, kWaitMs);
+  Sleep(2000);
 }
 
 TEST(Orvane95Program, StartsOnTheSampleDatabaseAndClosesCleanly) {
@@ -148,13 +158,60 @@ TEST(Orvane95Program, HomeLeftOpenStartsAsHomeWhateverTheCalendarsView) {
     HWND calendar = FindSectionWindow(frame, "ToRenimdClass");
     ASSERT_NE(calendar, nullptr);
     // The calendar makes its controls and goes to its view once the frame is shown.
-    WaitForProcessState(
-        install.process().id(), [&] { return IsWindowVisible(frame) != FALSE; }, kWaitMs);
-    Sleep(2000);
+    WaitUntilShown(install, frame);
     EXPECT_EQ(ActiveSectionWindow(frame), FindSectionWindow(frame, "ReminderClass"));
     SaveWindowShot(frame, view == 2 ? "home_after_week_view" : "home_after_month_view");
     EXPECT_EQ(install.CloseAndWait(frame), 0);
   }
+}
+
+// Whatever invalidates the whole frame (the mail-client library does as it unloads), the
+// frame's erase leaves the open section and the side bar as they were.
+TEST(Orvane95Program, AnInvalidatedFrameRepaintsWithItsChildrenWhole) {
+  Orvane95Installation install;
+  ASSERT_TRUE(install.Start({"sync:Example"}));
+  HWND frame = install.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  WaitUntilShown(install, frame);
+  SendMessageA(frame, WM_COMMAND, 154, 0);  // the Address Book: a still page
+  Sleep(1500);
+  const RECT children[] = {ChildRect(frame, FindWindowExA(frame, nullptr, "MDIClient", nullptr)),
+                           ChildRect(frame, FindWindowExA(frame, nullptr, "SpeedClass", nullptr))};
+  std::vector<std::vector<COLORREF>> before;
+  for (const RECT& box : children) before.push_back(ShownPixels(frame, box));
+  SaveWindowShot(frame, "frame_before_invalidate");
+  InvalidateRect(frame, nullptr, TRUE);
+  UpdateWindow(frame);
+  Sleep(500);
+  EXPECT_EQ(CountChangedPixels(frame, children[0], before[0]), 0u) << "the section";
+  EXPECT_EQ(CountChangedPixels(frame, children[1], before[1]), 0u) << "the side bar";
+  SaveWindowShot(frame, "frame_after_invalidate");
+  EXPECT_EQ(install.CloseAndWait(frame), 0);
+}
+
+// The frame's caption names the open section the same way for every section: the program,
+// the database and the section window's title.
+TEST(Orvane95Program, TheCaptionNamesEverySectionTheSameWay) {
+  Orvane95Installation install;
+  ASSERT_TRUE(install.Start({"sync:Example"}));
+  HWND frame = install.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  WaitUntilShown(install, frame);
+  for (int code : {302, 150, 151, 152, 153, 154, 130, 149, 301, 303, 304, 150}) {
+    SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(code), 0);
+    Sleep(300);
+    HWND section = ActiveSectionWindow(frame);
+    ASSERT_NE(section, nullptr) << code;
+    EXPECT_EQ(WindowText(frame), "Orvane - Example - [" + WindowText(section) + "]") << code;
+  }
+  HWND calendar = FindSectionWindow(frame, "ToRenimdClass");
+  for (int view : {IDM_CAL_WEEK_VIEW, IDM_CAL_MONTH_VIEW, IDM_CAL_DAY_VIEW}) {
+    SendMessageA(calendar, WM_COMMAND, static_cast<WPARAM>(view), 0);
+    Sleep(300);
+    EXPECT_EQ(WindowText(frame), "Orvane - Example - [Calendar]") << view;
+    SaveWindowShot(frame, "calendar_caption_" + std::to_string(view));
+  }
+  EXPECT_EQ(install.CloseAndWait(frame), 0);
 }
 
 TEST(Orvane95Program, EndOfTheWindowsSessionClosesTheDataCleanly) {

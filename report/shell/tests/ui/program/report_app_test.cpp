@@ -228,6 +228,9 @@ TEST_F(ReportAppTest, AHugeFileShowsItsWindowWithoutHoldingEveryPage) {
   EXPECT_LE(pages.HeldPages(), 2 * PageStream::kKeptAround + 1);
   SIZE_T grown = PrivateBytes() - before;
   EXPECT_LT(grown, SIZE_T{256} << 20) << (grown >> 20) << " MB";
+  ShowWindow(frame, SW_RESTORE);
+  SetWindowPos(frame, nullptr, 0, 0, 900, 760, SWP_NOZORDER);
+  UpdateWindow(frame);
   SaveWindowShot(frame, "report_huge_file");
 }
 

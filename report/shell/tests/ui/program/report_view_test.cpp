@@ -378,37 +378,40 @@ RECT InkBox(const GreyPage& page, int left, int top, int right, int bottom) {
   return box;
 }
 
-TEST_F(ReportViewTest, PrintedTextsThatDoNotFitEndInAnEllipsisInsideTheirRectangles) {
-  TestFolder folder("folimo-ink");
-  std::string output = folder.File("print.ps");
-  ASSERT_TRUE(UseFilePrinter(UnixPathOf(output)));
-  Start(1, 2100, 2970, LongTextsLayout);
-  ASSERT_EQ(PrintWith(app_->mainWnd(), output, 1, 0, 0).size(), 1u);
-  GreyPage page = RenderPrinted(output, folder.File("page.pgm"));
-  ASSERT_GT(page.width, 0) << "Ghostscript gave no picture";
+// The top left corner of the first solid block of ink (five pixels square) in an area: a corner
+// square, never a thin line or a letter.
+POINT SolidInkCorner(const GreyPage& page, int left, int top, int right, int bottom) {
+  for (int y = top; y + 5 <= bottom; ++y) {
+    for (int x = left; x + 5 <= right; ++x) {
+      if (page.InkIn(x, y, x + 5, y + 5) == 25) return {x, y};
+    }
+  }
+  return {-1, -1};
+}
 
-  // The corner squares give the page's scale and place on paper.
-  RECT first = InkBox(page, 0, 0, page.width / 4, page.height / 10);
-  RECT last = InkBox(page, page.width * 3 / 4, page.height * 9 / 10, page.width, page.height);
-  ASSERT_LT(first.left, first.right);
-  ASSERT_LT(last.left, last.right);
-  double scale = static_cast<double>(last.left - first.left) /
-                 (kCornerSquares[1].left - kCornerSquares[0].left);
+// Each long text's ink inside its rectangle, no letter cut by an edge: the page found on the
+// picture by its corner squares.
+void ExpectTextsWhole(const GreyPage& page) {
+  // The corner squares give the page's scale and place.
+  POINT first = SolidInkCorner(page, 0, 0, page.width / 2, page.height / 4);
+  POINT last = SolidInkCorner(page, page.width / 2, page.height * 3 / 4, page.width, page.height);
+  ASSERT_GE(first.x, 0);
+  ASSERT_GT(last.x, first.x);
+  double scale =
+      static_cast<double>(last.x - first.x) / (kCornerSquares[1].left - kCornerSquares[0].left);
   auto toX = [&](int x) {
-    return static_cast<int>(first.left + (x - kCornerSquares[0].left) * scale);
+    return static_cast<int>(first.x + (x - kCornerSquares[0].left) * scale);
   };
-  auto toY = [&](int y) {
-    return static_cast<int>(first.top + (y - kCornerSquares[0].top) * scale);
-  };
+  auto toY = [&](int y) { return static_cast<int>(first.y + (y - kCornerSquares[0].top) * scale); };
 
   for (int row = 0; row < static_cast<int>(std::size(kLongTexts)); ++row) {
     PageRect at = TextRect(row);
     int left = toX(at.left), right = toX(at.right), top = toY(at.top), bottom = toY(at.bottom);
     const char* text = kLongTexts[row].text;
     EXPECT_GT(page.InkIn(left, top, right, bottom), 0) << text;
-    // Nothing beyond the rectangle's edges (two pixels of rounding allowed).
-    EXPECT_EQ(page.InkIn(right + 2, top - 10, right + 200, bottom + 10), 0) << text;
-    EXPECT_EQ(page.InkIn(left - 200, top - 10, left - 2, bottom + 10), 0) << text;
+    // Nothing beyond the rectangle's edges (two pixels of rounding allowed), up to 15 mm out.
+    EXPECT_EQ(page.InkIn(right + 2, top - 10, toX(at.right + 150), bottom + 10), 0) << text;
+    EXPECT_EQ(page.InkIn(toX(at.left - 150), top - 10, left - 2, bottom + 10), 0) << text;
     // A text cut short shows its ellipsis at the end: three dots of ink near the right edge,
     // and no letter cut by the edge (no ink in the rectangle's last column).
     RECT ink = InkBox(page, left - 2, top, right + 2, bottom);
@@ -419,6 +422,54 @@ TEST_F(ReportViewTest, PrintedTextsThatDoNotFitEndInAnEllipsisInsideTheirRectang
       EXPECT_GT(ink.right, right - (right - left) / 8) << text << ": the row is filled to its end";
     }
   }
+}
+
+TEST_F(ReportViewTest, PrintedTextsThatDoNotFitEndInAnEllipsisInsideTheirRectangles) {
+  TestFolder folder("folimo-ink");
+  std::string output = folder.File("print.ps");
+  ASSERT_TRUE(UseFilePrinter(UnixPathOf(output)));
+  Start(1, 2100, 2970, LongTextsLayout);
+  ASSERT_EQ(PrintWith(app_->mainWnd(), output, 1, 0, 0).size(), 1u);
+  GreyPage page = RenderPrinted(output, folder.File("page.pgm"));
+  ASSERT_GT(page.width, 0) << "Ghostscript gave no picture";
+  ExpectTextsWhole(page);
+}
+
+// The page area of the view as the screen shows it, in grey.
+GreyPage CapturePageArea(CViewSScroll& view) {
+  const RECT& area = view.PageArea;
+  GreyPage page;
+  page.width = area.right - area.left;
+  page.height = area.bottom - area.top;
+  HDC window = GetDC(view.hwnd());
+  HDC memory = CreateCompatibleDC(window);
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), page.width, -page.height, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HBITMAP picture = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, picture);
+  BitBlt(memory, 0, 0, page.width, page.height, window, area.left, area.top, SRCCOPY);
+  SelectObject(memory, old);
+  const auto* pixel = static_cast<const unsigned char*>(bits);
+  page.pixels.resize(static_cast<std::size_t>(page.width) * page.height);
+  for (char& grey : page.pixels) {
+    grey = static_cast<char>((pixel[0] + pixel[1] + pixel[2]) / 3);
+    pixel += 4;
+  }
+  DeleteObject(picture);
+  DeleteDC(memory);
+  ReleaseDC(view.hwnd(), window);
+  return page;
+}
+
+TEST_F(ReportViewTest, ShownTextsThatDoNotFitEndInAnEllipsisInsideTheirRectangles) {
+  Start(1, 2100, 2970, LongTextsLayout);
+  HWND frame = app_->mainWnd()->hwnd();
+  ShowWindow(frame, SW_RESTORE);
+  SetWindowPos(frame, nullptr, 0, 0, 1000, 1000, SWP_NOZORDER);
+  UpdateWindow(frame);
+  SaveWindowShot(frame, "report_view_long_texts");
+  ExpectTextsWhole(CapturePageArea(View()));
 }
 
 }  // namespace
