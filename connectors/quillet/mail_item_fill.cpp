@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "platform/civil_date.h"
@@ -168,7 +169,9 @@ bool FillTask(MailItemReader& item, MailTaskRecord* record) {
       !DateInto(item, "DueDate", bytes + offsetof(MailTaskRecord, dueYear)) ||
       !item.Number("Importance", &importance))
     return false;
-  record->priority = importance + 1;
+  // An importance at the top of the range has no place above it: it stays the highest.
+  record->priority =
+      importance < std::numeric_limits<std::int32_t>::max() ? importance + 1 : importance;
   return NumberInto(item, "PercentComplete", bytes + offsetof(MailTaskRecord, percentComplete)) &&
          DateInto(item, "DateCompleted", bytes + offsetof(MailTaskRecord, completionYear)) &&
          Body(item, record->body);
