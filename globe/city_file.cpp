@@ -6,6 +6,7 @@
 #include "globe/city_tables.h"
 #include "platform/file_io.h"
 #include "store/engine/database_paths.h"
+#include "store/engine/replace_file.h"
 
 namespace {
 
@@ -54,15 +55,6 @@ bool ReadFileImage(const std::string& path, std::vector<std::uint8_t>* bytes) {
   }
   CloseFile(file);
   return true;
-}
-
-bool WriteFileImage(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  FileHandle file = CreateNewFile(path);
-  if (file == kNoFile) return false;
-  auto size = static_cast<std::int32_t>(bytes.size());
-  bool written = size == 0 || WriteFileBytes(file, bytes.data(), size) == size;
-  CloseFile(file);
-  return written;
 }
 
 }  // namespace
@@ -126,7 +118,9 @@ CityLoadResult LoadCityFile(const std::string& path, const std::vector<std::uint
   std::vector<std::uint8_t> bytes;
   bool opened = ReadFileImage(path, &bytes);
   // Only a missing file is recreated: one that exists but cannot be opened keeps its data.
-  if (!opened && !NameExists(path) && WriteFileImage(path, builtIn))
+  // Made beside and put in place whole: a crash never leaves a part of the built-in cities.
+  if (!opened && !NameExists(path) &&
+      ReplaceFileContents(path, builtIn.data(), static_cast<std::int32_t>(builtIn.size())))
     opened = ReadFileImage(path, &bytes);
   if (!opened) return CityLoadResult::kUnavailable;
   bool complete = ReadCityImage(bytes.data(), bytes.size());

@@ -20,9 +20,9 @@ enum class CityLoadResult {
 };
 
 // Reads the city file into the tables (the current city becomes none) and normalises them. A
-// missing file is first written from builtIn byte for byte. Counts are checked against the
-// file's size, every text is cut at its slot's last byte, and a country index that names no
-// slot becomes -1.
+// missing file is first written from builtIn byte for byte, beside it and then put in its place.
+// Counts are checked against the file's size, every text is cut at its slot's last byte, and a
+// country index that names no slot becomes -1.
 CityLoadResult LoadCityFile(const std::string& path, const std::vector<std::uint8_t>& builtIn);
 
 // Appends the countries and cities of a city file image to the tables; false when the image

@@ -10,6 +10,7 @@
 #include "links/removed_links.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
+#include "store/sections/calendar_item_services.h"
 #include "store/sections/recurrence_series.h"
 
 namespace {
@@ -41,11 +42,24 @@ std::string SeriesBody(const SeriesDeleteIntent& intent, const AppointmentItem& 
   return body;
 }
 
+std::int32_t KindOf(SeriesDeleter by) {
+  return by == SeriesDeleter::kUser ? kIntentSeriesDelete : kIntentHandheldSeriesDelete;
+}
+
+// The end of a whole series' delete; only once the occurrences are gone: the log entry also
+// drops the attached note.
+void TellSeriesDeleted(const AppointmentItem& item, SeriesDeleter by) {
+  if (by == SeriesDeleter::kUser)
+    LogDeletedSyncRecord(kSectionCalendar, item.stamp);
+  else
+    DeleteAppointmentNote(item.stamp);
+}
+
 }  // namespace
 
 SeriesDeleteResult DeleteSeries(CalendarDayList& list, const AppointmentItem& item,
-                                const DateRecord& from, const DateRecord& to, int mode,
-                                bool toBin) {
+                                const DateRecord& from, const DateRecord& to, int mode, bool toBin,
+                                SeriesDeleter by) {
   SeriesDeleteResult result;
   const std::vector<std::int32_t> ids = LinkedOccurrenceIds(list, item, from, to);
   const std::vector<OtherEndIntent> ends = OtherEndsAfterRemoving(ids);
@@ -62,8 +76,7 @@ SeriesDeleteResult DeleteSeries(CalendarDayList& list, const AppointmentItem& it
     intent.binRecordHash = IntentHash(copy.data(), copy.size());
     intent.binRecordLength = static_cast<std::int32_t>(copy.size());
   }
-  auto step =
-      std::make_unique<JournaledStep>(kIntentSeriesDelete, SeriesBody(intent, item, ids, ends));
+  auto step = std::make_unique<JournaledStep>(KindOf(by), SeriesBody(intent, item, ids, ends));
   if (!step->Started()) return result;
   if (intent.binRecordLength > 0) {
     result.binned = MoveToRecycleBin(item.recordPosition, kSectionCalendar) == 1;
@@ -72,8 +85,7 @@ SeriesDeleteResult DeleteSeries(CalendarDayList& list, const AppointmentItem& it
       // delete at the next open however far it had come.
       step->Finish();
       intent.binRecordLength = 0;
-      step =
-          std::make_unique<JournaledStep>(kIntentSeriesDelete, SeriesBody(intent, item, ids, ends));
+      step = std::make_unique<JournaledStep>(KindOf(by), SeriesBody(intent, item, ids, ends));
       if (!step->Started()) return result;
     }
   }
@@ -84,14 +96,13 @@ SeriesDeleteResult DeleteSeries(CalendarDayList& list, const AppointmentItem& it
   }
   // Run whole, the removal lowers every other end's field itself; the final fields are for
   // settling a removal cut short.
-  // Only once the occurrences are gone: the log entry also drops the attached note.
-  if (wholeSeries) LogDeletedSyncRecord(kSectionCalendar, item.stamp);
+  if (wholeSeries) TellSeriesDeleted(item, by);
   step->Finish();
   result.removed = 1;
   return result;
 }
 
-int FinishSeriesDelete(const std::string& body) {
+int FinishSeriesDelete(const std::string& body, SeriesDeleter by) {
   SeriesDeleteIntent intent{};
   AppointmentItem item{};
   std::size_t at = 0;
@@ -108,6 +119,6 @@ int FinishSeriesDelete(const std::string& body) {
   CalendarDayList& list = CalendarRecordSet();
   if (FinishRemovingOccurrences(list, item, intent.from, intent.to, intent.mode) != 1) return -1;
   RemoveLinksAndSetEnds(ids, ends);
-  if (intent.mode == kRemoveAllOccurrences) LogDeletedSyncRecord(kSectionCalendar, item.stamp);
+  if (intent.mode == kRemoveAllOccurrences) TellSeriesDeleted(item, by);
   return 1;
 }

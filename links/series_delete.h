@@ -17,11 +17,17 @@ struct SeriesDeleteResult {
   bool binned = false;  // a whole series' bin copy was made
 };
 
+// Who deletes a whole series: the user's delete is logged for the handhelds; a delete the
+// handheld made (applied by the sync) is not told back to it, only the series' attached note
+// goes.
+enum class SeriesDeleter { kUser, kHandheld };
+
 // Deletes the series' occurrences inside from..to (mode as RemoveOccurrences). A whole series
 // (kRemoveAllOccurrences) goes into the bin first when toBin (a bin that cannot be written is
 // told by binned staying false; the series goes all the same), and is logged as deleted for
-// the handhelds.
+// the handhelds when the user deleted it.
 SeriesDeleteResult DeleteSeries(CalendarDayList& list, const AppointmentItem& item,
-                                const DateRecord& from, const DateRecord& to, int mode, bool toBin);
+                                const DateRecord& from, const DateRecord& to, int mode, bool toBin,
+                                SeriesDeleter by = SeriesDeleter::kUser);
 // Finishes a series delete from its journal's body. 1, or -1 when the calendar is not open.
-int FinishSeriesDelete(const std::string& body);
+int FinishSeriesDelete(const std::string& body, SeriesDeleter by);

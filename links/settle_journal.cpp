@@ -8,6 +8,7 @@
 #include "links/intent_journal.h"
 #include "links/link_operations.h"
 #include "links/series_delete.h"
+#include "links/series_replace.h"
 
 namespace {
 
@@ -28,7 +29,11 @@ int Settle(std::int32_t kind, const std::string& body) {
     case kIntentLinksMove:
       return FinishLinksMove(body);
     case kIntentSeriesDelete:
-      return FinishSeriesDelete(body);
+      return FinishSeriesDelete(body, SeriesDeleter::kUser);
+    case kIntentHandheldSeriesDelete:
+      return FinishSeriesDelete(body, SeriesDeleter::kHandheld);
+    case kIntentSeriesReplace:
+      return FinishSeriesReplace(body);
     case kIntentFolderNotesDelete:
       return FinishFolderNotesDelete(body);
     default:

@@ -6,12 +6,14 @@
 
 #include "address/store/address_sync.h"
 #include "links/recycle_bin.h"
+#include "links/series_delete.h"
 #include "store/engine/time_slots.h"
 #include "store/engine/today.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/calendar_sync.h"
 #include "store/sections/note_sync.h"
+#include "store/sections/recurrence_series.h"
 #include "store/sections/todo_operations.h"
 #include "sync/address_field_map.h"
 #include "sync/handheld_files.h"
@@ -279,11 +281,37 @@ int DeleteFromStore(int section, std::int32_t handheldId) {
   }
 }
 
+// A series goes as the user's own delete of a whole series does: bin copy, occurrences, links
+// and attached note as one journaled step. -1 when the record is no series.
+int DeleteSeriesOfHandheld(std::int32_t handheldId) {
+  AppointmentRecord stored;
+  std::int32_t position = -1;
+  if (CalendarStore::FindById(handheldId, -1, -1, &stored, &position) != 1) return 0;
+  if (stored.rule.kind == kRecurNone) return -1;
+  AppointmentItem item;
+  UnpackAppointment(stored, &item);
+  item.recordPosition = position;
+  CalendarDayList list;
+  if (list.Init(stored.year, stored.month, stored.day) < 0) return 0;
+  const int removed =
+      DeleteSeries(list, item,
+                   {stored.rule.firstDay, stored.rule.firstMonth, stored.rule.firstYear},
+                   {stored.rule.lastDay, stored.rule.lastMonth, stored.rule.lastYear},
+                   kRemoveAllOccurrences, true, SeriesDeleter::kHandheld)
+          .removed;
+  list.FreeBuffer();
+  return removed;
+}
+
 // A delete of the handheld's is a delete like the user's own: the record goes into the recycle
 // bin first, so that a wrong one can be undone.
 int ApplyDelete(int section, std::int32_t handheldId) {
   std::int32_t position = -1;
   if (handheldId == 0 || !FindForDelete(section, handheldId, &position)) return 0;
+  if (section == kHandheldCalendar) {
+    const int series = DeleteSeriesOfHandheld(handheldId);
+    if (series >= 0) return series;
+  }
   const bool binned = MoveToRecycleBin(position, HandheldSectionCode(section)) == 1;
   const int deleted = DeleteFromStore(section, handheldId);
   if (deleted != 1 && binned) TakeBackFromRecycleBin();

@@ -19,6 +19,7 @@
 #include "links/link_operations.h"
 #include "links/link_table.h"
 #include "links/recycle_bin.h"
+#include "links/series_replace.h"
 #include "links/settle_journal.h"
 #include "sections/note_result_list.h"
 #include "sections/todo_result_list.h"
@@ -43,6 +44,7 @@
 #include "store/sections/note_folders.h"
 #include "store/sections/note_global.h"
 #include "store/sections/planner_store.h"
+#include "store/sections/recurrence_series.h"
 #include "store/sections/todo_global.h"
 
 namespace {
@@ -140,6 +142,7 @@ void InstallLinkHooks() {
   };
   SetItemLinkHooks({remove, move});
   SetCalendarLinkHooks({remove, move});
+  SetSeriesReplaceHook(ReplaceSeriesJournaled);
   AddressTableHooks address = GetAddressTableHooks();
   address.removeLinks = [](std::int32_t id, std::int32_t recordNumber) {
     RemoveLinksInTable(kSectionAddressBook, id, recordNumber);
@@ -150,6 +153,7 @@ void InstallLinkHooks() {
 void RemoveLinkHooks() {
   SetItemLinkHooks({});
   SetCalendarLinkHooks({});
+  SetSeriesReplaceHook(nullptr);
   AddressTableHooks address = GetAddressTableHooks();
   address.removeLinks = nullptr;
   SetAddressTableHooks(address);

@@ -1,10 +1,12 @@
 // Crash sweep over "expenses.fl": an expense added, a second one added, the first changed and
 // deleted, then the store closed (which writes the file packed). After a crash (or a power
 // loss) at any file operation the next start reads every expense of before the step or of
-// after it, each record whole.
+// after it, each record whole; and an expense added then, on the file as the crash left it,
+// lands whole after them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "platform/fatal.h"
@@ -31,7 +33,7 @@ std::string Path(const std::string& folder) {
 
 // The expenses a new store reads, each as its whole record but for its position. An add cut
 // short leaves a partial record at the end, which the start's damage check names for repair;
-// the store reads the whole records before it and writes nothing over them.
+// the store reads the whole records before it, and a later add takes the part's place.
 std::string ReadExpenses(const std::string& folder) {
   ExpenseStore store;
   store.OpenExpenseStore(Path(folder));
@@ -46,6 +48,26 @@ std::string ReadExpenses(const std::string& folder) {
   }
   store.CloseExpenseStore();
   return state;
+}
+
+// A store opened on the file as the crash left it (the user declined the repair of a partial
+// record) takes one more expense: the next start reads every expense it read before and the new
+// one, and the file holds whole records only.
+void AddAfterTheCrash(const std::string& folder) {
+  const std::string before = ReadExpenses(folder);
+  OpenUniqueIds(JoinPath(folder, "unique.fl"));
+  {
+    ExpenseStore store;
+    store.OpenExpenseStore(Path(folder));
+    ASSERT_EQ(store.AddExpense(Expense(10, "3.20", "Taxi")), 1);
+  }
+  const std::string after = ReadExpenses(folder);
+  std::istringstream lines(before);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_NE(after.find(line + "\n"), std::string::npos) << line << " lost; found:\n" << after;
+  EXPECT_NE(after.find(" 10.4 3.20 Taxi \n"), std::string::npos) << after;
+  EXPECT_EQ(GetFileLengthByName(Path(folder)) % static_cast<std::int32_t>(sizeof(ExpenseRecord)),
+            0);
 }
 
 ExpenseStore* g_store = nullptr;
@@ -83,6 +105,7 @@ TEST(ExpenseFileCrash, EveryExpenseIsWholeOrAbsentAfterACrash) {
         [](const std::string&) { return g_store->CloseExpenseStore(); },
     };
     sweep.state = ReadExpenses;
+    sweep.goesOn = AddAfterTheCrash;
     sweep.drop = [] {
       CloseTheExpenseStore();
       g_store = nullptr;

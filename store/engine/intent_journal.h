@@ -1,5 +1,6 @@
 // The intent journal "intent.jnl" in the database folder: work that spans files (a link pair,
-// a delete into the bin, a series or a folder's notes deleted, links broken or moved) writes
+// a delete into the bin, a series or a folder's notes deleted, a series replaced by its changed
+// rule, links broken or moved) writes
 // what it is about to do there, flushed, before it touches any of them, and deletes the file
 // once the work is done and on the disk. The next open of the database finds the file only
 // after a crash or a power loss in the middle of such work and settles it (links/settle_
@@ -22,6 +23,8 @@ constexpr std::int32_t kIntentProjectLinksDelete = 4;
 constexpr std::int32_t kIntentLinksMove = 5;
 constexpr std::int32_t kIntentSeriesDelete = 6;
 constexpr std::int32_t kIntentFolderNotesDelete = 7;
+constexpr std::int32_t kIntentSeriesReplace = 8;
+constexpr std::int32_t kIntentHandheldSeriesDelete = 9;  // a series the handheld deleted
 
 #pragma pack(push, 1)
 struct IntentJournalHeader {

@@ -275,9 +275,16 @@ int ExpenseStore::WriteExpenseAt(int index) {
   FileHandle file = OpenExistingFile(path_, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return 0;
   ExpenseRecord& record = records_[index];
-  std::int32_t at =
-      index == count_ ? SeekFile(file, 0, kSeekEnd) : SeekFile(file, record.position, kSeekStart);
-  if (index == count_) record.position = at;
+  // An add lands after the last whole record: a part of one that a crash left at the end is
+  // written over, so that every record after it stays where a load reads records.
+  std::int32_t at = -1;
+  if (index < count_) {
+    at = SeekFile(file, record.position, kSeekStart);
+  } else if (std::int32_t length = GetFileLength(file); length >= 0) {
+    const std::int32_t end = length - length % kRecordSize;
+    at = SeekFile(file, end, kSeekStart) == end ? end : -1;
+    record.position = at;
+  }
   bool written = at >= 0 && WriteFileBytes(file, &record, kRecordSize) == kRecordSize;
   FlushIfSafe(file, 1);
   CloseFile(file);

@@ -111,8 +111,9 @@ class ExpenseStore {
   int DeleteExpense(std::int32_t id);
   // The 321 bytes at a byte position of the file, deleted records included; 1, or 0.
   int ReadExpenseAt(ExpenseRecord* record, std::int32_t position) const;
-  // Writes one record to the file and flushes it; an index equal to the count appends and sets
-  // the record's position. 1, or 0 when the file cannot be opened or written.
+  // Writes one record to the file and flushes it; an index equal to the count appends after the
+  // last whole record and sets the record's position. 1, or 0 when the file cannot be opened or
+  // written.
   int WriteExpenseAt(int index);
 
   // Hands every record holding the text (without case) in one of its texts to the search's

@@ -6,6 +6,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/option_file.h"
+#include "store/engine/replace_file.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ void WriteNoteFolders() {
   if (!g_table.IsAllocated()) return;
   const void* folders = g_table.Lock();
   if (std::memcmp(folders, g_stored, sizeof g_stored) != 0) {
-    OptionFile file;
-    file.Open(MakeDatabasePath(kNotesFolderFile.name), kNotesFolderFile);
-    if (file.WriteHeader(folders) == 1) {
+    // The table is the whole file: written beside it and put in its place, so that a crash
+    // never leaves some folders of the old table beside some of the new one.
+    if (ReplaceFileContents(MakeDatabasePath(kNotesFolderFile.name), folders, sizeof g_stored)) {
       std::memcpy(g_stored, folders, sizeof g_stored);
     } else {
       std::memset(g_stored, 0xFF, sizeof g_stored);

@@ -276,6 +276,72 @@ std::vector<std::int32_t> LinkedOccurrenceIds(CalendarDayList& list, const Appoi
   return ids;
 }
 
+bool TakeSeriesIds(const RecurrenceRule& rule, SeriesIds* taken) {
+  taken->ids.clear();
+  taken->seriesId = AllocateUniqueId();
+  bool ok = taken->seriesId >= 0;
+  for (std::size_t n = ExpandRecurrenceDates(rule).size(); ok && n > 0; --n) {
+    const std::int32_t id = AllocateUniqueId();
+    ok = id >= 0;
+    if (ok) taken->ids.push_back(id);
+  }
+  if (ok) return true;
+  for (auto id = taken->ids.rbegin(); id != taken->ids.rend(); ++id) ReleaseUniqueId(*id);
+  ReleaseUniqueId(taken->seriesId);
+  taken->ids.clear();
+  taken->seriesId = kNoUniqueId;
+  return false;
+}
+
+int ReplaceSeries(CalendarDayList& list, const AppointmentItem& oldItem, AppointmentItem* newItem,
+                  const char* text, std::int32_t textLength, const SeriesIds& ids, bool again) {
+  const std::vector<DateRecord> dates = ExpandRecurrenceDates(newItem->rule);
+  if (dates.empty() || dates.size() != ids.ids.size() || ids.seriesId < 0) return 0;
+  if (RemoveSeriesOccurrences(list, oldItem, FirstDayOf(oldItem.rule), LastDayOf(oldItem.rule),
+                              kRemoveAllOccurrences, !again) != 1)
+    return 0;
+  StoreChangeBatch batch;
+  newItem->linkField = kNoLinks;
+  AppointmentRecord record;
+  list.PackItem(&record, *newItem);
+  record.seriesId = ids.seriesId;
+  int stored = 0;
+  BeginCalendarBusy();
+  for (std::size_t k = 0; k < dates.size(); ++k) {
+    record.day = dates[k].day;
+    record.month = dates[k].month;
+    record.year = dates[k].year;
+    record.uniqueId = ids.ids[k];
+    // Stored again after a crash, an occurrence already in its slot is skipped as its own.
+    if (StoreOccurrence(list, &record, text, textLength, GetDateDayIndex(dates[k]), false) == 1)
+      ++stored;
+  }
+  EndCalendarBusy();
+  if (stored == 0 && !again) return kSeriesNotWritten;
+  newItem->seriesId = ids.seriesId;
+  return 1;
+}
+
+namespace {
+
+SeriesReplaceHook g_replaceSeries = nullptr;
+
+int ReplaceWholeSeries(CalendarDayList& list, const AppointmentItem& oldItem,
+                       AppointmentItem* newItem, const char* text, std::int32_t textLength) {
+  if (g_replaceSeries) return g_replaceSeries(list, oldItem, newItem, text, textLength);
+  SeriesIds ids;
+  if (!TakeSeriesIds(newItem->rule, &ids)) return 0;
+  return ReplaceSeries(list, oldItem, newItem, text, textLength, ids, false);
+}
+
+}  // namespace
+
+SeriesReplaceHook SetSeriesReplaceHook(SeriesReplaceHook hook) {
+  SeriesReplaceHook previous = g_replaceSeries;
+  g_replaceSeries = hook;
+  return previous;
+}
+
 int ChangeRecurringItem(CalendarDayList& list, const ConfirmSeriesRebuild& confirm,
                         AppointmentItem* oldItem, AppointmentItem* newItem, const char* text,
                         std::int32_t textLength, const DateRecord& from, const DateRecord& to,
@@ -308,12 +374,9 @@ int ChangeRecurringItem(CalendarDayList& list, const ConfirmSeriesRebuild& confi
       text = storedText.data();
       textLength = static_cast<std::int32_t>(storedText.size());
     }
-    if (RemoveOccurrences(list, *oldItem, FirstDayOf(oldItem->rule), LastDayOf(oldItem->rule),
-                          kRemoveAllOccurrences) != 1)
-      return 0;
-    newItem->linkField = kNoLinks;
-    if (ExpandRecurrence(list, newItem, text, textLength) == 1)
-      oldItem->seriesId = newItem->seriesId;
+    const int replaced = ReplaceWholeSeries(list, *oldItem, newItem, text, textLength);
+    if (replaced == 0) return 0;
+    if (replaced == 1) oldItem->seriesId = newItem->seriesId;
   }
   ReloadAfterSeriesChange(list, oldItem->start);
   return 1;

@@ -70,3 +70,27 @@ int ChangeRecurringItem(CalendarDayList& list, const ConfirmSeriesRebuild& confi
                         AppointmentItem* oldItem, AppointmentItem* newItem, const char* text,
                         std::int32_t textLength, const DateRecord& from, const DateRecord& to,
                         bool keepStamp);
+
+// The ids a replaced series is stored under: its series id and one unique id per date of its
+// rule, in date order. Taken before the work begins, so that finishing it after a crash stores
+// the same records; the ids of dates that are skipped are not used again.
+struct SeriesIds {
+  std::int32_t seriesId = -1;
+  std::vector<std::int32_t> ids;
+};
+// False when the ids ran out (those taken are given back).
+bool TakeSeriesIds(const RecurrenceRule& rule, SeriesIds* taken);
+// Replaces the old item's whole series (its occurrences with their links) by the occurrences of
+// the new item's rule under the ids; the new item takes the series id. With again set it
+// finishes a replacement that a crash cut short: what is already gone or already stored is
+// left. 1; 0 when the old series' last day is no date or the ids do not fit the rule (nothing
+// changed); kSeriesNotWritten when no new occurrence could be stored.
+int ReplaceSeries(CalendarDayList& list, const AppointmentItem& oldItem, AppointmentItem* newItem,
+                  const char* text, std::int32_t textLength, const SeriesIds& ids, bool again);
+// How ChangeRecurringItem replaces a series whose rule changed (as ReplaceSeries answers): the
+// links store sets one that a crash cannot leave half done. Unset, it runs ReplaceSeries on
+// fresh ids. Returns the one it replaces.
+using SeriesReplaceHook = int (*)(CalendarDayList& list, const AppointmentItem& oldItem,
+                                  AppointmentItem* newItem, const char* text,
+                                  std::int32_t textLength);
+SeriesReplaceHook SetSeriesReplaceHook(SeriesReplaceHook hook);

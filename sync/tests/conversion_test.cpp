@@ -6,8 +6,11 @@
 #include <string>
 
 #include "address/store/address_sync.h"
+#include "links/recycle_bin.h"
+#include "store/engine/intent_journal.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/calendar_sync.h"
+#include "store/sections/recurrence_series.h"
 #include "store/sections/todo_operations.h"
 #include "sync/address_field_map.h"
 #include "sync/desktop_apply.h"
@@ -297,6 +300,41 @@ TEST_F(SyncDatabaseTest, DeviceAppointmentsKeepTheirTimes) {
   EXPECT_EQ(+stored.stamp.state, kSyncSynchronised);
   ASSERT_EQ(CalendarStore::FindById(52, -1, -1, &stored, nullptr), 1);
   EXPECT_EQ(stored.end, (ClockTime{3, 5, kPm})) << "an end before the start moves after it";
+}
+
+// A series deleted on the device goes as the user's own delete of it: whole into the bin, every
+// occurrence gone, and not logged back to the device.
+TEST_F(SyncDatabaseTest, ASeriesDeletedOnTheDeviceGoesWholeIntoTheBin) {
+  CalendarDayList list;
+  ASSERT_GE(list.Init(2003, 4, 16), 0);
+  AppointmentItem series = MakeEmptyItem(9 * 12);
+  series.end = {10, 0, kAm};
+  series.rule = kNoRecurrence;
+  series.rule.kind = kRecurDaily;
+  series.rule.interval = 1;
+  series.rule.weekends = 1;
+  series.rule.firstDay = 16, series.rule.lastDay = 18;
+  series.rule.firstMonth = series.rule.lastMonth = 4;
+  series.rule.firstYear = series.rule.lastYear = 2003;
+  InitSyncStamp(&series.stamp);
+  series.stamp.handheldId = 61;
+  ASSERT_EQ(ExpandRecurrence(list, &series, "Course", 7), 1);
+  std::vector<BinRecord> bin;
+  ReadBinRecords(&bin);
+  const std::size_t binned = bin.size();
+
+  std::vector<char> exchange =
+      Received(kHandheldCalendar, DeviceAppointment(61, DateTimeToTime(2003, 4, 16, 9, 0, kAm),
+                                                    DateTimeToTime(2003, 4, 16, 10, 0, kAm), "x"));
+  ASSERT_EQ(ApplyToDesktop(kDevicePalm, kHandheldCalendar, EntryOf(exchange), exchange.data(),
+                           kApplyDelete, DefaultSyncFilter(kHandheldCalendar)),
+            1);
+  EXPECT_EQ(CalendarStore::FindById(61, -1, -1, nullptr, nullptr), 0) << "no occurrence is left";
+  ReadBinRecords(&bin);
+  EXPECT_EQ(bin.size(), binned + 1);
+  EXPECT_EQ(ReadWholeFile(MakeDatabasePath("pda_cal.del")), "");
+  EXPECT_FALSE(NameExists(MakeDatabasePath(kIntentJournalName)));
+  list.FreeBuffer();
 }
 
 TEST_F(SyncDatabaseTest, StoreOperationsOfTheMergeOnContacts) {

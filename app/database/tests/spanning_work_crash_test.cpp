@@ -91,8 +91,12 @@ std::string ReadDatabase() {
   for (int date = 14; date <= 30; ++date) {
     AppointmentItem appointment{};
     day.SetDate(2003, 4, date);
-    for (int i = 0; day.GetItemAt(&appointment, i) == 1; ++i)
+    for (int i = 0; day.GetItemAt(&appointment, i) == 1; ++i) {
+      // A series finished after a crash may store an occurrence in another free place of the
+      // item file: the record is whole, its place is not part of it.
+      appointment.recordPosition = 0;
       text += std::string("appointment ") + appointment.text + Whole(appointment) + "\n";
+    }
   }
   TheTodoStore().SetTodoFilterAll(false);
   TheTodoStore().ReloadTodoList();
@@ -130,7 +134,7 @@ int BinCount(const std::string& state) {
 struct Items {
   AddressRecord ann{}, bo{};
   NoteRecord plan{}, memo{}, trip{}, list{};
-  AppointmentItem lunch{}, course{};
+  AppointmentItem lunch{}, course{}, gym{}, yoga{};
   std::int32_t workProject = -1;
   TodoItem rent{};
   AnniversaryRecord birthday{};
@@ -191,13 +195,43 @@ AppointmentItem AddAppointment(int day, int hour, const char* text, int lastDay)
   return item;  // with the series id
 }
 
-// The occurrence of the series on a day, as stored; false when there is none.
-bool FindOccurrence(int day, AppointmentItem* item) {
+// The occurrence of a series on a day, as stored; false when there is none.
+bool FindOccurrence(int day, AppointmentItem* item, const AppointmentItem& series) {
   CalendarDayList& list = CalendarRecordSet();
   if (list.SetDate(2003, 4, day) != 1) return false;
   for (int i = 0; list.GetItemAt(item, i) == 1; ++i)
-    if (item->seriesId == g_items.course.seriesId) return true;
+    if (item->seriesId == series.seriesId) return true;
   return false;
+}
+bool FindOccurrence(int day, AppointmentItem* item) {
+  return FindOccurrence(day, item, g_items.course);
+}
+
+// The series as the handheld's delete finds it, by its first occurrence.
+bool DeleteGymAsTheHandheld() {
+  AppointmentItem first{};
+  return FindOccurrence(21, &first, g_items.gym) &&
+         DeleteSeries(CalendarRecordSet(), first, {21, 4, 2003}, {23, 4, 2003},
+                      kRemoveAllOccurrences, true, SeriesDeleter::kHandheld)
+                 .removed == 1;
+}
+
+// The series of 24 to 26 April edited to run to the 28th, as the appointment editor saves it.
+bool LengthenYoga() {
+  AppointmentItem old{};
+  if (!FindOccurrence(24, &old, g_items.yoga)) return false;
+  AppointmentItem longer = old;
+  longer.rule.lastDay = 28;
+  const char text[] = "Yoga";
+  return ChangeRecurringItem(CalendarRecordSet(), nullptr, &old, &longer, text, sizeof text,
+                             {24, 4, 2003}, {28, 4, 2003}, false) == 1;
+}
+
+int Count(const std::string& state, const std::string& start) {
+  int count = 0;
+  for (std::size_t at = state.find(start); at != std::string::npos; at = state.find(start, at + 1))
+    count += at == 0 || state[at - 1] == '\n';
+  return count;
 }
 
 void MakeItems(const std::string& folder) {
@@ -213,6 +247,8 @@ void MakeItems(const std::string& folder) {
   it.list = AddNote("List", 1);
   it.lunch = AddAppointment(14, 12, "Lunch", 14);
   it.course = AddAppointment(16, 9, "Course", 18);
+  it.gym = AddAppointment(21, 7, "Gym", 23);
+  it.yoga = AddAppointment(24, 18, "Yoga", 26);
   ASSERT_EQ(StoreLinkPair(End(it.memo), End(it.ann), 0), 1);
   ASSERT_EQ(StoreLinkPair(End(it.lunch), End(it.ann), 0), 1);
   ASSERT_EQ(StoreLinkPair(End(it.lunch), End(it.bo), 0), 1);
@@ -220,6 +256,9 @@ void MakeItems(const std::string& folder) {
   AppointmentItem second{};
   ASSERT_TRUE(FindOccurrence(17, &second));
   ASSERT_EQ(StoreLinkPair(End(second), End(it.bo), 0), 1);
+  AppointmentItem yoga{};
+  ASSERT_TRUE(FindOccurrence(25, &yoga, it.yoga));
+  ASSERT_EQ(StoreLinkPair(End(yoga), End(it.ann), 0), 1);
   LinkProjectStore projects;
   ASSERT_EQ(projects.OpenLinkProjectStore(), 1);
   LinkProjectRecord work{};
@@ -380,6 +419,15 @@ std::vector<Step> Steps() {
          return Has(before, "appointment Course") && !Has(after, "appointment Course") &&
                 BinCount(after) == BinCount(before) + 1;
        }},
+      {"series deleted by the handheld", DeleteGymAsTheHandheld,
+       [](const std::string& before, const std::string& after) {
+         return Has(before, "appointment Gym") && !Has(after, "appointment Gym") &&
+                BinCount(after) == BinCount(before) + 1;
+       }},
+      {"series' rule changed", LengthenYoga,
+       [](const std::string& before, const std::string& after) {
+         return Count(before, "appointment Yoga") == 3 && Count(after, "appointment Yoga") == 5;
+       }},
       {"folder's notes deleted",
        [] {
          TheNoteStore().SelectNoteFolder(1);
@@ -499,29 +547,48 @@ TEST_F(SpanningWorkCrashTest, EveryStepIsWholeOrAbsentAfterAPowerLoss) {
 }
 #endif
 
-// The sweep can fail: a to-do "deleted" by a remover that removes nothing, and a to-do delete
-// whose bin copy and removal are not journaled (a crash between them leaves the to-do both in
-// its store and in the bin).
+// The sweep can fail: a to-do "deleted" by a remover that removes nothing, a to-do delete whose
+// bin copy and removal are not journaled (a crash between them leaves the to-do both in its
+// store and in the bin), and a series' rule change that is not journaled (a crash between the
+// old series' removal and the new one's leaves neither whole).
 TEST_F(SpanningWorkCrashTest, AStepThatDoesNothingOrIsNotJournaledFailsTheSweep) {
   const std::vector<Step> all = Steps();
-  const Step& todo = all[11];
-  ASSERT_STREQ(todo.name, "to-do into the bin");
+  auto step = [&all](const char* name) {
+    for (const Step& s : all)
+      if (std::strcmp(s.name, name) == 0) return s;
+    ADD_FAILURE() << name;
+    return all.front();
+  };
+  const Step todo = step("to-do into the bin");
   struct Broken {
     const char* what;
     std::function<void()> breakIt;
-    std::function<bool()> work;
+    Step step;
+    int points = 60;  // the rule change is long: the Windows build's quarter must reach its middle
   } broken[] = {
       {"a remover that removes nothing", [] { g_removeTodo = [](const TodoItem&) { return 1; }; },
-       todo.work},
-      {"a delete without its journal", [] {},
-       [] {
-         TheTodoStore().SetTodoFilterAll(false);
-         TheTodoStore().ReloadTodoList();
-         TodoItem item = MakeEmptyTodoItem();
-         return TheTodoStore().GetTodoItemAt(&item, 0) == 1 &&
-                MoveToRecycleBin(item.recordPosition, kSectionTodo) == 1 &&
-                TheTodoStore().DeleteTodoRecord(item, false) == 1;
-       }},
+       todo},
+      {"a delete without its journal",
+       [] {},
+       {todo.name,
+        [] {
+          TheTodoStore().SetTodoFilterAll(false);
+          TheTodoStore().ReloadTodoList();
+          TodoItem item = MakeEmptyTodoItem();
+          return TheTodoStore().GetTodoItemAt(&item, 0) == 1 &&
+                 MoveToRecycleBin(item.recordPosition, kSectionTodo) == 1 &&
+                 TheTodoStore().DeleteTodoRecord(item, false) == 1;
+        },
+        todo.done}},
+      {"a rule change without its journal",
+       [] {},
+       {"series' rule changed",
+        [] {
+          SetSeriesReplaceHook(nullptr);
+          return LengthenYoga();
+        },
+        step("series' rule changed").done},
+       320},
   };
   for (const Broken& b : broken) {
     SCOPED_TRACE(b.what);
@@ -530,7 +597,7 @@ TEST_F(SpanningWorkCrashTest, AStepThatDoesNothingOrIsNotJournaledFailsTheSweep)
     {
       ::testing::ScopedFakeTestPartResultReporter reporter(
           ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-      Sweep({{"broken to-do delete", b.work, todo.done}}, CrashModel::kProcess, 60);
+      Sweep({b.step}, CrashModel::kProcess, b.points);
     }
     EXPECT_GT(failures.size(), 0) << "the sweep passed " << b.what;
     ResetDataStateForTests();
