@@ -169,8 +169,7 @@ TEST(Orvane95Program, HomeLeftOpenStartsAsHomeWhateverTheCalendarsView) {
 // frame's erase leaves the open section and the side bar as they were.
 TEST(Orvane95Program, AnInvalidatedFrameRepaintsWithItsChildrenWhole) {
   Orvane95Installation install;
-  ASSERT_TRUE(install.Start({"sync:Example"}));
-  HWND frame = install.WaitForFrame();
+  HWND frame = install.StartAndWaitForFrame({"sync:Example"});
   ASSERT_NE(frame, nullptr);
   WaitUntilShown(install, frame);
   SendMessageA(frame, WM_COMMAND, 154, 0);  // the Address Book: a still page
@@ -193,8 +192,7 @@ TEST(Orvane95Program, AnInvalidatedFrameRepaintsWithItsChildrenWhole) {
 // the database and the section window's title.
 TEST(Orvane95Program, TheCaptionNamesEverySectionTheSameWay) {
   Orvane95Installation install;
-  ASSERT_TRUE(install.Start({"sync:Example"}));
-  HWND frame = install.WaitForFrame();
+  HWND frame = install.StartAndWaitForFrame({"sync:Example"});
   ASSERT_NE(frame, nullptr);
   WaitUntilShown(install, frame);
   for (int code : {302, 150, 151, 152, 153, 154, 130, 149, 301, 303, 304, 150}) {
