@@ -11,7 +11,10 @@
 //
 // The contacts are first stored straight through the record table (what InsertAddress does
 // before its list rebuild) with safe flush off, as bulk work does, so that the timed inserts run
-// at the full size. The inserts are timed with safe flush on, as the program runs, and off.
+// at the full size. The inserts are timed with safe flush on, as the program runs, and off. The
+// first contact stored after an open is a case of its own: the book closed, put on the disk (and
+// for the cold runs dropped from the system's cache), opened as at a start, the group's list
+// shown as the window shows it, then one contact stored, ten rounds.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,6 +43,7 @@
 namespace {
 
 constexpr int kTimedInserts = 100;
+constexpr int kFirstInsertRounds = 10;
 constexpr int kTimedFinds = 2000;
 constexpr int kGroupListed = 2;  // "Business"
 
@@ -119,14 +123,16 @@ void OpenBook(int size) {
 }
 
 // Puts the book's files on the disk, so that a flush timed afterwards writes only what its
-// insert changed, as in a program started on a book stored long ago.
-void SettleBook(int size) {
+// insert changed, as in a program started on a book stored long ago; cold also drops them from
+// the system's cache, as after a restart of the machine.
+void SettleBook(int size, bool cold = false) {
   std::vector<std::string> names;
   ListFolderFiles(g_books[size].folder, &names);
   for (const std::string& name : names) {
     int fd = open(JoinPath(g_books[size].folder, name).c_str(), O_RDONLY);
     if (fd < 0) continue;
     fsync(fd);
+    if (cold) posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
     close(fd);
   }
 }
@@ -152,14 +158,13 @@ void Insert(benchmark::State& state) {
   SettleBook(size);
   const int flush = SetSafeFlush(safeFlush ? 1 : 0);
   std::mt19937 random(7);
-  // The first insert after the open reads every index it changes; timed on its own, so that the
-  // figure per insert is what storing a contact costs.
+  // The first insert after the open is timed by FirstInsert; one goes before, so that the figure
+  // per insert is what storing a contact costs.
   // Contacts are added in the group shown, as a user adds them in the open tab.
   SetAddressGroupFilter(kGroupListed);
+  ReloadAddressList();
   AddressRecord first = MakeContact(random, size + kTimedInserts);
-  auto firstStart = std::chrono::steady_clock::now();
   if (InsertAddress(&first, 0) != 1) state.SkipWithError("insert failed");
-  g_perOperation[label + ", first insert after open"] = Since(firstStart) * 1e6;
   for (auto _ : state) {
     std::vector<double> each;
     auto start = std::chrono::steady_clock::now();
@@ -175,6 +180,45 @@ void Insert(benchmark::State& state) {
     g_spreads[label + ", insert"] = {each.front(), each[each.size() / 2], each.back()};
   }
   SetSafeFlush(flush);
+}
+
+// The first contact stored after the book was opened as at a start, in the group the window
+// shows; each round closes the book (the close writes what the next open takes) and puts it on
+// the disk before the open.
+void FirstInsert(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  const bool safeFlush = state.range(1) != 0;
+  const bool cold = state.range(2) != 0;
+  const std::string label = std::to_string(size) +
+                            (safeFlush ? " safe flush on (the program's)" : " safe flush off") +
+                            ", first insert after open" + (cold ? ", cold" : ", warm");
+  OpenBook(size);
+  std::mt19937 random(17);
+  const DataFilePaths& paths = GetDataFilePaths();
+  for (auto _ : state) {
+    std::vector<double> each;
+    for (int round = 0; round < kFirstInsertRounds; ++round) {
+      CloseAddressBase();
+      ForgetClosedAddressBase();
+      SettleBook(size, cold);
+      if (OpenAddressBase(paths.addressTable, paths.addressIndexes) != 1)
+        state.SkipWithError("open failed");
+      SetAddressGroupFilter(kGroupListed);
+      ReloadAddressList();
+      const int flush = SetSafeFlush(safeFlush ? 1 : 0);
+      AddressRecord record = MakeContact(random, size + round);
+      auto start = std::chrono::steady_clock::now();
+      if (InsertAddress(&record, 0) != 1) state.SkipWithError("insert failed");
+      each.push_back(Since(start) * 1e6);
+      SetSafeFlush(flush);
+    }
+    std::sort(each.begin(), each.end());
+    state.SetIterationTime(each[each.size() / 2] / 1e6);
+    g_perOperation[label] = each[each.size() / 2];
+    g_spreads[label] = {each.front(), each[each.size() / 2], each.back()};
+  }
+  SetAddressGroupFilter(kAllAddressGroups);
+  ReloadAddressList();
 }
 
 void ListGroup(benchmark::State& state) {
@@ -356,6 +400,10 @@ int main(int argc, char** argv) {
     configure(benchmark::RegisterBenchmark("Address/TabSwitch", TabSwitch)->Arg(size));
     for (int safeFlush : {1, 0}) {
       configure(benchmark::RegisterBenchmark("Address/Insert", Insert)->Args({size, safeFlush}));
+      for (int cold : {0, 1}) {
+        configure(benchmark::RegisterBenchmark("Address/FirstInsert", FirstInsert)
+                      ->Args({size, safeFlush, cold}));
+      }
     }
   }
   benchmark::Initialize(&argc, argv);

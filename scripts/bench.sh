@@ -17,3 +17,4 @@ scripts/bench-address-view.sh
 scripts/bench-address-search.sh
 scripts/bench-report-startup.sh
 scripts/bench-pocket-sync.sh
+scripts/bench-repair.sh

@@ -17,6 +17,7 @@
 #include "platform/file_io.h"
 #include "platform/file_read_at.h"
 #include "platform/file_write_at.h"
+#include "platform/flush_side_by_side.h"
 #include "platform/posix/power_loss_posix.h"
 
 const char kPathSeparator = '/';
@@ -219,6 +220,29 @@ int FlushIfSafe(FileHandle handle, int force) {
   if (::fsync(static_cast<int>(handle)) != 0) return -1;
   if (PowerLossArmed()) ForgetFlushedFile(static_cast<int>(handle));
   return 1;
+}
+
+int FlushFilesTogether(const std::vector<FileHandle>& handles, int force) {
+  if (force != 1 && g_safeFlush != 1) return 0;
+  if (handles.size() == 1) return FlushIfSafe(handles.front(), force);
+  // The fault injector and the power-loss record are kept on this thread.
+  bool failed = false;
+  std::vector<FileHandle> due;
+  for (FileHandle handle : handles) {
+    if (FileFaultCheck(FileOp::Flush))
+      failed = true;
+    else
+      due.push_back(handle);
+  }
+  std::vector<char> flushed =
+      FlushSideBySide(due, [](FileHandle handle) { return ::fsync(static_cast<int>(handle)) == 0; });
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    if (!flushed[i])
+      failed = true;
+    else if (PowerLossArmed())
+      ForgetFlushedFile(static_cast<int>(due[i]));
+  }
+  return failed ? -1 : 1;
 }
 
 int SetSafeFlush(int on) {

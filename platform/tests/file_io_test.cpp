@@ -223,3 +223,38 @@ TEST(FatalExitTest, HookReceivesTheStringIdAndNeverReturns) {
 }
 
 }  // namespace
+
+// Files flushed together keep what each flush keeps: after a power loss the bytes written before
+// the flush are there and those written after are gone (in the backend that models one); a flush
+// that fails makes the whole call fail; with safe flush off nothing is flushed.
+TEST(FileHelpers, FilesFlushedTogetherKeepWhatEachFlushKeeps) {
+  TestFolder folder;
+  std::vector<std::string> names;
+  std::vector<FileHandle> files;
+  for (const char* name : {"a.fl", "b.fl", "c.fl"}) {
+    names.push_back(folder.File(name));
+    files.push_back(CreateNewFile(names.back()));
+    ASSERT_NE(files.back(), kNoFile);
+  }
+  ArmFileFault(1000000, FaultMode::PowerLoss);
+  for (FileHandle file : files) ASSERT_EQ(WriteFileBytes(file, "kept", 4), 4);
+  EXPECT_EQ(FlushFilesTogether(files, 0), 1);
+  ASSERT_EQ(WriteFileBytes(files[1], "lost", 4), 4);
+  for (FileHandle file : files) CloseFile(file);
+  LosePower();
+  DisarmFileFault();
+#ifndef _WIN32
+  for (const std::string& name : names) EXPECT_EQ(ReadWholeFile(name), "kept") << name;
+#endif
+
+  files.clear();
+  for (const std::string& name : names) files.push_back(OpenExistingFile(name, kAccessReadWrite, kShareNone));
+  ArmFileFault(2, FaultMode::FailOperation);
+  EXPECT_EQ(FlushFilesTogether(files, 1), -1) << "the second flush failed";
+  DisarmFileFault();
+  SetSafeFlush(0);
+  EXPECT_EQ(FlushFilesTogether(files, 0), 0);
+  SetSafeFlush(1);
+  EXPECT_EQ(FlushFilesTogether(files, 0), 1);
+  for (FileHandle file : files) CloseFile(file);
+}

@@ -5,6 +5,7 @@
 #include "platform/file_changes.h"
 #include "platform/written_files.h"
 #include "platform/file_io.h"
+#include "platform/flush_side_by_side.h"
 
 const char kPathSeparator = '\\';
 
@@ -156,6 +157,25 @@ int FlushIfSafe(FileHandle handle, int force) {
   if (force != 1 && g_safeFlush != 1) return 0;
   if (FileFaultCheck(FileOp::Flush)) return -1;
   return FlushFileBuffers(H(handle)) ? 1 : -1;
+}
+
+int FlushFilesTogether(const std::vector<FileHandle>& handles, int force) {
+  if (force != 1 && g_safeFlush != 1) return 0;
+  if (handles.size() == 1) return FlushIfSafe(handles.front(), force);
+  // The fault injector is asked on this thread.
+  bool failed = false;
+  std::vector<FileHandle> due;
+  for (FileHandle handle : handles) {
+    if (FileFaultCheck(FileOp::Flush))
+      failed = true;
+    else
+      due.push_back(handle);
+  }
+  for (char flushed : FlushSideBySide(
+           due, [](FileHandle handle) { return FlushFileBuffers(H(handle)) != 0; })) {
+    if (!flushed) failed = true;
+  }
+  return failed ? -1 : 1;
 }
 
 int SetSafeFlush(int on) {

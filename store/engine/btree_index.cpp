@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/fatal.h"
+#include "platform/file_read_at.h"
 #include "platform/message_ids.h"
 
 namespace {
@@ -155,8 +156,10 @@ int BTreeIndex::OpenIndexFile(const std::string& fileName, KeyCompare compare, b
   }
   fileName_ = fileName;
   compare_ = compare;
-  damaged_ = false;
+  damaged_ = unsound_ = false;
   unflushed_ = false;
+  edited_ = false;
+  onDemand_ = false;
   guides_.clear();
   // Kept pages that the file still holds are a tree that was sound when it was closed.
   const bool taken = kept && TakeKeptPages();
@@ -166,6 +169,37 @@ int BTreeIndex::OpenIndexFile(const std::string& fileName, KeyCompare compare, b
   }
   header_.openFlag = 1;
   if (!created && !WriteHeader()) {
+    ReleaseFile();
+    return -1;
+  }
+  ClearCursor();
+  return 0;
+}
+
+int BTreeIndex::OpenOnDemand(const std::string& fileName, KeyCompare compare) {
+  if (IsOpen() || compare == nullptr) return -1;
+  DropPages();
+  file_ = OpenExistingFile(fileName, kAccessReadWrite, kShareNone);
+  if (file_ == kNoFile) return -1;
+  fileName_ = fileName;
+  compare_ = compare;
+  damaged_ = unsound_ = false;
+  unflushed_ = false;
+  edited_ = false;
+  if (!ReadHeader(false)) {
+    ReleaseFile();
+    return -1;
+  }
+  try {
+    pages_.Absent(static_cast<std::size_t>(header_.nextPage));
+    fetchBuffer_.resize(PageStore::kBlockPages * kIndexPageSize);
+  } catch (const std::bad_alloc&) {
+    ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
+  }
+  filePages_ = header_.nextPage;
+  onDemand_ = true;
+  header_.openFlag = 1;
+  if (!WriteHeader()) {
     ReleaseFile();
     return -1;
   }
@@ -217,6 +251,8 @@ std::int32_t BTreeIndex::HighestRecordOfFile(const std::string& fileName) {
 bool BTreeIndex::Close() {
   if (!IsOpen()) return true;
   bool keep = false;
+  // A changed tree read on demand is checked whole before its file is called sound again.
+  if (!damaged_ && onDemand_ && edited_ && !CheckStructure()) damaged_ = true;
   if (!damaged_) {
     // The pages must be on the disk before a header that calls them sound.
     if (WriteChangedPages() && FlushIfSafe(file_, 0) >= 0) {
@@ -232,7 +268,11 @@ bool BTreeIndex::Close() {
   file_ = kNoFile;
   ClearCursor();
   guides_.clear();
-  keptPages_ = true;
+  // Pages read on demand are a part of the file: nothing a reopen could take whole.
+  if (onDemand_)
+    DropPages();
+  else
+    keptPages_ = true;
   return true;
 }
 
@@ -275,6 +315,10 @@ void BTreeIndex::ReleaseFile() {
 
 void BTreeIndex::DropPages() {
   keptPages_ = false;
+  onDemand_ = false;
+  filePages_ = 0;
+  fetchBuffer_.clear();
+  fetchBuffer_.shrink_to_fit();
   guides_.clear();
   header_ = IndexFileHeader{};
   pages_.clear();
@@ -312,24 +356,34 @@ bool BTreeIndex::TakeKeptPages() {
   return true;
 }
 
-bool BTreeIndex::LoadFile(bool created) {
-  constexpr std::int32_t kPagesPerRead = 128;
+bool BTreeIndex::ReadHeader(bool created) {
   constexpr std::int32_t kHeaderBytes = sizeof header_;
-  std::int32_t length = GetFileLength(file_);
-  pages_.clear();
-  guides_.clear();
+  const std::int32_t length = GetFileLength(file_);
   if (SeekPage(0) != 1 || ReadFileBytes(file_, &header_, kHeaderBytes) != kHeaderBytes)
     return false;
   const IndexFileHeader& h = header_;
-  if (!IsSoundHeader(h, length, created) || SeekPage(0) != 1) return false;
+  if (!IsSoundHeader(h, length, created)) return false;
   entrySize_ = h.keyLength + 4;
-  std::vector<std::uint8_t> block;
   try {
-    block.resize(static_cast<std::size_t>(kPagesPerRead * kIndexPageSize));
     changed_.assign(static_cast<std::size_t>(h.nextPage), 0);
     pending_.assign(static_cast<std::size_t>(entrySize_), 0);
     overflow_.assign(static_cast<std::size_t>((h.maxEntries + 1) * entrySize_), 0);
     sequence_.assign(static_cast<std::size_t>((2 * h.maxEntries + 2) * entrySize_), 0);
+  } catch (const std::bad_alloc&) {
+    ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
+  }
+  return true;
+}
+
+bool BTreeIndex::LoadFile(bool created) {
+  constexpr std::int32_t kPagesPerRead = 128;
+  pages_.clear();
+  guides_.clear();
+  if (!ReadHeader(created) || SeekPage(0) != 1) return false;
+  const IndexFileHeader& h = header_;
+  std::vector<std::uint8_t> block;
+  try {
+    block.resize(static_cast<std::size_t>(kPagesPerRead * kIndexPageSize));
     for (std::int32_t page = 0; page < h.nextPage; page += kPagesPerRead) {
       std::int32_t count = std::min(kPagesPerRead, h.nextPage - page);
       std::int32_t bytes = count * kIndexPageSize;
@@ -398,13 +452,72 @@ int BTreeIndex::Flush() {
 }
 
 IndexPage BTreeIndex::View(std::int32_t page) const {
+  if (onDemand_ && !pages_.Holds(static_cast<std::size_t>(page))) Fetch(page);
   return IndexPage(const_cast<std::uint8_t*>(pages_[page].bytes), entrySize_);
 }
 
 IndexPage BTreeIndex::Edit(std::int32_t page) {
+  if (onDemand_ && !pages_.Holds(static_cast<std::size_t>(page))) Fetch(page);
+  edited_ = true;
   changed_[page] = 1;
   if (!guides_.empty()) guides_[page].count = -1;
   return IndexPage(pages_[page].bytes, entrySize_);
+}
+
+// The block of pages around page in one read: the pages it needs next (its neighbours and
+// children) are mostly near it, as the tree was built and written in page order.
+void BTreeIndex::Fetch(std::int32_t page) const {
+  const auto perBlock = static_cast<std::int32_t>(PageStore::kBlockPages);
+  const std::int32_t first = page / perBlock * perBlock;
+  const std::int32_t end = std::min(first + perBlock, static_cast<std::int32_t>(pages_.size()));
+  const std::int32_t fileEnd = std::min(end, filePages_);
+  bool read = false;
+  if (fileEnd > first) {
+    const std::int32_t bytes = (fileEnd - first) * kIndexPageSize;
+    read = ReadFileBytesAt(file_, first * kIndexPageSize, fetchBuffer_.data(), bytes) == bytes;
+  }
+  try {
+    for (std::int32_t at = first; at < end; ++at) {
+      if (pages_.Holds(static_cast<std::size_t>(at))) continue;
+      const std::uint8_t* bytes =
+          read && at < fileEnd ? &fetchBuffer_[static_cast<std::size_t>(at - first) * kIndexPageSize]
+                               : nullptr;
+      // Page 0 is the header page, never viewed as a tree page.
+      if (at != 0 && (bytes == nullptr || !PageFits(bytes))) {
+        bytes = nullptr;
+        MarkUnsound();
+      }
+      pages_.Put(static_cast<std::size_t>(at), bytes);
+    }
+  } catch (const std::bad_alloc&) {
+    ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
+  }
+}
+
+// What a page of the file must be on its own: a leaf or an internal page, no more entries than a
+// page holds, its links and children pages of the file, its keys in order.
+bool BTreeIndex::PageFits(const std::uint8_t* bytes) const {
+  const IndexPage view(const_cast<std::uint8_t*>(bytes), entrySize_);
+  const std::int32_t internal = view.Internal();
+  const std::int32_t count = view.Count();
+  if ((internal != 0 && internal != 1) || count < 0 || count > header_.maxEntries) return false;
+  auto inFile = [this](std::int32_t page) { return page >= 0 && page < filePages_; };
+  if (!inFile(view.Parent()) || !inFile(view.Left()) || !inFile(view.Right())) return false;
+  if (internal) {
+    for (int i = 0; i <= count; ++i) {
+      const std::int32_t child = view.ChildBefore(i);
+      if (child < 1 || !inFile(child)) return false;
+    }
+  }
+  for (int i = 0; i + 1 < count; ++i) {
+    if (compare_(view.Entry(i), view.Entry(i + 1), header_.keyLength) > 0) return false;
+  }
+  return true;
+}
+
+void BTreeIndex::MarkUnsound() const {
+  unsound_ = true;
+  damaged_ = true;
 }
 
 // A descent goes on to one of an internal page's children, which are seldom cached: asking for
@@ -419,6 +532,7 @@ void BTreeIndex::AskForChildren(const IndexPage& view) const {
   for (int c = 0; c <= n; ++c) {
     const std::int32_t child = view.ChildBefore(c);
     if (child < 1 || static_cast<std::size_t>(child) >= pages_.size()) continue;
+    if (onDemand_ && !pages_.Holds(static_cast<std::size_t>(child))) continue;
     const std::uint8_t* bytes = pages_[static_cast<std::size_t>(child)].bytes;
     __builtin_prefetch(bytes);
     __builtin_prefetch(bytes + kIndexPageSize / 2 - 64);
@@ -456,6 +570,18 @@ int BTreeIndex::UpperBound(const IndexPage& page, const void* key) const {
 void BTreeIndex::ClearCursor() {
   cursorPage_ = 0;
   cursorPosition_ = 0;
+  pageSteps_ = 0;
+  stepDirection_ = 0;
+}
+
+bool BTreeIndex::CountPageStep(int direction) {
+  if (direction != stepDirection_) {
+    stepDirection_ = direction;
+    pageSteps_ = 0;
+  }
+  if (++pageSteps_ <= header_.nextPage) return true;
+  MarkUnsound();
+  return false;
 }
 
 // Puts the cursor on the first key not less than key (nowhere when there is none) and tells
@@ -467,7 +593,14 @@ bool BTreeIndex::SeekFirstNotLess(const void* key) {
   const std::uint64_t keyPrefix = guided ? TextKeyPrefix(key) : 0;
   std::int32_t page = header_.root;
   const std::uint8_t* bound = nullptr;
-  for (;;) {
+  pageSteps_ = 0;
+  stepDirection_ = 0;
+  for (int level = 0;; ++level) {
+    if (level == kMostLevels) {
+      MarkUnsound();
+      ClearCursor();
+      return false;
+    }
     const Step step = Descend(page, key, keyPrefix, guided);
     const int i = step.position;
     if (!step.internal) {
@@ -560,7 +693,12 @@ std::int32_t BTreeIndex::Search(const void* key) {
 // that the leaf does not reach through leftmost slots. -1 for the first leaf.
 int BTreeIndex::SeparatorOf(std::int32_t leaf, std::int32_t* holder) const {
   std::int32_t child = leaf;
+  int level = 0;
   for (std::int32_t page = View(child).Parent(); page != 0; page = View(page).Parent()) {
+    if (++level == kMostLevels) {
+      MarkUnsound();
+      return -1;
+    }
     IndexPage view = View(page);
     if (view.Leftmost() != child) {
       *holder = page;
@@ -589,7 +727,13 @@ bool BTreeIndex::StepForward() {
   if (cursorPosition_ < view.Count()) {
     ++cursorPosition_;
   } else if (view.Right() != 0) {
-    cursorPage_ = view.Right();
+    // A neighbour that does not point back, or a chain that goes round, is a damaged tree.
+    const std::int32_t right = view.Right();
+    if (View(right).Left() != cursorPage_ || !CountPageStep(1)) {
+      MarkUnsound();
+      return false;
+    }
+    cursorPage_ = right;
     cursorPosition_ = 0;
   } else {
     return false;
@@ -604,6 +748,10 @@ bool BTreeIndex::StepBack() {
   } else {
     std::int32_t left = View(cursorPage_).Left();
     if (left == 0) return false;
+    if (View(left).Right() != cursorPage_ || !CountPageStep(-1)) {
+      MarkUnsound();
+      return false;
+    }
     cursorPage_ = left;
     cursorPosition_ = View(left).Count();
   }
@@ -636,6 +784,11 @@ std::int32_t BTreeIndex::First() {
     ClearCursor();
     return -1;
   }
+  ClearCursor();
+  if (View(header_.firstLeaf).Left() != 0) {
+    MarkUnsound();
+    return -1;
+  }
   cursorPage_ = header_.firstLeaf;
   cursorPosition_ = 1;
   return Current();
@@ -644,6 +797,11 @@ std::int32_t BTreeIndex::First() {
 std::int32_t BTreeIndex::Last() {
   if (!IsOpen() || IsEmpty()) {
     ClearCursor();
+    return -1;
+  }
+  ClearCursor();
+  if (View(header_.lastLeaf).Right() != 0) {
+    MarkUnsound();
     return -1;
   }
   cursorPage_ = header_.lastLeaf;

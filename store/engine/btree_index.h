@@ -12,6 +12,14 @@
 // A clean Close keeps the pages in memory: opening the same file again with the same object
 // reads it in one read and, when it holds just those bytes, takes them without checking the
 // tree again.
+//
+// A file that its record table vouches for (closed cleanly with the records, nothing written
+// since) can be opened on demand instead: only its header is read at the open, and each page is
+// read, with the pages around it, the first time it is used, and checked then on its own (its
+// kind, count, links and key order). The operations check the links they follow (neighbours
+// point back, descents and climbs end), so that a damaged page found that way never leads them
+// astray: it marks the index unsound, and its table builds it anew. Before a Close marks such a
+// changed file clean, the whole tree is read and checked as Open checks it.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +61,13 @@ class BTreeIndex {
   int CreateOpen(const std::string& fileName, int keyLength, KeyCompare compare);
   // 0, or -1 when the file cannot be opened, was not closed cleanly or is damaged.
   int Open(const std::string& fileName, KeyCompare compare);
+  // Open for a file vouched for as closed cleanly: the pages are read and checked on first use
+  // (see above). 0, or -1 when the file cannot be opened or its header is not that of a cleanly
+  // closed index.
+  int OpenOnDemand(const std::string& fileName, KeyCompare compare);
+  // A page read on demand proved damaged: what the index answers no longer holds, and a Close
+  // leaves the file marked open.
+  bool Unsound() const { return unsound_; }
   // Whether the file's header page describes a cleanly closed index of that key length that
   // fits the file, read without opening the index (its pages are checked only by Open).
   static bool IsCleanFile(const std::string& fileName, int keyLength);
@@ -89,6 +104,10 @@ class BTreeIndex {
   std::int32_t Tell();
   int Seek(std::int32_t position);
   int Flush();
+  // The file when something was written to it since its last flush, else kNoFile: a table
+  // flushes the files of its indexes together (FlushFilesTogether) and then tells each.
+  FileHandle Unflushed() const { return IsOpen() && unflushed_ ? file_ : kNoFile; }
+  void Flushed() { unflushed_ = false; }
 
   // Page i/o of the index file; 1, or -1 after calling OnIoError.
   virtual int ReadPage(std::int32_t page, void* buffer);
@@ -106,10 +125,19 @@ class BTreeIndex {
  private:
   IndexPage View(std::int32_t page) const;
   IndexPage Edit(std::int32_t page);  // marks the page changed
+  // Reads the pages around page that are not in memory yet (on demand), each checked on its own;
+  // a page that cannot be read or fails its check is taken as an empty leaf and marks the index
+  // unsound.
+  void Fetch(std::int32_t page) const;
+  bool PageFits(const std::uint8_t* bytes) const;
+  void MarkUnsound() const;
   std::int32_t AllocatePage();
+  static bool LooksFree(const IndexPage& view);
   void FreePage(std::int32_t page);
   int WriteNewFile(const std::string& fileName, int keyLength, std::int32_t openFlag);
   int OpenIndexFile(const std::string& fileName, KeyCompare compare, bool created);
+  // The header of the file opened as file_; false when it is not that of a sound index.
+  bool ReadHeader(bool created);
   bool LoadFile(bool created);
   // True when the open file holds exactly the pages kept by the last Close (taken then).
   bool TakeKeptPages();
@@ -172,33 +200,50 @@ class BTreeIndex {
     std::size_t size() const { return size_; }
     void clear() {
       blocks_.clear();
+      present_.clear();
       size_ = 0;
     }
+    // Whether page n is in memory (every page is, unless the index was opened on demand).
+    bool Holds(std::size_t n) const { return present_[n] != 0; }
     PageImage& operator[](std::size_t n) { return blocks_[n / kBlockPages][n % kBlockPages]; }
     const PageImage& operator[](std::size_t n) const {
       return blocks_[n / kBlockPages][n % kBlockPages];
     }
     // A page of zeros, or a copy of from; throws std::bad_alloc.
     void emplace_back(const std::uint8_t* from = nullptr) {
+      present_.push_back(0);
+      ++size_;
+      Put(size_ - 1, from);
+    }
+    // count pages, none of them in memory yet; throws std::bad_alloc.
+    void Absent(std::size_t count) {
+      clear();
+      blocks_.resize((count + kBlockPages - 1) / kBlockPages);
+      present_.assign(count, 0);
+      size_ = count;
+    }
+    // Page n (of size()) made a copy of from, or zeros; throws std::bad_alloc.
+    void Put(std::size_t n, const std::uint8_t* from) {
+      const std::size_t block = n / kBlockPages;
+      if (block == blocks_.size()) blocks_.emplace_back();
       // Left unwritten until used, so that the rest of a block costs no memory.
-      if (size_ % kBlockPages == 0) {
-        std::unique_ptr<PageImage[]> block(new PageImage[kBlockPages]);
-        blocks_.push_back(std::move(block));
-      }
-      PageImage& page = (*this)[size_++];
+      if (!blocks_[block]) blocks_[block].reset(new PageImage[kBlockPages]);
+      PageImage& page = (*this)[n];
       if (from != nullptr) {
         std::memcpy(page.bytes, from, kIndexPageSize);
       } else {
         std::memset(page.bytes, 0, kIndexPageSize);
       }
+      present_[n] = 1;
     }
+    static constexpr std::size_t kBlockPages = 32;
 
    private:
-    static constexpr std::size_t kBlockPages = 32;
     std::vector<std::unique_ptr<PageImage[]>> blocks_;
+    std::vector<std::uint8_t> present_;
     std::size_t size_ = 0;
   };
-  PageStore pages_;
+  mutable PageStore pages_;  // filled as pages are first used when opened on demand
   // Descents over text keys in pages of few entries (long keys) read a guide of each page
   // instead of the page: the first eight folded bytes of every key as a number ordered as the
   // keys are, and the children, in two cache lines, which stay cached where the pages' scattered
@@ -214,10 +259,23 @@ class BTreeIndex {
   const Guide& GuideOf(std::int32_t page);
   std::vector<Guide> guides_;
   std::vector<std::uint8_t> changed_;  // pages to write back at Close
-  bool damaged_ = false;               // a write failed: the file is stale
+  mutable bool damaged_ = false;       // a write failed or a page proved damaged: the file is stale
+  mutable bool unsound_ = false;       // a page read on demand proved damaged
+  bool onDemand_ = false;              // pages read on first use
+  bool edited_ = false;                // a page changed since the open
+  std::int32_t filePages_ = 0;         // the pages the file held at an open on demand
   bool unflushed_ = false;
   std::int32_t cursorPage_ = 0;  // 0: nowhere
   int cursorPosition_ = 0;       // 0 the leftmost slot, 1..count the entries
+  // Pages the cursor moved to in one direction since it was placed or turned: more than the
+  // file has pages means the neighbour links go round in a circle.
+  std::int32_t pageSteps_ = 0;
+  int stepDirection_ = 0;
+  bool CountPageStep(int direction);
+  // No descent or climb of a sound tree passes more levels (each holds at least twice the pages
+  // of the one below it).
+  static constexpr int kMostLevels = 64;
+  mutable std::vector<std::uint8_t> fetchBuffer_;
   // Work buffers: one pending entry, an overflowing page, the sequence of a redistribution.
   std::vector<std::uint8_t> pending_, overflow_, sequence_;
 };

@@ -7,10 +7,12 @@
 #include "platform/message_ids.h"
 #include "store/engine/btree_index.h"
 
-namespace {}  // namespace
-
 std::int32_t BTreeIndex::AllocatePage() {
   std::int32_t page = header_.freeHead;
+  if (page != 0 && !LooksFree(View(page))) {
+    MarkUnsound();  // a free list into the tree
+    header_.freeHead = page = 0;
+  }
   if (page != 0) {
     header_.freeHead = View(page).Parent();
     std::memset(pages_[page].bytes, 0, kIndexPageSize);
@@ -34,6 +36,12 @@ void BTreeIndex::FreePage(std::int32_t page) {
   header_.freeHead = page;
 }
 
+// A freed page is zeros but for its link to the next free page.
+bool BTreeIndex::LooksFree(const IndexPage& view) {
+  return view.Internal() == 0 && view.Count() == 0 && view.Left() == 0 && view.Right() == 0 &&
+         view.Leftmost() == 0;
+}
+
 int BTreeIndex::Insert(const void* key, std::int32_t recordNumber, int refuseDuplicates) {
   if (!IsOpen()) return -1;
   const int keyLength = header_.keyLength;
@@ -51,7 +59,11 @@ int BTreeIndex::Insert(const void* key, std::int32_t recordNumber, int refuseDup
   std::int32_t page = header_.root;
   const std::uint8_t* predecessor = nullptr;
   int position;
-  for (;;) {
+  for (int level = 0;; ++level) {
+    if (level == kMostLevels) {
+      MarkUnsound();
+      return -1;
+    }
     IndexPage view = View(page);
     AskForChildren(view);
     position = UpperBound(view, key);
@@ -74,7 +86,11 @@ int BTreeIndex::Insert(const void* key, std::int32_t recordNumber, int refuseDup
 void BTreeIndex::InsertIntoPage(std::int32_t page, int position) {
   const int maxEntries = header_.maxEntries;
   const std::size_t entrySize = static_cast<std::size_t>(entrySize_);
-  for (;;) {
+  for (int level = 0;; ++level) {
+    if (level == kMostLevels) {
+      MarkUnsound();
+      return;
+    }
     IndexPage view = Edit(page);
     int count = view.Count();
     if (count < maxEntries) {
@@ -91,7 +107,15 @@ void BTreeIndex::InsertIntoPage(std::int32_t page, int position) {
     // pending_ now holds {separator, new page}, to go right after the pointer to page.
     std::int32_t parent = View(page).Parent();
     IndexPage parentView = View(parent);
-    position = parentView.Leftmost() == page ? 0 : parentView.EntryOfChild(page) + 1;
+    if (parentView.Leftmost() == page) {
+      position = 0;
+    } else {
+      position = parentView.EntryOfChild(page) + 1;
+      if (position == 0) {  // a parent that does not hold the page: a damaged tree
+        MarkUnsound();
+        return;
+      }
+    }
     page = parent;
   }
 }
@@ -187,6 +211,10 @@ void BTreeIndex::Redistribute(std::int32_t left, std::int32_t right,
   IndexPage rightView = Edit(right);
   IndexPage parent = Edit(rightView.Parent());
   int slot = parent.EntryOfChild(right);
+  if (slot < 0) {  // a parent that does not hold the page: a damaged tree
+    MarkUnsound();
+    return;
+  }
 
   std::uint8_t* sequence = sequence_.data();
   std::memcpy(sequence, leftEntries, leftCount * entrySize);
@@ -214,6 +242,10 @@ void BTreeIndex::Merge(std::int32_t left, std::int32_t right) {
   IndexPage rightView = Edit(right);
   IndexPage parent = Edit(rightView.Parent());
   int slot = parent.EntryOfChild(right);
+  if (slot < 0 || leftView.Count() + 1 + rightView.Count() > header_.maxEntries) {
+    MarkUnsound();  // a damaged tree
+    return;
+  }
 
   int count = leftView.Count();
   std::uint8_t* tail = leftView.Entry(count);
@@ -264,7 +296,11 @@ int BTreeIndex::Remove(const void* key, std::int32_t recordNumber) {
 // (which then lost an entry and is examined next) or borrows from one.
 void BTreeIndex::FixUnderflow(std::int32_t page) {
   const int maxEntries = header_.maxEntries;
-  while (page != header_.root) {
+  for (int level = 0; page != header_.root; ++level) {
+    if (level == kMostLevels) {
+      MarkUnsound();
+      return;
+    }
     IndexPage view = View(page);
     int count = view.Count();
     if (count > maxEntries / 2) return;

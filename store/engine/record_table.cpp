@@ -124,6 +124,7 @@ int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int k
   added.loaded = false;
   const bool clean = trustIndexFiles_ ? NameExists(indexFileName)
                                       : BTreeIndex::IsCleanFile(indexFileName, keyLength);
+  added.onDemand = trustIndexFiles_ && clean;
   if (ForceIndexRebuild == 1 || !clean) {
     if (!Rebuild(added)) return -1;
     RefreshEnds(added);
@@ -137,7 +138,8 @@ bool RecordTable::Load(ChainedIndex& chained) {
   if (chained.loaded) return true;
   if (!BeforeWrite()) return false;  // the open marks the file open
   BTreeIndex& index = *chained.index;
-  bool sound = index.Open(chained.fileName, chained.compare) == 0;
+  bool sound = (chained.onDemand ? index.OpenOnDemand(chained.fileName, chained.compare)
+                                 : index.Open(chained.fileName, chained.compare)) == 0;
   if (sound && index.KeyLength() != chained.keyLength) {
     index.Close();
     sound = false;
@@ -145,7 +147,44 @@ bool RecordTable::Load(ChainedIndex& chained) {
   if (!sound && !Rebuild(chained)) return false;
   RefreshEnds(chained);
   chained.loaded = true;
+  return Mend(chained);
+}
+
+bool RecordTable::Mend(ChainedIndex& chained) {
+  if (!chained.loaded || !chained.index->Unsound()) return true;
+  // The records hold every change made so far: each is written before its keys.
+  chained.index->Close();  // leaves the file marked open
+  chained.onDemand = false;
+  if (!Rebuild(chained)) {
+    chained.loaded = false;
+    return false;
+  }
+  RefreshEnds(chained);
   return true;
+}
+
+bool RecordTable::Resume(ChainedIndex& chained) {
+  if (ReadRecordAt(stored_.data(), currentRecord_) != 0) return false;
+  BTreeIndex& index = *chained.index;
+  const std::uint8_t* key = stored_.data() + chained.keyOffset;
+  for (std::int32_t at = index.Search(key); at != -1; at = index.Next()) {
+    const std::uint8_t* found = index.CurrentKey();
+    if (found == nullptr || chained.compare(found, key, chained.keyLength) != 0) return false;
+    if (at == currentRecord_) return true;
+  }
+  return false;
+}
+
+// The open flags that loading the indexes wrote reach the disk before the change they cover: a
+// crash after the change never leaves an index file that calls itself closed cleanly without it.
+bool RecordTable::IndexesMarkedOpen() {
+  return FlushIndexes() == 0;
+}
+
+bool RecordTable::MendAll() {
+  bool sound = true;
+  for (ChainedIndex& chained : indexes_) sound = Mend(chained) && sound;
+  return sound;
 }
 
 bool RecordTable::LoadAll() {
@@ -194,12 +233,18 @@ void RecordTable::RefreshEnds(ChainedIndex& chained) {
 bool RecordTable::IsIndexed(std::int32_t number) {
   if (ReadRecordAt(stored_.data(), number) != 0) return false;
   for (ChainedIndex& chained : indexes_) {
-    BTreeIndex& index = *chained.index;
     const std::uint8_t* key = stored_.data() + chained.keyOffset;
-    for (std::int32_t at = index.Search(key); at != -1; at = index.Next()) {
-      const std::uint8_t* found = index.CurrentKey();
-      if (found == nullptr || chained.compare(found, key, chained.keyLength) != 0) break;
-      if (at == number) return true;
+    // A search that met a damaged page asks again of the index built anew; one that cannot be
+    // had counts the record as indexed, so that its number is never handed out.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      BTreeIndex& index = *chained.index;
+      for (std::int32_t at = index.Search(key); at != -1; at = index.Next()) {
+        const std::uint8_t* found = index.CurrentKey();
+        if (found == nullptr || chained.compare(found, key, chained.keyLength) != 0) break;
+        if (at == number) return true;
+      }
+      if (!index.Unsound()) break;
+      if (!Mend(chained) || attempt == 1) return true;
     }
   }
   return false;
@@ -271,14 +316,19 @@ bool RecordTable::WriteData(std::int32_t number, const void* record, bool* reach
 
 int RecordTable::Insert(const void* record, int refuseDuplicates) {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr || !LoadAll()) return -1;
+  if (current == nullptr || !LoadAll() || !IndexesMarkedOpen()) return -1;
   const auto* bytes = static_cast<const std::uint8_t*>(record);
   if (!FreeTopIsSound()) return -1;
   const bool reuse = freeSlots_.Count() > 0;
   const std::int32_t number = reuse ? freeSlots_.Top() : nextNewRecord_;
   if (number < 1 || number > nextNewRecord_) return -1;
-  if (refuseDuplicates && current->index->Contains(bytes + current->keyOffset)) {
-    return kDuplicateKey;
+  if (refuseDuplicates) {
+    bool taken = current->index->Contains(bytes + current->keyOffset);
+    if (current->index->Unsound()) {
+      if (!Mend(*current)) return -1;
+      taken = current->index->Contains(bytes + current->keyOffset);
+    }
+    if (taken) return kDuplicateKey;
   }
   bool reachedFile = false;
   if (!WriteData(number, record, &reachedFile)) {
@@ -296,6 +346,7 @@ int RecordTable::Insert(const void* record, int refuseDuplicates) {
     chained.index->Insert(bytes + chained.keyOffset, number, 0);
     RefreshEnds(chained);
   }
+  MendAll();  // an index built anew holds the new record's key from the record
   currentRecord_ = number;
   FlushIndexes();
   return 0;
@@ -303,9 +354,13 @@ int RecordTable::Insert(const void* record, int refuseDuplicates) {
 
 int RecordTable::Delete(void* record) {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr || !LoadAll()) return -1;
+  if (current == nullptr || !LoadAll() || !IndexesMarkedOpen()) return -1;
   auto* bytes = static_cast<std::uint8_t*>(record);
   std::int32_t number = current->index->Search(bytes + current->keyOffset);
+  if (current->index->Unsound()) {
+    if (!Mend(*current)) return -1;
+    number = current->index->Search(bytes + current->keyOffset);
+  }
   // A key naming a free record means the index disagrees with the records.
   if (!HoldsRecord(number) || ReadRecordAt(stored_.data(), number) != 0) return -1;
   if (!BeforeWrite() || freeSlots_.Push(number) != 1) return -1;
@@ -315,6 +370,7 @@ int RecordTable::Delete(void* record) {
     chained.index->Remove(key, number);
     RefreshEnds(chained);
   }
+  MendAll();  // an index built anew leaves the freed record out
   std::memcpy(record, stored_.data(), stored_.size());
   currentRecord_ = number;
   FlushIndexes();
@@ -323,14 +379,23 @@ int RecordTable::Delete(void* record) {
 
 int RecordTable::Update(void* oldRecord, const void* newRecord, int refuseDuplicates) {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr || !LoadAll()) return -1;
+  if (current == nullptr || !LoadAll() || !IndexesMarkedOpen()) return -1;
   auto* old = static_cast<std::uint8_t*>(oldRecord);
   std::memcpy(replacement_.data(), newRecord, replacement_.size());
   const std::uint8_t* fresh = replacement_.data();
   std::int32_t number = current->index->Search(old + current->keyOffset);
+  if (current->index->Unsound()) {
+    if (!Mend(*current)) return -1;
+    number = current->index->Search(old + current->keyOffset);
+  }
   if (!HoldsRecord(number) || ReadRecordAt(stored_.data(), number) != 0) return -1;
   // The new key is refused when a record other than this one holds it.
-  if (refuseDuplicates && current->index->ContainsKeyBesides(fresh + current->keyOffset, number)) {
+  bool taken = refuseDuplicates && current->index->ContainsKeyBesides(fresh + current->keyOffset, number);
+  if (current->index->Unsound()) {
+    if (!Mend(*current)) return -1;
+    taken = refuseDuplicates && current->index->ContainsKeyBesides(fresh + current->keyOffset, number);
+  }
+  if (taken) {
     std::memcpy(old, stored_.data(), stored_.size());
     return kDuplicateKey;
   }
@@ -345,6 +410,7 @@ int RecordTable::Update(void* oldRecord, const void* newRecord, int refuseDuplic
     chained.index->Insert(fresh + chained.keyOffset, number, 0);
     RefreshEnds(chained);
   }
+  MendAll();
   std::memcpy(old, stored_.data(), stored_.size());
   currentRecord_ = number;
   FlushIndexes();
@@ -353,16 +419,30 @@ int RecordTable::Update(void* oldRecord, const void* newRecord, int refuseDuplic
 
 int RecordTable::Find(void* record, int mode) {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr || nextNewRecord_ == 1 || current->index->IsEmpty()) return -1;
-  BTreeIndex& index = *current->index;
+  if (current == nullptr || nextNewRecord_ == 1) return -1;
   auto* bytes = static_cast<std::uint8_t*>(record);
-  std::int32_t number = index.Search(bytes + current->keyOffset);
-  if (number == -1) {
-    // The cursor stands on the next greater key, or nowhere when there is none (from where
-    // Previous goes to the last key).
-    number = mode == kFindNextGreater ? index.Current() : index.Previous();
+  std::int32_t number = -1;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    BTreeIndex& index = *current->index;
+    if (index.IsEmpty()) return -1;
+    number = index.Search(bytes + current->keyOffset);
+    if (number == -1) {
+      // The cursor stands on the next greater key, or nowhere when there is none (from where
+      // Previous goes to the last key).
+      number = mode == kFindNextGreater ? index.Current() : index.Previous();
+    }
+    if (!index.Unsound()) break;
+    if (!Mend(*current) || attempt == 1) return -1;  // asked again of the index built anew
   }
   return ReadAsCurrent(record, number);
+}
+
+std::int32_t RecordTable::Answer(ChainedIndex& chained, std::int32_t (BTreeIndex::*move)()) {
+  std::int32_t number = ((*chained.index).*move)();
+  if (!chained.index->Unsound()) return number;
+  if (!Mend(chained)) return -1;
+  number = ((*chained.index).*move)();
+  return chained.index->Unsound() ? -1 : number;
 }
 
 int RecordTable::ReadAsCurrent(void* record, std::int32_t number) {
@@ -378,18 +458,22 @@ int RecordTable::ReadCurrent(void* record) {
 
 int RecordTable::First(void* record) {
   ChainedIndex* current = CurrentIndex();
-  return current == nullptr ? -1 : ReadAsCurrent(record, current->index->First());
+  return current == nullptr ? -1 : ReadAsCurrent(record, Answer(*current, &BTreeIndex::First));
 }
 
 int RecordTable::Last(void* record) {
   ChainedIndex* current = CurrentIndex();
-  return current == nullptr ? -1 : ReadAsCurrent(record, current->index->Last());
+  return current == nullptr ? -1 : ReadAsCurrent(record, Answer(*current, &BTreeIndex::Last));
 }
 
 int RecordTable::Next() {
   ChainedIndex* current = CurrentIndex();
   if (current == nullptr || currentRecord_ == current->lastRecord) return -1;
   std::int32_t number = current->index->Next();
+  if (current->index->Unsound()) {
+    if (!Mend(*current) || !Resume(*current)) return -1;
+    number = current->index->Next();
+  }
   if (number < 1) return -1;
   currentRecord_ = number;
   return number == current->lastRecord ? kReachedLast : 0;
@@ -398,6 +482,10 @@ int RecordTable::Next() {
 int RecordTable::ReadCurrentKey(void* key) {
   ChainedIndex* current = CurrentIndex();
   const std::uint8_t* stored = current == nullptr ? nullptr : current->index->CurrentKey();
+  if (current != nullptr && current->index->Unsound()) {
+    Mend(*current);
+    return -1;
+  }
   if (stored == nullptr) return -1;
   std::memcpy(key, stored, static_cast<std::size_t>(current->keyLength));
   return 0;
@@ -407,6 +495,10 @@ int RecordTable::Previous() {
   ChainedIndex* current = CurrentIndex();
   if (current == nullptr || currentRecord_ == current->firstRecord) return -1;
   std::int32_t number = current->index->Previous();
+  if (current->index->Unsound()) {
+    if (!Mend(*current) || !Resume(*current)) return -1;
+    number = current->index->Previous();
+  }
   if (number < 1) return -1;
   currentRecord_ = number;
   return number == current->firstRecord ? kReachedFirst : 0;
@@ -487,10 +579,20 @@ int RecordTable::Flush() {
   return IsOpen() && FlushIfSafe(data_, 0) >= 0 ? 0 : -1;
 }
 
+// The indexes' files wait for the disk together: the first change after an open marks every
+// index file open, and that costs about one flush instead of one a file.
 int RecordTable::FlushIndexes() {
-  int result = 0;
+  std::vector<FileHandle> written;
   for (ChainedIndex& chained : indexes_) {
-    if (chained.loaded && chained.index->Flush() < 0) result = -1;
+    if (!chained.loaded) continue;
+    FileHandle file = chained.index->Unflushed();
+    if (file != kNoFile) written.push_back(file);
   }
-  return result;
+  if (written.empty()) return 0;
+  const int result = FlushFilesTogether(written, 0);
+  if (result == 1) {
+    for (ChainedIndex& chained : indexes_)
+      if (chained.loaded) chained.index->Flushed();
+  }
+  return result < 0 ? -1 : 0;
 }

@@ -13,7 +13,10 @@
 //
 // An index whose file looks cleanly closed when it is added is read only when it is first
 // used (selected, or changed by an insert, delete or update), so that opening a table reads
-// just the indexes its first walk needs; a file that proves damaged then is built anew.
+// just the indexes its first walk needs; a file that proves damaged then is built anew. An index
+// file the caller vouches for (TrustIndexFiles) is opened on demand: its pages are read as they
+// are used, so that the first change of a large table reads a few pages of each index instead
+// of every index whole; a page that proves damaged then has the index built anew at once.
 //
 // Records are read through a view of the data file mapped into memory (platform/file_view.h)
 // once the file is large enough, so that a find or a walk copies each record from memory
@@ -162,7 +165,8 @@ class RecordTable {
     std::unique_ptr<BTreeIndex> index;
     KeyCompare compare = nullptr;
     int refuseDuplicates = 0;
-    bool loaded = false;  // false until first use
+    bool loaded = false;    // false until first use
+    bool onDemand = false;  // vouched for: its pages read as they are used
   };
 
   ChainedIndex* CurrentIndex();
@@ -172,12 +176,24 @@ class RecordTable {
   // Reads an index on first use, building it anew when its file proves damaged.
   bool Load(ChainedIndex& chained);
   bool LoadAll();
+  // Builds an index anew when a page read on demand proved damaged; false when that fails (the
+  // index is then read again, or built, on its next use).
+  bool Mend(ChainedIndex& chained);
+  // Puts the cursor of an index built anew back on the current record, so that a walk goes on
+  // where it stood; false when the record is not in it.
+  bool Resume(ChainedIndex& chained);
+  bool IndexesMarkedOpen();
+  // Mend on every index; true when none is left unsound.
+  bool MendAll();
   bool HoldsRecord(std::int32_t number) const;
   // True when an index names record number (read into stored_).
   bool IsIndexed(std::int32_t number);
   // Drops the free slots that are not free when the one on top is not; false when the stack
   // cannot be checked or rewritten.
   bool FreeTopIsSound();
+  // A cursor move of the index (First or Last), asked again of the index built anew when it
+  // met a damaged page; -1 when that cannot be had.
+  std::int32_t Answer(ChainedIndex& chained, std::int32_t (BTreeIndex::*move)());
   // Reads record number (a cursor's answer, -1 for none) and makes it current.
   int ReadAsCurrent(void* record, std::int32_t number);
   bool WriteData(std::int32_t number, const void* record, bool* reachedFile);

@@ -10,6 +10,7 @@
 namespace {
 
 std::string g_path;
+FileHandle g_held = kNoFile;  // while a UniqueIdsHeldOpen lives
 // Words in use: the counter plus the released ids (1 = none released).
 std::int32_t g_stackTop = 1;
 
@@ -60,7 +61,25 @@ std::int32_t TakeId(FileHandle file) {
   return counter;
 }
 
+// The file for one operation: the held handle, or the file opened for it (closed by Done).
+FileHandle Use() {
+  return g_held != kNoFile ? g_held : OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
+}
+
+void Done(FileHandle file) {
+  if (file != g_held) CloseFile(file);
+}
+
 }  // namespace
+
+UniqueIdsHeldOpen::UniqueIdsHeldOpen() {
+  if (g_held == kNoFile) g_held = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
+}
+
+UniqueIdsHeldOpen::~UniqueIdsHeldOpen() {
+  if (g_held != kNoFile) CloseFile(g_held);
+  g_held = kNoFile;
+}
 
 int OpenUniqueIds(const std::string& path) {
   g_path = path;
@@ -89,25 +108,26 @@ int OpenUniqueIds(const std::string& path) {
 }
 
 std::int32_t AllocateUniqueId() {
-  FileHandle file = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
+  FileHandle file = Use();
   if (file == kNoFile) return kNoUniqueId;
   std::int32_t id = TakeId(file);
-  CloseFile(file);
+  Done(file);
   return id;
 }
 
 void ReleaseUniqueId(std::int32_t id) {
   if (id < 0) return;
-  FileHandle file = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
+  FileHandle file = Use();
   if (file == kNoFile) return;
   if (WriteWord(file, g_stackTop, id)) ++g_stackTop;
-  CloseFile(file);
+  Done(file);
 }
 
 int FlushUniqueIds() {
   if (g_path.empty()) return 1;
-  FileHandle file = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
+  FileHandle file = Use();
   if (file == kNoFile) return -1;
   const bool flushed = FlushIfSafe(file, 0) >= 0;
+  if (file == g_held) return flushed ? 1 : -1;
   return CloseFile(file) != 0 && flushed ? 1 : -1;
 }

@@ -78,9 +78,9 @@ class IndexFile {
     EXPECT_EQ(0, index.Create(name, keyLength));
     EXPECT_EQ(0, index.Open(name, compare));
   }
-  void Reopen() {
+  void Reopen(bool onDemand = false) {
     index.Close();
-    ASSERT_EQ(0, index.Open(name, compare_));
+    ASSERT_EQ(0, onDemand ? index.OpenOnDemand(name, compare_) : index.Open(name, compare_));
   }
   std::string Bytes() const { return ReadWholeFile(name); }
 
@@ -411,7 +411,9 @@ TEST_P(BTreeModelTest, RandomInsertsAndRemovesMatchAMultimap) {
     bool present = first != model.end() && !less(probe, first->first);
     ASSERT_EQ(present ? first->second : -1, file.index.Search(probe.data())) << "step " << step;
     ASSERT_EQ(first == model.end() ? -1 : first->second, file.index.Current()) << "step " << step;
-    if (step % 500 == 499) file.Reopen();
+    ASSERT_FALSE(file.index.Unsound()) << "step " << step;
+    // Every other reopen reads the pages on demand: the next change meets pages not read yet.
+    if (step % 500 == 499) file.Reopen(step % 1000 == 499);
   }
 }
 
@@ -432,56 +434,96 @@ std::string MakeSoundFile(IndexFile& file) {
   return file.Bytes();
 }
 
+using Damage = void (*)(std::string*, std::int32_t root, std::int32_t leaf);
+struct DamageCase {
+  const char* what;
+  Damage damage;
+};
+const DamageCase kDamages[] = {
+    {"empty", [](std::string* b, std::int32_t, std::int32_t) { b->clear(); }},
+    {"header cut", [](std::string* b, std::int32_t, std::int32_t) { b->resize(100); }},
+    {"last page missing",
+     [](std::string* b, std::int32_t, std::int32_t) { b->resize(b->size() - kIndexPageSize); }},
+    {"last page cut", [](std::string* b, std::int32_t, std::int32_t) { b->resize(b->size() - 7); }},
+    {"left open", [](std::string* b, std::int32_t, std::int32_t) { PutInt32At(b, 20, 1); }},
+    {"key length", [](std::string* b, std::int32_t, std::int32_t) { PutInt32At(b, 4, 40); }},
+    {"root outside", [](std::string* b, std::int32_t, std::int32_t) { PutInt32At(b, 0, 100000); }},
+    {"count too big", [](std::string* b, std::int32_t,
+                         std::int32_t leaf) { PutInt32At(b, leaf * kIndexPageSize + 16, 6); }},
+    {"child is the root", [](std::string* b, std::int32_t root,
+                             std::int32_t) { PutInt32At(b, root * kIndexPageSize + 20, root); }},
+    {"broken leaf chain",
+     [](std::string* b, std::int32_t, std::int32_t leaf) {
+       PutInt32At(b, leaf * kIndexPageSize + 12, leaf);
+     }},
+    {"keys out of order",
+     [](std::string* b, std::int32_t, std::int32_t leaf) {
+       std::swap((*b)[EntryOffset(leaf, 0, 80) + 1], (*b)[EntryOffset(leaf, 1, 80) + 1]);
+     }},
+    {"free list into the tree",
+     [](std::string* b, std::int32_t root, std::int32_t) { PutInt32At(b, 12, root); }},
+    {"garbage page",
+     [](std::string* b, std::int32_t, std::int32_t leaf) {
+       for (int i = 0; i < kIndexPageSize; ++i) {
+         (*b)[leaf * kIndexPageSize + i] = static_cast<char>(i * 131 + 7);
+       }
+     }},
+};
+
 TEST(BTreeIndexTest, DamagedFilesAreRefused) {
   FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
   IndexFile file(80, CompareKeyText);
   const std::string sound = MakeSoundFile(file);
   const IndexFileHeader header = HeaderOf(sound);
-  const std::int32_t root = header.root;
-  const std::int32_t leaf = header.firstLeaf;
-  using Damage = void (*)(std::string*, std::int32_t root, std::int32_t leaf);
-  struct Case {
-    const char* what;
-    Damage damage;
-  } cases[] = {
-      {"empty", [](std::string* b, std::int32_t, std::int32_t) { b->clear(); }},
-      {"header cut", [](std::string* b, std::int32_t, std::int32_t) { b->resize(100); }},
-      {"last page missing",
-       [](std::string* b, std::int32_t, std::int32_t) { b->resize(b->size() - kIndexPageSize); }},
-      {"last page cut",
-       [](std::string* b, std::int32_t, std::int32_t) { b->resize(b->size() - 7); }},
-      {"left open", [](std::string* b, std::int32_t, std::int32_t) { PutInt32At(b, 20, 1); }},
-      {"key length", [](std::string* b, std::int32_t, std::int32_t) { PutInt32At(b, 4, 40); }},
-      {"root outside",
-       [](std::string* b, std::int32_t, std::int32_t) { PutInt32At(b, 0, 100000); }},
-      {"count too big", [](std::string* b, std::int32_t,
-                           std::int32_t leaf) { PutInt32At(b, leaf * kIndexPageSize + 16, 6); }},
-      {"child is the root", [](std::string* b, std::int32_t root,
-                               std::int32_t) { PutInt32At(b, root * kIndexPageSize + 20, root); }},
-      {"broken leaf chain",
-       [](std::string* b, std::int32_t, std::int32_t leaf) {
-         PutInt32At(b, leaf * kIndexPageSize + 12, leaf);
-       }},
-      {"keys out of order",
-       [](std::string* b, std::int32_t, std::int32_t leaf) {
-         std::swap((*b)[EntryOffset(leaf, 0, 80) + 1], (*b)[EntryOffset(leaf, 1, 80) + 1]);
-       }},
-      {"free list into the tree",
-       [](std::string* b, std::int32_t root, std::int32_t) { PutInt32At(b, 12, root); }},
-      {"garbage page",
-       [](std::string* b, std::int32_t, std::int32_t leaf) {
-         for (int i = 0; i < kIndexPageSize; ++i) {
-           (*b)[leaf * kIndexPageSize + i] = static_cast<char>(i * 131 + 7);
-         }
-       }},
-  };
-  for (const Case& c : cases) {
+  for (const DamageCase& c : kDamages) {
     std::string bytes = sound;
-    c.damage(&bytes, root, leaf);
+    c.damage(&bytes, header.root, header.firstLeaf);
     ASSERT_TRUE(WriteWholeFile(file.name, bytes));
     BTreeIndex index;
     EXPECT_EQ(-1, index.Open(file.name, CompareKeyText)) << c.what;
   }
+  SetFatalExitHook(previous);
+}
+
+// Used as its table uses it: walked both ways, every key searched, a key added. Walks are cut
+// off where a sound tree would have ended long before.
+void UseEveryPage(BTreeIndex& index) {
+  int steps = 0;
+  for (std::int32_t n = index.First(); n != -1 && steps < 1000; n = index.Next()) ++steps;
+  steps = 0;
+  for (std::int32_t n = index.Last(); n > 0 && steps < 1000; n = index.Previous()) ++steps;
+  for (int i = 0; i < 300; ++i) index.Search(TextKey(Numbered("k", i), 80).data());
+  index.Insert(TextKey("new", 80).data(), 500, 0);
+}
+
+// Opened on demand, a damaged page is found when it is used, or at the latest by the check of
+// the close: the file is never marked clean again.
+TEST(BTreeIndexTest, DamagedFilesOpenedOnDemandAreRefusedOrNeverClosedClean) {
+  FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  IndexFile file(80, CompareKeyText);
+  const std::string sound = MakeSoundFile(file);
+  const IndexFileHeader header = HeaderOf(sound);
+  {
+    ASSERT_TRUE(WriteWholeFile(file.name, sound));
+    BTreeIndex index;
+    ASSERT_EQ(0, index.OpenOnDemand(file.name, CompareKeyText));
+    UseEveryPage(index);
+    EXPECT_FALSE(index.Unsound());
+    EXPECT_TRUE(index.Close()) << "a sound file";
+  }
+  int foundInUse = 0;
+  for (const DamageCase& c : kDamages) {
+    std::string bytes = sound;
+    c.damage(&bytes, header.root, header.firstLeaf);
+    ASSERT_TRUE(WriteWholeFile(file.name, bytes));
+    BTreeIndex index;
+    if (index.OpenOnDemand(file.name, CompareKeyText) != 0) continue;
+    UseEveryPage(index);
+    foundInUse += index.Unsound();
+    EXPECT_FALSE(index.Close()) << c.what;
+    EXPECT_EQ(1, HeaderOf(ReadWholeFile(file.name)).openFlag) << c.what;
+  }
+  EXPECT_GE(foundInUse, 5);  // the page cases, found before any check of the whole tree
   SetFatalExitHook(previous);
 }
 
@@ -518,6 +560,35 @@ TEST(BTreeIndexTest, RandomlyCorruptedFilesAreRefusedOrSound) {
     EXPECT_TRUE(index.CheckStructure());
   }
   EXPECT_GT(refused, 0);
+}
+
+// Whatever the damage, a file opened on demand and changed is marked clean by its close only
+// when a full open takes it again.
+TEST(BTreeIndexTest, RandomlyCorruptedFilesOpenedOnDemandCloseCleanOnlyWhenSound) {
+  IndexFile file(80, CompareKeyText);
+  const std::string sound = MakeSoundFile(file);
+  std::mt19937 random(77);
+  int notClean = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes = sound;
+    int flips = 1 + static_cast<int>(random() % 8);
+    for (int i = 0; i < flips; ++i) bytes[random() % bytes.size()] = static_cast<char>(random());
+    ASSERT_TRUE(WriteWholeFile(file.name, bytes));
+    BTreeIndex index;
+    if (index.OpenOnDemand(file.name, CompareKeyText) != 0) {
+      ++notClean;
+      continue;
+    }
+    UseEveryPage(index);
+    index.Remove(TextKey("k5", 80).data(), 0);
+    if (!index.Close()) {
+      ++notClean;
+      continue;
+    }
+    BTreeIndex check;
+    EXPECT_EQ(0, check.Open(file.name, CompareKeyText)) << "round " << round;
+  }
+  EXPECT_GT(notClean, 0);
 }
 
 }  // namespace

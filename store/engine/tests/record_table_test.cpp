@@ -380,6 +380,51 @@ TEST_F(RecordTableTest, SoundLookingIndexesAreReadOnFirstUse) {
   EXPECT_EQ(41, IdsByName().front());
 }
 
+// Index files vouched for as closed cleanly are read page by page as they are used; a damaged
+// page met in a walk or a change has the index built anew at once, and the walk and the change
+// go on as on a sound file.
+TEST_F(RecordTableTest, VouchedIndexesAreReadAsUsedAndADamagedPageIsMendedAtOnce) {
+  for (int id = 1; id <= 1000; ++id) Insert(id, Numbered("n", (id * 7919) % 1000));
+  std::vector<std::int32_t> byName = IdsByName();
+  auto openVouched = [&] {
+    table.Close();
+    ASSERT_EQ(0, table.Open(data, sizeof(Contact)));
+    table.TrustIndexFiles(true);
+    ASSERT_EQ(0, table.AddIndex(1, index1, offsetof(Contact, id), 4, CompareKeyInt, 1));
+    ASSERT_EQ(0, table.AddIndex(2, index2, offsetof(Contact, name), 24, CompareKeyText, 0));
+  };
+  auto spoilPage = [](const std::string& file, std::int32_t page) {
+    std::string bytes = ReadWholeFile(file);
+    ASSERT_LT(static_cast<std::size_t>(page + 1) * kIndexPageSize, bytes.size());
+    std::fill_n(bytes.begin() + page * kIndexPageSize, kIndexPageSize, '\x5a');
+    ASSERT_TRUE(WriteWholeFile(file, bytes));
+  };
+  openVouched();
+  ASSERT_EQ(1001, Insert(1001, "n0"));
+  byName.insert(byName.begin() + 1, 1001);  // after the first "n0", as equal keys go
+  EXPECT_EQ(byName, IdsByName());
+  table.Close();
+  const std::string closed = ReadWholeFile(index2);
+  ASSERT_GT(closed.size(), 24u);
+  EXPECT_EQ(0, closed[20] | closed[21] | closed[22] | closed[23]) << "closed clean after the check";
+
+  const std::int32_t pages2 = static_cast<std::int32_t>(ReadWholeFile(index2).size()) / 512;
+  ASSERT_GT(pages2, 64) << "more pages than one read brings";
+  spoilPage(index2, pages2 / 2);
+  openVouched();
+  EXPECT_EQ(byName, IdsByName()) << "a walk over the damaged page";
+  table.Close();
+  spoilPage(index1, 3);
+  openVouched();
+  ASSERT_EQ(1002, Insert(1002, "zz"));
+  for (int id : {1, 500, 1000, 1001, 1002}) EXPECT_EQ(id, FindId(id).id) << id;
+  table.Close();
+  Open();
+  byName.push_back(1002);
+  EXPECT_EQ(byName, IdsByName());
+  EXPECT_EQ(1002u, Walk(1).size());
+}
+
 // A reopen takes the pages its indexes kept at the close: after any run of inserts, deletes
 // and reopens, with now and then a page of a closed index changed by someone else, the walks
 // are those of a table that reads the files afresh.
