@@ -13,12 +13,12 @@
 
 #include "platform/fault_injection.h"
 #include "platform/file_changes.h"
-#include "platform/written_files.h"
 #include "platform/file_io.h"
 #include "platform/file_read_at.h"
 #include "platform/file_write_at.h"
 #include "platform/flush_side_by_side.h"
 #include "platform/posix/power_loss_posix.h"
+#include "platform/written_files.h"
 
 const char kPathSeparator = '/';
 
@@ -234,8 +234,8 @@ int FlushFilesTogether(const std::vector<FileHandle>& handles, int force) {
     else
       due.push_back(handle);
   }
-  std::vector<char> flushed =
-      FlushSideBySide(due, [](FileHandle handle) { return ::fsync(static_cast<int>(handle)) == 0; });
+  std::vector<char> flushed = FlushSideBySide(
+      due, [](FileHandle handle) { return ::fsync(static_cast<int>(handle)) == 0; });
   for (std::size_t i = 0; i < due.size(); ++i) {
     if (!flushed[i])
       failed = true;

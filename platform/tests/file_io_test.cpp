@@ -248,7 +248,8 @@ TEST(FileHelpers, FilesFlushedTogetherKeepWhatEachFlushKeeps) {
 #endif
 
   files.clear();
-  for (const std::string& name : names) files.push_back(OpenExistingFile(name, kAccessReadWrite, kShareNone));
+  for (const std::string& name : names)
+    files.push_back(OpenExistingFile(name, kAccessReadWrite, kShareNone));
   ArmFileFault(2, FaultMode::FailOperation);
   EXPECT_EQ(FlushFilesTogether(files, 1), -1) << "the second flush failed";
   DisarmFileFault();

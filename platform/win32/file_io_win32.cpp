@@ -3,9 +3,9 @@
 
 #include "platform/fault_injection.h"
 #include "platform/file_changes.h"
-#include "platform/written_files.h"
 #include "platform/file_io.h"
 #include "platform/flush_side_by_side.h"
+#include "platform/written_files.h"
 
 const char kPathSeparator = '\\';
 
@@ -171,8 +171,8 @@ int FlushFilesTogether(const std::vector<FileHandle>& handles, int force) {
     else
       due.push_back(handle);
   }
-  for (char flushed : FlushSideBySide(
-           due, [](FileHandle handle) { return FlushFileBuffers(H(handle)) != 0; })) {
+  for (char flushed :
+       FlushSideBySide(due, [](FileHandle handle) { return FlushFileBuffers(H(handle)) != 0; })) {
     if (!flushed) failed = true;
   }
   return failed ? -1 : 1;

@@ -480,8 +480,9 @@ void BTreeIndex::Fetch(std::int32_t page) const {
     for (std::int32_t at = first; at < end; ++at) {
       if (pages_.Holds(static_cast<std::size_t>(at))) continue;
       const std::uint8_t* bytes =
-          read && at < fileEnd ? &fetchBuffer_[static_cast<std::size_t>(at - first) * kIndexPageSize]
-                               : nullptr;
+          read && at < fileEnd
+              ? &fetchBuffer_[static_cast<std::size_t>(at - first) * kIndexPageSize]
+              : nullptr;
       // Page 0 is the header page, never viewed as a tree page.
       if (at != 0 && (bytes == nullptr || !PageFits(bytes))) {
         bytes = nullptr;

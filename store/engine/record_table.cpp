@@ -390,10 +390,12 @@ int RecordTable::Update(void* oldRecord, const void* newRecord, int refuseDuplic
   }
   if (!HoldsRecord(number) || ReadRecordAt(stored_.data(), number) != 0) return -1;
   // The new key is refused when a record other than this one holds it.
-  bool taken = refuseDuplicates && current->index->ContainsKeyBesides(fresh + current->keyOffset, number);
+  bool taken =
+      refuseDuplicates && current->index->ContainsKeyBesides(fresh + current->keyOffset, number);
   if (current->index->Unsound()) {
     if (!Mend(*current)) return -1;
-    taken = refuseDuplicates && current->index->ContainsKeyBesides(fresh + current->keyOffset, number);
+    taken =
+        refuseDuplicates && current->index->ContainsKeyBesides(fresh + current->keyOffset, number);
   }
   if (taken) {
     std::memcpy(old, stored_.data(), stored_.size());

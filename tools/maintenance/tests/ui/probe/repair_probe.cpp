@@ -53,18 +53,18 @@ bool MakeDatabase(const std::string& example, const std::string& folder) {
       AppointmentRecord record = MakeAppointment(day, month, year, 8 + i % 10, 5 * (i / 10));
       record.uniqueId = number;
       record.stamp = MakeStamp(1000000 + number);
-      chain.push_back(
-          builder.Add(record, "Meeting " + std::to_string(number) + " about the quarterly figures"));
+      chain.push_back(builder.Add(
+          record, "Meeting " + std::to_string(number) + " about the quarterly figures"));
     }
     builder.Chain(GetDayIndex(year, month, day), DayField::Calendar, chain);
   }
   builder.SetGroup(0, "Business", 12);
   builder.SetGroup(1, "Private", 12);
   for (int n = 0; n < kContacts; ++n) {
-    AddressRecord record = MakeAddress(
-        static_cast<std::uint8_t>(1 + n % 2),
-        {"Contact " + std::to_string(n), "Street " + std::to_string(n),
-         "Town " + std::to_string(n % 300), "555 " + std::to_string(n)});
+    AddressRecord record =
+        MakeAddress(static_cast<std::uint8_t>(1 + n % 2),
+                    {"Contact " + std::to_string(n), "Street " + std::to_string(n),
+                     "Town " + std::to_string(n % 300), "555 " + std::to_string(n)});
     record.uniqueId = kAppointments + n;
     record.stamp = MakeStamp(2000000 + n);
     builder.AddAddress(record);
@@ -160,11 +160,12 @@ int main(int argc, char** argv) {
     }
   }
   for (const Series& one : series) {
-    std::printf("== %s: repair of %d appointments and %d contacts, %d runs, min/median/max: "
-                "%.2f/%.2f/%.2f s\n",
-                one.name, kAppointments, kContacts, runs,
-                *std::min_element(one.seconds.begin(), one.seconds.end()), Median(one.seconds),
-                *std::max_element(one.seconds.begin(), one.seconds.end()));
+    std::printf(
+        "== %s: repair of %d appointments and %d contacts, %d runs, min/median/max: "
+        "%.2f/%.2f/%.2f s\n",
+        one.name, kAppointments, kContacts, runs,
+        *std::min_element(one.seconds.begin(), one.seconds.end()), Median(one.seconds),
+        *std::max_element(one.seconds.begin(), one.seconds.end()));
   }
   if (series.size() == 2)
     std::printf("program / reference (medians): %.2f\n",
