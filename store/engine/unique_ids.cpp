@@ -10,7 +10,6 @@
 namespace {
 
 std::string g_path;
-FileHandle g_held = kNoFile;  // while a UniqueIdsHeldOpen lives
 // Words in use: the counter plus the released ids (1 = none released).
 std::int32_t g_stackTop = 1;
 
@@ -61,25 +60,7 @@ std::int32_t TakeId(FileHandle file) {
   return counter;
 }
 
-// The file for one operation: the held handle, or the file opened for it (closed by Done).
-FileHandle Use() {
-  return g_held != kNoFile ? g_held : OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
-}
-
-void Done(FileHandle file) {
-  if (file != g_held) CloseFile(file);
-}
-
 }  // namespace
-
-UniqueIdsHeldOpen::UniqueIdsHeldOpen() {
-  if (g_held == kNoFile) g_held = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
-}
-
-UniqueIdsHeldOpen::~UniqueIdsHeldOpen() {
-  if (g_held != kNoFile) CloseFile(g_held);
-  g_held = kNoFile;
-}
 
 int OpenUniqueIds(const std::string& path) {
   g_path = path;
@@ -108,26 +89,25 @@ int OpenUniqueIds(const std::string& path) {
 }
 
 std::int32_t AllocateUniqueId() {
-  FileHandle file = Use();
+  FileHandle file = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return kNoUniqueId;
   std::int32_t id = TakeId(file);
-  Done(file);
+  CloseFile(file);
   return id;
 }
 
 void ReleaseUniqueId(std::int32_t id) {
   if (id < 0) return;
-  FileHandle file = Use();
+  FileHandle file = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return;
   if (WriteWord(file, g_stackTop, id)) ++g_stackTop;
-  Done(file);
+  CloseFile(file);
 }
 
 int FlushUniqueIds() {
   if (g_path.empty()) return 1;
-  FileHandle file = Use();
+  FileHandle file = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return -1;
   const bool flushed = FlushIfSafe(file, 0) >= 0;
-  if (file == g_held) return flushed ? 1 : -1;
   return CloseFile(file) != 0 && flushed ? 1 : -1;
 }

@@ -3,7 +3,7 @@
 // taken back. Released ids are handed out again last in, first out, before the counter grows,
 // so an item that is rewritten (deleted, then inserted) keeps its id.
 // Ids start at 0; -1 stands for "no id" everywhere. The file is opened and closed around each
-// operation, so nothing needs closing (but see UniqueIdsHeldOpen).
+// operation, so nothing needs closing.
 #pragma once
 
 #include <cstdint>
@@ -29,14 +29,3 @@ int FlushUniqueIds();
 // Gives an id back for reuse. -1 (any negative id) is ignored and nothing is written, and so is a
 // failure to open or write the file. Release an id only after its item is really gone.
 void ReleaseUniqueId(std::int32_t id);
-
-// While one lives, the operations use one handle of the file, opened by it, instead of opening
-// the file for each call: for work that hands out an id per record by the thousand (the repair's
-// rebuild). What they write is the same; the file is closed again at its end.
-class UniqueIdsHeldOpen {
- public:
-  UniqueIdsHeldOpen();
-  ~UniqueIdsHeldOpen();
-  UniqueIdsHeldOpen(const UniqueIdsHeldOpen&) = delete;
-  UniqueIdsHeldOpen& operator=(const UniqueIdsHeldOpen&) = delete;
-};

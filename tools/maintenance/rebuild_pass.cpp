@@ -157,8 +157,6 @@ class Rebuild {
     }
     OpenDatabase database(folder_);
     if (!database.Create()) return kRebuildFailed;
-    // Every restored item takes an id: one handle of the file for the pass.
-    UniqueIdsHeldOpen heldIds;
     if (RestoreReservedDaySlots(summary, &TheDayIndexTable()) != 1) return kRebuildFailed;
     mapping_.Reset(variant_.converted && variant_.version != 50, folder_);
 

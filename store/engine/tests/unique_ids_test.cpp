@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <optional>
-#include <vector>
 
 #include "platform/fatal.h"
 #include "platform/fault_injection.h"
@@ -39,34 +37,6 @@ TEST_F(UniqueIdsTest, NewFileCountsFromZeroAndReusesLastInFirstOut) {
   EXPECT_EQ(AllocateUniqueId(), 1);
   EXPECT_EQ(AllocateUniqueId(), 3);
   EXPECT_EQ(ReadWholeFile(Path()), Words({4, -1, -1}));
-}
-
-// Bulk work holds the file open: the ids and the file are those of an open for each call, and
-// the file is free again once the holder ends.
-TEST_F(UniqueIdsTest, HoldingTheFileOpenHandsOutTheSameIds) {
-  std::vector<std::int32_t> ids[2];
-  std::string files[2];
-  for (int held = 0; held < 2; ++held) {
-    const std::string path = folder_.File(held ? "held.fl" : "single.fl");
-    ASSERT_EQ(OpenUniqueIds(path), 1);
-    {
-      std::optional<UniqueIdsHeldOpen> holder;
-      if (held) holder.emplace();
-      for (int i = 0; i < 3; ++i) ids[held].push_back(AllocateUniqueId());
-      ReleaseUniqueId(1);
-      ReleaseUniqueId(0);
-      for (int i = 0; i < 3; ++i) ids[held].push_back(AllocateUniqueId());
-      EXPECT_EQ(FlushUniqueIds(), 1);
-      if (held) {
-        EXPECT_EQ(FileExists(path), -1) << "held without sharing";
-      }
-    }
-    EXPECT_EQ(FileExists(path), 1);
-    files[held] = ReadWholeFile(path);
-  }
-  EXPECT_EQ(ids[0], (std::vector<std::int32_t>{0, 1, 2, 0, 1, 3}));
-  EXPECT_EQ(ids[1], ids[0]);
-  EXPECT_EQ(files[1], files[0]);
 }
 
 TEST_F(UniqueIdsTest, OpenSkipsTakenBackEntriesAtTheEnd) {
