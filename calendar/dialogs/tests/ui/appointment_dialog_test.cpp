@@ -197,7 +197,7 @@ TEST_F(AppointmentDialogTest, ARuleWithoutADayIsToldAndNothingIsStored) {
 }
 
 TEST_F(AppointmentDialogTest, NewFromTheCalendarIsStoredAndSelectedInTheDayView) {
-  HWND frame = CreateCalendarHost();
+  CreateCalendarHost();
   HWND calendar = OpenCalendarWindow();
   ASSERT_NE(calendar, nullptr);
   PumpMessagesUntilIdle();
@@ -213,8 +213,7 @@ TEST_F(AppointmentDialogTest, NewFromTheCalendarIsStoredAndSelectedInTheDayView)
   EXPECT_STREQ(selected.text, "Call the bank about the loan");
   EXPECT_EQ(selected.start, At(10, 0));
   SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(calendar), 0);
-  DestroyWindow(frame);
-  Shell().mdiClient = nullptr;
+  DestroyCalendarHost();
 }
 
 TEST_F(AppointmentDialogTest, TheSoundsDialogWritesTheDefaultsEvenWhenCancelled) {
