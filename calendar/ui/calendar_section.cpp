@@ -77,7 +77,4 @@ extern const SectionDescriptor kCalendarSection = {
     .takeFrameCommand = CalendarTakesCommand,
     .goToRecord = GoToAppointment,
     .linksChanged = AppointmentLinksChanged,
-    .restored = [](std::int32_t, std::int32_t) { RefreshCalendarView(); },
-    .dayChanged = [](int year, int month,
-                     int day) { RefreshCalendarDay(year, month, day, nullptr); },
 };

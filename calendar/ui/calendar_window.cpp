@@ -12,6 +12,7 @@
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/cell_views.h"
 #include "calendar/ui/day_view.h"
+#include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
 #include "links/linking_mode.h"
 #include "links/ui/link_commands.h"
@@ -30,7 +31,9 @@
 #include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
 
 namespace {
@@ -254,6 +257,30 @@ void RefreshCalendarDay(int year, int month, int day, const AppointmentRecord* r
   SendMessageA(c.window, WM_COMMAND, IDC_CAL_RESET, 0);
   if (record && GetActiveSection() == kSectionCalendar)
     ShowCalendarDate(record->day, record->month, record->year, record->uniqueId, kShowSelection, 1);
+}
+
+void ShowCalendarChanges(const StoreChange& change) {
+  // The side bar's month marks the days that hold appointments.
+  FrameParts().repaintMiniCalendar();
+  CalendarState& c = Calendar();
+  if (!c.window || c.contentPending) return;
+  if (c.currentView != kDayView) {
+    SendMessageA(c.window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
+    return;
+  }
+  const int shown = GetDayIndex(CalendarDate.year, CalendarDate.month, CalendarDate.day);
+  if (change.firstDay != kNoDay && (shown < change.firstDay || shown > change.lastDay)) return;
+  if (c.newItemMode == 0) {
+    // The selected appointment is selected again as it is now; gone, the pane is emptied.
+    ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year, c.selected.uniqueId,
+                     2, 0);
+  } else {
+    // A new appointment being written in the pane stays; the list shows the day as stored.
+    CalendarRecordSet().SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
+    SyncListScrollBar();
+    RepaintDayList(c.window);
+  }
+  LoadSlotPanelDay(CalendarDate.day, CalendarDate.month, CalendarDate.year);
 }
 
 void RefreshCalendarView() {

@@ -28,6 +28,7 @@
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/glow_button.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/ui/store_change_follower.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_dates.h"
@@ -123,6 +124,11 @@ void Place(HWND control, const ViewRect& rect) {
   PlaceChildWindow(control, rect.left, rect.top, rect.Width(), rect.Height());
 }
 
+StoreChangeFollower& Follower() {
+  static StoreChangeFollower follower;
+  return follower;
+}
+
 void MakeContent(HWND window) {
   CalendarState& c = Calendar();
   CreatePane(window);
@@ -149,6 +155,7 @@ void MakeContent(HWND window) {
   CalendarRecordSet().SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
   SyncListScrollBar();
   SetSelectedRecordQuery(kSectionCalendar, AnswerCalendarSelection);
+  Follower().Follow({kSectionCalendar}, ShowCalendarChanges);
 }
 
 void OnCreate(HWND window) {
@@ -175,6 +182,7 @@ void OnDestroy(HWND window) {
     c.window = nullptr;
     return;
   }
+  Follower().Stop();
   SetSelectedRecordQuery(kSectionCalendar, nullptr);
   c.hourList = nullptr;
   delete c.buttonBar;

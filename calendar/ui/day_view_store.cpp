@@ -156,10 +156,8 @@ LRESULT SaveDayViewPane(HWND window) {
   }
   PackAppointmentOnDate(item, date.day, date.month, date.year, &save.record);
 
-  PreviewPane().raisePreviewSkip();
   SaveOutcome outcome =
       SaveAppointment(list, &save, ItemDialogs().appointmentSaveQuestionsFor(window));
-  PreviewPane().lowerPreviewSkip();
   switch (outcome) {
     case SaveOutcome::kDeclined:
       return 0;
@@ -227,9 +225,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
   int removed = 0;
   if (item.rule.kind == kRecurNone) {
     auto remove = [&] {
-      PreviewPane().raisePreviewSkip();
       const int gone = list.RemoveItem(item);
-      PreviewPane().lowerPreviewSkip();
       return gone == 1 ? 1 : -1;
     };
     AppointmentRecord record{};
@@ -240,9 +236,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
     // Only once the appointment is gone: the log entry also drops its attached note.
     if (removed) LogDeletedSyncRecord(kSectionCalendar, item.stamp);
   } else {
-    PreviewPane().raisePreviewSkip();
     const SeriesDeleteResult series = DeleteSeries(list, item, from, to, mode, true);
-    PreviewPane().lowerPreviewSkip();
     if (mode == kRemoveAllOccurrences && !series.binned && series.removed)
       ShowInfoById(owner, IDS_BIN_WRITE_FAILED);
     removed = series.removed;

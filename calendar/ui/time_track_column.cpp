@@ -162,15 +162,12 @@ bool InsideColumn(HWND window, POINT point) {
   return PtInRect(&client, point) != 0;
 }
 
-// Shows the box's appointment in the day view without the day view driving the panel back, and
-// without refilling the preview lists: choosing a box changes no data.
+// Shows the box's appointment in the day view without the day view driving the panel back.
 void ShowBoxInDayView(const SlotItem& box) {
-  PreviewPane().raisePreviewSkip();
   BeginPanelUpdate();
   ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year, box.item.uniqueId, 2,
                    1);
   EndPanelUpdate();
-  PreviewPane().lowerPreviewSkip();
 }
 
 void ResetDayViewFromColumn() {
@@ -340,9 +337,7 @@ void DragSlotItem(HWND window, int x, int y) {
   ItemDialogs().setRecurrenceChangeNoCancel(1);
   panel.renderHold = true;
   panel.driving = true;
-  PreviewPane().raisePreviewSkip();
   ApplySlotTimes(start.hour, start.minute, start.flag, end.hour, end.minute, end.flag);
-  PreviewPane().lowerPreviewSkip();
   panel.driving = false;
   panel.renderHold = false;
   ItemDialogs().setRecurrenceChangeNoCancel(0);

@@ -22,6 +22,7 @@
 #include "shell/common/ui/glow_button.h"
 #include "shell/common/ui/icon_bar.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/ui/store_change_follower.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_dates.h"
 #include "shell/common/view_preferences.h"
@@ -201,6 +202,41 @@ void LoadEntry(int listIndex) {
   EnableWindow(Item(IDC_ANNIVERSARY_APPLY), FALSE);
   for (int i = 0; i < 3; ++i)
     if (i != listIndex) SendMessageA(g_view.lists[i], LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+}
+
+// Selects the record's entry in its month's list and loads it; false when it is not listed.
+bool SelectListedEntry(const AnniversaryRecord& record) {
+  if (record.month < 1) return false;
+  const int listIndex = (record.month - 1) % 3;
+  HWND list = g_view.lists[listIndex];
+  const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    AnniversaryRecord entry;
+    if (ParseAnniversaryListText(EntryText(list, i).c_str(), &entry) &&
+        entry.position == record.position) {
+      SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
+      LoadEntry(listIndex);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Stored anniversaries changed (here, in a dialog, an import or the bin): the quarter's lists
+// are filled again and the loaded anniversary selected again while it is still listed.
+void ShowAnniversaryChanges(const StoreChange&) {
+  if (!g_view.window) return;
+  const bool loaded = ItemLoaded();
+  const AnniversaryRecord shown = g_view.item;
+  FillLists();
+  InvalidateRect(g_view.window, &g_view.area, TRUE);
+  if (loaded && SelectListedEntry(shown)) return;
+  SendMessageA(g_view.window, WM_COMMAND, IDC_ANNIVERSARY_RESET, 0);
+}
+
+StoreChangeFollower& Follower() {
+  static StoreChangeFollower follower;
+  return follower;
 }
 
 // The text without CR, LF and TAB, at most kTextLimit characters.
@@ -578,9 +614,11 @@ void OnCreate(HWND window) {
   NewItemState();
   ClampChildWindowSize(window);
   StartGlowButton(GetGlowButton(kSectionAnniversary), window, kGlowTimerId, kGlowDefaultPeriod);
+  Follower().Follow({kSectionAnniversary}, ShowAnniversaryChanges);
 }
 
 void OnDestroy() {
+  Follower().Stop();
   DeleteObject(g_view.listBrush);
   DeleteObject(g_view.yearFont);
   DeleteObject(g_view.linkFont);
@@ -749,26 +787,7 @@ void GoToAnniversary(const AnniversaryRecord& record, int mode, bool reloadQuart
     FillLists();
     InvalidateRect(g_view.window, &g_view.area, TRUE);
   }
-  const int listIndex = (record.month - 1) % 3;
-  HWND list = g_view.lists[listIndex];
-  const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    AnniversaryRecord entry;
-    if (ParseAnniversaryListText(EntryText(list, i).c_str(), &entry) &&
-        entry.position == record.position) {
-      SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
-      LoadEntry(listIndex);
-      SetFocus(list);
-      return;
-    }
-  }
-}
-
-void RefillAnniversaryLists() {
-  if (!g_view.window) return;
-  FillLists();
-  SendMessageA(g_view.window, WM_COMMAND, IDC_ANNIVERSARY_RESET, 0);
-  InvalidateRect(g_view.window, &g_view.area, TRUE);
+  if (SelectListedEntry(record)) SetFocus(g_view.lists[(record.month - 1) % 3]);
 }
 
 void GoToAnniversaryAt(std::int32_t recordPosition, int mode, int) {
@@ -827,7 +846,6 @@ extern const SectionDescriptor kAnniversarySection = {
     .prepareContextMenu = PrepareAnniversaryContextMenu,
     .updateMenuStates = UpdateAnniversaryMenuStates,
     .initMenuPopup = UpdateAnniversaryMenu,
-    .restored = [](std::int32_t, std::int32_t) { RefillAnniversaryLists(); },
     .showStored =
         [](const void* record) {
           GoToAnniversary(*static_cast<const AnniversaryRecord*>(record), 2, true);

@@ -36,6 +36,7 @@
 #include "shell/common/ui/glow_button.h"
 #include "shell/common/ui/icon_bar.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/ui/store_change_follower.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
@@ -829,6 +830,20 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
+// Stored notes changed (here, in a dialog, an import or a sync): the folder is loaded again and
+// the selected note shown again as it is now while it is still in the folder.
+void ShowNoteChanges(const StoreChange&) {
+  if (!g_view.window) return;
+  NoteRecord selected;
+  if (SelectedNote(&selected) == 1 && ShowNote(selected, true) == 1) return;
+  ReloadNotesView();
+}
+
+StoreChangeFollower& Follower() {
+  static StoreChangeFollower follower;
+  return follower;
+}
+
 bool AnswerSelectedNote(SelectedRecord* record) {
   NoteRecord note;
   if (!g_view.window || SelectedNote(&note) != 1) return false;
@@ -851,9 +866,11 @@ void OnCreate(HWND window) {
   StartGlowButton(GetGlowButton(kSectionNotes), window, kGlowTimerId, kGlowDefaultPeriod);
   if (!g_view.startScroll) g_view.startPending = SetTimer(window, kStartTimer, 50, nullptr) != 0;
   TheNoteResultView().FillNoteResultList();
+  Follower().Follow({kSectionNotes}, ShowNoteChanges);
 }
 
 void OnDestroy() {
+  Follower().Stop();
   SetSelectedRecordQuery(kSectionNotes, nullptr);
   DeleteObject(g_view.notesFont);
   if (g_view.paperBrush) DeleteObject(g_view.paperBrush);

@@ -19,6 +19,7 @@
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/glow_button.h"
 #include "shell/common/ui/icon_bar.h"
+#include "shell/common/ui/store_change_follower.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/main_tool_bar.h"
@@ -53,6 +54,22 @@ void SyncScrollBar() {
   SetScrollBarPosition(&v.scrollBar, list.top, true);
 }
 
+// Stored to-dos changed (here, in a dialog, an import or a sync): the list is loaded again and
+// the item in the pane selected again while it is still listed.
+void ShowTodoChanges(const StoreChange&) {
+  if (!TodoViewExists()) return;
+  if (IsTodoItemLoaded()) {
+    GoToTodoItem(TodoView().current.id, 2, 1);
+  } else {
+    RefreshTodoView();
+  }
+}
+
+StoreChangeFollower& Follower() {
+  static StoreChangeFollower follower;
+  return follower;
+}
+
 bool AnswerSelectedTodo(SelectedRecord* record) {
   const TodoViewState& v = TodoView();
   if (!v.window || !IsTodoItemLoaded()) return false;
@@ -82,9 +99,11 @@ void OnCreate(HWND window) {
   v.ballFont = MakeBallFont();
   v.glow = GetGlowButton(kSectionTodo);
   StartGlowButton(v.glow, window, kGlowTimerId, kGlowDefaultPeriod);
+  Follower().Follow({kSectionTodo}, ShowTodoChanges);
 }
 
 void OnDestroy() {
+  Follower().Stop();
   SetSelectedRecordQuery(kSectionTodo, nullptr);
   TodoViewState& v = TodoView();
   DeleteGdiObject(v.linkFont);
@@ -558,6 +577,5 @@ extern const SectionDescriptor kTodoSection = {
     .restored = [](std::int32_t id, std::int32_t) { GoToTodoItem(id, 2, 1); },
     .showStored =
         [](const void* record) { GoToTodoItem(static_cast<const TodoRecord*>(record)->id, 2, 1); },
-    .refresh = [](int) { RefreshTodoView(); },
     .optionsChanged = [] { LoadTodoViewOptions(1); },
 };

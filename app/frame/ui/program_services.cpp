@@ -72,8 +72,6 @@ void InstallProgramServices() {
   preview.deletePreviewBrushes = DeletePreviewBrushes;
   preview.setPreviewEnlarged = SetPreviewEnlarged;
   preview.refreshPreviewLists = RefreshPreviewLists;
-  preview.raisePreviewSkip = RaisePreviewSkip;
-  preview.lowerPreviewSkip = LowerPreviewSkip;
   InstallPreviewPane(preview);
 
   MailAndPrintHooks mail;
@@ -114,12 +112,6 @@ void InstallProgramServices() {
   session.appendLog = [](const std::string& text) { AppendSyncLog(text); };
   session.enableConsoleOk = EnableSyncConsoleOk;
   session.showInfo = [](const char* text) { ShowInfo(Shell().frame, text); };
-  session.saveAddressSelection = SaveAddressSelection;
-  session.restoreAddressSelection = [] { RestoreAddressSelection(0); };
-  session.refreshTodo = RefreshTodoView;
-  session.reloadNotes = ReloadNotesView;
-  session.refreshHome = [] { RefreshHomeView(-1); };
-  session.refreshCalendar = RefreshCalendarView;
   session.loadText = LoadSyncText;
   session.askDeleteGone = AskDeleteRecordsGoneFromHandheld;
   SetSyncSessionHooks(session);

@@ -478,11 +478,8 @@ int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const ch
     return 0;
   }
   if (!g_keepView) {
-    // The calendar's reload refreshes the preview lists; the caller's own refresh follows.
-    PreviewPane().raisePreviewSkip();
     ShowCalendarDate(call.record.day, call.record.month, call.record.year, call.record.uniqueId, 2,
                      1);
-    PreviewPane().lowerPreviewSkip();
     if (call.stored) PlayEventSound(1);
   }
   g_keepView = 0;

@@ -229,8 +229,7 @@ INT_PTR CALLBACK TodoOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       switch (id) {
         case IDC_TODOOPT_DELETE_COMPLETED:
           if (AskYesNoById(dialog, IDS_DELETE_COMPLETED_TODOS)) {
-            DeleteCompletedTodos();
-            RefreshSection(kSectionTodo);
+            DeleteCompletedTodos();  // the To Do window follows its store
             EnableWindow(GetDlgItem(dialog, IDC_TODOOPT_DELETE_COMPLETED), FALSE);
           }
           return TRUE;
