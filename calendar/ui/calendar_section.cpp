@@ -1,6 +1,9 @@
 // The calendar's row in the section registry.
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_window.h"
+#include "calendar/ui/day_view.h"
+#include "calendar/ui/time_slot_panel.h"
+#include "calendar/ui/time_span_slider.h"
 #include "links/ui/shared_entries.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/frame_string_ids.h"
@@ -77,4 +80,17 @@ extern const SectionDescriptor kCalendarSection = {
     .takeFrameCommand = CalendarTakesCommand,
     .goToRecord = GoToAppointment,
     .linksChanged = AppointmentLinksChanged,
+    .showStored =
+        [](const void* record) {
+          const auto* appointment = static_cast<const AppointmentRecord*>(record);
+          ShowCalendarDate(appointment->day, appointment->month, appointment->year,
+                           appointment->uniqueId, 2, 1);
+        },
+    // The working day of the options: the hour list, the slider and the time-slot panel.
+    .optionsChanged =
+        [] {
+          FillHourList();
+          LoadSliderWorkingDayEnd();
+          LoadPanelWorkingHours(SlotPanel().panel != nullptr);
+        },
 };

@@ -1,6 +1,7 @@
 // The day view's window messages: creating and laying out the pane, the mouse and the keys.
 #include "calendar/ui/day_view.h"
 #include "address/ui/picture_window.h"
+#include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/ui/time_slot_panel.h"
 
 #include <windowsx.h>
@@ -35,7 +36,6 @@
 #include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/opengl_setting.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/preview_pane_hooks.h"
@@ -559,9 +559,8 @@ int EditSelectedAppointment(HWND window, int x, int y, bool skipHitTest) {
   if (CalendarRecordSet().ReadText(c.selected, text.data(), length) != 1) return 0;
   AppointmentRecord record;
   CalendarRecordSet().PackItem(&record, c.selected);
-  ItemDialogs().showAppointmentDialog(Shell().mdiClient, &record, text.data(),
-                                      c.selected.recordPosition, nullptr, nullptr, nullptr, nullptr,
-                                      nullptr, nullptr);
+  ShowAppointmentDialog(Shell().mdiClient, &record, text.data(), c.selected.recordPosition, nullptr,
+                        nullptr, nullptr, nullptr, nullptr, nullptr);
   return 1;
 }
 

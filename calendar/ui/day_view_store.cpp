@@ -5,6 +5,7 @@
 
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/appointment_save.h"
+#include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/pane_save.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
@@ -23,7 +24,6 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/ui/frame_parts.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/preview_pane_hooks.h"
 #include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/shell_state.h"
@@ -156,8 +156,7 @@ LRESULT SaveDayViewPane(HWND window) {
   }
   PackAppointmentOnDate(item, date.day, date.month, date.year, &save.record);
 
-  SaveOutcome outcome =
-      SaveAppointment(list, &save, ItemDialogs().appointmentSaveQuestionsFor(window));
+  SaveOutcome outcome = SaveAppointment(list, &save, AppointmentSaveQuestionsFor(window));
   switch (outcome) {
     case SaveOutcome::kDeclined:
       return 0;

@@ -13,10 +13,6 @@
 #include "calendar/dialogs/ui/planner_key_dialogs.h"
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
 #include "calendar/planner_options.h"
-#include "calendar/ui/day_view.h"
-#include "calendar/ui/time_slot_panel.h"
-#include "calendar/ui/time_span_slider.h"
-#include "calendar/ui/view_look.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
@@ -137,9 +133,7 @@ void OnOpenGlClicked(HWND dialog) {
 void CalendarOk(HWND dialog) {
   const CalendarOptions stored = ReadCalendarOptions();
   WriteCalendarOptions(ReadHourLists(dialog, stored));
-  FillHourList();
-  LoadSliderWorkingDayEnd();
-  LoadPanelWorkingHours(SlotPanel().panel != nullptr);
+  TellOptionsChanged(kSectionCalendar);  // the day view's hours follow the working day
   const LRESULT entry = SendDlgItemMessageA(dialog, IDC_CALOPT_DURATION, CB_GETCURSEL, 0, 0);
   if (entry >= 0 && entry < kDurationChoiceCount) WriteDefaultDuration(kDurationChoices[entry]);
   UseOpenGlTimeSlot = IsDlgButtonChecked(dialog, IDC_CALOPT_OPENGL) == BST_CHECKED ? 1 : 0;
