@@ -10,6 +10,8 @@
 #include "app/database/database.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/recurrence_edit.h"
+#include "calendar/dialogs/tests/ui/dialog_test_support.h"
+#include "calendar/dialogs/ui/appointment_dialog_ids.h"
 #include "calendar/tests/ui/calendar_test_fixture.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
@@ -80,6 +82,28 @@ class DayViewTest : public CalendarWindowTest {
     return text;
   }
 };
+
+// The view's New opens the appointment dialog; what it stores is selected in the day view.
+TEST_F(DayViewTest, NewFromTheCalendarIsStoredAndSelectedInTheDayView) {
+  Open();
+  ModalDialogDriver driver([&](HWND dialog) {
+    SetDlgItemTextA(dialog, IDC_APPT_TEXT, "Call the bank about the loan");
+    Notify(dialog, IDC_APPT_TEXT, EN_CHANGE);
+    HWND start = GetDlgItem(dialog, IDC_APPT_START);
+    SendMessageA(start, CB_SETCURSEL,
+                 SendMessageA(start, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>("10:00 am")),
+                 0);
+    Notify(dialog, IDC_APPT_START, CBN_SELCHANGE);
+    PressDialogButton(dialog, IDOK);
+  });
+  SendMessageA(calendar_, WM_COMMAND, IDM_EDIT_NEW, 0);
+  PumpMessagesUntilIdle();
+  AppointmentItem selected{};
+  EXPECT_EQ(CalendarListView().GetSelectedItem(&selected), 1);
+  EXPECT_STREQ(selected.text, "Call the bank about the loan");
+  EXPECT_EQ(selected.start, At(10, 0));
+}
 
 TEST_F(DayViewTest, ClicksAndArrowKeysSelectRowsAndFillThePane) {
   Add(8, 0, "Gym");
