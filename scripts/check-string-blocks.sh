@@ -20,8 +20,10 @@ main_scripts="$(find . -path ./build -prune -o -path ./tools -prune -o -path ./r
   -o -path ./connectors -prune -o -path '*/tests/*' -prune -o -path '*/ui/*.rc' -print |
   sed 's|^\./||' | sort)"
 # The shell's gui tests link the same scripts without the main program's own, plus their own.
-shell_test_scripts="$(echo "$main_scripts" | grep -v -e '^app/frame/ui/orvane95\.rc$' \
-  -e '^store/' ; ls shell/*/tests/ui/*.rc app/*/tests/ui/*.rc 2>/dev/null)"
+program_scripts="$(echo "$main_scripts" | grep -v -e '^app/frame/ui/orvane95\.rc$' -e '^store/')"
+shell_test_scripts="$(echo "$program_scripts"; ls shell/*/tests/ui/*.rc app/*/tests/ui/*.rc 2>/dev/null)"
+# The calendar's gui tests: the same with the item dialogs' test script.
+calendar_test_scripts="$(echo "$program_scripts"; ls calendar/*/tests/ui/*.rc 2>/dev/null)"
 
 python3 - "$cpp" <<PYEOF
 import re, subprocess, sys
@@ -30,6 +32,7 @@ cpp = sys.argv[1]
 programs = {
     "Orvane95": """$main_scripts""".split(),
     "shell_ui_tests": """$shell_test_scripts""".split(),
+    "calendar_ui_tests": """$calendar_test_scripts""".split(),
 }
 
 string = r'"(?:[^"\\\\]|\\\\.|"")*"'
