@@ -1,6 +1,7 @@
 // The calendar's row in the section registry.
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_window.h"
+#include "calendar/ui/cell_views.h"
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
@@ -86,11 +87,14 @@ extern const SectionDescriptor kCalendarSection = {
           ShowCalendarDate(appointment->day, appointment->month, appointment->year,
                            appointment->uniqueId, 2, 1);
         },
-    // The working day of the options: the hour list, the slider and the time-slot panel.
+    // The options: the working day of the hour list, the slider and the time-slot panel; the
+    // week and month views' looks.
     .optionsChanged =
         [] {
           FillHourList();
           LoadSliderWorkingDayEnd();
           LoadPanelWorkingHours(SlotPanel().panel != nullptr);
+          ReloadWeekView();
+          ReloadMonthView();
         },
 };

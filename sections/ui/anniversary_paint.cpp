@@ -163,13 +163,4 @@ void DrawAppointmentButton(const DRAWITEMSTRUCT& item) {
   SelectObject(item.hDC, old);
 }
 
-HWND MakeChild(HWND parent, const char* cls, const char* text, DWORD style, int id,
-               DWORD exStyle = 0) {
-  HWND control = CreateWindowExA(exStyle, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().fonts.sans11), FALSE);
-  return control;
-}
-
 }  // namespace anniversary_view

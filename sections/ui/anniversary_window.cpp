@@ -48,6 +48,15 @@ using namespace anniversary_view;
 
 namespace {
 
+HWND MakeChild(HWND parent, const char* cls, const char* text, DWORD style, int id,
+               DWORD exStyle = 0) {
+  HWND control = CreateWindowExA(exStyle, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().fonts.sans11), FALSE);
+  return control;
+}
+
 // Stored anniversaries changed (here, in a dialog, an import or the bin): the quarter's lists
 // are filled again and the loaded anniversary selected again while it is still listed.
 void ShowAnniversaryChanges(const StoreChange&) {

@@ -12,6 +12,7 @@
 #include "calendar/dialogs/ui/module_options_ids.h"
 #include "calendar/dialogs/ui/planner_key_dialogs.h"
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
+#include "calendar/dialogs/ui/view_settings_dialog.h"
 #include "calendar/planner_options.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
@@ -192,7 +193,9 @@ INT_PTR CALLBACK CalendarOptionsProc(HWND dialog, UINT message, WPARAM wParam, L
           if (code == BN_CLICKED) OnOpenGlClicked(dialog);
           return TRUE;
         case IDC_CALOPT_VIEWS:
-          ShowViewSettings(dialog, kSettingsBoth);
+          // The week and month views read their looks again with the other options.
+          if (ShowViewSettingsDialog(dialog, kSettingsBoth) == 1)
+            TellOptionsChanged(kSectionCalendar);
           return TRUE;
         case IDOK:
           CalendarOk(dialog);
