@@ -45,11 +45,12 @@ void BM_PocketSync10000Contacts(benchmark::State& state) {
   state.counters["unchanged_ms"] = unchangedMs;
 }
 
+// Repetitions that failed leave no time: the statistics may be asked of none.
 double Least(const std::vector<double>& v) {
-  return *std::min_element(v.begin(), v.end());
+  return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
 }
 double Greatest(const std::vector<double>& v) {
-  return *std::max_element(v.begin(), v.end());
+  return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
 
 BENCHMARK(BM_PocketSync10000Contacts)

@@ -8,7 +8,7 @@
 // Prints the median of the runs in milliseconds (scripts/bench-address-view.sh runs it under
 // Wine). The contacts are made once in the folder given as the first argument and kept there for
 // later runs. The window opens in the sort the last run left: runs in tens (20 by default) leave
-// Name; another sort loads its index in the open (about 20 ms).
+// Name; another sort loads its index in the open (about 20 ms). The searches set Name first.
 #include <windows.h>
 
 #include <algorithm>
@@ -267,8 +267,12 @@ int main(int argc, char** argv) {
     QueryPerformanceCounter(&end);
     inserts.push_back(Milliseconds(start, end));
   }
-  // Quick searches for two letters typed into the search box, in the "All" list by Name.
+  // Quick searches for two letters typed into the search box, in the "All" list by Name. The
+  // window may have opened in another sort (a run cut short leaves its own), where a name is not
+  // found and the program says so in a message box.
   SelectGroupTab(window, 0, -1);
+  SendMessageA(AddressView().sortCombo, CB_SETCURSEL, 0, 0);
+  SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ADDRESS_SORT, CBN_SELCHANGE), 0);
   std::vector<double> searches;
   // The list holds the first 50,000 names: starts in its first half.
   static const char* const kStarts[] = {"Ber", "Dra", "Ha", "An", "Fin", "El", "Co", "Gor"};
