@@ -2,6 +2,7 @@
 // program call on it.
 #include "calendar/ui/calendar_window.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -265,7 +266,7 @@ void ShowCalendarChanges(const StoreChange& change) {
   CalendarState& c = Calendar();
   if (!c.window || c.contentPending) return;
   if (c.currentView != kDayView) {
-    SendMessageA(c.window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
+    ShowCellViewChanges(c.currentView == kMonthView);
     return;
   }
   const int shown = GetDayIndex(CalendarDate.year, CalendarDate.month, CalendarDate.day);
@@ -275,12 +276,19 @@ void ShowCalendarChanges(const StoreChange& change) {
     ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year, c.selected.uniqueId,
                      2, 0);
   } else {
-    // A new appointment being written in the pane stays; the list shows the day as stored.
+    // A new appointment being written in the pane stays; the list shows the day as stored,
+    // from the row it showed first.
+    AppointmentListView& view = CalendarListView();
+    const int firstRow = view.FirstVisibleRow();
     CalendarRecordSet().SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
+    view.SetFirstVisibleRow(std::min(firstRow, std::max(CalendarRecordSet().Count() - 1, 0)));
     SyncListScrollBar();
     RepaintDayList(c.window);
   }
+  // The time-slot panel's boxes as stored, its selected box still selected.
+  const std::int32_t box = SlotPanel().table.SelectedItemId();
   LoadSlotPanelDay(CalendarDate.day, CalendarDate.month, CalendarDate.year);
+  if (box != -1) SelectSlotItem(box, true);
 }
 
 void RefreshCalendarView() {

@@ -791,3 +791,14 @@ int EditViewItem(const ItemSlot& slot) {
   return ShowAppointmentDialog(Shell().mdiClient, &record, text.data(), slot.item.recordPosition,
                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
+
+void ShowCellViewChanges(bool month) {
+  CellView& v = month ? TheMonthView() : TheWeekView();
+  if (!v.window) return;
+  ItemSlot slot{};
+  if (v.Cells().GetSelectedSlot(&slot) == 1) {
+    ReloadAndSelect(v, slot.item.uniqueId);
+  } else {
+    ReloadShownView(v);
+  }
+}

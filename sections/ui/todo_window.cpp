@@ -55,14 +55,25 @@ void SyncScrollBar() {
 }
 
 // Stored to-dos changed (here, in a dialog, an import or a sync): the list is loaded again and
-// the item in the pane selected again while it is still listed.
+// the item in the pane selected and shown again as stored while it is still listed.
 void ShowTodoChanges(const StoreChange&) {
   if (!TodoViewExists()) return;
-  if (IsTodoItemLoaded()) {
-    GoToTodoItem(TodoView().current.id, 2, 1);
-  } else {
+  if (!IsTodoItemLoaded()) {
     RefreshTodoView();
+    return;
   }
+  TodoViewState& v = TodoView();
+  TheTodoStore().ReloadTodoList();
+  TodoResultView& rows = TheTodoResultView();
+  TodoItem item{};
+  if (rows.SelectTodoById(v.current.id, ToRowRect(v.layout.selectArea)) >= 0 &&
+      rows.GetSelectedTodoItem(&item) == 1) {
+    LoadTodoItemIntoPane(item);
+  } else {
+    ResetTodoPane();
+  }
+  SyncScrollBar();
+  RepaintTodoList(true);
 }
 
 StoreChangeFollower& Follower() {

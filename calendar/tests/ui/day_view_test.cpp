@@ -123,6 +123,7 @@ TEST_F(DayViewTest, AppointmentsASyncStoresAndDeletesShowKeepingTheSelection) {
   AppointmentRecord record{};
   PackAppointmentOnDate(received, 15, 4, 2003, &record);
   constexpr std::int32_t kHandheldId = 77;
+  record.stamp.handheldId = kHandheldId;  // as the handheld's record carries it
   CalendarDayList syncList;
   ASSERT_GE(syncList.Init(2003, 4, 15), 0);
   ASSERT_EQ(
