@@ -172,6 +172,7 @@ TEST_F(TodoWindowTest, ItemsASyncStoresAndDeletesShowKeepingTheLoadedItem) {
   TodoRecord record{};
   PackTodoItem(received, &record);
   constexpr std::int32_t kHandheldId = 4711;
+  record.stamp.handheldId = kHandheldId;  // as the handheld's record carries it
   ASSERT_EQ(AddTodoFromSync(record, "Call the printer", "", kHandheldId), 1);
   PumpMessagesUntilIdle();
   EXPECT_EQ(TheTodoStore().Count(), 3);
