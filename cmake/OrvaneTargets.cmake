@@ -82,6 +82,38 @@ function(orvane_test_runs name)
   endforeach()
 endfunction()
 
+# orvane_window_tests(NAME SOURCES... [PARTS n] [NEEDS targets...] [PROPERTIES prop value...])
+# builds a gui test program that makes the program's own windows in the test's process: linked
+# with the whole program's ui, its resources and the stores' (the attached-note editor), with
+# the program's sections and parts installed before the first case. NEEDS names the programs
+# and stand-ins its cases start, built before it runs; ORVANE_BIN_DIR tells it the program
+# folder.
+function(orvane_window_tests name)
+  if(ORVANE_BENCH OR NOT ORVANE_WIN)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "PARTS" "SOURCES;NEEDS;PROPERTIES" ${ARGN})
+  add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:orvane_store_resources>
+                         ${PROJECT_SOURCE_DIR}/app/frame/tests/ui/program_services_environment.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  orvane_build_speed(${name} TESTS WIN32)
+  target_link_libraries(${name} PRIVATE orvane_shell_ui orvane_shell_resources
+                        orvane_testsupport_ui orvane_gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set(parts)
+  if(T_PARTS)
+    set(parts PARTS ${T_PARTS})
+  endif()
+  set(properties)
+  if(T_PROPERTIES)
+    set(properties PROPERTIES ${T_PROPERTIES})
+  endif()
+  orvane_test_runs(${name} GUI ${parts} ENVIRONMENT "ORVANE_BIN_DIR=${ORVANE_BIN_DIR}" ${properties})
+  if(T_NEEDS)
+    add_dependencies(${name} ${T_NEEDS})
+  endif()
+endfunction()
+
 # orvane_core_subsystem(NAME [LIBS...]) for a subsystem folder built on the storage engine: the
 # library orvane_NAME from the portable core at the folder's top, linked to the engine and the
 # given libraries below it, and the test program NAME_tests from its tests/ folder when that

@@ -117,16 +117,14 @@ EOF
 
 # Test programs that need more than their folder's rule: most open a whole database (their
 # fixtures call OpenAllData, and the section stores' fixtures allocate the views' result lists
-# of shell/common that it fills); the links' dialog tests start the whole program through the
-# frame's probe driver; the calendar's cell view tests read the side bar's month; the probes of
-# the calendar and the address book install the program's services (app/frame/ui); the mail
-# kit's tests use the platform's files; the report layouts' pictures are drawn through the
+# of shell/common that it fills); the calendar's cell view tests read the side bar's month;
+# the probes of the calendar and the address book install the program's services
+# (app/frame/ui); the mail kit's tests use the platform's files; the report layouts' pictures are drawn through the
 # report shell's GDI canvas; the report program's tests drive Orvane95's print dialog.
 read -r -d '' TEST_ROWS <<'EOF'
 report/layouts/tests    report/shell/ui
 report/shell/tests      exchange/ui
 calendar/tests         app/sidebar app/sidebar/ui app/frame/ui
-links/tests            app/frame/ui
 standins/re_mailp/tests platform
 address/tests          app/database app/frame/ui
 calendar/tests         app/database

@@ -19,11 +19,10 @@ command -v "$cpp" >/dev/null || cpp=cpp
 main_scripts="$(find . -path ./build -prune -o -path ./tools -prune -o -path ./report -prune \
   -o -path ./connectors -prune -o -path '*/tests/*' -prune -o -path '*/ui/*.rc' -print |
   sed 's|^\./||' | sort)"
-# The shell's gui tests link the same scripts without the main program's own, plus their own.
-program_scripts="$(echo "$main_scripts" | grep -v -e '^app/frame/ui/orvane95\.rc$' -e '^store/')"
-shell_test_scripts="$(echo "$program_scripts"; ls shell/*/tests/ui/*.rc app/*/tests/ui/*.rc 2>/dev/null)"
-# The calendar's gui tests: the same with the item dialogs' test script.
-calendar_test_scripts="$(echo "$program_scripts"; ls calendar/*/tests/ui/*.rc 2>/dev/null)"
+# The window test programs link the same scripts without the main program's own, plus their own.
+window_test_scripts="$(echo "$main_scripts" | grep -v -e '^app/frame/ui/orvane95\.rc$' -e '^store/')"
+shell_test_scripts="$(echo "$window_test_scripts"; ls shell/*/tests/ui/*.rc app/*/tests/ui/*.rc 2>/dev/null)"
+calendar_test_scripts="$(echo "$window_test_scripts"; ls calendar/*/tests/ui/*.rc 2>/dev/null)"
 
 python3 - "$cpp" <<PYEOF
 import re, subprocess, sys

@@ -87,29 +87,40 @@ int AnalyzeMirrorFile(int kind, int section) {
   std::vector<char> record(static_cast<std::size_t>(device.RecordSize()));
   std::vector<char> copy(record.size());
 
-  // The first record of each id, as the file's own lookup finds it.
+  // The first record of each id, as the file's own lookup finds it. Only the heads: a mirror
+  // record is read whole when it is compared.
   std::unordered_map<std::int32_t, int> mirrorIds;
   std::vector<std::int32_t> mirrorOrder;
-  for (int i = 0; i < mirror.RecordCount(); ++i)
-    if (mirror.ReadAt(i, record.data())) {
-      mirrorIds.emplace(HeadId(record), i);
-      mirrorOrder.push_back(HeadId(record));
+  for (int i = 0; i < mirror.RecordCount(); ++i) {
+    DeviceRecordHead head;
+    if (mirror.ReadHeadAt(i, &head)) {
+      mirrorIds.emplace(std::int32_t{head.deviceId}, i);
+      mirrorOrder.push_back(head.deviceId);
     }
+  }
   struct Device {
     std::int32_t id;
     std::int32_t attributes;
-    int index;
+    std::uint8_t compared;  // changed or unchanged; kNotCompared without a mirror copy
   };
-  std::vector<Device> devices;
-  std::unordered_set<std::int32_t> deviceIds;
-  for (int i = 0; i < device.RecordCount(); ++i)
-    if (device.ReadAt(i, record.data())) {
-      devices.push_back({HeadId(record), HeadAttributes(record), i});
-      deviceIds.insert(HeadId(record));
-    }
+  constexpr std::uint8_t kNotCompared = 0xFF;
   auto live = [](const Device& d) {
     return !HasAttribute(d.attributes, kAttrDeleted) && !HasAttribute(d.attributes, kAttrArchived);
   };
+  // Each device record is read once; the list is then made in the order of its passes.
+  std::vector<Device> devices;
+  std::unordered_set<std::int32_t> deviceIds;
+  for (int i = 0; i < device.RecordCount(); ++i) {
+    if (!device.ReadAt(i, record.data())) continue;
+    Device d{HeadId(record), HeadAttributes(record), kNotCompared};
+    auto found = mirrorIds.find(d.id);
+    if (live(d) && found != mirrorIds.end() && mirror.ReadAt(found->second, copy.data()))
+      d.compared = DeviceRecordsDiffer(kind, section, record.data(), copy.data()) != 0
+                       ? kChangeChanged
+                       : kChangeUnchanged;
+    devices.push_back(d);
+    deviceIds.insert(d.id);
+  }
 
   Last().mirrorCount = static_cast<int>(mirrorOrder.size());
   for (std::int32_t id : mirrorOrder)
@@ -119,14 +130,8 @@ int AnalyzeMirrorFile(int kind, int section) {
     }
   for (const Device& d : devices)
     if (live(d) && !mirrorIds.count(d.id)) list.push_back({d.id, kChangeNew});
-  for (const Device& d : devices) {
-    auto found = mirrorIds.find(d.id);
-    if (!live(d) || found == mirrorIds.end()) continue;
-    if (!device.ReadAt(d.index, record.data()) || !mirror.ReadAt(found->second, copy.data()))
-      continue;
-    bool differs = DeviceRecordsDiffer(kind, section, record.data(), copy.data()) != 0;
-    list.push_back({d.id, differs ? kChangeChanged : kChangeUnchanged});
-  }
+  for (const Device& d : devices)
+    if (d.compared != kNotCompared) list.push_back({d.id, d.compared});
   for (const Device& d : devices) {
     if (HasAttribute(d.attributes, kAttrDeleted))
       list.push_back({d.id, kChangeDeleted});

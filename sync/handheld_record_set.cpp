@@ -173,22 +173,33 @@ int HandheldRecordSet::Append(const void* record, const HandheldIndexEntry& entr
 int HandheldRecordSet::WriteReturnFile() {
   std::string path = HandheldFilePath(HandheldFile::kReturn, section_);
   if (path.empty() || file_ == kNoFile) return -1;
+  // Read by the handheld's side right after this run's data-ready step and removed at its end;
+  // a run that fails to write it never gets that far, so the file is written without the wait
+  // of a forced flush.
+  FileHandle out = CreateNewFile(path);
+  if (out == kNoFile) return -1;
   std::vector<char> record(static_cast<std::size_t>(recordSize_));
-  bool written = ReplaceFileByWriting(path, [&](FileHandle out) {
-    for (int i = 0; i < LoadedCount(); ++i) {
-      std::uint8_t status = index_[i].status;
-      if (status < 3 || status > 5) continue;
-      if (ReadRecord(i, record.data()) != 0 ||
-          WriteFileBytes(out, record.data(), recordSize_) != recordSize_)
-        return false;
-    }
-    return true;
-  });
+  bool written = true;
+  for (int i = 0; written && i < LoadedCount(); ++i) {
+    std::uint8_t status = index_[i].status;
+    if (status < 3 || status > 5) continue;
+    written = ReadRecord(i, record.data()) == 0 &&
+              WriteFileBytes(out, record.data(), recordSize_) == recordSize_;
+  }
+  written = CloseFile(out) != 0 && written;
+  if (!written) DeleteFileByName(path);
   return written ? 0 : -1;
 }
 
 int HandheldRecordSet::Rewrite() {
   if (file_ == kNoFile) return -1;
+  // With nothing dropped the file already is what the copy would make (the merge writes in
+  // place and appends): a large unchanged run would copy it for nothing.
+  if (std::none_of(index_.begin(), index_.end(),
+                   [](const HandheldIndexEntry& entry) { return entry.status == kEntryDropped; })) {
+    CloseSetFile();
+    return 0;
+  }
   std::vector<char> record(static_cast<std::size_t>(recordSize_));
   bool written = ReplaceFileByWriting(Path(), [&](FileHandle out) {
     bool ok = true;

@@ -63,6 +63,11 @@ int MirrorFile::ReadAt(int i, void* record) {
   return 1;
 }
 
+int MirrorFile::ReadHeadAt(int i, DeviceRecordHead* head) {
+  constexpr auto kHeadSize = static_cast<std::int32_t>(sizeof(DeviceRecordHead));
+  return i < recordCount_ && Seek(i) && ReadFileBytes(file_, head, kHeadSize) == kHeadSize ? 1 : 0;
+}
+
 int MirrorFile::WriteAt(int i, const void* record) {
   if (!Seek(i) || WriteFileBytes(file_, record, recordSize_) != recordSize_) return 0;
   if (i >= recordCount_) recordCount_ = i + 1;
@@ -71,11 +76,8 @@ int MirrorFile::WriteAt(int i, const void* record) {
 
 int MirrorFile::IndexOfId(std::int32_t id) {
   DeviceRecordHead head;
-  for (int i = 0; i < recordCount_; ++i) {
-    if (!Seek(i) || ReadFileBytes(file_, &head, sizeof head) != static_cast<int>(sizeof head))
-      continue;
-    if (head.deviceId == id) return i;
-  }
+  for (int i = 0; i < recordCount_; ++i)
+    if (ReadHeadAt(i, &head) && head.deviceId == id) return i;
   return -1;
 }
 

@@ -25,6 +25,8 @@ class MirrorFile {
 
   // Record i, texts NUL-terminated; 1, or 0.
   int ReadAt(int i, void* record);
+  // The head of record i alone; 1, or 0.
+  int ReadHeadAt(int i, DeviceRecordHead* head);
   int WriteAt(int i, const void* record);
   // The first record with that device id; -1 when none.
   int IndexOfId(std::int32_t id);

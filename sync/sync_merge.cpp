@@ -457,6 +457,21 @@ int UpdateDesktopFromSync(HandheldRecordSet* /*device*/, HandheldRecordSet* desk
   return 0;
 }
 
+bool MirrorStillHolds(const HandheldRecordSet& device) {
+  const int mirrored = MirrorRecordCount();
+  const std::vector<SyncChange>& changes = Changes();
+  if (static_cast<int>(changes.size()) != mirrored || device.RecordCount() != mirrored ||
+      device.LoadedCount() != mirrored)
+    return false;
+  for (SyncChange change : changes)
+    if (change.change != kChangeUnchanged) return false;
+  for (int i = 0; i < device.LoadedCount(); ++i) {
+    HandheldIndexEntry entry;
+    if (!device.GetEntry(i, &entry) || entry.status != kEntrySelected) return false;
+  }
+  return true;
+}
+
 int WriteMirrorFile(int useMirror, int kind, int section, const std::vector<NewIdEntry>& newIds) {
   const std::string recordPath = HandheldFilePath(HandheldFile::kRecords, section);
   MirrorFile mirror, records;

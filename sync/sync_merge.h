@@ -52,3 +52,7 @@ int UpdateDesktopFromSync(HandheldRecordSet* device, HandheldRecordSet* desktop)
 // otherwise the device's changed, deleted and archived records laid over it and compacted. 1, or
 // 0 when a file cannot be opened or the rebuild fails (the old mirror then stays).
 int WriteMirrorFile(int useMirror, int kind, int section, const std::vector<NewIdEntry>& newIds);
+// After a merge against the mirror: true when the mirror already holds what WriteMirrorFile
+// would make of the run (every record of the handheld found alike its mirror copy, none gone or
+// new there, nothing sent to it), so that a large unchanged run need not write it again.
+bool MirrorStillHolds(const HandheldRecordSet& device);

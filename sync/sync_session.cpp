@@ -1,6 +1,7 @@
 #include "sync/sync_session.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/file_io.h"
@@ -35,8 +36,26 @@ Run& State() {
   return run;
 }
 
+// The lines of a step gather here and reach the console together: the console cannot paint
+// before the step ends, and each append makes it lay out its text again (some tens of
+// milliseconds under load, twenty lines a section). They go out before anything the user sees
+// during the step (a message, a question, the conflict dialog) and when the step ends.
+std::string& PendingLog() {
+  static std::string pending;
+  return pending;
+}
+void FlushLog() {
+  std::string& pending = PendingLog();
+  if (!pending.empty() && Hooks().appendLog) Hooks().appendLog(pending);
+  pending.clear();
+}
+struct FlushLogAtEnd {
+  ~FlushLogAtEnd() { FlushLog(); }
+};
+constexpr std::size_t kLogBatch = 1000;  // the console takes at most 1023 characters at once
 void Log(const char* text) {
-  if (Hooks().appendLog) Hooks().appendLog(text);
+  if (PendingLog().size() + std::strlen(text) > kLogBatch) FlushLog();
+  PendingLog() += text;
 }
 void Call(void (*hook)()) {
   if (hook) hook();
@@ -93,6 +112,7 @@ bool DeviceFileIsSound(int section) {
   }
   std::string message = Text(IDS_SYNC_DEVICE_DAMAGED, reason.c_str());
   Log((message + "\r\n").c_str());
+  FlushLog();
   if (Hooks().showInfo) Hooks().showInfo(message.c_str());
   return false;
 }
@@ -106,6 +126,7 @@ void AskAboutRecordsGoneFromDevice(HandheldRecordSet* desktop) {
   const int gone = static_cast<int>(IdsGoneFromDevice().size());
   if (gone == 0 || (gone < paired && (paired <= kFewRecords || gone * 2 <= paired))) return;
   const std::string question = Text(IDS_SYNC_MASS_DELETE, gone, paired);
+  FlushLog();
   if (Hooks().askDeleteGone && Hooks().askDeleteGone(question)) {
     Log(Text(IDS_SYNC_DELETED_LINE, gone).c_str());
     return;
@@ -158,6 +179,7 @@ void CleanSyncFiles(int success, int /*kind*/, int section) {
 }
 
 int SynchronizeSection(int kind, int section) {
+  FlushLogAtEnd flush;
   Run& run = State();
   const int recordSize = DeviceRecordSize(section);
   if (recordSize == 0) return -1;
@@ -197,6 +219,7 @@ int SynchronizeSection(int kind, int section) {
     AskAboutRecordsGoneFromDevice(run.desktop.get());
   }
   Log("Synchronizing DESKTOP and PDA data...\r\n");
+  FlushLog();  // the merge may ask about a record changed on both sides
   bool ok = MergeSyncRecords(run.device.get(), run.desktop.get()) == 0;
   StorePendingPairings(run.desktop.get(), run.recovered);
   if (ok && kind == kDevicePocketPc && !HandheldFilePath(HandheldFile::kReturn, section).empty())
@@ -212,6 +235,7 @@ int SynchronizeSection(int kind, int section) {
 }
 
 int FinishSyncSection(int success, int messageKind, int messageSection) {
+  FlushLogAtEnd flush;
   Run& run = State();
   if (!run.device) {
     Log("Synchronization failed !\r\n");
@@ -231,7 +255,8 @@ int FinishSyncSection(int success, int messageKind, int messageSection) {
     DropPendingNewIds(run.desktop.get(), run.recovered);
     Log("Creating PDA mirror file...\r\n");
     run.device->LoadNewIds();
-    WriteMirrorFile(run.info.useMirror, kind, section, run.device->NewIds());
+    if (run.info.useMirror == 0 || !run.device->NewIds().empty() || !MirrorStillHolds(*run.device))
+      WriteMirrorFile(run.info.useMirror, kind, section, run.device->NewIds());
   }
   Log("Refreshing DESKTOP sections...\r\n");
   DropSets();
@@ -243,6 +268,7 @@ int FinishSyncSection(int success, int messageKind, int messageSection) {
 }
 
 std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam) {
+  FlushLogAtEnd flush;
   const int kind = static_cast<int>(wParam & 0xFFFF);
   const int section = static_cast<int>((wParam >> 16) & 0xFFFF);
   const int step = static_cast<int>(lParam & 0xFFFF);
@@ -260,6 +286,7 @@ std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam) {
     KeepLeftoverNewIds();
     SyncInfoRecord& info = State().info;
     if (ReadSyncInfo(&info) != 0 || info.section != section) {
+      FlushLog();
       if (Hooks().showInfo) Hooks().showInfo("Could not read SyncInfo file.");
       // The files of the section the message names: another section's stay.
       CleanSyncFiles(0, kind, section);

@@ -3,7 +3,10 @@
 // on a fresh copy of the sample with the contacts and times Ctrl+P until the sync console ends
 // the run. The time is the first run's (every contact sent, goal 10 s); the counter
 // "unchanged_ms" the second run's with nothing changed (goal 3 s). scripts/bench-pocket-sync.sh
-// sets up Wine and gives the probe's command line in ORVANE_POCKET_SYNC_PROBE.
+// sets up Wine and gives the probe's command line in ORVANE_POCKET_SYNC_PROBE; with another
+// build to compare with (ORVANE_POCKET_SYNC_REFERENCE, the probe's command line for its
+// programs) each repetition runs that one too, right after, in the counters "reference_first_ms"
+// and "reference_unchanged_ms", so that both meet the same load.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,7 +35,8 @@ void BM_PocketSync10000Contacts(benchmark::State& state) {
     state.SkipWithError("run by scripts/bench-pocket-sync.sh (under Wine)");
     return;
   }
-  double unchangedMs = 0;
+  const char* reference = std::getenv("ORVANE_POCKET_SYNC_REFERENCE");
+  double unchangedMs = 0, referenceFirstMs = 0, referenceUnchangedMs = 0;
   for (auto _ : state) {
     double first = 0, unchanged = 0;
     if (!RunProbe(command, &first, &unchanged)) {
@@ -41,8 +45,16 @@ void BM_PocketSync10000Contacts(benchmark::State& state) {
     }
     state.SetIterationTime(first / 1000.0);
     unchangedMs = unchanged;
+    if (reference && !RunProbe(reference, &referenceFirstMs, &referenceUnchangedMs)) {
+      state.SkipWithError("the probe of the reference build failed");
+      return;
+    }
   }
   state.counters["unchanged_ms"] = unchangedMs;
+  if (reference) {
+    state.counters["reference_first_ms"] = referenceFirstMs;
+    state.counters["reference_unchanged_ms"] = referenceUnchangedMs;
+  }
 }
 
 // Repetitions that failed leave no time: the statistics may be asked of none.

@@ -101,6 +101,7 @@ int FillListBlock(CReportFrame& frame, CPageGroup& group, const CMRect& column, 
 }  // namespace
 
 void PlaceVoidRecords(CDataFile& data) {
+  if (data.VoidCount() == 0) return;  // known without a pass: the rule for any real data
   for (const auto& record : data.Records)
     if (record->IsVoid()) record->SetPlaced();
 }

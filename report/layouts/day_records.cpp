@@ -48,7 +48,7 @@ int PlaceRecordsWithin(const CDataFile& data, const CDateTime& from, const CDate
 
 void KeepStartOrder(CDataFile& data) {
   auto earlier = [](const auto& a, const auto& b) { return a->IsEarlier(*b); };
-  if (!std::is_sorted(data.Records.begin(), data.Records.end(), earlier)) {
+  if (!data.InStartOrder()) {
     std::stable_sort(data.Records.begin(), data.Records.end(), earlier);
     data.RecordsReordered();
   }

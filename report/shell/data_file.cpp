@@ -153,12 +153,26 @@ const char* CDataFile::GetFieldName(int index) const {
 }
 
 void CDataFile::ResetPlaced() {
+  // The log holds every record placed since the records were attached, so only those are
+  // unplaced; records placed before that are found by looking at all.
+  if (attached_ == Records.size() && tally_.placed == static_cast<int>(placements_.Mark())) {
+    placements_.MoveTo(0);
+    return;
+  }
+  tally_.log = nullptr;
   for (auto& record : Records) record->ResetPlaced();
   AttachRecords();
+  placements_.Rewind();
+}
+
+PlacementLog& CDataFile::Placements() const {
+  if (attached_ != Records.size()) AttachRecords();
+  return placements_;
 }
 
 void CDataFile::AttachRecords() const {
   tally_ = {};
+  tally_.log = &placements_;
   voids_ = 0;
   for (std::size_t i = 0; i < Records.size(); ++i) {
     Records[i]->AttachTally(&tally_, i);
@@ -166,6 +180,18 @@ void CDataFile::AttachRecords() const {
     if (Records[i]->IsVoid()) ++voids_;
   }
   attached_ = Records.size();
+}
+
+const CDataFile::RecordSurvey& CDataFile::Survey() const {
+  if (survey_.size == Records.size()) return survey_;
+  survey_.size = Records.size();
+  survey_.inStartOrder = true;
+  survey_.undated.clear();
+  for (std::size_t i = 0; i < Records.size(); ++i) {
+    if (!Records[i]->Start.HasValidDate()) survey_.undated.push_back(i);
+    if (i > 0 && Records[i]->IsEarlier(*Records[i - 1])) survey_.inStartOrder = false;
+  }
+  return survey_;
 }
 
 int CDataFile::UnplacedCount() const {

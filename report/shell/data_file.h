@@ -44,7 +44,10 @@ class CDataFile {
   const std::string& GetName() const { return Name; }
   // The name of field i (the entry after the captions), or null.
   const char* GetFieldName(int index) const;
+  // Every record unplaced: in time with the records placed since the last call.
   void ResetPlaced();
+  // The order in which the records were placed since then (a layout run's, placement_log.h).
+  PlacementLog& Placements() const;
   // Records not placed yet, and the first of them in file order (null when none is left); both
   // in constant time as the layouts place records front to back (records added after the last
   // ResetPlaced are taken in at the next call).
@@ -53,8 +56,15 @@ class CDataFile {
   CDataCalendarTpl* FirstUnplaced() const;
   // How many records are placeholders of an empty file (CDataCalendarTpl::IsVoid).
   int VoidCount() const;
+  // Whether the records are in start order, and those whose start is no valid date by index:
+  // both looked for once after each change of the records.
+  bool InStartOrder() const { return Survey().inStartOrder; }
+  const std::vector<std::size_t>& UndatedRecords() const { return Survey().undated; }
   // To be called after Records changed order.
-  void RecordsReordered() { attached_ = 0; }
+  void RecordsReordered() {
+    attached_ = 0;
+    survey_.size = kNotSurveyed;
+  }
   int GetRecordCount() const { return static_cast<int>(Records.size()); }
   CDataCalendarTpl* GetRecord(int index) const;
 
@@ -74,8 +84,18 @@ class CDataFile {
  private:
   void AttachRecords() const;
 
+  static constexpr std::size_t kNotSurveyed = ~std::size_t{0};
+  struct RecordSurvey {
+    std::size_t size = kNotSurveyed;  // the record count it was made for
+    bool inStartOrder = true;
+    std::vector<std::size_t> undated;
+  };
+  const RecordSurvey& Survey() const;
+
   // A cache of the records' own flags, so the accessors above stay const.
   mutable PlacementTally tally_;
+  mutable PlacementLog placements_;
+  mutable RecordSurvey survey_;
   mutable std::size_t attached_ = 0;  // records that report to tally_
   mutable int voids_ = 0;
   int ReadHeader(PrintScanner& in);

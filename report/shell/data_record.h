@@ -10,14 +10,17 @@
 #include "report/shell/date_time.h"
 #include "report/shell/page_canvas.h"
 #include "report/shell/page_model.h"
+#include "report/shell/placement_log.h"
 
 class CDataFile;
 
 // What a file knows of its records' placed flags, kept by the records themselves once the file
-// has attached them (CDataFile): how many are placed, and an index before which every one is.
+// has attached them (CDataFile): how many are placed, and an index before which every one is;
+// and the log the changes go to while pages are laid out as they are asked for (or null).
 struct PlacementTally {
   int placed = 0;
   std::size_t firstUnplaced = 0;
+  PlacementLog* log = nullptr;
 };
 
 enum DataKind : int {
@@ -64,11 +67,15 @@ class CDataCalendarTpl {
     if (Placed && tally_ != nullptr) {
       --tally_->placed;
       if (index_ < tally_->firstUnplaced) tally_->firstUnplaced = index_;
+      if (tally_->log != nullptr) tally_->log->Unplaced(this);
     }
     Placed = false;
   }
   void SetPlaced() {
-    if (!Placed && tally_ != nullptr) ++tally_->placed;
+    if (!Placed && tally_ != nullptr) {
+      ++tally_->placed;
+      if (tally_->log != nullptr) tally_->log->Placed(this);
+    }
     Placed = true;
   }
   // Makes the flag report to the file's tally, as record number index of the file.

@@ -28,9 +28,13 @@ void CountFile(const CDataFile* file, const PageLoopRecords& records, bool skipI
 }
 
 bool InStartOrder(const CDataFile* file) {
-  if (file == nullptr) return true;
-  return std::is_sorted(file->Records.begin(), file->Records.end(),
-                        [](const auto& a, const auto& b) { return a->IsEarlier(*b); });
+  return file == nullptr || file->InStartOrder();
+}
+
+// Marks the records without a valid start placed (they belong to no day or week).
+void PlaceUndated(const CDataFile* file) {
+  if (file == nullptr) return;
+  for (std::size_t index : file->UndatedRecords()) file->Records[index]->SetPlaced();
 }
 
 }  // namespace
@@ -61,13 +65,13 @@ class CReportFrame::WaitingRecords {
     return count;
   }
 
-  // Files in start order keep their first unplaced record as the earliest: one pass places
-  // what has no date, and every anchor after is found in constant time.
+  // Files in start order keep their first unplaced record as the earliest: what has no date is
+  // placed first, and every anchor after is found in constant time.
   void PrepareAnchors() {
     ordered_ = !records_.Counts && InStartOrder(data_) && InStartOrder(also_);
     if (ordered_) {
-      CDateTime unused;
-      Scan(true, &unused);
+      PlaceUndated(data_);
+      PlaceUndated(also_);
     }
   }
 
@@ -91,10 +95,13 @@ class CReportFrame::PageRun {
   virtual ~PageRun() = default;
   // One page; false when the run has ended.
   virtual bool Step(CReportFrame& frame) = 0;
+  // A run that goes on from where this one stands.
+  virtual std::unique_ptr<PageRun> Clone() const = 0;
 };
 
 class CReportFrame::RecordRun : public PageRun {
  public:
+  std::unique_ptr<PageRun> Clone() const override { return std::make_unique<RecordRun>(*this); }
   RecordRun(const CDataFile* data, PageBuilder build, PageLoopRecords records)
       : build_(std::move(build)), waiting_(data, std::move(records)) {}
   bool Step(CReportFrame& frame) override {
@@ -116,6 +123,7 @@ class CReportFrame::RecordRun : public PageRun {
 
 class CReportFrame::AnchoredRun : public PageRun {
  public:
+  std::unique_ptr<PageRun> Clone() const override { return std::make_unique<AnchoredRun>(*this); }
   AnchoredRun(const CDataFile* data, AnchoredPageBuilder build, PageLoopRecords records)
       : build_(std::move(build)), waiting_(data, std::move(records)) {
     waiting_.PrepareAnchors();
@@ -142,6 +150,7 @@ class CReportFrame::AnchoredRun : public PageRun {
 // Unplaced back to 0 (something of the day did not fit).
 class CReportFrame::DayRun : public PageRun {
  public:
+  std::unique_ptr<PageRun> Clone() const override { return std::make_unique<DayRun>(*this); }
   DayRun(const CDataFile* data, DayPageBuilder build, PageLoopRecords records)
       : data_(data), build_(std::move(build)), waiting_(data, std::move(records)) {}
   bool Step(CReportFrame& frame) override {
@@ -199,6 +208,26 @@ bool CReportFrame::StepLayout() {
   if (run_->Step(*this)) return true;
   run_.reset();
   return false;
+}
+
+CReportFrame::RunState CReportFrame::SaveRun() const {
+  RunState state;
+  if (run_) state.run = run_->Clone();
+  state.pageIndex = PageIndex;
+  state.unplaced = Unplaced;
+  state.colors = Colors;
+  state.monthGridStyle = MonthGridStyle;
+  return state;
+}
+
+void CReportFrame::ResumeRun(const RunState& state) {
+  run_.reset();
+  if (state.run) run_ = state.run->Clone();
+  PageIndex = state.pageIndex;
+  CurrentPage = nullptr;
+  Unplaced = state.unplaced;
+  Colors = state.colors;
+  MonthGridStyle = state.monthGridStyle;
 }
 
 void CReportFrame::RunRecordPages(const PageBuilder& build, const PageLoopRecords& records) {

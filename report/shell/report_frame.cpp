@@ -32,7 +32,9 @@ int FilledPageCount(const CDocPage& pages) {
 CPage* CDocPage::GetPage(int n) {
   if (n < 0) return nullptr;
   while (GetPageCount() <= n) Pages.push_back(std::make_unique<CPage>());
-  return Pages[static_cast<std::size_t>(n)].get();
+  std::unique_ptr<CPage>& page = Pages[static_cast<std::size_t>(n)];
+  if (!page) page = std::make_unique<CPage>();
+  return page.get();
 }
 
 void CDocPage::DropTrailingEmptyPages() {

@@ -48,8 +48,8 @@ class CDocPage {
   CDocPage& operator=(const CDocPage&) = delete;
   virtual ~CDocPage() = default;
 
-  // Page n (from 0), after creating empty pages for every missing index up to n; null for a
-  // negative n.
+  // Page n (from 0), after creating empty pages for every missing index up to n and for n when
+  // it was let go; null for a negative n.
   CPage* GetPage(int n);
   int GetPageCount() const { return static_cast<int>(Pages.size()); }
   // Removes the pages at the end that hold no group (pages taken back and never refilled).
@@ -95,6 +95,8 @@ struct PageLoopRecords {
 };
 
 class CReportFrame : public CFrameDefinition {
+  class PageRun;
+
  public:
   // Lays the file out when its Name equals the frame's kind (case ignored) and it holds a
   // record. A file that is not the first this frame lays out in the same pages continues after
@@ -108,6 +110,18 @@ class CReportFrame : public CFrameDefinition {
   bool BeginRender(const CReport& report, CDocPage& pages, CDataFile& file, PageCanvas* printerDC,
                    int paperIndex, const DataFileList& dataFiles, const LayoutRegistry& layouts);
   bool StepLayout();
+  // Where a layout run laid out with BeginRender stands after a step, but for the files'
+  // placed flags (placement_log.h): taken to go on from there later, as often as wanted.
+  struct RunState {
+    std::shared_ptr<const PageRun> run;  // null once the layout has ended
+    int pageIndex = -1;
+    int unplaced = 0;
+    std::array<ColorRef, kFrameColorCount> colors{};
+    int monthGridStyle = 0;
+  };
+  RunState SaveRun() const;
+  // The run goes on from the state; the page at its index is not current until the next page.
+  void ResumeRun(const RunState& state);
   // Whether the file is one this frame lays out.
   bool TakesFile(const CDataFile& file) const;
 
@@ -168,7 +182,6 @@ class CReportFrame : public CFrameDefinition {
 
  private:
   class WaitingRecords;
-  class PageRun;
   class RecordRun;
   class AnchoredRun;
   class DayRun;

@@ -1,5 +1,6 @@
 #include "standins/pocket_device/device_store.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -87,6 +88,7 @@ bool LoadDeviceDatabase(const std::string& path, DeviceDatabase* database) {
   if (!in) return false;
   database->path = path;
   database->records.clear();
+  database->lastId = 0;
   std::string line;
   DeviceRecord* record = nullptr;
   while (std::getline(in, line)) {
@@ -95,6 +97,11 @@ bool LoadDeviceDatabase(const std::string& path, DeviceDatabase* database) {
       database->records.push_back({});
       record = &database->records.back();
       record->objectId = static_cast<std::uint32_t>(std::strtoul(line.c_str() + 7, nullptr, 10));
+      database->lastId = std::max(database->lastId, record->objectId);
+      continue;
+    }
+    if (line.rfind("last ", 0) == 0) {
+      database->lastId = static_cast<std::uint32_t>(std::strtoul(line.c_str() + 5, nullptr, 10));
       continue;
     }
     if (line == "end") {
@@ -129,6 +136,7 @@ bool LoadDeviceDatabase(const std::string& path, DeviceDatabase* database) {
 
 bool SaveDeviceDatabase(const DeviceDatabase& database) {
   std::ostringstream out;
+  out << "last " << database.lastId << "\r\n";
   for (const DeviceRecord& record : database.records) {
     out << "record " << record.objectId << "\r\n";
     for (const DeviceProperty& property : record.properties) {

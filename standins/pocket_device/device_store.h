@@ -5,6 +5,9 @@
 //   0037 31 Dentist\nat ten          (property id, value type, value; texts escape \ \n \r \t)
 //   420D 64 127900000000000000        (numbers and file times in decimal, blobs in hex)
 //   end
+// A line "last 4097" before the records keeps the highest id the device has given out: like a
+// real device it never gives a new record the id of one deleted (a file without the line takes
+// its highest record id).
 // The folder and the switches are set in the registry key below (HKEY_CURRENT_USER).
 #pragma once
 
@@ -51,7 +54,7 @@ struct DeviceDatabase {
   std::size_t next = 0;  // the record the next read returns
   std::size_t reads = 0;
   bool changed = false;
-  std::uint32_t lastId = 0;  // the highest id given out, 0 until the first new record
+  std::uint32_t lastId = 0;  // the highest id given out ("last"), or in the file when opened
   // The test switches of the reads and writes, as they stood when the handle was opened (a
   // registry read a record would cost more than the record).
   DWORD readError = 0;

@@ -2,6 +2,7 @@
 // device_store.h: the connection, the device's files in its folder and its databases. Every
 // read of a record moves on to the next one; the property buffer of a read is allocated here
 // with LocalAlloc and freed by the caller through CeRapiFreeBuffer.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -218,12 +219,8 @@ DWORD CeWriteRecordProps(HANDLE handle, DWORD objectId, WORD count, DevicePropVa
   if (const DWORD error = database->writeError) return Fail(error, DWORD{0});
   DeviceRecord* record = nullptr;
   if (objectId == 0) {
-    // The highest id is sought once a handle: thousands of new records cost no more than one.
-    if (database->lastId == 0) {
-      database->lastId = 0x10000;
-      for (const DeviceRecord& existing : database->records)
-        if (existing.objectId > database->lastId) database->lastId = existing.objectId;
-    }
+    // Above every id given out before, deleted records' too.
+    database->lastId = std::max<std::uint32_t>(database->lastId, 0x10000);
     database->records.push_back({});
     record = &database->records.back();
     record->objectId = ++database->lastId;

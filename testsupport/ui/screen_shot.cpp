@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "testsupport/ui/window_driver.h"
 
 void SaveWindowShot(HWND window, const std::string& name) {
   const char* folder = std::getenv("ORVANE_SHOT_DIR");
@@ -64,4 +65,13 @@ std::size_t CountChangedPixels(HWND window, const RECT& box, const std::vector<C
   for (std::size_t i = 0; i < now.size() && i < earlier.size(); ++i)
     changed += now[i] != earlier[i];
   return changed;
+}
+
+void SaveDialogShot(HWND dialog, const std::string& name) {
+  if (!std::getenv("ORVANE_SHOT_DIR")) return;
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  // Another process's window reaches the screen when that process next waits; nothing here
+  // can see when: a fixed while, and only when pictures are kept.
+  PumpMessagesFor(300);
+  SaveWindowShot(dialog, name);
 }

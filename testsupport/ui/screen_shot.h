@@ -9,6 +9,9 @@
 
 // Saves what the screen shows of the window (with its frame) as NAME.bmp in ORVANE_SHOT_DIR.
 void SaveWindowShot(HWND window, const std::string& name);
+// The same for a dialog, painted first; one of another process is given a while to reach the
+// screen (only when pictures are kept).
+void SaveDialogShot(HWND dialog, const std::string& name);
 
 // The colours the screen shows in a rectangle of the window's client area, row by row: for
 // comparing what a window painted with what it paints afresh.

@@ -31,6 +31,7 @@
 #include "shell/frame/database_folders.h"
 #include "shell/frame/ui/caption_strip.h"
 #include "shell/frame/ui/main_tool_bar.h"
+#include "shell/frame/ui/shell_fonts.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
 #include "shell/frame/users_file.h"
@@ -45,25 +46,6 @@ constexpr int kSplashWaitMs = 1500;
 constexpr int kMdiFirstChildId = 2000;
 constexpr int kTodoRowHeight = 43;
 constexpr int kNoteRowHeight = 28;
-
-HFONT MakeFont(const char* face, int height, int weight) {
-  return CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, OUT_STRING_PRECIS,
-                     CLIP_STROKE_PRECIS, DRAFT_QUALITY, 0, face);
-}
-
-void CreateShellFonts() {
-  ShellFonts& fonts = Shell().fonts;
-  fonts.handCursor = LoadCursorA(Shell().instance, "CUR_HANDLE");
-  fonts.sans11 = MakeFont("MS Sans Serif", -11, FW_NORMAL);
-  fonts.sans11Bold = MakeFont("MS Sans Serif", -11, FW_BOLD);
-  fonts.sans13 = MakeFont("MS Sans Serif", -13, FW_NORMAL);
-  fonts.sans13Bold = MakeFont("MS Sans Serif", -13, FW_BOLD);
-  fonts.sans14 = MakeFont("MS Sans Serif", -14, FW_NORMAL);
-  fonts.sans14Bold = MakeFont("MS Sans Serif", -14, FW_BOLD);
-  fonts.small9 = MakeFont("Small Fonts", -9, FW_NORMAL);
-  fonts.small9Bold = MakeFont("Small Fonts", -9, FW_BOLD);
-  fonts.caption = MakeFont("Arial", -21, FW_BOLD);
-}
 
 void LoadShellBitmaps() {
   // The link mark is the one picture the program has of them; the other slots stay empty.
@@ -183,15 +165,6 @@ void CreateShellBrushes() {
 
 void DeleteShellBrushes() {
   DeleteControlBrushes();
-}
-
-void DeleteShellFonts() {
-  ShellFonts& fonts = Shell().fonts;
-  for (HFONT font : {fonts.sans11, fonts.sans11Bold, fonts.sans13, fonts.sans13Bold, fonts.sans14,
-                     fonts.sans14Bold, fonts.small9, fonts.small9Bold, fonts.caption}) {
-    if (font) DeleteObject(font);
-  }
-  fonts = {};
 }
 
 void DeleteShellBitmaps() {

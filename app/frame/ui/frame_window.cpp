@@ -1,4 +1,5 @@
 #include "app/frame/ui/frame_window.h"
+#include "shell/frame/ui/shell_fonts.h"
 
 #include <cstdio>
 #include <cstring>

@@ -26,8 +26,7 @@ void RunFrameCreationSteps(HWND frame);
 // On a normal start, keeps the start-up window up until it has shown for 1.5 seconds (the
 // data files are opened and the first sections built meanwhile); at once otherwise.
 void WaitOutSplash();
-// Deletes what the creation made (fonts, brushes, bitmaps).
-void DeleteShellFonts();
+// Deletes what the creation made (brushes, bitmaps; the fonts: shell/frame/ui/shell_fonts.h).
 void DeleteShellBitmaps();
 void DeleteShellBrushes();
 void CreateShellBrushes();

@@ -1,51 +1,31 @@
-// A frame with an MDI client in the calling process that can hold the calendar window, for the
-// day view's tests and its benchmark probe (the database is the caller's).
+// The calendar window in the test's MDI frame (shell/frame/tests/ui/mdi_test_host.h), for the
+// calendar's window tests (the database is the caller's).
 #pragma once
 
 #include <windows.h>
 
 #include "calendar/ui/calendar_window.h"
-#include "shell/frame/ui/shell_state.h"
+#include "shell/frame/tests/ui/mdi_test_host.h"
+#include "store/engine/section_codes.h"
 
-inline LRESULT CALLBACK CalendarHostFrameProc(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
+inline MdiTestHost& CalendarHost() {
+  static MdiTestHost host;
+  return host;
 }
 
-// Registers the frame's and the calendar's window classes and shows the frame; its MDI client
-// becomes Shell().mdiClient.
+// Shows the frame with the calendar's window class registered; its MDI client becomes
+// Shell().mdiClient.
 inline HWND CreateCalendarHost() {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  Shell().instance = instance;
-  WNDCLASSA frameClass = {};
-  frameClass.lpfnWndProc = CalendarHostFrameProc;
-  frameClass.hInstance = instance;
-  frameClass.lpszClassName = "CalendarHostFrame";
-  RegisterClassA(&frameClass);
-  WNDCLASSA calendarClass = {};
-  calendarClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-  calendarClass.lpfnWndProc = CalendarWndProc;
-  calendarClass.hInstance = instance;
-  calendarClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  calendarClass.lpszClassName = "ToRenimdClass";
-  RegisterClassA(&calendarClass);
-  HWND frame = CreateWindowA("CalendarHostFrame", "frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
-                             0, 1100, 760, nullptr, nullptr, instance, nullptr);
-  CLIENTCREATESTRUCT clientCreate = {};
-  Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
-                                    1080, 720, frame, nullptr, instance, &clientCreate);
-  ShowWindow(frame, SW_SHOW);
-  return frame;
+  CalendarHost().Create(kSectionCalendar, 1100, 760);
+  return CalendarHost().frame;
 }
 
 // The calendar window, 1000 x 680 in the MDI client.
 inline HWND OpenCalendarWindow() {
-  MDICREATESTRUCTA create = {};
-  create.szClass = "ToRenimdClass";
-  create.szTitle = "Calendar";
-  create.hOwner = GetModuleHandleA(nullptr);
-  create.cx = 1000;
-  create.cy = 680;
-  return reinterpret_cast<HWND>(
-      SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+  return CalendarHost().Open("Calendar", 1000, 680);
+}
+
+// Closes the calendar window when still open, and the frame.
+inline void DestroyCalendarHost() {
+  CalendarHost().Destroy();
 }

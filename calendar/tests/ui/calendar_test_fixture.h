@@ -35,8 +35,7 @@ class CalendarWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     if (calendar_) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, (WPARAM)calendar_, 0);
-    DestroyWindow(frame_);
-    Shell().mdiClient = nullptr;
+    DestroyCalendarHost();
     ResetDataStateForTests();
     FreeResultLists();
   }

@@ -49,8 +49,7 @@ class CellViewsTest : public ::testing::Test {
       SendMessageA(calendar_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
       SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(calendar_), 0);
     }
-    DestroyWindow(frame_);
-    Shell().mdiClient = nullptr;
+    DestroyCalendarHost();
     ResetDataStateForTests();
     FreeResultLists();
   }

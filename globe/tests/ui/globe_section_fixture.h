@@ -1,5 +1,5 @@
-// The Globe section opened in a small MDI frame of the test's own, on a pinned clock and a
-// database folder of its own.
+// The Globe section opened in the test's MDI frame (shell/frame/tests/ui/mdi_test_host.h), on a
+// pinned clock and a database folder of its own.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +13,7 @@
 #include "platform/profile.h"
 #include "platform/system.h"
 #include "shell/common/ui/shell_services.h"
+#include "shell/frame/tests/ui/mdi_test_host.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
@@ -32,10 +33,6 @@ inline void RecordOpen(const char* target) {
   g_opened.push_back(target);
 }
 
-inline LRESULT CALLBACK HostFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-}
-
 class GlobeSectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,43 +41,18 @@ class GlobeSectionTest : public ::testing::Test {
     SetUserSettingsFile(folder_.File("user.mli"));
     SetShellOpenHook(RecordOpen);
     g_opened.clear();
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    Shell().instance = instance;
-    WNDCLASSA wc = {};
-    wc.hInstance = instance;
-    wc.lpfnWndProc = HostFrameProc;
-    wc.lpszClassName = "GlobeHostFrame";
-    RegisterClassA(&wc);
-    wc.style = kGlobeSection.classStyle;
-    wc.lpfnWndProc = kGlobeSection.windowProc;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = kGlobeSection.windowClass;
-    RegisterClassA(&wc);
-    frame_ = CreateWindowA("GlobeHostFrame", "Globe", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                           960, 640, nullptr, nullptr, instance, nullptr);
-    CLIENTCREATESTRUCT clientCreate = {};
-    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                                      0, 940, 600, frame_, nullptr, instance, &clientCreate);
-    ShowWindow(frame_, SW_SHOW);
+    host_.Create(kGlobeSection, 960, 640);
+    frame_ = host_.frame;
   }
   void TearDown() override {
-    if (globe_) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(globe_), 0);
-    DestroyWindow(frame_);
-    Shell().mdiClient = nullptr;
+    host_.Destroy();
     SetShellOpenHook(nullptr);
     SetUserSettingsFile("");
     SetDatabaseFolder("");
     SetClockOverride(nullptr);
   }
   void Open() {
-    MDICREATESTRUCTA create = {};
-    create.szClass = kGlobeSection.windowClass;
-    create.szTitle = "Globe";
-    create.hOwner = GetModuleHandleA(nullptr);
-    create.cx = 920;
-    create.cy = 580;
-    globe_ = reinterpret_cast<HWND>(
-        SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    globe_ = host_.Open("Globe", 920, 580);
     ASSERT_NE(globe_, nullptr);
     PumpMessagesUntilIdle();
   }
@@ -92,6 +64,7 @@ class GlobeSectionTest : public ::testing::Test {
   }
 
   TestFolder folder_{"globe_section"};
+  MdiTestHost host_;
   HWND frame_ = nullptr;
   HWND globe_ = nullptr;
 };

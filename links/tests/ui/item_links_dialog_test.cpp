@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/database/database.h"
-#include "app/frame/tests/ui/probe_driver.h"
 #include "links/link_operations.h"
 #include "links/link_table.h"
 #include "links/tests/ui/links_ui_fixture.h"
@@ -24,6 +23,7 @@
 #include "store/sections/link_item_store.h"
 #include "store/sections/note_global.h"
 #include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {

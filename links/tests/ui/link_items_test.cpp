@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/database/database.h"
-#include "app/frame/tests/ui/probe_driver.h"
 #include "links/link_table.h"
 #include "links/ui/link_commands.h"
 #include "links/ui/link_dialog_ids.h"
@@ -23,6 +22,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
 #include "testsupport/test_folder.h"
+#include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "links/ui/link_services.h"
 #include "links/ui/linking_window.h"
 #include "shell/common/command_ids.h"
+#include "shell/frame/tests/ui/mdi_test_host.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
@@ -27,38 +28,14 @@ namespace {
 class LinkManagerTest : public LinksUiTest {
  protected:
   LinkManagerTest() : LinksUiTest("link_manager_ui") {}
-  static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
-    return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-  }
   void SetUp() override {
     LinksUiTest::SetUp();
     InstallLinkServices();
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSA wc = {};
-    wc.hInstance = instance;
-    wc.lpfnWndProc = FrameProc;
-    wc.lpszClassName = "LinkManagerTestFrame";
-    RegisterClassA(&wc);
-    const SectionDescriptor* section = FindSection(kSectionLinks);
-    ASSERT_NE(section, nullptr);
-    wc.style = section->classStyle;
-    wc.lpfnWndProc = section->windowProc;
-    wc.lpszClassName = section->windowClass;
-    RegisterClassA(&wc);
-    frame_ = CreateWindowA("LinkManagerTestFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                           0, 0, 860, 560, nullptr, nullptr, instance, nullptr);
-    CLIENTCREATESTRUCT client = {nullptr, 1};
-    Shell().frame = frame_;
-    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                                      0, 840, 520, frame_, nullptr, instance, &client);
-    ShowWindow(frame_, SW_SHOW);
+    host_.Create(kSectionLinks, 860, 560);
   }
   void TearDown() override {
     if (HWND window = GetSectionWindowSlot(kSectionLinks)) DestroyWindow(window);
-    DestroyWindow(frame_);
-    Shell().mdiClient = nullptr;
-    SetCurrentSection(-1);
+    host_.Destroy();
     LinksUiTest::TearDown();
   }
   HWND Open() {
@@ -111,7 +88,7 @@ class LinkManagerTest : public LinksUiTest {
   }
 
   static bool menuLoopRan_;
-  HWND frame_ = nullptr;
+  MdiTestHost host_;
   HWND window_ = nullptr;
 };
 bool LinkManagerTest::menuLoopRan_ = false;
@@ -134,7 +111,7 @@ TEST_F(LinkManagerTest, ALinkMadeInTwoClicksShowsBothBoxesOnTheMap) {
   EXPECT_EQ(Boxes(kMapEntrySelected), 1);
   EXPECT_EQ(Boxes(kMapEntryLinked), 1);
   PumpMessagesUntilIdle();
-  SaveWindowShot(frame_, "links_map_selected");
+  SaveWindowShot(host_.frame, "links_map_selected");
 }
 
 TEST_F(LinkManagerTest, DeleteModeAsksBeforeDeletingOneLinkAndNoSelectsTheBox) {
@@ -160,7 +137,7 @@ TEST_F(LinkManagerTest, DeleteModeAsksBeforeDeletingOneLinkAndNoSelectsTheBox) {
   ClickBox(hub.recordPosition);  // a plain box: selected
   ASSERT_EQ(Boxes(kMapEntryLinked), 2);
   PumpMessagesUntilIdle();
-  SaveWindowShot(frame_, "links_map_delete_mode");
+  SaveWindowShot(host_.frame, "links_map_delete_mode");
   std::string asked;
   {
     ModalDialogDriver no([&](HWND box) {
@@ -213,7 +190,7 @@ TEST_F(LinkManagerTest, SearchSelectsTheHitsInTurnAndAltStillReachesTheMenus) {
       Click(dialog, IDC_SEARCH_LINK_NEXT);
       EXPECT_EQ(SelectedPosition(), b.recordPosition);
       PumpMessagesUntilIdle();
-      SaveWindowShot(frame_, "links_search_bar");
+      SaveWindowShot(host_.frame, "links_search_bar");
       {
         ModalDialogDriver none([&](HWND box) {
           told = DescribeDialog(box);

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "app/frame/tests/ui/probe_driver.h"
 #include "links/link_operations.h"
 #include "links/tests/ui/links_ui_fixture.h"
 #include "links/ui/link_dialog_ids.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/link_project_combo.h"
 #include "store/engine/section_codes.h"
+#include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "app/frame/tests/ui/probe_driver.h"
 #include "links/link_table.h"
 #include "links/tests/ui/links_ui_fixture.h"
 #include "links/ui/link_dialog_ids.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/link_services.h"
 #include "store/engine/item_access.h"
+#include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "sections/ui/expense_search.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/command_ids.h"
+#include "shell/frame/tests/ui/mdi_test_host.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
@@ -29,11 +30,6 @@
 #include "testsupport/ui/window_driver.h"
 
 namespace {
-
-LRESULT CALLBACK TestFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
-  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-}
 
 // Repaints the window and its children first: a dialog's fields changed just before.
 void Shot(HWND window, const char* name) {
@@ -72,31 +68,11 @@ class ExpensesWindowTest : public ::testing::Test {
     SetFixedToday(22, 4, 2003);
     OpenUniqueIds(folder_.File("unique.fl"));
     OpenTheExpenseStore(folder_.File("expenses.fl"));
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    Shell().instance = instance;
-    WNDCLASSA wc = {};
-    wc.hInstance = instance;
-    wc.lpfnWndProc = TestFrameProc;
-    wc.lpszClassName = "ExpensesTestFrame";
-    RegisterClassA(&wc);
-    const SectionDescriptor* expenses = FindSection(kSectionExpenses);
-    ASSERT_NE(expenses, nullptr);
-    wc.style = expenses->classStyle;
-    wc.lpfnWndProc = expenses->windowProc;
-    wc.lpszClassName = expenses->windowClass;
-    RegisterClassA(&wc);
-    frame_ = CreateWindowA("ExpensesTestFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
-                           0, 860, 640, nullptr, nullptr, instance, nullptr);
-    CLIENTCREATESTRUCT client = {nullptr, 1};
-    Shell().frame = frame_;
-    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                                      0, 840, 600, frame_, nullptr, instance, &client);
-    ShowWindow(frame_, SW_SHOW);
+    host_.Create(kSectionExpenses, 860, 640);
+    frame_ = host_.frame;
   }
   void TearDown() override {
-    DestroyWindow(frame_);
-    Shell().frame = Shell().mdiClient = nullptr;
-    SetCurrentSection(-1);
+    host_.Destroy();
     CloseTheExpenseStore();
     SetFixedToday(-1, -1, -1);
     SetDatabaseFolder("");
@@ -150,6 +126,7 @@ class ExpensesWindowTest : public ::testing::Test {
   }
 
   TestFolder folder_{"expenses window"};
+  MdiTestHost host_;
   HWND frame_ = nullptr;
 };
 

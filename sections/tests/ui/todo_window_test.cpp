@@ -14,6 +14,7 @@
 #include "shell/common/command_ids.h"
 #include "shell/common/result_tables.h"
 #include "shell/common/view_dates.h"
+#include "shell/frame/tests/ui/mdi_test_host.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
@@ -30,10 +31,6 @@
 
 namespace {
 
-LRESULT CALLBACK HostFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-}
-
 class TodoWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,31 +40,11 @@ class TodoWindowTest : public ::testing::Test {
     ASSERT_EQ(OpenAllData(), 1);
     SetUserSettingsFile(folder_.File("user.mli"));
     SetViewDatesTo(2003, 4, 15);
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    Shell().instance = instance;
-    WNDCLASSA wc = {};
-    wc.hInstance = instance;
-    wc.lpfnWndProc = HostFrameProc;
-    wc.lpszClassName = "TodoHostFrame";
-    RegisterClassA(&wc);
-    const SectionDescriptor* todo = FindSection(kSectionTodo);
-    ASSERT_NE(todo, nullptr);
-    wc.style = todo->classStyle;
-    wc.lpfnWndProc = todo->windowProc;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = todo->windowClass;
-    RegisterClassA(&wc);
-    frame_ = CreateWindowA("TodoHostFrame", "frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                           1100, 760, nullptr, nullptr, instance, nullptr);
-    CLIENTCREATESTRUCT clientCreate = {};
-    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                                      0, 1080, 720, frame_, nullptr, instance, &clientCreate);
-    ShowWindow(frame_, SW_SHOW);
+    host_.Create(kSectionTodo, 1100, 760);
+    frame_ = host_.frame;
   }
   void TearDown() override {
-    if (todo_) SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(todo_), 0);
-    DestroyWindow(frame_);
-    Shell().mdiClient = nullptr;
+    host_.Destroy();
     ResetDataStateForTests();
     FreeResultLists();
   }
@@ -87,14 +64,7 @@ class TodoWindowTest : public ::testing::Test {
     return item.id;
   }
   void Open() {
-    MDICREATESTRUCTA create = {};
-    create.szClass = "TaskClass";
-    create.szTitle = "To Do";
-    create.hOwner = GetModuleHandleA(nullptr);
-    create.cx = 1000;
-    create.cy = 680;
-    todo_ = reinterpret_cast<HWND>(
-        SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    todo_ = host_.Open("To Do", 1000, 680);
     ASSERT_NE(todo_, nullptr);
     PumpMessagesUntilIdle();
   }
@@ -129,6 +99,7 @@ class TodoWindowTest : public ::testing::Test {
   }
 
   TestFolder folder_{"todo window"};
+  MdiTestHost host_;
   HWND frame_ = nullptr;
   HWND todo_ = nullptr;
 };

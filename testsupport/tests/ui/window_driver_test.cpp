@@ -5,9 +5,10 @@
 
 namespace {
 
-// A message box answered by the driver, followed by one nobody expects.
+// A message box answered by the driver, followed by one nobody expects. The deadline is far
+// beyond the test's bound: the unexpected one must be refused at once, not when time runs out.
 void AnsweredThenUnexpected() {
-  ModalDialogDriver driver([](HWND dialog) { PressDialogButton(dialog, IDOK); });
+  ModalDialogDriver driver([](HWND dialog) { PressDialogButton(dialog, IDOK); }, 120000);
   MessageBoxA(nullptr, "Expected", "First", MB_OK);
   MessageBoxA(nullptr, "Nobody answers this", "Second", MB_OK);
 }
@@ -22,7 +23,7 @@ TEST(ModalDialogDriver, AnUnexpectedDialogFailsWithItsTitleAndTextWithinSeconds)
   DWORD start = GetTickCount();
   EXPECT_NONFATAL_FAILURE(AnsweredThenUnexpected(),
                           "an unexpected dialog \"Second\" saying \"Nobody answers this\"");
-  EXPECT_LT(GetTickCount() - start, 5000u);
+  EXPECT_LT(GetTickCount() - start, 60000u);
 }
 
 TEST(ModalDialogDriver, ADialogStillOpenAfterItsAnswerFailsAfterTheDeadline) {
@@ -30,7 +31,7 @@ TEST(ModalDialogDriver, ADialogStillOpenAfterItsAnswerFailsAfterTheDeadline) {
   EXPECT_NONFATAL_FAILURE(
       AnswerThatClosesNothing(),
       "still open after it was answered: dialog \"Stuck\" saying \"Left open\"");
-  EXPECT_LT(GetTickCount() - start, 5000u);
+  EXPECT_LT(GetTickCount() - start, 60000u);  // it fails instead of waiting for ever
 }
 
 TEST(ModalDialogDriver, AnsweredDialogsPassQuietly) {

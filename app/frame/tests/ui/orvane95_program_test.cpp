@@ -195,17 +195,31 @@ TEST(Orvane95Program, TheCaptionNamesEverySectionTheSameWay) {
   HWND frame = install.StartAndWaitForFrame({"sync:Example"});
   ASSERT_NE(frame, nullptr);
   WaitUntilShown(install, frame);
+  // The caption follows the activation a moment later: each check waits for the section the
+  // command brings forward (each another than the one before it) and a caption naming it.
+  HWND previous = nullptr;  // Home, the first, is in front from the start
   for (int code : {302, 150, 151, 152, 153, 154, 130, 149, 301, 303, 304, 150}) {
     SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(code), 0);
-    Sleep(300);
+    WaitForProcessState(
+        install.process().id(),
+        [&] {
+          HWND section = ActiveSectionWindow(frame);
+          return section && section != previous &&
+                 WindowText(frame) == "Orvane - Example - [" + WindowText(section) + "]";
+        },
+        kWaitMs);
     HWND section = ActiveSectionWindow(frame);
     ASSERT_NE(section, nullptr) << code;
+    EXPECT_NE(section, previous) << code;
     EXPECT_EQ(WindowText(frame), "Orvane - Example - [" + WindowText(section) + "]") << code;
+    previous = section;
   }
   HWND calendar = FindSectionWindow(frame, "ToRenimdClass");
   for (int view : {IDM_CAL_WEEK_VIEW, IDM_CAL_MONTH_VIEW, IDM_CAL_DAY_VIEW}) {
     SendMessageA(calendar, WM_COMMAND, static_cast<WPARAM>(view), 0);
-    Sleep(300);
+    WaitForProcessState(
+        install.process().id(),
+        [&] { return WindowText(frame) == "Orvane - Example - [Calendar]"; }, kWaitMs);
     EXPECT_EQ(WindowText(frame), "Orvane - Example - [Calendar]") << view;
     SaveWindowShot(frame, "calendar_caption_" + std::to_string(view));
   }

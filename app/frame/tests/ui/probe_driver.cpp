@@ -1,6 +1,5 @@
 #include "app/frame/tests/ui/probe_driver.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "platform/file_io.h"
@@ -87,13 +86,4 @@ void SelectListEntry(HWND dialog, int listId, int index) {
 
 int CountVisibleDialogs(DWORD processId, const std::string& title) {
   return static_cast<int>(FindDialogs(processId, title, false).size());
-}
-
-void SaveDialogShot(HWND dialog, const std::string& name) {
-  if (!std::getenv("ORVANE_SHOT_DIR")) return;
-  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  // Another process's window reaches the screen when that process next waits; nothing here
-  // can see when: a fixed while, and only when pictures are kept.
-  PumpMessagesFor(300);
-  SaveWindowShot(dialog, name);
 }

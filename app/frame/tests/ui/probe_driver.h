@@ -1,6 +1,6 @@
 // Drives the dialogs of a shell_probe process from the test: finds them by title, fills
-// their items, presses their buttons, reads message texts, and saves a picture of a dialog
-// when ORVANE_SHOT_DIR names a folder (for looking at the layouts).
+// their items, presses their buttons and reads message texts (testsupport/ui/screen_shot.h saves
+// their pictures).
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 class ProbeRun {
@@ -33,5 +34,3 @@ std::string MessageBoxText(HWND box);
 // Selects the list box entry at the index as a user's click would (LBN_SELCHANGE).
 void SelectListEntry(HWND dialog, int listId, int index);
 int CountVisibleDialogs(DWORD processId, const std::string& title);
-// Saves the dialog as NAME.bmp in ORVANE_SHOT_DIR, when that is set.
-void SaveDialogShot(HWND dialog, const std::string& name);

@@ -6,9 +6,10 @@
 // updates included): the first run, which sends every contact, then a second run with nothing
 // changed. Prints "first <ms>" and "unchanged <ms>"; bench/wine/pocket_sync_bench.cpp runs it
 // (scripts/bench-pocket-sync.sh).
-//   pocket_sync_probe.exe WORK-FOLDER
-// Each run works in a new folder under WORK-FOLDER; the programs and the sample come from the
-// probe's build.
+//   pocket_sync_probe.exe WORK-FOLDER [PROGRAM-FOLDER]
+// Each run works in a new folder under WORK-FOLDER; the sample and the device stand-ins come from
+// the probe's build, Orvane95.exe and Hanvik.dll from PROGRAM-FOLDER when given (another build
+// to compare with), else from the probe's build too.
 #include <windows.h>
 
 #include <cstdio>
@@ -136,22 +137,23 @@ class Program {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: pocket_sync_probe WORK-FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: pocket_sync_probe WORK-FOLDER [PROGRAM-FOLDER]\n");
     return 2;
   }
   // A folder of its own for each run under the one given (which the caller removes).
   CreateFolder(argv[1]);
   const std::string work = JoinPath(argv[1], "run" + std::to_string(GetTickCount()));
   const std::string built = JoinPath(GetProgramFolder(), "..\\bin");
+  const std::string programs = argc == 3 ? std::string(argv[2]) : built;
   const std::string standins = JoinPath(GetProgramFolder(), "..\\standins");
   const std::string device = JoinPath(work, "device");
   const std::int32_t sections[4] = {0, 0, 1, 0};  // calendar, to-do, address book
   const std::int64_t id = 2003041500;
   bool ready =
       CreateFolder(work) && CopyFolder(JoinPath(built, "Example"), JoinPath(work, "Example")) &&
-      CopyFileByName(JoinPath(built, "Orvane95.exe"), JoinPath(work, "Orvane95.exe")) &&
-      CopyFileByName(JoinPath(built, "Hanvik.dll"), JoinPath(work, "Hanvik.dll")) &&
+      CopyFileByName(JoinPath(programs, "Orvane95.exe"), JoinPath(work, "Orvane95.exe")) &&
+      CopyFileByName(JoinPath(programs, "Hanvik.dll"), JoinPath(work, "Hanvik.dll")) &&
       CopyFileByName(JoinPath(standins, "rapi.dll"), JoinPath(work, "rapi.dll")) &&
       CopyFileByName(JoinPath(standins, "ceutil.dll"), JoinPath(work, "ceutil.dll")) &&
       WriteWholeFile(JoinPath(work, "orgusers.ini"),

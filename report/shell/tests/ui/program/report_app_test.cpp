@@ -224,8 +224,17 @@ TEST_F(ReportAppTest, AHugeFileShowsItsWindowWithoutHoldingEveryPage) {
   // While the pages are counted and paged through, only those around the one shown are held.
   int counted = document.KnownPageCount();
   ASSERT_TRUE(DispatchUntil([&] { return document.KnownPageCount() > counted + 200; }, 20000));
-  for (int i = 0; i < 30; ++i) app_->mainWnd()->RouteCommand(ID_NEXT_PAGE);
+  // Pages let go while counting are laid out again from near them: the count never falls.
+  int known = document.KnownPageCount();
+  for (int id : {ID_NEXT_PAGE, ID_PREV_PAGE, ID_NEXT_PAGE}) {
+    for (int i = 0; i < 30; ++i) {
+      app_->mainWnd()->RouteCommand(id);
+      EXPECT_GE(document.KnownPageCount(), known);
+      known = document.KnownPageCount();
+    }
+  }
   EXPECT_LE(pages.HeldPages(), 2 * PageStream::kKeptAround + 1);
+  EXPECT_LE(pages.ResumePoints(), PageStream::kMaxResumePoints);
   SIZE_T grown = PrivateBytes() - before;
   EXPECT_LT(grown, SIZE_T{256} << 20) << (grown >> 20) << " MB";
   ShowWindow(frame, SW_RESTORE);
