@@ -173,6 +173,8 @@ void OnCreate(HWND window) {
   MakeContent(window);
 }
 
+void ReleaseIndicatorPictures();
+
 void OnDestroy(HWND window) {
   CalendarState& c = Calendar();
   if (c.contentPending) {
@@ -192,6 +194,8 @@ void OnDestroy(HWND window) {
   StopGlowButton(GetGlowButton(kSectionCalendar));
   WriteCalendarView(c.currentView);
   ReleaseCellViewPaint();
+  ReleaseIndicatorPictures();
+  ReleaseDayListPaint();
   (void)window;
   c.window = nullptr;
   c.sliderWindow = nullptr;
@@ -337,20 +341,47 @@ void DrawHourEntry(const DRAWITEMSTRUCT& item) {
   DrawTextA(dc, shown, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
-void DrawIndicator(const DRAWITEMSTRUCT& item) {
+// An indicator's picture in the system's button colours, kept for the run: a whole repaint of
+// the view draws all four, and loading and recolouring one costs more than drawing it.
+struct IndicatorPicture {
+  HBITMAP bitmap = nullptr;
+  COLORREF face = 0, highlight = 0, shadow = 0;
+};
+IndicatorPicture g_indicatorPictures[kIndicatorCount][2];
+
+HBITMAP IndicatorBitmap(int indicator, int on) {
   static const char* const kPictures[kIndicatorCount][2] = {{"BMP_RECUR1", "BMP_RECUR2"},
                                                             {"BMP_ALARM1", "BMP_ALARM2"},
                                                             {"BMP_ALLDAY1", "BMP_ALLDAY2"},
                                                             {"BMP_CALL1", "BMP_CALL2"}};
+  IndicatorPicture& kept = g_indicatorPictures[indicator][on];
+  const COLORREF face = GetSysColor(COLOR_BTNFACE), highlight = GetSysColor(COLOR_BTNHIGHLIGHT),
+                 shadow = GetSysColor(COLOR_BTNSHADOW);
+  if (kept.bitmap && kept.face == face && kept.highlight == highlight && kept.shadow == shadow)
+    return kept.bitmap;
+  if (kept.bitmap) DeleteGdiObject(kept.bitmap);
+  kept = {LoadBitmapPicture(GetModuleHandleA(nullptr), kPictures[indicator][on]), face, highlight,
+          shadow};
+  ReplaceBitmapColor(kept.bitmap, RGB(192, 192, 192), face);
+  ReplaceBitmapColor(kept.bitmap, RGB(255, 255, 255), highlight);
+  ReplaceBitmapColor(kept.bitmap, RGB(128, 128, 128), shadow);
+  return kept.bitmap;
+}
+
+void ReleaseIndicatorPictures() {
+  for (auto& pictures : g_indicatorPictures) {
+    for (IndicatorPicture& picture : pictures) {
+      if (picture.bitmap) DeleteGdiObject(picture.bitmap);
+      picture = {};
+    }
+  }
+}
+
+void DrawIndicator(const DRAWITEMSTRUCT& item) {
   for (int i = 0; i < kIndicatorCount; ++i) {
     if (static_cast<int>(item.CtlID) != kIndicatorIds[i]) continue;
-    HBITMAP bitmap =
-        LoadBitmapPicture(GetModuleHandleA(nullptr), kPictures[i][Calendar().indicators[i]]);
-    ReplaceBitmapColor(bitmap, RGB(192, 192, 192), GetSysColor(COLOR_BTNFACE));
-    ReplaceBitmapColor(bitmap, RGB(255, 255, 255), GetSysColor(COLOR_BTNHIGHLIGHT));
-    ReplaceBitmapColor(bitmap, RGB(128, 128, 128), GetSysColor(COLOR_BTNSHADOW));
-    DrawBitmap(item.hDC, bitmap, item.rcItem.left, item.rcItem.top);
-    DeleteGdiObject(bitmap);
+    DrawBitmap(item.hDC, IndicatorBitmap(i, Calendar().indicators[i] == 1 ? 1 : 0),
+               item.rcItem.left, item.rcItem.top);
   }
 }
 

@@ -22,6 +22,8 @@ void FillHourList();
 int ReadFoldSetting();
 void WriteFoldSetting(int fold);
 void DrawDayList(HDC dc, const ViewRect& list);
+// Frees what the list's paints keep (the date band's picture).
+void ReleaseDayListPaint();
 // Places every window of the day view for the client area and repaints the calendar window.
 void LayOutDayViewWindows(HWND window);
 // The list's rows that fit, from the list area less its top 10 pixels.

@@ -223,13 +223,14 @@ void DrawSelection(void* context, const RowRect& rect, const AppointmentItem&, i
   }
 }
 
+// The band's picture, loaded at the first paint and kept while the window lives.
+HBITMAP g_bandPicture = nullptr;
+
 void DrawDateBand(HDC dc) {
   const ViewRect& b = Calendar().layout.dateBand;
   RECT band = {b.left, b.top, b.right, b.bottom};
-  if (HBITMAP picture = LoadDibResource(dc, "DIBITMAP", "cal_pal.bmp")) {
-    StretchBitmap(dc, picture, band);
-    DeleteGdiObject(picture);
-  }
+  if (!g_bandPicture) g_bandPicture = LoadDibResource(dc, "DIBITMAP", "cal_pal.bmp");
+  if (g_bandPicture) StretchBitmap(dc, g_bandPicture, band);
   FrameRect(dc, &band, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   char month[32] = {}, weekday[32] = {}, text[128] = {};
   GetMonthName(CalendarDate.month, month);
@@ -255,6 +256,11 @@ void DrawDayList(HDC dc, const ViewRect&) {
   RowPainting painting(dc);
   CalendarListView().DrawItems(&painting, r.left, r.top, r.right, DrawRow, DrawSelection);
   RestoreDC(dc, saved);
+}
+
+void ReleaseDayListPaint() {
+  if (g_bandPicture) DeleteGdiObject(g_bandPicture);
+  g_bandPicture = nullptr;
 }
 
 void DrawClockDial(HDC dc) {

@@ -45,7 +45,6 @@ void PlaceDay(CalendarDayList& list) {
   for (int i = 0; list.GetItemAt(&item, i) == 1; ++i) items.push_back(item);
   state.table.PlaceItems(items);
   UpdateSlotScrollBar();
-  if (state.column) UpdateWindow(state.column);
 }
 
 // The day view's list tells the panel whenever its day or its items change. A move to another
@@ -307,7 +306,7 @@ void SelectSlotItem(std::int32_t uniqueId, bool redraw) {
   const int before = state.table.firstRow();
   state.table.SelectItem(uniqueId, VisibleSlotRows(), state.driving);
   if (state.table.firstRow() != before) SetSlotScrollPos();
-  if (redraw) RenderTimeTrack(nullptr);
+  if (redraw) RedrawSlotColumn();
 }
 
 void ReselectSlotItem(bool redraw) {
@@ -315,8 +314,12 @@ void ReselectSlotItem(bool redraw) {
   if (id != -1) {
     SelectSlotItem(id, redraw);
   } else if (redraw) {
-    RenderTimeTrack(nullptr);
+    RedrawSlotColumn();
   }
+}
+
+void RedrawSlotColumn() {
+  if (HWND column = SlotPanel().column) InvalidateRect(column, nullptr, FALSE);
 }
 
 int GetSelectedSlotTimes(std::int8_t* startHour, std::int8_t* startMinute, std::int8_t* startFlag,
@@ -392,5 +395,5 @@ void UpdateSlotScrollBar() {
   if (!GetScrollInfo(state.column, SB_VERT, &shown) || shown.nMin != info.nMin ||
       shown.nMax != info.nMax || shown.nPage != info.nPage || shown.nPos != info.nPos)
     SetScrollInfo(state.column, SB_VERT, &info, TRUE);
-  InvalidateRect(state.column, nullptr, FALSE);
+  RedrawSlotColumn();
 }

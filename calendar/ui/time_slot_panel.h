@@ -36,8 +36,13 @@ HWND CreateTimeSlotPanel(HWND parent, int id, int day, int month, int year);
 void LoadPanelWorkingHours(bool reload);
 // Rows and boxes for that date (nothing while the reload hold is set).
 void LoadSlotPanelDay(int day, int month, int year);
+// The box of that appointment selected (-1: none); redraw paints the column again with the
+// window's next paint.
 void SelectSlotItem(std::int32_t uniqueId, bool redraw);
 void ReselectSlotItem(bool redraw);
+// Marks the column for the next paint: changes that come together (a reload, its reset and its
+// selection) then cost one frame, not one each.
+void RedrawSlotColumn();
 // The times of the selected span of rows, inside the working day; 0 when none is selected.
 int GetSelectedSlotTimes(std::int8_t* startHour, std::int8_t* startMinute, std::int8_t* startFlag,
                          std::int8_t* endHour, std::int8_t* endMinute, std::int8_t* endFlag);

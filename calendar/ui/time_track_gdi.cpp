@@ -67,21 +67,23 @@ constexpr int kAddWidth = 48;
 constexpr int kAddHeight = 15;
 constexpr int kAddHitHeight = 18;
 
+// Under Wine every brush made and deleted is a round of calls into the graphics driver: a
+// frame makes each slot's brush once, when first used.
 class Painter {
  public:
   Painter(HDC dc, int theme) : dc_(dc), theme_(theme) {}
+  ~Painter() {
+    for (HBRUSH brush : brushes_)
+      if (brush) DeleteObject(brush);
+  }
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
 
   void Fill(int left, int top, int right, int bottom, int slot) const {
     RECT rect = {left, top, right, bottom};
-    HBRUSH brush = CreateSolidBrush(TimeTrackGdiColor(theme_, slot));
-    FillRect(dc_, &rect, brush);
-    DeleteObject(brush);
+    FillRect(dc_, &rect, Brush(slot));
   }
-  void Frame(const RECT& rect, int slot) const {
-    HBRUSH brush = CreateSolidBrush(TimeTrackGdiColor(theme_, slot));
-    FrameRect(dc_, &rect, brush);
-    DeleteObject(brush);
-  }
+  void Frame(const RECT& rect, int slot) const { FrameRect(dc_, &rect, Brush(slot)); }
   void Line(int x1, int y, int x2, int slot) const {
     DrawColorLine(dc_, x1, y, x2, y, TimeTrackGdiColor(theme_, slot));
   }
@@ -98,8 +100,16 @@ class Painter {
   }
 
  private:
+  static constexpr int kSlotCount = 22;
+  HBRUSH Brush(int slot) const {
+    HBRUSH& brush = brushes_[slot];
+    if (!brush) brush = CreateSolidBrush(TimeTrackGdiColor(theme_, slot));
+    return brush;
+  }
+
   HDC dc_;
   int theme_;
+  mutable HBRUSH brushes_[kSlotCount] = {};
 };
 
 void DrawLabels(const Painter& paint, const TimeSlotTable& table, int height) {
@@ -138,8 +148,11 @@ void DrawBoxes(const Painter& paint, const TimeSlotTable& table, int left, int r
     paint.Frame({left, top, right, bottom}, kSelectedFrame);
     paint.Frame({left + 1, top + 1, right - 1, bottom - 1}, kSelectedFrame);
   }
+  // Only the marks on the rows shown: a crowded day has over a thousand overlapping pairs.
   for (const SlotOverlap& overlap : table.Overlaps()) {
-    paint.Fill(0, overlap.top - offset, kMarkRight, overlap.bottom - offset - 1, kOverlapMark);
+    const int top = overlap.top - offset, bottom = overlap.bottom - offset - 1;
+    if (bottom <= 0 || top >= height) continue;
+    paint.Fill(0, top, kMarkRight, bottom, kOverlapMark);
   }
 }
 

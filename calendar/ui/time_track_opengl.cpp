@@ -378,28 +378,58 @@ void LogString(GLenum name) {
   AppendOpenGlLog("%s\r\n", text);
 }
 
-// Frames are drawn into a bitmap as large as the screen and copied onto the column with GDI: a
-// context on the column itself is not presented everywhere (Wine shows nothing of a child
-// window of an MDI child), a bitmap's is, and the column's own device context stays GDI's.
-bool CreateFrameBitmap() {
-  g_gl.frameWidth = std::max(GetSystemMetrics(SM_CXSCREEN), 1);
-  g_gl.frameHeight = std::max(GetSystemMetrics(SM_CYSCREEN), 1);
-  HDC screen = GetDC(nullptr);
-  g_gl.dc = CreateCompatibleDC(screen);
-  ReleaseDC(nullptr, screen);
-  if (!g_gl.dc) return false;
+// Frames are drawn into a bitmap and copied onto the column with GDI: a context on the column
+// itself is not presented everywhere (Wine shows nothing of a child window of an MDI child), a
+// bitmap's is, and the column's own device context stays GDI's. The bitmap is as large as the
+// column (FitFrame): the software renderer clears, rasterises and hands back every pixel of its
+// frame each time, a screen-sized one costing several milliseconds a frame.
+HBITMAP CreateFrameSection(int width, int height) {
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = g_gl.frameWidth;
-  info.bmiHeader.biHeight = g_gl.frameHeight;  // bottom-up, as OpenGL counts rows
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;  // bottom-up, as OpenGL counts rows
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  g_gl.frame = CreateDIBSection(g_gl.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  return CreateDIBSection(g_gl.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+bool CreateFrameBitmap() {
+  RECT client = {};
+  GetClientRect(g_gl.window, &client);
+  g_gl.frameWidth = std::max(static_cast<int>(client.right), 1);
+  g_gl.frameHeight = std::max(static_cast<int>(client.bottom), 1);
+  HDC screen = GetDC(nullptr);
+  g_gl.dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  if (!g_gl.dc) return false;
+  g_gl.frame = CreateFrameSection(g_gl.frameWidth, g_gl.frameHeight);
   if (!g_gl.frame) return false;
   g_gl.oldBitmap = SelectObject(g_gl.dc, g_gl.frame);
   return true;
+}
+
+// A column of another size gets a bitmap of its size; the context is made current on it again
+// (it draws into the bitmap its device context holds when made current). Keeps the old bitmap,
+// which still draws the part of the column it covers, when the new one cannot be had.
+void FitFrame(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (width == g_gl.frameWidth && height == g_gl.frameHeight) return;
+  HBITMAP frame = CreateFrameSection(width, height);
+  if (!frame) return;
+  SelectObject(g_gl.dc, frame);
+  if (!GlMakeCurrent(g_gl.dc, g_gl.context)) {
+    SelectObject(g_gl.dc, g_gl.frame);
+    GlMakeCurrent(g_gl.dc, g_gl.context);
+    DeleteObject(frame);
+    return;
+  }
+  DeleteObject(g_gl.frame);
+  g_gl.frame = frame;
+  g_gl.frameWidth = width;
+  g_gl.frameHeight = height;
 }
 
 void FreeFrameBitmap() {
@@ -567,6 +597,7 @@ int RenderTimeTrackOpenGl() {
   RECT client;
   GetClientRect(g_gl.window, &client);
   const int width = client.right, height = client.bottom;
+  FitFrame(width, height);
   const GlColor& clear = kColors[Theme()][0];
   Gl().ClearColor(clear.red / 255.0f, clear.green / 255.0f, clear.blue / 255.0f, 1.0f);
   Gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -302,16 +302,11 @@ int BuildCalendar4Page(CReportFrame& frame, const PageDay& day) {
 // are marked placed before the first page (a void record is kept), so that the pages run on
 // the file's own count of what is left, as the other layouts do.
 void ExcludeUnquartered(CDataFile& data) {
-  for (int i = 0; i < data.GetRecordCount(); ++i) {
-    CDataCalendarTpl& record = *data.GetRecord(i);
-    if (record.IsVoid()) continue;
-    CDateTime from(record.Start);
-    from.SetTime(8, 0, 0);
-    CDateTime to(record.Start);
-    to.SetTime(19, 0, 0);
-    if (record.IsAllDay() || record.Start.IsEqual(to) || record.Start.IsBefore(from) ||
-        record.Start.IsAfter(to))
-      record.SetPlaced();
+  for (const auto& record : data.Records) {
+    if (record->IsVoid()) continue;
+    // Before 08:00:00.000 is an hour under 8; from 19:00:00.000 on, an hour of 19 or more.
+    const int hour = record->Start.Hour();
+    if (record->IsAllDay() || hour < 8 || hour >= 19) record->SetPlaced();
   }
 }
 

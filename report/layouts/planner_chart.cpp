@@ -1,16 +1,9 @@
 #include "report/layouts/planner_chart.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
-
-// The date of a day number, through the date value's own stepping.
-CDateTime DateOfDayNumber(const CDateTime& anchor, std::int64_t dayNumber) {
-  CDateTime date(anchor);
-  std::int64_t steps = dayNumber - anchor.DayNumber();
-  date.AddDays(static_cast<int>(steps));
-  return date;
-}
 
 CDateTime FirstOfYear(int year) {
   CDateTime date;
@@ -49,10 +42,12 @@ void BuildPlannerChart(const CDataFile& data, const CDateTime& start, PlannerCha
   chart->year = start.Year();
 
   // The days of the year: a month's first day sets its label and weekday offset (-1 for a
-  // month that begins on a Monday up to 5 for one that begins on a Sunday).
+  // month that begins on a Monday up to 5 for one that begins on a Sunday). Each day's cell
+  // is kept by its day of the year (null where the day has no cell).
   CDateTime first = FirstOfYear(chart->year);
   const std::int64_t yearFirst = first.DayNumber();
   const std::int64_t yearLast = yearFirst + (IsLeapYear(chart->year) ? 365 : 364);
+  std::vector<TimelineDayCell*> cellOfDay(static_cast<std::size_t>(yearLast - yearFirst + 1));
   int offset[kChartMonths] = {};
   CDateTime date(first);
   for (std::int64_t n = yearFirst; n <= yearLast; ++n) {
@@ -69,26 +64,43 @@ void BuildPlannerChart(const CDataFile& data, const CDateTime& start, PlannerCha
     chart->columnHeaders[column] = std::string(date.FormatDate("ddd")).substr(0, 1);
     chart->cells[month - 1][column].day = day;
     chart->lastColumn = std::max(chart->lastColumn, column);
+    cellOfDay[static_cast<std::size_t>(n - yearFirst)] = &chart->cells[month - 1][column];
   }
 
-  // Each project on its days within the chart year, found from day numbers.
-  for (int i = 0; i < data.GetRecordCount(); ++i) {
+  // Each project on its days within the chart year, found from day numbers. A later project
+  // takes a slot over from an earlier one: going from the last project back, each slot of a
+  // day is filled once, and the days already filled are passed over in one step (each slot
+  // keeps, for every day, a day at or before the next one still empty).
+  const int days = static_cast<int>(cellOfDay.size());
+  std::vector<int> nextEmpty[kChartSlots];
+  for (auto& next : nextEmpty) {
+    next.resize(static_cast<std::size_t>(days) + 1);
+    for (int d = 0; d <= days; ++d) next[static_cast<std::size_t>(d)] = d;
+  }
+  auto findEmpty = [](std::vector<int>& next, int d) {
+    while (next[static_cast<std::size_t>(d)] != d) {
+      int after = next[static_cast<std::size_t>(d)];
+      next[static_cast<std::size_t>(d)] = next[static_cast<std::size_t>(after)];
+      d = after;
+    }
+    return d;
+  };
+  for (int i = data.GetRecordCount() - 1; i >= 0; --i) {
     const CDataCalendarTpl* project = data.GetRecord(i);
     if (!project || project->IsVoid()) continue;
-    std::int64_t days = ProjectDayCount(*project);
-    if (days <= 0) continue;
+    std::int64_t length = ProjectDayCount(*project);
+    if (length <= 0) continue;
     std::int64_t from = std::max(project->Start.DayNumber(), yearFirst);
-    std::int64_t to = std::min(project->Start.DayNumber() + days - 1, yearLast);
+    std::int64_t to = std::min(project->Start.DayNumber() + length - 1, yearLast);
     if (from > to) continue;
-    int slot = std::clamp(project->Row, 0, kChartSlots - 1);
-    CDateTime day = DateOfDayNumber(first, from);
-    for (std::int64_t n = from; n <= to; ++n) {
-      if (n > from) day.AddDays(1);
-      int month = day.Month();
-      if (month < 1 || month > kChartMonths) continue;
-      int column = day.Day() + offset[month - 1];
-      if (column < 0 || column >= kChartColumns) continue;
-      chart->cells[month - 1][column].slots[slot] = project;
+    const int slot = std::clamp(project->Row, 0, kChartSlots - 1);
+    std::vector<int>& next = nextEmpty[slot];
+    const int last = static_cast<int>(to - yearFirst);
+    for (int d = findEmpty(next, static_cast<int>(from - yearFirst)); d <= last;
+         d = findEmpty(next, d + 1)) {
+      if (TimelineDayCell* cell = cellOfDay[static_cast<std::size_t>(d)])
+        cell->slots[slot] = project;
+      next[static_cast<std::size_t>(d)] = d + 1;
     }
   }
 }

@@ -36,10 +36,14 @@ bool IsTimedRecord(const CDataCalendarTpl& record) {
   return !record.IsAllDay();
 }
 
-int CountWaiting(const CDataFile& file, bool (*accept)(const CDataCalendarTpl&)) {
-  int count = 0;
-  for (const auto& record : file.Records) count += !record->IsPlaced() && accept(*record);
-  return count;
+// Whether an unplaced record is one accept takes: the look ends at the first found.
+template <typename Accept>
+bool AnyWaiting(const CDataFile& file, Accept accept) {
+  for (std::size_t i = file.FirstUnplacedIndex(); i < file.Records.size(); ++i) {
+    const CDataCalendarTpl& record = *file.Records[i];
+    if (!record.IsPlaced() && accept(record)) return true;
+  }
+  return false;
 }
 
 // The calendar panel: the all-day appointments, then under them the timed ones (date and text
@@ -47,19 +51,19 @@ int CountWaiting(const CDataFile& file, bool (*accept)(const CDataCalendarTpl&))
 // handled gives the row dates.
 int FillCalendar11List(CReportFrame& frame, const PageRect& rect, RowDates* dates) {
   CDataFile& data = *frame.Data;
-  const int allDayWaiting = CountWaiting(data, IsAllDayRecord);
+  const bool allDayWaiting = AnyWaiting(data, IsAllDayRecord);
   RowDates allDayDates;
   int placed = FillListRows(kCalendar11Rows, data, *frame.CurrentPage, frame.PrinterDC, rect,
                             allDayDates, IsAllDayRecord);
-  if (allDayWaiting > 0) *dates = allDayDates;
-  if (placed < allDayWaiting) return placed;
-  const bool timedWaiting = CountWaiting(data, IsTimedRecord) > 0;
+  if (allDayWaiting) *dates = allDayDates;
+  if (allDayWaiting && AnyWaiting(data, IsAllDayRecord)) return placed;  // the panel is full
+  const bool timedWaiting = AnyWaiting(data, IsTimedRecord);
   ListRowStyle timed = kCalendar11Rows;
   timed.showFlags = kShowDate;
   RowDates timedDates;
   placed += FillListRows(timed, data, *frame.CurrentPage, frame.PrinterDC, rect, timedDates,
                          IsTimedRecord, placed);
-  if (allDayWaiting == 0 && timedWaiting) *dates = timedDates;
+  if (!allDayWaiting && timedWaiting) *dates = timedDates;
   return placed;
 }
 
@@ -69,7 +73,7 @@ int FillCalendar11ToDo(CReportFrame& frame, CDataFile* toDo, const PageRect& rec
                        RowDates* dates) {
   if (!toDo) return 0;
   auto any = [](const CDataCalendarTpl&) { return true; };
-  const bool waiting = CountWaiting(*toDo, any) > 0;
+  const bool waiting = AnyWaiting(*toDo, any);
   RowDates toDoDates;
   int placed = FillListRows(kCalendar11ToDoRows, *toDo, *frame.CurrentPage, frame.PrinterDC, rect,
                             toDoDates);

@@ -331,6 +331,18 @@ TEST_F(TimeSlotPanelTest, GdiFrameMarksOverlapsOnlyAndDrawsTheSelectedBoxLast) {
   EXPECT_NE(Pixel(5, 9 * 15 + 3), mark) << "B and C only touch";
   EXPECT_EQ(Pixel(60, 4 * 15), TimeTrackGdiColor(theme, 13)) << "B lies over A";
   FreeBitmap();
+
+  // Scrolled, a mark is drawn as far as the shared span reaches into the rows shown.
+  const struct {
+    int firstRow, y;
+    bool marked;
+  } scrolled[] = {{4, 2, true}, {4, 28, true}, {4, 31, false}, {6, 0, false}};
+  for (const auto& c : scrolled) {
+    SlotPanel().table.SetFirstRow(c.firstRow);
+    RenderIntoBitmap();
+    EXPECT_EQ(Pixel(5, c.y) == mark, c.marked) << "first row " << c.firstRow << ", y " << c.y;
+    FreeBitmap();
+  }
 }
 
 // A column behind another window sets OpenGL up only once some of it shows.

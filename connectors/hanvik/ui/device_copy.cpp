@@ -82,6 +82,16 @@ char CopyDeviceDatabaseToFile(const wchar_t* database, PocketTable& table,
   if (!OpenDeviceDatabase(database)) return 0;
   HanvikState& state = Hanvik();
   HANDLE file = OpenRecordFile(path, true);
+  // The records go out a batch at a time: a write each would be ten thousand calls of the
+  // system for a large database. A batch is written only when the file is open.
+  constexpr std::size_t kBatchRecords = 64;
+  std::vector<char> batch;
+  auto writeBatch = [&] {
+    if (batch.empty()) return;
+    if (file == INVALID_HANDLE_VALUE) file = OpenRecordFile(path, true);
+    if (file != INVALID_HANDLE_VALUE) WriteWhole(file, batch.data(), batch.size());
+    batch.clear();
+  };
   int counted = 0;
   for (DWORD objectId = ReadNextDeviceRecord(); objectId != 0;) {
     ++counted;
@@ -92,8 +102,9 @@ char CopyDeviceDatabaseToFile(const wchar_t* database, PocketTable& table,
       if (!table.Dispatch(properties[i]))
         MessageBoxA(nullptr, "Unknown property type!", nullptr, MB_OK);
     }
-    if (file == INVALID_HANDLE_VALUE) file = OpenRecordFile(path, true);
-    if (file != INVALID_HANDLE_VALUE) WriteWhole(file, table.Record(), table.RecordSize());
+    const auto* record = static_cast<const char*>(table.Record());
+    batch.insert(batch.end(), record, record + table.RecordSize());
+    if (batch.size() >= kBatchRecords * table.RecordSize()) writeBatch();
     if (state.stop) {
       LogSyncProgress("Stop sync\r\n");
       break;
@@ -101,6 +112,7 @@ char CopyDeviceDatabaseToFile(const wchar_t* database, PocketTable& table,
     LogSyncProgress(":");
     objectId = ReadNextDeviceRecord();
   }
+  writeBatch();
   if (counted > 0) LogSyncProgress("\r\n");
   // Only the end of the records ends a copy well. A read that failed, or a record without an
   // id, would leave a file that holds part of the device: the desktop would take the rest as

@@ -93,6 +93,25 @@ TEST(PlannerTimeline, BandsOfTheThreeRows) {
   EXPECT_EQ(Fills(run, colours[3]).back(), (PageRect{985, 605, 1051, 650}));
 }
 
+// A project that starts later takes over only its own days of an earlier one's span in the
+// same row, and one that starts on the same day takes over all of them.
+TEST(PlannerTimeline, LaterProjectsTakeOverTheirOwnDaysOfARow) {
+  ReportRun run;
+  CDataFile& planner = run.AddFile("Planner");
+  const ColorRef outer = Rgb(1, 0, 0), inner = Rgb(2, 0, 0), hidden = Rgb(3, 0, 0),
+                 over = Rgb(4, 0, 0);
+  Project(planner, At(2003, 3, 4), At(2003, 3, 10), "outer", 0, 0, outer);
+  Project(planner, At(2003, 3, 6), At(2003, 3, 7), "inner", 0, 0, inner);
+  Project(planner, At(2003, 5, 1), At(2003, 5, 2), "hidden", 0, 1, hidden);
+  Project(planner, At(2003, 5, 1), At(2003, 5, 31), "over", 0, 1, over);
+  ASSERT_EQ(run.Render("tplan2"), 1);
+  // Each project's legend entry has a fill of its colour too.
+  EXPECT_EQ(Fills(run, outer).size(), 5u + 1);  // 4, 5, 8, 9 and 10 March
+  EXPECT_EQ(Fills(run, inner).size(), 2u + 1);
+  EXPECT_EQ(Fills(run, hidden).size(), 1u);
+  EXPECT_EQ(Fills(run, over).size(), 31u + 1);
+}
+
 // One page for the year of the earliest start: later projects stand in the legend only, a
 // project into the next year is drawn to 31 December with progress counted over all its days.
 TEST(PlannerTimeline, TheChartShowsTheYearOfTheEarliestStart) {
