@@ -10,6 +10,8 @@
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "shell/common/result_tables.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/unique_ids.h"
 #include "store/engine/user_settings_file.h"
 
@@ -581,6 +583,7 @@ const ResultList& GetAddressList() {
 void NoteAddressStored(const AddressRecord& record) {
   if (record.recordNumber < 1) {
     g_tagsFollowTable = false;
+    AnnounceStoreChange(ItemChange(kSectionAddressBook, kManyItems));
     return;
   }
   ContactTag& tag = TagSlot(record.recordNumber);
@@ -588,11 +591,13 @@ void NoteAddressStored(const AddressRecord& record) {
   tag.hasId = true;
   TakeGroup(&tag, record.group);
   FollowToldChange();
+  AnnounceStoreChange(ItemChange(kSectionAddressBook, record.recordNumber));
 }
 
-void NoteAddressDeleted() {
+void NoteAddressDeleted(std::int32_t recordNumber) {
   g_nameIndexLoaded = true;  // a delete loads every index
   FollowToldChange();
+  AnnounceStoreChange(ItemChange(kSectionAddressBook, recordNumber));
 }
 
 int GetSortField(int sortIndex) {

@@ -80,12 +80,14 @@ class AddressListReloadBatch {
 
 // Every write of a contact in this folder tells the address list's memory of the contact's
 // unique id and group (read from the record the first time a list meets it) with this, so
-// that rebuilding a list reads only the sort index.
+// that rebuilding a list reads only the sort index. It is also where the address book
+// announces the change to the open views (store/engine/store_changes.h).
 void NoteAddressStored(const AddressRecord& record);
-// Every delete of a contact in this folder tells it with this, right after the table's Delete,
-// so that a close can keep the ids and groups without reading every record again. A change of
-// the table not told this way costs that read at the close, never a wrong group.
-void NoteAddressDeleted();
+// Every delete of a contact in this folder tells it with this (the contact's record number),
+// right after the table's Delete, so that a close can keep the ids and groups without reading
+// every record again. A change of the table not told this way costs that read at the close,
+// never a wrong group. The delete is announced like a write.
+void NoteAddressDeleted(std::int32_t recordNumber);
 
 // The key field of a sort index 2..11; 0 for any other.
 int GetSortField(int sortIndex);

@@ -43,7 +43,7 @@ int DeleteSelectedAddress() {
     RebuildAddressTable();
     return kAddressDeleteRebuilt;
   }
-  NoteAddressDeleted();
+  NoteAddressDeleted(record.recordNumber);
   table.DeselectIndex();
   ReleaseUniqueId(record.uniqueId);
   ReloadAddressList();
@@ -57,7 +57,7 @@ int DeleteStoredAddress(const AddressRecord& record) {
   int result = 0;
   if (table.Find(&stored, 0) == 0 && stored.uniqueId == record.uniqueId) {
     result = table.Delete(&stored) == 0 ? 1 : -1;
-    if (result == 1) NoteAddressDeleted();
+    if (result == 1) NoteAddressDeleted(stored.recordNumber);
   }
   table.DeselectIndex();
   if (result == 1) ReleaseUniqueId(record.uniqueId);
@@ -82,7 +82,7 @@ int DeleteGroupAddresses(const char* groupName) {
       RebuildAddressTable();
       return 0;
     }
-    NoteAddressDeleted();
+    NoteAddressDeleted(number);
     base.table.DeselectIndex();
     // The contact is gone: now its links, handheld log entry and history can go too.
     if (record.linkField != -1 && hooks.removeLinks) hooks.removeLinks(record.uniqueId, number);

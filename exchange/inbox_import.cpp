@@ -297,7 +297,6 @@ int ReadClaimedInbox(const std::string& path, const std::string& claimed, const 
   // What could not be read stays beside the inbox.
   if (!failed && position < size && !KeepUnreadRest(path, file, position, size)) failed = true;
   CloseFile(file);
-  if (stored > 0 && hooks.refresh) hooks.refresh(section);
   if (failed) return 0;
   return DeleteFileByName(claimed) || FileExists(claimed) != 1 ? 1 : 0;
 }

@@ -16,11 +16,10 @@ constexpr std::int32_t kInboxReserved = 50;
 constexpr std::int32_t kInboxHead = 254;  // the bytes between the fixed part and the text
 constexpr std::int32_t kInboxMaxText = 32000;
 
-// What the import tells its windows: a duplicate note (message 1087) and the sections whose
-// views are to be refreshed.
+// What the import tells its windows: a duplicate note (message 1087). The open views follow the
+// stores, which announce what came in once per section.
 struct InboxHooks {
   std::function<void()> duplicateNote;
-  std::function<void(int section)> refresh;
 };
 
 // S + 254 for the section's fixed part of S bytes; 0 for any other section.

@@ -60,8 +60,7 @@ int ChangeAddressRecord(const LinkEnd& end, Change change) {
   AddressRecord record{};
   if (ReadAddressRecord(&record, end.position) != 0 || record.uniqueId != end.id) return 0;
   record.linkField = change(record.linkField);
-  if (WriteAddressRecord(record) != 0) return 0;
-  AnnounceStoreChange(ItemChange(kSectionAddressBook, end.position));
+  if (WriteAddressRecord(record) != 0) return 0;  // which announces the change
   if (g_hooks.linkCountChanged) g_hooks.linkCountChanged(kSectionAddressBook, &record);
   return 1;
 }

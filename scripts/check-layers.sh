@@ -14,8 +14,9 @@
 #      shell/frame (the section registry, menus, shell state, section windows), each with its ui/;
 #   4. subsystems: the cores (address, sections, calendar, links, exchange, sync, globe, the
 #      connectors, the report program's page model and layouts), then the ui/ folders in the
-#      order links/ui < address/ui < calendar/ui < calendar/dialogs/ui < sections/ui < globe/ui
-#      < exchange/ui < sync/ui: each may use the ones before it, none the ones after;
+#      order links/ui < address/ui < calendar/dialogs/ui < calendar/ui < sections/ui < globe/ui
+#      < exchange/ui < sync/ui: each may use the ones before it, none the ones after (the
+#      calendar's item dialogs only write to the stores, and its views open them);
 #   5. composition, the program's own: app/ (the database composition, the frame, help, search,
 #      the Home page, the side bar), cores before ui/ folders, the frame's ui/ last;
 #   6. programs: the maintenance and quick-entry tools, the sample's generator, the benchmarks.
@@ -38,7 +39,7 @@ read -r -d '' FLOORS <<'EOF'
 platform      platform platform/win32 platform/posix standins standins/framework standins/mapi standins/pocket_device standins/conduit_installer report/tools testsupport testsupport/ui
 store         store/engine store/records store/sections
 base          shell/common shell/frame shell/common/ui shell/frame/ui
-subsystems    address address/store sections calendar links exchange sync globe globe/tools connectors/quillet connectors/hanvik report/shell report/layouts links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui exchange/ui sync/ui connectors/quillet/ui connectors/hanvik/ui report/shell/ui
+subsystems    address address/store sections calendar links exchange sync globe globe/tools connectors/quillet connectors/hanvik report/shell report/layouts links/ui address/ui calendar/dialogs/ui calendar/ui sections/ui globe/ui exchange/ui sync/ui connectors/quillet/ui connectors/hanvik/ui report/shell/ui
 composition   app/database app/frame app/help app/search app/home app/sidebar app/help/ui app/search/ui app/home/ui app/sidebar/ui app/frame/ui
 programs      tools/maintenance tools/maintenance/ui tools/quickentry tools/quickentry/ui sample bench
 EOF
@@ -67,8 +68,8 @@ shell/frame            platform store/engine shell/common
 shell/frame/ui         platform store/engine shell/common shell/common/ui shell/frame
 links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
 address/ui             platform store/engine store/records store/sections shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui
-calendar/ui            store/engine store/sections shell/common calendar links shell/common/ui shell/frame shell/frame/ui links/ui address/ui
-calendar/dialogs/ui    platform store/engine store/records store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui calendar/ui
+calendar/ui            store/engine store/sections shell/common calendar links shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
+calendar/dialogs/ui    platform store/engine store/records store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui
 sections/ui            store/engine store/records store/sections shell/common sections calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 globe                  platform store/engine shell/common
 globe/ui               platform store/engine shell/common shell/common/ui shell/frame shell/frame/ui links/ui globe

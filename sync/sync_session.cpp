@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/file_io.h"
+#include "store/engine/store_changes.h"
 #include "sync/change_list.h"
 #include "sync/device_file_check.h"
 #include "sync/device_info.h"
@@ -135,14 +136,6 @@ void AskAboutRecordsGoneFromDevice(HandheldRecordSet* desktop) {
   Log(Text(IDS_SYNC_KEPT_LINE, gone).c_str());
 }
 
-void RefreshAfterFailure() {
-  Call(Hooks().restoreAddressSelection);
-  Call(Hooks().refreshTodo);
-  Call(Hooks().reloadNotes);
-  Call(Hooks().refreshHome);
-  Call(Hooks().refreshCalendar);
-}
-
 void DropSets() {
   State().device.reset();
   State().desktop.reset();
@@ -266,23 +259,6 @@ int FinishSyncSection(int success, int messageKind, int messageSection) {
       WriteMirrorFile(run.info.useMirror, kind, section, run.device->NewIds());
   }
   Log("Refreshing DESKTOP sections...\r\n");
-  switch (section) {
-    case kHandheldAddressBook:
-      Call(Hooks().restoreAddressSelection);
-      break;
-    case kHandheldTodo:
-      Call(Hooks().refreshTodo);
-      break;
-    case kHandheldNotes:
-      Call(Hooks().reloadNotes);
-      break;
-    case kHandheldCalendar:
-      Call(Hooks().refreshCalendar);
-      break;
-    default:
-      break;
-  }
-  Call(Hooks().refreshHome);
   DropSets();
   Log("Cleaning temporary files...\r\n");
   CleanSyncFiles(success == 1 ? 1 : 0, kind, section);
@@ -304,6 +280,7 @@ std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam) {
     Log("Retrieving data from PDA devices...\r\n");
     return 0;
   }
+  StoreChangeBatch batch;  // the open views redraw once, after the step
   if (step == kSyncStepDataReady) {
     // What a run killed before its end left first, before this run's files replace it.
     KeepLeftoverNewIds();
@@ -316,10 +293,8 @@ std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam) {
       return -1;
     }
     CheckDeviceInfo(kind, section, info.deviceName);
-    if (section == kHandheldAddressBook) Call(Hooks().saveAddressSelection);
     if (SynchronizeSection(kind, section) == 0) return 0;
     Log("Synchronization failed !\r\n");
-    RefreshAfterFailure();
     return -1;
   }
   // The end step answers 0 whatever it found: the console tells how the run ended.

@@ -1,8 +1,9 @@
 // The desktop's side of a handheld synchronisation of one section: the three steps the handheld
 // side sends to the frame (start, data ready, end), run on the user-interface thread inside the
 // frame's message handling. The run's state (the device set, the desktop set and the run's info)
-// lives from the data-ready step to the end step. What the steps show or refresh goes through
-// the hooks, which the program fills with its console, views and dialogs.
+// lives from the data-ready step to the end step. What the steps show goes through the hooks,
+// which the program fills with its console and dialogs; the open views follow the stores, and
+// each step's changes reach them as one announcement per section.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +15,6 @@ struct SyncSessionHooks {
   void (*appendLog)(const std::string& text) = nullptr;
   void (*enableConsoleOk)(int on) = nullptr;
   void (*showInfo)(const char* text) = nullptr;
-  void (*saveAddressSelection)() = nullptr;
-  void (*restoreAddressSelection)() = nullptr;
-  void (*refreshTodo)() = nullptr;
-  void (*reloadNotes)() = nullptr;
-  void (*refreshHome)() = nullptr;
-  void (*refreshCalendar)() = nullptr;
   // The text of a string-table id (sync_message_ids.h); without the hook the id's number.
   std::string (*loadText)(int id) = nullptr;
   // The question before a run deletes most of the desktop's paired records: true to delete

@@ -196,7 +196,7 @@ int DeleteAddressFromSync(std::int32_t handheldId) {
   table.DeselectIndex();
   if (deleted != 0) return 0;
   UnmapContact(record);
-  NoteAddressDeleted();
+  NoteAddressDeleted(record.recordNumber);
   ReleaseUniqueId(record.uniqueId);
   return 1;
 }

@@ -359,11 +359,7 @@ int EditAddressRecord(HWND owner, AddressRecord* record, int mode, const char* g
     return 0;
   }
   PlayEventSound(1);
-  if (record) {
-    *record = g_editor.result;
-  } else {
-    RefreshAddressView();
-  }
+  if (record) *record = g_editor.result;
   return 1;
 }
 

@@ -117,6 +117,18 @@ void RedrawAddressView() {
   if (wasSelected) ShowAddressInView(copy, 1);
 }
 
+void ShowAddressChanges(const StoreChange&) {
+  AddressViewState& v = AddressView();
+  if (!v.window) return;
+  // The selected contact stays selected, read again, while it is still stored; otherwise the
+  // current group's list is built again without a selection.
+  AddressRecord stored{};
+  const bool keep = v.recordSelected && ReadAddressRecord(&stored, v.current.recordNumber) == 0 &&
+                    stored.uniqueId == v.current.uniqueId;
+  if (!keep || ShowAddressInView(stored, 0) == 0) SelectGroupTab(v.window, v.currentTab, -1);
+  RepaintAddressPane();
+}
+
 void RefreshAddressView() {
   AddressViewState& v = AddressView();
   if (!v.window) return;

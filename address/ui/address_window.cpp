@@ -22,6 +22,7 @@
 #include "shell/common/ui/control_resources.h"
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
+#include "shell/common/ui/store_change_follower.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/frame/frame_string_ids.h"
@@ -79,6 +80,11 @@ void CreateAddressChildren(HWND window) {
   v.history = CreateHistoryPane(window);
 }
 
+StoreChangeFollower& Follower() {
+  static StoreChangeFollower follower;
+  return follower;
+}
+
 bool AnswerSelectedContact(SelectedRecord* record) {
   std::int32_t position = -1;
   std::int32_t id = -1;
@@ -110,10 +116,12 @@ void OnCreate(HWND window) {
   v.arialFont = CreateFontA(25, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
   SetTimer(window, IDT_ADDRESS_BUTTONS, kButtonCheckPeriodMs, nullptr);
   SetSelectedRecordQuery(kSectionAddressBook, AnswerSelectedContact);
+  Follower().Follow({kSectionAddressBook}, ShowAddressChanges);
 }
 
 void OnDestroy(HWND window) {
   AddressViewState& v = AddressView();
+  Follower().Stop();
   SetSelectedRecordQuery(kSectionAddressBook, nullptr);
   WriteAddressSortSetting(TheAddressBase().sortIndex);
   DeleteGdiObject(v.underlineFont);
@@ -434,7 +442,6 @@ void GoToContact(std::int32_t, std::int32_t position) {
 
 // Selected on the "All" card when the address window is open.
 void ContactRestored(std::int32_t id, std::int32_t) {
-  RefreshAddressView();
   AddressRecord contact{};
   if (GetSectionWindowSlot(kSectionAddressBook) && ReadAddressRecord(&contact, id) == 0)
     ShowAddressRecord(contact);
@@ -463,7 +470,5 @@ extern const SectionDescriptor kAddressSection = {
     .initMenuPopup = UpdateAddressMenu,
     .takeFrameCommand = AddressTakesCommand,
     .goToRecord = GoToContact,
-    .linksChanged = [](const void*) { RefreshAddressView(); },
     .restored = ContactRestored,
-    .refresh = [](int) { RefreshAddressView(); },
 };

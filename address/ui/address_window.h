@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "address/address_record.h"
+#include "store/engine/store_changes.h"
 
 LRESULT CALLBACK AddressWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The commands of the window and of the frame's menus while the address book is active.
@@ -66,6 +67,10 @@ int GetSortSelection();
 
 // Resets the address window to all groups in Name order.
 void RefreshAddressView();
+// Contacts changed in the store: the current group's list is built again and the selected
+// contact, while still stored, shown again as it is now. The window follows the address book
+// with this while it is open.
+void ShowAddressChanges(const StoreChange& change);
 
 // What the side bar asks: the quick search by a letter or digit, and a new number of cards per
 // page (3 to 15; GetAddressPageSize of address_base.h reads it).

@@ -166,7 +166,6 @@ void SaveCallNote(HWND dialog, bool withProject, std::int32_t project, int index
   if (stored && withProject) LinkToSelectedContact(item, project, index);
   list.SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
   if (Shell().sideBar) PostMessageA(Shell().sideBar, WM_COMMAND, IDM_VIEW_DATE_CHANGED, 0);
-  TellDayChanged(kSectionCalendar, year, month, day);
 }
 
 void EndCallNotes(HWND dialog, INT_PTR result) {

@@ -47,20 +47,3 @@ struct PreviewPaneLayout {
   HomeRect button;
 };
 PreviewPaneLayout LayOutPreviewPane(const HomeRect& client);
-
-// One global flag: while it is raised, the next refresh does nothing but lower it.
-class PreviewRefreshGate {
- public:
-  void Raise() { raised_ = true; }
-  void Lower() { raised_ = false; }
-  bool raised() const { return raised_; }
-  // True when a refresh should run; a raised flag swallows this one and is lowered.
-  bool Pass() {
-    if (!raised_) return true;
-    raised_ = false;
-    return false;
-  }
-
- private:
-  bool raised_ = false;
-};

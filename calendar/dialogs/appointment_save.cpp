@@ -6,6 +6,7 @@
 
 #include "calendar/dialogs/time_clash.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/appointment_store.h"
 #include "store/sections/item_link_hooks.h"
@@ -225,6 +226,9 @@ SaveOutcome SaveEditedSeries(CalendarDayList& list, AppointmentSave* save,
 
 SaveOutcome SaveAppointment(CalendarDayList& list, AppointmentSave* save,
                             const AppointmentSaveQuestions& questions) {
+  // One announcement when the save is done: the views never redraw between its steps and
+  // questions.
+  StoreChangeBatch batch;
   bool oldRecurs = save->edit && save->oldRecord.rule.kind != kRecurNone;
   bool newRecurs = save->record.rule.kind != kRecurNone;
   switch (ChooseSavePath(save->edit, oldRecurs, newRecurs)) {

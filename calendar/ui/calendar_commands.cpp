@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calendar/appointment_list_view.h"
+#include "calendar/dialogs/ui/suggestion_dialogs.h"
 #include "calendar/ui/appointment_clipboard.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
@@ -26,7 +27,6 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_dates.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_record.h"
@@ -127,9 +127,13 @@ void PageDayList(HWND window, bool down) {
 }
 
 // The suggestion picker puts each chosen text straight into the pane's text box.
+// The suggestion picker of the pane: each chosen text goes at once into the pane's text box.
 void ChooseSuggestionForPane() {
   CalendarState& c = Calendar();
-  if (ItemDialogs().chooseDayViewSuggestion(c.window) != 1) return;
+  SetLiveSuggestionTarget(kSectionCalendar, [](const char* text) {
+    if (Calendar().textBox) SetWindowTextA(Calendar().textBox, text);
+  });
+  if (ChooseSuggestion(c.window, kSectionCalendar, nullptr) != 1) return;
   EnableWindow(c.saveButton, GetWindowTextLengthA(c.textBox) > 0);
   FollowCallPrefix();
   SetFocus(c.textBox);

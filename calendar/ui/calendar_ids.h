@@ -43,11 +43,6 @@
 #define IDB_CELL_LINK_MARKER 8049
 
 // The "Settings" dialog of the week and month views.
-#define IDD_VIEW_SETTINGS 4022
-#define IDC_WEEK_BACKGROUND 100
-#define IDC_WEEK_FONT_SIZE_1 101  // .. 103
-#define IDC_MONTH_BACKGROUND 200
-#define IDC_MONTH_FONT_SIZE_1 201  // .. 203
 
 // lParam of command 6 that resets the pane without repainting the clock.
 #define CAL_RESET_KEEP_CLOCK (-256)

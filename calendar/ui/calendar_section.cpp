@@ -1,6 +1,10 @@
 // The calendar's row in the section registry.
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_window.h"
+#include "calendar/ui/cell_views.h"
+#include "calendar/ui/day_view.h"
+#include "calendar/ui/time_slot_panel.h"
+#include "calendar/ui/time_span_slider.h"
 #include "links/ui/shared_entries.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/frame_string_ids.h"
@@ -77,7 +81,20 @@ extern const SectionDescriptor kCalendarSection = {
     .takeFrameCommand = CalendarTakesCommand,
     .goToRecord = GoToAppointment,
     .linksChanged = AppointmentLinksChanged,
-    .restored = [](std::int32_t, std::int32_t) { RefreshCalendarView(); },
-    .dayChanged = [](int year, int month,
-                     int day) { RefreshCalendarDay(year, month, day, nullptr); },
+    .showStored =
+        [](const void* record) {
+          const auto* appointment = static_cast<const AppointmentRecord*>(record);
+          ShowCalendarDate(appointment->day, appointment->month, appointment->year,
+                           appointment->uniqueId, 2, 1);
+        },
+    // The options: the working day of the hour list, the slider and the time-slot panel; the
+    // week and month views' looks.
+    .optionsChanged =
+        [] {
+          FillHourList();
+          LoadSliderWorkingDayEnd();
+          LoadPanelWorkingHours(SlotPanel().panel != nullptr);
+          ReloadWeekView();
+          ReloadMonthView();
+        },
 };

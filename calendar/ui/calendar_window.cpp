@@ -2,6 +2,7 @@
 // program call on it.
 #include "calendar/ui/calendar_window.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/cell_views.h"
 #include "calendar/ui/day_view.h"
+#include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
 #include "links/linking_mode.h"
 #include "links/ui/link_commands.h"
@@ -30,7 +32,9 @@
 #include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
+#include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
 
 namespace {
@@ -254,6 +258,37 @@ void RefreshCalendarDay(int year, int month, int day, const AppointmentRecord* r
   SendMessageA(c.window, WM_COMMAND, IDC_CAL_RESET, 0);
   if (record && GetActiveSection() == kSectionCalendar)
     ShowCalendarDate(record->day, record->month, record->year, record->uniqueId, kShowSelection, 1);
+}
+
+void ShowCalendarChanges(const StoreChange& change) {
+  // The side bar's month marks the days that hold appointments.
+  FrameParts().repaintMiniCalendar();
+  CalendarState& c = Calendar();
+  if (!c.window || c.contentPending) return;
+  if (c.currentView != kDayView) {
+    ShowCellViewChanges(c.currentView == kMonthView);
+    return;
+  }
+  const int shown = GetDayIndex(CalendarDate.year, CalendarDate.month, CalendarDate.day);
+  if (change.firstDay != kNoDay && (shown < change.firstDay || shown > change.lastDay)) return;
+  if (c.newItemMode == 0) {
+    // The selected appointment is selected again as it is now; gone, the pane is emptied.
+    ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year, c.selected.uniqueId,
+                     2, 0);
+  } else {
+    // A new appointment being written in the pane stays; the list shows the day as stored,
+    // from the row it showed first.
+    AppointmentListView& view = CalendarListView();
+    const int firstRow = view.FirstVisibleRow();
+    CalendarRecordSet().SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
+    view.SetFirstVisibleRow(std::min(firstRow, std::max(CalendarRecordSet().Count() - 1, 0)));
+    SyncListScrollBar();
+    RepaintDayList(c.window);
+  }
+  // The time-slot panel's boxes as stored, its selected box still selected.
+  const std::int32_t box = SlotPanel().table.SelectedItemId();
+  LoadSlotPanelDay(CalendarDate.day, CalendarDate.month, CalendarDate.year);
+  if (box != -1) SelectSlotItem(box, true);
 }
 
 void RefreshCalendarView() {

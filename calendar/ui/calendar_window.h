@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "links/ui/link_commands.h"
+#include "store/engine/store_changes.h"
 #include "store/sections/appointment_record.h"
 
 LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -24,6 +25,10 @@ void RefreshCalendarDay(int year, int month, int day, const AppointmentRecord* r
 void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int mode, int unfold);
 // Reloads whichever view is shown.
 void RefreshCalendarView();
+// Stored appointments changed: the week or month view is reloaded; the day view when the
+// change touches its day, with the selected appointment selected again (a new one being
+// written in the pane stays). The window follows the calendar's store with this while open.
+void ShowCalendarChanges(const StoreChange& change);
 // The main menu's states for the calendar when the menu at that position opens.
 void UpdateCalendarMenu(int position);
 // True while the calendar window does not exist or shows its day view.

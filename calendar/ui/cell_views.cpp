@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/ui/appointment_clipboard.h"
 #include "calendar/ui/calendar_button_bar.h"
 #include "calendar/ui/calendar_ids.h"
@@ -29,7 +30,6 @@
 #include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/ui/frame_parts.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/record_drag.h"
@@ -529,10 +529,10 @@ LRESULT HandleViewCommand(CellView& v, int command, LPARAM lParam) {
     case IDM_NEW_APPOINTMENT:  // the frame's new appointment, while a view is shown
     case IDM_KEY_NEW_APPOINTMENT:
       if (RefusedWhileLinking(v.window)) return 0;
-      ItemDialogs().setAppointmentDialogStay(true);
-      if (ItemDialogs().showAppointmentDialog(v.window, nullptr, nullptr, -1, nullptr, nullptr,
-                                              nullptr, nullptr, nullptr, nullptr) == 1)
-        ReloadAndSelect(v, ItemDialogs().lastSavedAppointmentId());
+      SetAppointmentDialogStay(true);
+      if (ShowAppointmentDialog(v.window, nullptr, nullptr, -1, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr) == 1)
+        ReloadAndSelect(v, LastSavedAppointmentId());
       return 0;
     case IDM_EDIT_EDIT: {
       ItemSlot slot;
@@ -787,8 +787,18 @@ int EditViewItem(const ItemSlot& slot) {
   std::vector<char> text(kLongestEditableText, '\0');
   if (CalendarRecordSet().ReadText(slot.item, text.data(), length) != 1) return 0;
   // The view reloads and reselects by itself: the dialog must not switch to the day view.
-  ItemDialogs().setAppointmentDialogStay(true);
-  return ItemDialogs().showAppointmentDialog(Shell().mdiClient, &record, text.data(),
-                                             slot.item.recordPosition, nullptr, nullptr, nullptr,
-                                             nullptr, nullptr, nullptr);
+  SetAppointmentDialogStay(true);
+  return ShowAppointmentDialog(Shell().mdiClient, &record, text.data(), slot.item.recordPosition,
+                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void ShowCellViewChanges(bool month) {
+  CellView& v = month ? TheMonthView() : TheWeekView();
+  if (!v.window) return;
+  ItemSlot slot{};
+  if (v.Cells().GetSelectedSlot(&slot) == 1) {
+    ReloadAndSelect(v, slot.item.uniqueId);
+  } else {
+    ReloadShownView(v);
+  }
 }

@@ -26,6 +26,9 @@ void ReleaseCellViewPaint();
 // After a change of data: the view, when it is shown, loads its days again.
 void ReloadMonthView();
 void ReloadWeekView();
+// Stored appointments changed: the month (or week) view loads its days again, and its selected
+// item stays selected while it is still shown.
+void ShowCellViewChanges(bool month);
 // The edit menu's states from the view's selection.
 void UpdateMonthViewMenu();
 void UpdateWeekViewMenu();

@@ -1,6 +1,7 @@
 // The day view's window messages: creating and laying out the pane, the mouse and the keys.
 #include "calendar/ui/day_view.h"
 #include "address/ui/picture_window.h"
+#include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/ui/time_slot_panel.h"
 
 #include <windowsx.h>
@@ -28,13 +29,13 @@
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/glow_button.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/ui/store_change_follower.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_dates.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/opengl_setting.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/preview_pane_hooks.h"
@@ -123,6 +124,11 @@ void Place(HWND control, const ViewRect& rect) {
   PlaceChildWindow(control, rect.left, rect.top, rect.Width(), rect.Height());
 }
 
+StoreChangeFollower& Follower() {
+  static StoreChangeFollower follower;
+  return follower;
+}
+
 void MakeContent(HWND window) {
   CalendarState& c = Calendar();
   CreatePane(window);
@@ -149,6 +155,7 @@ void MakeContent(HWND window) {
   CalendarRecordSet().SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
   SyncListScrollBar();
   SetSelectedRecordQuery(kSectionCalendar, AnswerCalendarSelection);
+  Follower().Follow({kSectionCalendar}, ShowCalendarChanges);
 }
 
 void OnCreate(HWND window) {
@@ -177,6 +184,7 @@ void OnDestroy(HWND window) {
     c.window = nullptr;
     return;
   }
+  Follower().Stop();
   SetSelectedRecordQuery(kSectionCalendar, nullptr);
   c.hourList = nullptr;
   delete c.buttonBar;
@@ -582,9 +590,8 @@ int EditSelectedAppointment(HWND window, int x, int y, bool skipHitTest) {
   if (CalendarRecordSet().ReadText(c.selected, text.data(), length) != 1) return 0;
   AppointmentRecord record;
   CalendarRecordSet().PackItem(&record, c.selected);
-  ItemDialogs().showAppointmentDialog(Shell().mdiClient, &record, text.data(),
-                                      c.selected.recordPosition, nullptr, nullptr, nullptr, nullptr,
-                                      nullptr, nullptr);
+  ShowAppointmentDialog(Shell().mdiClient, &record, text.data(), c.selected.recordPosition, nullptr,
+                        nullptr, nullptr, nullptr, nullptr, nullptr);
   return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/appointment_save.h"
+#include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/pane_save.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
@@ -23,7 +24,6 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/ui/frame_parts.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/preview_pane_hooks.h"
 #include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/shell_state.h"
@@ -156,10 +156,7 @@ LRESULT SaveDayViewPane(HWND window) {
   }
   PackAppointmentOnDate(item, date.day, date.month, date.year, &save.record);
 
-  PreviewPane().raisePreviewSkip();
-  SaveOutcome outcome =
-      SaveAppointment(list, &save, ItemDialogs().appointmentSaveQuestionsFor(window));
-  PreviewPane().lowerPreviewSkip();
+  SaveOutcome outcome = SaveAppointment(list, &save, AppointmentSaveQuestionsFor(window));
   switch (outcome) {
     case SaveOutcome::kDeclined:
       return 0;
@@ -227,9 +224,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
   int removed = 0;
   if (item.rule.kind == kRecurNone) {
     auto remove = [&] {
-      PreviewPane().raisePreviewSkip();
       const int gone = list.RemoveItem(item);
-      PreviewPane().lowerPreviewSkip();
       return gone == 1 ? 1 : -1;
     };
     AppointmentRecord record{};
@@ -240,9 +235,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
     // Only once the appointment is gone: the log entry also drops its attached note.
     if (removed) LogDeletedSyncRecord(kSectionCalendar, item.stamp);
   } else {
-    PreviewPane().raisePreviewSkip();
     const SeriesDeleteResult series = DeleteSeries(list, item, from, to, mode, true);
-    PreviewPane().lowerPreviewSkip();
     if (mode == kRemoveAllOccurrences && !series.binned && series.removed)
       ShowInfoById(owner, IDS_BIN_WRITE_FAILED);
     removed = series.removed;

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
+#include "calendar/dialogs/ui/item_dialog_helpers.h"
+#include "calendar/dialogs/ui/module_options_dialog.h"
 #include "links/ui/link_dialogs.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/pending_item_note.h"
@@ -16,7 +17,7 @@ namespace {
 void EditNote(HWND window, const AppointmentItem& item) {
   const std::uint32_t low = static_cast<std::uint32_t>(item.stamp.recordIdLow);
   const std::int32_t high = item.stamp.recordIdHigh;
-  ItemDialogs().editItemNote(window, low, high);
+  EditItemNote(window, low, high);
   SaveItemNote(kSectionCalendar, low, high);
 }
 
@@ -32,7 +33,7 @@ bool HandleItemCommand(HWND window, int command, const AppointmentItem* selected
         ShowItemLinksDialog(window, kSectionCalendar, selected->uniqueId, selected->recordPosition);
       return true;
     case IDM_EDIT_OPTIONS:
-      ItemDialogs().showModuleOptions(Shell().frame, kSectionCalendar);
+      ShowModuleOptions(Shell().frame, kSectionCalendar);
       return true;
     case IDM_EDIT_HOLIDAYS:
       PostMessageA(Shell().frame, WM_COMMAND, IDM_HOLIDAYS, 0);

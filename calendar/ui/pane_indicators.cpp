@@ -5,6 +5,8 @@
 #include <string>
 
 #include "calendar/dialogs/appointment_form.h"
+#include "calendar/dialogs/ui/alarm_sounds_dialog.h"
+#include "calendar/dialogs/ui/recurrence_dialog.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "shell/common/string_ids.h"
@@ -12,7 +14,6 @@
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
 
@@ -51,8 +52,7 @@ void EditPaneRule(HWND window) {
   AppointmentRecord record{};
   const DateRecord& d = CalendarDate;
   PackAppointmentOnDate(c.selected, d.day, d.month, d.year, &record);
-  if (ItemDialogs().showRecurrenceDialog(window, !stored, &record, d.day, d.month, d.year, false) ==
-      1) {
+  if (ShowRecurrenceDialog(window, !stored, &record, d.day, d.month, d.year, false) == 1) {
     c.selected.rule = record.rule;
     c.indicators[kRepeatIndicator] = 1;
     EnableSaveWithText();
@@ -114,7 +114,7 @@ INT_PTR CALLBACK AlarmSettingsProc(HWND dialog, UINT message, WPARAM wParam, LPA
       if (ChosenKind(dialog) > 0) PlayEventSound(kFirstAlarmSound + ChosenKind(dialog) - 1);
       return TRUE;
     case IDC_PANE_ALARM_SOUNDS:
-      ItemDialogs().showAlarmSoundsDialog(dialog);
+      ShowAlarmSoundsDialog(dialog);
       return TRUE;
     case IDC_CAL_DIALOG_HELP: {
       std::string keyword = LoadTextString(IDS_CAL_HELP_ALARM);

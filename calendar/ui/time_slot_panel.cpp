@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "calendar/dialogs/ui/appointment_dialog.h"
+#include "calendar/dialogs/ui/module_options_dialog.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_track_column.h"
@@ -11,7 +13,6 @@
 #include "shell/common/ui/control_resources.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/opengl_setting.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/working_day.h"
@@ -161,7 +162,7 @@ void OnCommand(HWND panel, int id) {
       ShowSettingsMenu(panel);
       break;
     case kOptionsCommand:
-      ItemDialogs().showModuleOptions(Shell().frame, kSectionCalendar);
+      ShowModuleOptions(Shell().frame, kSectionCalendar);
       break;
     case kFoldButtonId:
       WriteFoldSetting(ReadFoldSetting() == 1 ? 0 : 1);
@@ -342,11 +343,10 @@ int NewAppointmentFromSlots() {
   const bool span = GetSelectedSlotTimes(&sh, &sm, &sf, &eh, &em, &ef) == 1;
   state.driving = true;
   if (span) {
-    ItemDialogs().showAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, &sh, &sm, &sf, &eh,
-                                        &em, &ef);
+    ShowAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, &sh, &sm, &sf, &eh, &em, &ef);
   } else {
-    ItemDialogs().showAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, nullptr, nullptr,
-                                        nullptr, nullptr, nullptr, nullptr);
+    ShowAppointmentDialog(Shell().mdiClient, nullptr, nullptr, -1, nullptr, nullptr, nullptr,
+                          nullptr, nullptr, nullptr);
   }
   state.driving = false;
   return 1;

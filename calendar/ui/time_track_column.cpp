@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/time_track_mouse.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
@@ -17,7 +18,6 @@
 #include "shell/common/view_preferences.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/frame_parts.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/preview_pane_hooks.h"
 #include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/shell_state.h"
@@ -162,15 +162,12 @@ bool InsideColumn(HWND window, POINT point) {
   return PtInRect(&client, point) != 0;
 }
 
-// Shows the box's appointment in the day view without the day view driving the panel back, and
-// without refilling the preview lists: choosing a box changes no data.
+// Shows the box's appointment in the day view without the day view driving the panel back.
 void ShowBoxInDayView(const SlotItem& box) {
-  PreviewPane().raisePreviewSkip();
   BeginPanelUpdate();
   ShowCalendarDate(CalendarDate.day, CalendarDate.month, CalendarDate.year, box.item.uniqueId, 2,
                    1);
   EndPanelUpdate();
-  PreviewPane().lowerPreviewSkip();
 }
 
 void ResetDayViewFromColumn() {
@@ -337,15 +334,13 @@ void DragSlotItem(HWND window, int x, int y) {
   // The box already stands at its new times: a series' question offers no Cancel.
   const int sound = ReadSound();
   WriteSound(0);
-  ItemDialogs().setRecurrenceChangeNoCancel(1);
+  SetRecurrenceChangeNoCancel(1);
   panel.renderHold = true;
   panel.driving = true;
-  PreviewPane().raisePreviewSkip();
   ApplySlotTimes(start.hour, start.minute, start.flag, end.hour, end.minute, end.flag);
-  PreviewPane().lowerPreviewSkip();
   panel.driving = false;
   panel.renderHold = false;
-  ItemDialogs().setRecurrenceChangeNoCancel(0);
+  SetRecurrenceChangeNoCancel(0);
   WriteSound(sound);
   RenderTimeTrack(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "calendar/ui/view_look.h"
 
+#include "calendar/dialogs/ui/view_settings_dialog.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/cell_views.h"
 #include "shell/common/ui/bitmaps.h"
@@ -26,57 +27,6 @@ void FillShape(HDC dc, COLORREF color, bool ellipse, const POINT* corners, const
   SelectObject(dc, oldPen);
   SelectObject(dc, oldBrush);
   DeleteObject(brush);
-}
-
-void ReadGroup(HWND dialog, int first, const CalendarViewLook& look) {
-  CheckDlgButton(dialog, first - 1, look.background == 1 ? BST_CHECKED : BST_UNCHECKED);
-  if (look.fontSize >= 1 && look.fontSize <= 3)
-    CheckDlgButton(dialog, first - 1 + look.fontSize, BST_CHECKED);
-}
-
-CalendarViewLook GroupLook(HWND dialog, int first) {
-  CalendarViewLook look = {IsDlgButtonChecked(dialog, first - 1) == BST_CHECKED ? 1 : 0, 0};
-  for (int i = 0; i < 3 && look.fontSize == 0; ++i)
-    if (IsDlgButtonChecked(dialog, first + i) == BST_CHECKED) look.fontSize = i + 1;
-  return look;
-}
-
-void EnableGroup(HWND dialog, int first, bool enable) {
-  for (int id = first - 1; id <= first + 2; ++id) EnableWindow(GetDlgItem(dialog, id), enable);
-}
-
-INT_PTR CALLBACK SettingsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG: {
-      int mode = static_cast<int>(lParam);
-      SetWindowLongPtrA(dialog, DWLP_USER, mode);
-      if (mode == kSettingsWeek) EnableGroup(dialog, IDC_MONTH_FONT_SIZE_1, false);
-      if (mode == kSettingsMonth) EnableGroup(dialog, IDC_WEEK_FONT_SIZE_1, false);
-      ReadGroup(dialog, IDC_MONTH_FONT_SIZE_1, ReadViewLook(CellViewKind::kMonth));
-      ReadGroup(dialog, IDC_WEEK_FONT_SIZE_1, ReadViewLook(CellViewKind::kWeek));
-      return TRUE;
-    }
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) {
-        int mode = static_cast<int>(GetWindowLongPtrA(dialog, DWLP_USER));
-        if (mode != kSettingsWeek) {
-          CalendarViewLook month = GroupLook(dialog, IDC_MONTH_FONT_SIZE_1);
-          WriteMonthViewLook(month.background, month.fontSize);
-        }
-        if (mode != kSettingsMonth) {
-          CalendarViewLook week = GroupLook(dialog, IDC_WEEK_FONT_SIZE_1);
-          WriteWeekViewLook(week.background, week.fontSize);
-        }
-        EndDialog(dialog, 1);
-        return TRUE;
-      }
-      if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, 0);
-        return TRUE;
-      }
-      break;
-  }
-  return FALSE;
 }
 
 }  // namespace
@@ -158,9 +108,7 @@ void DrawViewButton(const DRAWITEMSTRUCT& item) {
 }
 
 int ShowViewSettings(HWND owner, int mode) {
-  INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_VIEW_SETTINGS),
-                                   owner, SettingsProc, mode);
-  if (result != 1) return 0;
+  if (ShowViewSettingsDialog(owner, mode) != 1) return 0;
   ReloadWeekView();
   ReloadMonthView();
   return 1;

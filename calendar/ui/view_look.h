@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "calendar/dialogs/ui/view_settings_dialog.h"
+
 enum class CellViewKind { kMonth, kWeek };
 
 struct CalendarViewLook {
@@ -30,9 +32,6 @@ void DrawViewBackground(HDC dc, const RECT& rect, const ViewColors& colors, int 
 void DrawTitleStrip(HWND window, HDC dc, const char* text);
 void DrawViewButton(const DRAWITEMSTRUCT& item);
 
-// The modal "Settings" dialog: mode 1 the week's look only, 2 the month's only, 0 both. 1 after
-// OK (the view shown is reloaded), 0 after Cancel.
-constexpr int kSettingsBoth = 0;
-constexpr int kSettingsWeek = 1;
-constexpr int kSettingsMonth = 2;
+// The "Settings" dialog (kSettingsBoth, kSettingsWeek or kSettingsMonth); after OK the week and
+// month views are reloaded. 1 after OK, 0 after Cancel.
 int ShowViewSettings(HWND owner, int mode);

@@ -17,6 +17,7 @@
 #include "platform/file_io.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/item_file_image.h"
+#include "store/engine/store_changes.h"
 #include "store/sections/appointment_store.h"
 #include "store/sections/note_exchange.h"
 #include "store/sections/note_record.h"
@@ -46,15 +47,18 @@ void Write(const std::string& path, const std::string& bytes) {
 
 class InboxTest : public ExchangeTest {
  protected:
+  // How often the open views heard of a change of the section.
   int CountRefreshes(int section) {
     int count = 0;
-    for (int s : refreshed_) count += s == section ? 1 : 0;
+    for (int s : heard_) count += s == section ? 1 : 0;
     return count;
   }
   InboxHooks Hooks() {
-    return {[this] { ++duplicateNotes_; }, [this](int section) { refreshed_.push_back(section); }};
+    return {[this] { ++duplicateNotes_; }};
   }
-  std::vector<int> refreshed_;
+  std::vector<int> heard_;
+  StoreChangeSubscription views_{
+      [this](const StoreChange& change) { heard_.push_back(change.section); }};
   int duplicateNotes_ = 0;
 };
 

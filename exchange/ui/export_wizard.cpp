@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "address/ui/address_window.h"
 #include "exchange/export_run.h"
 #include "exchange/print_job.h"
 #include "exchange/ui/exchange_ids.h"
@@ -379,7 +378,6 @@ int RunExport(HWND owner) {
   HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
   int count = ExportSection(&TheExchangeOptions(),
                             GetDateOrder() == kMonthFirst ? kExportMonthFirst : kExportDayFirst);
-  if (TheExchangeOptions().section == kSectionAddressBook) RefreshAddressView();
   SetCursor(previous);
   char format[128], text[160];
   LoadText(format, count == 1 ? IDS_RECORD_EXPORTED : IDS_RECORDS_EXPORTED, sizeof format);

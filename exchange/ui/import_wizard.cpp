@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "address/ui/address_window.h"
-#include "calendar/ui/calendar_window.h"
 #include "exchange/column_map.h"
 #include "exchange/import_reader.h"
 #include "exchange/text_import.h"
@@ -22,17 +20,12 @@
 #include "exchange/ui/wizard_support.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
-#include "sections/ui/anniversary_window.h"
-#include "sections/ui/notes_window.h"
-#include "sections/ui/planner_window.h"
-#include "sections/ui/todo_entry_points.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/center_window.h"
 #include "shell/common/ui/file_dialog.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/section_registry.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/records/exchange_options.h"
@@ -467,33 +460,6 @@ INT_PTR CALLBACK ProgressProc(HWND box, UINT message, WPARAM, LPARAM) {
 
 }  // namespace
 
-void RefreshAfterImport(int section) {
-  switch (section) {
-    case kSectionNotes:
-      ReloadNotesView();
-      break;
-    case kSectionCalendar:
-      RefreshCalendarView();
-      RefreshSection(kSectionHome, kSectionCalendar);
-      break;
-    case kSectionTodo:
-      RefreshTodoView();
-      RefreshSection(kSectionHome, kSectionTodo);
-      break;
-    case kSectionAnniversary:
-      RefillAnniversaryLists();
-      RefreshSection(kSectionHome, kSectionAnniversary);
-      break;
-    case kSectionPlanner:
-      ReloadPlannerYear();
-      RefreshSection(kSectionHome, kSectionPlanner);
-      break;
-    case kSectionAddressBook:
-      RefreshAddressView();
-      break;
-  }
-}
-
 int RunImport(HWND owner) {
   HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
   HWND box =
@@ -510,7 +476,6 @@ int RunImport(HWND owner) {
                              });
   if (box) PostMessageA(box, WM_CLOSE, 0, 0);
   SetCursor(previous);
-  RefreshAfterImport(Options().section);
   char countFormat[64], text[96];
   LoadText(countFormat, count == 1 ? IDS_RECORD_IMPORTED : IDS_RECORDS_IMPORTED,
            sizeof countFormat);

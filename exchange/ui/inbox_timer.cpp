@@ -13,6 +13,5 @@ void ImportInboxFiles(int force) {
   HWND frame = Shell().frame;
   if (!force && (!frame || GetActiveWindow() != frame)) return;
   if (GetLinkingState() != 0) return;  // not while the user links two records
-  ImportInboxFolder({[frame] { ShowInfoById(frame, IDS_NOTE_TITLE_EXISTS); },
-                     [](int section) { RefreshAfterImport(section); }});
+  ImportInboxFolder({[frame] { ShowInfoById(frame, IDS_NOTE_TITLE_EXISTS); }});
 }

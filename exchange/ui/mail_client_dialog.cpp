@@ -7,8 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "address/ui/address_view_state.h"
-#include "address/ui/address_window.h"
 #include "exchange/mail_client_import.h"
 #include "exchange/ui/exchange_ids.h"
 #include "exchange/ui/exchange_ui.h"
@@ -17,7 +15,6 @@
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/section_registry.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
@@ -152,9 +149,6 @@ void ImportKind(HWND frame, int kind) {
   if (!library.Bound()) return;
   HWND box = nullptr;
   std::string name = KindName(kind);
-  // The address window shows the same contact again afterwards.
-  bool addressShown = kind == kMailContacts && AddressView().window != nullptr;
-  if (addressShown) SaveAddressSelection();
   std::string format = LoadTextString(IDS_MAIL_PROGRESS);
   ImportMailClientKind(library, kind, g_mail.group, g_mail.folder, [&](int read, int stored) {
     if (!box)
@@ -166,20 +160,6 @@ void ImportKind(HWND frame, int kind) {
     UpdateWindow(box);
   });
   if (box) DestroyWindow(box);
-  switch (kind) {
-    case kMailContacts:
-      if (!addressShown || RestoreAddressSelection(0) == 0) RefreshAfterImport(kSectionAddressBook);
-      break;
-    case kMailCalendar:
-      RefreshAfterImport(kSectionCalendar);
-      break;
-    case kMailTasks:
-      RefreshAfterImport(kSectionTodo);
-      break;
-    case kMailNotes:
-      RefreshAfterImport(kSectionNotes);
-      break;
-  }
 }
 
 }  // namespace
@@ -200,7 +180,6 @@ void RunMailClientImport(HWND owner) {
       if (g_mail.kinds[kind]) ImportKind(owner, kind);
   }
   SetSafeFlush(previousFlush);
-  RefreshSection(kSectionHome, -1);
   OleUninitialize();
   SetCursor(previous);
 }

@@ -4,7 +4,6 @@
 
 #include "address/address_groups.h"
 #include "address/store/address_report.h"
-#include "address/ui/address_window.h"
 #include "exchange/ui/report_view.h"
 #include "sections/expense_report.h"
 #include "sections/ui/expense_texts.h"
@@ -72,7 +71,6 @@ int RunReportWriter(int kind) {
       break;
     case kReportAddressBook:
       result = ExportAddressFile(path, header);
-      RefreshAddressView();
       break;
     case kReportExpenses:
       result = WriteExpenses(path, header);

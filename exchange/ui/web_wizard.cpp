@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "address/ui/address_window.h"
 #include "exchange/print_job.h"
 #include "exchange/ui/exchange_ids.h"
 #include "exchange/ui/exchange_ui.h"
@@ -191,7 +190,6 @@ bool PublishWebPages(HWND owner) {
   std::string firstPage;
   bool folderMissing = false;
   int result = PublishSectionPages(&g_options, &firstPage, &folderMissing);
-  if (g_options.section == kWebAddressBook) RefreshAddressView();
   SetCursor(previous);
   if (result == kPublishEmptyGroup) ShowInfoById(owner, IDS_EMPTY_ADDRESS_TYPE);
   if (result == kPublishFailed) MessageBeep(MB_OK);

@@ -38,13 +38,10 @@ void TellLinkCountChanged(int section, const void* record) {
   if (row && row->linksChanged) row->linksChanged(record);
 }
 
-// The Home page's lists follow the sections whose items it shows.
+// The open views follow the stores; the section's own window also shows the restored record.
 void TellRestored(int section, std::int32_t id, std::int32_t position, int, int, int) {
   const SectionDescriptor* row = FindSection(section);
   if (row && row->restored) row->restored(id, position);
-  if (section == kSectionCalendar || section == kSectionTodo || section == kSectionPlanner ||
-      section == kSectionAnniversary)
-    RefreshSection(kSectionHome, section);
 }
 
 std::string WeekdayDate(int day, int month, int year) {

@@ -14,7 +14,6 @@
 #include "links/ui/linking_window.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/bitmaps.h"
-#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
@@ -126,7 +125,6 @@ void Search(HWND dialog, int section, int textId, int listId) {
         SendMessageA(g_addressHits, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
       });
       g_addressHits = nullptr;
-      RefreshSection(kSectionAddressBook);
       break;
   }
   SetCursor(old);

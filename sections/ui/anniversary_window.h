@@ -13,9 +13,6 @@ void GoToAnniversary(const AnniversaryRecord& record, int mode, bool reloadQuart
 // GoToAnniversary of the anniversary stored at the record position (mode 1 opens the section
 // first); its quarter is shown.
 void GoToAnniversaryAt(std::int32_t recordPosition, int mode, int select);
-// Fills the shown quarter's month lists again from the store and empties the pane (after an
-// import brought anniversaries in).
-void RefillAnniversaryLists();
 // The side bar's drag of the loaded anniversary onto a month: kind 2 drops.
 void DropAnniversaryOnMonth(int kind);
 // Sets the Edit popup's states (flag 1) from the loaded anniversary.

@@ -9,6 +9,7 @@
 #include "sections/ui/planner_menus.h"
 #include "sections/ui/planner_view.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/ui/store_change_follower.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
 #include "shell/common/view_preferences.h"
@@ -43,6 +44,24 @@ StoreChangeSubscription& StoreChanges() {
 
 void ReloadMarks() {
   if (ReadPlannerMarkSwitches().Any()) LoadPlannerYear(-1, 1, 1, 1);
+}
+
+// Stored projects changed (here, in a dialog, an import or the bin): the year's bars are loaded
+// again and the selected project selected again while it is still shown.
+void ShowPlannerChanges(const StoreChange&) {
+  PlannerView& view = Planner();
+  if (!view.grid) return;
+  const PlannerProjectBar* bar = view.model.SelectedBar();
+  const bool wasSelected = bar != nullptr;
+  const auto selectedId = wasSelected ? bar->record.id : 0;
+  LoadPlannerYear(-1, 0, 0, 0);
+  if (wasSelected) view.model.selected = view.model.FindId(selectedId);
+  RedrawPlannerGrid(true);
+}
+
+StoreChangeFollower& Follower() {
+  static StoreChangeFollower follower;
+  return follower;
 }
 
 // The commands the section window passes on (through the frame) to the tool bar.
@@ -127,6 +146,7 @@ void OnCreate(HWND window) {
   CreateChild(kFrameClass, window);
   SetSelectedRecordQuery(kSectionPlanner, AnswerSelectedRecord);
   StoreChanges().Listen([](const StoreChange&) { ReloadMarks(); });
+  Follower().Follow({kSectionPlanner}, ShowPlannerChanges);
 }
 
 LRESULT OnSectionCommand(HWND window, WPARAM wParam) {
@@ -175,6 +195,7 @@ LRESULT CALLBACK PlannerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY:
       SetSelectedRecordQuery(kSectionPlanner, nullptr);
       StoreChanges().Cancel();
+      Follower().Stop();
       FreePlannerCache();
       Planner() = PlannerView{};
       break;
@@ -278,10 +299,6 @@ void LoadPlannerYear(int year, int redraw, int dropCache, int withMarks) {
     RedrawPlannerGrid(true);
   }
   if (view.cursor) SetCursor(view.cursor);
-}
-
-void ReloadPlannerYear() {
-  LoadPlannerYear(PlannerYear, 1, 0, 1);
 }
 
 void GoToPlannerProject(int id, int year, int reload, int open) {
@@ -391,6 +408,5 @@ extern const SectionDescriptor kPlannerSection = {
           const auto* project = static_cast<const PlannerProjectRecord*>(record);
           GoToPlannerProject(project->id, project->startYear, 1, 0);
         },
-    .refresh = [](int) { RepaintPlanner(); },
     .optionsChanged = [] { LoadPlannerYear(-1, 1, 1, 1); },
 };

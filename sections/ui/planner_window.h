@@ -13,8 +13,6 @@ void RepaintPlanner();
 // Loads the year (-1: the shown one) with or without the day marks; redraw paints it anew,
 // dropCache first throws the grid's cached background away.
 void LoadPlannerYear(int year, int redraw, int dropCache, int withMarks);
-// Loads PlannerYear (after imports and restores).
-void ReloadPlannerYear();
 // State 1: the edit popup follows the selection and its links.
 void UpdatePlannerMenu(int state);
 // 1 with a copy of the selected entry; 0 when none is selected.

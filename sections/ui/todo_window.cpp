@@ -19,6 +19,7 @@
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/glow_button.h"
 #include "shell/common/ui/icon_bar.h"
+#include "shell/common/ui/store_change_follower.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/main_tool_bar.h"
@@ -53,6 +54,33 @@ void SyncScrollBar() {
   SetScrollBarPosition(&v.scrollBar, list.top, true);
 }
 
+// Stored to-dos changed (here, in a dialog, an import or a sync): the list is loaded again and
+// the item in the pane selected and shown again as stored while it is still listed.
+void ShowTodoChanges(const StoreChange&) {
+  if (!TodoViewExists()) return;
+  if (!IsTodoItemLoaded()) {
+    RefreshTodoView();
+    return;
+  }
+  TodoViewState& v = TodoView();
+  TheTodoStore().ReloadTodoList();
+  TodoResultView& rows = TheTodoResultView();
+  TodoItem item{};
+  if (rows.SelectTodoById(v.current.id, ToRowRect(v.layout.selectArea)) >= 0 &&
+      rows.GetSelectedTodoItem(&item) == 1) {
+    LoadTodoItemIntoPane(item);
+  } else {
+    ResetTodoPane();
+  }
+  SyncScrollBar();
+  RepaintTodoList(true);
+}
+
+StoreChangeFollower& Follower() {
+  static StoreChangeFollower follower;
+  return follower;
+}
+
 bool AnswerSelectedTodo(SelectedRecord* record) {
   const TodoViewState& v = TodoView();
   if (!v.window || !IsTodoItemLoaded()) return false;
@@ -82,9 +110,11 @@ void OnCreate(HWND window) {
   v.ballFont = MakeBallFont();
   v.glow = GetGlowButton(kSectionTodo);
   StartGlowButton(v.glow, window, kGlowTimerId, kGlowDefaultPeriod);
+  Follower().Follow({kSectionTodo}, ShowTodoChanges);
 }
 
 void OnDestroy() {
+  Follower().Stop();
   SetSelectedRecordQuery(kSectionTodo, nullptr);
   TodoViewState& v = TodoView();
   DeleteGdiObject(v.linkFont);
@@ -296,8 +326,89 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+void OnDrawItem(const DRAWITEMSTRUCT& item) {
+  if (item.CtlID == IDC_TODO_APPLY) {
+    DrawGlowButton(TodoView().glow, item);
+  } else {
+    DrawTodoFilterTab(item);
+  }
+}
+
+void OnTimer(WPARAM id) {
+  if (id != kGlowTimerId) return;
+  // The tool bar's Edit and Delete follow whether an item is in the pane.
+  if (GetActiveSection() == kSectionTodo) {
+    EnableRecordButtons(Shell().toolBar, IsTodoItemLoaded() ? kIconBarEnabled : kIconBarDisabled);
+  }
+  StepGlowButton(TodoView().glow);
+}
+
+// The list takes the focus from anything but an edit box; the cursor follows what is under it.
+void OnMouseMove(HWND window, int x, int y) {
+  char className[8] = {};
+  GetClassNameA(GetFocus(), className, sizeof className);
+  if (TodoView().layout.list.Contains(x, y) && _strnicmp(className, "edit", 4) != 0)
+    SetFocus(window);
+  ChooseCursor(x, y);
+}
+
+void InvalidateCustomizeLink(HWND window) {
+  RECT link = ToRect(TodoView().layout.customizeLink);
+  InvalidateRect(window, &link, TRUE);
+}
+
+// A press on the priority buttons, a date button, the custom view's link or the list.
+void OnLeftButtonDown(HWND window, int x, int y, LPARAM lParam) {
   TodoViewState& v = TodoView();
+  if (v.layout.priorityGrid.Contains(x, y)) {
+    v.priorityGrid.ClickNumberGrid(lParam);
+    return;
+  }
+  if (PressTodoDateButton(window, x, y)) return;
+  if (TheTodoStore().Filter().kind == kTodoFilterCustom && v.layout.customizeLink.Contains(x, y)) {
+    v.linkPressed = true;
+    SetCapture(window);
+    InvalidateCustomizeLink(window);
+    return;
+  }
+  ClickTodoList(window, x, y, false);
+}
+
+// A release on the pressed custom view's link opens the custom view.
+void OnLeftButtonUp(HWND window, int x, int y) {
+  TodoViewState& v = TodoView();
+  if (!v.linkPressed) return;
+  v.linkPressed = false;
+  ReleaseCapture();
+  InvalidateCustomizeLink(window);
+  if (v.layout.customizeLink.Contains(x, y) &&
+      ShowCustomViewDialog(window, TheTodoStore().GetTodoSortOptions()) == 1) {
+    ApplyTodoFilterTab(IDC_TODO_TAB_CUSTOM, true, false);
+  }
+}
+
+void OnDoubleClick() {
+  RecordDrag().endRecordDrag(-1, -1);
+  if (IsTodoItemLoaded() && !Shell().linking) EditSelectedTodo();
+  RecordDrag().endRecordDrag(-1, -1);
+}
+
+// The wheel over the list (a point on the screen) scrolls it a row.
+void OnWheel(HWND window, int x, int y, int delta) {
+  POINT point = {x, y};
+  ScreenToClient(window, &point);
+  if (!TodoView().layout.list.Contains(point.x, point.y)) return;
+  const int direction = TodoWheelDirection(delta);
+  TodoResultView& rows = TheTodoResultView();
+  const int moved = direction > 0   ? rows.ScrollTodoResultsDown(1)
+                    : direction < 0 ? rows.ScrollTodoResultsUp(1)
+                                    : 0;
+  if (moved != 1) return;
+  SyncScrollBar();
+  RepaintTodoList(false);
+}
+
+LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) OnDestroy();
   LRESULT result = 0;
   if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionTodo, &result)) {
@@ -319,95 +430,41 @@ LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       OnPaint(window);
       return 0;
     case WM_SETCURSOR:
-      if (LOWORD(lParam) == HTCLIENT && v.cursor) {
-        SetCursor(v.cursor);
+      if (LOWORD(lParam) == HTCLIENT && TodoView().cursor) {
+        SetCursor(TodoView().cursor);
         return TRUE;
       }
       break;
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item->CtlID == IDC_TODO_APPLY) {
-        DrawGlowButton(v.glow, *item);
-      } else {
-        DrawTodoFilterTab(*item);
-      }
+    case WM_DRAWITEM:
+      OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
-    }
     case WM_COMMAND:
       return OnCommand(window, wParam, lParam);
     case WM_KEYDOWN:
       if (wParam == VK_DOWN || wParam == VK_UP) StepSelection(wParam == VK_DOWN);
       return 0;
     case WM_TIMER:
-      if (wParam == kGlowTimerId) {
-        // The tool bar's Edit and Delete follow whether an item is in the pane.
-        if (GetActiveSection() == kSectionTodo) {
-          EnableRecordButtons(Shell().toolBar,
-                              IsTodoItemLoaded() ? kIconBarEnabled : kIconBarDisabled);
-        }
-        StepGlowButton(v.glow);
-      }
+      OnTimer(wParam);
       return 0;
-    case WM_MOUSEMOVE: {
-      char className[8] = {};
-      GetClassNameA(GetFocus(), className, sizeof className);
-      if (v.layout.list.Contains(x, y) && _strnicmp(className, "edit", 4) != 0) SetFocus(window);
-      ChooseCursor(x, y);
+    case WM_MOUSEMOVE:
+      OnMouseMove(window, x, y);
       return 0;
-    }
     case WM_LBUTTONDOWN:
-      if (v.layout.priorityGrid.Contains(x, y)) {
-        v.priorityGrid.ClickNumberGrid(lParam);
-        return 0;
-      }
-      if (PressTodoDateButton(window, x, y)) return 0;
-      if (TheTodoStore().Filter().kind == kTodoFilterCustom &&
-          v.layout.customizeLink.Contains(x, y)) {
-        v.linkPressed = true;
-        SetCapture(window);
-        RECT link = ToRect(v.layout.customizeLink);
-        InvalidateRect(window, &link, TRUE);
-        return 0;
-      }
-      ClickTodoList(window, x, y, false);
+      OnLeftButtonDown(window, x, y, lParam);
       return 0;
     case WM_LBUTTONUP:
-      if (v.linkPressed) {
-        v.linkPressed = false;
-        ReleaseCapture();
-        RECT link = ToRect(v.layout.customizeLink);
-        InvalidateRect(window, &link, TRUE);
-        if (v.layout.customizeLink.Contains(x, y) &&
-            ShowCustomViewDialog(window, TheTodoStore().GetTodoSortOptions()) == 1) {
-          ApplyTodoFilterTab(IDC_TODO_TAB_CUSTOM, true, false);
-        }
-      }
+      OnLeftButtonUp(window, x, y);
       return 0;
     case WM_LBUTTONDBLCLK:
-      RecordDrag().endRecordDrag(-1, -1);
-      if (IsTodoItemLoaded() && !Shell().linking) EditSelectedTodo();
-      RecordDrag().endRecordDrag(-1, -1);
+      OnDoubleClick();
       return 0;
     case WM_RBUTTONDOWN:
       ShowContextMenu(window, x, y);
       RecordDrag().endRecordDrag(-1, -1);
       return 0;
-    case WM_MOUSEWHEEL: {
-      POINT point = {x, y};
-      ScreenToClient(window, &point);
-      if (v.layout.list.Contains(point.x, point.y)) {
-        const int direction = TodoWheelDirection(GET_WHEEL_DELTA_WPARAM(wParam));
-        TodoResultView& rows = TheTodoResultView();
-        const int moved = direction > 0   ? rows.ScrollTodoResultsDown(1)
-                          : direction < 0 ? rows.ScrollTodoResultsUp(1)
-                                          : 0;
-        if (moved == 1) {
-          SyncScrollBar();
-          RepaintTodoList(false);
-        }
-      }
+    case WM_MOUSEWHEEL:
+      OnWheel(window, x, y, GET_WHEEL_DELTA_WPARAM(wParam));
       break;
-    }
   }
   return DefMDIChildProcA(window, message, wParam, lParam);
 }
@@ -558,6 +615,5 @@ extern const SectionDescriptor kTodoSection = {
     .restored = [](std::int32_t id, std::int32_t) { GoToTodoItem(id, 2, 1); },
     .showStored =
         [](const void* record) { GoToTodoItem(static_cast<const TodoRecord*>(record)->id, 2, 1); },
-    .refresh = [](int) { RefreshTodoView(); },
     .optionsChanged = [] { LoadTodoViewOptions(1); },
 };

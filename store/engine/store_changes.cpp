@@ -23,14 +23,6 @@ Announcer& The() {
   return announcer;
 }
 
-void Merge(StoreChange& into, const StoreChange& change) {
-  if (into.item != change.item) into.item = kManyItems;
-  if (change.firstDay == kNoDay) return;
-  into.firstDay =
-      into.firstDay == kNoDay ? change.firstDay : std::min(into.firstDay, change.firstDay);
-  into.lastDay = std::max(into.lastDay, change.lastDay);
-}
-
 void Deliver(const StoreChange& change) {
   // Listeners may subscribe or cancel while they are told: walk a copy of the ids and skip one
   // that is gone by the time its turn comes.
@@ -47,6 +39,14 @@ void Deliver(const StoreChange& change) {
 }
 
 }  // namespace
+
+void MergeStoreChange(StoreChange& into, const StoreChange& change) {
+  if (into.item != change.item) into.item = kManyItems;
+  if (change.firstDay == kNoDay) return;
+  into.firstDay =
+      into.firstDay == kNoDay ? change.firstDay : std::min(into.firstDay, change.firstDay);
+  into.lastDay = std::max(into.lastDay, change.lastDay);
+}
 
 StoreChange ItemChange(int section, std::int32_t item, std::int32_t day) {
   return StoreChange{section, item, day, day};
@@ -88,7 +88,7 @@ void AnnounceStoreChange(const StoreChange& change) {
   if (found == held.end()) {
     held.push_back(change);
   } else {
-    Merge(*found, change);
+    MergeStoreChange(*found, change);
   }
 }
 

@@ -44,6 +44,10 @@ class StoreChangeSubscription {
   int id_ = 0;
 };
 
+// Widens `into` to cover `change` too (the same section): its item becomes kManyItems when the
+// two differ, its days the union of both.
+void MergeStoreChange(StoreChange& into, const StoreChange& change);
+
 // Tells every subscriber now, or records the change for the open batch.
 void AnnounceStoreChange(const StoreChange& change);
 

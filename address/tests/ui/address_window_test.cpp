@@ -30,6 +30,7 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
 #include "store/sections/tests/database_fixture.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
@@ -190,6 +191,39 @@ TEST_F(AddressWindowTest, CardsPerPageAndTheSelectionKeptAcrossABulkChange) {
   EXPECT_EQ(GetSortSelection(), 2);
   EXPECT_EQ(AddressResultList().count, 13);
   EXPECT_EQ(GetSelectedAddressIds(&number, &id), -1);
+}
+
+// Contacts an import stores and a sync deletes while the window is open show without anyone
+// asking the window to refresh: its group's list follows, the selected contact stays selected.
+TEST_F(AddressWindowTest, ContactsStoredAndDeletedElsewhereShowKeepingTheSelection) {
+  Open();
+  Click(Tab(2));
+  Click(Card(1));
+  const AddressRecord chosen = AddressView().current;
+  const int listed = AddressResultList().count;
+  auto contact = [](const char* name) {
+    AddressRecord record{};
+    CopyFixedText(record.fields[1], name);
+    InitSyncStamp(&record.stamp);
+    return record;
+  };
+  AddressRecord business = contact("Abbott, Lena");
+  AddressRecord friends = contact("Abel, Tom");
+  ASSERT_EQ(InsertAddressIntoGroup(&business, 2), 1);
+  ASSERT_EQ(InsertAddressIntoGroup(&friends, 1), 1);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(AddressResultList().count, listed + 1);
+  EXPECT_EQ(ListedNames().front(), "Abbott, Lena");
+  EXPECT_EQ(AddressView().currentTab, 2);
+  EXPECT_EQ(AddressView().recordSelected, 1);
+  EXPECT_EQ(AddressView().current.uniqueId, chosen.uniqueId);
+
+  ASSERT_EQ(DeleteStoredAddress(business), 1);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(AddressResultList().count, listed);
+  EXPECT_NE(ListedNames().front(), "Abbott, Lena");
+  EXPECT_EQ(AddressView().current.uniqueId, chosen.uniqueId);
+  for (int group : ListedGroups()) EXPECT_EQ(group, 2);
 }
 
 TEST(AddressDetailLinkTest, WebAndMailUnderAnyLabelPhoneOnlyUnderAPhoneLabel) {

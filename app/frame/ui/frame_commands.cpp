@@ -200,10 +200,7 @@ bool HandleDialogCommand(HWND frame, int command) {
       ShowMessageOptions();
       return true;
     case IDM_HOLIDAYS:
-      if (ShowHolidaysDialog(frame)) {
-        RefreshCalendarView();
-        RefreshHomeView(kSectionCalendar);
-      }
+      ShowHolidaysDialog(frame);  // the holidays it stores reach the open views as changes
       return true;
     case IDM_HOME_OPTIONS:
       ShowHomeOptions(frame);

@@ -46,22 +46,7 @@ void InstallProgramServices() {
   InstallSections();
   InstallGlobeClocks(GetGlobeClockHooks());
   ItemDialogHooks dialogs;
-  dialogs.showAppointmentDialog =
-      [](HWND parent, const AppointmentRecord* record, const char* text, std::int32_t position,
-         const std::int8_t* startHour, const std::int8_t* startMinute, const std::int8_t* startFlag,
-         const std::int8_t* endHour, const std::int8_t* endMinute, const std::int8_t* endFlag) {
-        return ShowAppointmentDialog(parent, record, text, position, startHour, startMinute,
-                                     startFlag, endHour, endMinute, endFlag);
-      };
-  dialogs.setAppointmentDialogStay = SetAppointmentDialogStay;
-  dialogs.lastSavedAppointmentId = LastSavedAppointmentId;
-  dialogs.appointmentSaveQuestionsFor = AppointmentSaveQuestionsFor;
-  dialogs.setRecurrenceChangeNoCancel = SetRecurrenceChangeNoCancel;
-  dialogs.chooseDayViewSuggestion = ChooseDayViewSuggestion;
-  dialogs.showRecurrenceDialog = ShowRecurrenceDialog;
-  dialogs.showAlarmSoundsDialog = ShowAlarmSoundsDialog;
   dialogs.editItemNote = EditItemNote;
-  dialogs.showModuleOptions = ShowModuleOptions;
   dialogs.editTodoCategories = EditTodoCategories;
   dialogs.fillTodoCategoryList = FillTodoCategoryList;
   InstallItemDialogs(dialogs);
@@ -72,8 +57,6 @@ void InstallProgramServices() {
   preview.deletePreviewBrushes = DeletePreviewBrushes;
   preview.setPreviewEnlarged = SetPreviewEnlarged;
   preview.refreshPreviewLists = RefreshPreviewLists;
-  preview.raisePreviewSkip = RaisePreviewSkip;
-  preview.lowerPreviewSkip = LowerPreviewSkip;
   InstallPreviewPane(preview);
 
   MailAndPrintHooks mail;
@@ -114,12 +97,6 @@ void InstallProgramServices() {
   session.appendLog = [](const std::string& text) { AppendSyncLog(text); };
   session.enableConsoleOk = EnableSyncConsoleOk;
   session.showInfo = [](const char* text) { ShowInfo(Shell().frame, text); };
-  session.saveAddressSelection = SaveAddressSelection;
-  session.restoreAddressSelection = [] { RestoreAddressSelection(0); };
-  session.refreshTodo = RefreshTodoView;
-  session.reloadNotes = ReloadNotesView;
-  session.refreshHome = [] { RefreshHomeView(-1); };
-  session.refreshCalendar = RefreshCalendarView;
   session.loadText = LoadSyncText;
   session.askDeleteGone = AskDeleteRecordsGoneFromHandheld;
   SetSyncSessionHooks(session);

@@ -41,15 +41,16 @@ TEST(HomeDayRowsTest, TodoStatusAndColours) {
     HomeTodoStatus status;
     ColorValue box, text;
   } cases[] = {
-      {"ends today", 0, 90, 100, HomeTodoStatus::kCurrent, MakeColor(0, 192, 0), MakeColor(0, 120, 0)},
+      {"ends today", 0, 90, 100, HomeTodoStatus::kCurrent, MakeColor(0, 192, 0),
+       MakeColor(0, 120, 0)},
       {"starts today", 50, 100, 120, HomeTodoStatus::kCurrent, MakeColor(0, 192, 0),
        MakeColor(0, 120, 0)},
       {"ended yesterday", 0, 90, 99, HomeTodoStatus::kOverdue, MakeColor(192, 0, 0),
        MakeColor(220, 0, 0)},
       {"starts tomorrow", 99, 101, 130, HomeTodoStatus::kFuture, MakeColor(64, 64, 255),
        MakeColor(20, 20, 200)},
-      {"completed, even when overdue", 100, 10, 20, HomeTodoStatus::kCompleted, MakeColor(192, 192, 0),
-       MakeColor(172, 172, 0)},
+      {"completed, even when overdue", 100, 10, 20, HomeTodoStatus::kCompleted,
+       MakeColor(192, 192, 0), MakeColor(172, 172, 0)},
   };
   for (const auto& c : cases) {
     HomeTodoStatus status = GetHomeTodoStatus(c.percent, c.start, c.end, today);
@@ -107,15 +108,6 @@ TEST(PreviewEntriesTest, PaneOf400IsCutIntoColumnsOf101) {
   EXPECT_EQ(layout.lists[3], (HomeRect{303, 16, 403, 120}));
   EXPECT_EQ(layout.separatorX[2], 201);
   EXPECT_EQ(layout.button, (HomeRect{383, 0, 400, 16}));
-}
-
-TEST(PreviewEntriesTest, RaisedGateSwallowsExactlyOneRefresh) {
-  PreviewRefreshGate gate;
-  EXPECT_TRUE(gate.Pass());
-  gate.Raise();
-  EXPECT_FALSE(gate.Pass());
-  EXPECT_FALSE(gate.raised());
-  EXPECT_TRUE(gate.Pass());
 }
 
 }  // namespace

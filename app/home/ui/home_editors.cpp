@@ -43,7 +43,6 @@ void LoadCalendarDay(const DateRecord& date) {
 
 void EditHomeAppointment(const AppointmentItem* item) {
   HWND client = Shell().mdiClient;
-  RaisePreviewSkip();
   int stored = 0;
   if (item) {
     AppointmentRecord record;
@@ -72,7 +71,6 @@ void EditHomeAppointment(const AppointmentItem* item) {
   }
   if (IsCalendarDayView()) RefreshCalendarView();
   LoadCalendarDay(CalendarDate);
-  LowerPreviewSkip();
 }
 
 void EditHomeTodo(const TodoItem* row) {

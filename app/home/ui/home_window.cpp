@@ -9,6 +9,7 @@
 #include "app/search/ui/search_dialog.h"
 #include "links/ui/shared_entries.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/ui/store_change_follower.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/menus.h"
 #include "shell/frame/ui/section_menus.h"
@@ -21,6 +22,17 @@ namespace {
 
 constexpr int kEditPopupPosition = 1;
 constexpr int kQuickNewItemsAt = 2;
+
+// The page lists the day's appointments, to-dos, anniversaries and projects: a stored change of
+// one of those loads its list again.
+StoreChangeFollower& Follower() {
+  static StoreChangeFollower follower;
+  return follower;
+}
+
+void ShowHomeChanges(const StoreChange& change) {
+  RefreshHomeView(change.section);
+}
 
 void OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   HomePage& home = Home();
@@ -56,6 +68,8 @@ LRESULT CALLBACK HomeViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       home.window = window;
       LoadHomeStyle(&home.style);
       CreateHomePage(window);
+      Follower().Follow({kSectionCalendar, kSectionTodo, kSectionAnniversary, kSectionPlanner},
+                        ShowHomeChanges);
       return 0;
     case WM_SIZE:
       LayOutHomePage();
@@ -65,6 +79,7 @@ LRESULT CALLBACK HomeViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       OnCommand(window, wParam, lParam);
       return 0;
     case WM_DESTROY:
+      Follower().Stop();
       DestroyHomePage(window);
       FreeHomeStyleBitmaps(&home.style);
       home.window = nullptr;
@@ -139,5 +154,4 @@ extern const SectionDescriptor kHomeSection = {
     .opened = HomeOpened,
     .takeFrameCommand = HomeTakesCommand,
     .captionStyle = HomeCaptionStyle,
-    .refresh = RefreshHomeView,
 };

@@ -53,7 +53,6 @@ struct PreviewPane {
   HBRUSH background = nullptr;
   WNDPROC listProc = nullptr;
   bool enlarged = false;
-  PreviewRefreshGate gate;
 };
 
 PreviewPane& Pane() {
@@ -496,7 +495,6 @@ int DeletePreviewBrushes() {
 }
 
 void RefreshPreviewLists(int kind) {
-  if (!Pane().gate.Pass()) return;
   if (!Pane().window || !IsDataOpen()) return;
   if (kind == kSectionTodo || kind == -1) Refill(kPreviewTodoList);
   if (kind == kSectionAnniversary || kind == -1) Refill(kPreviewAnniversaryList);
@@ -507,16 +505,4 @@ void RefreshPreviewLists(int kind) {
 void SetPreviewEnlarged(bool enlarged) {
   Pane().enlarged = enlarged;
   if (Pane().button) InvalidateRect(Pane().button, nullptr, TRUE);
-}
-
-void RaisePreviewSkip() {
-  Pane().gate.Raise();
-}
-
-void LowerPreviewSkip() {
-  Pane().gate.Lower();
-}
-
-bool IsPreviewSkipRaised() {
-  return Pane().gate.raised();
 }

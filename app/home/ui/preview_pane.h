@@ -8,16 +8,10 @@
 // Posted to the pane's parent by its button: enlarge or shrink the preview.
 constexpr int kPreviewEnlargeCommand = 60;
 
-bool IsPreviewSkipRaised();
-
 // The calendar's preview pane: the day view makes it with its tab colours and brushes and frees
 // those when it goes; the enlarged flag picks the button's pictures.
 int InitPreviewTabs();
 HWND CreatePreviewPane(HWND parent);
 int DeletePreviewBrushes();
 void SetPreviewEnlarged(bool enlarged);
-// Code that changes appointments raises the flag around its work: the preview lists then skip
-// the one refresh request it causes.
-void RaisePreviewSkip();
-void LowerPreviewSkip();
 void RefreshPreviewLists(int kind);

@@ -107,12 +107,13 @@ void CreateSidebarControls(HWND sideBar) {
   RegisterMiniCalendarClass();
 }
 
-HWND MakeSidebarControl(SidebarControl control) {
+namespace {
+
+// The Home and calendar pages: the style box, the year and month, the month calendar, Today.
+HWND MakeCalendarControl(SidebarControl control) {
   SidebarState& bar = Sidebar();
   HFONT small = SidebarSmallFont();
   const DWORD list = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-  const DWORD picker =
-      LBS_NOTIFY | LBS_MULTICOLUMN | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
   HWND c = nullptr;
   switch (control) {
     case kStyleBox:
@@ -157,6 +158,18 @@ HWND MakeSidebarControl(SidebarControl control) {
       AddMonths(c, false);
       SelectCalendarMonth(c, false);
       break;
+    default:
+      break;
+  }
+  return c;
+}
+
+// The To Do page: the priority, status and category lists, the picture.
+HWND MakeTodoControl(SidebarControl control) {
+  HFONT small = SidebarSmallFont();
+  const DWORD list = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+  HWND c = nullptr;
+  switch (control) {
     case kPriorityList:
       c = Make("LISTBOX", "", list | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, WS_EX_CLIENTEDGE, 9, 11,
                98, 125, IDC_SB_PRIORITY, small);
@@ -186,6 +199,17 @@ HWND MakeSidebarControl(SidebarControl control) {
     case kTodoPicture:
       c = Make("BUTTON", "", BS_OWNERDRAW, 0, 9, 11, 98, 150, IDC_SB_TODO_PICTURE, small);
       break;
+    default:
+      break;
+  }
+  return c;
+}
+
+// The Notes pages: the month list, the year box, the colours.
+HWND MakeNotesControl(SidebarControl control) {
+  HFONT small = SidebarSmallFont();
+  HWND c = nullptr;
+  switch (control) {
     case kNotesMonthList:
       c = Make("LISTBOX", "", LBS_NOTIFY, WS_EX_CLIENTEDGE, 8, 35, 100, 140, IDC_SB_NOTES_MONTH,
                small);
@@ -205,6 +229,17 @@ HWND MakeSidebarControl(SidebarControl control) {
       }
       SendMessageA(c, LB_SETCURSEL, 0, 0);
       break;
+    default:
+      break;
+  }
+  return c;
+}
+
+// The Planner and Anniversary pages: the quarters, the year list.
+HWND MakePlannerControl(SidebarControl control) {
+  HFONT small = SidebarSmallFont();
+  HWND c = nullptr;
+  switch (control) {
     case kQuarter1:
     case kQuarter2:
     case kQuarter3:
@@ -220,6 +255,19 @@ HWND MakeSidebarControl(SidebarControl control) {
       AddYears(c, false);
       SendMessageA(c, LB_SETCURSEL, static_cast<WPARAM>(PlannerYear - kFirstIndexedYear), 0);
       break;
+    default:
+      break;
+  }
+  return c;
+}
+
+// The Address Book page: the letters, the digits, the cards per page, the mail merge.
+HWND MakeAddressControl(SidebarControl control) {
+  HFONT small = SidebarSmallFont();
+  const DWORD picker =
+      LBS_NOTIFY | LBS_MULTICOLUMN | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
+  HWND c = nullptr;
+  switch (control) {
     case kLetterList:
       c = Make("LISTBOX", "", picker, 0, 9, 10, 95, 95, IDC_SB_LETTERS, small);
       FillCharacterPicker(c, 'a', 'z');
@@ -241,6 +289,18 @@ HWND MakeSidebarControl(SidebarControl control) {
       c = Make("BUTTON", "", BS_OWNERDRAW, 0, 9, 6 * SidebarMeasureL() + 139, 95, kMailMergeHeight,
                IDC_SB_MAIL_MERGE, small);
       break;
+    default:
+      break;
+  }
+  return c;
+}
+
+// The Expenses page's two buttons and the Globe's panel.
+HWND MakeOtherControl(SidebarControl control) {
+  SidebarState& bar = Sidebar();
+  HFONT small = SidebarSmallFont();
+  HWND c = nullptr;
+  switch (control) {
     case kExpenseReport:
       c = Make("BUTTON", "", BS_OWNERDRAW, 0, 14, 8, 90, 30, IDC_SB_EXPENSE_REPORT, small);
       break;
@@ -254,8 +314,20 @@ HWND MakeSidebarControl(SidebarControl control) {
         MoveWindow(c, 17, 17, 85, 110, FALSE);
       }
       break;
-    case kSidebarControlCount:
+    default:
       break;
+  }
+  return c;
+}
+
+}  // namespace
+
+HWND MakeSidebarControl(SidebarControl control) {
+  HWND c = nullptr;
+  for (auto make : {MakeCalendarControl, MakeTodoControl, MakeNotesControl, MakePlannerControl,
+                    MakeAddressControl, MakeOtherControl}) {
+    c = make(control);
+    if (c) break;
   }
   // A drop list the making already turned into the real box (a selection it could not draw).
   return c ? RealDropList(c) : c;

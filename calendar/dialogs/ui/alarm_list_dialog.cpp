@@ -7,7 +7,6 @@
 #include "calendar/alarm_snooze.h"
 #include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/dialogs/ui/appointment_dialog_ids.h"
-#include "calendar/ui/calendar_window.h"
 #include "platform/system.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/event_sounds.h"
@@ -252,5 +251,4 @@ void CheckAlarms() {
       SwitchOffRescheduled(call, result);
     }
   }
-  RefreshCalendarDay(CalendarDate.year, CalendarDate.month, CalendarDate.day, nullptr);
 }

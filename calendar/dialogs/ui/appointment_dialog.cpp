@@ -13,8 +13,6 @@
 #include "calendar/dialogs/ui/module_options_dialog.h"
 #include "calendar/dialogs/ui/recurrence_dialog.h"
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
-#include "calendar/ui/calendar_state.h"
-#include "calendar/ui/calendar_window.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/dialog_items.h"
@@ -25,7 +23,7 @@
 #include "shell/common/view_dates.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/preview_pane_hooks.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
@@ -478,11 +476,7 @@ int ShowAppointmentDialog(HWND parent, const AppointmentRecord* record, const ch
     return 0;
   }
   if (!g_keepView) {
-    // The calendar's reload refreshes the preview lists; the caller's own refresh follows.
-    PreviewPane().raisePreviewSkip();
-    ShowCalendarDate(call.record.day, call.record.month, call.record.year, call.record.uniqueId, 2,
-                     1);
-    PreviewPane().lowerPreviewSkip();
+    ShowStoredRecord(kSectionCalendar, &call.record);  // the calendar on its day, selected
     if (call.stored) PlayEventSound(1);
   }
   g_keepView = 0;
@@ -522,13 +516,6 @@ void SetAppointmentDialogStay(bool stay) {
 
 std::int32_t LastSavedAppointmentId() {
   return g_lastSavedId;
-}
-
-int ChooseDayViewSuggestion(HWND owner) {
-  SetLiveSuggestionTarget(kSectionCalendar, [](const char* text) {
-    if (Calendar().textBox) SetWindowTextA(Calendar().textBox, text);
-  });
-  return ChooseSuggestion(owner, kSectionCalendar, nullptr);
 }
 
 int AskRecurrenceChange(HWND owner) {

@@ -36,10 +36,6 @@ std::int32_t LastSavedAppointmentId();
 // cancelled.
 int AskRecurrenceChange(HWND owner);
 
-// The suggestion picker of the day view's pane: each chosen text goes at once into the pane's
-// text box. 1 when confirmed.
-int ChooseDayViewSuggestion(HWND owner);
-
 // The appointment dialog's questions while a save goes on, for the day view's pane, which
 // stores the same way.
 struct AppointmentSaveQuestions;

@@ -12,11 +12,8 @@
 #include "calendar/dialogs/ui/module_options_ids.h"
 #include "calendar/dialogs/ui/planner_key_dialogs.h"
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
+#include "calendar/dialogs/ui/view_settings_dialog.h"
 #include "calendar/planner_options.h"
-#include "calendar/ui/day_view.h"
-#include "calendar/ui/time_slot_panel.h"
-#include "calendar/ui/time_span_slider.h"
-#include "calendar/ui/view_look.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
@@ -137,9 +134,7 @@ void OnOpenGlClicked(HWND dialog) {
 void CalendarOk(HWND dialog) {
   const CalendarOptions stored = ReadCalendarOptions();
   WriteCalendarOptions(ReadHourLists(dialog, stored));
-  FillHourList();
-  LoadSliderWorkingDayEnd();
-  LoadPanelWorkingHours(SlotPanel().panel != nullptr);
+  TellOptionsChanged(kSectionCalendar);  // the day view's hours follow the working day
   const LRESULT entry = SendDlgItemMessageA(dialog, IDC_CALOPT_DURATION, CB_GETCURSEL, 0, 0);
   if (entry >= 0 && entry < kDurationChoiceCount) WriteDefaultDuration(kDurationChoices[entry]);
   UseOpenGlTimeSlot = IsDlgButtonChecked(dialog, IDC_CALOPT_OPENGL) == BST_CHECKED ? 1 : 0;
@@ -198,7 +193,9 @@ INT_PTR CALLBACK CalendarOptionsProc(HWND dialog, UINT message, WPARAM wParam, L
           if (code == BN_CLICKED) OnOpenGlClicked(dialog);
           return TRUE;
         case IDC_CALOPT_VIEWS:
-          ShowViewSettings(dialog, kSettingsBoth);
+          // The week and month views read their looks again with the other options.
+          if (ShowViewSettingsDialog(dialog, kSettingsBoth) == 1)
+            TellOptionsChanged(kSectionCalendar);
           return TRUE;
         case IDOK:
           CalendarOk(dialog);
@@ -229,8 +226,7 @@ INT_PTR CALLBACK TodoOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       switch (id) {
         case IDC_TODOOPT_DELETE_COMPLETED:
           if (AskYesNoById(dialog, IDS_DELETE_COMPLETED_TODOS)) {
-            DeleteCompletedTodos();
-            RefreshSection(kSectionTodo);
+            DeleteCompletedTodos();  // the To Do window follows its store
             EnableWindow(GetDlgItem(dialog, IDC_TODOOPT_DELETE_COMPLETED), FALSE);
           }
           return TRUE;

@@ -205,7 +205,7 @@ INT_PTR CALLBACK KeyEditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 
 void SaveAndRepaint() {
   SavePlannerOptions();
-  RefreshSection(kSectionPlanner);
+  TellOptionsChanged(kSectionPlanner);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/sidebar/mini_calendar.h"
 #include "app/sidebar/ui/sidebar.h"
 #include "app/sidebar/ui/sidebar_state.h"
+#include "calendar/dialogs/ui/view_settings_ids.h"
 #include "calendar/tests/ui/calendar_host.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"

@@ -10,6 +10,8 @@
 #include "app/database/database.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/recurrence_edit.h"
+#include "calendar/dialogs/tests/ui/dialog_test_support.h"
+#include "calendar/dialogs/ui/appointment_dialog_ids.h"
 #include "calendar/tests/ui/calendar_test_fixture.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
@@ -26,6 +28,7 @@
 #include "store/engine/today.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/attached_note_store.h"
+#include "store/sections/calendar_sync.h"
 #include "store/sections/recurrence_series.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/window_driver.h"
@@ -80,6 +83,62 @@ class DayViewTest : public CalendarWindowTest {
     return text;
   }
 };
+
+// The view's New opens the appointment dialog; what it stores is selected in the day view.
+TEST_F(DayViewTest, NewFromTheCalendarIsStoredAndSelectedInTheDayView) {
+  Open();
+  ModalDialogDriver driver([&](HWND dialog) {
+    SetDlgItemTextA(dialog, IDC_APPT_TEXT, "Call the bank about the loan");
+    Notify(dialog, IDC_APPT_TEXT, EN_CHANGE);
+    HWND start = GetDlgItem(dialog, IDC_APPT_START);
+    SendMessageA(start, CB_SETCURSEL,
+                 SendMessageA(start, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>("10:00 am")),
+                 0);
+    Notify(dialog, IDC_APPT_START, CBN_SELCHANGE);
+    PressDialogButton(dialog, IDOK);
+  });
+  SendMessageA(calendar_, WM_COMMAND, IDM_EDIT_NEW, 0);
+  PumpMessagesUntilIdle();
+  AppointmentItem selected{};
+  EXPECT_EQ(CalendarListView().GetSelectedItem(&selected), 1);
+  EXPECT_STREQ(selected.text, "Call the bank about the loan");
+  EXPECT_EQ(selected.start, At(10, 0));
+}
+
+// A sync stores an appointment on the shown day and deletes it again through a day list of its
+// own, and nobody asks the calendar to refresh: the day view shows both changes once the sync's
+// step returns, and the selected appointment stays selected in the pane.
+TEST_F(DayViewTest, AppointmentsASyncStoresAndDeletesShowKeepingTheSelection) {
+  Add(9, 30, "Project kick-off");
+  Add(12, 30, "Lunch with Ann");
+  Open();
+  Click(WM_LBUTTONDOWN, RowPoint(1));
+  ASSERT_EQ(PaneText(), "Lunch with Ann");
+  AppointmentItem received = MakeEmptyItem(0);
+  received.start = At(10, 0);
+  received.end = At(10, 30);
+  std::snprintf(received.text, sizeof received.text, "Call the printer");
+  InitSyncStamp(&received.stamp);
+  AppointmentRecord record{};
+  PackAppointmentOnDate(received, 15, 4, 2003, &record);
+  constexpr std::int32_t kHandheldId = 77;
+  record.stamp.handheldId = kHandheldId;  // as the handheld's record carries it
+  CalendarDayList syncList;
+  ASSERT_GE(syncList.Init(2003, 4, 15), 0);
+  ASSERT_EQ(
+      CalendarStore::InsertFromHandheld(syncList, record, "Call the printer", nullptr, kHandheldId),
+      1);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(CalendarRecordSet().Count(), 3);
+  EXPECT_EQ(PaneText(), "Lunch with Ann");
+  EXPECT_EQ(Calendar().newItemMode, 0);
+
+  ASSERT_EQ(CalendarStore::DeleteById(syncList, kHandheldId), 1);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(CalendarRecordSet().Count(), 2);
+  EXPECT_EQ(PaneText(), "Lunch with Ann");
+}
 
 TEST_F(DayViewTest, ClicksAndArrowKeysSelectRowsAndFillThePane) {
   Add(8, 0, "Gym");

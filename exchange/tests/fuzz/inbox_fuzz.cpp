@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& inbox = kInboxes[input.Byte() % 6];
   std::string path = MakeDatabasePath(inbox.name);
   WriteFuzzFile(path, input.Rest());
-  ImportInboxFolder(InboxHooks{[] {}, [](int) {}});
+  ImportInboxFolder(InboxHooks{[] {}});
   DeleteFileByName(path);
   DeleteFileByName(path + ".rest");
   return 0;

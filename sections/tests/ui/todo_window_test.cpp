@@ -24,6 +24,7 @@
 #include "store/engine/user_settings_file.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/todo_global.h"
+#include "store/sections/todo_operations.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
@@ -123,6 +124,37 @@ TEST_F(TodoWindowTest, TypingOneHundredAndApplyCompletesTheRowKeepingItsId) {
   EXPECT_EQ(+stored.completionDay, 15) << "completed today";
   EXPECT_EQ(+stored.completionMonth, 4);
   EXPECT_EQ(TheTodoStore().Count(), 1);
+}
+
+// A sync stores and deletes items while the window is open and nobody asks the window to
+// refresh: it shows them once the sync's step returns, and the item in the pane stays loaded.
+TEST_F(TodoWindowTest, ItemsASyncStoresAndDeletesShowKeepingTheLoadedItem) {
+  const std::int32_t kept = Add("Send the catalogue proofs", 40);
+  Add("Book the venue", 0);
+  Open();
+  Load(kept);
+  ASSERT_EQ(TheTodoStore().Count(), 2);
+  TodoItem received = MakeEmptyTodoItem();
+  received.priority = 3;
+  received.startYear = received.endYear = 2003;
+  received.startMonth = received.endMonth = 4;
+  received.startDay = received.endDay = 16;
+  InitSyncStamp(&received.stamp);
+  TodoRecord record{};
+  PackTodoItem(received, &record);
+  constexpr std::int32_t kHandheldId = 4711;
+  record.stamp.handheldId = kHandheldId;  // as the handheld's record carries it
+  ASSERT_EQ(AddTodoFromSync(record, "Call the printer", "", kHandheldId), 1);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(TheTodoStore().Count(), 3);
+  ASSERT_TRUE(IsTodoItemLoaded());
+  EXPECT_EQ(+TodoView().current.id, kept);
+  EXPECT_EQ(PaneText(), "Send the catalogue proofs");
+
+  ASSERT_EQ(DeleteTodoFromSync(kHandheldId), 1);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(TheTodoStore().Count(), 2);
+  EXPECT_EQ(+TodoView().current.id, kept);
 }
 
 // The title above the priority buttons names the loaded item's priority: what the pane shows

@@ -1,6 +1,6 @@
 // The Home page's preview pane (app/home/ui) as the calendar's day view holds it: its tabs, the
-// pane, its brushes, its size, its lists (-1 all) and the count of saves whose own refresh the
-// pane skips. The program installs the real pane at start-up; until then there is none.
+// pane, its brushes, its size and its lists (-1 all) for a new date. The program installs the
+// real pane at start-up; until then there is none.
 #pragma once
 
 #include <windows.h>
@@ -13,8 +13,6 @@ struct PreviewPaneHooks {
   int (*deletePreviewBrushes)() = [] { return 0; };
   void (*setPreviewEnlarged)(bool enlarged) = [](bool) {};
   void (*refreshPreviewLists)(int kind) = [](int) {};
-  void (*raisePreviewSkip)() = [] {};
-  void (*lowerPreviewSkip)() = [] {};
 };
 
 // The installed hooks (the defaults until InstallPreviewPane).

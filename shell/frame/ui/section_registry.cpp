@@ -38,17 +38,7 @@ void ShowStoredRecord(int code, const void* record) {
   if (row && row->showStored) row->showStored(record);
 }
 
-void RefreshSection(int code, int changedSection) {
-  const SectionDescriptor* row = FindSection(code);
-  if (row && row->refresh) row->refresh(changedSection);
-}
-
 void TellOptionsChanged(int code) {
   const SectionDescriptor* row = FindSection(code);
   if (row && row->optionsChanged) row->optionsChanged();
-}
-
-void TellDayChanged(int code, int year, int month, int day) {
-  const SectionDescriptor* row = FindSection(code);
-  if (row && row->dayChanged) row->dayChanged(year, month, day);
 }

@@ -82,12 +82,8 @@ struct SectionDescriptor {
   // What the item dialogs, imports and other sections ask of an open window. Any may be null.
   // An item dialog stored one of the section's records (its fixed part): it is shown selected.
   void (*showStored)(const void* record) = nullptr;
-  // Records changed outside the window (those of changedSection, -1 any): it shows them again.
-  void (*refresh)(int changedSection) = nullptr;
   // The section's options changed: the window reads them again and redraws.
   void (*optionsChanged)() = nullptr;
-  // The records of one day changed (the calendar's day view reloads it when it shows that day).
-  void (*dayChanged)(int year, int month, int day) = nullptr;
 };
 
 // Every section, in registry order: the list installed at start-up (empty before).
@@ -98,10 +94,9 @@ const SectionDescriptor* FindSection(int code);
 // The place of a code in SectionList; -1 for none.
 int SectionIndex(int code);
 // The hooks above of the row of a code; nothing where the code has no row or the row no hook.
+// (A window shows changed records by itself: it follows the stores.)
 void ShowStoredRecord(int code, const void* record);
-void RefreshSection(int code, int changedSection = -1);
 void TellOptionsChanged(int code);
-void TellDayChanged(int code, int year, int month, int day);
 // The caption colour as 0x00BBGGRR; 0 for a code outside the registry. Planner and Home give
 // their defaults here (their palettes may override them when the caption strip is painted).
 std::uint32_t GetSectionColor(int code);

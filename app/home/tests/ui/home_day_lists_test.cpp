@@ -210,15 +210,12 @@ TEST_F(HomeDayListsTest, ANewAppointmentFromHomeLeavesTheCalendarDateAndThePrevi
   ASSERT_TRUE(OpenHome());
   HomeDate = {2, 5, 2003};
   SetModuleDate(kSectionCalendar, 20, 4, 2003);
-  RaisePreviewSkip();
-  LowerPreviewSkip();
   // The appointment dialog opens on the Home date; cancelled, it stores nothing.
   ModalDialogDriver cancel([](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
   EditHomeAppointment(nullptr);
   EXPECT_TRUE(cancel.handled());
   EXPECT_TRUE(IsSameDate(CalendarDate, {20, 4, 2003}));
   EXPECT_EQ(CalendarRecordSet().Day(), 20);
-  EXPECT_FALSE(IsPreviewSkipRaised()) << "lowered at the end of the run";
 }
 
 // Every picture of the boxes and the pane, and names that differ from a neighbour by "_"
@@ -280,18 +277,6 @@ TEST_F(PreviewPaneTest, ListsOfTheDayWithTheirKeys) {
   UpdateWindow(pane_);
   PumpMessagesUntilIdle();
   SaveWindowShot(frame_, "preview-pane");
-}
-
-TEST_F(PreviewPaneTest, ARaisedSkipFlagSwallowsOneRefresh) {
-  ShowDate(15, 4, 2003);
-  SetModuleDate(kSectionCalendar, 11, 4, 2003);
-  RaisePreviewSkip();
-  RefreshPreviewLists(-1);
-  EXPECT_EQ(Entries(List(kPreviewExpensesList)).size(), 1u) << "15 April still shown";
-  EXPECT_FALSE(IsPreviewSkipRaised());
-  RefreshPreviewLists(-1);
-  EXPECT_EQ(Entries(List(kPreviewExpensesList)).size(), 1u) << "11 April has one expense too";
-  EXPECT_NE(Entries(List(kPreviewExpensesList))[0].find("23.90"), std::string::npos);
 }
 
 TEST_F(PreviewPaneTest, AProjectWithoutTextShowsItsKeyName) {

@@ -12,7 +12,6 @@
 #include "calendar/dialogs/ui/alarm_sounds_dialog.h"
 #include "calendar/dialogs/ui/appointment_dialog_ids.h"
 #include "calendar/dialogs/ui/item_dialog_ids.h"
-#include "calendar/tests/ui/calendar_host.h"
 #include "platform/profile.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/view_dates.h"
@@ -194,26 +193,6 @@ TEST_F(AppointmentDialogTest, ARuleWithoutADayIsToldAndNothingIsStored) {
   EXPECT_TRUE(told);
   EXPECT_TRUE(stillOpen);
   for (int day = 15; day <= 18; ++day) EXPECT_EQ(Count(day), 0);
-}
-
-TEST_F(AppointmentDialogTest, NewFromTheCalendarIsStoredAndSelectedInTheDayView) {
-  CreateCalendarHost();
-  HWND calendar = OpenCalendarWindow();
-  ASSERT_NE(calendar, nullptr);
-  PumpMessagesUntilIdle();
-  ModalDialogDriver driver([&](HWND dialog) {
-    Type(dialog, "Call the bank about the loan");
-    Choose(dialog, IDC_APPT_START, "10:00 am");
-    PressDialogButton(dialog, IDOK);
-  });
-  SendMessageA(calendar, WM_COMMAND, IDM_EDIT_NEW, 0);
-  PumpMessagesUntilIdle();
-  AppointmentItem selected{};
-  EXPECT_EQ(CalendarListView().GetSelectedItem(&selected), 1);
-  EXPECT_STREQ(selected.text, "Call the bank about the loan");
-  EXPECT_EQ(selected.start, At(10, 0));
-  SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(calendar), 0);
-  DestroyCalendarHost();
 }
 
 TEST_F(AppointmentDialogTest, TheSoundsDialogWritesTheDefaultsEvenWhenCancelled) {
