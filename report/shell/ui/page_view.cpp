@@ -1,5 +1,6 @@
 #include "report/shell/ui/page_view.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -160,6 +161,15 @@ void CViewSScroll::DrawPageCounter(HDC dc) {
   SetBkColor(dc, RGB(255, 255, 255));
   SetBkMode(dc, OPAQUE);
   RECT area = PageArea;
+  // Drawn alone (while counting, or on a turn), a counter shorter than the last one would
+  // leave the last one's first letters beside it: the band of the widest of the two is blanked.
+  RECT size = {0, 0, 0, 0};
+  DrawTextA(dc, text, -1, &size, DT_SINGLELINE | DT_CALCRECT);
+  const int width = size.right - size.left;
+  RECT band = {area.right - std::max(width, CounterWidth), area.bottom - (size.bottom - size.top),
+               area.right, area.bottom};
+  FillRect(dc, &band, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  CounterWidth = width;
   DrawTextA(dc, text, -1, &area, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
 }
 

@@ -40,6 +40,7 @@ class CViewSScroll : public CView {
   int BarWidth = 100;
   int BarGap = 3;
   int PageIndex = 0;
+  int CounterWidth = 0;  // of the page counter last drawn, which a shorter one must cover
   int NoticeStep = 0;
   int NoticeCounter = 0;
   COLORREF NoticeFrom = RGB(0, 0, 0);
