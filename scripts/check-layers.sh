@@ -117,10 +117,12 @@ EOF
 
 # Test programs that need more than their folder's rule: most open a whole database (their
 # fixtures call OpenAllData, and the section stores' fixtures allocate the views' result lists
-# of shell/common that it fills); the calendar's cell view tests read the side bar's month;
-# the probes of the calendar and the address book install the program's services
-# (app/frame/ui); the mail kit's tests use the platform's files; the report layouts' pictures are drawn through the
-# report shell's GDI canvas; the report program's tests drive Orvane95's print dialog.
+# of shell/common that it fills); the window tests' fixture (shell/frame/tests/ui) puts a
+# section's window over the section stores' database fixture; the calendar's cell view tests
+# read the side bar's month; the probes of the calendar and the address book install the
+# program's services (app/frame/ui); the mail kit's tests use the platform's files; the report
+# layouts' pictures are drawn through the report shell's GDI canvas; the report program's tests
+# drive Orvane95's print dialog.
 read -r -d '' TEST_ROWS <<'EOF'
 report/layouts/tests    report/shell/ui
 report/shell/tests      exchange/ui
@@ -128,14 +130,12 @@ calendar/tests         app/sidebar app/sidebar/ui app/frame/ui
 standins/re_mailp/tests platform
 address/tests          app/database app/frame/ui
 calendar/tests         app/database
-calendar/dialogs/tests app/database
 exchange/tests         app/database report/shell
 links/tests            app/database
 sections/tests         app/database
 store/sections/tests   app/database shell/common
+shell/frame/tests      store/sections
 tools/maintenance/tests app/database
-app/home/tests         app/database
-app/search/tests       app/database
 sync/tests             app/database
 EOF
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/file_io.h"
 #include "platform/system.h"
@@ -24,6 +26,15 @@ TestFolder::~TestFolder() {
 
 std::string TestFolder::File(const std::string& name) const {
   return JoinPath(path_, name);
+}
+
+bool CopyFolderFiles(const std::string& from, const std::string& to) {
+  std::vector<std::string> names;
+  if (!ListFolderFiles(from, &names)) return false;
+  bool ok = true;
+  for (const std::string& name : names)
+    ok = CopyFileByName(JoinPath(from, name), JoinPath(to, name)) && ok;
+  return ok;
 }
 
 std::string ReadWholeFile(const std::string& path) {

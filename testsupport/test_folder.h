@@ -15,6 +15,10 @@ class TestFolder {
   std::string path_;
 };
 
+// Copies the plain files of folder from (not its subfolders) into folder to; false when from
+// cannot be listed or a file cannot be copied.
+bool CopyFolderFiles(const std::string& from, const std::string& to);
+
 // Whole-file helpers for checks.
 std::string ReadWholeFile(const std::string& path);
 bool WriteWholeFile(const std::string& path, const std::string& bytes);

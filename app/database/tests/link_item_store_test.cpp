@@ -4,28 +4,20 @@
 
 #include <cstring>
 
-#include "app/database/database.h"
 #include "links/link_table.h"
-#include "platform/fatal.h"
 #include "platform/fault_injection.h"
-#include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/unique_ids.h"
-#include "testsupport/test_folder.h"
+#include "store/sections/tests/database_fixture.h"
 
 namespace {
 
-class LinkItemTest : public ::testing::Test {
+class LinkItemTest : public DatabaseTest {
  protected:
-  void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
-  }
+  LinkItemTest() : DatabaseTest("link_items") {}
   void TearDown() override {
     DisarmFileFault();
-    ResetDataStateForTests();
-    SetFatalExitHook(previousHook_);
+    DatabaseTest::TearDown();
   }
 
   LinkItemRecord Stored(LinkItemKind kind, const char* description, const char* path,
@@ -63,9 +55,6 @@ class LinkItemTest : public ::testing::Test {
     return positions;
   }
   static LinkItemStore& store() { return TheLinkItemStore(); }
-
-  TestFolder folder_{"link_items"};
-  FatalExitHook previousHook_ = nullptr;
 };
 
 TEST_F(LinkItemTest, ItemsGetNewIdsAndAreFoundWholeByThem) {

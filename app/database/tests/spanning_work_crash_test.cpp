@@ -456,14 +456,6 @@ std::vector<Step> Steps() {
   };
 }
 
-// Lays down a copy of the database the work starts from.
-void CopyFolder(const std::string& from, const std::string& to) {
-  std::vector<std::string> names;
-  ASSERT_TRUE(ListFolderFiles(from, &names));
-  for (const std::string& name : names)
-    ASSERT_TRUE(CopyFileByName(JoinPath(from, name), JoinPath(to, name)));
-}
-
 class SpanningWorkCrashTest : public DatabaseCrashSweepTest {
  protected:
   void TearDown() override {
@@ -481,7 +473,7 @@ class SpanningWorkCrashTest : public DatabaseCrashSweepTest {
     std::vector<std::string> states;
     {
       TestFolder folder{"work"};
-      CopyFolder(start.path(), folder.path());
+      ASSERT_TRUE(CopyFolderFiles(start.path(), folder.path()));
       SetDatabaseFolder(folder.path());
       ASSERT_EQ(OpenAllData(), 1);
       states.push_back(ReadDatabase());
@@ -529,9 +521,9 @@ class SpanningWorkCrashTest : public DatabaseCrashSweepTest {
           << whole << (ended < stepCount ? "or:\n" + states[ended + 1] : std::string());
       EXPECT_FALSE(NameExists(JoinPath(folder, kIntentJournalName)));
     };
-    CrashSweepResult result =
-        SweepCrashes("work over several files", maxPoints, run, check, model,
-                     [&](const std::string& folder) { CopyFolder(start.path(), folder); });
+    CrashSweepResult result = SweepCrashes(
+        "work over several files", maxPoints, run, check, model,
+        [&](const std::string& folder) { ASSERT_TRUE(CopyFolderFiles(start.path(), folder)); });
     EXPECT_GE(result.crashPoints, 40);
   }
 };

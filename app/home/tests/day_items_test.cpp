@@ -6,34 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "app/database/database.h"
 #include "app/home/day_items.h"
 #include "app/home/preview_entries.h"
-#include "platform/fatal.h"
-#include "shell/common/result_tables.h"
-#include "store/engine/database_paths.h"
-#include "store/engine/today.h"
 #include "store/sections/appointment_day_list.h"
+#include "store/sections/tests/database_fixture.h"
 #include "store/sections/todo_global.h"
 #include "store/sections/todo_store.h"
-#include "testsupport/test_folder.h"
 
 namespace {
 
-class DayItemsTest : public ::testing::Test {
+class DayItemsTest : public DatabaseTest {
  protected:
-  void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
-  }
-  void TearDown() override {
-    ResetDataStateForTests();
-    FreeResultLists();
-    SetFatalExitHook(previousHook_);
-  }
+  DayItemsTest() : DatabaseTest("day-items") {}
   void AddTodo(int startDay, int endDay, int percent, const char* text) {
     TodoItem item = MakeEmptyTodoItem();
     item.startYear = item.endYear = 2003;
@@ -46,9 +30,6 @@ class DayItemsTest : public ::testing::Test {
                   &item, text, static_cast<std::int32_t>(std::strlen(text) + 1), false),
               1);
   }
-
-  TestFolder folder_{"day-items"};
-  FatalExitHook previousHook_ = nullptr;
 };
 
 TEST_F(DayItemsTest, TwentyFiveAppointmentsGiveTheFirstTwentyInCalendarOrder) {

@@ -1,30 +1,10 @@
-// A database open in a temporary folder on 15 April 2003, for the dialogs' core tests.
+// The shared database fixture (store/sections/tests/database_fixture.h) in a folder named for the
+// dialogs' tests.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "store/sections/tests/database_fixture.h"
 
-#include "app/database/database.h"
-#include "platform/fatal.h"
-#include "shell/common/result_tables.h"
-#include "store/engine/database_paths.h"
-#include "store/engine/today.h"
-#include "testsupport/test_folder.h"
-
-class DialogDatabaseTest : public ::testing::Test {
+class DialogDatabaseTest : public DatabaseTest {
  protected:
-  void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
-  }
-  void TearDown() override {
-    ResetDataStateForTests();
-    FreeResultLists();
-    SetFatalExitHook(previousHook_);
-  }
-
-  TestFolder folder_{"dialogs"};
-  FatalExitHook previousHook_ = nullptr;
+  DialogDatabaseTest() : DatabaseTest("dialogs") {}
 };

@@ -67,8 +67,8 @@ class CalendarLinksTest : public CalendarWindowTest {
   // refresh after a link count changed selects the appointment again).
   void Open() {
     OpenSection(kSectionCalendar);
-    calendar_ = GetSectionWindowSlot(kSectionCalendar);
-    ASSERT_NE(calendar_, nullptr);
+    window_ = GetSectionWindowSlot(kSectionCalendar);
+    ASSERT_NE(window_, nullptr);
     PumpMessagesUntilIdle();
     ASSERT_EQ(GetActiveSection(), kSectionCalendar);
   }
@@ -76,8 +76,8 @@ class CalendarLinksTest : public CalendarWindowTest {
     const ViewRect& rows = Calendar().layout.rows;
     POINT point = {xFromRight < 0 ? rows.left + 40 : rows.right - xFromRight,
                    rows.top + row * GetAppointmentRowHeight() + 4};
-    SendMessageA(calendar_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
-    SendMessageA(calendar_, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
     PumpMessagesUntilIdle();
   }
   void OpenAndSelectRow(int row) {
@@ -91,7 +91,7 @@ class CalendarLinksTest : public CalendarWindowTest {
       SetDlgItemTextA(dialog, IDC_LINK_DESCRIPTION, "Clinic's web page");
       PressDialogButton(dialog, IDOK);
     });
-    SendMessageA(calendar_, WM_COMMAND, IDM_LINK_URL, 0);
+    SendMessageA(window_, WM_COMMAND, IDM_LINK_URL, 0);
     CloseLinkingWindow();
     EXPECT_TRUE(driver.handled());
   }
@@ -140,7 +140,7 @@ TEST_F(CalendarLinksTest, TheMenusLinkCommandsLinkTheSelectedAppointment) {
 
   // "Create Link" starts a run; the selection (a click on its box in the column) is the
   // first end, and a click on the other row completes the link.
-  SendMessageA(calendar_, WM_COMMAND, IDM_LINK_TWO_RECORDS, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_LINK_TWO_RECORDS, 0);
   EXPECT_EQ(GetLinkingState(), 1);
   EXPECT_NE(Shell().modeless[kLinkPlayDialog], nullptr);
   ASSERT_EQ(Calendar().selected.uniqueId, dentist.uniqueId);
@@ -207,7 +207,7 @@ TEST_F(CalendarLinksTest, TheToolBarsEditAndDeleteFollowTheDayViewsSelection) {
                {"selected again", 0, kIconBarEnabled}};
   for (const auto& step : steps) {
     if (step.row < 0) {
-      SendMessageA(calendar_, WM_COMMAND, IDC_CAL_RESET, 0);
+      SendMessageA(window_, WM_COMMAND, IDC_CAL_RESET, 0);
     } else {
       ClickRow(step.row);
     }

@@ -7,12 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/database/database.h"
 #include "app/sidebar/mini_calendar.h"
 #include "app/sidebar/ui/sidebar.h"
 #include "app/sidebar/ui/sidebar_state.h"
 #include "calendar/dialogs/ui/view_settings_ids.h"
-#include "calendar/tests/ui/calendar_host.h"
+#include "calendar/tests/ui/calendar_test_fixture.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
@@ -20,38 +19,22 @@
 #include "calendar/ui/cell_views.h"
 #include "calendar/ui/view_look.h"
 #include "shell/common/command_ids.h"
-#include "shell/common/result_tables.h"
 #include "shell/common/view_dates.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/engine/database_paths.h"
-#include "store/engine/today.h"
 #include "store/sections/appointment_day_list.h"
-#include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {
 
-class CellViewsTest : public ::testing::Test {
+class CellViewsTest : public CalendarWindowTest {
  protected:
-  void SetUp() override {
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
-    SetUserSettingsFile(folder_.File("user.mli"));
-    SetViewDatesTo(2003, 4, 15);
-    frame_ = CreateCalendarHost();
-  }
+  CellViewsTest() : CalendarWindowTest("calendar cell views") {}
   void TearDown() override {
-    if (calendar_) {
-      SendMessageA(calendar_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
-      SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(calendar_), 0);
-    }
-    DestroyCalendarHost();
-    ResetDataStateForTests();
-    FreeResultLists();
+    // Closed from the day view: the week or month view is left first.
+    if (window_) SendMessageA(window_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+    CalendarWindowTest::TearDown();
   }
   void Add(int day, int hour, const char* text, std::uint8_t recurrence = kRecurNone,
            std::int32_t allDay = kTimedAppointment, int month = 4, std::int32_t links = -1) {
@@ -70,10 +53,10 @@ class CellViewsTest : public ::testing::Test {
   }
   void Open(int view, int day = 15, int month = 4) {
     SetModuleDate(150, day, month, 2003);
-    calendar_ = OpenCalendarWindow();
-    ASSERT_NE(calendar_, nullptr);
+    OpenCalendarWindow();
+    ASSERT_NE(window_, nullptr);
     PumpMessagesUntilIdle();
-    SendMessageA(calendar_, WM_COMMAND, view, 0);
+    SendMessageA(window_, WM_COMMAND, view, 0);
     PumpMessagesUntilIdle();
   }
   // The middle of a cell's item line, or of its day strip.
@@ -86,23 +69,19 @@ class CellViewsTest : public ::testing::Test {
     return {(r.left + r.right) / 2, r.top + cells.DayStripHeight() / 2};
   }
   void Send(UINT message, WPARAM flags, POINT at) {
-    SendMessageA(calendar_, message, flags, MAKELPARAM(at.x, at.y));
+    SendMessageA(window_, message, flags, MAKELPARAM(at.x, at.y));
   }
   // The screen catches up with the window before the picture is taken.
   void Shot(const char* name) {
-    RedrawWindow(calendar_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     PumpMessagesUntilIdle();
-    SaveWindowShot(calendar_, name);
+    SaveWindowShot(window_, name);
   }
-  void Key(WPARAM key) { SendMessageA(calendar_, WM_KEYDOWN, key, 0); }
+  void Key(WPARAM key) { SendMessageA(window_, WM_KEYDOWN, key, 0); }
   int Count(int day) {
     CalendarRecordSet().SetDate(2003, 4, day);
     return CalendarRecordSet().Count();
   }
-
-  TestFolder folder_{"calendar cell views"};
-  HWND frame_ = nullptr;
-  HWND calendar_ = nullptr;
 };
 
 TEST_F(CellViewsTest, DraggingAnItemToAnotherDayMovesIt) {
@@ -222,7 +201,7 @@ TEST_F(CellViewsTest, EditAndNewOpenTheAppointmentDialogAndReselectWhatItStored)
                  reinterpret_cast<LPARAM>(description));  // OK waits for a description
     PressDialogButton(dialog, IDOK);
   });
-  SendMessageA(calendar_, WM_COMMAND, IDM_EDIT_NEW, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_EDIT_NEW, 0);
   PumpMessagesUntilIdle();
   EXPECT_FALSE(IsCalendarDayView());
   ASSERT_EQ(GetWeekViewSelection(&selected), 1);
@@ -261,25 +240,25 @@ TEST_F(CellViewsTest, WeekKeysStayInsideTheWeek) {
   EXPECT_EQ(CalendarDate.day, 20) << "Friday goes to Sunday";
   EXPECT_EQ(CalendarRecordSet().Day(), 20) << "the store's list follows the selection";
 
-  SendMessageA(calendar_, WM_COMMAND, IDC_VIEW_NEXT, 0);
+  SendMessageA(window_, WM_COMMAND, IDC_VIEW_NEXT, 0);
   EXPECT_EQ(CalendarDate.day, 21) << "the next week with its Monday selected";
   EXPECT_EQ(WeekViewCells().FindSelectedCell(), 0);
 }
 
 TEST_F(CellViewsTest, MonthStepsKeepTheDayInsideTheMonthAndTabWalksTheItems) {
   Open(IDM_CAL_MONTH_VIEW, 31, 1);
-  SendMessageA(calendar_, WM_COMMAND, IDC_VIEW_NEXT, 0);
+  SendMessageA(window_, WM_COMMAND, IDC_VIEW_NEXT, 0);
   EXPECT_EQ(CalendarDate.month, 2);
   EXPECT_EQ(CalendarDate.day, 28);
   EXPECT_EQ(MonthViewCells().CellCount(), 28);
-  SendMessageA(calendar_, WM_COMMAND, IDC_VIEW_PREV, 0);
-  SendMessageA(calendar_, WM_COMMAND, IDC_VIEW_PREV, 0);
+  SendMessageA(window_, WM_COMMAND, IDC_VIEW_PREV, 0);
+  SendMessageA(window_, WM_COMMAND, IDC_VIEW_PREV, 0);
   EXPECT_EQ(CalendarDate.month, 12);
   EXPECT_EQ(CalendarDate.year, 2002);
 
   Add(2, 9, "First", kRecurNone, kTimedAppointment, 1);
   SetModuleDate(150, 1, 1, 2003);
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_RELOAD, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_RELOAD, 0);
   Key(VK_TAB);  // day 1 is empty: day 2
   EXPECT_EQ(CalendarDate.day, 2);
   EXPECT_EQ(GetMonthViewSelection(nullptr), 0);
@@ -307,7 +286,7 @@ TEST_F(CellViewsTest, SettingsFromTheMonthViewKeepTheWeeksKeys) {
     SendDlgItemMessageA(dialog, IDC_MONTH_FONT_SIZE_1 + 2, BM_CLICK, 0, 0);
     PressDialogButton(dialog, IDOK);
   });
-  SendMessageA(calendar_, WM_COMMAND, IDM_VIEW_SETTINGS, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_VIEW_SETTINGS, 0);
   EXPECT_TRUE(driver.handled());
   EXPECT_TRUE(weekGreyed);
   EXPECT_TRUE(noWeekRadio) << "a stored size of 7 sets no radio button";
@@ -322,7 +301,7 @@ TEST_F(CellViewsTest, SettingsFromTheMonthViewKeepTheWeeksKeys) {
 
   // Both groups from the options (mode 0): OK without a size writes 0, the largest font.
   ModalDialogDriver both([](HWND dialog) { PressDialogButton(dialog, IDOK); });
-  EXPECT_EQ(ShowViewSettings(calendar_, kSettingsBoth), 1);
+  EXPECT_EQ(ShowViewSettings(window_, kSettingsBoth), 1);
   ReadWeekViewLook(&back, &size);
   EXPECT_EQ(size, 0);
   EXPECT_EQ(ReadViewLook(CellViewKind::kWeek).fontSize, 0);
@@ -346,19 +325,19 @@ TEST_F(CellViewsTest, ScreenshotsOfAprilAndItsThirdWeek) {
   Send(WM_LBUTTONDOWN, MK_LBUTTON, dentist);
   Send(WM_LBUTTONUP, 0, dentist);
   Shot("month_april_2003");
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
   Shot("week_14_april_2003");
   WriteMonthViewLook(0, 1);
   WriteWeekViewLook(0, 3);
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_MONTH_VIEW, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_MONTH_VIEW, 0);
   Shot("month_april_2003_plain");
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
   Shot("week_14_april_2003_plain");
   ModalDialogDriver settings([](HWND dialog) {
     SaveWindowShot(dialog, "view_settings");
     PressDialogButton(dialog, IDCANCEL);
   });
-  EXPECT_EQ(ShowViewSettings(calendar_, kSettingsWeek), 0);
+  EXPECT_EQ(ShowViewSettings(window_, kSettingsWeek), 0);
   EXPECT_TRUE(WeekViewCells().ShowsOverflow(6) || WeekViewCells().Cell(6).count == 0);
 }
 

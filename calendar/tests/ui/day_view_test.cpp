@@ -57,13 +57,13 @@ class DayViewTest : public CalendarWindowTest {
     }
   }
   void Open() {
-    calendar_ = OpenCalendarWindow();
-    ASSERT_NE(calendar_, nullptr);
+    OpenCalendarWindow();
+    ASSERT_NE(window_, nullptr);
     PumpMessagesUntilIdle();
   }
   void Close() {
-    SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(calendar_), 0);
-    calendar_ = nullptr;
+    SendMessageA(Shell().mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window_), 0);
+    window_ = nullptr;
     PumpMessagesUntilIdle();
   }
   // The client point of a visible row.
@@ -72,8 +72,8 @@ class DayViewTest : public CalendarWindowTest {
     return {rows.left + 40, rows.top + row * GetAppointmentRowHeight() + 4};
   }
   void Click(UINT down, POINT point) {
-    SendMessageA(calendar_, down, MK_LBUTTON, MAKELPARAM(point.x, point.y));
-    SendMessageA(calendar_, down == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_LBUTTONUP, 0,
+    SendMessageA(window_, down, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    SendMessageA(window_, down == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_LBUTTONUP, 0,
                  MAKELPARAM(point.x, point.y));
     PumpMessagesUntilIdle();
   }
@@ -98,7 +98,7 @@ TEST_F(DayViewTest, NewFromTheCalendarIsStoredAndSelectedInTheDayView) {
     Notify(dialog, IDC_APPT_START, CBN_SELCHANGE);
     PressDialogButton(dialog, IDOK);
   });
-  SendMessageA(calendar_, WM_COMMAND, IDM_EDIT_NEW, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_EDIT_NEW, 0);
   PumpMessagesUntilIdle();
   AppointmentItem selected{};
   EXPECT_EQ(CalendarListView().GetSelectedItem(&selected), 1);
@@ -152,7 +152,7 @@ TEST_F(DayViewTest, ClicksAndArrowKeysSelectRowsAndFillThePane) {
   Click(WM_LBUTTONDOWN, RowPoint(0));
   EXPECT_EQ(CalendarListView().SelectedIndex(), 0);
   EXPECT_EQ(PaneText(), "Gym");
-  SendMessageA(calendar_, WM_KEYDOWN, VK_DOWN, 0);
+  SendMessageA(window_, WM_KEYDOWN, VK_DOWN, 0);
   EXPECT_EQ(CalendarListView().SelectedIndex(), 1);
   EXPECT_EQ(PaneText(), "Project kick-off");
   EXPECT_EQ(c.newItemMode, 0);
@@ -161,7 +161,7 @@ TEST_F(DayViewTest, ClicksAndArrowKeysSelectRowsAndFillThePane) {
   c.slider->GetTimes(&sh, &sm, &sf, &eh, &em, &ef);
   EXPECT_EQ((ClockTime{sh, sm, sf}), At(9, 30));
   EXPECT_EQ((ClockTime{eh, em, ef}), At(10, 0));
-  SendMessageA(calendar_, WM_KEYDOWN, 'A', 0);
+  SendMessageA(window_, WM_KEYDOWN, 'A', 0);
   EXPECT_EQ(CalendarListView().SelectedIndex(), 1) << "other keys do nothing";
 
   // A click on the empty rows below: a new appointment in the pane.
@@ -172,9 +172,9 @@ TEST_F(DayViewTest, ClicksAndArrowKeysSelectRowsAndFillThePane) {
 
   // A double click there asks for a new appointment.
   POINT empty = RowPoint(6);
-  SendMessageA(calendar_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(empty.x, empty.y));
+  SendMessageA(window_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(empty.x, empty.y));
   MSG posted;
-  ASSERT_TRUE(PeekMessageA(&posted, calendar_, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+  ASSERT_TRUE(PeekMessageA(&posted, window_, WM_COMMAND, WM_COMMAND, PM_REMOVE));
   EXPECT_EQ(LOWORD(posted.wParam), 13280);
 }
 
@@ -186,7 +186,7 @@ TEST_F(DayViewTest, ApplyStoresNewAndChangedAppointmentsAndTheBasketDeletes) {
   c.slider->SetTimes(2, 0, 2, 2, 0, 2, 0);  // 14:00 to 14:00
   SetWindowTextA(c.textBox, "Dentist\r\nat two");
   EnableWindow(c.saveButton, TRUE);
-  SendMessageA(calendar_, WM_COMMAND, IDC_CAL_SAVE, 0);
+  SendMessageA(window_, WM_COMMAND, IDC_CAL_SAVE, 0);
   PumpMessagesUntilIdle();
   CalendarDayList& list = CalendarRecordSet();
   ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
@@ -202,7 +202,7 @@ TEST_F(DayViewTest, ApplyStoresNewAndChangedAppointmentsAndTheBasketDeletes) {
 
   c.slider->SetTimes(3, 0, 2, 4, 0, 2, 0);
   EnableWindow(c.saveButton, TRUE);
-  SendMessageA(calendar_, WM_COMMAND, IDC_CAL_SAVE, 0);
+  SendMessageA(window_, WM_COMMAND, IDC_CAL_SAVE, 0);
   PumpMessagesUntilIdle();
   ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
   AppointmentItem changed{};
@@ -212,7 +212,7 @@ TEST_F(DayViewTest, ApplyStoresNewAndChangedAppointmentsAndTheBasketDeletes) {
   EXPECT_EQ(changed.start, At(15, 0));
   EXPECT_EQ(changed.end, At(16, 0));
 
-  EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
+  EXPECT_EQ(SendMessageA(window_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
   PumpMessagesUntilIdle();
   ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
   EXPECT_NE(list.GetFirstItem(&other), 1);
@@ -242,7 +242,7 @@ TEST_F(DayViewTest, TheBasketAsksWhichOccurrencesOfASeriesToDelete) {
   ASSERT_NE(c.selected.rule.kind, kRecurNone);
   {
     ModalDialogDriver cancel([](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
-    EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 0);
+    EXPECT_EQ(SendMessageA(window_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 0);
     EXPECT_TRUE(cancel.handled());
   }
   for (int day : {1, 8, 15, 22, 29}) EXPECT_TRUE(StoredOn(day)) << day;
@@ -254,7 +254,7 @@ TEST_F(DayViewTest, TheBasketAsksWhichOccurrencesOfASeriesToDelete) {
     CheckRadioButton(dialog, IDC_DELETE_ALL, IDC_DELETE_PAST, IDC_DELETE_FUTURE);
     PressDialogButton(dialog, IDOK);
   });
-  EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
+  EXPECT_EQ(SendMessageA(window_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
   EXPECT_TRUE(future.handled());
   for (int day : {1, 8, 15}) EXPECT_TRUE(StoredOn(day)) << day;
   for (int day : {22, 29}) EXPECT_FALSE(StoredOn(day)) << day;
@@ -288,18 +288,17 @@ TEST_F(DayViewTest, TheWheelScrollsTheListWithItsScrollBar) {
   AppointmentListView& view = CalendarListView();
   ASSERT_LT(view.RowsPerPage(), 40);
   POINT inside = RowPoint(1);
-  ClientToScreen(calendar_, &inside);
-  SendMessageA(calendar_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
+  ClientToScreen(window_, &inside);
+  SendMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
                MAKELPARAM(inside.x, inside.y));
   EXPECT_EQ(view.FirstVisibleRow(), 1) << "towards the user: down";
   EXPECT_EQ(Calendar().scrollBar.position, 1);
-  SendMessageA(calendar_, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA),
-               MAKELPARAM(inside.x, inside.y));
+  SendMessageA(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(inside.x, inside.y));
   EXPECT_EQ(view.FirstVisibleRow(), 0) << "+120 scrolls up";
-  SendMessageA(calendar_, WM_COMMAND, IDM_KEY_PAGE_DOWN, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_KEY_PAGE_DOWN, 0);
   EXPECT_EQ(view.FirstVisibleRow(), view.RowsPerPage()) << "PageDown: one page on";
   EXPECT_EQ(Calendar().scrollBar.position, view.RowsPerPage());
-  SendMessageA(calendar_, WM_COMMAND, IDM_KEY_PAGE_UP, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_KEY_PAGE_UP, 0);
   EXPECT_EQ(view.FirstVisibleRow(), 0);
 }
 
@@ -311,7 +310,7 @@ TEST_F(DayViewTest, ADeleteKeepsTheFollowingRowInView) {
   AppointmentItem item{};
   ASSERT_EQ(list.GetItemAt(&item, 30), 1);
   ShowCalendarDate(15, 4, 2003, item.uniqueId, 2, 1);
-  EXPECT_EQ(SendMessageA(calendar_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
+  EXPECT_EQ(SendMessageA(window_, WM_COMMAND, IDC_CAL_DELETE, VIEW_DROP_ON_BASKET), 1);
   PumpMessagesUntilIdle();
   AppointmentListView& view = CalendarListView();
   EXPECT_GT(view.FirstVisibleRow(), 0);
@@ -337,7 +336,7 @@ TEST_F(DayViewTest, CutSpecialCopiesWithTheNoteAndPasteStoresItAgain) {
   Click(WM_LBUTTONDOWN, RowPoint(0));
   ASSERT_EQ(Calendar().newItemMode, 0);
   ModalDialogDriver no([](HWND question) { PressDialogButton(question, IDNO); });
-  SendMessageA(calendar_, WM_COMMAND, IDM_CUT_SPECIAL, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CUT_SPECIAL, 0);
   PumpMessagesUntilIdle();
   EXPECT_TRUE(no.handled()) << "the delete still asks";
   ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
@@ -345,8 +344,8 @@ TEST_F(DayViewTest, CutSpecialCopiesWithTheNoteAndPasteStoresItAgain) {
   EXPECT_EQ(GetClipboardItemText(), "Proofs") << "copied before the question";
 
   SetModuleDate(150, 16, 4, 2003);  // the next day
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_RELOAD, 0);
-  SendMessageA(calendar_, WM_COMMAND, IDM_PASTE, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_RELOAD, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_PASTE, 0);
   PumpMessagesUntilIdle();
   ASSERT_EQ(list.SetDate(2003, 4, 16), 1);
   ASSERT_EQ(list.Count(), 1);
@@ -377,7 +376,7 @@ TEST_F(DayViewTest, TheSuggestionCommandFillsThePanesTextBox) {
     paneWhilePicking = PaneText();
     PressDialogButton(dialog, IDOK);
   });
-  SendMessageA(calendar_, WM_COMMAND, IDM_VIEW_SUGGESTIONS, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_VIEW_SUGGESTIONS, 0);
   PumpMessagesUntilIdle();
   ASSERT_FALSE(picked.empty());
   EXPECT_EQ(paneWhilePicking, picked) << "live: each pick shows at once";
@@ -402,8 +401,8 @@ TEST_F(DayViewTest, ThePaneDrawsAnIndicatorOrTheSliderAgainOnlyWhenItChanges) {
   CalendarState& c = Calendar();
   auto waiting = [](HWND window) { return GetUpdateRect(window, nullptr, FALSE) != 0; };
   auto press = [&](POINT point) {
-    SendMessageA(calendar_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
-    SendMessageA(calendar_, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
   };
   press(RowPoint(1));
   ASSERT_EQ(PaneText(), "Dentist");
@@ -418,11 +417,11 @@ TEST_F(DayViewTest, ThePaneDrawsAnIndicatorOrTheSliderAgainOnlyWhenItChanges) {
   EXPECT_FALSE(waiting(c.sliderWindow)) << "the same times";
   PumpMessagesUntilIdle();
 
-  SendMessageA(calendar_, WM_COMMAND, IDC_CAL_RESET, 0);
+  SendMessageA(window_, WM_COMMAND, IDC_CAL_RESET, 0);
   EXPECT_TRUE(waiting(c.indicatorButtons[kAlarmIndicator])) << "the alarm went off the pane";
   EXPECT_TRUE(waiting(c.sliderWindow));
   PumpMessagesUntilIdle();
-  SendMessageA(calendar_, WM_COMMAND, IDC_CAL_RESET, 0);
+  SendMessageA(window_, WM_COMMAND, IDC_CAL_RESET, 0);
   EXPECT_FALSE(waiting(c.indicatorButtons[kAlarmIndicator]));
   EXPECT_FALSE(waiting(c.sliderWindow));
   PumpMessagesUntilIdle();
@@ -438,22 +437,22 @@ TEST_F(DayViewTest, WeekViewAndBackRestoresThePaneAndTheViewSurvivesARestart) {
   Add(9, 0, "Planning");
   Open();
   CalendarState& c = Calendar();
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
   EXPECT_FALSE(IsCalendarDayView());
   EXPECT_FALSE(IsWindowVisible(c.previewPane));
   EXPECT_FALSE(IsWindowVisible(c.hourList));
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
   EXPECT_TRUE(IsCalendarDayView());
   EXPECT_TRUE(IsWindowVisible(c.previewPane));
   EXPECT_TRUE(IsWindowVisible(c.hourList));
   EXPECT_TRUE(IsWindowVisible(c.sliderWindow));
 
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_MONTH_VIEW, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_MONTH_VIEW, 0);
   Close();
   EXPECT_EQ(ReadCalendarView(), 3);
   Open();
   EXPECT_EQ(Calendar().currentView, 3) << "the stored view comes back";
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
 }
 
 // The start-up makes the calendar behind the section left open, before the frame is shown: its
@@ -462,30 +461,30 @@ TEST_F(DayViewTest, WeekViewAndBackRestoresThePaneAndTheViewSurvivesARestart) {
 TEST_F(DayViewTest, ACalendarMadeLaterMakesItsControlsOnItsTimerOrWhenFirstNeeded) {
   Add(9, 0, "Planning");
   Open();
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
   Close();
   ASSERT_EQ(ReadCalendarView(), kWeekView);
   ShowWindow(frame_, SW_HIDE);
 
   MakeCalendarContentLater();
-  calendar_ = OpenCalendarWindow();
+  OpenCalendarWindow();
   EXPECT_EQ(Calendar().hourList, nullptr) << "not made with the window";
   Close();
   EXPECT_EQ(ReadCalendarView(), kWeekView) << "the stored view stays";
 
   MakeCalendarContentLater();
-  calendar_ = OpenCalendarWindow();
+  OpenCalendarWindow();
   EXPECT_EQ(Calendar().hourList, nullptr);
   ASSERT_TRUE(PumpMessagesUntil([] { return Calendar().hourList != nullptr; }, 5000))
       << "made by its timer";
   PumpMessagesUntilIdle();
   EXPECT_EQ(Calendar().currentView, kWeekView) << "the stored view comes back";
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
   Close();
 
   MakeCalendarContentLater();
-  calendar_ = OpenCalendarWindow();
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+  OpenCalendarWindow();
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
   ASSERT_NE(Calendar().hourList, nullptr) << "made for the command";
   ShowWindow(frame_, SW_SHOW);
   PumpMessagesUntilIdle();

@@ -48,8 +48,8 @@ class TimeSlotPanelTest : public CalendarWindowTest {
     return item.uniqueId;
   }
   void Open() {
-    calendar_ = OpenCalendarWindow();
-    ASSERT_NE(calendar_, nullptr);
+    OpenCalendarWindow();
+    ASSERT_NE(window_, nullptr);
     PumpMessagesUntil([] { return !SlotPanel().renderHold; }, 5000);  // the start-up timer
     ASSERT_NE(SlotPanel().column, nullptr);
   }
@@ -141,7 +141,7 @@ TEST_F(TimeSlotPanelTest, APasteTakesTheSelectedRowsAsItsTimes) {
   Open();
   ShowCalendarDate(15, 4, 2003, holiday.uniqueId, 2, 1);
   PumpMessagesUntilIdle();
-  SendMessageA(calendar_, WM_COMMAND, IDM_COPY, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_COPY, 0);
   // Rows above the review's box, pressed and dragged down.
   TimeSlotPanelState& panel = SlotPanel();
   ASSERT_GT(panel.table.items()[0].top - panel.table.scrollOffset(), 60);
@@ -153,7 +153,7 @@ TEST_F(TimeSlotPanelTest, APasteTakesTheSelectedRowsAsItsTimes) {
   ASSERT_EQ(GetSelectedSlotTimes(&start.hour, &start.minute, &start.flag, &end.hour, &end.minute,
                                  &end.flag),
             1);
-  SendMessageA(calendar_, WM_COMMAND, IDM_PASTE, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_PASTE, 0);
   PumpMessagesUntilIdle();
   ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
   ASSERT_EQ(list.Count(), 3);
@@ -297,7 +297,7 @@ TEST_F(TimeSlotPanelTest, TheCursorTellsWhatAPressWouldDo) {
       DrawIconEx(dc, screen.x - 7, screen.y, GetCursor(), 32, 32, 0, nullptr, DI_NORMAL);
       GdiFlush();
       ReleaseDC(nullptr, dc);
-      SaveWindowShot(calendar_, std::string("time_track_cursor_") + c.name);
+      SaveWindowShot(window_, std::string("time_track_cursor_") + c.name);
     }
   }
 }
@@ -358,8 +358,8 @@ TEST_F(TimeSlotPanelTest, OpenGlWaitsUntilTheColumnShows) {
   bool activeWhenShown = false;
   {
     ModalDialogDriver failure([](HWND box) { PressDialogButton(box, IDOK); });
-    calendar_ = OpenCalendarWindow();
-    ASSERT_NE(calendar_, nullptr);
+    OpenCalendarWindow();
+    ASSERT_NE(window_, nullptr);
     // Another section window over the whole calendar, made the active one after the calendar's
     // own start-up messages, before the calendar is first painted.
     MDICREATESTRUCTA create = {};

@@ -22,7 +22,7 @@
 #include "exchange/ui/word_processor_letters.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
-#include "sections/tests/ui/section_window_fixture.h"
+#include "shell/frame/tests/ui/section_window_fixture.h"
 #include "shell/frame/ui/message_loop.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"

@@ -24,8 +24,8 @@
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "platform/system.h"
-#include "sections/tests/ui/section_window_fixture.h"
 #include "shell/common/command_ids.h"
+#include "shell/frame/tests/ui/section_window_fixture.h"
 #include "shell/frame/users_file.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
@@ -397,18 +397,12 @@ TEST_F(MailMergeWizardTest, TheAddressWindowOpensItWithItsCommand) {
   EXPECT_NE(caption.find("Mail Merge"), std::string::npos) << caption;
 }
 
-void CopyFolder(const std::string& from, const std::string& to) {
-  std::vector<std::string> names;
-  ListFolderFiles(from, &names);
-  for (const std::string& name : names) CopyFileByName(JoinPath(from, name), JoinPath(to, name));
-}
-
 // Every page over a copy of "Example", as a user sees them, for the screenshots.
 TEST_F(MailMergeWizardTest, EveryPageOverTheExampleDatabase) {
   std::string example = folder_.File("example");
   CreateFolder(example);
   CloseAllData();
-  CopyFolder(JoinPath(TestProgramFolder(), "Example"), example);
+  ASSERT_TRUE(CopyFolderFiles(JoinPath(TestProgramFolder(), "Example"), example));
   SetDatabaseFolder(example);
   ASSERT_EQ(OpenAllData(), 1);
   int shown = 0;

@@ -17,9 +17,9 @@
 #include "exchange/ui/reports_ids.h"
 #include "exchange/ui/reports_window.h"
 #include "platform/file_io.h"
-#include "sections/tests/ui/section_window_fixture.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
+#include "shell/frame/tests/ui/section_window_fixture.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
@@ -32,12 +32,6 @@
 #include "testsupport/ui/window_driver.h"
 
 namespace {
-
-void CopyFolder(const std::string& from, const std::string& to) {
-  std::vector<std::string> names;
-  ListFolderFiles(from, &names);
-  for (const std::string& name : names) CopyFileByName(JoinPath(from, name), JoinPath(to, name));
-}
 
 void Shot(HWND window, const char* name) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -71,11 +65,9 @@ struct MessageCatcher {
 // The Reports window over a copy of "Example" (the fixture opens the database on 15 April 2003).
 class ReportsWindowTest : public SectionWindowTest {
  protected:
-  ReportsWindowTest() : SectionWindowTest("reports_window", kSectionReports) {}
-  void SetUp() override {
-    CopyFolder(JoinPath(TestProgramFolder(), "Example"), folder_.path());
-    SectionWindowTest::SetUp();
-  }
+  ReportsWindowTest()
+      : SectionWindowTest("reports_window", kSectionReports, {860, 560},
+                          JoinPath(TestProgramFolder(), "Example")) {}
   void TearDown() override {
     SetPrintPageHook(nullptr);
     view_ = nullptr;

@@ -16,7 +16,7 @@
 #include "exchange/ui/mail_merge_sending_ids.h"
 #include "exchange/ui/word_processor_letters.h"
 #include "platform/file_io.h"
-#include "sections/tests/ui/section_window_fixture.h"
+#include "shell/frame/tests/ui/section_window_fixture.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
 #include "testsupport/test_folder.h"

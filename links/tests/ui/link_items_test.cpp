@@ -7,21 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "app/database/database.h"
 #include "links/link_table.h"
 #include "links/ui/link_commands.h"
 #include "links/ui/link_dialog_ids.h"
 #include "links/ui/link_item_dialog.h"
 #include "links/ui/link_items.h"
-#include "platform/fatal.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/tests/ui/test_parent.h"
 #include "shell/common/ui/frame_queries.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
-#include "testsupport/test_folder.h"
+#include "store/sections/tests/database_fixture.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -67,12 +64,11 @@ int ActiveSection() {
   return g_activeSection;
 }
 
-class LinkItemsTest : public ::testing::Test {
+class LinkItemsTest : public DatabaseTest {
  protected:
+  LinkItemsTest() : DatabaseTest("link_items_ui") {}
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
+    DatabaseTest::SetUp();
     Shell().instance = GetModuleHandleA(nullptr);
     Shell().frame = parent_.window();
     g_activeSection = kSectionCalendar;
@@ -83,8 +79,7 @@ class LinkItemsTest : public ::testing::Test {
     SetSelectedRecordQuery(kSectionCalendar, nullptr);
     SetActiveSectionQuery(nullptr);
     Shell().frame = nullptr;
-    ResetDataStateForTests();
-    SetFatalExitHook(previousHook_);
+    DatabaseTest::TearDown();
   }
   // Runs the dialog on the item; the handler acts on it once it is up.
   int RunDialog(LinkItemRecord* item, int mode, std::function<void(HWND)> handler) {
@@ -107,9 +102,7 @@ class LinkItemsTest : public ::testing::Test {
     return links;
   }
 
-  TestFolder folder_{"link_items_ui"};
   TestParent parent_{0, 0, 700, 300};
-  FatalExitHook previousHook_ = nullptr;
 };
 
 TEST_F(LinkItemsTest, ANewUrlItemStartsWithHttpAndOkWaitsForADescription) {

@@ -7,12 +7,12 @@
 
 #include "links/recycle_bin.h"
 #include "links/ui/link_services.h"
-#include "sections/tests/ui/section_window_fixture.h"
 #include "sections/ui/anniversary_ids.h"
 #include "sections/ui/anniversary_window.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/view_dates.h"
+#include "shell/frame/tests/ui/section_window_fixture.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/anniversary_store.h"
 #include "testsupport/ui/screen_shot.h"

@@ -6,48 +6,25 @@
 #include <cstring>
 #include <string>
 
-#include "app/database/database.h"
 #include "links/record_clipboard.h"
 #include "links/ui/link_services.h"
 #include "sections/ui/todo_view_ids.h"
 #include "sections/ui/todo_view_state.h"
 #include "shell/common/command_ids.h"
-#include "shell/common/result_tables.h"
-#include "shell/common/view_dates.h"
-#include "shell/frame/tests/ui/mdi_test_host.h"
-#include "shell/frame/ui/section_registry.h"
-#include "shell/frame/ui/shell_state.h"
-#include "store/engine/database_paths.h"
+#include "shell/frame/tests/ui/section_window_fixture.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
-#include "store/engine/today.h"
-#include "store/engine/user_settings_file.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/todo_global.h"
 #include "store/sections/todo_operations.h"
-#include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
 namespace {
 
-class TodoWindowTest : public ::testing::Test {
+class TodoWindowTest : public SectionWindowTest {
  protected:
-  void SetUp() override {
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
-    SetUserSettingsFile(folder_.File("user.mli"));
-    SetViewDatesTo(2003, 4, 15);
-    host_.Create(kSectionTodo, 1100, 760);
-    frame_ = host_.frame;
-  }
-  void TearDown() override {
-    host_.Destroy();
-    ResetDataStateForTests();
-    FreeResultLists();
-  }
+  TodoWindowTest() : SectionWindowTest("todo window", kSectionTodo, {1100, 760}) {}
   std::int32_t Add(const char* text, int percent, int priority = 2) {
     TodoItem item = MakeEmptyTodoItem();
     item.priority = static_cast<std::int8_t>(priority);
@@ -64,15 +41,14 @@ class TodoWindowTest : public ::testing::Test {
     return item.id;
   }
   void Open() {
-    todo_ = host_.Open("To Do", 1000, 680);
-    ASSERT_NE(todo_, nullptr);
+    ASSERT_NE(OpenWindowSized("To Do", 1000, 680), nullptr);
     PumpMessagesUntilIdle();
   }
   void ClickRow(int row) {
     const TodoBox& area = TodoView().layout.rowArea;
     const LPARAM point = MAKELPARAM(area.left + 60, area.top + row * 43 + 10);
-    SendMessageA(todo_, WM_LBUTTONDOWN, MK_LBUTTON, point);
-    SendMessageA(todo_, WM_LBUTTONUP, 0, point);
+    SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageA(window_, WM_LBUTTONUP, 0, point);
     PumpMessagesUntilIdle();
   }
   // Loads the item with that id by clicking its row.
@@ -97,11 +73,6 @@ class TodoWindowTest : public ::testing::Test {
     ADD_FAILURE() << "no item " << id;
     return {};
   }
-
-  TestFolder folder_{"todo window"};
-  MdiTestHost host_;
-  HWND frame_ = nullptr;
-  HWND todo_ = nullptr;
 };
 
 TEST_F(TodoWindowTest, TypingOneHundredAndApplyCompletesTheRowKeepingItsId) {
@@ -116,7 +87,7 @@ TEST_F(TodoWindowTest, TypingOneHundredAndApplyCompletesTheRowKeepingItsId) {
 
   SetWindowTextA(TodoView().percentage, "100");
   EXPECT_TRUE(IsWindowEnabled(TodoView().apply));
-  SendMessageA(todo_, WM_COMMAND, IDC_TODO_APPLY, 0);
+  SendMessageA(window_, WM_COMMAND, IDC_TODO_APPLY, 0);
   PumpMessagesUntilIdle();
 
   const TodoItem stored = Stored(id);
@@ -166,11 +137,11 @@ TEST_F(TodoWindowTest, ThePaneNamesTheLoadedItemsPriority) {
   ASSERT_EQ(TodoView().priorityGrid.current(), 8);
   RECT grid = ToRect(TodoView().layout.priorityGrid);
   RECT title = {grid.left - 2, grid.top - 18, grid.right, grid.top};
-  std::vector<COLORREF> shown = ShownPixels(todo_, title);
-  RedrawWindow(todo_, nullptr, nullptr,
+  std::vector<COLORREF> shown = ShownPixels(window_, title);
+  RedrawWindow(window_, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   PumpMessagesUntilIdle();
-  EXPECT_EQ(CountChangedPixels(todo_, title, shown), 0u) << "a stale title";
+  EXPECT_EQ(CountChangedPixels(window_, title, shown), 0u) << "a stale title";
   SaveWindowShot(frame_, "todo_priority_8");
 }
 
@@ -178,11 +149,11 @@ TEST_F(TodoWindowTest, ClicksInTheDeadCornersOrLeftOfTheListLeaveNothingLoaded) 
   Add("Renew the car insurance", 0);
   Open();
   const TodoBox& list = TodoView().layout.list;
-  SendMessageA(todo_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(list.left + 5, list.top + 5));
+  SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(list.left + 5, list.top + 5));
   EXPECT_FALSE(IsTodoItemLoaded());
   ClickRow(0);
   ASSERT_TRUE(IsTodoItemLoaded());
-  SendMessageA(todo_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(list.left - 50, list.top + 50));
+  SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(list.left - 50, list.top + 50));
   EXPECT_FALSE(IsTodoItemLoaded()) << "a click left of the list empties the pane";
 }
 
@@ -195,7 +166,7 @@ TEST_F(TodoWindowTest, CutCopiesOnlyAConfirmedDeleteAndPasteStoresANewItemWithTh
             1);
   Open();
   Load(paper);
-  SendMessageA(todo_, WM_COMMAND, IDM_COPY, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_COPY, 0);
   EXPECT_EQ(GetClipboardItemText(), "Order paper for the catalogue");
 
   int asked = 0;
@@ -205,7 +176,7 @@ TEST_F(TodoWindowTest, CutCopiesOnlyAConfirmedDeleteAndPasteStoresANewItemWithTh
       PressDialogButton(dialog, IDNO);
     });
     Load(room);
-    SendMessageA(todo_, WM_COMMAND, command, 0);
+    SendMessageA(window_, WM_COMMAND, command, 0);
   };
   declined(IDM_CUT);
   EXPECT_EQ(asked, 1);
@@ -217,7 +188,7 @@ TEST_F(TodoWindowTest, CutCopiesOnlyAConfirmedDeleteAndPasteStoresANewItemWithTh
   ASSERT_NE(GetClipboardAttachedNote(), nullptr);
   EXPECT_EQ(TheTodoStore().Count(), 2);
 
-  SendMessageA(todo_, WM_COMMAND, IDM_PASTE, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_PASTE, 0);
   PumpMessagesUntilIdle();
   ASSERT_EQ(TheTodoStore().Count(), 3);
   TodoItem pasted{};
@@ -252,7 +223,7 @@ TEST_F(TodoWindowTest, TheSuggestionPickerFillsTheTextBoxAndCancelKeepsTheTypedT
       shownWhilePicking = PaneText();
       PressDialogButton(dialog, button);
     });
-    SendMessageA(todo_, WM_COMMAND, IDM_TODO_SUGGESTION, 0);
+    SendMessageA(window_, WM_COMMAND, IDM_TODO_SUGGESTION, 0);
     return shownWhilePicking;
   };
   SetWindowTextA(TodoView().text, "Call the printer");

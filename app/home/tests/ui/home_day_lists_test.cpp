@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/database/database.h"
 #include "app/home/home_dates.h"
 #include "app/home/preview_entries.h"
 #include "app/home/tests/ui/home_test_frame.h"
@@ -17,23 +16,19 @@
 #include "app/home/ui/home_page.h"
 #include "app/home/ui/preview_pane.h"
 #include "calendar/planner_options.h"
-#include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "shell/common/result_tables.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
-#include "store/engine/today.h"
 #include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/expense_store.h"
 #include "store/sections/planner_store.h"
-#include "testsupport/test_folder.h"
+#include "store/sections/tests/database_fixture.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -52,12 +47,6 @@ bool Has(const std::vector<int>& commands, int command) {
   return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
-void CopyFolder(const std::string& from, const std::string& to) {
-  std::vector<std::string> names;
-  ListFolderFiles(from, &names);
-  for (const std::string& name : names) CopyFileByName(JoinPath(from, name), JoinPath(to, name));
-}
-
 std::vector<std::string> Entries(HWND list) {
   std::vector<std::string> entries;
   LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
@@ -69,15 +58,11 @@ std::vector<std::string> Entries(HWND list) {
   return entries;
 }
 
-class HomeDayListsTest : public ::testing::Test {
+class HomeDayListsTest : public DatabaseTest {
  protected:
+  HomeDayListsTest() : DatabaseTest("home-day-lists", JoinPath(TestProgramFolder(), "Example")) {}
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    CopyFolder(JoinPath(TestProgramFolder(), "Example"), folder_.path());
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
+    DatabaseTest::SetUp();
     HomeDate = CalendarDate = {15, 4, 2003};
 
     frame_ = MakeHomeTestFrame("HomeListsTestFrame", Recorder::FrameProc, 990);
@@ -93,10 +78,7 @@ class HomeDayListsTest : public ::testing::Test {
     if (frame_) DestroyWindow(frame_);
     Shell().frame = Shell().mdiClient = nullptr;
     SetCurrentSection(-1);
-    CloseAllData();
-    FreeResultLists();
-    SetFixedToday(-1, -1, -1);
-    SetFatalExitHook(previousHook_);
+    DatabaseTest::TearDown();
   }
   HWND OpenHome() {
     OpenSection(kSectionHome);
@@ -130,8 +112,6 @@ class HomeDayListsTest : public ::testing::Test {
     }
   }
 
-  TestFolder folder_{"home-day-lists"};
-  FatalExitHook previousHook_ = nullptr;
   HWND frame_ = nullptr;
 };
 

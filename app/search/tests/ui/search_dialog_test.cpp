@@ -8,21 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "app/database/database.h"
 #include "app/search/search_hits.h"
 #include "app/search/ui/search_dialog.h"
 #include "app/search/ui/search_resource_ids.h"
-#include "platform/fatal.h"
 #include "platform/file_io.h"
 #include "shell/common/regional_format.h"
-#include "shell/common/result_tables.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/text_resources.h"
-#include "store/engine/database_paths.h"
 #include "store/engine/report_line_callback.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/today.h"
-#include "testsupport/test_folder.h"
+#include "store/sections/tests/database_fixture.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -60,28 +55,9 @@ std::vector<std::string> Lines(HWND dialog) {
   return lines;
 }
 
-void CopyFolder(const std::string& from, const std::string& to) {
-  std::vector<std::string> names;
-  ListFolderFiles(from, &names);
-  for (const std::string& name : names) CopyFileByName(JoinPath(from, name), JoinPath(to, name));
-}
-
-class SearchDialogTest : public ::testing::Test {
+class SearchDialogTest : public DatabaseTest {
  protected:
-  void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    CopyFolder(JoinPath(TestProgramFolder(), "Example"), folder_.path());
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
-  }
-  void TearDown() override {
-    CloseAllData();
-    FreeResultLists();
-    SetFixedToday(-1, -1, -1);
-    SetFatalExitHook(previousHook_);
-  }
+  SearchDialogTest() : DatabaseTest("search-dialog", JoinPath(TestProgramFolder(), "Example")) {}
   // Runs the dialog for the section with the handler answering it.
   INT_PTR Run(int section, std::function<void(HWND)> handler) {
     ModalDialogDriver driver(std::move(handler));
@@ -89,8 +65,6 @@ class SearchDialogTest : public ::testing::Test {
     EXPECT_TRUE(driver.handled());
     return result;
   }
-  TestFolder folder_{"search-dialog"};
-  FatalExitHook previousHook_ = nullptr;
 };
 
 TEST_F(SearchDialogTest, CallBoxFollowsTheTextAndSearchNeedsText) {

@@ -10,23 +10,19 @@
 #include <utility>
 #include <vector>
 
-#include "app/database/database.h"
 #include "app/home/ui/home_style_combo.h"
 #include "app/sidebar/mini_calendar.h"
 #include "app/sidebar/ui/sidebar.h"
 #include "app/sidebar/ui/sidebar_ids.h"
 #include "app/sidebar/ui/sidebar_state.h"
 #include "links/recycle_bin.h"
-#include "platform/fatal.h"
 #include "platform/file_io.h"
 #include "shell/common/command_ids.h"
-#include "shell/common/result_tables.h"
 #include "shell/common/view_dates.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/today.h"
-#include "testsupport/test_folder.h"
+#include "store/sections/tests/database_fixture.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -69,30 +65,12 @@ void Register(const char* name, WNDPROC procedure) {
   RegisterClassA(&wc);
 }
 
-bool CopyFolder(const std::string& from, const std::string& to) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(JoinPath(from, "*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return false;
-  do {
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      CopyFileA(JoinPath(from, found.cFileName).c_str(), JoinPath(to, found.cFileName).c_str(),
-                FALSE);
-    }
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
-  return true;
-}
-
 // The side bar on a frame, on a copy of "Example" shown as of 15 April 2003.
-class SidebarTest : public ::testing::Test {
+class SidebarTest : public DatabaseTest {
  protected:
+  SidebarTest() : DatabaseTest("sidebar-ui", JoinPath(TestProgramFolder(), "Example")) {}
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    ASSERT_TRUE(CopyFolder(JoinPath(TestProgramFolder(), "Example"), folder_.path()));
-    AllocResultLists();
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(folder_.path());
-    ASSERT_EQ(OpenAllData(), 1);
+    DatabaseTest::SetUp();
     Register("SidebarTestFrame", FrameWindow::Proc);
     Register("SidebarTestSource", SourceWindow::Proc);
     Register("SpeedClass", SideBarWndProc);
@@ -114,10 +92,7 @@ class SidebarTest : public ::testing::Test {
     DestroyWindow(source_);
     Shell().frame = nullptr;
     Shell().sideBar = nullptr;
-    CloseAllData();
-    FreeResultLists();
-    SetFixedToday(-1, -1, -1);
-    SetFatalExitHook(previousHook_);
+    DatabaseTest::TearDown();
   }
 
   void Switch(int code) {
@@ -167,8 +142,6 @@ class SidebarTest : public ::testing::Test {
     return rect;
   }
 
-  TestFolder folder_{"sidebar-ui"};
-  FatalExitHook previousHook_ = nullptr;
   HWND frame_ = nullptr;
   HWND source_ = nullptr;
   HWND bar_ = nullptr;

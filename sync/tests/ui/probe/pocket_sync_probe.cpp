@@ -35,14 +35,6 @@ constexpr DWORD kWaitMs = 600000;
 constexpr int kStartPocketSync = 1202;
 constexpr char kDeviceKey[] = "Software\\Orvane Stand-ins\\Pocket PC";
 
-bool CopyFolder(const std::string& from, const std::string& to) {
-  std::vector<std::string> files;
-  if (!ListFolderFiles(from, &files) || !CreateFolder(to)) return false;
-  for (const std::string& name : files)
-    if (!CopyFileByName(JoinPath(from, name), JoinPath(to, name))) return false;
-  return true;
-}
-
 // 10,000 contacts added to the sample's 40, in the closed database.
 bool FillBook(const std::string& program, const std::string& database) {
   SetProgramFolder(program);
@@ -151,7 +143,8 @@ int main(int argc, char** argv) {
   const std::int32_t sections[4] = {0, 0, 1, 0};  // calendar, to-do, address book
   const std::int64_t id = 2003041500;
   bool ready =
-      CreateFolder(work) && CopyFolder(JoinPath(built, "Example"), JoinPath(work, "Example")) &&
+      CreateFolder(work) && CreateFolder(JoinPath(work, "Example")) &&
+      CopyFolderFiles(JoinPath(built, "Example"), JoinPath(work, "Example")) &&
       CopyFileByName(JoinPath(programs, "Orvane95.exe"), JoinPath(work, "Orvane95.exe")) &&
       CopyFileByName(JoinPath(programs, "Hanvik.dll"), JoinPath(work, "Hanvik.dll")) &&
       CopyFileByName(JoinPath(standins, "rapi.dll"), JoinPath(work, "rapi.dll")) &&
