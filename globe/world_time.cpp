@@ -8,10 +8,6 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 // GetDayNumber counts from 1 January of year 0 as day 1 (31 December of year -1 as 0).
 constexpr std::int64_t kDayNumberOfCivilZero = 719528;
 
@@ -33,13 +29,6 @@ SystemDateTime FromClock(const LocalDateTime& clock) {
   time.second = static_cast<std::uint16_t>(clock.second);
   time.dayOfWeek = static_cast<std::uint16_t>(clock.weekday);
   return time;
-}
-
-// 0 for a month outside 1..12.
-int DaysInMonth(int year, int month) {
-  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return 0;
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
 // A day-in-month change date in the given year: the k-th day of its weekday in its month,

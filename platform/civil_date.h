@@ -38,6 +38,18 @@ constexpr CivilDate CivilFromDays(std::int64_t days) {
   return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
+// The Gregorian rule: every fourth year, but for the centuries not divisible by 400.
+constexpr bool IsLeapYear(std::int64_t year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// 28 to 31 (29 for February of a leap year); 0 for a month outside 1 to 12.
+constexpr int DaysInMonth(std::int64_t year, int month) {
+  constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  return month == 2 && IsLeapYear(year) ? 29 : kMonthLengths[month - 1];
+}
+
 // 0 for Sunday.
 constexpr int CivilWeekday(std::int64_t days) {
   const std::int64_t weekday = (days + 4) % 7;  // 1 January 1970 was a Thursday

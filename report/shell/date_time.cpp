@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr std::int64_t kLowestYear = 0;
 constexpr std::int64_t kHighestYear = 65535;
 
@@ -41,16 +40,6 @@ int CompareField(std::uint16_t a, std::uint16_t b) {
 }
 
 }  // namespace
-
-bool IsLeapYear(int year) {
-  return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
-}
-
-int DaysInMonth(int year, int month) {
-  if (month < 1 || month > 12) return 0;
-  if (month == 2 && IsLeapYear(year)) return 29;
-  return kMonthLengths[month - 1];
-}
 
 CDateTime& CDateTime::Assign(const CDateTime& other) {
   fields_ = other.fields_;

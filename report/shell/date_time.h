@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/civil_date.h"  // the leap years and month lengths of these dates
+
 #pragma pack(push, 1)
 struct SystemTimeFields {
   std::uint16_t year;
@@ -100,7 +102,3 @@ class CDateTime {
  private:
   SystemTimeFields fields_{};
 };
-
-bool IsLeapYear(int year);
-// 28 to 31; 0 for a month outside 1 to 12.
-int DaysInMonth(int year, int month);

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/civil_date.h"
+
 constexpr int kFirstIndexedYear = 1994;
 constexpr int kLastIndexedYear = 2035;
 constexpr int kDaysPerIndexedYear = 366;
@@ -28,15 +30,12 @@ static_assert(offsetof(DateRecord, year) == 8);
 // Constant expressions, so that fixed dates' day indexes are worked out by the compiler.
 // 1 when the year is not a leap year (Gregorian rule), else 0.
 constexpr int IsCommonYear(int year) {
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return leap ? 0 : 1;
+  return IsLeapYear(year) ? 0 : 1;
 }
 // Days of the month (29 for February of a leap year); -1 for a month outside 1..12.
 constexpr int GetDaysInMonth(int year, int month) {
-  constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return -1;
-  if (month == 2 && !IsCommonYear(year)) return 29;
-  return kMonthLengths[month - 1];
+  const int days = DaysInMonth(year, month);
+  return days == 0 ? -1 : days;
 }
 // 1 when the month is 1..12 and the day exists in it, else 0.
 constexpr int IsValidDate(int day, int month, int year) {
