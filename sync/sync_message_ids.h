@@ -1,6 +1,6 @@
 // Numbers of the string-table texts that the synchronisation's core hands up to its windows
 // (the texts are in sync/ui/sync_dialogs.rc). Macros, so that the resource script and the C++
-// share one definition. One string block of their own, 45216..45231.
+// share one definition. Two string blocks of their own, 45216..45247.
 #pragma once
 
 // The handheld's records of a section cannot be taken: the run stops before any change. The
@@ -15,3 +15,22 @@
 #define IDS_SYNC_MASS_DELETE 45221
 #define IDS_SYNC_KEPT_LINE 45222
 #define IDS_SYNC_DELETED_LINE 45223
+// The conflict dialog: its captions, and the labels and words of its lines.
+#define IDS_CONFLICT_CAPTION_ADDRESS 45224  // "Conflict - Address Book"
+#define IDS_CONFLICT_CAPTION_CALENDAR 45225
+#define IDS_CONFLICT_CAPTION_NOTES 45226
+#define IDS_CONFLICT_CAPTION_TODO 45227
+#define IDS_CONFLICT_WORK 45228  // "Work: ", each label with its blank
+#define IDS_CONFLICT_HOME 45229
+#define IDS_CONFLICT_FAX 45230
+#define IDS_CONFLICT_OTHER 45231
+#define IDS_CONFLICT_EMAIL 45232
+#define IDS_CONFLICT_MOBILE 45233
+#define IDS_CONFLICT_WEB 45234
+#define IDS_CONFLICT_DATE 45235
+#define IDS_CONFLICT_TIME 45236
+#define IDS_CONFLICT_DESCRIPTION 45237
+#define IDS_CONFLICT_NO_TIME 45238  // an all-day appointment's time
+#define IDS_CONFLICT_NO_DATE 45239  // a task without a due date
+#define IDS_CONFLICT_COMPLETE 45240
+#define IDS_CONFLICT_UNCOMPLETED 45241

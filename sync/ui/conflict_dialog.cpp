@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/common/regional_format.h"
+#include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/sync_stamp.h"
 #include "sync/conflict_texts.h"
@@ -25,11 +26,13 @@ void FillTexts(HWND dialog, const ConflictRecords& records) {
   const RegionalTexts regional{FormatPaddedDate, FormatTime, FormatShortDate, FormatPaddedDayMonth};
   const int kind = CurrentSyncKind();
   const auto* desktopDevicePart = static_cast<const char*>(records.exchange) + sizeof(SyncStamp);
-  SetWindowTextA(dialog, SyncConflictCaption(records.section));
+  const SyncTextLoader text = [](int id) { return LoadTextString(id); };
+  SetWindowTextA(dialog, SyncConflictCaption(records.section, text).c_str());
   SetDlgItemTextA(dialog, IDC_CONFLICT_DEVICE_TEXT,
-                  SyncConflictText(kind, records.section, records.device, regional).c_str());
-  SetDlgItemTextA(dialog, IDC_CONFLICT_DESKTOP_TEXT,
-                  SyncConflictText(kind, records.section, desktopDevicePart, regional).c_str());
+                  SyncConflictText(kind, records.section, records.device, regional, text).c_str());
+  SetDlgItemTextA(
+      dialog, IDC_CONFLICT_DESKTOP_TEXT,
+      SyncConflictText(kind, records.section, desktopDevicePart, regional, text).c_str());
 }
 
 INT_PTR CALLBACK ConflictProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
