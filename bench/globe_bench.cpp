@@ -67,16 +67,18 @@ void BM_GlobeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GlobeFrame)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
 
-// One painting of the globe view: the map shaded anew for a moved sun, then the whole sphere.
+// One painting of the globe view: the map shaded anew for a moved sun, then the whole sphere,
+// band by band as the view draws it (second argument: the band's rows; 0 draws it whole).
 void BM_PaintGlobe(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
+  const int bandRows = static_cast<int>(state.range(1));
   Dib map;
   map.CreateDib(640, 320, 8);
   for (int row = 0; row < 320; ++row)
     for (int column = 0; column < 640; ++column)
       *map.GetDibPixelAddress(column, row) = static_cast<std::uint8_t>((column / 8 + row / 8) % 64);
   RenderContext context;
-  context.ResizeRenderContext(size, size);
+  context.ResizeRenderContext(size, size, bandRows);
   context.SetRenderPalette(map);
   GlobeSphere sphere;
   SphereView view;
@@ -88,7 +90,10 @@ void BM_PaintGlobe(benchmark::State& state) {
     benchmark::DoNotOptimize(context.colorBuffer.Pixels());
   }
 }
-BENCHMARK(BM_PaintGlobe)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintGlobe)
+    ->Args({600, kGlobeBandRows})
+    ->Args({600, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

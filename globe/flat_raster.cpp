@@ -71,6 +71,6 @@ void RasterizeTriangle(RenderContext& context, const ScreenVertex* vertices, std
   FlatSpanRoutine span = kFlatSpans[static_cast<std::size_t>(context.rasterMode)];
   WalkVertex walk[3];
   for (int i = 0; i < 3; ++i) walk[i] = {vertices[i].x, vertices[i].y, vertices[i].z, 0, 0};
-  WalkTriangle(walk, context.GetRenderHeight(),
+  WalkTriangle(walk, context.BandTop(), context.BandBottom(),
                [&](const SpanEnds& s) { span(context, s, index); });
 }

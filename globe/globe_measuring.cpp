@@ -23,11 +23,16 @@ bool IsInGlobePicture(const RenderContext& rc, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
+int GlobePictureRow(const RenderContext& rc, int y) {
+  return rc.targetRect.bottom - y;
+}
+
 bool PickGlobeTexel(const RenderContext& rc, int x, int y, TexturePoint* texel) {
   if (!IsInGlobePicture(rc, x, y) || rc.pickRows.empty()) return false;
   int px = x - rc.targetRect.left;
-  int py = rc.targetRect.bottom - y;
+  int py = GlobePictureRow(rc, y);
   if (px < 0 || py < 0 || px >= rc.GetRenderWidth() || py >= rc.GetRenderHeight()) return false;
+  if (!rc.pickRows[static_cast<std::size_t>(py)]) return false;  // outside the band
   std::int32_t value = rc.GetPickValue(px, py);
   if (value == -1) return false;
   auto bits = static_cast<std::uint32_t>(value);

@@ -49,10 +49,13 @@ struct MousePosition {
 };
 MousePosition SplitMousePosition(std::uint32_t lParam);
 
-// The texel under a window position: the position must lie in the target rectangle and inside
-// the render target; the pick value's high half is the column, the low half the row.
+// The texel under a window position: the position must lie in the target rectangle, inside
+// the render target and in the rows of its band; the pick value's high half is the column, the
+// low half the row.
 bool PickGlobeTexel(const RenderContext& rc, int x, int y, TexturePoint* texel);
 bool IsInGlobePicture(const RenderContext& rc, int x, int y);
+// The picture row (counted from the bottom) at a window position's y.
+int GlobePictureRow(const RenderContext& rc, int y);
 
 // The camera of one frame of the flight.
 struct FlightCamera {

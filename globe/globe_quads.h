@@ -43,6 +43,9 @@ class TexturedGlobeQuad : public GlobeQuad {
   const Dib* texture;
 };
 
-// The triangles (A, B, C) and (A, C, D) with their texels; into the pick buffer when pick is
-// set, else into the picture.
-void DrawTexturedQuad(const TexturedGlobeQuad& quad, RenderContext& rc, bool pick);
+// What a textured quad is drawn into: the picture, the picture and the pick buffer, or the
+// pick buffer alone (the depths and picks the second would leave, the picture untouched).
+enum class QuadFill { kPicture, kPictureAndPick, kPickOnly };
+
+// The triangles (A, B, C) and (A, C, D) with their texels.
+void DrawTexturedQuad(const TexturedGlobeQuad& quad, RenderContext& rc, QuadFill fill);

@@ -107,8 +107,6 @@ void GlobeSphere::DrawArc(RenderContext& rc, const Dib& map, TexturePoint first,
 void GlobeSphere::DrawSphere(RenderContext& rc, SphereCanvas* canvas, Dib& map,
                              const SphereView& view) {
   rc.ClearColorBuffer(kGlobeBackground, 0, 0);
-  rc.ClearDepthBuffer(kFarDepth);
-  rc.ClearPickBuffer(-1);
   ShadeMap(map, view.hourAngle, view.declination);
 
   if (view.eye && view.target && view.up) {
@@ -120,8 +118,18 @@ void GlobeSphere::DrawSphere(RenderContext& rc, SphereCanvas* canvas, Dib& map,
   }
 
   if (grid_.empty()) BuildGrid(map);
-  for (const TexturedGlobeQuad& quad : grid_) DrawTexturedQuad(quad, rc, view.pick);
-  if (view.measuring == 3) DrawArc(rc, map, view.first, view.second);
+  const QuadFill fill = view.pick ? QuadFill::kPictureAndPick : QuadFill::kPicture;
+  for (int top = 0; rc.BandRows() > 0 && top < rc.GetRenderHeight(); top += rc.BandRows()) {
+    rc.SetBand(top);
+    rc.ClearDepthBuffer(kFarDepth);
+    rc.ClearPickBuffer(-1);
+    for (const TexturedGlobeQuad& quad : grid_) DrawTexturedQuad(quad, rc, fill);
+    if (view.measuring == 3) DrawArc(rc, map, view.first, view.second);
+  }
+  picked_ = view.pick;
+  pickMatrix_ = rc.GetCurrentMatrix();
+  pickWidth_ = rc.GetRenderWidth();
+  pickHeight_ = rc.GetRenderHeight();
   if (canvas) canvas->PresentPicture(rc);
 
   if (view.cityDisplay) {
@@ -144,4 +152,22 @@ void GlobeSphere::DrawSphere(RenderContext& rc, SphereCanvas* canvas, Dib& map,
   }
   rc.PopMatrix();
   rc.PopMatrix();
+}
+
+bool GlobeSphere::PickRow(RenderContext& rc, int row) {
+  if (!picked_ || grid_.empty() || rc.GetRenderWidth() != pickWidth_ ||
+      rc.GetRenderHeight() != pickHeight_ || row < 0 || row >= pickHeight_ || rc.BandRows() <= 0)
+    return false;
+  if (row >= rc.BandTop() && row < rc.BandBottom()) return true;
+  rc.SetBand(row - row % rc.BandRows());
+  rc.ClearDepthBuffer(kFarDepth);
+  rc.ClearPickBuffer(-1);
+  // The last drawing's transform, the context's own stack put back afterwards.
+  const Matrix4 bottom = rc.matrices[0];
+  const std::int32_t top = rc.top;
+  rc.LoadMatrix(pickMatrix_);
+  for (const TexturedGlobeQuad& quad : grid_) DrawTexturedQuad(quad, rc, QuadFill::kPickOnly);
+  rc.LoadMatrix(bottom);
+  rc.top = top;
+  return true;
 }

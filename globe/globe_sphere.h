@@ -1,6 +1,7 @@
 // One picture of the globe: the world map shaded for day and night, wrapped on a grid of
-// 30 x 30 textured quads, with the measuring arc and the city marks. The grid and the
-// shading cache live in a GlobeSphere from its first drawing until it is released.
+// 30 x 30 textured quads, with the measuring arc and the city marks, drawn band by band as the
+// render context holds its depths (render_context.h). The grid and the shading cache live in a
+// GlobeSphere from its first drawing until it is released.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,8 @@ constexpr int kGlobeGridSize = 30;
 constexpr int kGlobeBackground = 129;  // palette index around the globe and of the arc
 constexpr std::int32_t kFarDepth = static_cast<std::int32_t>(0xF0000000u);
 constexpr double kShadeThreshold = 3.14159265358979323846 / 720;  // a quarter of a degree
+// The rows of depths and picks that the globe view holds at a time: it draws band by band.
+constexpr int kGlobeBandRows = 64;
 
 // Where the picture goes: the platform shows the render target and draws the city marks.
 class SphereCanvas {
@@ -44,6 +47,12 @@ class GlobeSphere {
   // True when the map was shaded.
   bool ShadeMap(Dib& map, double hourAngle, double declination);
   void DrawSphere(RenderContext& rc, SphereCanvas* canvas, Dib& map, const SphereView& view);
+  // Makes the context's band hold the picks of the picture's row as the last drawing left them
+  // (the band drawn again into its depths and picks where it does not hold the row; the picture
+  // stays as it is). False, and nothing drawn, when the last drawing asked for no picks, the
+  // context changed size since, or the row lies outside the picture.
+  bool PickRow(RenderContext& rc, int row);
+  void ForgetPicks() { picked_ = false; }
   void ReleaseGrid() { grid_.clear(); }
   bool HasGrid() const { return !grid_.empty(); }
 
@@ -52,6 +61,10 @@ class GlobeSphere {
   void DrawArc(RenderContext& rc, const Dib& map, TexturePoint first, TexturePoint second);
 
   std::vector<TexturedGlobeQuad> grid_;
+  // The last drawing's picks: whether it asked for them, its transform and picture size.
+  bool picked_ = false;
+  Matrix4 pickMatrix_{};
+  int pickWidth_ = 0, pickHeight_ = 0;
   double shadedHour_ = -1.0, shadedDeclination_ = -1.0;
   std::vector<double> columnCos_, columnSin_;
 };

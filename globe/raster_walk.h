@@ -54,9 +54,10 @@ struct Edge {
 
 }  // namespace raster_walk
 
-// Walks the triangle and calls span(const SpanEnds&) for each row 0 <= y < height.
+// Walks the triangle and calls span(const SpanEnds&) for each row top <= y < bottom. A row's
+// span is the same whichever rows are asked: the edges are walked from the first vertex on.
 template <typename Span>
-void WalkTriangle(const WalkVertex* vertices, std::int32_t height, Span&& span) {
+void WalkTriangle(const WalkVertex* vertices, std::int32_t top, std::int32_t bottom, Span&& span) {
   using raster_walk::Edge;
   WalkVertex v[3] = {vertices[0], vertices[1], vertices[2]};
   for (int i = 0; i < 2; ++i) {
@@ -67,7 +68,7 @@ void WalkTriangle(const WalkVertex* vertices, std::int32_t height, Span&& span) 
     std::swap(v[i], v[least]);
   }
   const WalkVertex &p = v[0], &q = v[1], &r = v[2];
-  if (p.y == r.y) return;
+  if (p.y == r.y || r.y < top || p.y >= bottom) return;
 
   Edge longEdge{}, shortEdge{};
   longEdge.Slopes(p, r);
@@ -86,7 +87,7 @@ void WalkTriangle(const WalkVertex* vertices, std::int32_t height, Span&& span) 
     const Edge& left = shortIsRight ? longEdge : shortEdge;
     const Edge& right = shortIsRight ? shortEdge : longEdge;
     for (std::int32_t y = from; y <= to; ++y) {
-      if (y >= 0 && y < height) {
+      if (y >= top && y < bottom) {
         span(SpanEnds{y, static_cast<std::int32_t>(left.x >> 16),
                       static_cast<std::int32_t>(right.x >> 16), static_cast<std::int32_t>(left.z),
                       static_cast<std::int32_t>(right.z), static_cast<std::int32_t>(left.u),

@@ -72,33 +72,47 @@ RenderContext::RenderContext() {
   LoadMatrix(MakeIdentity());
 }
 
-void RenderContext::ResizeRenderContext(int width, int height) {
-  pickRows.clear();
-  pickBuffer.clear();
-  depthBuffer.clear();
+void RenderContext::ResizeRenderContext(int width, int height, int bandRows) {
+  // Released, not only emptied: a smaller picture or band gives its memory back.
+  std::vector<std::int32_t>().swap(depthBuffer);
+  std::vector<std::int32_t>().swap(pickBuffer);
   depthRows.clear();
+  pickRows.clear();
+  bandRows_ = bandTop_ = bandBottom_ = 0;
   colorBuffer.CreateDib(width, height, 8);
   if (colorBuffer.IsDibEmpty()) return;
+  const int rows = bandRows > 0 && bandRows < height ? bandRows : height;
   try {
-    std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
     depthBuffer.assign(cells, 0);
     pickBuffer.assign(cells, 0);
     depthRows.resize(static_cast<std::size_t>(height));
     pickRows.resize(static_cast<std::size_t>(height));
   } catch (const std::bad_alloc&) {
-    depthBuffer.clear();
-    pickBuffer.clear();
+    std::vector<std::int32_t>().swap(depthBuffer);
+    std::vector<std::int32_t>().swap(pickBuffer);
     depthRows.clear();
     pickRows.clear();
     colorBuffer.FreeDib();
     return;
   }
-  for (int y = 0; y < height; ++y) {
-    std::size_t start = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+  bandRows_ = rows;
+  SetBand(0);
+  LoadMatrix(MakeScale(width, height, 1000));
+}
+
+void RenderContext::SetBand(int top) {
+  const int height = GetRenderHeight();
+  std::fill(depthRows.begin(), depthRows.end(), nullptr);
+  std::fill(pickRows.begin(), pickRows.end(), nullptr);
+  bandTop_ = std::clamp(top, 0, height);
+  bandBottom_ = std::min(bandTop_ + bandRows_, height);
+  const std::size_t width = static_cast<std::size_t>(GetRenderWidth());
+  for (int y = bandTop_; y < bandBottom_; ++y) {
+    std::size_t start = static_cast<std::size_t>(y - bandTop_) * width;
     depthRows[static_cast<std::size_t>(y)] = depthBuffer.data() + start;
     pickRows[static_cast<std::size_t>(y)] = pickBuffer.data() + start;
   }
-  LoadMatrix(MakeScale(width, height, 1000));
 }
 
 void RenderContext::SetRenderPalette(const Dib& picture) {
@@ -182,6 +196,11 @@ void RenderContext::DrawPickTriangle(const Vector3* vertices, const TexturePoint
   DrawMappedTriangle(vertices, texels, texture, Fill::kPick);
 }
 
+void RenderContext::DrawPickOnlyTriangle(const Vector3* vertices, const TexturePoint* texels,
+                                         const Dib& texture) {
+  DrawMappedTriangle(vertices, texels, texture, Fill::kPickOnly);
+}
+
 void RenderContext::DrawMappedTriangle(const Vector3* vertices, const TexturePoint* texels,
                                        const Dib& texture, Fill fill) {
   const Matrix4& m = matrices[top];
@@ -201,7 +220,7 @@ void RenderContext::DrawMappedTriangle(const Vector3* vertices, const TexturePoi
     if (fill == Fill::kTextured)
       RasterizeTexturedTriangle(*this, screen, points, texture);
     else
-      RasterizePickTriangle(*this, screen, points, texture);
+      RasterizePickTriangle(*this, screen, points, texture, fill == Fill::kPick);
   };
   if (InsideGuardBand(corners[0]) && InsideGuardBand(corners[1]) && InsideGuardBand(corners[2]))
     draw(corners);

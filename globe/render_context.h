@@ -1,7 +1,10 @@
 // The globe's software render target: an 8-bit palette picture, a 16.16 depth buffer and a
-// pick buffer of the same size, a stack of 32 transforms, and the two depth-test codes that
-// choose the raster mode. Pictures are bottom-up (y = 0 is the bottom line) and a larger
-// depth lies nearer the viewer. Only presenting the picture is Win32 (globe/ui).
+// pick buffer, a stack of 32 transforms, and the two depth-test codes that choose the raster
+// mode. Pictures are bottom-up (y = 0 is the bottom line) and a larger depth lies nearer the
+// viewer. The depth and pick buffers hold the whole picture, or one band of its rows at a time:
+// a picture drawn band by band, each band from its own cleared depths, is the same picture,
+// since a pixel meets the same triangles in the same order; it only holds less memory. Only
+// presenting the picture is Win32 (globe/ui).
 #pragma once
 
 #include <cstdint>
@@ -50,16 +53,24 @@ class RenderContext {
   RenderContext& operator=(const RenderContext&) = delete;
 
   // New buffers of width x height (not cleared) and the base matrix scale(width, height,
-  // 1000), which maps model 0..1 across the picture. A size that cannot be made leaves the
-  // context without buffers.
-  void ResizeRenderContext(int width, int height);
+  // 1000), which maps model 0..1 across the picture. The depth and pick buffers hold bandRows
+  // rows (0 or more than the height: all of them), the band from row 0 set. A size that cannot
+  // be made leaves the context without buffers.
+  void ResizeRenderContext(int width, int height, int bandRows = 0);
+  // Drawing reaches rows top to top + BandRows() - 1 (cut at the picture's top) from now on,
+  // with the depths and picks that the buffers hold (not cleared); the rows outside have no
+  // depths or picks (null rows).
+  void SetBand(int top);
+  int BandRows() const { return bandRows_; }
+  int BandTop() const { return bandTop_; }
+  int BandBottom() const { return bandBottom_; }  // one past the band's last row
   void SetRenderPalette(const Dib& picture);
   void ClearColorBuffer(int index, int green, int blue);
   void ClearDepthBuffer(std::int32_t value);
   void ClearPickBuffer(std::int32_t value);
   int GetRenderWidth() const { return colorBuffer.GetDibWidth(); }
   int GetRenderHeight() const { return colorBuffer.GetDibHeight(); }
-  // No checks: the caller keeps (x, y) inside the picture.
+  // No checks: the caller keeps (x, y) inside the picture and the band.
   std::int32_t GetPickValue(int x, int y) const { return pickRows[static_cast<std::size_t>(y)][x]; }
   void PutPixel(int x, int y, int index) {
     *colorBuffer.GetDibPixelAddress(x, y) = static_cast<std::uint8_t>(index);
@@ -83,11 +94,14 @@ class RenderContext {
   void DrawTexturedTriangle(const Vector3* vertices, const TexturePoint* texels,
                             const Dib& texture);
   void DrawPickTriangle(const Vector3* vertices, const TexturePoint* texels, const Dib& texture);
+  // What DrawPickTriangle does to the depths and picks, leaving the colours as they are.
+  void DrawPickOnlyTriangle(const Vector3* vertices, const TexturePoint* texels,
+                            const Dib& texture);
 
-  std::vector<std::int32_t> depthBuffer;
-  std::vector<std::int32_t*> depthRows;
-  std::vector<std::int32_t> pickBuffer;
-  std::vector<std::int32_t*> pickRows;
+  std::vector<std::int32_t> depthBuffer;  // the band's rows
+  std::vector<std::int32_t*> depthRows;   // every row of the picture: null outside the band
+  std::vector<std::int32_t> pickBuffer;   // the band's rows
+  std::vector<std::int32_t*> pickRows;    // every row of the picture: null outside the band
   std::int32_t colorTest = kTestGreaterEqual;
   std::int32_t depthTest = kTestGreaterEqual;
   std::int32_t rasterMode = kNoRasterMode;
@@ -99,7 +113,11 @@ class RenderContext {
   Dib colorBuffer;
 
  private:
-  enum class Fill { kTextured, kPick };
+  enum class Fill { kTextured, kPick, kPickOnly };
   void DrawMappedTriangle(const Vector3* vertices, const TexturePoint* texels, const Dib& texture,
                           Fill fill);
+
+  int bandRows_ = 0;
+  int bandTop_ = 0;
+  int bandBottom_ = 0;
 };

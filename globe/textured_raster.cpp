@@ -66,7 +66,8 @@ constexpr auto MakeTexturedSpans(std::index_sequence<Mode...>) {
 }
 constexpr auto kTexturedSpans = MakeTexturedSpans(std::make_index_sequence<kRasterModeCount>());
 
-void PickSpan(RenderContext& rc, const SpanEnds& s, const Dib& texture) {
+// With colours false only the depths and picks are written.
+void PickSpan(RenderContext& rc, const SpanEnds& s, const Dib& texture, bool colours) {
   std::uint8_t* colors = rc.colorBuffer.GetDibScanLine(s.y);
   std::int32_t* depths = rc.depthRows[static_cast<std::size_t>(s.y)];
   std::int32_t* picks = rc.pickRows[static_cast<std::size_t>(s.y)];
@@ -75,7 +76,7 @@ void PickSpan(RenderContext& rc, const SpanEnds& s, const Dib& texture) {
            [&](std::int32_t x, std::int32_t depth, std::int32_t u, std::int32_t v) {
              std::int32_t before = depths[x];
              if (PickPasses(colorTest, depth, before)) {
-               colors[x] = TexelAt(texture, u, v);
+               if (colours) colors[x] = TexelAt(texture, u, v);
                picks[x] = (u >> 16) * 65536 + (v >> 16);
              }
              if (PickPasses(depthTest, depth, before)) depths[x] = depth;
@@ -96,15 +97,15 @@ void RasterizeTexturedTriangle(RenderContext& context, const ScreenVertex* verti
   TexturedSpanRoutine span = kTexturedSpans[static_cast<std::size_t>(context.rasterMode)];
   WalkVertex walk[3];
   ToWalk(vertices, texels, walk);
-  WalkTriangle(walk, context.GetRenderHeight(),
+  WalkTriangle(walk, context.BandTop(), context.BandBottom(),
                [&](const SpanEnds& s) { span(context, s, texture); });
 }
 
 void RasterizePickTriangle(RenderContext& context, const ScreenVertex* vertices,
-                           const TexturePoint* texels, const Dib& texture) {
+                           const TexturePoint* texels, const Dib& texture, bool colours) {
   if (context.pickRows.empty()) return;
   WalkVertex walk[3];
   ToWalk(vertices, texels, walk);
-  WalkTriangle(walk, context.GetRenderHeight(),
-               [&](const SpanEnds& s) { PickSpan(context, s, texture); });
+  WalkTriangle(walk, context.BandTop(), context.BandBottom(),
+               [&](const SpanEnds& s) { PickSpan(context, s, texture, colours); });
 }

@@ -1,7 +1,8 @@
 // The triangle rasterisers behind RenderContext's drawing operations. Each takes three screen
-// vertices (within the walk's guard band) and fills rows 0 to height - 1 through the span
-// routines of the context's raster mode; the pick rasteriser applies the context's two test
-// codes itself and also writes each pixel's texel position into the pick buffer.
+// vertices (within the walk's guard band) and fills the rows of the context's band through the
+// span routines of the context's raster mode; the pick rasteriser applies the context's two
+// test codes itself and also writes each pixel's texel position into the pick buffer (with
+// colours false, into the depth and pick buffers only).
 #pragma once
 
 #include <cstdint>
@@ -12,4 +13,4 @@ void RasterizeTriangle(RenderContext& context, const ScreenVertex* vertices, std
 void RasterizeTexturedTriangle(RenderContext& context, const ScreenVertex* vertices,
                                const TexturePoint* texels, const Dib& texture);
 void RasterizePickTriangle(RenderContext& context, const ScreenVertex* vertices,
-                           const TexturePoint* texels, const Dib& texture);
+                           const TexturePoint* texels, const Dib& texture, bool colours);

@@ -6,6 +6,7 @@
 // writes it again after an intended change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -107,6 +108,91 @@ TEST(SpherePicture, ASmallFrameMatchesTheStoredPicture) {
   EXPECT_TRUE(has(10) && has(40)) << "day";
   EXPECT_TRUE(has(10 | 0x80) && has(40 | 0x80)) << "night";
   EXPECT_TRUE(has(60) || has(60 | 0x80)) << "the prime meridian";
+}
+
+// A picture drawn a band of rows at a time is the one drawn whole, and the picks a band draws
+// again on demand are the ones the whole drawing left, row by row: for the normal view, with the
+// measuring arc over the globe, and from the flight camera.
+TEST(SpherePicture, BandsDrawTheWholePictureAndItsPicks) {
+  Dib map;
+  MakeMap(&map);
+  // A flight frame's camera: on the globe's surface (radius 1.9), looking along it.
+  const Vector3 eye{0.0, 0.0, 1.9}, target{-1.0, 0.0, 2.9}, up{0.0, 0.0, 2.09};
+  struct Case {
+    const char* name;
+    int measuring;
+    bool flight;
+  } cases[] = {{"normal", 0, false}, {"arc", 3, false}, {"flight", 0, true}};
+  for (const Case& c : cases) {
+    SphereView view;
+    view.f1 = 0.5;
+    view.f2 = -1.1;
+    view.f3 = -0.2;
+    view.hourAngle = 1.0;
+    view.declination = 0.3;
+    view.pick = true;
+    view.measuring = c.measuring;
+    view.first = {100, 200};
+    view.second = {400, 120};
+    if (c.flight) {
+      view.eye = &eye;
+      view.target = &target;
+      view.up = &up;
+    }
+    RenderContext whole, banded;
+    whole.ResizeRenderContext(kSide, kSide);
+    banded.ResizeRenderContext(kSide, kSide, 7);  // bands that do not divide the picture
+    for (RenderContext* rc : {&whole, &banded}) {
+      rc->targetRect = {0, 0, kSide, kSide};
+      rc->SetRenderPalette(map);
+    }
+    GlobeSphere wholeSphere, bandedSphere;
+    wholeSphere.DrawSphere(whole, nullptr, map, view);
+    bandedSphere.DrawSphere(banded, nullptr, map, view);
+    for (int row = 0; row < kSide; ++row) {
+      const std::uint8_t* wholeLine = whole.colorBuffer.GetDibScanLine(row);
+      ASSERT_TRUE(std::equal(wholeLine, wholeLine + kSide, banded.colorBuffer.GetDibScanLine(row)))
+          << c.name << ": picture row " << row;
+    }
+    int picked = 0;
+    for (int row : {kSide - 1, 0, kSide / 2, kSide / 2 + 1, 3}) {  // near and far from the last
+      ASSERT_TRUE(bandedSphere.PickRow(banded, row)) << c.name << " row " << row;
+      for (int x = 0; x < kSide; ++x) {
+        ASSERT_EQ(banded.GetPickValue(x, row), whole.GetPickValue(x, row))
+            << c.name << ": pick (" << x << ", " << row << ")";
+        picked += whole.GetPickValue(x, row) != -1;
+      }
+    }
+    EXPECT_GT(picked, 0) << c.name << ": the rows cross the globe";
+    const std::uint8_t* middle = banded.colorBuffer.GetDibScanLine(kSide / 2);
+    EXPECT_TRUE(std::equal(middle, middle + kSide, whole.colorBuffer.GetDibScanLine(kSide / 2)))
+        << c.name << ": drawing picks leaves the picture";
+  }
+}
+
+// Picks exist only as the last drawing left them: none after a drawing without them, nor once
+// the picture changed size.
+TEST(SpherePicture, NoPicksWithoutADrawingThatAskedForThem) {
+  Dib map;
+  MakeMap(&map);
+  RenderContext rc;
+  rc.ResizeRenderContext(kSide, kSide, 16);
+  rc.targetRect = {0, 0, kSide, kSide};
+  rc.SetRenderPalette(map);
+  GlobeSphere sphere;
+  EXPECT_FALSE(sphere.PickRow(rc, kSide / 2)) << "never drawn";
+  SphereView view;
+  view.pick = true;
+  sphere.DrawSphere(rc, nullptr, map, view);
+  EXPECT_TRUE(sphere.PickRow(rc, kSide / 2));
+  EXPECT_FALSE(sphere.PickRow(rc, kSide)) << "beyond the picture";
+  view.pick = false;
+  sphere.DrawSphere(rc, nullptr, map, view);
+  EXPECT_FALSE(sphere.PickRow(rc, kSide / 2)) << "drawn without picks";
+  view.pick = true;
+  sphere.DrawSphere(rc, nullptr, map, view);
+  rc.ResizeRenderContext(kSide * 2, kSide * 2, 16);
+  EXPECT_FALSE(sphere.PickRow(rc, kSide / 2)) << "another size since";
 }
 
 }  // namespace

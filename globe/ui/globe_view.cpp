@@ -79,7 +79,8 @@ void ResizeGlobeView(int width, int height) {
   int side = GetGlobeSquare(width, height);
   if (side < 1) return;
   g_view->rc.targetRect = {0, 0, side, side};
-  g_view->rc.ResizeRenderContext(side, side);
+  g_view->rc.ResizeRenderContext(side, side, kGlobeBandRows);
+  g_view->sphere.ForgetPicks();  // none until the globe is drawn at its new size
   if (!g_view->map.IsDibEmpty()) g_view->rc.SetRenderPalette(g_view->map);
 }
 
@@ -150,7 +151,9 @@ class ViewMouseHosts : public GlobePicker,
   }
   bool InPicture(int x, int y) override { return IsInGlobePicture(g_view->rc, x, y); }
   bool PickTexel(int x, int y, TexturePoint* texel) override {
-    return PickGlobeTexel(g_view->rc, x, y, texel);
+    RenderContext& rc = g_view->rc;
+    return IsInGlobePicture(rc, x, y) && g_view->sphere.PickRow(rc, GlobePictureRow(rc, y)) &&
+           PickGlobeTexel(rc, x, y, texel);
   }
   void Paint(bool pick, bool labels, const FlightCamera* camera) override {
     PaintGlobeView(window_, nullptr, pick, labels, camera);
