@@ -13,6 +13,7 @@
 #include "calendar/dialogs/recurrence_edit.h"
 #include "calendar/tests/ui/calendar_test_fixture.h"
 #include "calendar/ui/calendar_state.h"
+#include "calendar/ui/calendar_window.h"
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
 #include "calendar/ui/time_track_column.h"

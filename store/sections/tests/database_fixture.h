@@ -22,7 +22,9 @@ class DatabaseTest : public ::testing::Test {
       : folder_(folderName), startFrom_(std::move(startFrom)) {}
   void SetUp() override {
     previousHook_ = SetFatalExitHook(FatalExitThrows);
-    if (!startFrom_.empty()) ASSERT_TRUE(CopyFolderFiles(startFrom_, folder_.path())) << startFrom_;
+    if (!startFrom_.empty()) {
+      ASSERT_TRUE(CopyFolderFiles(startFrom_, folder_.path())) << startFrom_;
+    }
     AllocResultLists();
     SetFixedToday(15, 4, 2003);
     SetDatabaseFolder(folder_.path());
