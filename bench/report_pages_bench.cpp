@@ -1,9 +1,9 @@
 // The report program's layouts over the print data of "Example" taken 1, 4 and 16 times (each
 // record and contact that many times over): the first page of every one of the 31 built-in
-// reports, as the window shows it (all together, and each alone at 16x against 1x), and every
-// page of all 31, as printing them all takes them.
+// reports, as the window shows it (all together, and each alone at 16x against 1x and 4x), and
+// every page of all 31, as printing them all takes them, also at 128 times (over 10,000 pages).
 // Texts are measured on a recording canvas. Aims: the first pages within twice their time at
-// 1x whatever the data, every page at 16x under 1 s.
+// 1x whatever the data, every page of 10,000 under 1 s.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -94,7 +94,12 @@ void BM_EveryPageOfEveryReport(benchmark::State& state) {
   }
   state.counters["pages"] = pages;
 }
-BENCHMARK(BM_EveryPageOfEveryReport)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryPageOfEveryReport)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Arg(128)
+    ->Unit(benchmark::kMillisecond);
 
 // Each report's first page alone, at 16x against 1x (the argument) or 4x: the greatest of the
 // 31 ratios (the aim is 2), with the report it belongs to. At 1x a list's first page is not
