@@ -507,10 +507,15 @@ TEST_F(ReportViewTest, TheCounterDrawnWhilePagesAreCountedLeavesWhatAWholeRepain
   ASSERT_TRUE(View().Document()->AllPagesCounted());
   EXPECT_EQ(View().Document()->KnownPageCount(), 60000);
   ASSERT_GE(before, 10000) << "counted in " << ticks << " ticks";
-  std::vector<COLORREF> counted = ShownPixels(view, View().PageArea);
+  // Read through the view's own DC: the screen may not have caught up with the last tick yet.
+  GreyPage counted = CapturePageArea(View());
   RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  EXPECT_EQ(CountChangedPixels(view, View().PageArea, counted), 0u)
-      << "pixels the counting left unlike a whole repaint";
+  GreyPage repainted = CapturePageArea(View());
+  ASSERT_EQ(counted.pixels.size(), repainted.pixels.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < counted.pixels.size(); ++i)
+    differing += counted.pixels[i] != repainted.pixels[i];
+  EXPECT_EQ(differing, 0) << "pixels the counting left unlike a whole repaint";
   SaveWindowShot(app_->mainWnd()->hwnd(), "report_view_counted");
 }
 
