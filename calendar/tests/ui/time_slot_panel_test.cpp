@@ -442,7 +442,7 @@ TEST_F(TimeSlotPanelTest, OpenGlKeepsItsFrameUntilWhatItShowsChanges) {
   PumpMessagesUntilIdle();
   auto waiting = [column] { return GetUpdateRect(column, nullptr, FALSE) != 0; };
   auto green = [](COLORREF c) { return GetRValue(c) < 200 && GetGValue(c) > GetRValue(c); };
-  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_RELOAD, 0);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_RELOAD, 0);
   EXPECT_FALSE(waiting()) << "the same day reloaded";
   EXPECT_FALSE(green(ScreenPixel(60, 20))) << "no box at 8:00 yet";
 
