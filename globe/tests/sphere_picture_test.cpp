@@ -40,6 +40,17 @@ void MakeMap(Dib* map) {
   }
 }
 
+// Turned, tilted and lit so that day, night and the prime meridian all show.
+SphereView TurnedView() {
+  SphereView view;
+  view.f1 = 0.5;
+  view.f2 = -1.1;
+  view.f3 = -0.2;
+  view.hourAngle = 1.0;
+  view.declination = 0.3;
+  return view;
+}
+
 std::vector<std::uint8_t> Render() {
   Dib map;
   MakeMap(&map);
@@ -48,13 +59,7 @@ std::vector<std::uint8_t> Render() {
   rc.targetRect = {0, 0, kSide, kSide};
   rc.SetRenderPalette(map);
   GlobeSphere sphere;
-  SphereView view;
-  view.f1 = 0.5;
-  view.f2 = -1.1;
-  view.f3 = -0.2;
-  view.hourAngle = 1.0;
-  view.declination = 0.3;
-  sphere.DrawSphere(rc, nullptr, map, view);
+  sphere.DrawSphere(rc, nullptr, map, TurnedView());
   std::vector<std::uint8_t> pixels;
   for (int row = kSide - 1; row >= 0; --row) {  // top row first, as the picture shows
     const std::uint8_t* line = rc.colorBuffer.GetDibScanLine(row);
@@ -124,12 +129,7 @@ TEST(SpherePicture, BandsDrawTheWholePictureAndItsPicks) {
     bool flight;
   } cases[] = {{"normal", 0, false}, {"arc", 3, false}, {"flight", 0, true}};
   for (const Case& c : cases) {
-    SphereView view;
-    view.f1 = 0.5;
-    view.f2 = -1.1;
-    view.f3 = -0.2;
-    view.hourAngle = 1.0;
-    view.declination = 0.3;
+    SphereView view = TurnedView();
     view.pick = true;
     view.measuring = c.measuring;
     view.first = {100, 200};
