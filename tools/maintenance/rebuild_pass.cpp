@@ -150,7 +150,7 @@ class Rebuild {
 
   int Run(PassProgress* progress, const DumpSummary& summary) {
     links_.Load(folder_);
-    if (RemapsHistory()) history_.KeepOriginal();
+    if (RemapsHistory() && !history_.KeepOriginal()) return kRebuildFailed;
     for (const char* name : kRebuiltFiles) DeleteFileByName(JoinPath(folder_, name));
     // A file that is still there would be opened and added to: the database would hold every
     // record twice. The rebuild starts only from empty files.
