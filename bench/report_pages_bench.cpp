@@ -1,12 +1,14 @@
 // The report program's layouts over the print data of "Example" taken 1, 4 and 16 times (each
 // record and contact that many times over): the first page of every one of the 31 built-in
-// reports, as the window shows it, and every page of all 31, as printing them all takes them.
+// reports, as the window shows it (all together, and each alone at 16x against 1x and 4x), and
+// every page of all 31, as printing them all takes them, also at 128 times (over 10,000 pages).
 // Texts are measured on a recording canvas. Aims: the first pages within twice their time at
-// 1x whatever the data, every page at 16x under 1 s.
+// 1x whatever the data, every page of 10,000 under 1 s.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -92,7 +94,61 @@ void BM_EveryPageOfEveryReport(benchmark::State& state) {
   }
   state.counters["pages"] = pages;
 }
-BENCHMARK(BM_EveryPageOfEveryReport)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryPageOfEveryReport)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Arg(128)
+    ->Unit(benchmark::kMillisecond);
+
+// Each report's first page alone, at 16x against 1x (the argument) or 4x: the greatest of the
+// 31 ratios (the aim is 2), with the report it belongs to. At 1x a list's first page is not
+// full, so against 1x a list grows with the rows it comes to show; against 4x only what grows
+// beyond what is shown is left. A time is the least of a few layouts, so that a pause of the
+// machine is not taken for growth.
+double LeastFirstPageMicroseconds(CDocS& doc, int report) {
+  double least = 1e18;
+  for (int run = 0; run < 9; ++run) {
+    auto start = std::chrono::steady_clock::now();
+    doc.SelectReport(report, 0);
+    benchmark::DoNotOptimize(doc.GetPages()->Page(0));
+    std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    least = std::min(least, took.count());
+  }
+  return least;
+}
+
+void BM_FirstPageOfEachReportAt16TimesAgainst(benchmark::State& state) {
+  DataFileList example = ExampleData(static_cast<int>(state.range(0))), sixteen = ExampleData(16);
+  RecordingCanvas measureExample(true), measureSixteen(true);
+  auto exampleDoc = BuiltinDocument(example, &measureExample);
+  auto sixteenDoc = BuiltinDocument(sixteen, &measureSixteen);
+  double worst = 0, worstExample = 0, worstSixteen = 0;
+  std::string worstName;
+  for (auto _ : state) {
+    worst = 0;
+    for (std::size_t i = 0; i < exampleDoc->Reports.size(); ++i) {
+      double once = LeastFirstPageMicroseconds(*exampleDoc, static_cast<int>(i));
+      double more = LeastFirstPageMicroseconds(*sixteenDoc, static_cast<int>(i));
+      if (more / once > worst) {
+        worst = more / once;
+        worstExample = once;
+        worstSixteen = more;
+        worstName = exampleDoc->Reports[i]->Name;
+      }
+    }
+  }
+  state.counters["worst_ratio"] = worst;
+  char label[128];
+  std::snprintf(label, sizeof label, "%s: %.1f us at %dx, %.1f us at 16x", worstName.c_str(),
+                worstExample, static_cast<int>(state.range(0)), worstSixteen);
+  state.SetLabel(label);
+}
+BENCHMARK(BM_FirstPageOfEachReportAt16TimesAgainst)
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The day pages with an hour column only (Calendar 3 and 4), alone: their pages should cost
 // what is on them at any amount of data. Arg 0 is the first page, 1 every page.

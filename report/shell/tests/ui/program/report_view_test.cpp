@@ -39,19 +39,36 @@ void SquaresLayout(CReportFrame& frame) {
   }
 }
 
+// One plain record a page, laid out as the pages are asked for: a long report is counted over
+// many of the view's ticks.
+void RecordAPageLayout(CReportFrame& frame) {
+  frame.StartLayout();
+  frame.RunRecordPages([](CReportFrame& f) {
+    f.Data->FirstUnplaced()->SetPlaced();
+    auto group = std::make_unique<CPageGroup>();
+    group->AddField(MakeRectField(200, 200, 400, 400, Rgb(0, 0, 0), 0, 0));
+    f.CurrentPage->AddGroup(std::move(group));
+    return 1;
+  });
+}
+
 // The program's application over one report of the stub layout on paper of the given size
 // (tenths of a millimetre), rendered through the document as the program renders its own.
 class StubApp : public CPApp {
  public:
-  StubApp(int pages, int width, int height, LayoutEntry layout = SquaresLayout)
+  // The data file holds the placeholder of an empty file, or that many plain records.
+  StubApp(int pages, int width, int height, LayoutEntry layout = SquaresLayout, int records = 0)
       : width_(width), height_(height) {
     stubPages = pages;
     layouts_.Add(kKindCalendar, "1", layout);
-    auto record = std::make_unique<CDataCalendarTpl>();
-    record->InitVoid(kKindCalendar);
     auto file = std::make_unique<CDataFile>();
     file->Name = "Calendar";
-    file->Records.push_back(std::move(record));
+    for (int i = 0; i < std::max(records, 1); ++i) {
+      auto record = std::make_unique<CDataCalendarTpl>();
+      if (records == 0) record->InitVoid(kKindCalendar);
+      record->SetKind(kKindCalendar);
+      file->Records.push_back(std::move(record));
+    }
     DataFiles.push_back(std::move(file));
   }
   bool InitInstance() override {
@@ -96,8 +113,9 @@ class ReportViewTest : public ::testing::Test {
     }
     DeleteFileA((ProgramFolder() + "Folimo.ini").c_str());
   }
-  void Start(int pages, int width = 2100, int height = 2970, LayoutEntry layout = SquaresLayout) {
-    app_ = std::make_unique<StubApp>(pages, width, height, layout);
+  void Start(int pages, int width = 2100, int height = 2970, LayoutEntry layout = SquaresLayout,
+             int records = 0) {
+    app_ = std::make_unique<StubApp>(pages, width, height, layout, records);
     app_->Start(GetModuleHandleA(nullptr), "");
     ASSERT_TRUE(app_->InitInstance());
   }
@@ -470,6 +488,35 @@ TEST_F(ReportViewTest, ShownTextsThatDoNotFitEndInAnEllipsisInsideTheirRectangle
   UpdateWindow(frame);
   SaveWindowShot(frame, "report_view_long_texts");
   ExpectTextsWhole(CapturePageArea(View()));
+}
+
+TEST_F(ReportViewTest, TheCounterDrawnWhilePagesAreCountedLeavesWhatAWholeRepaintShows) {
+  // Counted over several ticks, the counter is drawn alone each tick: "Page 1 from N+", and at
+  // the end "Page 1 from M", a "+" shorter than the one drawn before it. The ticks are sent one
+  // by one, as the timer would.
+  Start(0, 2100, 2970, RecordAPageLayout, 60000);
+  HWND view = View().hwnd();
+  KillTimer(view, kCountTimer);
+  UpdateWindow(app_->mainWnd()->hwnd());
+  int ticks = 0, before = 0;
+  while (!View().Document()->AllPagesCounted() && ticks < 100000) {
+    before = View().Document()->KnownPageCount();
+    SendMessageA(view, WM_TIMER, kCountTimer, 0);
+    ++ticks;
+  }
+  ASSERT_TRUE(View().Document()->AllPagesCounted());
+  EXPECT_EQ(View().Document()->KnownPageCount(), 60000);
+  ASSERT_GE(before, 10000) << "counted in " << ticks << " ticks";
+  // Read through the view's own DC: the screen may not have caught up with the last tick yet.
+  GreyPage counted = CapturePageArea(View());
+  RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  GreyPage repainted = CapturePageArea(View());
+  ASSERT_EQ(counted.pixels.size(), repainted.pixels.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < counted.pixels.size(); ++i)
+    differing += counted.pixels[i] != repainted.pixels[i];
+  EXPECT_EQ(differing, 0) << "pixels the counting left unlike a whole repaint";
+  SaveWindowShot(app_->mainWnd()->hwnd(), "report_view_counted");
 }
 
 }  // namespace
