@@ -27,3 +27,22 @@ std::vector<char> FlushSideBySide(const std::vector<FileHandle>& handles, Flush 
   for (std::thread& thread : threads) thread.join();
   return flushed;
 }
+
+// FlushSideBySide of the handles that the test fault injector lets through. The injector is
+// asked here, on the calling thread, once per handle in their order, as for a flush of each in
+// turn. One result per handle: 0 for a flush that was faulted or failed.
+template <typename Flush>
+std::vector<char> FlushSideBySideUnlessFaulted(const std::vector<FileHandle>& handles,
+                                               Flush flush) {
+  std::vector<FileHandle> due;
+  std::vector<std::size_t> dueAt;
+  for (std::size_t i = 0; i < handles.size(); ++i) {
+    if (FileFaultCheck(FileOp::Flush)) continue;
+    due.push_back(handles[i]);
+    dueAt.push_back(i);
+  }
+  const std::vector<char> dueFlushed = FlushSideBySide(due, flush);
+  std::vector<char> flushed(handles.size(), 0);
+  for (std::size_t k = 0; k < due.size(); ++k) flushed[dueAt[k]] = dueFlushed[k];
+  return flushed;
+}

@@ -4,7 +4,9 @@
 # window sizes, the time-slot column drawn with OpenGL (the program's default): switching to the
 # month view, to the week view and back to the day view from a window at rest, 20 runs each
 # (least, median, greatest); the targets are 16, 10 and 16 ms. The same with the column drawn
-# with GDI follows, to tell the column's part.
+# with GDI follows, to tell the column's part. A reference program folder ($2, say an older
+# build's build/win/bin) is copied too and timed by turns with this build, its figures beside ours.
+#   $0 [RUNS] [REFERENCE_PROGRAM_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/win/CMakeCache.txt ] || cmake --preset win >/dev/null
@@ -12,6 +14,13 @@ cmake --build build/win -j2 --target cell_views_probe Orvane95 sample_database >
 source scripts/bench-env.sh cell-views
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp -r build/win/bin/. "$work/"
+mkdir "$work/new"
+cp -r build/win/bin/. "$work/new/"
+reference=()
+if [ -n "${2:-}" ]; then
+  mkdir "$work/reference"
+  cp -r "$2"/. "$work/reference/"
+  reference=("$(winepath -w "$work/reference")")
+fi
 echo "== Calendar week and month views in Orvane95, 500 appointments on every day of April 2003"
-wine build/win/tests/cell_views_probe.exe "$(winepath -w "$work")" "${1:-20}" | cat
+wine build/win/tests/cell_views_probe.exe "$(winepath -w "$work/new")" "${1:-20}" "${reference[@]}" | cat

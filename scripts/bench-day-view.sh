@@ -3,7 +3,9 @@
 # "Example" with 500 appointments on each day of April 2003 (288 timed, one in each 5-minute slot), in its own window sizes,
 # the time-slot column drawn with OpenGL (the program's default): a day reloaded and painted, 20
 # runs (least, median, greatest); the target is 10 ms. The same with the column drawn with GDI
-# follows, to tell the column's part.
+# follows, to tell the column's part. A reference program folder ($2, say an older build's
+# build/win/bin) is copied too and timed by turns with this build, its figures beside ours.
+#   $0 [RUNS] [REFERENCE_PROGRAM_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/win/CMakeCache.txt ] || cmake --preset win >/dev/null
@@ -11,6 +13,13 @@ cmake --build build/win -j2 --target day_view_probe Orvane95 sample_database >/d
 source scripts/bench-env.sh day-view
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp -r build/win/bin/. "$work/"
+mkdir "$work/new"
+cp -r build/win/bin/. "$work/new/"
+reference=()
+if [ -n "${2:-}" ]; then
+  mkdir "$work/reference"
+  cp -r "$2"/. "$work/reference/"
+  reference=("$(winepath -w "$work/reference")")
+fi
 echo "== Calendar day view in Orvane95, 500 appointments a day"
-wine build/win/tests/day_view_probe.exe "$(winepath -w "$work")" "${1:-20}" | cat
+wine build/win/tests/day_view_probe.exe "$(winepath -w "$work/new")" "${1:-20}" "${reference[@]}" | cat

@@ -28,6 +28,7 @@
 #include "shell/common/ui/drawing.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/glow_button.h"
+#include "shell/common/ui/kept_frame.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/store_change_follower.h"
 #include "shell/common/ui/text_resources.h"
@@ -89,6 +90,9 @@ void CreatePane(HWND window) {
     SendMessageA(c.textBox, WM_SETFONT, reinterpret_cast<WPARAM>(paneFont), FALSE);
     SendMessageA(c.hourList, WM_SETFONT, reinterpret_cast<WPARAM>(paneFont), FALSE);
   }
+  // Both are shown again with every return to the day view: their themed scroll bars are kept.
+  KeepControlFrame(c.textBox);
+  KeepControlFrame(c.hourList);
   c.saveButton = MakeChild(window, "BUTTON", "Apply", WS_VISIBLE | BS_OWNERDRAW, IDC_CAL_SAVE);
   c.deleteButton = MakeChild(window, "BUTTON", LoadText(IDS_DELETE_BUTTON).c_str(), BS_PUSHBUTTON,
                              IDC_CAL_DELETE);
@@ -401,7 +405,11 @@ void Reload(HWND window) {
   DateRecord shown = CalendarDate;
   CalendarRecordSet().SetDate(shown.year, shown.month, shown.day);
   SyncListScrollBar();
-  InvalidateRect(window, nullptr, FALSE);
+  // The date band and the list show the day; the reset below redraws the clock, and the rest of
+  // the window's own drawing does not change with the day.
+  const DayViewLayout& layout = Calendar().layout;
+  RECT day = {layout.client.left, layout.dateBand.top, layout.list.right, layout.list.bottom};
+  InvalidateRect(window, &day, FALSE);
   SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
   CalendarDate = shown;
   PreviewPane().refreshPreviewLists(-1);

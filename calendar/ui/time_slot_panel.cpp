@@ -8,6 +8,7 @@
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_track_column.h"
+#include "calendar/ui/time_track_opengl.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/control_resources.h"
@@ -319,7 +320,9 @@ void ReselectSlotItem(bool redraw) {
 }
 
 void RedrawSlotColumn() {
-  if (HWND column = SlotPanel().column) InvalidateRect(column, nullptr, FALSE);
+  // A frame that already shows the panel as it is stays: each new one costs milliseconds.
+  if (HWND column = SlotPanel().column; column && !IsTimeTrackFrameCurrent())
+    InvalidateRect(column, nullptr, FALSE);
 }
 
 int GetSelectedSlotTimes(std::int8_t* startHour, std::int8_t* startMinute, std::int8_t* startFlag,

@@ -40,8 +40,9 @@ void LoadSlotPanelDay(int day, int month, int year);
 // window's next paint.
 void SelectSlotItem(std::int32_t uniqueId, bool redraw);
 void ReselectSlotItem(bool redraw);
-// Marks the column for the next paint: changes that come together (a reload, its reset and its
-// selection) then cost one frame, not one each.
+// Marks the column for the next paint, unless its last OpenGL frame already shows the panel as
+// it is: changes that come together (a reload, its reset and its selection) then cost one frame,
+// not one each, and none when they change nothing the column shows.
 void RedrawSlotColumn();
 // The times of the selected span of rows, inside the working day; 0 when none is selected.
 int GetSelectedSlotTimes(std::int8_t* startHour, std::int8_t* startMinute, std::int8_t* startFlag,

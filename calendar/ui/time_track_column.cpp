@@ -14,6 +14,7 @@
 #include "calendar/ui/time_track_gdi.h"
 #include "calendar/ui/time_track_opengl.h"
 #include "shell/common/ui/control_resources.h"
+#include "shell/common/ui/kept_frame.h"
 #include "shell/common/view_dates.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/opengl_setting.h"
@@ -22,7 +23,9 @@
 #include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/shell_state.h"
 
-HWND CreateTimeTrackList(HWND parent, int id, WNDPROC proc) {
+namespace {
+
+HWND CreateColumnWindow(HWND parent, int id, WNDPROC proc) {
   if (!IsOpenGlUsed()) return CreateTimeTrackListGdi(parent, id, proc);
   WNDCLASSA windowClass = {};
   // The OpenGL set-up keeps the window's device context for the window's life: its own one.
@@ -36,6 +39,15 @@ HWND CreateTimeTrackList(HWND parent, int id, WNDPROC proc) {
                          WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0,
                          0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                          GetModuleHandleA(nullptr), nullptr);
+}
+
+}  // namespace
+
+HWND CreateTimeTrackList(HWND parent, int id, WNDPROC proc) {
+  HWND column = CreateColumnWindow(parent, id, proc);
+  // Shown again with every return to the day view: its themed scroll bar is kept.
+  KeepControlFrame(column);
+  return column;
 }
 
 int RenderTimeTrack(HDC dc) {
@@ -431,7 +443,12 @@ LRESULT CALLBACK TimeTrackProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       }
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
-      RenderTimeTrack(dc);
+      // Uncovered (the day view shown again, a window moved away): the kept frame will do.
+      if (IsTimeTrackOpenGlActive()) {
+        PaintTimeTrackOpenGl();
+      } else {
+        RenderTimeTrack(dc);
+      }
       EndPaint(window, &paint);
       return 0;
     }

@@ -103,6 +103,8 @@ struct GlState {
   double cosines[kCirclePoints] = {};
   double sines[kCirclePoints] = {};
   double depth = 0.5;
+  bool framed = false;            // the frame bitmap holds a whole frame
+  std::uint64_t frameInputs = 0;  // FrameInputs of that frame
 };
 GlState g_gl;
 
@@ -528,6 +530,52 @@ void FallBackToGdi(const char* message) {
 
 }  // namespace
 
+namespace {
+
+void Mix(std::uint64_t* hash, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + i, std::min<std::size_t>(8, size - i));
+    *hash = (*hash ^ word) * 0x100000001B3ull;
+    *hash ^= *hash >> 29;
+  }
+}
+
+// Everything a frame is drawn from: the column's size, the theme, the fold, the rows, the
+// boxes, the scroll position and the selected span (a held button hides its "Add").
+std::uint64_t FrameInputs(int width, int height) {
+  const TimeSlotPanelState& panel = SlotPanel();
+  const TimeSlotTable& table = panel.table;
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  SlotRect span{};
+  const bool selected = table.selection(&span);
+  const int values[] = {width,
+                        height,
+                        Theme(),
+                        ReadFoldSetting(),
+                        panel.buttonHeld ? 1 : 0,
+                        table.rowHeightUnit(),
+                        table.firstRow(),
+                        selected ? 1 : 0,
+                        span.left,
+                        span.top,
+                        span.right,
+                        span.bottom};
+  Mix(&hash, values, sizeof values);
+  Mix(&hash, table.rows().data(), table.rows().size() * sizeof(SlotRow));
+  Mix(&hash, table.items().data(), table.items().size() * sizeof(SlotItem));
+  return hash;
+}
+
+std::uint64_t CurrentFrameInputs() {
+  RECT client;
+  GetClientRect(g_gl.window, &client);
+  return FrameInputs(client.right, client.bottom);
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> TimeTrackIconPixels(TimeTrackIcon icon, std::uint8_t red,
                                               std::uint8_t green, std::uint8_t blue,
                                               std::uint8_t alpha) {
@@ -608,8 +656,23 @@ int RenderTimeTrackOpenGl() {
   DrawBoxes(width, height);
   DrawSelection(width, height);
   Gl().Finish();
+  g_gl.framed = width <= g_gl.frameWidth && height <= g_gl.frameHeight;
+  g_gl.frameInputs = FrameInputs(width, height);
   PresentFrame(width, height);
   return static_cast<int>(GetTickCount() - start);
+}
+
+
+bool IsTimeTrackFrameCurrent() {
+  return IsTimeTrackOpenGlActive() && g_gl.framed && g_gl.frameInputs == CurrentFrameInputs();
+}
+
+int PaintTimeTrackOpenGl() {
+  if (!IsTimeTrackFrameCurrent()) return RenderTimeTrackOpenGl();
+  RECT client;
+  GetClientRect(g_gl.window, &client);
+  PresentFrame(client.right, client.bottom);
+  return 0;
 }
 
 void CloseTimeTrackOpenGl() {

@@ -16,6 +16,12 @@ bool InitTimeTrackOpenGl(HWND column);
 bool IsTimeTrackOpenGlActive();
 // One frame; the milliseconds spent (0 without a context or while the render hold is set).
 int RenderTimeTrackOpenGl();
+// True when the last frame drawn shows the column as it is now (its size, the panel's rows,
+// boxes, scroll and selection, the theme and fold): uncovering the column then needs only that
+// frame copied onto it.
+bool IsTimeTrackFrameCurrent();
+// The column's paint: the kept frame when it is current, else a new one.
+int PaintTimeTrackOpenGl();
 void CloseTimeTrackOpenGl();
 
 // The four status icons, in the order they are drawn from the box's right edge.

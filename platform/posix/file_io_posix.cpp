@@ -225,22 +225,15 @@ int FlushIfSafe(FileHandle handle, int force) {
 int FlushFilesTogether(const std::vector<FileHandle>& handles, int force) {
   if (force != 1 && g_safeFlush != 1) return 0;
   if (handles.size() == 1) return FlushIfSafe(handles.front(), force);
-  // The fault injector and the power-loss record are kept on this thread.
+  // The power-loss record is kept on this thread.
+  const std::vector<char> flushed = FlushSideBySideUnlessFaulted(
+      handles, [](FileHandle handle) { return ::fsync(static_cast<int>(handle)) == 0; });
   bool failed = false;
-  std::vector<FileHandle> due;
-  for (FileHandle handle : handles) {
-    if (FileFaultCheck(FileOp::Flush))
-      failed = true;
-    else
-      due.push_back(handle);
-  }
-  std::vector<char> flushed = FlushSideBySide(
-      due, [](FileHandle handle) { return ::fsync(static_cast<int>(handle)) == 0; });
-  for (std::size_t i = 0; i < due.size(); ++i) {
+  for (std::size_t i = 0; i < handles.size(); ++i) {
     if (!flushed[i])
       failed = true;
     else if (PowerLossArmed())
-      ForgetFlushedFile(static_cast<int>(due[i]));
+      ForgetFlushedFile(static_cast<int>(handles[i]));
   }
   return failed ? -1 : 1;
 }

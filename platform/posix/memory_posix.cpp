@@ -1,8 +1,10 @@
 #include <sys/mman.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
+#include "platform/large_pieces.h"
 #include "platform/memory_backend.h"
 
 namespace {
@@ -41,3 +43,22 @@ void* BackendLock(void* handle) {
   return handle;
 }
 void BackendUnlock(void*) {}
+
+// Mapped twice as large and trimmed, so that the piece starts on a large-page boundary (a
+// large page backs only an aligned range).
+void* AllocateLargePiece() {
+  const std::size_t span = 2 * kLargePieceBytes;
+  void* at = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (at == MAP_FAILED) return nullptr;
+  const auto start = reinterpret_cast<std::uintptr_t>(at);
+  const std::uintptr_t piece = (start + kLargePieceBytes - 1) & ~(kLargePieceBytes - 1);
+  const std::uintptr_t end = piece + kLargePieceBytes;
+  if (piece > start) munmap(at, piece - start);
+  if (start + span > end) munmap(reinterpret_cast<void*>(end), start + span - end);
+  madvise(reinterpret_cast<void*>(piece), kLargePieceBytes, MADV_HUGEPAGE);
+  return reinterpret_cast<void*>(piece);
+}
+
+void FreeLargePiece(void* piece) {
+  if (piece != nullptr) munmap(piece, kLargePieceBytes);
+}

@@ -162,17 +162,9 @@ int FlushIfSafe(FileHandle handle, int force) {
 int FlushFilesTogether(const std::vector<FileHandle>& handles, int force) {
   if (force != 1 && g_safeFlush != 1) return 0;
   if (handles.size() == 1) return FlushIfSafe(handles.front(), force);
-  // The fault injector is asked on this thread.
   bool failed = false;
-  std::vector<FileHandle> due;
-  for (FileHandle handle : handles) {
-    if (FileFaultCheck(FileOp::Flush))
-      failed = true;
-    else
-      due.push_back(handle);
-  }
-  for (char flushed :
-       FlushSideBySide(due, [](FileHandle handle) { return FlushFileBuffers(H(handle)) != 0; })) {
+  for (char flushed : FlushSideBySideUnlessFaulted(
+           handles, [](FileHandle handle) { return FlushFileBuffers(H(handle)) != 0; })) {
     if (!flushed) failed = true;
   }
   return failed ? -1 : 1;

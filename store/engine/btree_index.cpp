@@ -192,7 +192,7 @@ int BTreeIndex::OpenOnDemand(const std::string& fileName, KeyCompare compare) {
   }
   try {
     pages_.Absent(static_cast<std::size_t>(header_.nextPage));
-    fetchBuffer_.resize(PageStore::kBlockPages * kIndexPageSize);
+    fetchBuffer_.resize(IndexPageStore::kBlockPages * kIndexPageSize);
   } catch (const std::bad_alloc&) {
     ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
   }
@@ -467,7 +467,7 @@ IndexPage BTreeIndex::Edit(std::int32_t page) {
 // The block of pages around page in one read: the pages it needs next (its neighbours and
 // children) are mostly near it, as the tree was built and written in page order.
 void BTreeIndex::Fetch(std::int32_t page) const {
-  const auto perBlock = static_cast<std::int32_t>(PageStore::kBlockPages);
+  const auto perBlock = static_cast<std::int32_t>(IndexPageStore::kBlockPages);
   const std::int32_t first = page / perBlock * perBlock;
   const std::int32_t end = std::min(first + perBlock, static_cast<std::int32_t>(pages_.size()));
   const std::int32_t fileEnd = std::min(end, filePages_);

@@ -23,14 +23,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/file_io.h"
 #include "store/engine/btree_page.h"
+#include "store/engine/index_page_store.h"
 
 // Key comparators: a negative number, 0 or a positive number.
 using KeyCompare = int (*)(const void* a, const void* b, int keyLength);
@@ -189,61 +187,7 @@ class BTreeIndex {
   bool keptPages_ = false;  // closed, its pages kept for the same file
   IndexFileHeader header_{};
   int entrySize_ = 0;
-  struct alignas(64) PageImage {
-    std::uint8_t bytes[kIndexPageSize];
-  };
-  // Page n at pages_[n]. Pages live in blocks that never move, so a page stays in place while
-  // others are added; a lookup is one step through a short table of blocks, and each page
-  // starts a cache line, so that a search down the tree touches as few lines as it can.
-  class PageStore {
-   public:
-    std::size_t size() const { return size_; }
-    void clear() {
-      blocks_.clear();
-      present_.clear();
-      size_ = 0;
-    }
-    // Whether page n is in memory (every page is, unless the index was opened on demand).
-    bool Holds(std::size_t n) const { return present_[n] != 0; }
-    PageImage& operator[](std::size_t n) { return blocks_[n / kBlockPages][n % kBlockPages]; }
-    const PageImage& operator[](std::size_t n) const {
-      return blocks_[n / kBlockPages][n % kBlockPages];
-    }
-    // A page of zeros, or a copy of from; throws std::bad_alloc.
-    void emplace_back(const std::uint8_t* from = nullptr) {
-      present_.push_back(0);
-      ++size_;
-      Put(size_ - 1, from);
-    }
-    // count pages, none of them in memory yet; throws std::bad_alloc.
-    void Absent(std::size_t count) {
-      clear();
-      blocks_.resize((count + kBlockPages - 1) / kBlockPages);
-      present_.assign(count, 0);
-      size_ = count;
-    }
-    // Page n (of size()) made a copy of from, or zeros; throws std::bad_alloc.
-    void Put(std::size_t n, const std::uint8_t* from) {
-      const std::size_t block = n / kBlockPages;
-      if (block == blocks_.size()) blocks_.emplace_back();
-      // Left unwritten until used, so that the rest of a block costs no memory.
-      if (!blocks_[block]) blocks_[block].reset(new PageImage[kBlockPages]);
-      PageImage& page = (*this)[n];
-      if (from != nullptr) {
-        std::memcpy(page.bytes, from, kIndexPageSize);
-      } else {
-        std::memset(page.bytes, 0, kIndexPageSize);
-      }
-      present_[n] = 1;
-    }
-    static constexpr std::size_t kBlockPages = 32;
-
-   private:
-    std::vector<std::unique_ptr<PageImage[]>> blocks_;
-    std::vector<std::uint8_t> present_;
-    std::size_t size_ = 0;
-  };
-  mutable PageStore pages_;  // filled as pages are first used when opened on demand
+  mutable IndexPageStore pages_;  // filled as pages are first used when opened on demand
   // Descents over text keys in pages of few entries (long keys) read a guide of each page
   // instead of the page: the first eight folded bytes of every key as a number ordered as the
   // keys are, and the children, in two cache lines, which stay cached where the pages' scattered

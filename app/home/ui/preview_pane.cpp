@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/database/database.h"
 #include "app/home/day_items.h"
@@ -53,6 +54,7 @@ struct PreviewPane {
   HBRUSH background = nullptr;
   WNDPROC listProc = nullptr;
   bool enlarged = false;
+  std::vector<std::string> filled[kPreviewColumnCount];  // each list's entries as last filled
 };
 
 PreviewPane& Pane() {
@@ -100,30 +102,37 @@ HWND ListOf(int listId) {
   return column < 0 ? nullptr : Pane().lists[column];
 }
 
-void AddEntries(HWND list, const std::vector<std::string>& entries) {
-  for (const std::string& entry : entries)
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+std::vector<std::string> FreshEntries(int listId) {
+  switch (listId) {
+    case kPreviewTodoList:
+      return PreviewTodoEntries(CalendarDate);
+    case kPreviewAnniversaryList:
+      return PreviewAnniversaryEntries(CalendarDate);
+    case kPreviewPlannerList:
+      return PreviewPlannerEntries(CalendarDate);
+    default:
+      return PreviewExpenseEntries(CalendarDate, TheExpenseStore());
+  }
 }
 
+// A list that would show what it shows, unselected and from its top, as a refill leaves it, is
+// left alone: each repaint of one is a few milliseconds under Wine, and the calendar refreshes
+// all four at every reload of its day.
 void Refill(int listId) {
   HWND list = ListOf(listId);
   if (!list) return;
+  const std::vector<std::string> entries = FreshEntries(listId);
+  std::vector<std::string>& filled = Pane().filled[ColumnOf(listId)];
+  if (SendMessageA(list, LB_GETCURSEL, 0, 0) == LB_ERR &&
+      SendMessageA(list, LB_GETTOPINDEX, 0, 0) == 0 &&
+      SendMessageA(list, LB_GETCOUNT, 0, 0) == static_cast<LRESULT>(filled.size()) &&
+      entries == filled)
+    return;
+  filled = entries;
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  switch (listId) {
-    case kPreviewTodoList:
-      AddEntries(list, PreviewTodoEntries(CalendarDate));
-      break;
-    case kPreviewAnniversaryList:
-      AddEntries(list, PreviewAnniversaryEntries(CalendarDate));
-      break;
-    case kPreviewPlannerList:
-      AddEntries(list, PreviewPlannerEntries(CalendarDate));
-      break;
-    default:
-      AddEntries(list, PreviewExpenseEntries(CalendarDate, TheExpenseStore()));
-      break;
-  }
+  for (const std::string& entry : entries)
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
   SendMessageA(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
 }
@@ -381,6 +390,7 @@ LRESULT CALLBACK PreviewListProc(HWND list, UINT message, WPARAM wParam, LPARAM 
 }
 
 void CreateChildren(HWND window) {
+  for (std::vector<std::string>& entries : Pane().filled) entries.clear();  // new lists are empty
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
   for (int i = 0; i < kPreviewColumnCount; ++i) {
     HWND list = CreateWindowExA(0, "listbox", "",
@@ -449,6 +459,7 @@ LRESULT CALLBACK PreviewPaneProc(HWND window, UINT message, WPARAM wParam, LPARA
         StoreChanges().Cancel();
         Pane().window = nullptr;
         for (HWND& list : Pane().lists) list = nullptr;
+        for (std::vector<std::string>& entries : Pane().filled) entries.clear();
         Pane().button = nullptr;
       }
       return 0;

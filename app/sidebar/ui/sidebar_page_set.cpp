@@ -43,8 +43,11 @@ int ListSelection(SidebarControl control) {
 void SelectListItem(SidebarControl control, int item) {
   SendMessageA(Control(control), LB_SETCURSEL, static_cast<WPARAM>(item), 0);
 }
+// A box already showing the item is left alone: a selection set draws its text again.
 void SelectComboItem(SidebarControl control, int item) {
-  SendMessageA(Control(control), CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+  HWND box = Control(control);
+  if (SendMessageA(box, CB_GETCURSEL, 0, 0) == item) return;
+  SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
 }
 
 // The year box's text as a number (0 when it holds none).
@@ -114,11 +117,16 @@ class CalendarPage : public SidebarPage {
   LRESULT Command(WPARAM wParam, LPARAM) override {
     SidebarState& bar = Sidebar();
     switch (Id(wParam)) {
-      case IDM_VIEW_DATE_CHANGED:
+      case IDM_VIEW_DATE_CHANGED: {
+        // Told of the day it shows (the calendar's day view shown again), the month stays as
+        // drawn: the days' marks follow the store's changes by themselves.
+        const bool shown = bar.shownYear == CalendarDate.year &&
+                           bar.shownMonth == CalendarDate.month && bar.shownDay == CalendarDate.day;
         SetShownDate(CalendarDate);
         SelectShownDate();
-        RepaintMiniCalendar();
+        if (!shown) RepaintMiniCalendar();
         return 0;
+      }
       case IDC_SB_YEAR: {
         if (ChangeShownMonth(kSectionCalendar, BoxYear(kYearBox), bar.shownMonth)) {
           RepaintMiniCalendar();

@@ -12,6 +12,7 @@
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/recurrence_edit.h"
 #include "calendar/tests/ui/calendar_test_fixture.h"
+#include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
@@ -82,6 +83,29 @@ class TimeSlotPanelTest : public CalendarWindowTest {
     DeleteDC(dc_);
   }
   COLORREF Pixel(int x, int y) const { return GetPixel(dc_, x, y); }
+  // A pixel of the column as the screen shows it.
+  static COLORREF ScreenPixel(int x, int y) {
+    POINT point = {x, y};
+    ClientToScreen(SlotPanel().column, &point);
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+  }
+  // The calendar opened with the column drawn with OpenGL; false when this machine has none.
+  bool OpenWithOpenGl() {
+    SetProgramFolder(folder_.path());  // "orgusers.ini" and "GL_log.txt" of the test's own
+    SetOpenGlUsing(1);
+    {
+      // A failed set-up shows its box: answered, and the caller skips.
+      ModalDialogDriver failure([](HWND box) { PressDialogButton(box, IDOK); });
+      Open();
+    }
+    const bool active = IsTimeTrackOpenGlActive();
+    SetOpenGlUsing(0);
+    SetProgramFolder("");
+    return active;
+  }
 
   HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;
@@ -387,42 +411,50 @@ TEST_F(TimeSlotPanelTest, OpenGlWaitsUntilTheColumnShows) {
 
 // With [OpenGL] using 1 the frames reach the screen: read back from the screen, not the column.
 TEST_F(TimeSlotPanelTest, OpenGlFramesReachTheScreen) {
-  SetProgramFolder(folder_.path());  // "orgusers.ini" and "GL_log.txt" of the test's own
-  SetOpenGlUsing(1);
   Add(At(9, 0), At(10, 0), "Review");
-  {
-    // A failed set-up shows its box: answered, and the test skipped below.
-    ModalDialogDriver failure([](HWND box) { PressDialogButton(box, IDOK); });
-    Open();
-  }
-  const bool active = IsTimeTrackOpenGlActive();
-  SetOpenGlUsing(0);
-  SetProgramFolder("");
-  if (!active) GTEST_SKIP() << "no OpenGL set-up here (see GL_log.txt)";
+  if (!OpenWithOpenGl()) GTEST_SKIP() << "no OpenGL set-up here (see GL_log.txt)";
   TimeSlotPanelState& panel = SlotPanel();
   RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   PumpMessagesUntilIdle();  // its idle wait puts the painted surface on the screen
   RECT client;
   GetClientRect(panel.column, &client);
-  auto screenPixel = [&](int x, int y) {
-    POINT point = {x, y};
-    ClientToScreen(panel.column, &point);
-    HDC screen = GetDC(nullptr);
-    const COLORREF colour = GetPixel(screen, point.x, point.y);
-    ReleaseDC(nullptr, screen);
-    return colour;
-  };
   // Above the backdrop's discs, right of the boxes: the first theme's clear colour alone.
-  const COLORREF clear = screenPixel(client.right - 3, 5);
+  const COLORREF clear = ScreenPixel(client.right - 3, 5);
   EXPECT_NEAR(GetRValue(clear), 255, 2);
   EXPECT_NEAR(GetGValue(clear), 255, 2);
   EXPECT_NEAR(GetBValue(clear), 128, 2);
   // The box's green over that backdrop.
   const SlotItem& box = panel.table.items()[0];
-  const COLORREF fill = screenPixel(60, box.top - panel.table.scrollOffset() + 4);
+  const COLORREF fill = ScreenPixel(60, box.top - panel.table.scrollOffset() + 4);
   EXPECT_LT(GetRValue(fill), 200) << std::hex << fill;
   EXPECT_GT(GetGValue(fill), GetRValue(fill)) << std::hex << fill;
   SaveWindowShot(frame_, "time_track_opengl");
+}
+
+// The OpenGL frame is kept while nothing the column shows changes (a reload of the same day, the
+// column uncovered) and drawn anew, on the screen, when the day gets another box.
+TEST_F(TimeSlotPanelTest, OpenGlKeepsItsFrameUntilWhatItShowsChanges) {
+  Add(At(9, 0), At(10, 0), "Review");
+  if (!OpenWithOpenGl()) GTEST_SKIP() << "no OpenGL set-up here (see GL_log.txt)";
+  HWND column = SlotPanel().column;
+  RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PumpMessagesUntilIdle();
+  auto waiting = [column] { return GetUpdateRect(column, nullptr, FALSE) != 0; };
+  auto green = [](COLORREF c) { return GetRValue(c) < 200 && GetGValue(c) > GetRValue(c); };
+  SendMessageA(calendar_, WM_COMMAND, IDM_CAL_RELOAD, 0);
+  EXPECT_FALSE(waiting()) << "the same day reloaded";
+  EXPECT_FALSE(green(ScreenPixel(60, 20))) << "no box at 8:00 yet";
+
+  Add(At(8, 0), At(8, 30), "Post");
+  EXPECT_TRUE(waiting()) << "a box more";
+  PumpMessagesUntilIdle();
+  EXPECT_TRUE(green(ScreenPixel(60, 20))) << std::hex << ScreenPixel(60, 20);
+
+  // Uncovered, the column shows the kept frame.
+  RedrawWindow(column, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+  PumpMessagesUntilIdle();
+  EXPECT_TRUE(IsTimeTrackFrameCurrent());
+  EXPECT_TRUE(green(ScreenPixel(60, 20)));
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 // the week view, then back to the day view, each from a window at rest; prints least, median
 // and greatest of the runs of each in milliseconds. The same follows with the column drawn with
 // GDI, to tell the column's part (scripts/bench-cell-views.sh runs it under Wine; targets 16, 10
-// and 16 ms with OpenGL).
-//   cell_views_probe PROGRAM_FOLDER [RUNS]
+// and 16 ms with OpenGL). A reference program folder, when given, is timed by turns with the
+// first, each figure beside the other.
+//   cell_views_probe PROGRAM_FOLDER [RUNS] [REFERENCE_FOLDER]
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -39,41 +39,29 @@ bool TimeSwitches(const std::string& folder, bool openGl, int runs, Switches* s)
   return true;
 }
 
-void Print(const char* title, const Switches& s, bool targets) {
+void Print(const char* title, const Switches (&s)[2], bool targets) {
   std::printf("%s\n", title);
-  struct {
-    const char* name;
-    const std::vector<double>& times;
-    double target;
-  } results[] = {{"to the month view", s.month, 16.0},
-                 {"to the week view", s.week, 10.0},
-                 {"back to the day view", s.day, 16.0}};
-  for (const auto& r : results) {
-    Spread spread = SpreadOf(r.times);
-    std::printf("  %-22s min/median/max %7.2f/%7.2f/%7.2f ms over %zu runs", r.name, spread.min,
-                spread.median, spread.max, r.times.size());
-    if (targets)
-      std::printf(" (target %.0f ms): %s", r.target, spread.median < r.target ? "ok" : "SLOW");
-    std::printf("\n");
-  }
+  PrintSpreads("to the month view", s[0].month, s[1].month, targets ? 16.0 : 0);
+  PrintSpreads("to the week view", s[0].week, s[1].week, targets ? 10.0 : 0);
+  PrintSpreads("back to the day view", s[0].day, s[1].day, targets ? 16.0 : 0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::printf("usage: cell_views_probe PROGRAM_FOLDER [RUNS]\n");
-    return 2;
+  ProbeFolders folders;
+  int runs = 0;
+  if (!ReadProbeArguments(argc, argv, "cell_views_probe", &folders, &runs)) return 2;
+  Switches openGl[2], gdi[2];
+  for (auto [gl, results] : {std::pair{true, openGl}, std::pair{false, gdi}}) {
+    if (!TakeTurns(folders, runs, results, [gl](const std::string& folder, int count, Switches* s) {
+          return TimeSwitches(folder, gl, count, s);
+        }))
+      return 1;
   }
-  const std::string folder = argv[1];
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-  Switches openGl, gdi;
-  if (!TimeSwitches(folder, true, runs, &openGl) || !TimeSwitches(folder, false, runs, &gdi))
-    return 1;
   std::printf(
       "Orvane95 on April 2003 with %d appointments a day (288 timed, one in each 5-minute slot), "
-      "from a window at "
-      "rest:\n",
+      "from a window at rest:\n",
       kCrowdedAppointments);
   Print("the time-slot column drawn with OpenGL (the program's default):", openGl, true);
   Print("the time-slot column drawn with GDI:", gdi, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/database/database.h"
@@ -183,6 +184,33 @@ void Rest(const RunningProgram& program) {
 }
 
 Spread SpreadOf(std::vector<double> times) {
+  if (times.empty()) return {0, 0, 0};
   std::sort(times.begin(), times.end());
   return {times.front(), times[times.size() / 2], times.back()};
+}
+
+bool ReadProbeArguments(int argc, char** argv, const char* probe, ProbeFolders* folders,
+                        int* runs) {
+  if (argc < 2) {
+    std::printf("usage: %s PROGRAM_FOLDER [RUNS] [REFERENCE_FOLDER]\n", probe);
+    return false;
+  }
+  folders->measured = argv[1];
+  *runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+  folders->reference = argc > 3 ? argv[3] : "";
+  return true;
+}
+
+void PrintSpreads(const char* name, const std::vector<double>& measured,
+                  const std::vector<double>& reference, double target) {
+  const Spread m = SpreadOf(measured);
+  std::printf("  %-22s min/median/max %7.2f/%7.2f/%7.2f ms over %zu runs", name, m.min, m.median,
+              m.max, measured.size());
+  if (!reference.empty()) {
+    const Spread r = SpreadOf(reference);
+    std::printf("; reference %7.2f/%7.2f/%7.2f ms, medians' ratio %.2f", r.min, r.median, r.max,
+                r.median > 0 ? m.median / r.median : 0.0);
+  }
+  if (target > 0) std::printf(" (target %.0f ms): %s", target, m.median < target ? "ok" : "SLOW");
+  std::printf("\n");
 }

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,3 +48,31 @@ struct Spread {
   double min, median, max;
 };
 Spread SpreadOf(std::vector<double> times);
+
+// The program folders a probe times: the one measured and, when given, a reference (an older
+// build) timed by turns with it, so that both meet the same load of a busy machine; each turn
+// starts the program anew and takes kRunsPerTurn runs.
+constexpr int kRunsPerTurn = 5;
+struct ProbeFolders {
+  std::string measured, reference;  // reference empty: none
+};
+// From the command line "PROGRAM_FOLDER [RUNS] [REFERENCE_FOLDER]"; false (and the usage
+// printed) without a folder.
+bool ReadProbeArguments(int argc, char** argv, const char* probe, ProbeFolders* folders, int* runs);
+
+// Calls time(folder, count, results) by turns on the measured folder (results[0]) and the
+// reference (results[1]) until each has had `runs` runs; false when one call fails.
+template <typename Results, typename TimeRuns>
+bool TakeTurns(const ProbeFolders& folders, int runs, Results results[2], TimeRuns time) {
+  for (int done = 0; done < runs; done += kRunsPerTurn) {
+    const int count = std::min(kRunsPerTurn, runs - done);
+    if (!time(folders.measured, count, &results[0])) return false;
+    if (!folders.reference.empty() && !time(folders.reference, count, &results[1])) return false;
+  }
+  return true;
+}
+
+// "  NAME  min/median/max a/b/c ms", then the reference's spread and the ratio of the medians
+// when it was timed, then the target's verdict when one is given (target 0: none).
+void PrintSpreads(const char* name, const std::vector<double>& measured,
+                  const std::vector<double>& reference, double target);

@@ -7,12 +7,13 @@
 // milliseconds. Beside it, taking turns with it, the same reload painted as the program
 // repaints after it (what the reload itself changed, as a user sees after a date is chosen or an
 // appointment stored). The same follows with the column drawn with GDI, to tell the column's
-// part (scripts/bench-day-view.sh runs it under Wine; the target is 10 ms with OpenGL).
-//   day_view_probe PROGRAM_FOLDER [RUNS]
+// part (scripts/bench-day-view.sh runs it under Wine; the target is 10 ms with OpenGL). A
+// reference program folder, when given, is timed by turns with the first, each figure beside
+// the other.
+//   day_view_probe PROGRAM_FOLDER [RUNS] [REFERENCE_FOLDER]
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,30 +44,26 @@ bool TimeReloads(const std::string& folder, bool openGl, int runs, Reloads* time
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::printf("usage: day_view_probe PROGRAM_FOLDER [RUNS]\n");
-    return 2;
+  ProbeFolders folders;
+  int runs = 0;
+  if (!ReadProbeArguments(argc, argv, "day_view_probe", &folders, &runs)) return 2;
+  Reloads openGl[2], gdi[2];
+  for (auto [gl, results] : {std::pair{true, openGl}, std::pair{false, gdi}}) {
+    if (!TakeTurns(folders, runs, results,
+                   [gl](const std::string& folder, int count, Reloads* times) {
+                     return TimeReloads(folder, gl, count, times);
+                   }))
+      return 1;
   }
-  const std::string folder = argv[1];
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-  Reloads openGl, gdi;
-  if (!TimeReloads(folder, true, runs, &openGl) || !TimeReloads(folder, false, runs, &gdi))
-    return 1;
-  const Spread withGl = SpreadOf(openGl.whole), withGdi = SpreadOf(gdi.whole);
-  const Spread ownGl = SpreadOf(openGl.own), ownGdi = SpreadOf(gdi.own);
   std::printf(
       "Orvane95's day view, a day of %d appointments (288 timed, one in each 5-minute slot) "
-      "reloaded, from a window at rest:\n"
-      "  the whole view painted, time-slot column with OpenGL (the program's default)\n"
-      "    min/median/max %.2f/%.2f/%.2f ms over %d runs (target %.0f ms): %s\n"
-      "  the whole view painted, time-slot column with GDI\n"
-      "    min/median/max %.2f/%.2f/%.2f ms\n"
-      "  painted as the program repaints after a reload, OpenGL column\n"
-      "    min/median/max %.2f/%.2f/%.2f ms\n"
-      "  painted as the program repaints after a reload, GDI column\n"
-      "    min/median/max %.2f/%.2f/%.2f ms\n",
-      kCrowdedAppointments, withGl.min, withGl.median, withGl.max, runs, kTargetMs,
-      withGl.median < kTargetMs ? "ok" : "SLOW", withGdi.min, withGdi.median, withGdi.max,
-      ownGl.min, ownGl.median, ownGl.max, ownGdi.min, ownGdi.median, ownGdi.max);
+      "reloaded, from a window at rest:\n",
+      kCrowdedAppointments);
+  std::printf("the whole view painted:\n");
+  PrintSpreads("OpenGL column (default)", openGl[0].whole, openGl[1].whole, kTargetMs);
+  PrintSpreads("GDI column", gdi[0].whole, gdi[1].whole, 0);
+  std::printf("painted as the program repaints after a reload:\n");
+  PrintSpreads("OpenGL column (default)", openGl[0].own, openGl[1].own, kTargetMs);
+  PrintSpreads("GDI column", gdi[0].own, gdi[1].own, 0);
   return 0;
 }
