@@ -14,13 +14,6 @@ cmake --build build/win -j2 --target cell_views_probe Orvane95 sample_database >
 source scripts/bench-env.sh cell-views
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/new"
-cp -r build/win/bin/. "$work/new/"
-reference=()
-if [ -n "${2:-}" ]; then
-  mkdir "$work/reference"
-  cp -r "$2"/. "$work/reference/"
-  reference=("$(winepath -w "$work/reference")")
-fi
+copy_program_folders "$work" "${2:-}"
 echo "== Calendar week and month views in Orvane95, 500 appointments on every day of April 2003"
-wine build/win/tests/cell_views_probe.exe "$(winepath -w "$work/new")" "${1:-20}" "${reference[@]}" | cat
+wine build/win/tests/cell_views_probe.exe "${measured[0]}" "${1:-20}" "${reference[@]}" | cat

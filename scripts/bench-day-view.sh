@@ -13,13 +13,6 @@ cmake --build build/win -j2 --target day_view_probe Orvane95 sample_database >/d
 source scripts/bench-env.sh day-view
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/new"
-cp -r build/win/bin/. "$work/new/"
-reference=()
-if [ -n "${2:-}" ]; then
-  mkdir "$work/reference"
-  cp -r "$2"/. "$work/reference/"
-  reference=("$(winepath -w "$work/reference")")
-fi
+copy_program_folders "$work" "${2:-}"
 echo "== Calendar day view in Orvane95, 500 appointments a day"
-wine build/win/tests/day_view_probe.exe "$(winepath -w "$work/new")" "${1:-20}" "${reference[@]}" | cat
+wine build/win/tests/day_view_probe.exe "${measured[0]}" "${1:-20}" "${reference[@]}" | cat

@@ -7,3 +7,18 @@ scripts/wine-prefix.sh build/win
 source scripts/wine-env.sh build/win
 export DISPLAY="$(scripts/xvfb-ensure.sh build/win)"
 scripts/wine-server.sh build/win >/dev/null 2>&1 || true
+
+# Copies this build's program folder into $1/new and, when $2 names one, that reference program
+# folder into $1/reference, for a probe that times both by turns: `measured` holds the first's
+# Windows path, `reference` the second's (or nothing).
+copy_program_folders() {
+  mkdir "$1/new"
+  cp -r build/win/bin/. "$1/new/"
+  measured=("$(winepath -w "$1/new")")
+  reference=()
+  if [ -n "$2" ]; then
+    mkdir "$1/reference"
+    cp -r "$2"/. "$1/reference/"
+    reference=("$(winepath -w "$1/reference")")
+  fi
+}

@@ -160,7 +160,6 @@ EOF
 # A higher folder's own function under the name of a lower folder's declaration: name, folder.
 read -r -d '' NAMESAKES <<'EOF'
 CountGroupFields       tools/maintenance
-FindAddressGroup       tools/maintenance
 StoreLinkPair          tools/maintenance
 FormatTimeText         links
 SearchAddresses        address/ui

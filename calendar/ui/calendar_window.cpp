@@ -42,19 +42,20 @@ namespace {
 constexpr int kPreviewPaneSound = 15;
 constexpr int kShowSelection = 2;
 
+// Shown, the controls are left for the caller to invalidate with the window (ShowDayView).
 void ShowWindows(bool show) {
   CalendarState& c = Calendar();
   SetChildWindowsShown(c.window,
                        {c.hourList, c.sliderWindow, c.indicatorButtons[0], c.indicatorButtons[1],
                         c.indicatorButtons[2], c.textBox, c.saveButton, c.resetButton,
                         c.deleteButton, c.timeButton, c.indicatorButtons[3], c.slotPanel},
-                       show);
+                       show, false);
   bool scrollBar = show && !(IsOpenGlUsed() && ReadFoldSetting());
-  SetChildWindowsShown(c.window, {c.scrollBar.window}, scrollBar);
+  SetChildWindowsShown(c.window, {c.scrollBar.window}, scrollBar, false);
 }
 
-void ShowPreviewPane(bool show) {
-  SetChildWindowsShown(Calendar().window, {Calendar().previewPane}, show);
+void ShowPreviewPane(bool show, bool invalidate) {
+  SetChildWindowsShown(Calendar().window, {Calendar().previewPane}, show, invalidate);
 }
 
 void ToSideBarAndFrame(int command, LPARAM lParam) {
@@ -75,12 +76,14 @@ void ShowDayView(HWND window) {
   ShowDayViewControls();
   if (c.buttonBar) c.buttonBar->SelectButtonBarItem(IDM_CAL_DAY_VIEW);
   ToSideBarAndFrame(IDM_CAL_RELOAD, 0);
-  ShowPreviewPane(true);
+  ShowPreviewPane(true, false);
+  // Everything shown above paints with the window, from one walk of its children.
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void ShowWeekOrMonthView(HWND window, int view) {
   CalendarState& c = Calendar();
-  ShowPreviewPane(false);
+  ShowPreviewPane(false, true);
   c.currentView = view;
   HideDayViewControls();
   if (view == kWeekView) {

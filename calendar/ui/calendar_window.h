@@ -57,5 +57,6 @@ void ShowCalendarSelectionLinks();
 bool AnswerCalendarSelection(SelectedRecord* record);
 // The calendar store's change hook; nothing to do.
 void NotifyCalendarChange();
+// The day view's controls shown (left for the caller to invalidate with the window) or hidden.
 void ShowDayViewControls();
 void HideDayViewControls();

@@ -8,6 +8,13 @@ namespace {
 constexpr std::size_t kBlocksPerPiece =
     kLargePieceBytes / (sizeof(IndexPageImage) * IndexPageStore::kBlockPages);
 
+// Made before a block is taken, so that growing the list cannot fail with the block unowned;
+// doubling, so that a list of many blocks is not copied at every one.
+template <typename List>
+void RoomForOneMore(List& list) {
+  if (list.size() == list.capacity()) list.reserve(2 * list.size() + 8);
+}
+
 }  // namespace
 
 void IndexPageStore::clear() {
@@ -50,7 +57,7 @@ void IndexPageStore::PutAt(std::size_t n, const std::uint8_t* from, bool atEnd) 
 IndexPageImage* IndexPageStore::NewBlock(bool atEnd) {
   if (atEnd && !anyOrder_ && size_ > kPagesBeforePieces) {
     if (pieces_.empty() || piecesBlocksUsed_ == kBlocksPerPiece) {
-      pieces_.reserve(pieces_.size() + 1);
+      RoomForOneMore(pieces_);
       if (void* piece = AllocateLargePiece()) {
         pieces_.emplace_back(piece);
         piecesBlocksUsed_ = 0;
@@ -60,7 +67,7 @@ IndexPageImage* IndexPageStore::NewBlock(bool atEnd) {
       return static_cast<IndexPageImage*>(pieces_.back().get()) + kBlockPages * piecesBlocksUsed_++;
     }
   }
-  heapBlocks_.reserve(heapBlocks_.size() + 1);
+  RoomForOneMore(heapBlocks_);
   heapBlocks_.emplace_back(new IndexPageImage[kBlockPages]);
   return heapBlocks_.back().get();
 }

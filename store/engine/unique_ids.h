@@ -3,7 +3,7 @@
 // taken back. Released ids are handed out again last in, first out, before the counter grows,
 // so an item that is rewritten (deleted, then inserted) keeps its id.
 // Ids start at 0; -1 stands for "no id" everywhere. The file is opened and closed around each
-// operation, so nothing needs closing.
+// operation, so nothing needs closing (but see UniqueIdsHeldOpen).
 #pragma once
 
 #include <cstdint>
@@ -29,3 +29,24 @@ int FlushUniqueIds();
 // Gives an id back for reuse. -1 (any negative id) is ignored and nothing is written, and so is a
 // failure to open or write the file. Release an id only after its item is really gone.
 void ReleaseUniqueId(std::int32_t id);
+
+// While one lives, the operations read the file once, when the first of them needs it, and work
+// on its words in memory instead of opening the file for each call: for work that hands out an
+// id per record by the thousand (the repair's rebuild, which starts again from its dump when it
+// is cut short). The words reach the file whole at Release (which the end of the holder calls
+// when nobody did) and at FlushUniqueIds; what the file then holds is what the operations one
+// by one would have left. A holder made while another lives does nothing.
+class UniqueIdsHeldOpen {
+ public:
+  UniqueIdsHeldOpen();
+  ~UniqueIdsHeldOpen();
+  UniqueIdsHeldOpen(const UniqueIdsHeldOpen&) = delete;
+  UniqueIdsHeldOpen& operator=(const UniqueIdsHeldOpen&) = delete;
+
+  // Writes the words back and closes the file. 1, or -1 when they could not be written: the
+  // ids handed out meanwhile are then not in the file.
+  int Release();
+
+ private:
+  bool holding_;
+};

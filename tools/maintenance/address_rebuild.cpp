@@ -16,19 +16,6 @@ namespace {
 constexpr std::uint8_t kRestoredGroupKind = 255;
 constexpr std::uint8_t kRestoredFieldLength = 20;
 
-std::string GroupPath(const std::string& folder) {
-  return JoinPath(folder, "adress.op");
-}
-
-bool ReadGroups(const std::string& folder, AddressGroup (&groups)[kAddressGroupCount]) {
-  std::vector<char> bytes;
-  if (ReadWholeFileBytes(GroupPath(folder), &bytes) != 1 ||
-      bytes.size() < static_cast<std::size_t>(kGroupFileSize))
-    return false;
-  std::memcpy(groups, bytes.data(), kGroupFileSize);
-  return true;
-}
-
 // The item's link field: its offset in the fixed part and the fixed part's size.
 struct LinkFieldPlace {
   int section;
@@ -63,47 +50,64 @@ bool RaiseLinkCount(const LinkRecord& link) {
 
 }  // namespace
 
-int RestoreAddressGroup(const std::string& folder, AddressGroup* group) {
-  AddressGroup groups[kAddressGroupCount];
-  if (FileExists(GroupPath(folder)) != 1) {
-    std::memset(groups, 0, sizeof groups);
-    for (AddressGroup& free : groups) free.id = -1;
-  } else if (!ReadGroups(folder, groups)) {
-    return -1;
+RestoredGroups::RestoredGroups(const std::string& folder) : path_(JoinPath(folder, "adress.op")) {}
+
+bool RestoredGroups::Load() {
+  if (loaded_) return true;
+  if (FileExists(path_) != 1) {
+    std::memset(groups_, 0, sizeof groups_);
+    for (AddressGroup& free : groups_) free.id = -1;
+  } else {
+    std::vector<char> bytes;
+    if (ReadWholeFileBytes(path_, &bytes) != 1 || bytes.size() < sizeof groups_) return false;
+    std::memcpy(groups_, bytes.data(), sizeof groups_);
   }
+  loaded_ = true;
+  return true;
+}
+
+int RestoredGroups::Restore(AddressGroup* group) {
+  if (!Load()) return kStoreFailed;
   for (int slot = 0; slot < kAddressGroupCount; ++slot) {
-    if (groups[slot].id != -1) continue;
+    if (groups_[slot].id != -1) continue;
     group->id = slot;
     group->kind = kRestoredGroupKind;
     for (FieldSlot& field : group->slots) {
       field.state = kFieldSlotInUse;
       field.length = kRestoredFieldLength;
     }
-    groups[slot] = *group;
-    return WriteNewFile(GroupPath(folder), groups, kGroupFileSize);
+    AddressGroup written[kAddressGroupCount];
+    std::memcpy(written, groups_, sizeof written);
+    written[slot] = *group;
+    // A write cut short leaves the file as it may be: read again before the next use.
+    loaded_ = false;
+    if (WriteNewFile(path_, written, kGroupFileSize) != 1) return kStoreFailed;
+    std::memcpy(groups_, written, sizeof groups_);
+    loaded_ = true;
+    return kRestored;
   }
-  return -1;
+  return kLeftOut;
 }
 
-int FindAddressGroup(const std::string& folder, const std::string& name) {
-  AddressGroup groups[kAddressGroupCount];
-  if (!ReadGroups(folder, groups)) return -1;
+int RestoredGroups::Find(const std::string& name) {
+  if (!Load()) return kStoreFailed;
   for (int slot = 0; slot < kAddressGroupCount; ++slot) {
-    const AddressGroup& group = groups[slot];
+    const AddressGroup& group = groups_[slot];
     if (group.id != -1 && strnlen(group.name, kGroupNameSize) == name.size() &&
         std::memcmp(group.name, name.data(), name.size()) == 0)
       return slot + 1;
   }
-  return -1;
+  return 0;
 }
 
-int RestoreAddress(const std::string& folder, AddressRecord* record, const std::string& groupName,
+int RestoreAddress(RestoredGroups* groups, AddressRecord* record, const std::string& groupName,
                    std::int32_t oldRecordNumber, LinkEnds* links, std::int32_t* newId) {
   record->uniqueId = AllocateUniqueId();
   if (record->uniqueId == kNoUniqueId) return kStoreFailed;
   record->linkField = -1;
-  int group = FindAddressGroup(folder, groupName);
-  if (group < 0) return kLeftOut;
+  int group = groups->Find(groupName);
+  if (group == kStoreFailed) return kStoreFailed;
+  if (group == 0) return kLeftOut;
   record->group = static_cast<std::uint8_t>(group);
   RecordTable& table = TheAddressBase().table;
   if (table.SelectIndex(kAddressIdIndex) != 0) return kStoreFailed;

@@ -19,16 +19,32 @@ constexpr int kRestored = 1;
 constexpr int kLeftOut = -2;
 constexpr int kStoreFailed = -1;
 
-// Stores the definition in the first free slot of "adress.op" (made with six free slots when
-// missing), as a group in use whose 40 field slots are all named slots of length 20. 1, or -1
-// when no slot is free or the file cannot be read or written.
-int RestoreAddressGroup(const std::string& folder, AddressGroup* group);
-// The group number (slot + 1) of the used group with exactly that name, or -1.
-int FindAddressGroup(const std::string& folder, const std::string& name);
+// The groups of "adress.op" while the rebuild makes it: read once, then kept in step with every
+// write, so that each contact finds its group without reading the file again.
+class RestoredGroups {
+ public:
+  explicit RestoredGroups(const std::string& folder);
+
+  // Stores the definition in the first free slot (the file is made with every slot free when
+  // missing), as a group in use whose 40 field slots are all named slots of length 20.
+  // kRestored, kLeftOut when no slot is free, kStoreFailed when the file cannot be read or
+  // written.
+  int Restore(AddressGroup* group);
+  // The group number (slot + 1) of the used group with exactly that name; 0 when there is none,
+  // kStoreFailed when the file cannot be read.
+  int Find(const std::string& name);
+
+ private:
+  bool Load();
+
+  std::string path_;
+  bool loaded_ = false;
+  AddressGroup groups_[kAddressGroupCount];
+};
 
 // Stores an address of the dump with a new unique id and no links, and maps its old record
 // number to the new one in the links.
-int RestoreAddress(const std::string& folder, AddressRecord* record, const std::string& groupName,
+int RestoreAddress(RestoredGroups* groups, AddressRecord* record, const std::string& groupName,
                    std::int32_t oldRecordNumber, LinkEnds* links, std::int32_t* newId);
 
 // 1 when the link table holds a record with these end ids and project, 0 when not, -1 when its

@@ -5,7 +5,9 @@
 // pass; the context holds what the checks and writers need besides the item.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -76,8 +78,8 @@ class ChainItemWalker {
     std::int64_t fixedEnd = static_cast<std::int64_t>(position) + 8 + kind.fixedSize;
     if (!InItemArea(position) || !InItemArea(fixedEnd)) return false;
     fixed_.resize(static_cast<std::size_t>(kind.fixedSize));
-    if (positioned_io::ReadAt(file_, position, header, sizeof *header) != 1 ||
-        positioned_io::ReadAt(file_, position + 8, fixed_.data(), kind.fixedSize) != 1)
+    if (!Read(position, header, sizeof *header) ||
+        !Read(position + 8, fixed_.data(), kind.fixedSize))
       return false;
     std::int64_t end = fixedEnd + (header->textLength > 0 ? header->textLength : 0);
     if (end > size_) return false;
@@ -89,11 +91,30 @@ class ChainItemWalker {
     if (!kind.hasText) return kind.write(fixed_.data(), nullptr, position, context_);
     if (header.textLength < 1 || header.textLength > kMaxDumpTextLength) return std::string();
     text_.resize(static_cast<std::size_t>(header.textLength));
-    if (positioned_io::ReadAt(file_, position + 8 + kind.fixedSize, text_.data(),
-                              header.textLength) != 1 ||
+    if (!Read(position + 8 + kind.fixedSize, text_.data(), header.textLength) ||
         CheckDumpText(text_.data(), header.textLength) != 1)
       return std::string();
     return kind.write(fixed_.data(), text_.data(), position, context_);
+  }
+
+  // Items lie mostly near one another (a chain's items were written one after the other), so
+  // the file, which nothing writes while it is dumped, is read a block at a time.
+  bool Read(std::int32_t position, void* into, std::int32_t count) {
+    constexpr std::int32_t kBlockSize = 1 << 16;
+    const std::int64_t end = std::int64_t{position} + count;
+    if (position < blockStart_ || end > blockStart_ + static_cast<std::int64_t>(block_.size())) {
+      if (count > kBlockSize) return positioned_io::ReadAt(file_, position, into, count) == 1;
+      block_.clear();
+      const std::int32_t start = position - position % kBlockSize;
+      const auto size = static_cast<std::int32_t>(
+          std::max<std::int64_t>(end - start, std::min<std::int64_t>(kBlockSize, size_ - start)));
+      std::vector<char> block(static_cast<std::size_t>(size));
+      if (positioned_io::ReadAt(file_, start, block.data(), size) != 1) return false;
+      block_.swap(block);
+      blockStart_ = start;
+    }
+    std::memcpy(into, block_.data() + (position - blockStart_), static_cast<std::size_t>(count));
+    return true;
   }
 
   FileHandle file_;
@@ -102,5 +123,7 @@ class ChainItemWalker {
   const Context& context_;
   DumpOutput* out_;
   std::vector<char> fixed_, text_;
+  std::vector<char> block_;
+  std::int32_t blockStart_ = 0;
   std::unordered_set<std::int32_t> visited_;
 };

@@ -12,20 +12,25 @@
 
 HistoryRemap::HistoryRemap(const std::string& folder) : folder_(folder) {}
 
-void HistoryRemap::KeepOriginal() {
+bool HistoryRemap::KeepOriginal() {
   std::string copy = JoinPath(folder_, kHistoryCopyName);
   std::string history = JoinPath(folder_, kHistoryFileName);
-  if (FileExists(copy) != 1 && FileExists(history) == 1) CopyFileByName(history, copy);
+  if (NameExists(copy) || !NameExists(history)) return true;
+  return CopyFileByName(history, copy);
 }
 
 bool HistoryRemap::Load() {
   if (loaded_) return !missing_;
   loaded_ = true;
   std::vector<char> bytes;
-  if (ReadWholeFileBytes(JoinPath(folder_, kHistoryCopyName), &bytes) != 1 ||
-      bytes.size() < static_cast<std::size_t>(kHistoryHeaderSize)) {
+  if (ReadWholeFileBytes(JoinPath(folder_, kHistoryCopyName), &bytes) != 1) {
+    unreadable_ = NameExists(JoinPath(folder_, kHistoryCopyName));
+    missing_ = true;
+    return false;
+  }
+  if (bytes.size() < static_cast<std::size_t>(kHistoryHeaderSize)) {
     // A history shorter than its type table is not kept: the program makes a new one.
-    damaged_ = NameExists(JoinPath(folder_, kHistoryCopyName));
+    damaged_ = true;
     missing_ = true;
     return false;
   }
@@ -60,6 +65,7 @@ int HistoryRemap::RemapHistoryEntries(std::int32_t oldId, std::int32_t newId) {
 
 int HistoryRemap::FinishHistoryRemap() {
   Load();
+  if (unreadable_) return -1;
   if (damaged_) {
     NoteLostFile(folder_, kHistoryFileName);
     DeleteFileByName(JoinPath(folder_, kHistoryFileName));

@@ -36,20 +36,28 @@ std::string MakeSpareFolderName(const NoteFolder (&folders)[kNoteFolderCount]) {
 
 NotesTemplate::NotesTemplate(const std::string& folder) : path_(JoinPath(folder, "notes.tem")) {}
 
-bool NotesTemplate::Read(NoteFolder (&folders)[kNoteFolderCount]) const {
-  std::vector<char> bytes;
-  if (ReadWholeFileBytes(path_, &bytes) != 1 || bytes.size() < sizeof folders) return false;
-  std::memcpy(folders, bytes.data(), sizeof folders);
+bool NotesTemplate::Read(NoteFolder (&folders)[kNoteFolderCount]) {
+  if (!kept_) {
+    std::vector<char> bytes;
+    if (ReadWholeFileBytes(path_, &bytes) != 1 || bytes.size() < sizeof keptFolders_) return false;
+    std::memcpy(keptFolders_, bytes.data(), sizeof keptFolders_);
+    kept_ = true;
+  }
+  std::memcpy(folders, keptFolders_, sizeof folders);
   return true;
 }
 
-bool NotesTemplate::Write(const NoteFolder (&folders)[kNoteFolderCount]) const {
-  return WriteNewFile(path_, folders, sizeof folders) == 1;
+bool NotesTemplate::Write(const NoteFolder (&folders)[kNoteFolderCount]) {
+  kept_ = false;  // a write cut short leaves the file as it may be
+  if (WriteNewFile(path_, folders, sizeof folders) != 1) return false;
+  std::memcpy(keptFolders_, folders, sizeof keptFolders_);
+  kept_ = true;
+  return true;
 }
 
 int NotesTemplate::WriteGroup(const std::string& name, int colour) {
   NoteFolder folders[kNoteFolderCount] = {};
-  if (FileExists(path_) == 1 && !Read(folders)) return -1;
+  if ((kept_ || FileExists(path_) == 1) && !Read(folders)) return -1;
   for (int slot = 0; slot < kNoteFolderCount; ++slot)
     if (folders[slot].used == 1 && SameName(folders[slot], name)) return slot;
   for (int slot = 0; slot < kNoteFolderCount; ++slot) {
@@ -64,7 +72,7 @@ int NotesTemplate::WriteGroup(const std::string& name, int colour) {
   return -1;
 }
 
-int NotesTemplate::FindGroup(const std::string& name) const {
+int NotesTemplate::FindGroup(const std::string& name) {
   NoteFolder folders[kNoteFolderCount];
   if (!Read(folders)) return -1;
   for (int slot = 0; slot < kNoteFolderCount; ++slot)
@@ -76,7 +84,7 @@ int NotesTemplate::Complete() {
   if (completed_) return 1;
   completed_ = true;
   NoteFolder folders[kNoteFolderCount] = {};
-  if (FileExists(path_) != 1) {
+  if (!kept_ && FileExists(path_) != 1) {
     MakeDefaultNoteFolders(folders);
   } else if (!Read(folders)) {
     return 0;

@@ -107,7 +107,11 @@ std::string g_refusedFile;
 class Rebuild {
  public:
   Rebuild(const std::string& folder, const DumpVariant& variant)
-      : folder_(folder), variant_(variant), items_(folder, &links_), history_(folder) {}
+      : folder_(folder),
+        variant_(variant),
+        items_(folder, &links_),
+        groups_(folder),
+        history_(folder) {}
 
   // kRestored, kLeftOut or kStoreFailed.
   int Store(ParsedRecord* parsed) {
@@ -126,10 +130,11 @@ class Rebuild {
         return kRestored;
       case kDumpNote:
         return items_.RestoreNote(parsed);
-      case kDumpAddressGroup:
-        if (RestoreAddressGroup(folder_, &parsed->group) != 1) return kLeftOut;
-        mapping_.Collect(parsed->group);
-        return kRestored;
+      case kDumpAddressGroup: {
+        int restored = groups_.Restore(&parsed->group);
+        if (restored == kRestored) mapping_.Collect(parsed->group);
+        return restored;
+      }
       case kDumpAddress:
         return StoreAddress(parsed);
       case kDumpLinkProject:
@@ -145,7 +150,7 @@ class Rebuild {
 
   int Run(PassProgress* progress, const DumpSummary& summary) {
     links_.Load(folder_);
-    if (RemapsHistory()) history_.KeepOriginal();
+    if (RemapsHistory() && !history_.KeepOriginal()) return kRebuildFailed;
     for (const char* name : kRebuiltFiles) DeleteFileByName(JoinPath(folder_, name));
     // A file that is still there would be opened and added to: the database would hold every
     // record twice. The rebuild starts only from empty files.
@@ -206,7 +211,7 @@ class Rebuild {
     mapping_.RunDialogsOnce(GetMappingDialog());
     if (!mapping_.MapAddressRecord(&parsed->address, parsed->groupName)) return kLeftOut;
     std::int32_t newId = -1;
-    int result = RestoreAddress(folder_, &parsed->address, parsed->groupName, parsed->oldKey,
+    int result = RestoreAddress(&groups_, &parsed->address, parsed->groupName, parsed->oldKey,
                                 &links_, &newId);
     if (result == kRestored && RemapsHistory() && parsed->oldUniqueId != -1)
       history_.RemapHistoryEntries(parsed->oldUniqueId, newId);
@@ -217,6 +222,7 @@ class Rebuild {
   DumpVariant variant_;
   LinkEnds links_;
   ItemRestore items_;
+  RestoredGroups groups_;
   HistoryRemap history_;
   AddressMapping mapping_;
 };
@@ -273,9 +279,13 @@ int RebuildDatabase(const std::string& folder, PassProgress* progress, const Dum
   int result = kRebuildFailed;
   {
     SafeFlushOff unflushed;
+    // Every restored item takes an id: the ids are handed out in memory and written once, before
+    // the files are flushed.
+    UniqueIdsHeldOpen heldIds;
     Rebuild rebuild(folder, CurrentDumpVariant(folder));
     result = rebuild.Run(progress, noted);
     if (result == kRebuildDone) result = rebuild.Finish();
+    if (heldIds.Release() != 1 && result == kRebuildDone) result = kRebuildFailed;
   }
   if (result == kRebuildDone && FlushFolderFiles(folder) != 1) return kRebuildFailed;
   return result;

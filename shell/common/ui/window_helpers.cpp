@@ -31,7 +31,8 @@ void PlaceChildWindow(HWND window, int x, int y, int width, int height, bool rep
   MoveWindow(window, x, y, width, height, repaint ? TRUE : FALSE);
 }
 
-void SetChildWindowsShown(HWND parent, std::initializer_list<HWND> windows, bool show) {
+void SetChildWindowsShown(HWND parent, std::initializer_list<HWND> windows, bool show,
+                          bool invalidate) {
   for (HWND window : windows) {
     if (!window) continue;
     if (((GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0) == show) continue;
@@ -42,7 +43,7 @@ void SetChildWindowsShown(HWND parent, std::initializer_list<HWND> windows, bool
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW |
                      (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-    if (show)
+    if (show && invalidate)
       RedrawWindow(window, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }

@@ -24,8 +24,11 @@ void PlaceChildWindow(HWND window, int x, int y, int width, int height, bool rep
 // what a hidden one uncovers is the caller's to repaint. A window hidden while it or one of its
 // children has the focus hands the focus to the parent first. Null handles are skipped.
 // (A parent that is told not to redraw instead, WM_SETREDRAW, costs Wine 0.5 ms for each
-// visible window inside it, and its controls are all repainted after.)
-void SetChildWindowsShown(HWND parent, std::initializer_list<HWND> windows, bool show);
+// visible window inside it, and its controls are all repainted after.) A caller that shows
+// many and then invalidates the parent with its children (RDW_ALLCHILDREN) passes
+// invalidate false: one walk of the windows instead of one for each.
+void SetChildWindowsShown(HWND parent, std::initializer_list<HWND> windows, bool show,
+                          bool invalidate = true);
 
 // Focuses the edit control and pastes (copies all its text); beeps when the control answers 0.
 void PasteIntoEdit(HWND edit);

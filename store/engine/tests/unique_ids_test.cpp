@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "platform/fatal.h"
 #include "platform/fault_injection.h"
@@ -37,6 +39,47 @@ TEST_F(UniqueIdsTest, NewFileCountsFromZeroAndReusesLastInFirstOut) {
   EXPECT_EQ(AllocateUniqueId(), 1);
   EXPECT_EQ(AllocateUniqueId(), 3);
   EXPECT_EQ(ReadWholeFile(Path()), Words({4, -1, -1}));
+}
+
+// Bulk work holds the file open and its words in memory: the ids and the file are those of an
+// open for each call, once the holder ends (or a flush puts the words out), and the file is free
+// again then.
+TEST_F(UniqueIdsTest, HoldingTheFileOpenHandsOutTheSameIds) {
+  std::vector<std::int32_t> ids[2];
+  std::string files[2];
+  for (int held = 0; held < 2; ++held) {
+    const std::string path = folder_.File(held ? "held.fl" : "single.fl");
+    ASSERT_EQ(OpenUniqueIds(path), 1);
+    {
+      std::optional<UniqueIdsHeldOpen> holder;
+      if (held) holder.emplace();
+      for (int i = 0; i < 3; ++i) ids[held].push_back(AllocateUniqueId());
+      ReleaseUniqueId(1);
+      ReleaseUniqueId(0);
+      EXPECT_EQ(FlushUniqueIds(), 1);
+      for (int i = 0; i < 3; ++i) ids[held].push_back(AllocateUniqueId());
+      if (held) {
+        EXPECT_EQ(FileExists(path), -1) << "held without sharing";
+      }
+    }
+    EXPECT_EQ(FileExists(path), 1);
+    files[held] = ReadWholeFile(path);
+  }
+  EXPECT_EQ(ids[0], (std::vector<std::int32_t>{0, 1, 2, 0, 1, 3}));
+  EXPECT_EQ(ids[1], ids[0]);
+  EXPECT_EQ(files[1], files[0]);
+}
+
+TEST_F(UniqueIdsTest, AHeldFileWhoseWordsCannotBeWrittenBackSaysSo) {
+  ASSERT_EQ(OpenUniqueIds(Path()), 1);
+  UniqueIdsHeldOpen holder;
+  EXPECT_EQ(AllocateUniqueId(), 0);
+  EXPECT_EQ(AllocateUniqueId(), 1);
+  ArmFileFault(1, FaultMode::FailOperation);
+  EXPECT_EQ(holder.Release(), -1);
+  DisarmFileFault();
+  EXPECT_EQ(holder.Release(), 1) << "let go once";
+  EXPECT_EQ(AllocateUniqueId(), 0) << "the ids given out while held never reached the file";
 }
 
 TEST_F(UniqueIdsTest, OpenSkipsTakenBackEntriesAtTheEnd) {

@@ -12,6 +12,7 @@
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "shell/common/result_tables.h"
+#include "shell/frame/repair_losses.h"
 #include "store/engine/btree_index.h"
 #include "store/engine/database_paths.h"
 #include "tools/maintenance/dump_reader.h"
@@ -110,6 +111,29 @@ TEST_F(RebuildTest, TheHistoryFollowsItsContactsAndTheExpensesAreCompacted) {
   EXPECT_NE(owners[0], owners[1]);
   EXPECT_NE(owners[0], 40);
   EXPECT_EQ(ReadWholeFile(Path("expenses.fl")).size(), 642u);
+}
+
+// A copy of the contact history that is there but cannot be read (here a folder of its name)
+// stops the rebuild, which then leaves the history as it was; it is not taken for a damaged
+// history, which the rebuild would drop for good.
+TEST_F(RebuildTest, AHistoryCopyThatCannotBeReadStopsTheRebuildInsteadOfDroppingTheHistory) {
+  FillRichDatabase(&db_, folder_.path());
+  ASSERT_EQ(Dump(), 1);
+  const std::string copy = Path(kHistoryCopyName);
+  const std::string kept = ReadWholeFile(copy);
+  const std::string history = ReadWholeFile(Path("adrhistory.ah"));
+  ASSERT_FALSE(kept.empty());
+  ASSERT_TRUE(DeleteFileByName(copy));
+  ASSERT_TRUE(CreateFolder(copy));
+  EXPECT_EQ(Rebuild(), kRebuildFailed);
+  EXPECT_TRUE(ReadWholeFile(Path("adrhistory.ah")) == history) << "the history was changed";
+  EXPECT_TRUE(ReadRepairLosses(folder_.path()).files.empty());
+
+  ASSERT_TRUE(RemoveEmptyFolder(copy));
+  ASSERT_TRUE(WriteWholeFile(copy, kept));
+  ASSERT_EQ(Rebuild(), kRebuildDone);
+  EXPECT_EQ(ReadWholeFile(Path("adrhistory.ah")).size(),
+            kHistoryHeaderSize + 3 * sizeof(HistoryRecord));
 }
 
 TEST_F(RebuildTest, OpenAllDataOpensTheRebuiltDatabase) {
