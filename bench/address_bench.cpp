@@ -15,6 +15,8 @@
 // first contact stored after an open is a case of its own: the book closed, put on the disk (and
 // for the cold runs dropped from the system's cache), opened as at a start, the group's list
 // shown as the window shows it, then one contact stored, ten rounds.
+// The first group list of a start on a book dropped from the system's cache is timed with and
+// without the contacts file the last clean close kept (ten rounds each).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -221,6 +223,42 @@ void FirstInsert(benchmark::State& state) {
   ReloadAddressList();
 }
 
+// The first group list of a start on a cold book: the book closed and dropped from the system's
+// cache, opened as at a start and the group's list built, timed from the open. Without the kept
+// contacts file (as after a crash, or a book last closed by an older version), the open has only
+// the records and indexes to go by.
+void FirstListCold(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  const bool kept = state.range(1) != 0;
+  const std::string label = std::to_string(size) + " cold open and first group list, " +
+                            (kept ? "kept contacts file" : "no kept contacts file");
+  OpenBook(size);
+  const DataFilePaths& paths = GetDataFilePaths();
+  for (auto _ : state) {
+    std::vector<double> each;
+    for (int round = 0; round < kFirstInsertRounds; ++round) {
+      SetAddressGroupFilter(kGroupListed);
+      ReloadAddressList();  // the close keeps the list's order only when it was built
+      CloseAddressBase();
+      ForgetClosedAddressBase();
+      if (!kept) DeleteFileByName(ContactTagFileName(paths.addressTable));
+      SettleBook(size, true);
+      auto start = std::chrono::steady_clock::now();
+      if (OpenAddressBase(paths.addressTable, paths.addressIndexes) != 1)
+        state.SkipWithError("open failed");
+      SetAddressGroupFilter(kGroupListed);
+      if (ReloadAddressList() < size / 5) state.SkipWithError("group list too short");
+      each.push_back(Since(start) * 1e6);
+    }
+    std::sort(each.begin(), each.end());
+    state.SetIterationTime(each[each.size() / 2] / 1e6);
+    g_perOperation[label] = each[each.size() / 2];
+    g_spreads[label] = {each.front(), each[each.size() / 2], each.back()};
+  }
+  SetAddressGroupFilter(kAllAddressGroups);
+  ReloadAddressList();
+}
+
 void ListGroup(benchmark::State& state) {
   int size = static_cast<int>(state.range(0));
   int sortIndex = static_cast<int>(state.range(1));
@@ -398,6 +436,10 @@ int main(int argc, char** argv) {
           benchmark::RegisterBenchmark("Address/ListGroup", ListGroup)->Args({size, sortIndex}));
     }
     configure(benchmark::RegisterBenchmark("Address/TabSwitch", TabSwitch)->Arg(size));
+    for (int kept : {1, 0}) {
+      configure(
+          benchmark::RegisterBenchmark("Address/FirstListCold", FirstListCold)->Args({size, kept}));
+    }
     for (int safeFlush : {1, 0}) {
       configure(benchmark::RegisterBenchmark("Address/Insert", Insert)->Args({size, safeFlush}));
       for (int cold : {0, 1}) {

@@ -10,7 +10,9 @@ cd "$(dirname "$0")/.."
 cmake --build build/win -j2 --target Tavrin95 fake_tool sample_database repair_probe >/dev/null
 source scripts/bench-env.sh repair
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# The tool starts the main program again as its last step; that one may still be writing in
+# the last run's folder for a moment after the probe has ended.
+trap 'for try in 1 2 3 4 5; do rm -rf "$work" 2>/dev/null && break; sleep 1; done' EXIT
 reference=()
 if [ -n "${2:-}" ]; then
   cp "$2" "$work/reference.exe"
