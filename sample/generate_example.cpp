@@ -3,6 +3,7 @@
 // The folder starts empty on every run, so that every build ships the same sample. The sample
 // is made as of its own today, 15 April 2003, the day the program shows it at.
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "sample/todo_sample.h"
 #include "shell/common/result_tables.h"
 #include "store/engine/database_paths.h"
+#include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 
 namespace {
@@ -30,6 +32,13 @@ constexpr char kSampleName[] = "Example";
 
 LocalDateTime SampleClock() {
   return LocalDateTime{2003, 4, 15, 9, 0, 0, 2};
+}
+
+// The ids of the sample's sync stamps: drawn as the program draws a record's id, but from a fixed
+// seed, so that every build makes the same ids.
+std::uint64_t SampleRecordId() {
+  static std::mt19937_64 ids(20030415);
+  return ids();
 }
 
 bool EmptyFolder(const std::string& folder) {
@@ -77,6 +86,7 @@ int main(int argc, char** argv) {
   }
 
   SetClockOverride(SampleClock);
+  SetRecordIdSource(SampleRecordId);
   SetFixedToday(15, 4, 2003);
   SetSafeFlush(0);
   SetProgramFolder(programFolder);

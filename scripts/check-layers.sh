@@ -122,7 +122,8 @@ EOF
 # read the side bar's month; the probes of the calendar and the address book install the
 # program's services (app/frame/ui); the mail kit's tests use the platform's files; the report
 # layouts' pictures are drawn through the report shell's GDI canvas; the report program's tests
-# drive Orvane95's print dialog.
+# drive Orvane95's print dialog; the repair's program tests store and find a contact in
+# Orvane95's address book by the ids of its controls.
 read -r -d '' TEST_ROWS <<'EOF'
 report/layouts/tests    report/shell/ui
 report/shell/tests      exchange/ui
@@ -136,6 +137,7 @@ sections/tests         app/database
 store/sections/tests   app/database shell/common
 shell/frame/tests      store/sections
 tools/maintenance/tests app/database
+tools/maintenance/tests address/ui
 sync/tests             app/database
 EOF
 

@@ -5,6 +5,7 @@
 #include "platform/file_changes.h"
 #include "platform/file_io.h"
 #include "platform/flush_side_by_side.h"
+#include "platform/win32/test_power_loss_win32.h"
 #include "platform/written_files.h"
 
 const char kPathSeparator = '\\';
@@ -40,15 +41,21 @@ DWORD AccessFlags(int access) {
 FileHandle CreateNewFile(const std::string& name) {
   NoteFileChange();
   if (FileFaultCheck(FileOp::Open)) return kNoFile;
-  return FromHandle(CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const bool followed = TestPowerLossArmed();
+  if (followed) PowerLossBeforeCreation(name);
+  FileHandle file = FromHandle(CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (followed && file != kNoFile) PowerLossOpened(file, name);
+  return file;
 }
 
 FileHandle OpenExistingFile(const std::string& name, int access, int share) {
   NoteFileChange();
   if (FileFaultCheck(FileOp::Open)) return kNoFile;
-  return FromHandle(CreateFileA(name.c_str(), AccessFlags(access), ShareFlags(share), nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle file = FromHandle(CreateFileA(name.c_str(), AccessFlags(access), ShareFlags(share),
+                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file != kNoFile && TestPowerLossArmed()) PowerLossOpened(file, name);
+  return file;
 }
 
 int CloseFile(FileHandle handle) {
@@ -56,6 +63,7 @@ int CloseFile(FileHandle handle) {
   if (handle == kNoFile) return 0;
   FlushWrittenFileBeforeClose(handle);
   bool fail = FileFaultCheck(FileOp::Close);
+  if (TestPowerLossArmed()) PowerLossClosed(handle);
   BOOL ok = CloseHandle(H(handle));
   return (ok && !fail) ? 1 : 0;
 }
@@ -71,6 +79,7 @@ std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t 
   NoteFileChange();
   NoteWrittenFile(handle);
   if (FileFaultCheck(FileOp::Write, &count) || count < 0) return -1;
+  if (TestPowerLossArmed()) PowerLossBeforeWrite(handle, count);
   DWORD put = 0;
   if (!WriteFile(H(handle), buffer, static_cast<DWORD>(count), &put, nullptr)) return -1;
   return static_cast<std::int32_t>(put);
@@ -156,18 +165,25 @@ std::int32_t GetFileLengthByName(const std::string& name) {
 int FlushIfSafe(FileHandle handle, int force) {
   if (force != 1 && g_safeFlush != 1) return 0;
   if (FileFaultCheck(FileOp::Flush)) return -1;
-  return FlushFileBuffers(H(handle)) ? 1 : -1;
+  if (!FlushFileBuffers(H(handle))) return -1;
+  if (TestPowerLossArmed()) PowerLossFlushed({handle});
+  return 1;
 }
 
 int FlushFilesTogether(const std::vector<FileHandle>& handles, int force) {
   if (force != 1 && g_safeFlush != 1) return 0;
   if (handles.size() == 1) return FlushIfSafe(handles.front(), force);
-  bool failed = false;
-  for (char flushed : FlushSideBySideUnlessFaulted(
-           handles, [](FileHandle handle) { return FlushFileBuffers(H(handle)) != 0; })) {
-    if (!flushed) failed = true;
+  const std::vector<char> flushed = FlushSideBySideUnlessFaulted(
+      handles, [](FileHandle handle) { return FlushFileBuffers(H(handle)) != 0; });
+  if (TestPowerLossArmed()) {
+    std::vector<FileHandle> onTheDisk;
+    for (std::size_t i = 0; i < handles.size(); ++i)
+      if (flushed[i]) onTheDisk.push_back(handles[i]);
+    PowerLossFlushed(onTheDisk);
   }
-  return failed ? -1 : 1;
+  for (char one : flushed)
+    if (!one) return -1;
+  return 1;
 }
 
 int SetSafeFlush(int on) {
@@ -182,18 +198,23 @@ int GetSafeFlush() {
 bool DeleteFileByName(const std::string& name) {
   NoteFileChange();
   if (FileFaultCheck(FileOp::Delete)) return false;
-  return DeleteFileA(name.c_str()) != 0;
+  if (!DeleteFileA(name.c_str())) return false;
+  if (TestPowerLossArmed()) PowerLossDeleted(name);
+  return true;
 }
 
 bool RenameFileByName(const std::string& from, const std::string& to) {
   NoteFileChange();
   if (FileFaultCheck(FileOp::Rename)) return false;
-  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+  if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return false;
+  if (TestPowerLossArmed()) PowerLossRenamed(from, to);
+  return true;
 }
 
 bool CopyFileByName(const std::string& from, const std::string& to) {
   NoteFileChange();
   if (FileFaultCheck(FileOp::Copy)) return false;
+  if (TestPowerLossArmed()) PowerLossBeforeCreation(to);
   return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
 }
 

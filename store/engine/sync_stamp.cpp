@@ -17,6 +17,8 @@ constexpr std::size_t kShortenedLength = kTitleLength - 3;
 // A first line is measured only this far: anything longer is cut all the same.
 constexpr std::size_t kMeasuredLineLength = 37;
 
+RecordIdSource g_recordIdSource = nullptr;
+
 DateRecord ClockDate(int* result) {
   int year = 0, month = 0, day = 0;
   *result = GetClockDate(&year, &month, &day);
@@ -38,8 +40,14 @@ std::uint64_t GetRecordId(const SyncStamp& stamp) {
          static_cast<std::uint32_t>(stamp.recordIdLow);
 }
 
+RecordIdSource SetRecordIdSource(RecordIdSource source) {
+  RecordIdSource previous = g_recordIdSource;
+  g_recordIdSource = source;
+  return previous;
+}
+
 int InitSyncStamp(SyncStamp* stamp) {
-  std::uint64_t id = MakeRandomId();
+  std::uint64_t id = g_recordIdSource ? g_recordIdSource() : MakeRandomId();
   stamp->recordIdLow = static_cast<std::int32_t>(static_cast<std::uint32_t>(id));
   stamp->recordIdHigh = static_cast<std::int32_t>(static_cast<std::uint32_t>(id >> 32));
   stamp->handheldId = 0;

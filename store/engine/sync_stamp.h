@@ -44,9 +44,15 @@ constexpr int kStampSynchronised = 2;
 std::uint64_t MakeRandomId();
 std::uint64_t GetRecordId(const SyncStamp& stamp);
 
-// A stamp for a new record: a new random id, handheld id 0, state new, created 1, archived 0,
-// device tag 0, both dates the clock's date (a fixed today does not apply). 1, or -1 when the
-// clock's date lies outside 1994..2035 (the stamp is filled all the same).
+// Where the ids of new stamps come from: null (the default) draws random ones. A generator of
+// files shipped with the program sets a fixed sequence, so that every build makes them alike.
+using RecordIdSource = std::uint64_t (*)();
+// Returns the source it replaces.
+RecordIdSource SetRecordIdSource(RecordIdSource source);
+
+// A stamp for a new record: a new id (random, or the set source's next), handheld id 0, state new,
+// created 1, archived 0, device tag 0, both dates the clock's date (a fixed today does not apply).
+// 1, or -1 when the clock's date lies outside 1994..2035 (the stamp is filled all the same).
 int InitSyncStamp(SyncStamp* stamp);
 
 // After a change: kStampEdited marks a paired, synchronised record changed (a record that was

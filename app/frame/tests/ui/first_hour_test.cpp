@@ -262,14 +262,17 @@ void Press(HWND window, int id) {
                reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
 }
 
-// Takes the bin's newest entry back (the one the dialog selects) and closes the bin.
+// Takes the bin's newest entry back (the one the dialog selects) and closes the bin. A round
+// trip through the program's queue can come back before a posted command is handled (sent
+// messages go first): the close, posted after the Undo, tells by the bin's end that both were.
 void UndoNewestDelete(HWND frame, DWORD processId) {
   PostCommand(frame, IDM_RECYCLE_BIN);
   HWND bin = WaitForDialogContaining(processId, "Maximum number of Bin items", kWaitMs);
   ASSERT_NE(bin, nullptr);
   Press(bin, IDC_BIN_UNDO);
-  Settle(frame);
   PostMessageA(bin, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitForProcessState(
+      processId, [&] { return !IsWindow(bin); }, kWaitMs));
   Settle(frame);
 }
 

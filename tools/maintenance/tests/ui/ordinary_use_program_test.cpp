@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "address/ui/address_editor_ids.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
+#include "platform/test_power_loss.h"
 #include "shell/common/command_ids.h"
 #include "store/engine/item_file_check.h"
 #include "store/engine/section_codes.h"
@@ -469,4 +471,41 @@ TEST_F(OrdinaryUse, AnItemDeletedInItsSectionComesBackFromTheBin) {
   EXPECT_EQ(OnlyInFirst(original, restored), Lines{}) << "lost or changed";
   EXPECT_EQ(OnlyInFirst(restored, original), Lines{}) << "new or changed";
   EXPECT_EQ(ReadExpenses(Path("Example")), expensesBefore);
+}
+
+// A contact stored as the power goes: the machine loses every write not flushed when the
+// contact's record has reached the disk (platform/test_power_loss.h). The run never ended, so
+// the next start takes the user through the repair, which keeps the contact, and the start after
+// it opens the book by itself.
+TEST_F(OrdinaryUse, AContactStoredAsThePowerGoesIsKeptThroughTheRepair) {
+  constexpr char kName[] = "Whitlow, Dana";
+  ASSERT_TRUE(SetEnvironmentVariableA(kTestPowerLossVariable, "adress.fl"));
+  HWND frame = StartMain();
+  SetEnvironmentVariableA(kTestPowerLossVariable, nullptr);
+  ASSERT_NE(frame, nullptr);
+  VisitSection(frame, kSectionAddressBook);
+  HWND editor = CommandDialog(frame, IDM_EDIT_NEW, main_.id(), "Street Address:");
+  ASSERT_NE(editor, nullptr) << DescribeProcessWindows(main_.id());
+  SendMessageTimeoutA(GetDlgItem(editor, IDC_EDITOR_NAME), WM_SETTEXT, 0,
+                      reinterpret_cast<LPARAM>(kName), SMTO_BLOCK, kWaitMs, nullptr);
+  PressDialogButton(editor, IDC_EDITOR_OK);
+  ASSERT_EQ(main_.WaitForExit(kWaitMs), static_cast<int>(kTestPowerLossExitCode))
+      << "the power went as the contact was stored";
+  ASSERT_NE(ReadWholeFile(DatabasePath("adress.fl")).find(kName), std::string::npos)
+      << "the contact's record reached the disk before the power went";
+
+  ASSERT_TRUE(StartAndRepair());
+  const std::vector<std::string> records = ReadStoreContents(Path("Example")).records;
+  ASSERT_TRUE(std::any_of(records.begin(), records.end(), [&](const std::string& record) {
+    return record.find(kName) != std::string::npos;
+  })) << "the repair kept the contact";
+  // What the repair could not keep is told at the next start; that is not this test's matter.
+  DeleteFileByName(DatabasePath("repair.sum"));
+  frame = StartMain();
+  ASSERT_NE(frame, nullptr);
+  VisitSection(frame, kSectionAddressBook);
+  HWND book = ActiveChild(frame);
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(CountDialogsContaining(main_.id(), "carried out incorrectly"), 0);
+  EXPECT_EQ(CloseMain(frame), 0);
 }
