@@ -36,7 +36,6 @@ struct CalendarState {
   HWND deleteButton = nullptr;
   HWND resetButton = nullptr;
   HWND timeButton = nullptr;
-  HWND indicatorButtons[kIndicatorCount] = {};
   HWND slotPanel = nullptr;  // the time-slot panel beside the list
   HWND previewPane = nullptr;
   HWND sliderWindow = nullptr;
@@ -53,5 +52,5 @@ struct CalendarState {
 
 CalendarState& Calendar();
 
-// The indicator buttons' control ids, in DayViewIndicator order.
+// The commands of the indicators' clicks, in DayViewIndicator order.
 constexpr int kIndicatorIds[kIndicatorCount] = {1, 2, 3, 11};

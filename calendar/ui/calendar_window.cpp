@@ -45,11 +45,9 @@ constexpr int kShowSelection = 2;
 // Shown, the controls are left for the caller to invalidate with the window (ShowDayView).
 void ShowWindows(bool show) {
   CalendarState& c = Calendar();
-  SetChildWindowsShown(c.window,
-                       {c.hourList, c.sliderWindow, c.indicatorButtons[0], c.indicatorButtons[1],
-                        c.indicatorButtons[2], c.textBox, c.saveButton, c.resetButton,
-                        c.deleteButton, c.timeButton, c.indicatorButtons[3], c.slotPanel},
-                       show, false);
+  SetChildWindowsShown(
+      c.window, {c.hourList, c.sliderWindow, c.textBox, c.saveButton, c.timeButton, c.slotPanel},
+      show, false);
   bool scrollBar = show && !(IsOpenGlUsed() && ReadFoldSetting());
   SetChildWindowsShown(c.window, {c.scrollBar.window}, scrollBar, false);
 }
@@ -74,11 +72,12 @@ void ShowDayView(HWND window) {
   if (!IsIconic(window)) SetDayListViewHeight();
   if (c.slider) c.slider->OnSize(SIZE_RESTORED, 0, 0);
   ShowDayViewControls();
-  if (c.buttonBar) c.buttonBar->SelectButtonBarItem(IDM_CAL_DAY_VIEW);
   ToSideBarAndFrame(IDM_CAL_RELOAD, 0);
   ShowPreviewPane(true, false);
   // Everything shown above paints with the window, from one walk of its children.
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  // The bar paints its new selection at once, and so only once: the views never cover it.
+  if (c.buttonBar) c.buttonBar->SelectButtonBarItem(IDM_CAL_DAY_VIEW);
 }
 
 void ShowWeekOrMonthView(HWND window, int view) {

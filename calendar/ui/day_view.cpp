@@ -98,9 +98,6 @@ void CreatePane(HWND window) {
                              IDC_CAL_DELETE);
   c.resetButton =
       MakeChild(window, "BUTTON", LoadText(IDS_RESET_BUTTON).c_str(), BS_PUSHBUTTON, IDC_CAL_RESET);
-  for (int i = 0; i < kIndicatorCount; ++i)
-    c.indicatorButtons[i] =
-        MakeChild(window, "BUTTON", "", WS_VISIBLE | BS_OWNERDRAW, kIndicatorIds[i]);
   c.timeButton =
       MakeChild(window, "BUTTON", LoadText(IDS_TIME_BUTTON).c_str(), WS_VISIBLE, IDC_CAL_TIME);
   CreateWeekButtons(window);
@@ -299,11 +296,14 @@ void OnTimer(HWND window) {
   StepGlowButton(GetGlowButton(kSectionCalendar));
 }
 
+void DrawIndicators(HDC dc, const RECT& area);
+
 void OnPaint(HWND window) {
   CalendarState& c = Calendar();
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   if (!IsIconic(window)) {
+    DrawIndicators(dc, paint.rcPaint);
     const ViewRect& t = c.layout.textBox;
     RECT text = {t.left - 1, t.top - 1, t.right, t.bottom};
     DrawSunkenEdge(dc, text);
@@ -381,12 +381,53 @@ void ReleaseIndicatorPictures() {
   }
 }
 
-void DrawIndicator(const DRAWITEMSTRUCT& item) {
+RECT IndicatorRect(int indicator) {
+  const ViewRect& r = Calendar().layout.indicators[indicator];
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+// The indicators are drawn by the window itself, as the owner-drawn buttons they replace drew
+// them (face colour, the picture from the corner): four windows fewer to show and paint.
+void DrawIndicators(HDC dc, const RECT& area) {
   for (int i = 0; i < kIndicatorCount; ++i) {
-    if (static_cast<int>(item.CtlID) != kIndicatorIds[i]) continue;
-    DrawBitmap(item.hDC, IndicatorBitmap(i, Calendar().indicators[i] == 1 ? 1 : 0),
-               item.rcItem.left, item.rcItem.top);
+    const RECT rect = IndicatorRect(i);
+    RECT shared;
+    if (!IntersectRect(&shared, &rect, &area)) continue;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+    DrawBitmap(dc, IndicatorBitmap(i, Calendar().indicators[i] == 1 ? 1 : 0), rect.left, rect.top);
+    RestoreDC(dc, saved);
   }
+}
+
+int IndicatorAt(int x, int y) {
+  const POINT point = {x, y};
+  for (int i = 0; i < kIndicatorCount; ++i) {
+    const RECT rect = IndicatorRect(i);
+    if (PtInRect(&rect, point)) return i;
+  }
+  return -1;
+}
+
+// A press on an indicator clicks it when released over it, as a button does.
+int g_pressedIndicator = -1;
+
+bool PressIndicator(HWND window, int x, int y) {
+  g_pressedIndicator = IndicatorAt(x, y);
+  if (g_pressedIndicator < 0) return false;
+  SetCapture(window);
+  return true;
+}
+
+bool ReleaseIndicator(HWND window, int x, int y) {
+  const int pressed = g_pressedIndicator;
+  if (pressed < 0) return false;
+  g_pressedIndicator = -1;
+  ReleaseCapture();
+  if (IndicatorAt(x, y) == pressed)
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(kIndicatorIds[pressed], BN_CLICKED), 0);
+  return true;
 }
 
 void OnMeasureItem(HWND window, MEASUREITEMSTRUCT* item) {
@@ -451,7 +492,6 @@ void LayOutDayViewWindows(HWND window) {
   layout = LayOutDayView(ClientViewRect(window), c.slotPanel != nullptr, c.previewPaneState,
                          ReadFoldSetting() == 1);
   Place(c.hourList, layout.hourList);
-  for (int i = 0; i < kIndicatorCount; ++i) Place(c.indicatorButtons[i], layout.indicators[i]);
   Place(c.textBox, layout.textBox);
   Place(c.saveButton, layout.saveButton);
   Place(c.previewPane, layout.previewPane);
@@ -459,6 +499,13 @@ void LayOutDayViewWindows(HWND window) {
   Place(c.scrollBar.window, layout.scrollBar);
   if (c.buttonBar) c.buttonBar->Place(layout.client.left, layout.client.top, 0);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void RepaintIndicators() {
+  for (int i = 0; i < kIndicatorCount; ++i) {
+    const RECT rect = IndicatorRect(i);
+    InvalidateRect(Calendar().window, &rect, FALSE);
+  }
 }
 
 void SetDayListViewHeight() {
@@ -504,13 +551,14 @@ void FillHourList() {
 
 namespace {
 
-// Only a button whose picture changes is drawn again (each is a window of its own).
+// Only an indicator whose picture changes is drawn again.
 void SetIndicators(const int (&shown)[kIndicatorCount]) {
   CalendarState& c = Calendar();
   for (int i = 0; i < kIndicatorCount; ++i) {
     if (c.indicators[i] == shown[i]) continue;
     c.indicators[i] = shown[i];
-    InvalidateRect(c.indicatorButtons[i], nullptr, FALSE);
+    const RECT rect = IndicatorRect(i);
+    InvalidateRect(c.window, &rect, FALSE);
   }
 }
 
@@ -687,8 +735,6 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         DrawGlowButton(GetGlowButton(kSectionCalendar), *item);
       } else if (item->CtlID == IDC_CAL_HOUR_LIST) {
         DrawHourEntry(*item);
-      } else {
-        DrawIndicator(*item);
       }
       return 0;
     }
@@ -705,11 +751,19 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       OnMouseMove(window, x, y);
       return 0;
     case WM_LBUTTONDOWN:
+      if (PressIndicator(window, x, y)) return 0;
       if (!ListFoldedAway() && !ClickTest(window, x, y, 1) && x < c.layout.list.right &&
           c.layout.list.Contains(x, y))
         SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
       return 0;
+    case WM_LBUTTONUP:
+      if (ReleaseIndicator(window, x, y)) return 0;
+      break;
+    case WM_CAPTURECHANGED:
+      g_pressedIndicator = -1;
+      break;
     case WM_LBUTTONDBLCLK:
+      if (PressIndicator(window, x, y)) return 0;
       if (ListFoldedAway()) return 0;
       if (c.newItemMode == 0) {
         EditSelectedAppointment(window, x, y, false);

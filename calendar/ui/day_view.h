@@ -26,6 +26,8 @@ void DrawDayList(HDC dc, const ViewRect& list);
 void ReleaseDayListPaint();
 // Places every window of the day view for the client area and repaints the calendar window.
 void LayOutDayViewWindows(HWND window);
+// The pane's four indicators (repeat, alarm, all-day, call) drawn again.
+void RepaintIndicators();
 // The list's rows that fit, from the list area less its top 10 pixels.
 void SetDayListViewHeight();
 // Repaints the list area (without its bottom 16 pixels) without erasing.

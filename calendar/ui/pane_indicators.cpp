@@ -9,6 +9,7 @@
 #include "calendar/dialogs/ui/recurrence_dialog.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
+#include "calendar/ui/day_view.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/shell_services.h"
@@ -25,10 +26,6 @@ constexpr int kDefaultLeadEntry = 30;
 
 bool PaneHasText() {
   return GetWindowTextLengthA(Calendar().textBox) > 0;
-}
-
-void RepaintIndicators() {
-  for (HWND button : Calendar().indicatorButtons) InvalidateRect(button, nullptr, FALSE);
 }
 
 void EnableSaveWithText() {

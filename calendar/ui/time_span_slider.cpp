@@ -8,6 +8,7 @@
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/fonts.h"
+#include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_preferences.h"
 #include "store/engine/working_day.h"
 
@@ -378,6 +379,8 @@ int CalendarTimeSlider::OnSize(WPARAM type, int width, int height) {
   RECT client;
   GetClientRect(owner_, &client);
   ViewRect place = TimeSliderRect(client.right, client.bottom);
-  MoveWindow(window_, place.left, place.top, place.Width(), place.Height(), TRUE);
+  // Every return to the day view asks again: a move to the same place would have Wine erase the
+  // window's other waiting controls at once, and again at their paint.
+  PlaceChildWindow(window_, place.left, place.top, place.Width(), place.Height(), true);
   return TimeSpanSlider::OnSize(type, width, height);
 }

@@ -385,8 +385,8 @@ TEST_F(DayViewTest, TheSuggestionCommandFillsThePanesTextBox) {
   EXPECT_EQ(GetFocus(), Calendar().textBox);
 }
 
-// The pane's indicator buttons and time-span slider are windows of their own, a paint each: they
-// wait to be drawn again only when what they show changes.
+// The pane's indicators (drawn by the window) and its time-span slider (a window of its own) wait
+// to be drawn again only when what they show changes.
 TEST_F(DayViewTest, ThePaneDrawsAnIndicatorOrTheSliderAgainOnlyWhenItChanges) {
   Add(8, 0, "Gym");
   {
@@ -400,6 +400,15 @@ TEST_F(DayViewTest, ThePaneDrawsAnIndicatorOrTheSliderAgainOnlyWhenItChanges) {
   Open();
   CalendarState& c = Calendar();
   auto waiting = [](HWND window) { return GetUpdateRect(window, nullptr, FALSE) != 0; };
+  auto indicatorWaiting = [&](int indicator) {
+    const ViewRect& r = c.layout.indicators[indicator];
+    const RECT rect = {r.left, r.top, r.right, r.bottom};
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(window_, update, FALSE);
+    const bool inside = RectInRegion(update, &rect) != 0;
+    DeleteObject(update);
+    return inside;
+  };
   auto press = [&](POINT point) {
     SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
     SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
@@ -407,22 +416,22 @@ TEST_F(DayViewTest, ThePaneDrawsAnIndicatorOrTheSliderAgainOnlyWhenItChanges) {
   press(RowPoint(1));
   ASSERT_EQ(PaneText(), "Dentist");
   for (int i = 0; i < kIndicatorCount; ++i)
-    EXPECT_EQ(waiting(c.indicatorButtons[i]), i == kAlarmIndicator) << "indicator " << i;
+    EXPECT_EQ(indicatorWaiting(i), i == kAlarmIndicator) << "indicator " << i;
   EXPECT_TRUE(waiting(c.sliderWindow)) << "new times";
   PumpMessagesUntilIdle();
 
   press(RowPoint(1));
   for (int i = 0; i < kIndicatorCount; ++i)
-    EXPECT_FALSE(waiting(c.indicatorButtons[i])) << "the same item again, indicator " << i;
+    EXPECT_FALSE(indicatorWaiting(i)) << "the same item again, indicator " << i;
   EXPECT_FALSE(waiting(c.sliderWindow)) << "the same times";
   PumpMessagesUntilIdle();
 
   SendMessageA(window_, WM_COMMAND, IDC_CAL_RESET, 0);
-  EXPECT_TRUE(waiting(c.indicatorButtons[kAlarmIndicator])) << "the alarm went off the pane";
+  EXPECT_TRUE(indicatorWaiting(kAlarmIndicator)) << "the alarm went off the pane";
   EXPECT_TRUE(waiting(c.sliderWindow));
   PumpMessagesUntilIdle();
   SendMessageA(window_, WM_COMMAND, IDC_CAL_RESET, 0);
-  EXPECT_FALSE(waiting(c.indicatorButtons[kAlarmIndicator]));
+  EXPECT_FALSE(indicatorWaiting(kAlarmIndicator));
   EXPECT_FALSE(waiting(c.sliderWindow));
   PumpMessagesUntilIdle();
 
@@ -431,6 +440,31 @@ TEST_F(DayViewTest, ThePaneDrawsAnIndicatorOrTheSliderAgainOnlyWhenItChanges) {
   EXPECT_TRUE(waiting(c.sliderWindow));
   EnableWindow(c.sliderWindow, TRUE);
   PumpMessagesUntilIdle();
+}
+
+// The indicators take clicks as the buttons they are drawn as: released over the one pressed,
+// it toggles (the all-day one asks nothing); released elsewhere, nothing changes.
+TEST_F(DayViewTest, AnIndicatorTogglesOnAClickReleasedOverIt) {
+  Open();
+  CalendarState& c = Calendar();
+  const ViewRect& r = c.layout.indicators[kAllDayIndicator];
+  const LPARAM inside = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  const LPARAM outside = MAKELPARAM(r.right + 40, r.bottom + 40);
+  ASSERT_EQ(c.indicators[kAllDayIndicator], 0);
+  struct Case {
+    UINT press;
+    LPARAM release;
+    int expected;
+  } cases[] = {
+      {WM_LBUTTONDOWN, inside, 1}, {WM_LBUTTONDBLCLK, inside, 0}, {WM_LBUTTONDOWN, outside, 0}};
+  for (const Case& step : cases) {
+    SendMessageA(window_, step.press, MK_LBUTTON, inside);
+    EXPECT_EQ(GetCapture(), window_) << "held while pressed";
+    SendMessageA(window_, WM_LBUTTONUP, 0, step.release);
+    EXPECT_EQ(c.indicators[kAllDayIndicator], step.expected);
+    EXPECT_EQ(GetCapture(), nullptr);
+    PumpMessagesUntilIdle();
+  }
 }
 
 TEST_F(DayViewTest, WeekViewAndBackRestoresThePaneAndTheViewSurvivesARestart) {
