@@ -19,6 +19,9 @@
 namespace {
 
 constexpr DWORD kWaitMs = 20000;
+// A second process starts with Wine's own start and the start-up picture before its chooser; on a
+// machine shared with builds that took more than kWaitMs once.
+constexpr DWORD kSecondProcessWaitMs = 60000;
 
 int CountOf(const std::vector<std::string>& classes, const char* name) {
   return static_cast<int>(std::count(classes.begin(), classes.end(), name));
@@ -255,7 +258,7 @@ TEST(Orvane95Program, OpenDatabaseStartsASecondInstanceWithTheChooser) {
   HWND frame = install.StartAndWaitForFrame({"sync:Example"});
   ASSERT_NE(frame, nullptr);
   PostCommand(frame, 121);
-  HWND chooser = WaitForDialogContaining(0, "Databases:", kWaitMs);
+  HWND chooser = WaitForDialogContaining(0, "Databases:", kSecondProcessWaitMs);
   ASSERT_NE(chooser, nullptr);
   DWORD second = 0;
   GetWindowThreadProcessId(chooser, &second);
