@@ -50,7 +50,7 @@ TEST_F(TodoCategoriesTest, WithoutADatabaseFolderNothingIsWrittenInTheCurrentFol
   EXPECT_EQ(added, 0);
   EXPECT_EQ(renamed, 0);
   EXPECT_EQ(deleted, 0);
-  EXPECT_EQ(FileExists(FilePath()), 0);
+  EXPECT_FALSE(NameExists(FilePath())) << "nothing made in the current folder";
 }
 
 TEST_F(TodoCategoriesTest, ANewListStartsWithTheNamesTheProgramHandsOver) {
