@@ -99,7 +99,8 @@ BENCHMARK(BM_ExportCalendarThreeYears)->Unit(benchmark::kMillisecond);
 void BM_CalendarPrintDataThreeYears(benchmark::State& state) {
   for (auto _ : state) {
     ExchangeOptions options = ThreeYears("");
-    int count = WriteSectionPrintData(&options, kSectionCalendar, Database().File("print.prw"));
+    int count = WriteSectionPrintData(&options, kSectionCalendar, Database().File("print.prw"),
+                                      WriteCalendarPrintFile);
     if (count != kAppointments) state.SkipWithError("not every appointment was written");
   }
 }

@@ -1,5 +1,7 @@
 #include "exchange/all_todo_items.h"
 
+#include "store/sections/todo_exchange.h"
+
 namespace {
 constexpr int kTodoWalkCapacity = 10000;
 }  // namespace
@@ -12,4 +14,14 @@ int WithAllTodoItems(const std::function<int(TodoStore&)>& walk, int fail) {
   int result = walk(store);
   store.CloseTodoStore();
   return result;
+}
+
+int ExportAllTodoItems(const ExchangeOptions& options) {
+  return WithAllTodoItems([&options](TodoStore& store) { return ExportTodoFile(store, options); },
+                          0);
+}
+
+int WriteAllTodoItemsPrintFile(ExchangeOptions* options) {
+  return WithAllTodoItems(
+      [options](TodoStore& store) { return WriteTodoPrintFile(store, *options); }, -1);
 }

@@ -90,8 +90,8 @@ int ExportCalendarFile(const ExchangeOptions& options) {
   return WriteCalendarFile(options, false);
 }
 
-int WriteCalendarPrintFile(const ExchangeOptions& options) {
-  return WriteCalendarFile(options, true);
+int WriteCalendarPrintFile(ExchangeOptions* options) {
+  return WriteCalendarFile(*options, true);
 }
 
 int WriteCalendarWebPages(const ExchangeOptions& options, CalendarWebPageWriter& writer) {

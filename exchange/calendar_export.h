@@ -36,8 +36,8 @@ int WriteCalendarExportRecord(std::string* line, const ExchangeOptions& options,
 // options' file after the field-name line; the number written, 0 when the file cannot be made.
 // A line that cannot be built or written ends the walk.
 int ExportCalendarFile(const ExchangeOptions& options);
-// The same as print data: the version-1 print header first.
-int WriteCalendarPrintFile(const ExchangeOptions& options);
+// The same as print data: the version-1 print header first (a PrintDataWriter).
+int WriteCalendarPrintFile(ExchangeOptions* options);
 
 // One page per day of the options' range with the day's appointments; 1, or -1 when a page
 // cannot be created (the pages before it stay).

@@ -5,16 +5,15 @@
 
 #include "address/address_base.h"
 #include "address/store/address_text_export.h"
+#include "exchange/anniversary_export.h"
 #include "exchange/calendar_export.h"
+#include "exchange/planner_export.h"
 #include "exchange/print_data.h"
 #include "platform/file_io.h"
 #include "store/engine/section_codes.h"
-#include "store/sections/anniversary_store.h"
 #include "store/sections/export_fields.h"
 #include "store/sections/note_exchange.h"
 #include "store/sections/note_folders.h"
-#include "store/sections/planner_store.h"
-#include "store/sections/todo_exchange.h"
 
 namespace {
 
@@ -60,8 +59,7 @@ int ExportSection(ExchangeOptions* options, int dateOrder) {
     case kSectionCalendar:
       return ExportCalendarFile(*options);
     case kSectionTodo:
-      return WithAllTodoItems(
-          [options](TodoStore& store) { return ExportTodoFile(store, *options); }, 0);
+      return ExportAllTodoItems(*options);
     case kSectionAnniversary:
       return ExportAnniversaryFile(*options);
     case kSectionPlanner:

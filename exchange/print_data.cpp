@@ -1,5 +1,4 @@
 #include "exchange/print_data.h"
-#include "exchange/all_todo_items.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,16 +7,12 @@
 #include "address/address_base.h"
 #include "address/address_list.h"
 #include "address/store/address_text_export.h"
-#include "exchange/calendar_export.h"
 #include "exchange/print_job.h"
 #include "platform/file_io.h"
 #include "shell/common/text_utils.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
-#include "store/sections/anniversary_store.h"
 #include "store/sections/export_fields.h"
-#include "store/sections/planner_store.h"
-#include "store/sections/todo_exchange.h"
 
 namespace {
 
@@ -33,29 +28,17 @@ std::string FieldText(const char* text, std::size_t size) {
   return std::string(text, strnlen(text, size));
 }
 
-int PrintSectionRecords(ExchangeOptions* options, int section) {
-  ExportDateOrderScope monthFirst(kExportMonthFirst);  // the report program reads month first
-  switch (section) {
-    case kSectionCalendar:
-      return WriteCalendarPrintFile(*options);
-    case kSectionTodo:
-      return WithAllTodoItems(
-          [options](TodoStore& store) { return WriteTodoPrintFile(store, *options); }, -1);
-    case kSectionAnniversary:
-      return WriteAnniversaryPrintFile(*options);
-    case kSectionPlanner:
-      return WritePlannerPrintFile(options);
-    default:
-      return -1;
-  }
-}
-
 }  // namespace
 
-int WriteSectionPrintData(ExchangeOptions* options, int section, const std::string& path) {
+int WriteSectionPrintData(ExchangeOptions* options, int section, const std::string& path,
+                          PrintDataWriter write) {
   PreparePrintOptions(options, section, path);
   SetPrintFieldNames(options, section);
-  int count = PrintSectionRecords(options, section);
+  int count = -1;
+  if (write) {
+    ExportDateOrderScope monthFirst(kExportMonthFirst);  // the report program reads month first
+    count = write(options);
+  }
   if (count < 0 || !CheckPrintDataFile(path, section)) return -1;
   return count;
 }

@@ -1,5 +1,5 @@
-// Writing the print data of one print section into a file for the report program: the section
-// writers with the print settings of the options, and the address book's print data of a range
+// Writing the print data of one print section into a file for the report program: a section's
+// writer with the print settings of the options, and the address book's print data of a range
 // of contacts.
 #pragma once
 
@@ -11,11 +11,19 @@
 #include "address/store/address_range.h"
 #include "store/records/exchange_options.h"
 
+// A section's print data writer, which its row names: writes the options' file, the version-1
+// print header first, and answers the number of records, or -1. Each stands beside this file:
+// WriteCalendarPrintFile (calendar_export.h), WriteAllTodoItemsPrintFile (all_todo_items.h),
+// WriteAnniversaryPrintFile (anniversary_export.h), WritePlannerPrintFile (planner_export.h, the
+// whole years of the options).
+using PrintDataWriter = int (*)(ExchangeOptions* options);
+
 // Sets the options for print data of the section (code, file, NUL, no qualifier, field-name
-// line, the section's print field list) and writes it: 150 the calendar, 151 every to-do item,
-// 152 the anniversaries, 153 the planner (its year). The number of records, or -1 when the file
-// could not be written or does not read back as sound print data.
-int WriteSectionPrintData(ExchangeOptions* options, int section, const std::string& path);
+// line, the section's print field list) and writes it with the section's writer, dates month
+// first. The number of records, or -1 without a writer or when the file could not be written or
+// does not read back as sound print data.
+int WriteSectionPrintData(ExchangeOptions* options, int section, const std::string& path,
+                          PrintDataWriter write);
 
 // Which contacts an address print takes.
 enum AddressRange { kCurrentRecord = 0, kAllRecords = 1, kKeyRange = 2 };

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "app/database/database.h"
+#include "exchange/all_todo_items.h"
+#include "exchange/anniversary_export.h"
+#include "exchange/calendar_export.h"
+#include "exchange/planner_export.h"
 #include "exchange/print_data.h"
 #include "exchange/print_job.h"
 #include "platform/file_io.h"
@@ -113,16 +117,20 @@ int main(int argc, char** argv) {
   SetPrintTimeInterval(kPeriodNone);
   ExchangeOptions calendar = Range(7, 4, 21, 4);
   ok &= Report("calendar",
-               WriteSectionPrintData(&calendar, kSectionCalendar, JoinPath(out, "calendar.prw")));
+               WriteSectionPrintData(&calendar, kSectionCalendar, JoinPath(out, "calendar.prw"),
+                                     WriteCalendarPrintFile));
   ExchangeOptions todo = Range(7, 4, 21, 4);
-  ok &= Report("todo", WriteSectionPrintData(&todo, kSectionTodo, JoinPath(out, "todo.prw")));
+  ok &= Report("todo", WriteSectionPrintData(&todo, kSectionTodo, JoinPath(out, "todo.prw"),
+                                             WriteAllTodoItemsPrintFile));
   SetPrintTimeInterval(kPeriodYear);
   ExchangeOptions anniversaries = Range(1, 1, 31, 12);
-  ok &= Report("anniversary", WriteSectionPrintData(&anniversaries, kSectionAnniversary,
-                                                    JoinPath(out, "anniversary.prw")));
+  ok &= Report("anniversary",
+               WriteSectionPrintData(&anniversaries, kSectionAnniversary,
+                                     JoinPath(out, "anniversary.prw"), WriteAnniversaryPrintFile));
   ExchangeOptions planner = Range(1, 1, 31, 12);
-  ok &= Report("planner",
-               WriteSectionPrintData(&planner, kSectionPlanner, JoinPath(out, "planner.prw")));
+  ok &=
+      Report("planner", WriteSectionPrintData(&planner, kSectionPlanner,
+                                              JoinPath(out, "planner.prw"), WritePlannerPrintFile));
   ExchangeOptions friends;
   CopyFixedText(friends.group, "Friends");
   AddressPrintChoice all;

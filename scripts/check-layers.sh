@@ -68,7 +68,7 @@ shell/frame            platform store/engine shell/common
 shell/frame/ui         platform store/engine shell/common shell/common/ui shell/frame
 links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
 address/ui             platform store/engine store/records store/sections shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui
-calendar/ui            store/engine store/sections shell/common calendar links shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
+calendar/ui            store/engine store/sections shell/common calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 calendar/dialogs/ui    platform store/engine store/records store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui
 sections/ui            store/engine store/records store/sections shell/common sections calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 globe                  platform store/engine shell/common
@@ -80,7 +80,7 @@ app/frame              platform store/engine shell/common shell/frame
 app/help               platform store/engine
 app/help/ui            platform shell/common/ui shell/frame shell/frame/ui app/help
 app/search             store/engine store/records shell/common
-app/search/ui          store/engine store/records store/sections shell/common shell/common/ui shell/frame calendar/ui sections/ui app/search
+app/search/ui          store/engine store/records store/sections shell/common shell/common/ui shell/frame shell/frame/ui sections/ui app/search
 app/home               platform store/engine store/sections shell/common calendar
 app/home/ui            store/engine store/sections shell/common calendar app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui app/search/ui app/home
 app/sidebar            store/engine shell/common shell/frame

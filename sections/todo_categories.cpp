@@ -62,6 +62,8 @@ int LoadTodoCategories(std::vector<TodoCategory>* table) {
     (*table)[i].used = 1;
     SetName(&(*table)[i], DefaultNames()[static_cast<std::size_t>(i)]);
   }
+  // Without a database folder the name would land in the current folder: nothing is read there.
+  if (GetDatabaseFolder().empty()) return 1;
   const FileHandle file = OpenOrCreate(MakeDatabasePath(kTodoCategoryFile));
   if (file == kNoFile) return 0;
   // A short file (a new empty one above all) leaves the rest of the defaults in place.
@@ -73,6 +75,7 @@ int LoadTodoCategories(std::vector<TodoCategory>* table) {
 }
 
 int SaveTodoCategories(std::vector<TodoCategory>* table) {
+  if (GetDatabaseFolder().empty()) return 0;
   std::stable_partition(table->begin(), table->end(),
                         [](const TodoCategory& slot) { return slot.used == 1; });
   for (TodoCategory& slot : *table) {

@@ -31,9 +31,11 @@ extern const char* const kDefaultTodoCategories[kTodoDefaultCategoryCount];
 void SetTodoDefaultCategoryNames(const std::vector<std::string>& names);
 
 // The table as it stands in the file (defaults where the file is short or missing; a missing
-// file is created empty). 1, or 0 when the file can be neither opened nor created.
+// file is created empty). Without a database folder the defaults alone, and no file is touched.
+// 1, or 0 when the file can be neither opened nor created.
 int LoadTodoCategories(std::vector<TodoCategory>* table);
-// Compacts the table and writes all 15000 bytes. 1, or 0 when the file cannot be written.
+// Compacts the table and writes all 15000 bytes. 1, or 0 when the file cannot be written or no
+// database folder is set (the table is left as it was).
 int SaveTodoCategories(std::vector<TodoCategory>* table);
 
 // Names are compared exactly. Each answers 1 on success, 0 on failure (no such name, all slots

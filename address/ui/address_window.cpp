@@ -16,7 +16,6 @@
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window_ids.h"
 #include "address/ui/picture_window.h"
-#include "links/ui/link_commands.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/control_resources.h"
@@ -85,12 +84,8 @@ StoreChangeFollower& Follower() {
   return follower;
 }
 
-bool AnswerSelectedContact(SelectedRecord* record) {
-  std::int32_t position = -1;
-  std::int32_t id = -1;
-  if (GetSelectedAddressIds(&position, &id) != 1) return false;
-  *record = {kSectionAddressBook, id, position};
-  return true;
+bool AnswerSelectedContact(std::int32_t* id, std::int32_t* position) {
+  return AddressView().window && GetSelectedAddressIds(position, id) == 1;
 }
 
 void OnCreate(HWND window) {
@@ -115,14 +110,12 @@ void OnCreate(HWND window) {
   ShowAddressColorState();
   v.arialFont = CreateFontA(25, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
   SetTimer(window, IDT_ADDRESS_BUTTONS, kButtonCheckPeriodMs, nullptr);
-  SetSelectedRecordQuery(kSectionAddressBook, AnswerSelectedContact);
   Follower().Follow({kSectionAddressBook}, ShowAddressChanges);
 }
 
 void OnDestroy(HWND window) {
   AddressViewState& v = AddressView();
   Follower().Stop();
-  SetSelectedRecordQuery(kSectionAddressBook, nullptr);
   WriteAddressSortSetting(TheAddressBase().sortIndex);
   DeleteGdiObject(v.underlineFont);
   DeleteGdiObject(v.arialFont);
@@ -471,4 +464,5 @@ extern const SectionDescriptor kAddressSection = {
     .takeFrameCommand = AddressTakesCommand,
     .goToRecord = GoToContact,
     .restored = ContactRestored,
+    .selectedRecord = AnswerSelectedContact,
 };

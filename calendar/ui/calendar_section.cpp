@@ -5,6 +5,7 @@
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
+#include "exchange/calendar_export.h"
 #include "links/ui/shared_entries.h"
 #include "shell/common/command_ids.h"
 #include "shell/frame/frame_string_ids.h"
@@ -81,6 +82,7 @@ extern const SectionDescriptor kCalendarSection = {
     .takeFrameCommand = CalendarTakesCommand,
     .goToRecord = GoToAppointment,
     .linksChanged = AppointmentLinksChanged,
+    .selectedRecord = AnswerCalendarSelection,
     .showStored =
         [](const void* record) {
           const auto* appointment = static_cast<const AppointmentRecord*>(record);
@@ -97,4 +99,9 @@ extern const SectionDescriptor kCalendarSection = {
           ReloadWeekView();
           ReloadMonthView();
         },
+    .goToSearchHit =
+        [](const SectionSearchHit& hit) {
+          ShowCalendarDate(hit.day, hit.month, hit.year, hit.number, 2, 1);
+        },
+    .writePrintData = WriteCalendarPrintFile,
 };

@@ -423,15 +423,16 @@ void ShowCalendarSelectionLinks() {
   ShowItemLinksDialog(c.window, kSectionCalendar, c.selected.uniqueId, c.selected.recordPosition);
 }
 
-bool AnswerCalendarSelection(SelectedRecord* record) {
+bool AnswerCalendarSelection(std::int32_t* id, std::int32_t* position) {
   CalendarState& c = Calendar();
-  if (!c.window) return false;
+  if (!c.window || c.contentPending) return false;
   AppointmentItem item = c.selected;
   if (c.currentView == kWeekView && GetWeekViewSelection(&item) != 1) return false;
   if (c.currentView == kMonthView && GetMonthViewSelection(&item) != 1) return false;
   if (c.currentView == kDayView && c.newItemMode == 1) return false;
   if (item.recordPosition < 0) return false;
-  *record = {kSectionCalendar, item.uniqueId, item.recordPosition};
+  *id = item.uniqueId;
+  *position = item.recordPosition;
   return true;
 }
 

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "links/ui/link_commands.h"
 #include "store/engine/store_changes.h"
 #include "store/sections/appointment_record.h"
 
@@ -54,7 +53,7 @@ int LinkCalendarSelection();
 // The Links dialog of the selected appointment, when it has links.
 void ShowCalendarSelectionLinks();
 // The selected appointment of the shown view, for a link item made from the tool bar.
-bool AnswerCalendarSelection(SelectedRecord* record);
+bool AnswerCalendarSelection(std::int32_t* id, std::int32_t* position);
 // The calendar store's change hook; nothing to do.
 void NotifyCalendarChange();
 // The day view's controls shown (left for the caller to invalidate with the window) or hidden.

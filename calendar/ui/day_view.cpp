@@ -155,7 +155,6 @@ void MakeContent(HWND window) {
   }
   CalendarRecordSet().SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
   SyncListScrollBar();
-  SetSelectedRecordQuery(kSectionCalendar, AnswerCalendarSelection);
   Follower().Follow({kSectionCalendar}, ShowCalendarChanges);
 }
 
@@ -186,7 +185,6 @@ void OnDestroy(HWND window) {
     return;
   }
   Follower().Stop();
-  SetSelectedRecordQuery(kSectionCalendar, nullptr);
   c.hourList = nullptr;
   delete c.buttonBar;
   c.buttonBar = nullptr;

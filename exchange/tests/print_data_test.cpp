@@ -7,6 +7,10 @@
 #include <string>
 
 #include "address/address_groups.h"
+#include "exchange/all_todo_items.h"
+#include "exchange/anniversary_export.h"
+#include "exchange/calendar_export.h"
+#include "exchange/planner_export.h"
 #include "exchange/print_data.h"
 #include "exchange/print_job.h"
 #include "exchange/tests/exchange_fixture.h"
@@ -43,16 +47,17 @@ TEST_F(PrintDataTest, SectionWritersPassTheReader) {
   AddPlannerProject(10, 20, "Garden");
   const struct {
     int section;
+    PrintDataWriter write;
     int records;
     int fields;
-  } cases[] = {{kSectionCalendar, 2, 7},
-               {kSectionTodo, 2, 5},
-               {kSectionAnniversary, 1, 3},
-               {kSectionPlanner, 1, 6}};
+  } cases[] = {{kSectionCalendar, WriteCalendarPrintFile, 2, 7},
+               {kSectionTodo, WriteAllTodoItemsPrintFile, 2, 5},
+               {kSectionAnniversary, WriteAnniversaryPrintFile, 1, 3},
+               {kSectionPlanner, WritePlannerPrintFile, 1, 6}};
   for (const auto& c : cases) {
     ExchangeOptions options = Range(15, 15);
     std::string path = folder_.File("print" + std::to_string(c.section) + ".prw");
-    ASSERT_EQ(WriteSectionPrintData(&options, c.section, path), c.records) << c.section;
+    ASSERT_EQ(WriteSectionPrintData(&options, c.section, path, c.write), c.records) << c.section;
     auto file = Read(path, kDataFileRead);
     EXPECT_EQ(file->GetRecordCount(), c.records) << c.section;
     EXPECT_EQ(file->NFld, c.fields) << c.section;
@@ -64,7 +69,7 @@ TEST_F(PrintDataTest, SectionWritersPassTheReader) {
   ExchangeOptions options = Range(15, 15);
   std::string path = folder_.File("again.prw");
   // Calendar: sorted by start, the all-day one first; a description keeps its first line.
-  WriteSectionPrintData(&options, kSectionCalendar, path);
+  WriteSectionPrintData(&options, kSectionCalendar, path, WriteCalendarPrintFile);
   auto file = Read(path, kDataFileRead);
   const CDataCalendarTpl* allDay = file->GetRecord(0);
   const CDataCalendarTpl* dentist = file->GetRecord(1);
@@ -80,7 +85,7 @@ TEST_F(PrintDataTest, SectionWritersPassTheReader) {
   EXPECT_STREQ(file->GetFieldName(0), "Date");
   // To-do: the fixed five fields; a completed item's priority is "Finished".
   options = Range(15, 15);
-  WriteSectionPrintData(&options, kSectionTodo, path);
+  WriteSectionPrintData(&options, kSectionTodo, path, WriteAllTodoItemsPrintFile);
   file = Read(path, kDataFileRead);
   EXPECT_STREQ(file->GetFieldName(2), "Completion Date");
   bool finished = false, open = false;
@@ -96,7 +101,7 @@ TEST_F(PrintDataTest, SectionWritersPassTheReader) {
   EXPECT_TRUE(open);
   // Planner: the caption spans its whole year; the row written as 1 is the first row.
   options = Range(15, 15);
-  WriteSectionPrintData(&options, kSectionPlanner, path);
+  WriteSectionPrintData(&options, kSectionPlanner, path, WritePlannerPrintFile);
   file = Read(path, kDataFileRead);
   EXPECT_EQ(file->CaptionValues[1].substr(0, 10), "01/01/2003");
   EXPECT_EQ(file->GetRecord(0)->Percent, 40);
@@ -104,10 +109,15 @@ TEST_F(PrintDataTest, SectionWritersPassTheReader) {
 }
 
 TEST_F(PrintDataTest, EmptyRangeStillGivesHeaderAndNames) {
-  for (int section : {kSectionCalendar, kSectionAnniversary}) {
+  const struct {
+    int section;
+    PrintDataWriter write;
+  } cases[] = {{kSectionCalendar, WriteCalendarPrintFile},
+               {kSectionAnniversary, WriteAnniversaryPrintFile}};
+  for (const auto& [section, write] : cases) {
     ExchangeOptions options = Range(2, 2);
     std::string path = folder_.File("empty.prw");
-    ASSERT_EQ(WriteSectionPrintData(&options, section, path), 0);
+    ASSERT_EQ(WriteSectionPrintData(&options, section, path, write), 0);
     auto file = Read(path, kDataFileEmptyBody);
     EXPECT_EQ(file->TimeInterval, GetPrintTimeInterval());
     EXPECT_EQ(file->NPage, 2);

@@ -22,6 +22,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
@@ -372,7 +373,8 @@ std::vector<std::string> WritePrintFiles() {
       written =
           WriteAddressPrintData(&options, CollectAddressesForPrint(options, g_print.address), path);
     } else {
-      written = WriteSectionPrintData(&options, section, path);
+      const SectionDescriptor* row = FindSection(section);
+      written = WriteSectionPrintData(&options, section, path, row ? row->writePrintData : nullptr);
     }
     if (written < 0) {
       sound = false;

@@ -2,7 +2,6 @@
 #include "links/ui/link_commands.h"
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <utility>
 
@@ -18,16 +17,12 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/tool_bar_sets.h"
 #include "shell/frame/ui/main_tool_bar.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 
 namespace {
-
-std::map<int, SelectedRecordQuery>& SelectionQueries() {
-  static std::map<int, SelectedRecordQuery> queries;
-  return queries;
-}
 
 LinkingRunHooks g_hooks;
 
@@ -56,14 +51,6 @@ bool IsLinkableSection(int code) {
 }
 
 }  // namespace
-
-void SetSelectedRecordQuery(int section, SelectedRecordQuery query) {
-  if (query) {
-    SelectionQueries()[section] = std::move(query);
-  } else {
-    SelectionQueries().erase(section);
-  }
-}
 
 LinkingRunHooks SetLinkingRunHooks(LinkingRunHooks hooks) {
   return std::exchange(g_hooks, std::move(hooks));
@@ -106,9 +93,10 @@ void CreateLinkFromCommand(int command) {
   item.kind = command - IDM_LINK_FILE;
   if (!ShowLinkItemDialog(frame, &item, kLinkDialogNew)) return;
 
-  SelectedRecord selected{section, -1, -1};
-  auto query = SelectionQueries().find(section);
-  if (query == SelectionQueries().end() || !query->second(&selected)) {
+  std::int32_t selectedId = -1;
+  std::int32_t selectedPosition = -1;
+  const SectionDescriptor* row = FindSection(section);
+  if (!row || !row->selectedRecord || !row->selectedRecord(&selectedId, &selectedPosition)) {
     MessageBeep(MB_OK);
     return;
   }
@@ -122,7 +110,7 @@ void CreateLinkFromCommand(int command) {
   ChosenLinkProject project = GetChosenLinkProject();
   RunBeginInProject(project.id, project.comboIndex);
   if (frame) EnableWindow(frame, FALSE);
-  RunBeginLink(selected.section, selected.id, selected.position);
+  RunBeginLink(section, selectedId, selectedPosition);
   RunCompleteLink(kSectionLinkItem, item.uniqueId, position);
   if (frame) EnableWindow(frame, TRUE);
   RunEndInProject();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,26 @@ TEST_F(TodoCategoriesTest, NoFileGivesTheDefaultsAndAnEmptyFile) {
   EXPECT_EQ(names.back(), "Waiting");
   EXPECT_EQ(FileExists(FilePath()), 1);
   EXPECT_EQ(FileSize(), 0);
+}
+
+TEST_F(TodoCategoriesTest, WithoutADatabaseFolderNothingIsWrittenInTheCurrentFolder) {
+  // The current folder is the test's own, where a bare file name would land.
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder_.path());
+  SetDatabaseFolder("");
+  const std::vector<std::string> names = ListTodoCategories();
+  const int added = AddTodoCategory("Catalogue");
+  const int renamed = RenameTodoCategory("Gifts", "Presents");
+  const int deleted = DeleteTodoCategory("Gifts");
+  const int exists = TodoCategoryExists("Gifts");
+  std::filesystem::current_path(previous);
+  ASSERT_EQ(names.size(), 25u) << "the defaults, in memory";
+  EXPECT_EQ(names.front(), "Business");
+  EXPECT_EQ(exists, 1);
+  EXPECT_EQ(added, 0);
+  EXPECT_EQ(renamed, 0);
+  EXPECT_EQ(deleted, 0);
+  EXPECT_FALSE(NameExists(FilePath())) << "nothing made in the current folder";
 }
 
 TEST_F(TodoCategoriesTest, ANewListStartsWithTheNamesTheProgramHandsOver) {

@@ -7,6 +7,7 @@
 
 #include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
+#include "exchange/anniversary_export.h"
 #include "links/recycle_bin.h"
 #include "links/ui/link_services.h"
 #include "links/ui/shared_entries.h"
@@ -361,4 +362,6 @@ extern const SectionDescriptor kAnniversarySection = {
         [](const void* record) {
           GoToAnniversary(*static_cast<const AnniversaryRecord*>(record), 2, true);
         },
+    .goToSearchHit = [](const SectionSearchHit& hit) { GoToAnniversaryAt(hit.number, 2, 1); },
+    .writePrintData = WriteAnniversaryPrintFile,
 };

@@ -9,6 +9,7 @@
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_dialog.h"
 #include "sections/ui/expense_reports.h"
+#include "sections/ui/expense_search.h"
 #include "sections/ui/expense_texts.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/command_ids.h"
@@ -346,4 +347,5 @@ extern const SectionDescriptor kExpensesSection = {
     .updateMenuStates = UpdateExpensesMenuStates,
     .initMenuPopup = UpdateExpensesMenu,
     .restored = [](std::int32_t, std::int32_t) { RefreshExpensesView(); },
+    .goToSearchHit = [](const SectionSearchHit& hit) { GoToExpenseAt(hit.number); },
 };

@@ -10,7 +10,6 @@
 #include "links/bin_delete.h"
 #include "links/folder_notes_delete.h"
 #include "links/recycle_bin.h"
-#include "links/ui/link_commands.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/link_services.h"
 #include "links/ui/linking_window.h"
@@ -99,16 +98,16 @@ StoreChangeFollower& Follower() {
   return follower;
 }
 
-bool AnswerSelectedNote(SelectedRecord* record) {
+bool AnswerSelectedNote(std::int32_t* id, std::int32_t* position) {
   NoteRecord note;
   if (!g_view.window || SelectedNote(&note) != 1) return false;
-  *record = {kSectionNotes, note.id, note.recordPosition};
+  *id = note.id;
+  *position = note.recordPosition;
   return true;
 }
 
 void OnCreate(HWND window) {
   g_view.window = window;
-  SetSelectedRecordQuery(kSectionNotes, AnswerSelectedNote);
   TheNoteStore().LoadNoteFolder();
   g_view.notesFont = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, OUT_STRING_PRECIS,
                                  CLIP_STROKE_PRECIS, DRAFT_QUALITY, 22, "MS Sans Serif");
@@ -126,7 +125,6 @@ void OnCreate(HWND window) {
 
 void OnDestroy() {
   Follower().Stop();
-  SetSelectedRecordQuery(kSectionNotes, nullptr);
   DeleteObject(g_view.notesFont);
   if (g_view.paperBrush) DeleteObject(g_view.paperBrush);
   if (g_view.shadeBrush) DeleteObject(g_view.shadeBrush);
@@ -350,6 +348,8 @@ extern const SectionDescriptor kNotesSection = {
     .linksChanged =
         [](const void* record) { RefreshNoteLinkMark(*static_cast<const NoteRecord*>(record)); },
     .restored = NoteRestored,
+    .selectedRecord = AnswerSelectedNote,
     .showStored =
         [](const void* record) { SelectNote(*static_cast<const NoteRecord*>(record), 2); },
+    .goToSearchHit = [](const SectionSearchHit& hit) { GoToNoteAt(hit.number, 1); },
 };

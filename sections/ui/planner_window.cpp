@@ -4,7 +4,7 @@
 
 #include "address/ui/picture_window.h"
 #include "calendar/planner_options.h"
-#include "links/ui/link_commands.h"
+#include "exchange/planner_export.h"
 #include "sections/ui/planner_ids.h"
 #include "sections/ui/planner_menus.h"
 #include "sections/ui/planner_view.h"
@@ -133,10 +133,11 @@ LRESULT CALLBACK PlannerFrameProc(HWND window, UINT message, WPARAM wParam, LPAR
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-bool AnswerSelectedRecord(SelectedRecord* record) {
-  const PlannerProjectBar* bar = Planner().model.SelectedBar();
+bool AnswerSelectedRecord(std::int32_t* id, std::int32_t* position) {
+  const PlannerProjectBar* bar = Planner().section ? Planner().model.SelectedBar() : nullptr;
   if (!bar) return false;
-  *record = {kSectionPlanner, bar->record.id, bar->position};
+  *id = bar->record.id;
+  *position = bar->position;
   return true;
 }
 
@@ -144,7 +145,6 @@ void OnCreate(HWND window) {
   Planner().section = window;
   RegisterChildClass(kFrameClass, PlannerFrameProc, CS_SAVEBITS, true);
   CreateChild(kFrameClass, window);
-  SetSelectedRecordQuery(kSectionPlanner, AnswerSelectedRecord);
   StoreChanges().Listen([](const StoreChange&) { ReloadMarks(); });
   Follower().Follow({kSectionPlanner}, ShowPlannerChanges);
 }
@@ -193,7 +193,6 @@ LRESULT CALLBACK PlannerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
       return OnSectionCommand(window, wParam);
     case WM_DESTROY:
-      SetSelectedRecordQuery(kSectionPlanner, nullptr);
       StoreChanges().Cancel();
       Follower().Stop();
       FreePlannerCache();
@@ -403,10 +402,13 @@ extern const SectionDescriptor kPlannerSection = {
     .initMenuPopup = UpdatePlannerMenuPopup,
     .captionStyle = PlannerCaptionStyle,
     .goToRecord = GoToProject,
+    .selectedRecord = AnswerSelectedRecord,
     .showStored =
         [](const void* record) {
           const auto* project = static_cast<const PlannerProjectRecord*>(record);
           GoToPlannerProject(project->id, project->startYear, 1, 0);
         },
     .optionsChanged = [] { LoadPlannerYear(-1, 1, 1, 1); },
+    .goToSearchHit = [](const SectionSearchHit& hit) { GoToPlannerProjectAt(hit.number, 1); },
+    .writePrintData = WritePlannerPrintFile,
 };

@@ -5,7 +5,7 @@
 #include "address/ui/picture_window.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/module_options_dialog.h"
-#include "links/ui/link_commands.h"
+#include "exchange/all_todo_items.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/linking_window.h"
 #include "sections/todo_result_list.h"
@@ -81,17 +81,17 @@ StoreChangeFollower& Follower() {
   return follower;
 }
 
-bool AnswerSelectedTodo(SelectedRecord* record) {
+bool AnswerSelectedTodo(std::int32_t* id, std::int32_t* position) {
   const TodoViewState& v = TodoView();
   if (!v.window || !IsTodoItemLoaded()) return false;
-  *record = {kSectionTodo, v.current.id, v.current.recordPosition};
+  *id = v.current.id;
+  *position = v.current.recordPosition;
   return true;
 }
 
 void OnCreate(HWND window) {
   TodoViewState& v = TodoView();
   v.window = window;
-  SetSelectedRecordQuery(kSectionTodo, AnswerSelectedTodo);
   LoadTodoCategoryTexts();
   v.priorityGrid.InitNumberGrid(window, "Priority", kBallEnableBitmapName, "bmp_BallDisable", 1, 9);
   v.priorityGrid.SelectNumberGridCell(1, 0);
@@ -115,7 +115,6 @@ void OnCreate(HWND window) {
 
 void OnDestroy() {
   Follower().Stop();
-  SetSelectedRecordQuery(kSectionTodo, nullptr);
   TodoViewState& v = TodoView();
   DeleteGdiObject(v.linkFont);
   DeleteGdiObject(v.ballFont);
@@ -613,7 +612,14 @@ extern const SectionDescriptor kTodoSection = {
           UpdateTodoItemLinks(item);
         },
     .restored = [](std::int32_t id, std::int32_t) { GoToTodoItem(id, 2, 1); },
+    .selectedRecord = AnswerSelectedTodo,
     .showStored =
         [](const void* record) { GoToTodoItem(static_cast<const TodoRecord*>(record)->id, 2, 1); },
     .optionsChanged = [] { LoadTodoViewOptions(1); },
+    .goToSearchHit =
+        [](const SectionSearchHit& hit) {
+          ShowAllTodoItems();
+          GoToTodoItem(hit.number, 1, 1);
+        },
+    .writePrintData = WriteAllTodoItemsPrintFile,
 };

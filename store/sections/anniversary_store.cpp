@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/file_io.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
@@ -16,9 +15,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/engine/today.h"
-#include "store/sections/export_fields.h"
 #include "store/sections/import_texts.h"
-#include "store/sections/print_job_header.h"
 #include "store/sections/report_file.h"
 #include "store/sections/todo_text.h"
 
@@ -84,53 +81,6 @@ std::string DayMonthCell(int day, int month, const RegionalTexts& texts) {
   std::string cell = buffer;
   if (cell.empty() || cell.back() != '\t') cell += '\t';
   return cell;
-}
-
-int Export(const ExchangeOptions& options, bool print) {
-  FileHandle file = CreateNewFile(options.file);
-  if (file == kNoFile) return 0;
-  auto write = [file](const std::string& bytes) {
-    auto size = static_cast<std::int32_t>(bytes.size());
-    return WriteFileBytes(file, bytes.data(), size) == size;
-  };
-  std::string line;
-  if ((print && WritePrintJobHeader(file, options) != 1) ||
-      WriteExportHeaderLine(options, &line) < 0 || !write(line)) {
-    CloseFile(file);
-    return 0;
-  }
-  int from = GetDayIndex(options.fromYear, options.fromMonth, options.fromDay);
-  int toYear = std::min(options.toYear, options.fromYear + 1);
-  int toDay = std::min(options.toDay, GetDaysInMonth(toYear, options.toMonth));
-  int to = GetDayIndex(toYear, options.toMonth, toDay);
-  int count = 0;
-  bool going = from >= 0 && to >= 0;
-  for (int month = 1; month <= 12 && going; ++month) {
-    WalkMonth(month, kReadNoText, [&](const AnniversaryRecord& record, const std::string&) {
-      std::string text;
-      if (!WholeText(record, &text, kExportLineSize)) return going = false;
-      ReplaceCarriageReturns(&text);
-      for (int year = options.fromYear; year <= toYear && going; ++year) {
-        int day = GetDayIndex(year, record.month, record.day);
-        if (!IsValidDate(record.day, record.month, year) || day < from || day > to) continue;
-        const std::pair<int, std::string> fields[] = {
-            {kFieldAnniversaryFirst, FormatExportDate(record.day, record.month, year)},
-            {kFieldAnniversaryFirst + 1, std::to_string(record.icon)},
-            {kFieldAnniversaryFirst + 2, text},
-        };
-        line.clear();
-        for (const auto& [id, value] : fields)
-          if ((print || IsExportFieldChosen(options, id)) &&
-              AppendExportField(&line, options, value) != 1)
-            going = false;
-        if (!going || EndExportLine(&line) != 1 || !write(line)) going = false;
-        if (going) ++count;
-      }
-      return going;
-    });
-  }
-  CloseFile(file);
-  return count;
 }
 
 }  // namespace
@@ -319,12 +269,15 @@ int WriteAnniversaryReport(const char* fileName, ReportHeader* header, const Reg
   return ok ? report.Finish(*header) : kReportFailed;
 }
 
-int ExportAnniversaryFile(const ExchangeOptions& options) {
-  return Export(options, false);
+bool WalkAnniversaryMonth(int month, const std::function<bool(const AnniversaryRecord&)>& visit) {
+  return WalkMonth(month, kReadNoText, [&](const AnniversaryRecord& record, const std::string&) {
+    return visit(record);
+  });
 }
 
-int WriteAnniversaryPrintFile(const ExchangeOptions& options) {
-  return Export(options, true);
+bool ReadWholeAnniversaryText(const AnniversaryRecord& record, std::string* text,
+                              std::int32_t limit) {
+  return WholeText(record, text, limit);
 }
 
 int ImportAnniversaryRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,

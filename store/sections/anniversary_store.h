@@ -8,11 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "store/engine/chain_store.h"
-#include "store/records/exchange_options.h"
 #include "store/records/import_record.h"
 #include "store/records/planner_day_marks.h"
 #include "store/records/report_header.h"
@@ -85,10 +85,12 @@ int ListAnniversariesOfDay(int day, int month, AnniversaryOfDay* entries, int ca
 // lines "position date text" while the report line callback is set; 1, or 0 (kReportFailed)
 // when the file cannot be created or written.
 int WriteAnniversaryReport(const char* fileName, ReportHeader* header, const RegionalTexts& texts);
-// One line per occurrence in the options' range (a to year past the from year counts as the from
-// year + 1); the number of lines, 0 when the file or the field-name line cannot be made.
-int ExportAnniversaryFile(const ExchangeOptions& options);
-int WriteAnniversaryPrintFile(const ExchangeOptions& options);
+// Walks the month's chain in order (fixed parts, the position set); visit answers false to stop.
+// False when the month has no day slot or a record of its chain cannot be read.
+bool WalkAnniversaryMonth(int month, const std::function<bool(const AnniversaryRecord&)>& visit);
+// The record's text, at most limit bytes of it, without its NUL; false when it cannot be read.
+bool ReadWholeAnniversaryText(const AnniversaryRecord& record, std::string* text,
+                              std::int32_t limit);
 // Builds an anniversary from the line (1 date, required; 2 icon; 3 description) and stores it
 // unless an equal one exists; 1 stored, 0 not.
 int ImportAnniversaryRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/file_io.h"
 #include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/item_access.h"
@@ -15,9 +14,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/engine/unique_ids.h"
-#include "store/sections/export_fields.h"
 #include "store/sections/import_texts.h"
-#include "store/sections/print_job_header.h"
 #include "store/sections/todo_text.h"
 
 namespace {
@@ -82,56 +79,6 @@ bool Text(std::int32_t position, std::int32_t limit, std::string* text) {
 std::string Lowered(std::string text) {
   LowerAscii(&text);
   return text;
-}
-
-int Export(ExchangeOptions* options, bool print) {
-  FileHandle file = CreateNewFile(options->file);
-  if (file == kNoFile) return 0;
-  options->fromDay = 1, options->fromMonth = 1;
-  options->toDay = 31, options->toMonth = 12;
-  auto write = [file](const std::string& bytes) {
-    auto size = static_cast<std::int32_t>(bytes.size());
-    return WriteFileBytes(file, bytes.data(), size) == size;
-  };
-  std::string line;
-  if ((print && WritePrintJobHeader(file, *options) != 1) ||
-      WriteExportHeaderLine(*options, &line) < 0 || !write(line)) {
-    CloseFile(file);
-    return 0;
-  }
-  int from = GetDayIndex(options->fromYear, 1, 1), to = GetDayIndex(options->toYear, 12, 31);
-  int count = 0;
-  Walk([&](const PlannerProjectRecord& record, std::int32_t position) {
-    if (!Touches(record, from, to)) return true;
-    std::string text;
-    if (!Text(position, kExportLineSize, &text)) return false;
-    ReplaceCarriageReturns(&text);
-    std::string colour = std::to_string(record.key);
-    if (print) {
-      std::uint32_t background = g_keys.color ? g_keys.color(record.key) : 0;
-      std::uint32_t lineColour = g_keys.lineColor ? g_keys.lineColor(record.key) : 0;
-      colour = std::to_string(background) + "/" + std::to_string(lineColour);
-    }
-    const std::pair<int, std::string> fields[] = {
-        {kFieldPlannerFirst,
-         FormatExportDate(record.startDay, record.startMonth, record.startYear)},
-        {kFieldPlannerFirst + 1, FormatExportDate(record.endDay, record.endMonth, record.endYear)},
-        {kFieldPlannerFirst + 2, colour},
-        {kFieldPlannerFirst + 3, std::to_string(record.percentComplete)},
-        {kFieldPlannerFirst + 4, std::to_string(record.row)},
-        {kFieldPlannerFirst + 5, text},
-    };
-    line.clear();
-    for (const auto& [id, value] : fields)
-      if ((print || IsExportFieldChosen(*options, id)) &&
-          AppendExportField(&line, *options, value) != 1)
-        return false;
-    if (EndExportLine(&line) != 1 || !write(line)) return false;
-    ++count;
-    return true;
-  });
-  CloseFile(file);
-  return count;
 }
 
 }  // namespace
@@ -271,12 +218,21 @@ int SearchPlannerToReport(const ReportHeader& header, char* search, const Region
       texts);
 }
 
-int ExportPlannerFile(ExchangeOptions* options) {
-  return Export(options, false);
+bool WalkPlannerProjects(
+    const std::function<bool(const PlannerProjectRecord&, std::int32_t position)>& visit) {
+  return Walk(visit);
 }
 
-int WritePlannerPrintFile(ExchangeOptions* options) {
-  return Export(options, true);
+bool ReadWholePlannerText(std::int32_t position, std::int32_t limit, std::string* text) {
+  return Text(position, limit, text);
+}
+
+std::uint32_t PlannerKeyColour(int key) {
+  return g_keys.color ? g_keys.color(key) : 0;
+}
+
+std::uint32_t PlannerKeyLineColour(int key) {
+  return g_keys.lineColor ? g_keys.lineColor(key) : 0;
 }
 
 int ImportPlannerRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,

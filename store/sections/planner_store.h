@@ -104,10 +104,15 @@ int SearchPlannerProjects(char* search, int fromYear, int fromMonth, int fromDay
 // The same over the header's dates, to the search dialog's line callback.
 int SearchPlannerToReport(const ReportHeader& header, char* search, const RegionalTexts& texts);
 
-// Widens the options' dates to whole years (kept in the options) and writes the projects that
-// touch them; the number written, 0 when the file or the field-name line cannot be made.
-int ExportPlannerFile(ExchangeOptions* options);
-int WritePlannerPrintFile(ExchangeOptions* options);
+// Walks the chain in order, fixed parts only; visit(record, position) answers false to stop.
+// False when the day entry or a record of the chain cannot be read.
+bool WalkPlannerProjects(
+    const std::function<bool(const PlannerProjectRecord&, std::int32_t position)>& visit);
+// The stored text, at most limit bytes of it, without its NUL; false when it cannot be read.
+bool ReadWholePlannerText(std::int32_t position, std::int32_t limit, std::string* text);
+// The key's background and line colours from the planner options (0 while none are installed).
+std::uint32_t PlannerKeyColour(int key);
+std::uint32_t PlannerKeyLineColour(int key);
 // Builds a project from the line (1 start, required; 2 end; 3 key; 4 percent; 5 row;
 // 6 description) and stores it unless an equal one exists; 1 stored, 0 not.
 int ImportPlannerRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,

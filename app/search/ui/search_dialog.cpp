@@ -7,18 +7,14 @@
 #include "app/search/search_header.h"
 #include "app/search/search_hits.h"
 #include "app/search/ui/search_resource_ids.h"
-#include "calendar/ui/calendar_window.h"
-#include "sections/ui/anniversary_window.h"
 #include "sections/ui/expense_search.h"
-#include "sections/ui/notes_window.h"
-#include "sections/ui/planner_window.h"
-#include "sections/ui/todo_entry_points.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
+#include "shell/frame/ui/section_registry.h"
 #include "store/engine/report_line_callback.h"
 #include "store/engine/section_codes.h"
 #include "store/records/report_header.h"
@@ -273,35 +269,16 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
   return FALSE;
 }
 
-// Shows the record of the chosen line in its section.
+// Shows the record of the chosen line in its section, which its row does.
 INT_PTR GoToSearchResult() {
   SearchHitKey key;
   if (!ParseSearchHit(g_search.section, g_search.chosenLine, GetDateOrder(), &key)) {
     MessageBeep(0);
     return 0;
   }
-  auto number = static_cast<std::int32_t>(key.number);
-  switch (g_search.section) {
-    case kSectionNotes:
-      GoToNoteAt(number, 1);
-      break;
-    case kSectionCalendar:
-      ShowCalendarDate(key.day, key.month, key.year, number, 2, 1);
-      break;
-    case kSectionTodo:
-      ShowAllTodoItems();
-      GoToTodoItem(number, 1, 1);
-      break;
-    case kSectionAnniversary:
-      GoToAnniversaryAt(number, 2, 1);
-      break;
-    case kSectionPlanner:
-      GoToPlannerProjectAt(number, 1);
-      break;
-    case kSectionExpenses:
-      GoToExpenseAt(number);
-      break;
-  }
+  const SectionDescriptor* row = FindSection(g_search.section);
+  if (row && row->goToSearchHit)
+    row->goToSearchHit({static_cast<std::int32_t>(key.number), key.day, key.month, key.year});
   return IDOK;
 }
 

@@ -6,5 +6,6 @@
 
 // Runs the modal dialog for the section (Notes, Calendar, To Do, Anniversary, Planner or
 // Expenses; any other code closes it at once as Cancel). After "&Go To" with a chosen line,
-// goes to that record and returns the dialog's result; otherwise returns 0.
+// the section's row goes to that record (nothing without a row or its hook) and the dialog's
+// result is returned; otherwise 0.
 INT_PTR ShowSearchDialog(HWND parent, int section);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "shell/common/tests/ui/test_parent.h"
 #include "shell/common/ui/frame_queries.h"
 #include "shell/frame/ui/main_tool_bar.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/tests/database_fixture.h"
@@ -64,6 +66,30 @@ int ActiveSection() {
   return g_activeSection;
 }
 
+// The rows a command asks for the selected record: the calendar's selection is the test's to set;
+// the sections whose records hold no links always have one.
+bool g_appointmentSelected = false;
+bool SelectedAppointment(std::int32_t* id, std::int32_t* position) {
+  *id = 77;
+  *position = 450000;
+  return g_appointmentSelected;
+}
+bool SomeRecordSelected(std::int32_t* id, std::int32_t* position) {
+  *id = 5;
+  *position = 0;
+  return true;
+}
+const SectionDescriptor kCalendarRow = {.code = kSectionCalendar,
+                                        .selectedRecord = SelectedAppointment};
+const SectionDescriptor kExpensesRow = {.code = kSectionExpenses,
+                                        .selectedRecord = SomeRecordSelected};
+const SectionDescriptor kAnniversaryRow = {.code = kSectionAnniversary,
+                                           .selectedRecord = SomeRecordSelected};
+const SectionDescriptor kReportsRow = {.code = kSectionReports,
+                                       .selectedRecord = SomeRecordSelected};
+const SectionDescriptor* const kRows[] = {&kCalendarRow, &kExpensesRow, &kAnniversaryRow,
+                                          &kReportsRow};
+
 class LinkItemsTest : public DatabaseTest {
  protected:
   LinkItemsTest() : DatabaseTest("link_items_ui") {}
@@ -72,11 +98,13 @@ class LinkItemsTest : public DatabaseTest {
     Shell().instance = GetModuleHandleA(nullptr);
     Shell().frame = parent_.window();
     g_activeSection = kSectionCalendar;
+    g_appointmentSelected = false;
     SetActiveSectionQuery(ActiveSection);
+    InstallSectionList(kRows);
   }
   void TearDown() override {
     CloseLinkingWindow();
-    SetSelectedRecordQuery(kSectionCalendar, nullptr);
+    InstallSectionList({});
     SetActiveSectionQuery(nullptr);
     Shell().frame = nullptr;
     DatabaseTest::TearDown();
@@ -179,11 +207,6 @@ TEST_F(LinkItemsTest, ACommentItemHasNoPathAndOpeningItShowsItsDialog) {
 }
 
 TEST_F(LinkItemsTest, ACommandLinksTheNewItemWithTheSelectedRecordOrBeepsWithoutOne) {
-  bool selected = false;
-  SetSelectedRecordQuery(kSectionCalendar, [&](SelectedRecord* record) {
-    *record = SelectedRecord{kSectionCalendar, 77, 450000};
-    return selected;
-  });
   auto describe = [](HWND dialog) {
     Type(dialog, IDC_LINK_DESCRIPTION, "Supplier's web page");
     PressDialogButton(dialog, IDOK);
@@ -195,7 +218,7 @@ TEST_F(LinkItemsTest, ACommandLinksTheNewItemWithTheSelectedRecordOrBeepsWithout
   }
   EXPECT_TRUE(Links().empty());  // nothing selected: nothing stored
 
-  selected = true;
+  g_appointmentSelected = true;
   {
     ModalDialogDriver driver(describe);
     CreateLinkFromCommand(IDM_LINK_URL);
@@ -219,15 +242,10 @@ TEST_F(LinkItemsTest, ACommandLinksTheNewItemWithTheSelectedRecordOrBeepsWithout
   // even with a record selected there.
   for (int section : {kSectionExpenses, kSectionAnniversary, kSectionReports}) {
     g_activeSection = section;
-    SetSelectedRecordQuery(section, [section](SelectedRecord* record) {
-      *record = SelectedRecord{section, 5, 0};
-      return true;
-    });
     ModalDialogDriver driver(describe);
     CreateLinkFromCommand(IDM_LINK_COMMENT);
     CloseLinkingWindow();
     EXPECT_FALSE(driver.handled()) << section;
-    SetSelectedRecordQuery(section, nullptr);
   }
   EXPECT_EQ(Links().size(), 2u);
 }

@@ -1,6 +1,7 @@
 // The search dialog of a section (app/search/ui), which every section window opens: it finds
-// the section's records by a piece of text and, on "&Go To", shows the chosen one. The program
-// installs it at start-up; until then nothing opens.
+// the section's records by a piece of text and, on "&Go To", hands the chosen one to the
+// section's row (goToSearchHit, section_registry.h). The program installs it at start-up; until
+// then nothing opens.
 #pragma once
 
 #include <windows.h>

@@ -15,6 +15,8 @@
 #include <span>
 #include <string>
 
+struct ExchangeOptions;
+
 // The caption strip's look of a section that keeps a palette of its own (the Planner's colour
 // scheme, the Home style): its colour, text colour and picture (a "DIBITMAP" resource, or with
 // pictureIsFile the full path of a picture file; empty for none).
@@ -23,6 +25,14 @@ struct SectionCaptionStyle {
   COLORREF textColour;
   std::string picture;
   bool pictureIsFile;
+};
+
+// The record of a hit that the search dialog's "Go To" shows: number is the unique id (calendar,
+// to-do), the record position (notes, anniversaries, planner) or the file position (expenses);
+// the date is the calendar hit's day.
+struct SectionSearchHit {
+  std::int32_t number;
+  int day, month, year;
 };
 
 struct SectionDescriptor {
@@ -78,12 +88,22 @@ struct SectionDescriptor {
   void (*linksChanged)(const void* record) = nullptr;
   // The record came back from the recycle bin: an open window shows it, without coming forward.
   void (*restored)(std::int32_t id, std::int32_t position) = nullptr;
+  // The record selected in the open window, for a link item made from the tool bar: its unique
+  // id and record position; false when the window is closed or nothing is selected.
+  bool (*selectedRecord)(std::int32_t* id, std::int32_t* position) = nullptr;
 
   // What the item dialogs, imports and other sections ask of an open window. Any may be null.
   // An item dialog stored one of the section's records (its fixed part): it is shown selected.
   void (*showStored)(const void* record) = nullptr;
   // The section's options changed: the window reads them again and redraws.
   void (*optionsChanged)() = nullptr;
+
+  // What the search and print dialogs ask of the section. Either may be null.
+  // The search dialog's "Go To": the window opens (or comes forward) and shows the hit selected.
+  void (*goToSearchHit)(const SectionSearchHit& hit) = nullptr;
+  // The print data of the section's records for the report program (exchange/print_data.h,
+  // PrintDataWriter): writes the options' file and answers the number of records, or -1.
+  int (*writePrintData)(ExchangeOptions* options) = nullptr;
 };
 
 // Every section, in registry order: the list installed at start-up (empty before).

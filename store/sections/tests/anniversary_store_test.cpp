@@ -135,24 +135,6 @@ TEST_F(AnniversaryTest, MonthsListByDayThenByAdding) {
   EXPECT_EQ(end[365].anniversaries, 1) << "31 December of a leap year";
 }
 
-TEST_F(AnniversaryTest, ExportStopsAYearAfterItsStart) {
-  Add(15, 12, "December");
-  Add(10, 1, "January");
-  Add(29, 2, "Leap day");
-  ExchangeOptions options;
-  options.section = 152;
-  options.fromDay = 1, options.fromMonth = 11, options.fromYear = 2004;
-  options.toDay = 31, options.toMonth = 3, options.toYear = 2007;
-  options.qualifier = kNoQualifier;
-  std::strcpy(options.names[0], "Description");
-  std::strcpy(options.names[1], "Date");
-  std::string path = folder_.File("anniversaries.csv");
-  CopyFixedText(options.file, path.c_str());
-  EXPECT_EQ(ExportAnniversaryFile(options), 2);
-  EXPECT_EQ(ReadWholeFile(path), "Date,Description\r\n1/10/2005,January\r\n12/15/2004,December\r\n")
-      << "no 29 February in 2005";
-}
-
 TEST_F(AnniversaryTest, ReportAndHitLines) {
   AnniversaryRecord anna = Add(5, 3, "Anna's birthday");
   Add(9, 3, "Wedding anniversary");

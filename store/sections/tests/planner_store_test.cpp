@@ -129,31 +129,10 @@ TEST_F(PlannerTest, AFaultSweepLeavesChainAndIdsAsTheyWere) {
   EXPECT_TRUE(sawFailure && sawSuccess);
 }
 
-TEST_F(PlannerTest, ExportWidensToWholeYearsAndPrintsColours) {
-  SetPlannerKeyAccess({[](int key) { return std::string(key == 2 ? "Trade fairs" : "Other"); },
-                       [](int) { return std::uint32_t{65280}; },
-                       [](int) { return std::uint32_t{255}; }});
+TEST_F(PlannerTest, SearchFindsProjectsByTheirKeyName) {
+  SetPlannerKeyAccess({[](int key) { return std::string(key == 2 ? "Trade fairs" : "Other"); }});
   Add(Project(1, 10, 2004, 3, 10, 2004, 2, 2), "Book fair");
   Add(Project(1, 1, 2006, 2, 1, 2006), "Later");
-  ExchangeOptions options;
-  options.section = 153;
-  options.qualifier = kNoQualifier;
-  options.fromDay = 15, options.fromMonth = 3, options.fromYear = 2004;
-  options.toDay = 2, options.toMonth = 2, options.toYear = 2005;
-  const char* names[] = {"Start Date", "Planner Color", "Row", "Description"};
-  for (int i = 0; i < 4; ++i) std::strcpy(options.names[i], names[i]);
-  std::string path = folder_.File("planner.csv");
-  CopyFixedText(options.file, path.c_str());
-  EXPECT_EQ(ExportPlannerFile(&options), 1);
-  EXPECT_EQ(options.fromDay * 100 + options.fromMonth, 101);
-  EXPECT_EQ(options.toDay * 100 + options.toMonth, 3112);
-  EXPECT_EQ(ReadWholeFile(path),
-            "Start Date,Planner Color,Row,Description\r\n10/1/2004,2,2,Book fair\r\n");
-  options.delimiter = '\0';
-  EXPECT_EQ(WritePlannerPrintFile(&options), 1);
-  std::string print = ReadWholeFile(path);
-  EXPECT_NE(print.find(std::string("65280/255\0", 10)), std::string::npos);
-
   std::vector<std::string> hits;
   char search[] = "TRADE";
   EXPECT_EQ(SearchPlannerProjects(

@@ -15,6 +15,7 @@
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/frame/ui/section_registry.h"
 #include "store/engine/report_line_callback.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/tests/database_fixture.h"
@@ -54,6 +55,13 @@ std::vector<std::string> Lines(HWND dialog) {
   }
   return lines;
 }
+
+// A calendar row that keeps the hit its "Go To" was handed.
+std::vector<SectionSearchHit> g_hitsShown;
+const SectionDescriptor kCalendarRow = {
+    .code = kSectionCalendar,
+    .goToSearchHit = [](const SectionSearchHit& hit) { g_hitsShown.push_back(hit); }};
+const SectionDescriptor* const kRows[] = {&kCalendarRow};
 
 class SearchDialogTest : public DatabaseTest {
  protected:
@@ -126,6 +134,8 @@ TEST_F(SearchDialogTest, NoHitsShowsTheMessage) {
 }
 
 TEST_F(SearchDialogTest, HitsAreListedAndGoToTakesTheChosenOne) {
+  g_hitsShown.clear();
+  InstallSectionList(kRows);
   std::vector<std::string> lines;
   INT_PTR result = Run(kSectionCalendar, [&](HWND dialog) {
     SetDlgItemTextA(dialog, IDC_SEARCH_TEXT, "e");
@@ -140,8 +150,17 @@ TEST_F(SearchDialogTest, HitsAreListedAndGoToTakesTheChosenOne) {
     SaveWindowShot(dialog, "search_dialog_calendar_hits");
     PressDialogButton(dialog, IDOK);
   });
+  InstallSectionList({});
   EXPECT_EQ(result, IDOK);
   ASSERT_GE(lines.size(), 5u);
+  // The section's row shows the third line's record.
+  SearchHitKey chosen;
+  ASSERT_TRUE(ParseSearchHit(kSectionCalendar, lines[2].c_str(), GetDateOrder(), &chosen));
+  ASSERT_EQ(g_hitsShown.size(), 1u);
+  EXPECT_EQ(g_hitsShown[0].number, chosen.number);
+  EXPECT_EQ(g_hitsShown[0].day, chosen.day);
+  EXPECT_EQ(g_hitsShown[0].month, chosen.month);
+  EXPECT_EQ(g_hitsShown[0].year, chosen.year);
   bool dentist = false;
   for (const std::string& line : lines) {
     SearchHitKey key;
