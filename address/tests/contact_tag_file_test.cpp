@@ -303,9 +303,7 @@ TEST_F(ContactTagFileTest, AKeptFileChangedAfterTheOpenIsNotTaken) {
          WriteWholeFile(TagFile(folder), bytes);
        }},
       {"removed",
-       [](const std::string& folder, const std::string&) {
-         DeleteFileByName(TagFile(folder));
-       }},
+       [](const std::string& folder, const std::string&) { DeleteFileByName(TagFile(folder)); }},
       {"another session's kept file for as many records",
        [](const std::string& folder, const std::string& other) {
          WriteWholeFile(TagFile(folder), other);
