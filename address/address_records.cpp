@@ -34,7 +34,6 @@ int StoreNewAddress(AddressRecord* record, std::uint8_t group) {
   record->linkField = -1;
   record->group = group;
   int stored = -1;
-  table.LoadIndexes();  // the insert's first reads of every index together (a failure fails it)
   if (table.SelectIndex(kAddressIdIndex) == 0) {
     record->recordNumber = table.PeekNextRecordNumber();
     stored = table.Insert(record, kDuplicateKey);

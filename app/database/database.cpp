@@ -1,14 +1,11 @@
 #include "app/database/database.h"
 
 #include <cstddef>
-#include <cstdint>
 
 #include "address/address_table_hooks.h"
-#include "address/contact_tag_file.h"
 #include "calendar/appointment_list_view.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "platform/file_read_at.h"
 #include "sections/note_result_list.h"
 #include "sections/todo_result_list.h"
 #include "shell/common/view_dates.h"
@@ -31,17 +28,6 @@ std::size_t g_startedParts = 0;
 bool g_open = false;
 std::vector<std::string> g_unsavedFiles;
 
-// The small files that the parts read at their open, asked for together before the parts open
-// one after another: with the database out of the system's cache, the open waits for the disk
-// about once for them (beside the calendar's first read of the item file) instead of once each.
-void AskForTheFilesTheOpenReads(const DataFilePaths& paths) {
-  constexpr std::int32_t kSmallFileBytes = 64 * 1024;
-  PrefetchFileStart(paths.userSettings, kSmallFileBytes);
-  PrefetchFileStart(paths.noteFolders, kSmallFileBytes);
-  // The address table reads the kept file's header at its open (the body when first listed).
-  PrefetchFileStart(ContactTagFileName(paths.addressTable), sizeof(ContactTagFileHeader));
-}
-
 }  // namespace
 
 const std::vector<std::string>& GetUnsavedDataFiles() {
@@ -58,7 +44,6 @@ int OpenAllData() {
   if (GetToday(&year, &month, &day) != 1) ExitWithErrorId(IDS_SET_THE_DATE);
   BuildDataFilePaths();
   const DataFilePaths& paths = GetDataFilePaths();
-  AskForTheFilesTheOpenReads(paths);
   SetUserSettingsFile(paths.userSettings);
 
   SetReportLineCallback(nullptr);

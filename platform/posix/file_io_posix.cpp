@@ -109,18 +109,6 @@ std::int32_t ReadFileBytesAt(FileHandle handle, std::int32_t position, void* buf
   });
 }
 
-void PrefetchFileBytes(FileHandle handle, std::int32_t position, std::int32_t count) {
-  if (position < 0 || count <= 0) return;
-  ::posix_fadvise(static_cast<int>(handle), position, count, POSIX_FADV_WILLNEED);
-}
-
-void PrefetchFileStart(const std::string& name, std::int32_t count) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  PrefetchFileBytes(fd, 0, count);
-  ::close(fd);
-}
-
 std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count) {
   NoteFileChange();
   NoteWrittenFile(handle);

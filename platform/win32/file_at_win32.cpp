@@ -24,7 +24,3 @@ std::int32_t WriteFileBytesAt(FileHandle handle, std::int32_t position, const vo
                               std::int32_t count) {
   return MoveFilePointerTo(handle, position) ? WriteFileBytes(handle, buffer, count) : -1;
 }
-
-// Win32 has no call that asks for a file's bytes without waiting for them.
-void PrefetchFileBytes(FileHandle, std::int32_t, std::int32_t) {}
-void PrefetchFileStart(const std::string&, std::int32_t) {}

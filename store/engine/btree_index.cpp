@@ -466,15 +466,10 @@ IndexPage BTreeIndex::Edit(std::int32_t page) {
 
 // The block of pages around page in one read: the pages it needs next (its neighbours and
 // children) are mostly near it, as the tree was built and written in page order.
-void BTreeIndex::FetchBlock(std::int32_t page, std::int32_t* first, std::int32_t* end) const {
-  const auto perBlock = static_cast<std::int32_t>(IndexPageStore::kBlockPages);
-  *first = page / perBlock * perBlock;
-  *end = std::min(*first + perBlock, static_cast<std::int32_t>(pages_.size()));
-}
-
 void BTreeIndex::Fetch(std::int32_t page) const {
-  std::int32_t first, end;
-  FetchBlock(page, &first, &end);
+  const auto perBlock = static_cast<std::int32_t>(IndexPageStore::kBlockPages);
+  const std::int32_t first = page / perBlock * perBlock;
+  const std::int32_t end = std::min(first + perBlock, static_cast<std::int32_t>(pages_.size()));
   const std::int32_t fileEnd = std::min(end, filePages_);
   bool read = false;
   if (fileEnd > first) {
@@ -498,60 +493,6 @@ void BTreeIndex::Fetch(std::int32_t page) const {
   } catch (const std::bad_alloc&) {
     ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
   }
-}
-
-std::int32_t BTreeIndex::AbsentPageForInsert(const void* key) const {
-  if (!IsOpen() || !onDemand_ || unsound_ || IsEmpty()) return 0;
-  auto absent = [this](std::int32_t page) {
-    return page > 0 && static_cast<std::size_t>(page) < pages_.size() &&
-           !pages_.Holds(static_cast<std::size_t>(page));
-  };
-  // The descent of Insert, through the pages in memory (each checked when it was read).
-  std::int32_t page = header_.root;
-  for (int level = 0; level < kMostLevels; ++level) {
-    if (absent(page)) return page;
-    if (page < 1 || static_cast<std::size_t>(page) >= pages_.size()) return 0;
-    const IndexPage view(const_cast<std::uint8_t*>(pages_[page].bytes), entrySize_);
-    if (!view.Internal()) {
-      // A full leaf shares its entries with the left neighbour, or else the right one.
-      if (view.Count() < header_.maxEntries) return 0;
-      const std::int32_t left = view.Left();
-      if (absent(left)) return left;
-      if (left > 0 && static_cast<std::size_t>(left) < pages_.size()) {
-        const IndexPage leftView(const_cast<std::uint8_t*>(pages_[left].bytes), entrySize_);
-        if (leftView.Parent() == view.Parent() && leftView.Count() < header_.maxEntries) return 0;
-      }
-      return absent(view.Right()) ? view.Right() : 0;
-    }
-    page = view.ChildBefore(UpperBound(view, key));
-  }
-  return 0;
-}
-
-void BTreeIndex::AskForPage(std::int32_t page) const {
-  if (!IsOpen() || !onDemand_ || page < 1 || static_cast<std::size_t>(page) >= pages_.size())
-    return;
-  std::int32_t first, end;
-  FetchBlock(page, &first, &end);
-  end = std::min(end, filePages_);
-  if (end > first) PrefetchFileBytes(file_, first * kIndexPageSize, (end - first) * kIndexPageSize);
-}
-
-void BTreeIndex::FetchPage(std::int32_t page) const {
-  if (!IsOpen() || page < 0 || static_cast<std::size_t>(page) >= pages_.size()) return;
-  View(page);
-}
-
-void BTreeIndex::AskForEnds() const {
-  if (IsEmpty()) return;
-  AskForPage(header_.firstLeaf);
-  if (header_.lastLeaf / static_cast<std::int32_t>(IndexPageStore::kBlockPages) !=
-      header_.firstLeaf / static_cast<std::int32_t>(IndexPageStore::kBlockPages))
-    AskForPage(header_.lastLeaf);
-}
-
-void BTreeIndex::AskForHeader(const std::string& fileName) {
-  PrefetchFileStart(fileName, kIndexPageSize);
 }
 
 // What a page of the file must be on its own: a leaf or an internal page, no more entries than a

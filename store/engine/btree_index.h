@@ -43,10 +43,6 @@ constexpr int kMaxIndexKeyLength = kIndexEntryArea / 2 - 4;
 
 class BTreeIndex {
  public:
-  // No descent or climb of a sound tree passes more levels (each holds at least twice the pages
-  // of the one below it).
-  static constexpr int kMostLevels = 64;
-
   BTreeIndex() = default;
   BTreeIndex(const BTreeIndex&) = delete;
   BTreeIndex& operator=(const BTreeIndex&) = delete;
@@ -111,19 +107,6 @@ class BTreeIndex {
   FileHandle Unflushed() const { return IsOpen() && unflushed_ ? file_ : kNoFile; }
   void Flushed() { unflushed_ = false; }
 
-  // For indexes opened on demand, ahead of an Insert of key: the first page that insert reads
-  // and that is not in memory yet (a page of its descent, or a neighbour of a full leaf it may
-  // share entries with), found through the pages in memory; 0 when it has them all (or the
-  // index is not read on demand, or unsound). A table asks this of all its indexes, asks the
-  // system for every page named (AskForPage) and then reads them (FetchPage), a level a time.
-  std::int32_t AbsentPageForInsert(const void* key) const;
-  void AskForPage(std::int32_t page) const;
-  void FetchPage(std::int32_t page) const;
-  // Asks for the pages of the first and the last leaf, which a table reads after the open.
-  void AskForEnds() const;
-  // Asks the system for an index file's header page ahead of its open.
-  static void AskForHeader(const std::string& fileName);
-
   // Page i/o of the index file; 1, or -1 after calling OnIoError.
   virtual int ReadPage(std::int32_t page, void* buffer);
   virtual int WritePage(std::int32_t page, const void* buffer);
@@ -144,8 +127,6 @@ class BTreeIndex {
   // a page that cannot be read or fails its check is taken as an empty leaf and marks the index
   // unsound.
   void Fetch(std::int32_t page) const;
-  // The pages of the file in the block Fetch reads around page: [*first, *end).
-  void FetchBlock(std::int32_t page, std::int32_t* first, std::int32_t* end) const;
   bool PageFits(const std::uint8_t* bytes) const;
   void MarkUnsound() const;
   std::int32_t AllocatePage();
@@ -235,6 +216,9 @@ class BTreeIndex {
   std::int32_t pageSteps_ = 0;
   int stepDirection_ = 0;
   bool CountPageStep(int direction);
+  // No descent or climb of a sound tree passes more levels (each holds at least twice the pages
+  // of the one below it).
+  static constexpr int kMostLevels = 64;
   mutable std::vector<std::uint8_t> fetchBuffer_;
   // Work buffers: one pending entry, an overflowing page, the sequence of a redistribution.
   std::vector<std::uint8_t> pending_, overflow_, sequence_;

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/file_read_at.h"
 #include "platform/file_write_at.h"
 #include "store/engine/table_file.h"
 
@@ -137,10 +136,6 @@ int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int k
 
 bool RecordTable::Load(ChainedIndex& chained) {
   if (chained.loaded) return true;
-  return OpenForLoad(chained) && FinishLoad(chained);
-}
-
-bool RecordTable::OpenForLoad(ChainedIndex& chained) {
   if (!BeforeWrite()) return false;  // the open marks the file open
   BTreeIndex& index = *chained.index;
   bool sound = (chained.onDemand ? index.OpenOnDemand(chained.fileName, chained.compare)
@@ -149,10 +144,7 @@ bool RecordTable::OpenForLoad(ChainedIndex& chained) {
     index.Close();
     sound = false;
   }
-  return sound || Rebuild(chained);
-}
-
-bool RecordTable::FinishLoad(ChainedIndex& chained) {
+  if (!sound && !Rebuild(chained)) return false;
   RefreshEnds(chained);
   chained.loaded = true;
   return Mend(chained);
@@ -195,49 +187,11 @@ bool RecordTable::MendAll() {
   return sound;
 }
 
-// The indexes' first reads wait for the disk together: every header is asked for, the files
-// opened, the end leaves that each load reads asked for, then each load finished.
 bool RecordTable::LoadAll() {
-  for (const ChainedIndex& chained : indexes_)
-    if (!chained.loaded && chained.onDemand) BTreeIndex::AskForHeader(chained.fileName);
-  std::vector<ChainedIndex*> opened;
-  bool all = true;
   for (ChainedIndex& chained : indexes_) {
-    if (chained.loaded) continue;
-    if (!OpenForLoad(chained)) {
-      all = false;
-      break;
-    }
-    opened.push_back(&chained);
+    if (!Load(chained)) return false;
   }
-  for (const ChainedIndex* chained : opened) chained->index->AskForEnds();
-  for (ChainedIndex* chained : opened) all = FinishLoad(*chained) && all;
-  return all;
-}
-
-int RecordTable::LoadIndexes() {
-  return IsOpen() && LoadAll() ? 0 : -1;
-}
-
-void RecordTable::FetchInsertPages(const std::uint8_t* record) {
-  // The record's place too: a write of part of a page not in memory reads the page first.
-  const std::int32_t number = freeSlots_.Count() > 0 ? freeSlots_.Top() : nextNewRecord_;
-  const std::int64_t offset = static_cast<std::int64_t>(number - 1) * recordSize_;
-  if (number >= 1 && number <= nextNewRecord_ && offset + recordSize_ <= INT32_MAX)
-    PrefetchFileBytes(data_, static_cast<std::int32_t>(offset), recordSize_);
-  std::vector<std::pair<const BTreeIndex*, std::int32_t>> absent;
-  // Each round reads a page of every index that still misses one; a tree has fewer levels.
-  for (int round = 0; round < 2 * BTreeIndex::kMostLevels; ++round) {
-    absent.clear();
-    for (const ChainedIndex& chained : indexes_) {
-      if (!chained.loaded) continue;
-      const std::int32_t page = chained.index->AbsentPageForInsert(record + chained.keyOffset);
-      if (page > 0) absent.emplace_back(chained.index.get(), page);
-    }
-    if (absent.empty()) return;
-    for (const auto& [index, page] : absent) index->AskForPage(page);
-    for (const auto& [index, page] : absent) index->FetchPage(page);
-  }
+  return true;
 }
 
 // Creates the index file anew and inserts the key of every record in use. When the records
@@ -370,7 +324,6 @@ int RecordTable::Insert(const void* record, int refuseDuplicates) {
   ChainedIndex* current = CurrentIndex();
   if (current == nullptr || !LoadAll() || !IndexesMarkedOpen()) return -1;
   const auto* bytes = static_cast<const std::uint8_t*>(record);
-  FetchInsertPages(bytes);
   if (!FreeTopIsSound()) return -1;
   const bool reuse = freeSlots_.Count() > 0;
   const std::int32_t number = reuse ? freeSlots_.Top() : nextNewRecord_;

@@ -88,10 +88,6 @@ class RecordTable {
   static bool FilesAgree(const std::string& dataFileName, int recordSize,
                          const std::vector<std::string>& indexFileNames,
                          const std::function<bool(std::int32_t records)>& closedWith = nullptr);
-  // Reads every index not read yet (each file marked open), as a change does, so that their
-  // first reads wait for the disk together rather than one index after another; a change
-  // through one index (Insert) calls it before that index is selected. 0, or -1.
-  int LoadIndexes();
   // 0, or -1 (no index current) when there is no such index or it cannot be read or rebuilt.
   int SelectIndex(int keyNumber);
   // Whether that index was read (or built) in this open: selecting it reads nothing more.
@@ -179,16 +175,9 @@ class RecordTable {
   static void RefreshEnds(ChainedIndex& chained);
   bool Rebuild(ChainedIndex& chained);
   bool BeforeWrite();
-  // Reads an index on first use, building it anew when its file proves damaged: its file
-  // opened (or built), then its ends found.
+  // Reads an index on first use, building it anew when its file proves damaged.
   bool Load(ChainedIndex& chained);
-  bool OpenForLoad(ChainedIndex& chained);
-  bool FinishLoad(ChainedIndex& chained);
   bool LoadAll();
-  // Reads ahead of an insert of record the index pages it will use (see
-  // BTreeIndex::AbsentPageForInsert): the indexes read on demand wait for the disk together,
-  // about once a level of their trees, instead of once a page of each index.
-  void FetchInsertPages(const std::uint8_t* record);
   // Builds an index anew when a page read on demand proved damaged; false when that fails (the
   // index is then read again, or built, on its next use).
   bool Mend(ChainedIndex& chained);
