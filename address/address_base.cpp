@@ -83,6 +83,15 @@ std::uint64_t g_tagsChangeCount = 0;
 // The tags were taken from the kept file and not yet compared with the records: done before
 // anything uses them or anything is written (see ConfirmKeptTags).
 bool g_tagsUnconfirmed = false;
+// The open found a kept file standing by its header and left its body to be read when the tags
+// are first needed (see TakePendingTags): an open that lists nothing reads 28 bytes of it.
+struct PendingKeptFile {
+  bool pending = false;
+  std::string path;
+  ContactTagFileHeader header{};
+  bool nameOrderUsable = false;
+};
+PendingKeptFile g_pendingKept;
 std::uint64_t g_openChangeCount = 0;  // the table's ChangeCount at the open
 // The Name index's record numbers in its order, as the last close kept them: the first list in
 // Name order is made from them without loading the index, while the table has not changed.
@@ -100,6 +109,7 @@ const std::vector<std::int32_t>* KeptNameOrder() {
 }
 
 void ForgetTags() {
+  g_pendingKept.pending = false;
   g_tags.clear();
   g_idsRead = g_groupsRead = g_tagsFollowTable = g_tagsUnconfirmed = false;
   g_nameOrder.clear();
@@ -180,25 +190,18 @@ bool SpotChecksAgree() {
   return true;
 }
 
-// Compares the kept tags with the records the first time they are needed rather than at the
-// open, which then reads no record; tags that disagree are dropped (read anew when listed).
-void ConfirmKeptTags() {
-  if (!g_tagsUnconfirmed) return;
-  g_tagsUnconfirmed = false;
-  if (!SpotChecksAgree()) ForgetTags();
-}
-
-// Takes the tags the last clean close kept, unconfirmed. The file stays while the table is
-// unchanged: the first write removes it (see OpenAddressBase). The Name order is taken only
-// when the Name index file is there: one built anew may order equal names otherwise. True when
-// the file was taken, which also tells that every index file was closed cleanly with it.
-bool TakeKeptTags(const std::string& path, const std::string& nameIndexFile) {
+// Takes the body of the kept file whose header the open found standing, as the tags of the
+// records at the open, unconfirmed. A body that is not the one that header announced (damaged,
+// or written anew since) is not taken: the tags are then read from the records when listed.
+void TakePendingTags() {
+  if (!g_pendingKept.pending) return;
+  g_pendingKept.pending = false;
   RecordTable& table = g_addressBase.table;
-  // Left by a close cut short: never taken, only in the way.
-  if (NameExists(path + ".new")) DeleteFileByName(path + ".new");
   KeptContacts kept;
-  if (!ReadContactTagFile(path, sizeof(AddressRecord), table.EndRecordNumber() - 1, &kept))
-    return false;
+  if (!ReadContactTagFile(g_pendingKept.path, sizeof(AddressRecord), table.EndRecordNumber() - 1,
+                          &kept, &g_pendingKept.header)) {
+    return;
+  }
   g_tags.resize(kept.tags.size() + 1);
   for (std::size_t i = 0; i < kept.tags.size(); ++i) {
     ContactTag& tag = g_tags[i + 1];
@@ -208,12 +211,39 @@ bool TakeKeptTags(const std::string& path, const std::string& nameIndexFile) {
   }
   g_idsRead = g_groupsRead = true;
   g_tagsUnconfirmed = true;
-  TagsMatchTableNow();
-  if (kept.hasNameOrder && ForceIndexRebuild == 0 && NameExists(nameIndexFile)) {
+  // Every write of the table takes the pending body first: the tags match it as it was opened.
+  g_tagsFollowTable = true;
+  g_tagsChangeCount = g_openChangeCount;
+  if (kept.hasNameOrder && g_pendingKept.nameOrderUsable) {
     g_nameOrder = std::move(kept.nameOrder);
     g_hasNameOrder = true;
-    g_nameOrderChangeCount = table.ChangeCount();
+    g_nameOrderChangeCount = g_openChangeCount;
   }
+}
+
+// Compares the kept tags with the records the first time they are needed rather than at the
+// open, which then reads no record; tags that disagree are dropped (read anew when listed).
+void ConfirmKeptTags() {
+  TakePendingTags();
+  if (!g_tagsUnconfirmed) return;
+  g_tagsUnconfirmed = false;
+  if (!SpotChecksAgree()) ForgetTags();
+}
+
+// Finds the file the last clean close kept standing, by its header and length; its body is
+// taken when the tags are first needed (TakePendingTags). The file stays while the table is
+// unchanged: the first write removes it (see OpenAddressBase). The Name order is taken only
+// when the Name index file is there now: one built anew may order equal names otherwise. True
+// when the file stands, which also tells that every index file was closed cleanly with it.
+bool FindKeptTags(const std::string& path, const std::string& nameIndexFile) {
+  // Left by a close cut short: never taken, only in the way.
+  if (NameExists(path + ".new")) DeleteFileByName(path + ".new");
+  ContactTagFileHeader header;
+  if (!ReadContactTagFileHeader(path, sizeof(AddressRecord),
+                                g_addressBase.table.EndRecordNumber() - 1, &header)) {
+    return false;
+  }
+  g_pendingKept = {true, path, header, ForceIndexRebuild == 0 && NameExists(nameIndexFile)};
   return true;
 }
 
@@ -327,19 +357,25 @@ void ReadTagsFor(std::uint8_t filter) {
     ReadAllGroups();
 }
 
+// The tag of record number when the list of the filtered group holds it, else null.
+const ContactTag* ListedTag(std::int32_t number) {
+  if (number < 1) return nullptr;
+  const std::uint8_t filter = g_addressBase.groupFilter;
+  const ContactTag* tag = &TagSlot(number);
+  if (filter == kAllAddressGroups ? !tag->hasId : tag->group == 0) tag = &TagOf(number);
+  if (!tag->hasId) return nullptr;
+  return filter == kAllAddressGroups || tag->group == filter ? tag : nullptr;
+}
+
 // The list from the record numbers of the sort index in its order: the kept Name order when
 // given, else a walk of the selected index.
 std::int32_t ListContacts(ResultList& list, const std::vector<std::int32_t>* order) {
   RecordTable& table = g_addressBase.table;
-  std::uint8_t filter = g_addressBase.groupFilter;
   std::int32_t count = 0;
   // False once the list is full.
   auto add = [&](std::int32_t number) {
-    if (number < 1) return true;
-    const ContactTag* tag = &TagSlot(number);
-    if (filter == kAllAddressGroups ? !tag->hasId : tag->group == 0) tag = &TagOf(number);
-    if (!tag->hasId) return true;
-    if (filter != kAllAddressGroups && tag->group != filter) return true;
+    const ContactTag* tag = ListedTag(number);
+    if (tag == nullptr) return true;
     if (!RoomFor(list, count)) return false;
     list.entries[count++] = {tag->id, number, 0};
     return true;
@@ -379,7 +415,7 @@ int OpenAddressBase(const std::string& dataFile,
   g_openChangeCount = table.ChangeCount();
   g_nameIndexLoaded = false;
   const std::string tagFile = ContactTagFileName(dataFile);
-  const bool closedCleanly = TakeKeptTags(tagFile, indexFiles[kAddressNameIndex - 1]);
+  const bool closedCleanly = FindKeptTags(tagFile, indexFiles[kAddressNameIndex - 1]);
   table.TrustIndexFiles(closedCleanly);
   // The kept file is trusted only while nothing can have changed the records or the indexes
   // since it was written: it goes before the first write (a failed removal fails that write).
@@ -410,11 +446,15 @@ int ReopenAddressBase() {
 
 void CloseAddressBase() {
   RecordTable& table = g_addressBase.table;
+  // A kept file whose body was never needed saw no write of the table (each takes it first):
+  // it stands as the open found it, for the next open.
+  const bool keptFileStands = g_pendingKept.pending;
+  g_pendingKept.pending = false;
   ConfirmKeptTags();
   KeptContacts kept;
   // A Name order walked now comes from an index file the close may be writing anew.
   const bool orderWalked = KeptNameOrder() == nullptr;
-  const bool keep = table.IsOpen() && CollectTags(&kept);
+  const bool keep = !keptFileStands && table.IsOpen() && CollectTags(&kept);
   const bool changed = table.ChangeCount() != g_openChangeCount;
   // The kept file tells the next open that every index file was closed cleanly.
   const bool closedCleanly = table.Close();
@@ -528,7 +568,7 @@ int ReloadAddressList() {
 // than its own, as the index puts an equal key after those equal to it. Each step of the search
 // reads one key field. -1 when a key cannot be read.
 namespace {
-std::int32_t PlaceInList(const ResultList& list, const AddressRecord& record) {
+std::int32_t SearchPlaceInList(const ResultList& list, const AddressRecord& record) {
   const int field = GetSortField(g_addressBase.sortIndex);
   const char* key = record.fields[field];
   char listed[kAddressFieldSize];
@@ -547,10 +587,55 @@ std::int32_t PlaceInList(const ResultList& list, const AddressRecord& record) {
   return low;
 }
 
-bool IsListed(const ResultList& list, std::int32_t number) {
+std::int32_t RowOf(const ResultList& list, std::int32_t number) {
   for (std::int32_t row = 0; row < list.count; ++row)
-    if (list.entries[row].position == number) return true;
-  return false;
+    if (list.entries[row].position == number) return row;
+  return -1;
+}
+
+// The place of the contact just stored from the sort index, whose pages along its key the insert
+// has just read: before the first listed contact that follows it in the index (the list holds
+// its group in the index's order), or at the end. A search of the list would read a record for
+// each of its steps, which after an open come one by one from the disk. -1 when the index
+// cannot tell.
+std::int32_t IndexPlaceInList(const ResultList& list, const AddressRecord& record) {
+  RecordTable& table = g_addressBase.table;
+  const int field = GetSortField(g_addressBase.sortIndex);
+  if (table.SelectIndex(g_addressBase.sortIndex) != 0) return -1;
+  std::int32_t row = -1;
+  AddressRecord found = record;
+  char key[kAddressFieldSize];
+  bool standsOnIt = table.Find(&found, kFindNextGreater) == 0;
+  // Past the contacts of an equal key stored before it.
+  while (standsOnIt && table.CurrentRecordNumber() != record.recordNumber) {
+    standsOnIt = table.Next() != -1 && table.ReadCurrentKey(key) == 0 &&
+                 CompareKeyText(key, record.fields[field], kAddressFieldSize) == 0;
+  }
+  // A few steps find a contact of the group; a group with few contacts is searched instead, as
+  // is a contact stored last in the index (a cursor that cannot move may be a damaged page).
+  constexpr int kMostSteps = 64;
+  for (int step = 0; standsOnIt && step <= kMostSteps; ++step) {
+    const int moved = table.Next();
+    if (moved == -1) break;
+    if (ListedTag(table.CurrentRecordNumber()) != nullptr) {
+      row = RowOf(list, table.CurrentRecordNumber());
+      break;
+    }
+    if (moved == kReachedLast) {
+      row = list.count;
+      break;
+    }
+  }
+  table.DeselectIndex();
+  return row;
+}
+
+// The index is asked when it is loaded (a change loads every index); the list is searched else.
+std::int32_t PlaceInList(const ResultList& list, const AddressRecord& record) {
+  const std::int32_t row = g_addressBase.table.IndexIsLoaded(g_addressBase.sortIndex)
+                               ? IndexPlaceInList(list, record)
+                               : -1;
+  return row >= 0 ? row : SearchPlaceInList(list, record);
 }
 }  // namespace
 
@@ -561,7 +646,7 @@ int AddToAddressList(const AddressRecord& record) {
     return ReloadAddressList();
   }
   if (InFilteredGroup(record)) {
-    std::int32_t row = IsListed(list, record.recordNumber) ? -1 : PlaceInList(list, record);
+    std::int32_t row = RowOf(list, record.recordNumber) >= 0 ? -1 : PlaceInList(list, record);
     if (row < 0 || !RoomFor(list, list.count)) return ReloadAddressList();
     std::memmove(&list.entries[row + 1], &list.entries[row],
                  static_cast<std::size_t>(list.count - row) * sizeof(ResultListEntry));

@@ -31,9 +31,10 @@ AddressBase& TheAddressBase();
 
 // Reads the cards per page, opens the table with its indexes 1..11 (each missing or damaged
 // index is built anew from the records) and sets group filter 50 and sort index 2; the address
-// list is built when it is first read; free slots that name no free record are dropped. The
-// contacts' ids and groups kept by the last clean close are taken and their file removed before
-// anything can write. 1, or -1 when the table or an index cannot be opened, or the kept file can
+// list is built when it is first read; free slots that name no free record are dropped. Of the
+// file of the contacts' ids and groups that the last clean close kept, the header is read; its
+// body is taken when a list or a change first needs it, and the file removed before anything
+// can write. 1, or -1 when the table or an index cannot be opened, or the kept file can
 // be neither removed nor spoiled (closed again then).
 int OpenAddressBase(const std::string& dataFile,
                     const std::string (&indexFiles)[kAddressIndexCount]);

@@ -55,20 +55,26 @@ std::string ContactTagFileName(const std::string& dataFile) {
   return dataFile.substr(0, dot) + ".grp";
 }
 
-bool ContactTagFileStands(const std::string& path, std::int32_t recordSize,
-                          std::int32_t recordCount) {
+bool ReadContactTagFileHeader(const std::string& path, std::int32_t recordSize,
+                              std::int32_t recordCount, ContactTagFileHeader* header) {
+  *header = ContactTagFileHeader{};
   if (recordCount < 0 || recordCount > kMostRecords) return false;
   FileHandle file = OpenExistingFile(path, kAccessRead, kShareRead);
   if (file == kNoFile) return false;
   const std::int32_t length = GetFileLength(file);
-  ContactTagFileHeader header{};
-  const bool read = ReadFileBytes(file, &header, kHeaderSize) == kHeaderSize;
+  const bool read = ReadFileBytes(file, header, kHeaderSize) == kHeaderSize;
   CloseFile(file);
-  return read && DescribesRecords(header, length, recordSize, recordCount);
+  return read && DescribesRecords(*header, length, recordSize, recordCount);
+}
+
+bool ContactTagFileStands(const std::string& path, std::int32_t recordSize,
+                          std::int32_t recordCount) {
+  ContactTagFileHeader header;
+  return ReadContactTagFileHeader(path, recordSize, recordCount, &header);
 }
 
 bool ReadContactTagFile(const std::string& path, std::int32_t recordSize, std::int32_t recordCount,
-                        KeptContacts* kept) {
+                        KeptContacts* kept, const ContactTagFileHeader* expected) {
   *kept = KeptContacts{};
   if (recordCount < 0 || recordCount > kMostRecords) return false;
   FileHandle file = OpenExistingFile(path, kAccessRead, kShareRead);
@@ -84,7 +90,8 @@ bool ReadContactTagFile(const std::string& path, std::int32_t recordSize, std::i
   CloseFile(file);
   ContactTagFileHeader header{};
   if (whole) std::memcpy(&header, bytes.data(), kHeaderSize);
-  whole = whole && DescribesRecords(header, length, recordSize, recordCount);
+  whole = whole && DescribesRecords(header, length, recordSize, recordCount) &&
+          (expected == nullptr || std::memcmp(&header, expected, kHeaderSize) == 0);
   if (!whole) return false;
   const std::uint8_t* body = bytes.data() + kHeaderSize;
   if (Checksum(body, bytes.size() - kHeaderSize) != header.checksum) return false;

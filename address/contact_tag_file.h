@@ -4,12 +4,12 @@
 // file for one byte a record, nor load the Name index for its order.
 //
 // It is derived from the records and trusted only while nothing can have changed them since:
-// the table's open takes it and leaves it in place, its first write of any file of the table
-// (an index's open flag included) removes it first, and a clean close writes it anew (beside,
-// then renamed over) once every index file is closed cleanly and the data file and Name index
-// file are flushed. A crash therefore leaves either a file that matches the records and says
-// that every index file was closed cleanly, or none. A file for another number of records, of
-// another length or with a wrong checksum is not taken.
+// the table's open checks its header and leaves it in place (its body is read when first
+// needed), its first write of any file of the table (an index's open flag included) removes it
+// first, and a clean close writes it anew (beside, then renamed over) once every index file is
+// closed cleanly and the data file and Name index file are flushed. A crash therefore leaves either
+// a file that matches the records and says that every index file was closed cleanly, or none. A
+// file for another number of records, of another length or with a wrong checksum is not taken.
 #pragma once
 
 #include <cstddef>
@@ -48,13 +48,15 @@ struct KeptContacts {
 // The kept file's name: the data file's with its extension replaced by ".grp".
 std::string ContactTagFileName(const std::string& dataFile);
 
-// Reads the kept file when it describes recordCount records of recordSize bytes; false (kept
-// cleared) when it is missing or does not.
+// Reads the kept file when it describes recordCount records of recordSize bytes (and, given
+// `expected`, still has that header); false (kept cleared) when it is missing or does not.
 bool ReadContactTagFile(const std::string& path, std::int32_t recordSize, std::int32_t recordCount,
-                        KeptContacts* kept);
-// Whether a kept file for recordCount records of recordSize bytes stands, told from its header
-// and length alone (its body is checked when an open takes it): while it stands, every index
-// file of the table was closed cleanly with a data file of that many records.
+                        KeptContacts* kept, const ContactTagFileHeader* expected = nullptr);
+// The header of a kept file for recordCount records of recordSize bytes that stands, told from
+// its header and length alone (its body is checked when it is read whole): while it stands,
+// every index file of the table was closed cleanly with a data file of that many records.
+bool ReadContactTagFileHeader(const std::string& path, std::int32_t recordSize,
+                              std::int32_t recordCount, ContactTagFileHeader* header);
 bool ContactTagFileStands(const std::string& path, std::int32_t recordSize,
                           std::int32_t recordCount);
 // Makes sure no kept file can be taken any more: removed, or when that fails, its header

@@ -284,6 +284,77 @@ TEST_F(ContactTagFileTest, AKeptFileThatDoesNotFitTheRecordsIsNotTaken) {
   }
 }
 
+// The open reads the kept file's header alone and its body when a list first needs it: a body
+// changed in between (spoiled, the file gone, or another kept file written over it by another
+// session) is not taken, and the lists are still those of the records. An open that needs no
+// list leaves the file as it found it.
+TEST_F(ContactTagFileTest, AKeptFileChangedAfterTheOpenIsNotTaken) {
+  using Change = void (*)(const std::string& folder, const std::string& other);
+  struct Case {
+    const char* what;
+    Change change;
+  };
+  const Case cases[] = {
+      {"nothing", [](const std::string&, const std::string&) {}},
+      {"a byte of an entry changed",
+       [](const std::string& folder, const std::string&) {
+         std::string bytes = ReadWholeFile(TagFile(folder));
+         bytes[bytes.size() - 1] ^= 1;
+         WriteWholeFile(TagFile(folder), bytes);
+       }},
+      {"removed",
+       [](const std::string& folder, const std::string&) { DeleteFileByName(TagFile(folder)); }},
+      {"another session's kept file for as many records",
+       [](const std::string& folder, const std::string& other) {
+         WriteWholeFile(TagFile(folder), other);
+       }},
+  };
+  for (const Case& c : cases) {
+    TestFolder folder{"changed-after-open"};
+    ASSERT_EQ(OpenBook(folder.path()), 1);
+    for (int i = 0; i < 12; ++i) {
+      AddressRecord record{};
+      CopyFixedText(record.fields[1], ("Contact " + std::to_string(i)).c_str());
+      ASSERT_EQ(InsertAddressIntoGroup(&record, static_cast<std::uint8_t>(1 + i % 3)), 1);
+    }
+    CloseBook();
+    const std::string kept = ReadWholeFile(TagFile(folder.path()));
+    // The same records with every contact moved to group 4: a kept file that fits their count.
+    ASSERT_EQ(OpenBook(folder.path()), 1);
+    for (std::int32_t number = 1; number <= 12; ++number) {
+      AddressRecord record{};
+      ASSERT_EQ(ReadAddressRecord(&record, number), 0);
+      record.recordNumber = number;
+      record.group = 4;
+      ASSERT_EQ(WriteAddressRecord(record), 0);
+    }
+    CloseBook();
+    const std::string other = ReadWholeFile(TagFile(folder.path()));
+    ASSERT_NE(other, kept);
+    WriteWholeFile(TagFile(folder.path()), kept);
+    // The records as `kept` describes them again, written behind the book's back.
+    std::string records = ReadWholeFile(DataFile(folder.path()));
+    for (std::size_t at = 0; at < records.size(); at += sizeof(AddressRecord))
+      records[at + offsetof(AddressRecord, group)] =
+          static_cast<char>(1 + at / sizeof(AddressRecord) % 3);
+    WriteWholeFile(DataFile(folder.path()), records);
+    ASSERT_TRUE(ContactTagFileStands(TagFile(folder.path()), sizeof(AddressRecord), 12));
+
+    ASSERT_EQ(OpenBook(folder.path()), 1) << c.what;
+    c.change(folder.path(), other);
+    const std::string changed = ReadWholeFile(TagFile(folder.path()));
+    CloseBook();
+    EXPECT_EQ(ReadWholeFile(TagFile(folder.path())), changed)
+        << c.what << ": an open that listed nothing left the file as it was";
+    WriteWholeFile(TagFile(folder.path()), kept);
+    ASSERT_EQ(OpenBook(folder.path()), 1) << c.what;
+    c.change(folder.path(), other);
+    EXPECT_EQ(BuiltLists(), ListsFromRecords()) << c.what;
+    CloseBook();
+    ExpectKeptFileMatchesRecords(folder.path(), c.what);
+  }
+}
+
 // An open writes nothing, a book with deleted contacts (a free stack) included: the kept file
 // stays through the open and the first lists, and goes with the first write of any file of the
 // table, an index's open flag included.

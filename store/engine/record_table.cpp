@@ -287,6 +287,12 @@ int RecordTable::SelectIndex(int keyNumber) {
   return -1;
 }
 
+bool RecordTable::IndexIsLoaded(int keyNumber) const {
+  for (const ChainedIndex& chained : indexes_)
+    if (chained.keyNumber == keyNumber) return chained.loaded;
+  return false;
+}
+
 void RecordTable::DeselectIndex() {
   current_ = -1;
 }

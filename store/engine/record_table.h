@@ -90,6 +90,8 @@ class RecordTable {
                          const std::function<bool(std::int32_t records)>& closedWith = nullptr);
   // 0, or -1 (no index current) when there is no such index or it cannot be read or rebuilt.
   int SelectIndex(int keyNumber);
+  // Whether that index was read (or built) in this open: selecting it reads nothing more.
+  bool IndexIsLoaded(int keyNumber) const;
   void DeselectIndex();
 
   int Insert(const void* record, int refuseDuplicates);
