@@ -4,7 +4,7 @@
 # Each run works on a fresh copy of its folder, on this worktree's Wine prefix and Xvfb: every
 # section window with its Edit, View and context menus, the calendar's day, week and month views,
 # the calendar reopened on the view it was left in and its day view shown again from there.
-# Needs xdotool, ImageMagick and mingw-w64.
+# Installs what it needs beside the build's packages (xdotool).
 # Pictures and diffs go to $3 (default build/section-shots). What follows the real clock is
 # painted over before comparing (see MASKS).
 set -euo pipefail
@@ -13,6 +13,7 @@ repo="$(dirname "$here")"
 [ $# -ge 2 ] || { echo "usage: $0 BEFORE_PROGRAM_FOLDER AFTER_PROGRAM_FOLDER [OUT]" >&2; exit 2; }
 before="$(cd "$1" && pwd)" after="$(cd "$2" && pwd)"
 out="${3:-$repo/build/section-shots}"
+"$here/install-deps.sh" xdotool
 build="$repo/build/win"
 mkdir -p "$out" "$build"
 [ -f "$build/CMakeCache.txt" ] || (cd "$repo" && cmake --preset win >/dev/null)

@@ -1,11 +1,13 @@
 #!/bin/bash
 # Installs the Debian packages the build and the tests need; quick when they are all there.
+# A tool that needs more names them as arguments (scripts/install-deps.sh xdotool).
 set -euo pipefail
 packages=(
   cmake ninja-build python3 g++ googletest libbenchmark-dev libsqlite3-dev libssl-dev clang-format
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   wine wine64 xvfb xauth x11-apps fonts-wine fonts-liberation
   libgl1 libglx-mesa0 libgl1-mesa-dri ghostscript imagemagick
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do
