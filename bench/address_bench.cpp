@@ -149,6 +149,16 @@ double Since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Of rounds timed one by one (microseconds each): the median as the benchmark's time, and the
+// least, median and greatest.
+void RememberRounds(benchmark::State& state, const std::string& label, std::vector<double>* each) {
+  std::sort(each->begin(), each->end());
+  const double median = (*each)[each->size() / 2];
+  state.SetIterationTime(median / 1e6);
+  g_perOperation[label] = median;
+  g_spreads[label] = {each->front(), median, each->back()};
+}
+
 // Stores contacts as the program does, with safe flush on (its default: every change forced to
 // the disk before the call returns) or off (bulk work switches it off).
 void Insert(benchmark::State& state) {
@@ -214,10 +224,7 @@ void FirstInsert(benchmark::State& state) {
       each.push_back(Since(start) * 1e6);
       SetSafeFlush(flush);
     }
-    std::sort(each.begin(), each.end());
-    state.SetIterationTime(each[each.size() / 2] / 1e6);
-    g_perOperation[label] = each[each.size() / 2];
-    g_spreads[label] = {each.front(), each[each.size() / 2], each.back()};
+    RememberRounds(state, label, &each);
   }
   SetAddressGroupFilter(kAllAddressGroups);
   ReloadAddressList();
@@ -250,10 +257,7 @@ void FirstListCold(benchmark::State& state) {
       if (ReloadAddressList() < size / 5) state.SkipWithError("group list too short");
       each.push_back(Since(start) * 1e6);
     }
-    std::sort(each.begin(), each.end());
-    state.SetIterationTime(each[each.size() / 2] / 1e6);
-    g_perOperation[label] = each[each.size() / 2];
-    g_spreads[label] = {each.front(), each[each.size() / 2], each.back()};
+    RememberRounds(state, label, &each);
   }
   SetAddressGroupFilter(kAllAddressGroups);
   ReloadAddressList();
