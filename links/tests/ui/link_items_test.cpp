@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,11 +101,12 @@ class LinkItemsTest : public DatabaseTest {
     g_activeSection = kSectionCalendar;
     g_appointmentSelected = false;
     SetActiveSectionQuery(ActiveSection);
+    installed_ = SectionList();  // put back after: later tests of the program may open sections
     InstallSectionList(kRows);
   }
   void TearDown() override {
     CloseLinkingWindow();
-    InstallSectionList({});
+    InstallSectionList(installed_);
     SetActiveSectionQuery(nullptr);
     Shell().frame = nullptr;
     DatabaseTest::TearDown();
@@ -131,6 +133,7 @@ class LinkItemsTest : public DatabaseTest {
   }
 
   TestParent parent_{0, 0, 700, 300};
+  std::span<const SectionDescriptor* const> installed_;
 };
 
 TEST_F(LinkItemsTest, ANewUrlItemStartsWithHttpAndOkWaitsForADescription) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,6 +136,8 @@ TEST_F(SearchDialogTest, NoHitsShowsTheMessage) {
 
 TEST_F(SearchDialogTest, HitsAreListedAndGoToTakesTheChosenOne) {
   g_hitsShown.clear();
+  // The program's own rows are put back after: later tests of this program open sections.
+  const std::span<const SectionDescriptor* const> installed = SectionList();
   InstallSectionList(kRows);
   std::vector<std::string> lines;
   INT_PTR result = Run(kSectionCalendar, [&](HWND dialog) {
@@ -150,7 +153,7 @@ TEST_F(SearchDialogTest, HitsAreListedAndGoToTakesTheChosenOne) {
     SaveWindowShot(dialog, "search_dialog_calendar_hits");
     PressDialogButton(dialog, IDOK);
   });
-  InstallSectionList({});
+  InstallSectionList(installed);
   EXPECT_EQ(result, IDOK);
   ASSERT_GE(lines.size(), 5u);
   // The section's row shows the third line's record.
