@@ -1,19 +1,13 @@
 #include "exchange/export_run.h"
-#include "exchange/all_todo_items.h"
 
 #include <cstring>
 
 #include "address/address_base.h"
 #include "address/store/address_text_export.h"
-#include "exchange/anniversary_export.h"
-#include "exchange/calendar_export.h"
-#include "exchange/planner_export.h"
 #include "exchange/print_data.h"
 #include "platform/file_io.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/export_fields.h"
-#include "store/sections/note_exchange.h"
-#include "store/sections/note_folders.h"
 
 namespace {
 
@@ -51,24 +45,10 @@ std::vector<std::string> ExportFieldsOf(const ExchangeOptions& options) {
   return fields;
 }
 
-int ExportSection(ExchangeOptions* options, int dateOrder) {
+int ExportSection(ExchangeOptions* options, int dateOrder, ExportFileWriter write) {
+  if (!write) return 0;
   ExportDateOrderScope order(dateOrder);
-  switch (options->section) {
-    case kSectionNotes:
-      return ExportNoteFile(*options);
-    case kSectionCalendar:
-      return ExportCalendarFile(*options);
-    case kSectionTodo:
-      return ExportAllTodoItems(*options);
-    case kSectionAnniversary:
-      return ExportAnniversaryFile(*options);
-    case kSectionPlanner:
-      return ExportPlannerFile(options);
-    case kSectionAddressBook:
-      return ExportAddressGroupFile(*options);
-    default:
-      return 0;
-  }
+  return write(options);
 }
 
 int ExportAddressGroupFile(const ExchangeOptions& options) {

@@ -11,9 +11,17 @@
 // named in the options (slot order, up to the first empty one).
 std::vector<std::string> ExportFieldsOf(const ExchangeOptions& options);
 
-// Writes the options' section into the options' file with dates in the given order
-// (kExportMonthFirst or kExportDayFirst); the number of records written.
-int ExportSection(ExchangeOptions* options, int dateOrder);
+// A section's export writer, which its row names (writeExportFile): writes the options' file
+// with the chosen fields and answers the number of records written. Each stands beside this
+// file: ExportCalendarFile (calendar_export.h), ExportAllTodoItems (all_todo_items.h),
+// ExportAnniversaryFile (anniversary_export.h), ExportPlannerFile (planner_export.h), and below
+// it ExportNoteFile (store/sections/note_exchange.h) and WriteAddressPrintFile
+// (address/store/address_text_export.h).
+using ExportFileWriter = int (*)(ExchangeOptions* options);
+
+// Writes the options' file with the section's writer, dates in the given order
+// (kExportMonthFirst or kExportDayFirst); the number of records written, 0 without a writer.
+int ExportSection(ExchangeOptions* options, int dateOrder, ExportFileWriter write);
 
 // Writes the contacts of the group named in the options in name order, the chosen labels in
 // slot order (their column names on the field-name line) and the attached note when "Notes" is

@@ -67,7 +67,7 @@ shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
 shell/frame/ui         platform store/engine shell/common shell/common/ui shell/frame
 links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
-address/ui             platform store/engine store/records store/sections shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui
+address/ui             platform store/engine store/records store/sections shell/common address address/store links shell/common/ui shell/frame shell/frame/ui links/ui
 calendar/ui            store/engine store/sections shell/common calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 calendar/dialogs/ui    platform store/engine store/records store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui
 sections/ui            store/engine store/records store/sections shell/common sections calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui

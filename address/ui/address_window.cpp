@@ -11,6 +11,7 @@
 #include "address/address_list.h"
 #include "address/address_records.h"
 #include "address/address_sort_setting.h"
+#include "address/store/address_text_export.h"
 #include "address/ui/address_menus.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
@@ -465,4 +466,5 @@ extern const SectionDescriptor kAddressSection = {
     .goToRecord = GoToContact,
     .restored = ContactRestored,
     .selectedRecord = AnswerSelectedContact,
+    .writeExportFile = [](ExchangeOptions* options) { return WriteAddressPrintFile(*options); },
 };

@@ -104,4 +104,5 @@ extern const SectionDescriptor kCalendarSection = {
           ShowCalendarDate(hit.day, hit.month, hit.year, hit.number, 2, 1);
         },
     .writePrintData = WriteCalendarPrintFile,
+    .writeExportFile = [](ExchangeOptions* options) { return ExportCalendarFile(*options); },
 };

@@ -19,6 +19,11 @@
 #include "store/sections/export_fields.h"
 #include "store/sections/import_texts.h"
 
+// The address book row's export writer.
+static int AddressWriter(ExchangeOptions* options) {
+  return WriteAddressPrintFile(*options);
+}
+
 class AddressExchangeTest : public ExchangeTest {
  protected:
   void SetUp() override {
@@ -44,7 +49,7 @@ TEST_F(AddressExchangeTest, ExportsTheGroupInNameOrder) {
   std::snprintf(options.names[0], kExchangeNameSize, "%s", Label(2).c_str());
   std::snprintf(options.names[1], kExchangeNameSize, "%s", Label(1).c_str());
   std::uint8_t filter = TheAddressBase().groupFilter, sort = TheAddressBase().sortIndex;
-  EXPECT_EQ(ExportSection(&options, kExportMonthFirst), 2);
+  EXPECT_EQ(ExportSection(&options, kExportMonthFirst, AddressWriter), 2);
   EXPECT_EQ(TheAddressBase().groupFilter, filter);
   EXPECT_EQ(TheAddressBase().sortIndex, sort);
   EXPECT_EQ(ReadWholeFile(options.file),
@@ -96,7 +101,7 @@ TEST_F(AddressExchangeTest, ExportReimportsFieldForField) {
   int slot = 0;
   for (const char* name : {"(G) Name", "(H) Street Address", "(H) Phone", "Notes"})
     std::snprintf(options.names[slot++], kExchangeNameSize, "%s", name);
-  ASSERT_EQ(ExportSection(&options, kExportMonthFirst), 1);
+  ASSERT_EQ(ExportSection(&options, kExportMonthFirst, AddressWriter), 1);
 
   // Into the second group, with the map the wizard makes of the field-name line.
   AddressGroup target;

@@ -13,9 +13,14 @@
 #include "address/address_base.h"
 #include "address/address_groups.h"
 #include "address/address_records.h"
+#include "address/store/address_text_export.h"
 #include "app/database/database.h"
+#include "exchange/all_todo_items.h"
+#include "exchange/anniversary_export.h"
+#include "exchange/calendar_export.h"
 #include "exchange/column_map.h"
 #include "exchange/export_run.h"
+#include "exchange/planner_export.h"
 #include "exchange/print_data.h"
 #include "exchange/tests/exchange_fixture.h"
 #include "exchange/text_import.h"
@@ -23,9 +28,28 @@
 #include "store/sections/attached_note_store.h"
 #include "store/sections/export_fields.h"
 #include "store/sections/import_texts.h"
+#include "store/sections/note_exchange.h"
 #include "store/sections/tests/note_fixture.h"
 
 namespace {
+
+// The export writer each section's row gives the wizard.
+int ExportWith(ExchangeOptions* options) {
+  constexpr struct {
+    int section;
+    ExportFileWriter write;
+  } kWriters[] = {
+      {kSectionCalendar, [](ExchangeOptions* o) { return ExportCalendarFile(*o); }},
+      {kSectionTodo, [](ExchangeOptions* o) { return ExportAllTodoItems(*o); }},
+      {kSectionNotes, [](ExchangeOptions* o) { return ExportNoteFile(*o); }},
+      {kSectionAnniversary, [](ExchangeOptions* o) { return ExportAnniversaryFile(*o); }},
+      {kSectionPlanner, ExportPlannerFile},
+      {kSectionAddressBook, [](ExchangeOptions* o) { return WriteAddressPrintFile(*o); }}};
+  for (const auto& writer : kWriters)
+    if (writer.section == options->section)
+      return ExportSection(options, kExportMonthFirst, writer.write);
+  return ExportSection(options, kExportMonthFirst, nullptr);
+}
 
 // A comma, quotes, a line break and markup in one text.
 constexpr char kAwkward[] = "Milk, \"eggs\"\r\nthen <b>&\"x\"</b>";
@@ -184,7 +208,7 @@ TEST_P(CsvRoundTripTest, ExportReadByAStandardReaderImportsIntoANewDatabaseAsItW
   const int section = GetParam();
   StoreItems(section);
   ExchangeOptions options = AllFields(section, "export.csv");
-  ASSERT_EQ(ExportSection(&options, kExportMonthFirst), 2);
+  ASSERT_EQ(ExportWith(&options), 2);
 
   Rows rows;
   std::string written = folder_.File("written.csv");
@@ -211,7 +235,7 @@ TEST_P(CsvRoundTripTest, ExportReadByAStandardReaderImportsIntoANewDatabaseAsItW
 
   // The same rows, in the order the new database keeps them.
   ExchangeOptions again = AllFields(section, "again.csv");
-  ASSERT_EQ(ExportSection(&again, kExportMonthFirst), 2);
+  ASSERT_EQ(ExportWith(&again), 2);
   Rows back;
   ASSERT_TRUE(ReadStrictCsv(ReadWholeFile(again.file), &back));
   std::sort(rows.begin() + 1, rows.end());
@@ -247,7 +271,7 @@ TEST_F(NoteLineBreaksTest, ReadBackAsTheyWere) {
   } kCases[] = {{',', '"', "quoted.csv"}, {'\t', 'N', "plain.txt"}};
   for (const auto& c : kCases) {
     ExchangeOptions options = NoteOptions(c.delimiter, c.qualifier, c.file);
-    ASSERT_EQ(ExportSection(&options, kExportMonthFirst), 1) << c.file;
+    ASSERT_EQ(ExportWith(&options), 1) << c.file;
   }
   ASSERT_EQ(CloseAllData(), 1);
   for (const auto& c : kCases) {

@@ -23,6 +23,7 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
+#include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
@@ -376,8 +377,10 @@ int RunExport(HWND owner) {
     return 0;
   }
   HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+  const SectionDescriptor* row = FindSection(TheExchangeOptions().section);
   int count = ExportSection(&TheExchangeOptions(),
-                            GetDateOrder() == kMonthFirst ? kExportMonthFirst : kExportDayFirst);
+                            GetDateOrder() == kMonthFirst ? kExportMonthFirst : kExportDayFirst,
+                            row ? row->writeExportFile : nullptr);
   SetCursor(previous);
   char format[128], text[160];
   LoadText(format, count == 1 ? IDS_RECORD_EXPORTED : IDS_RECORDS_EXPORTED, sizeof format);

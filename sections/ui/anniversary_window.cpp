@@ -364,4 +364,5 @@ extern const SectionDescriptor kAnniversarySection = {
         },
     .goToSearchHit = [](const SectionSearchHit& hit) { GoToAnniversaryAt(hit.number, 2, 1); },
     .writePrintData = WriteAnniversaryPrintFile,
+    .writeExportFile = [](ExchangeOptions* options) { return ExportAnniversaryFile(*options); },
 };

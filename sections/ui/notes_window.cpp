@@ -58,6 +58,7 @@
 #include "store/engine/sync_stamp.h"
 #include "store/engine/today.h"
 #include "store/sections/item_link_hooks.h"
+#include "store/sections/note_exchange.h"
 #include "store/sections/note_folders.h"
 #include "store/sections/note_global.h"
 
@@ -352,4 +353,5 @@ extern const SectionDescriptor kNotesSection = {
     .showStored =
         [](const void* record) { SelectNote(*static_cast<const NoteRecord*>(record), 2); },
     .goToSearchHit = [](const SectionSearchHit& hit) { GoToNoteAt(hit.number, 1); },
+    .writeExportFile = [](ExchangeOptions* options) { return ExportNoteFile(*options); },
 };

@@ -411,4 +411,5 @@ extern const SectionDescriptor kPlannerSection = {
     .optionsChanged = [] { LoadPlannerYear(-1, 1, 1, 1); },
     .goToSearchHit = [](const SectionSearchHit& hit) { GoToPlannerProjectAt(hit.number, 1); },
     .writePrintData = WritePlannerPrintFile,
+    .writeExportFile = ExportPlannerFile,
 };

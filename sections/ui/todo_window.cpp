@@ -622,4 +622,5 @@ extern const SectionDescriptor kTodoSection = {
           GoToTodoItem(hit.number, 1, 1);
         },
     .writePrintData = WriteAllTodoItemsPrintFile,
+    .writeExportFile = [](ExchangeOptions* options) { return ExportAllTodoItems(*options); },
 };

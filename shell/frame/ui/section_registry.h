@@ -98,12 +98,15 @@ struct SectionDescriptor {
   // The section's options changed: the window reads them again and redraws.
   void (*optionsChanged)() = nullptr;
 
-  // What the search and print dialogs ask of the section. Either may be null.
+  // What the search, print and export dialogs ask of the section. Any may be null.
   // The search dialog's "Go To": the window opens (or comes forward) and shows the hit selected.
   void (*goToSearchHit)(const SectionSearchHit& hit) = nullptr;
   // The print data of the section's records for the report program (exchange/print_data.h,
   // PrintDataWriter): writes the options' file and answers the number of records, or -1.
   int (*writePrintData)(ExchangeOptions* options) = nullptr;
+  // The export wizard's file of the section's records (exchange/export_run.h, ExportFileWriter):
+  // writes the options' file with their fields and answers the number of records written.
+  int (*writeExportFile)(ExchangeOptions* options) = nullptr;
 };
 
 // Every section, in registry order: the list installed at start-up (empty before).
