@@ -675,6 +675,10 @@ void NoteAddressStored(const AddressRecord& record) {
   tag.id = record.uniqueId;
   tag.hasId = true;
   TakeGroup(&tag, record.group);
+  // A store through the indexes (a new contact, a changed key) loaded every index, so that the
+  // close may walk the Name index for the order it keeps; the close checks a changed index whole
+  // anyway.
+  if (g_addressBase.table.IndexIsLoaded(kAddressNameIndex)) g_nameIndexLoaded = true;
   FollowToldChange();
   AnnounceStoreChange(ItemChange(kSectionAddressBook, record.recordNumber));
 }

@@ -16,7 +16,8 @@
 // for the cold runs dropped from the system's cache), opened as at a start, the group's list
 // shown as the window shows it, then one contact stored, ten rounds.
 // The first group list of a start on a book dropped from the system's cache is timed with and
-// without the contacts file the last clean close kept (ten rounds each).
+// without the contacts file the last clean close kept, and with it after a session that stored a
+// contact (ten rounds each).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "address/address_base.h"
@@ -233,19 +235,25 @@ void FirstInsert(benchmark::State& state) {
 // The first group list of a start on a cold book: the book closed and dropped from the system's
 // cache, opened as at a start and the group's list built, timed from the open. Without the kept
 // contacts file (as after a crash, or a book last closed by an older version), the open has only
-// the records and indexes to go by.
+// the records and indexes to go by. With it, also after a session that stored a contact (its
+// first list taken from the kept file, then one contact stored in the shown group).
 void FirstListCold(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   const bool kept = state.range(1) != 0;
+  const bool stored = state.range(2) != 0;
   const std::string label = std::to_string(size) + " cold open and first group list, " +
-                            (kept ? "kept contacts file" : "no kept contacts file");
+                            (kept ? "kept contacts file" : "no kept contacts file") +
+                            (stored ? ", after a session that stored a contact" : "");
   OpenBook(size);
   const DataFilePaths& paths = GetDataFilePaths();
+  std::mt19937 random(19);
   for (auto _ : state) {
     std::vector<double> each;
     for (int round = 0; round < kFirstInsertRounds; ++round) {
       SetAddressGroupFilter(kGroupListed);
       ReloadAddressList();  // the close keeps the list's order only when it was built
+      AddressRecord record = MakeContact(random, size + round);
+      if (stored && InsertAddress(&record, 1) != 1) state.SkipWithError("insert failed");
       CloseAddressBase();
       ForgetClosedAddressBase();
       if (!kept) DeleteFileByName(ContactTagFileName(paths.addressTable));
@@ -440,9 +448,9 @@ int main(int argc, char** argv) {
           benchmark::RegisterBenchmark("Address/ListGroup", ListGroup)->Args({size, sortIndex}));
     }
     configure(benchmark::RegisterBenchmark("Address/TabSwitch", TabSwitch)->Arg(size));
-    for (int kept : {1, 0}) {
-      configure(
-          benchmark::RegisterBenchmark("Address/FirstListCold", FirstListCold)->Args({size, kept}));
+    for (auto [kept, stored] : {std::pair{1, 0}, std::pair{1, 1}, std::pair{0, 0}}) {
+      configure(benchmark::RegisterBenchmark("Address/FirstListCold", FirstListCold)
+                    ->Args({size, kept, stored}));
     }
     for (int safeFlush : {1, 0}) {
       configure(benchmark::RegisterBenchmark("Address/Insert", Insert)->Args({size, safeFlush}));

@@ -410,6 +410,64 @@ TEST_F(ContactTagFileTest, TheKeptFileGoesWithTheFirstWriteNotWithTheOpen) {
   }
 }
 
+// A session that opened on a kept Name order and then changed the book through the indexes
+// (which loads every index) keeps the Name order again at its close, so that the next first list
+// in Name order loads no index either; the kept order is the index's.
+TEST_F(ContactTagFileTest, TheNameOrderIsKeptAgainAfterASessionThatChangedTheBook) {
+  using Change = bool (*)();
+  struct Case {
+    const char* what;
+    Change change;
+  };
+  const Case cases[] = {
+      {"a contact stored",
+       [] {
+         AddressRecord record{};
+         CopyFixedText(record.fields[1], "Middle 3");
+         return InsertAddressIntoGroup(&record, 2) == 1;
+       }},
+      {"a contact deleted",
+       [] {
+         AddressRecord record{};
+         if (ReadAddressRecord(&record, 4) != 0) return false;
+         record.recordNumber = 4;
+         return DeleteStoredAddress(record) == 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    TestFolder folder{"name-order"};
+    ASSERT_EQ(OpenBook(folder.path()), 1);
+    for (int i = 0; i < 8; ++i) {
+      AddressRecord record{};
+      CopyFixedText(record.fields[1], ("Middle " + std::to_string((i * 5) % 8)).c_str());
+      ASSERT_EQ(InsertAddressIntoGroup(&record, static_cast<std::uint8_t>(1 + i % 3)), 1);
+    }
+    BuiltLists();
+    CloseBook();
+    for (int session = 0; session < 2; ++session) {
+      SCOPED_TRACE(std::string(c.what) + (session == 0 ? ", the changing session" : ", after"));
+      ASSERT_EQ(OpenBook(folder.path()), 1);
+      BuiltLists();
+      EXPECT_FALSE(TheAddressBase().table.IndexIsLoaded(kAddressNameIndex))
+          << "the first lists came from the kept order";
+      if (session == 0) {
+        EXPECT_TRUE(c.change());
+      }
+      CloseBook();
+      KeptContacts kept;
+      const std::int32_t records = static_cast<std::int32_t>(
+          ReadWholeFile(DataFile(folder.path())).size() / sizeof(AddressRecord));
+      ASSERT_TRUE(
+          ReadContactTagFile(TagFile(folder.path()), sizeof(AddressRecord), records, &kept));
+      EXPECT_TRUE(kept.hasNameOrder);
+    }
+    // The order kept is the one a walk of the index gives.
+    ASSERT_EQ(OpenBook(folder.path()), 1);
+    EXPECT_EQ(BuiltLists(), ListsFromRecords());
+    CloseBook();
+  }
+}
+
 // A crash at any file operation of a session, its close included, leaves a kept file that
 // equals the records or none; torn writes and lost power alike.
 TEST_F(ContactTagFileTest, ACrashAnywhereLeavesAKeptFileThatFitsOrNone) {
