@@ -2,6 +2,7 @@
 // 2003 fills every box), inside the test process with a plain MDI frame that records commands.
 // Shots: home-day-lists.bmp, preview-pane.bmp in ORVANE_SHOT_DIR when set.
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -305,6 +306,87 @@ TEST_F(PreviewPaneTest, AStoreWriteFromOutsideAnyViewRefillsTheOpenPane) {
   DestroyWindow(pane_);
   pane_ = nullptr;
   ASSERT_EQ(InsertPlannerProject(&project, "After closing", 14, nullptr), 1);  // nobody listens
+}
+
+// The enlarge button is drawn by the pane and takes the mouse and the space bar as the button
+// control did: pressed while held over it, clicked when let go there (the pane then asks its
+// parent to enlarge it); accessibility clients see a push button pressed by its default action.
+TEST_F(PreviewPaneTest, TheDrawnEnlargeButtonClicksAsAButtonControl) {
+  RECT client;
+  GetClientRect(pane_, &client);
+  const HomeRect& b =
+      LayOutPreviewPane({client.left, client.top, client.right, client.bottom}).button;
+  const RECT button = {b.left, b.top, b.right, b.bottom};
+  auto at = [&button](int dx) {
+    return MAKELPARAM((button.left + button.right) / 2 + dx, (button.top + button.bottom) / 2);
+  };
+  auto look = [this, &button] {
+    RedrawWindow(pane_, nullptr, nullptr, RDW_UPDATENOW);
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(pane_);
+    for (int y = button.top; y < button.bottom; ++y)
+      for (int x = button.left; x < button.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(pane_, dc);
+    return pixels;
+  };
+  const std::vector<COLORREF> raised = look();
+  struct Case {
+    const char* what;
+    int upDx;  // where the mouse comes up, from the button's middle
+    bool clicks;
+  } const cases[] = {{"a click", 0, true}, {"left before coming up", -80, false}};
+  for (const Case& c : cases) {
+    Recorder::frame.clear();
+    SendMessageA(pane_, WM_LBUTTONDOWN, MK_LBUTTON, at(0));
+    EXPECT_EQ(GetCapture(), pane_) << c.what;
+    EXPECT_NE(look(), raised) << c.what << ": pressed";
+    SendMessageA(pane_, WM_MOUSEMOVE, MK_LBUTTON, at(c.upDx));
+    SendMessageA(pane_, WM_LBUTTONUP, 0, at(c.upDx));
+    EXPECT_EQ(GetCapture(), nullptr) << c.what;
+    EXPECT_EQ(look(), raised) << c.what << ": raised again";
+    PumpMessagesUntilIdle();
+    EXPECT_EQ(Has(Recorder::frame, kPreviewEnlargeCommand), c.clicks) << c.what;
+  }
+  // The space bar presses it again while the pane keeps the focus from the click.
+  SendMessageA(pane_, WM_LBUTTONDOWN, MK_LBUTTON, at(0));
+  SendMessageA(pane_, WM_LBUTTONUP, 0, at(0));
+  EXPECT_EQ(GetFocus(), pane_);
+  PumpMessagesUntilIdle();
+  Recorder::frame.clear();
+  SendMessageA(pane_, WM_KEYDOWN, VK_SPACE, 0);
+  SendMessageA(pane_, WM_KEYUP, VK_SPACE, 0);
+  PumpMessagesUntilIdle();
+  EXPECT_TRUE(Has(Recorder::frame, kPreviewEnlargeCommand)) << "the space bar";
+
+  using FromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+  HMODULE oleacc = LoadLibraryA("oleacc.dll");
+  ASSERT_NE(oleacc, nullptr);
+  auto fromWindow = reinterpret_cast<FromWindow>(
+      reinterpret_cast<void*>(GetProcAddress(oleacc, "AccessibleObjectFromWindow")));
+  IAccessible* pane = nullptr;
+  ASSERT_EQ(fromWindow(pane_, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                       reinterpret_cast<void**>(&pane)),
+            S_OK);
+  long count = 0;
+  ASSERT_EQ(pane->get_accChildCount(&count), S_OK);
+  ASSERT_EQ(count, kPreviewColumnCount + 1) << "the four lists, then the button";
+  VARIANT child{};
+  child.vt = VT_I4;
+  child.lVal = count;
+  VARIANT role{};
+  ASSERT_EQ(pane->get_accRole(child, &role), S_OK);
+  EXPECT_EQ(role.lVal, ROLE_SYSTEM_PUSHBUTTON);
+  long left = 0, top = 0, width = 0, height = 0;
+  pane->accLocation(&left, &top, &width, &height, child);
+  RECT place = button;
+  MapWindowPoints(pane_, nullptr, reinterpret_cast<POINT*>(&place), 2);
+  const RECT seen = {left, top, left + width, top + height};
+  EXPECT_TRUE(EqualRect(&seen, &place));
+  Recorder::frame.clear();
+  EXPECT_EQ(pane->accDoDefaultAction(child), S_OK);
+  PumpMessagesUntilIdle();
+  EXPECT_TRUE(Has(Recorder::frame, kPreviewEnlargeCommand)) << "the default action";
+  pane->Release();
 }
 
 TEST_F(PreviewPaneTest, AWidthOf400GivesColumnsOf101) {
