@@ -1,7 +1,6 @@
 // The calendar's week and month views in the test process, on a database of its own shown on
 // 15 April 2003: dragging, double clicks, keys, month and week steps and the "Settings" dialog.
 #include <gtest/gtest.h>
-#include <oleacc.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -25,6 +24,7 @@
 #include "shell/common/view_preferences.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/sections/appointment_day_list.h"
+#include "testsupport/ui/accessible_client.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -326,37 +326,21 @@ TEST_F(CellViewsTest, TheViewButtonsClickAsButtonControlsAndArePushButtonsToAcce
   EXPECT_EQ(CalendarDate.month, 3);
   EXPECT_EQ(CalendarDate.day, 10);
 
-  using FromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
-  HMODULE oleacc = LoadLibraryA("oleacc.dll");
-  ASSERT_NE(oleacc, nullptr);
-  auto fromWindow = reinterpret_cast<FromWindow>(
-      reinterpret_cast<void*>(GetProcAddress(oleacc, "AccessibleObjectFromWindow")));
-  IAccessible* client = nullptr;
-  ASSERT_EQ(fromWindow(window_, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                       reinterpret_cast<void**>(&client)),
-            S_OK);
+  IAccessible* client = AccessibleClient(window_);
+  ASSERT_NE(client, nullptr);
   long count = 0;
   ASSERT_EQ(client->get_accChildCount(&count), S_OK);
   ASSERT_GE(count, 2);
   const char* const names[] = {"<", ">"};
   for (int button = 0; button < 2; ++button) {
-    VARIANT child{};
-    child.vt = VT_I4;
-    child.lVal = count - 1 + button;
-    VARIANT role{};
-    ASSERT_EQ(client->get_accRole(child, &role), S_OK);
-    EXPECT_EQ(role.lVal, ROLE_SYSTEM_PUSHBUTTON);
-    BSTR name = nullptr;
-    client->get_accName(child, &name);
-    char text[8] = "";
-    if (name) WideCharToMultiByte(CP_ACP, 0, name, -1, text, sizeof text, nullptr, nullptr);
-    SysFreeString(name);
-    EXPECT_STREQ(text, names[button]);
+    const AccessibleChild seen = DescribeAccessibleChild(client, count - 1 + button);
+    EXPECT_EQ(seen.role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(seen.name, names[button]);
+    RECT place = ShownViewButtonRect(button);
+    MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_TRUE(EqualRect(&seen.place, &place)) << names[button];
   }
-  VARIANT next{};
-  next.vt = VT_I4;
-  next.lVal = count;
-  EXPECT_EQ(client->accDoDefaultAction(next), S_OK);
+  EXPECT_EQ(client->accDoDefaultAction(AccessibleChildId(count)), S_OK);
   PumpMessagesUntilIdle();
   EXPECT_EQ(CalendarDate.month, 4) << "\">\" by its default action";
   client->Release();

@@ -2,7 +2,6 @@
 // 15 April 2003: boxes follow the day's appointments and the selection both ways, the menu
 // changes the slot length, and the GDI frame read back from a bitmap.
 #include <gtest/gtest.h>
-#include <oleacc.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -33,6 +32,7 @@
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/recurrence_series.h"
 #include "testsupport/test_folder.h"
+#include "testsupport/ui/accessible_client.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -410,44 +410,22 @@ TEST_F(TimeSlotPanelTest, TheStripsDrawnButtonsClickAsButtonControls) {
   SendMessageA(panel, WM_KEYUP, VK_SPACE, 0);
   EXPECT_EQ(g_panelCommands, std::vector<WPARAM>{MAKEWPARAM(102, BN_CLICKED)});
 
-  using FromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
-  HMODULE oleacc = LoadLibraryA("oleacc.dll");
-  ASSERT_NE(oleacc, nullptr);
-  auto fromWindow = reinterpret_cast<FromWindow>(
-      reinterpret_cast<void*>(GetProcAddress(oleacc, "AccessibleObjectFromWindow")));
-  IAccessible* client = nullptr;
-  ASSERT_EQ(fromWindow(panel, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                       reinterpret_cast<void**>(&client)),
-            S_OK);
+  IAccessible* client = AccessibleClient(panel);
+  ASSERT_NE(client, nullptr);
   long count = 0;
   ASSERT_EQ(client->get_accChildCount(&count), S_OK);
   ASSERT_EQ(count, 3) << "the column, then the two buttons";
   const char* const names[] = {"Settings", "Fold"};
   for (int button = 0; button < kStripButtonCount; ++button) {
-    VARIANT child{};
-    child.vt = VT_I4;
-    child.lVal = 2 + button;
-    VARIANT role{};
-    ASSERT_EQ(client->get_accRole(child, &role), S_OK);
-    EXPECT_EQ(role.lVal, ROLE_SYSTEM_PUSHBUTTON);
-    BSTR name = nullptr;
-    client->get_accName(child, &name);
-    char text[32] = "";
-    if (name) WideCharToMultiByte(CP_ACP, 0, name, -1, text, sizeof text, nullptr, nullptr);
-    SysFreeString(name);
-    EXPECT_STREQ(text, names[button]);
-    long left = 0, top = 0, width = 0, height = 0;
-    client->accLocation(&left, &top, &width, &height, child);
+    const AccessibleChild seen = DescribeAccessibleChild(client, 2 + button);
+    EXPECT_EQ(seen.role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(seen.name, names[button]);
     RECT place = StripButtonRect(button);
     MapWindowPoints(panel, nullptr, reinterpret_cast<POINT*>(&place), 2);
-    const RECT seen = {left, top, left + width, top + height};
-    EXPECT_TRUE(EqualRect(&seen, &place)) << names[button];
+    EXPECT_TRUE(EqualRect(&seen.place, &place)) << names[button];
   }
   g_panelCommands.clear();
-  VARIANT fold{};
-  fold.vt = VT_I4;
-  fold.lVal = 3;
-  EXPECT_EQ(client->accDoDefaultAction(fold), S_OK);
+  EXPECT_EQ(client->accDoDefaultAction(AccessibleChildId(3)), S_OK);
   PumpMessagesUntilIdle();
   EXPECT_EQ(g_panelCommands, std::vector<WPARAM>{MAKEWPARAM(102, BN_CLICKED)});
   client->Release();

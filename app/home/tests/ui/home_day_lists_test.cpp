@@ -2,7 +2,6 @@
 // 2003 fills every box), inside the test process with a plain MDI frame that records commands.
 // Shots: home-day-lists.bmp, preview-pane.bmp in ORVANE_SHOT_DIR when set.
 #include <gtest/gtest.h>
-#include <oleacc.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -30,6 +29,7 @@
 #include "store/sections/expense_store.h"
 #include "store/sections/planner_store.h"
 #include "store/sections/tests/database_fixture.h"
+#include "testsupport/ui/accessible_client.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -358,32 +358,19 @@ TEST_F(PreviewPaneTest, TheDrawnEnlargeButtonClicksAsAButtonControl) {
   PumpMessagesUntilIdle();
   EXPECT_TRUE(Has(Recorder::frame, kPreviewEnlargeCommand)) << "the space bar";
 
-  using FromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
-  HMODULE oleacc = LoadLibraryA("oleacc.dll");
-  ASSERT_NE(oleacc, nullptr);
-  auto fromWindow = reinterpret_cast<FromWindow>(
-      reinterpret_cast<void*>(GetProcAddress(oleacc, "AccessibleObjectFromWindow")));
-  IAccessible* pane = nullptr;
-  ASSERT_EQ(fromWindow(pane_, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                       reinterpret_cast<void**>(&pane)),
-            S_OK);
+  IAccessible* pane = AccessibleClient(pane_);
+  ASSERT_NE(pane, nullptr);
   long count = 0;
   ASSERT_EQ(pane->get_accChildCount(&count), S_OK);
   ASSERT_EQ(count, kPreviewColumnCount + 1) << "the four lists, then the button";
-  VARIANT child{};
-  child.vt = VT_I4;
-  child.lVal = count;
-  VARIANT role{};
-  ASSERT_EQ(pane->get_accRole(child, &role), S_OK);
-  EXPECT_EQ(role.lVal, ROLE_SYSTEM_PUSHBUTTON);
-  long left = 0, top = 0, width = 0, height = 0;
-  pane->accLocation(&left, &top, &width, &height, child);
+  const AccessibleChild seen = DescribeAccessibleChild(pane, count);
+  EXPECT_EQ(seen.role, ROLE_SYSTEM_PUSHBUTTON);
+  EXPECT_EQ(seen.name, ".");
   RECT place = button;
   MapWindowPoints(pane_, nullptr, reinterpret_cast<POINT*>(&place), 2);
-  const RECT seen = {left, top, left + width, top + height};
-  EXPECT_TRUE(EqualRect(&seen, &place));
+  EXPECT_TRUE(EqualRect(&seen.place, &place));
   Recorder::frame.clear();
-  EXPECT_EQ(pane->accDoDefaultAction(child), S_OK);
+  EXPECT_EQ(pane->accDoDefaultAction(AccessibleChildId(count)), S_OK);
   PumpMessagesUntilIdle();
   EXPECT_TRUE(Has(Recorder::frame, kPreviewEnlargeCommand)) << "the default action";
   pane->Release();
