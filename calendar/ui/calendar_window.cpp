@@ -64,8 +64,6 @@ void ToSideBarAndFrame(int command, LPARAM lParam) {
 void ShowDayView(HWND window) {
   CalendarState& c = Calendar();
   c.currentView = kDayView;
-  HideWeekButtons();
-  HideMonthButtons();
   // Placed while hidden: a window moved beside shown ones that wait for their paint would have
   // their frames and backgrounds drawn at once, and again at the paint.
   LayOutDayViewWindows(window);
@@ -85,13 +83,6 @@ void ShowWeekOrMonthView(HWND window, int view) {
   ShowPreviewPane(false, true);
   c.currentView = view;
   HideDayViewControls();
-  if (view == kWeekView) {
-    HideMonthButtons();
-    ShowWeekButtons();
-  } else {
-    HideWeekButtons();
-    ShowMonthButtons();
-  }
   if (c.buttonBar)
     c.buttonBar->SelectButtonBarItem(view == kWeekView ? IDM_CAL_WEEK_VIEW : IDM_CAL_MONTH_VIEW);
   SendMessageA(window, WM_COMMAND, IDM_CAL_WEEK_RELOAD, 0);

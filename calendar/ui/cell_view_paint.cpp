@@ -191,6 +191,7 @@ void ReleaseCellViewCanvas() {
   Canvas& canvas = KeptCanvas();
   if (canvas.bitmap) DeleteObject(canvas.bitmap);
   canvas = {};
+  ReleaseViewButtonPictures();
 }
 
 void PaintCellView(CellView& v) {
@@ -226,6 +227,9 @@ void PaintCellView(CellView& v) {
   DrawTitleStrip(v.window, dc, ViewTitle(v).c_str());
   RECT frame = {r.left, r.top, r.right - 1, r.bottom - 5};
   DrawSunkenFrame(dc, frame, RGB(0, 0, 0), RGB(0, 0, 0));
+  for (int i = 0; i < kCellViewButtonCount; ++i)
+    DrawViewButton(dc, i == kNextButton, v.press.Pressed() == i, v.buttons[i].left,
+                   v.buttons[i].top);
   BitBlt(windowDc, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
   SelectObject(dc, oldCanvas);
   DeleteDC(dc);

@@ -7,11 +7,18 @@
 #include <memory>
 #include <string>
 
+#include "address/ui/drawn_button_press.h"
 #include "calendar/day_cells.h"
 #include "calendar/ui/view_look.h"
 
+// The view's buttons: the previous and the next month or week.
+enum CellViewButton { kPrevButton, kNextButton, kCellViewButtonCount };
+
 struct CellView {
-  explicit CellView(CellViewKind viewKind) : kind(viewKind) {}
+  // repaintButton draws a button again in its new look (none: a view that is never shown).
+  explicit CellView(CellViewKind viewKind,
+                    DrawnButtonPress::Repaint repaintButton = [](HWND, int) {})
+      : kind(viewKind), press(repaintButton) {}
 
   // The cells take some 585 KB: they are made when the view is first shown (or asked about), so
   // that a run that never shows the view does not carry them.
@@ -27,8 +34,9 @@ struct CellView {
   HCURSOR cursors[5] = {};  // arrow, move, drag, copying drag, pointing hand
   CalendarViewLook look = {1, 2};
   HFONT itemFont = nullptr;
-  HWND next = nullptr;  // ">"
-  HWND prev = nullptr;  // "<"
+  // The "<" and ">" buttons, drawn with the view and hit-tested by it (CellViewButton order).
+  RECT buttons[2] = {};
+  DrawnButtonPress press;
 
  private:
   DayCellSet& MadeCells() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "address/ui/drawn_buttons_access.h"
 #include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/ui/appointment_clipboard.h"
 #include "calendar/ui/calendar_button_bar.h"
@@ -50,13 +51,23 @@ constexpr int kRecordButtonsOff = 3;
 
 enum CursorKind { kArrow, kMove, kCapture, kCaptureCopy, kPointingHand, kCursorCount };
 
+void RepaintViewButton(HWND window, int index);
+
 CellView& TheMonthView() {
-  static CellView view(CellViewKind::kMonth);
+  static CellView view(CellViewKind::kMonth, RepaintViewButton);
   return view;
 }
 CellView& TheWeekView() {
-  static CellView view(CellViewKind::kWeek);
+  static CellView view(CellViewKind::kWeek, RepaintViewButton);
   return view;
+}
+
+CellView& ShownView() {
+  return Calendar().currentView == kWeekView ? TheWeekView() : TheMonthView();
+}
+
+void RepaintViewButton(HWND window, int index) {
+  if (window) InvalidateRect(window, &ShownView().buttons[index], FALSE);
 }
 
 HINSTANCE Instance() {
@@ -152,9 +163,12 @@ void LoadView(CellView& v) {
 void PlaceButtons(CellView& v, const RECT& client) {
   CalendarState& c = Calendar();
   if (c.buttonBar) c.buttonBar->Place(client.left, client.top, 0);
-  // Repainted when they move (a resize); every switch to the view places them again.
-  PlaceChildWindow(v.next, client.right - 26, client.top + 5, kButtonWidth, kButtonHeight, true);
-  PlaceChildWindow(v.prev, client.right - 50, client.top + 5, kButtonWidth, kButtonHeight, true);
+  // Drawn with the view, which every switch and resize paints whole.
+  const int top = client.top + 5;
+  v.buttons[kNextButton] = {client.right - 26, top, client.right - 26 + kButtonWidth,
+                            top + kButtonHeight};
+  v.buttons[kPrevButton] = {client.right - 50, top, client.right - 50 + kButtonWidth,
+                            top + kButtonHeight};
   InvalidateRect(v.window, nullptr, v.kind == CellViewKind::kMonth);
 }
 
@@ -615,8 +629,82 @@ LRESULT OnCommand(CellView& v, WPARAM wParam, LPARAM lParam) {
   return HandleViewCommand(v, command, lParam);
 }
 
+constexpr int kViewButtonIds[kCellViewButtonCount] = {IDC_VIEW_PREV, IDC_VIEW_NEXT};
+
+int ViewButtonAt(const CellView& v, int x, int y) {
+  const POINT at = {x, y};
+  for (int i = 0; i < kCellViewButtonCount; ++i)
+    if (PtInRect(&v.buttons[i], at)) return i;
+  return DrawnButtonPress::kNone;
+}
+
+// A click sends the window the command the button controls sent it.
+void ClickViewButton(HWND window, int index) {
+  SendMessageA(window, WM_COMMAND, MAKEWPARAM(kViewButtonIds[index], BN_CLICKED), 0);
+}
+
+// What accessibility clients see of the buttons: the push buttons "<" and ">" they were.
+const DrawnButtons kAccessibleViewButtons = {
+    kCellViewButtonCount,
+    [](int index) { return std::string(index == kNextButton ? ">" : "<"); },
+    [](int index) { return ShownView().buttons[index]; },
+    [](int) { return true; },
+    [](int index) { return ShownView().press.Pressed() == index; },
+    [](HWND window, int index) {
+      PostMessageA(window, WM_COMMAND, MAKEWPARAM(kViewButtonIds[index], BN_CLICKED), 0);
+    }};
+
+// The buttons take the mouse and the space bar as button controls do. True when the message
+// was theirs.
+bool OnViewButtonMessage(CellView& v, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  constexpr int kNone = DrawnButtonPress::kNone;
+  const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      const int index = ViewButtonAt(v, x, y);
+      if (index == kNone) {
+        v.press.ForgetFocus();
+        return false;
+      }
+      v.press.MouseDown(window, index);
+      return true;
+    }
+    case WM_MOUSEMOVE:
+      if (v.press.Tracked() == kNone) return false;
+      v.press.MouseMove(window, ViewButtonAt(v, x, y));
+      return true;
+    case WM_LBUTTONUP: {
+      if (v.press.Tracked() == kNone) return false;
+      const int index = v.press.MouseUp(window, ViewButtonAt(v, x, y));
+      if (index != kNone) ClickViewButton(window, index);
+      return true;
+    }
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != window) v.press.Cancel(window);
+      return false;
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+      const int index = v.press.Focused();
+      if (wParam != VK_SPACE || index == kNone || v.press.Tracked() != kNone) return false;
+      if (v.press.SpaceBar(window, message == WM_KEYDOWN) != kNone) ClickViewButton(window, index);
+      return true;
+    }
+    case WM_KILLFOCUS:
+      if (v.press.Tracked() == kNone) v.press.SetPressed(window, kNone);
+      v.press.ForgetFocus();
+      return false;
+  }
+  return false;
+}
+
 LRESULT CellViewProc(CellView& v, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   v.window = window;
+  if (OnViewButtonMessage(v, window, message, wParam, lParam)) return 0;
+  if (message == WM_GETOBJECT) {
+    if (LRESULT object = AnswerDrawnButtonsObject(window, wParam, lParam, &kAccessibleViewButtons))
+      return object;
+  }
   // The day view's procedure handles these for the calendar window (and the section's share);
   // a new window starts in the day view and goes to the stored view from there.
   if (message == WM_CREATE || message == WM_DESTROY || message == WM_SETFOCUS ||
@@ -639,9 +727,6 @@ LRESULT CellViewProc(CellView& v, HWND window, UINT message, WPARAM wParam, LPAR
       return 0;
     case WM_ERASEBKGND:
       return 1;
-    case WM_DRAWITEM:
-      DrawViewButton(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
-      return TRUE;
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == window) {
         if (GetFocus() != window && GetActiveWindow() == GetAncestor(window, GA_ROOT))
@@ -681,23 +766,10 @@ LRESULT CellViewProc(CellView& v, HWND window, UINT message, WPARAM wParam, LPAR
   return DefMDIChildProcA(window, message, wParam, lParam);
 }
 
-HWND CreateViewButton(HWND calendar, const char* text, int id) {
-  HWND button = CreateWindowExA(
-      0, "BUTTON", text, WS_CHILD | BS_OWNERDRAW, 0, 0, kButtonWidth, kButtonHeight, calendar,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
-  if (button && Shell().fonts.small9Bold)
-    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().fonts.small9Bold), FALSE);
-  return button;
-}
-
-void CreateButtons(CellView& v, HWND calendar) {
+void Attach(CellView& v, HWND calendar) {
   v.window = calendar;
-  v.next = CreateViewButton(calendar, ">", IDC_VIEW_NEXT);
-  v.prev = CreateViewButton(calendar, "<", IDC_VIEW_PREV);
-}
-
-void ShowButtons(CellView& v, bool show) {
-  SetChildWindowsShown(v.window, {v.next, v.prev}, show);
+  v.press.Cancel(nullptr);
+  v.press.ForgetFocus();
 }
 
 void ReloadIfShown(CellView& v, int view) {
@@ -730,23 +802,13 @@ LRESULT WeekViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return CellViewProc(TheWeekView(), window, message, wParam, lParam);
 }
 
-void CreateMonthButtons(HWND calendar) {
-  CreateButtons(TheMonthView(), calendar);
+RECT ShownViewButtonRect(int button) {
+  return ShownView().buttons[button];
 }
-void ShowMonthButtons() {
-  ShowButtons(TheMonthView(), true);
-}
-void HideMonthButtons() {
-  ShowButtons(TheMonthView(), false);
-}
-void CreateWeekButtons(HWND calendar) {
-  CreateButtons(TheWeekView(), calendar);
-}
-void ShowWeekButtons() {
-  ShowButtons(TheWeekView(), true);
-}
-void HideWeekButtons() {
-  ShowButtons(TheWeekView(), false);
+
+void AttachCellViews(HWND calendar) {
+  Attach(TheMonthView(), calendar);
+  Attach(TheWeekView(), calendar);
 }
 
 void ReleaseCellViewPaint() {

@@ -12,13 +12,11 @@
 LRESULT MonthViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT WeekViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The views' "<" and ">" buttons: made hidden with the calendar window, shown with their view.
-void CreateMonthButtons(HWND calendar);
-void ShowMonthButtons();
-void HideMonthButtons();
-void CreateWeekButtons(HWND calendar);
-void ShowWeekButtons();
-void HideWeekButtons();
+// The views belong to the new calendar window (their "<" and ">" buttons drawn and hit-tested
+// by it, nothing held pressed).
+void AttachCellViews(HWND calendar);
+// The shown view's "<" (0) or ">" (1) button, in the window's client area.
+RECT ShownViewButtonRect(int button);
 
 // The calendar window going: frees what the views keep for painting.
 void ReleaseCellViewPaint();

@@ -100,8 +100,7 @@ void CreatePane(HWND window) {
       MakeChild(window, "BUTTON", LoadText(IDS_RESET_BUTTON).c_str(), BS_PUSHBUTTON, IDC_CAL_RESET);
   c.timeButton =
       MakeChild(window, "BUTTON", LoadText(IDS_TIME_BUTTON).c_str(), WS_VISIBLE, IDC_CAL_TIME);
-  CreateWeekButtons(window);
-  CreateMonthButtons(window);
+  AttachCellViews(window);
   PreviewPane().initPreviewTabs();
   c.previewPane = PreviewPane().createPreviewPane(window);
   c.slotPanel = CreateTimeSlotPanel(window, IDC_CAL_SLOT_PANEL, CalendarDate.day,

@@ -1,8 +1,12 @@
 #include "calendar/ui/time_slot_panel.h"
 
+#include <windowsx.h>
+
 #include <cstdio>
 #include <vector>
 
+#include "address/ui/drawn_button_press.h"
+#include "address/ui/drawn_buttons_access.h"
 #include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/dialogs/ui/module_options_dialog.h"
 #include "calendar/ui/calendar_ids.h"
@@ -58,17 +62,56 @@ class DayListWatcher : public DayListObserver {
 };
 DayListWatcher g_watcher;
 
-HWND Child(int id) {
-  return GetDlgItem(SlotPanel().panel, id);
+// The strip's two buttons, Settings and Fold (Fold only with OpenGL), are drawn by the panel
+// itself: two windows fewer to show and paint with every return to the day view.
+constexpr int kStripButtonIds[kStripButtonCount] = {kSlotButtonId, kFoldButtonId};
+constexpr int kNoButton = DrawnButtonPress::kNone;
+
+void RepaintStripButton(HWND panel, int index);
+
+struct Strip {
+  RECT place[kStripButtonCount] = {};
+  bool hasFold = false;
+  DrawnButtonPress press{RepaintStripButton};
+};
+Strip g_strip;
+
+bool StripButtonShown(int index) {
+  return index == kSettingsButton || g_strip.hasFold;
 }
 
-// A white glyph on magenta, recoloured onto the panel's grey.
+int StripButtonAt(int x, int y) {
+  const POINT at = {x, y};
+  for (int i = 0; i < kStripButtonCount; ++i)
+    if (StripButtonShown(i) && PtInRect(&g_strip.place[i], at)) return i;
+  return kNoButton;
+}
+
+void RepaintStripButton(HWND panel, int index) {
+  if (panel) InvalidateRect(panel, &g_strip.place[index], FALSE);
+}
+
+// The glyphs (white on magenta) recoloured onto the panel's grey, loaded once for the run.
+HBITMAP g_glyphs[3] = {};
+constexpr int kGlyphIds[3] = {IDB_SCROLL_DOWN_GLYPH, IDB_SLOT_FOLD_IN, IDB_SLOT_FOLD_OUT};
+
 void DrawGlyph(HDC dc, int id, int x, int y) {
-  HBITMAP glyph = LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
-  if (!glyph) return;
-  ReplaceBitmapColor(glyph, MakeColor(255, 0, 255), kPanelGrey);
-  DrawBitmap(dc, glyph, x, y);
-  DeleteObject(glyph);
+  for (int i = 0; i < 3; ++i) {
+    if (kGlyphIds[i] != id) continue;
+    if (!g_glyphs[i]) {
+      g_glyphs[i] = LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
+      if (!g_glyphs[i]) return;
+      ReplaceBitmapColor(g_glyphs[i], MakeColor(255, 0, 255), kPanelGrey);
+    }
+    DrawBitmap(dc, g_glyphs[i], x, y);
+  }
+}
+
+void ReleaseGlyphs() {
+  for (HBITMAP& glyph : g_glyphs) {
+    if (glyph) DeleteObject(glyph);
+    glyph = nullptr;
+  }
 }
 
 void FillGrey(HDC dc, const RECT& rect) {
@@ -86,28 +129,24 @@ void FaceLine(HDC dc, int x, int top, int bottom) {
   DeleteObject(pen);
 }
 
-void DrawSlotButton(const DRAWITEMSTRUCT& item) {
-  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+void DrawSlotButton(HDC dc, const RECT& rect, bool pressed) {
   const int shift = pressed ? 1 : 0;
-  HDC dc = item.hDC;
-  RECT rect = item.rcItem;
   FillGrey(dc, rect);
   const int middle = (rect.top + rect.bottom) / 2;
   DrawGlyph(dc, IDB_SCROLL_DOWN_GLYPH, rect.left + 4 + shift, middle - 2 + shift);
-  char text[32] = {};
-  GetWindowTextA(item.hwndItem, text, sizeof text);
   RECT textRect = {rect.left + 10 + shift, rect.top + shift, rect.right, rect.bottom + shift};
+  HGDIOBJ oldFont = SelectObject(dc, Shell().fonts.small9Bold);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
-  DrawTextA(dc, text, -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  const std::string& label = SlotPanel().slotLabel;
+  DrawTextA(dc, label.c_str(), -1, &textRect,
+            DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  SelectObject(dc, oldFont);
   if (ReadFoldSetting() == 1) FaceLine(dc, rect.right - 2, rect.top, rect.bottom);
 }
 
-void DrawFoldButton(const DRAWITEMSTRUCT& item) {
-  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+void DrawFoldButton(HDC dc, const RECT& rect, bool pressed) {
   const int shift = pressed ? 2 : 0;
-  HDC dc = item.hDC;
-  const RECT& rect = item.rcItem;
   FillGrey(dc, rect);
   FaceLine(dc, rect.left, rect.top, rect.bottom);
   const int glyph = ReadFoldSetting() == 1 ? IDB_SLOT_FOLD_IN : IDB_SLOT_FOLD_OUT;
@@ -137,8 +176,8 @@ void ShowSettingsMenu(HWND panel) {
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING, kFoldButtonId, ReadFoldSetting() == 1 ? "&Fold In" : "&Fold Out");
   }
-  RECT button;
-  GetWindowRect(Child(kSlotButtonId), &button);
+  RECT button = StripButtonRect(kSettingsButton);
+  MapWindowPoints(panel, nullptr, reinterpret_cast<POINT*>(&button), 2);
   TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, button.left, button.bottom, 0, panel,
                  nullptr);
   DestroyMenu(menu);
@@ -178,20 +217,9 @@ void OnCreate(HWND panel) {
   TimeSlotPanelState& state = SlotPanel();
   state.panel = panel;
   SetTimeTrackTheme(ReadCalendarColors(), false);
-  HINSTANCE instance = GetModuleHandleA(nullptr);
   CreateTimeTrackList(panel, kColumnId, TimeTrackProc);
-  state.slotButton =
-      CreateWindowA("BUTTON", "Time slot", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, panel,
-                    reinterpret_cast<HMENU>(kSlotButtonId), instance, nullptr);
-  SendMessageA(state.slotButton, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().fonts.small9Bold),
-               FALSE);
-  if (IsOpenGlUsed()) {
-    state.foldButton =
-        CreateWindowA("BUTTON", "Fold", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, panel,
-                      reinterpret_cast<HMENU>(kFoldButtonId), instance, nullptr);
-    SendMessageA(state.foldButton, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().fonts.small9),
-                 FALSE);
-  }
+  g_strip = Strip{};
+  g_strip.hasFold = IsOpenGlUsed();
   WriteTimeSlotSetting();
   LoadPanelWorkingHours(false);
   LoadSlotPanelDay(state.shown.day, state.shown.month, state.shown.year);
@@ -203,14 +231,16 @@ void OnSize(HWND panel) {
   TimeSlotPanelState& state = SlotPanel();
   RECT r;
   GetClientRect(panel, &r);
-  if (state.foldButton) {
+  if (g_strip.hasFold) {
     const int width = ReadFoldSetting() == 1 ? r.left + 100 : r.right - r.left - 20;
-    MoveWindow(state.slotButton, r.left, r.top, width, kButtonHeight, TRUE);
-    MoveWindow(state.foldButton, r.right - 20, r.top, 20, kButtonHeight, TRUE);
+    g_strip.place[kSettingsButton] = {r.left, r.top, r.left + width, r.top + kButtonHeight};
+    g_strip.place[kFoldButton] = {r.right - 20, r.top, r.right, r.top + kButtonHeight};
   } else {
-    MoveWindow(state.slotButton, r.left, r.top, r.right - r.left, kButtonHeight, TRUE);
+    g_strip.place[kSettingsButton] = {r.left, r.top, r.right, r.top + kButtonHeight};
   }
-  InvalidateRect(state.slotButton, nullptr, FALSE);
+  // The strip shows the fold's state: drawn again with every new size.
+  RECT strip = {r.left, r.top, r.right, r.top + kButtonHeight};
+  InvalidateRect(panel, &strip, FALSE);
   if (!state.column) return;
   ShowWindow(state.column, SW_HIDE);
   ReselectSlotItem(false);
@@ -220,7 +250,102 @@ void OnSize(HWND panel) {
   ShowWindow(state.column, SW_SHOW);
 }
 
+void PaintPanel(HWND panel) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(panel, &paint);
+  RECT client;
+  GetClientRect(panel, &client);
+  // The grey everywhere but under the buttons, which draw their own.
+  const int saved = SaveDC(dc);
+  for (int i = 0; i < kStripButtonCount; ++i) {
+    if (!StripButtonShown(i)) continue;
+    const RECT& b = g_strip.place[i];
+    ExcludeClipRect(dc, b.left, b.top, b.right, b.bottom);
+  }
+  FillGrey(dc, client);
+  RestoreDC(dc, saved);
+  // Each button inside its own place, as the controls were clipped to theirs.
+  for (int i = 0; i < kStripButtonCount; ++i) {
+    const RECT& b = g_strip.place[i];
+    RECT shared;
+    if (!StripButtonShown(i) || !IntersectRect(&shared, &b, &paint.rcPaint)) continue;
+    SaveDC(dc);
+    IntersectClipRect(dc, b.left, b.top, b.right, b.bottom);
+    const bool pressed = g_strip.press.Pressed() == i;
+    if (i == kSettingsButton) {
+      DrawSlotButton(dc, b, pressed);
+    } else {
+      DrawFoldButton(dc, b, pressed);
+    }
+    RestoreDC(dc, -1);
+  }
+  EndPaint(panel, &paint);
+}
+
+// A click sends the panel the command the button control sent it.
+void ClickStripButton(HWND panel, int index) {
+  SendMessageA(panel, WM_COMMAND, MAKEWPARAM(kStripButtonIds[index], BN_CLICKED), 0);
+}
+
+// What accessibility clients see of the strip: the push buttons the controls were (Settings
+// alone without OpenGL).
+constexpr DrawnButtons StripForAccess(int count) {
+  return {count,
+          [](int index) {
+            return index == kSettingsButton ? SlotPanel().slotLabel : std::string("Fold");
+          },
+          StripButtonRect,
+          [](int) { return true; },
+          [](int index) { return g_strip.press.Pressed() == index; },
+          [](HWND panel, int index) {
+            PostMessageA(panel, WM_COMMAND, MAKEWPARAM(kStripButtonIds[index], BN_CLICKED), 0);
+          }};
+}
+const DrawnButtons kAccessibleStrip = StripForAccess(kStripButtonCount);
+const DrawnButtons kAccessibleSettingsAlone = StripForAccess(1);
+
+// Returns true when the message was the strip's.
+bool OnStripMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+  const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      const int index = StripButtonAt(x, y);
+      if (index == kNoButton) return false;
+      g_strip.press.MouseDown(panel, index);
+      return true;
+    }
+    case WM_MOUSEMOVE:
+      g_strip.press.MouseMove(panel, StripButtonAt(x, y));
+      return g_strip.press.Tracked() != kNoButton;
+    case WM_LBUTTONUP: {
+      if (g_strip.press.Tracked() == kNoButton) return false;
+      const int index = g_strip.press.MouseUp(panel, StripButtonAt(x, y));
+      if (index != kNoButton) ClickStripButton(panel, index);
+      return true;
+    }
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != panel) g_strip.press.Cancel(panel);
+      return false;
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+      const int index = g_strip.press.Focused();
+      if (wParam != VK_SPACE || index == kNoButton || g_strip.press.Tracked() != kNoButton)
+        return false;
+      if (g_strip.press.SpaceBar(panel, message == WM_KEYDOWN) != kNoButton)
+        ClickStripButton(panel, index);
+      return true;
+    }
+    case WM_KILLFOCUS:
+      if (g_strip.press.Tracked() == kNoButton) g_strip.press.SetPressed(panel, kNoButton);
+      g_strip.press.ForgetFocus();
+      return false;
+  }
+  return false;
+}
+
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (OnStripMessage(panel, message, wParam, lParam)) return 0;
   switch (message) {
     case WM_CREATE:
       OnCreate(panel);
@@ -228,19 +353,21 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
     case WM_DESTROY:
       CalendarRecordSet().RemoveObserver(&g_watcher);
       SlotPanel() = TimeSlotPanelState{};
+      g_strip = Strip{};
+      ReleaseGlyphs();
       return 0;
     case WM_SIZE:
       OnSize(panel);
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(panel, &paint);
-      RECT client;
-      GetClientRect(panel, &client);
-      FillGrey(dc, client);
-      EndPaint(panel, &paint);
+    case WM_PAINT:
+      PaintPanel(panel);
       return 0;
-    }
+    case WM_GETOBJECT:
+      if (LRESULT object = AnswerDrawnButtonsObject(
+              panel, wParam, lParam,
+              g_strip.hasFold ? &kAccessibleStrip : &kAccessibleSettingsAlone))
+        return object;
+      break;
     case WM_TIMER:
       if (wParam == kStartTimer) {
         KillTimer(panel, kStartTimer);
@@ -252,12 +379,6 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
         }
       }
       return 0;
-    case WM_DRAWITEM: {
-      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item.CtlID == kSlotButtonId) DrawSlotButton(item);
-      if (item.CtlID == kFoldButtonId) DrawFoldButton(item);
-      return TRUE;
-    }
     case WM_COMMAND:
       OnCommand(panel, LOWORD(wParam));
       return 0;
@@ -270,6 +391,10 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
 TimeSlotPanelState& SlotPanel() {
   static TimeSlotPanelState state;
   return state;
+}
+
+RECT StripButtonRect(int button) {
+  return g_strip.place[button];
 }
 
 HWND CreateTimeSlotPanel(HWND parent, int id, int day, int month, int year) {
@@ -358,7 +483,10 @@ int NewAppointmentFromSlots() {
 void WriteTimeSlotSetting() {
   TimeSlotPanelState& state = SlotPanel();
   WriteTimeSlotLength(state.table.slotLength());
-  if (state.slotButton) SetWindowTextA(state.slotButton, "Settings");
+  if (state.slotLabel != "Settings") {
+    state.slotLabel = "Settings";
+    if (state.panel) RepaintStripButton(state.panel, kSettingsButton);
+  }
 }
 
 void BeginPanelUpdate() {

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "calendar/time_slot_table.h"
 #include "store/engine/dates.h"
 
@@ -12,8 +14,8 @@ struct TimeSlotPanelState {
   TimeSlotTable table;
   HWND panel = nullptr;
   HWND column = nullptr;
-  HWND slotButton = nullptr;
-  HWND foldButton = nullptr;  // only with OpenGL
+  // The label of the strip's first button (the panel draws its buttons itself).
+  std::string slotLabel = "Time slot";
   DateRecord shown = {};
   // The update guard: the panel drives the day view (no scrolling), reloads and box selections
   // from the day view are held back.
@@ -30,6 +32,12 @@ struct TimeSlotPanelState {
 };
 
 TimeSlotPanelState& SlotPanel();
+
+// The strip's buttons over the column, drawn by the panel: Settings (its menu) and, with
+// OpenGL, Fold.
+enum StripButton { kSettingsButton, kFoldButton, kStripButtonCount };
+// A button's place in the panel's client area.
+RECT StripButtonRect(int button);
 
 HWND CreateTimeSlotPanel(HWND parent, int id, int day, int month, int year);
 // Reads the working day of the calendar options; with reload the shown day is loaded again.

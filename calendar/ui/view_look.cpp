@@ -96,15 +96,30 @@ void DrawTitleStrip(HWND window, HDC dc, const char* text) {
   if (own) ReleaseDC(window, own);
 }
 
-void DrawViewButton(const DRAWITEMSTRUCT& item) {
-  const char* name = item.CtlID == IDC_VIEW_NEXT ? "cal_next.bmp" : "cal_prev.bmp";
-  bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  if (!(item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) return;
-  HBITMAP picture = LoadDibResource(item.hDC, kDibResourceType, name);
-  if (!picture) return;
-  if (pressed) ReplaceBitmapColor(picture, RGB(0, 0, 0), kPressedGrey);
-  DrawBitmap(item.hDC, picture, item.rcItem.left, item.rcItem.top);
-  DeleteObject(picture);
+namespace {
+
+// The buttons' pictures, raised and pressed, loaded at their first paint and kept for the run.
+HBITMAP g_buttonPictures[2][2] = {};
+
+}  // namespace
+
+void DrawViewButton(HDC dc, bool next, bool pressed, int x, int y) {
+  HBITMAP& picture = g_buttonPictures[next ? 1 : 0][pressed ? 1 : 0];
+  if (!picture) {
+    picture = LoadDibResource(dc, kDibResourceType, next ? "cal_next.bmp" : "cal_prev.bmp");
+    if (!picture) return;
+    if (pressed) ReplaceBitmapColor(picture, RGB(0, 0, 0), kPressedGrey);
+  }
+  DrawBitmap(dc, picture, x, y);
+}
+
+void ReleaseViewButtonPictures() {
+  for (auto& pictures : g_buttonPictures) {
+    for (HBITMAP& picture : pictures) {
+      if (picture) DeleteObject(picture);
+      picture = nullptr;
+    }
+  }
 }
 
 int ShowViewSettings(HWND owner, int mode) {

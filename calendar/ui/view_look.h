@@ -30,7 +30,9 @@ constexpr ViewColors kWeekViewColors = {RGB(251, 247, 197), RGB(225, 237, 91), R
 void DrawViewBackground(HDC dc, const RECT& rect, const ViewColors& colors, int background);
 // Without a drawing context the window's own is taken (and released, with or without text).
 void DrawTitleStrip(HWND window, HDC dc, const char* text);
-void DrawViewButton(const DRAWITEMSTRUCT& item);
+// The "<" (or, with next, ">") button's picture at (x, y), raised or pressed.
+void DrawViewButton(HDC dc, bool next, bool pressed, int x, int y);
+void ReleaseViewButtonPictures();
 
 // The "Settings" dialog (kSettingsBoth, kSettingsWeek or kSettingsMonth); after OK the week and
 // month views are reloaded. 1 after OK, 0 after Cancel.

@@ -3,10 +3,15 @@
 // coloured tab; hovering selects an entry, a release on it opens the item's editor.
 #include "app/home/ui/preview_pane.h"
 
+#include <windowsx.h>
+
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "address/ui/drawn_button_press.h"
+#include "address/ui/drawn_buttons_access.h"
 #include "app/database/database.h"
 #include "app/home/day_items.h"
 #include "app/home/preview_entries.h"
@@ -42,10 +47,14 @@ struct PreviewTab {
   HBRUSH brush;
 };
 
+void RepaintButton(HWND window, int index);
+
 struct PreviewPane {
   HWND window = nullptr;
   HWND lists[kPreviewColumnCount] = {};
-  HWND button = nullptr;
+  // The enlarge button is drawn by the pane itself: one window fewer to show and paint with
+  // every return to the calendar's day view. The space bar presses it after a click.
+  DrawnButtonPress press{RepaintButton};
   PreviewTab tabs[kPreviewColumnCount] = {
       {IDS_PREVIEW_TODO, 0xFFFFFF, 0xD2FCFC, 0xC81414, nullptr},
       {IDS_PREVIEW_ANNIVERSARY, 0xFFFFFF, 0xD2FCFC, 0xC81414, nullptr},
@@ -276,21 +285,70 @@ void DrawListItem(const DRAWITEMSTRUCT& draw) {
   }
 }
 
-void DrawButton(const DRAWITEMSTRUCT& draw) {
-  bool pressed = (draw.itemState & ODS_SELECTED) != 0;
-  const char* name = Pane().enlarged ? (pressed ? "preview_down2.bmp" : "preview_down.bmp")
-                                     : (pressed ? "preview_up2.bmp" : "preview_up.bmp");
-  HBITMAP picture = LoadDibResource(draw.hDC, "DIBITMAP", name);
-  if (!picture) return;
-  ReplaceBitmapColor(picture, MakeColor(192, 192, 192), GetSysColor(COLOR_BTNFACE));
-  DrawBitmap(draw.hDC, picture, draw.rcItem.left, draw.rcItem.top);
-  DeleteObject(picture);
+// The tabs' backgrounds and the button's four looks, loaded at their first paint and kept: the
+// pane paints whole with every return to the day view.
+struct KeptPicture {
+  HBITMAP bitmap = nullptr;
+  COLORREF face = 0;  // the face colour a button picture was recoloured to
+};
+KeptPicture g_tabBacks[kPreviewColumnCount];
+KeptPicture g_buttonLooks[2][2];  // [enlarged][pressed]
+
+HBITMAP TabBack(HDC dc, int column) {
+  KeptPicture& kept = g_tabBacks[column];
+  if (!kept.bitmap) {
+    char name[16];
+    std::snprintf(name, sizeof name, "_back%d", column + 1);
+    kept.bitmap = LoadDibResource(dc, "DIBITMAP", name);
+  }
+  return kept.bitmap;
+}
+
+HBITMAP ButtonLook(HDC dc, bool enlarged, bool pressed) {
+  KeptPicture& kept = g_buttonLooks[enlarged ? 1 : 0][pressed ? 1 : 0];
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  if (kept.bitmap && kept.face == face) return kept.bitmap;
+  if (kept.bitmap) DeleteObject(kept.bitmap);
+  const char* name = enlarged ? (pressed ? "preview_down2.bmp" : "preview_down.bmp")
+                              : (pressed ? "preview_up2.bmp" : "preview_up.bmp");
+  kept = {LoadDibResource(dc, "DIBITMAP", name), face};
+  if (kept.bitmap) ReplaceBitmapColor(kept.bitmap, MakeColor(192, 192, 192), face);
+  return kept.bitmap;
+}
+
+void ReleaseKeptPictures() {
+  for (KeptPicture& kept : g_tabBacks) {
+    if (kept.bitmap) DeleteObject(kept.bitmap);
+    kept = {};
+  }
+  for (auto& looks : g_buttonLooks) {
+    for (KeptPicture& kept : looks) {
+      if (kept.bitmap) DeleteObject(kept.bitmap);
+      kept = {};
+    }
+  }
 }
 
 PreviewPaneLayout PaneLayout(HWND window) {
   RECT client;
   GetClientRect(window, &client);
   return LayOutPreviewPane({client.left, client.top, client.right, client.bottom});
+}
+
+RECT ButtonRect(HWND window) {
+  const HomeRect b = PaneLayout(window).button;
+  return {b.left, b.top, b.right, b.bottom};
+}
+
+void RepaintButton(HWND window, int) {
+  if (!window) return;
+  const RECT rect = ButtonRect(window);
+  InvalidateRect(window, &rect, FALSE);
+}
+
+void DrawButton(HDC dc, const RECT& rect) {
+  if (HBITMAP look = ButtonLook(dc, Pane().enlarged, Pane().press.Pressed() == 0))
+    DrawBitmap(dc, look, rect.left, rect.top);
 }
 
 void PaintTabs(HWND window) {
@@ -304,12 +362,7 @@ void PaintTabs(HWND window) {
   for (int i = 0; i < kPreviewColumnCount; ++i) {
     const HomeRect& t = layout.tabs[i];
     RECT tabRect = {t.left, t.top, t.right, t.bottom};
-    char name[16];
-    std::snprintf(name, sizeof name, "_back%d", i + 1);
-    if (HBITMAP back = LoadDibResource(dc, "DIBITMAP", name)) {
-      StretchBitmap(dc, back, tabRect);
-      DeleteObject(back);
-    }
+    if (HBITMAP back = TabBack(dc, i)) StretchBitmap(dc, back, tabRect);
     std::string caption = LoadTextString(Pane().tabs[i].captionId, 64);
     RECT shadow = {tabRect.left + 1, tabRect.top + 1, tabRect.right + 1, tabRect.bottom + 1};
     SetTextColor(dc, kCaptionShadow);
@@ -323,6 +376,7 @@ void PaintTabs(HWND window) {
   }
   SelectObject(dc, oldFont);
   SetBkMode(dc, oldMode);
+  DrawButton(dc, ButtonRect(window));
   EndPaint(window, &paint);
 }
 
@@ -332,8 +386,7 @@ void PlaceChildren(HWND window) {
     const HomeRect& r = layout.lists[i];
     if (Pane().lists[i]) MoveWindow(Pane().lists[i], r.left, r.top, r.Width(), r.Height(), TRUE);
   }
-  const HomeRect& b = layout.button;
-  if (Pane().button) MoveWindow(Pane().button, b.left, b.top, b.Width(), b.Height(), TRUE);
+  RepaintButton(window, 0);
 }
 
 int ItemHeight() {
@@ -405,12 +458,66 @@ void CreateChildren(HWND window) {
         SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PreviewListProc)));
     Pane().listProc = previous;
   }
-  Pane().button = CreateWindowExA(
-      0, "button", ".", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, window,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPreviewButton)), instance, nullptr);
+}
+
+bool OnButton(HWND window, const POINT& at) {
+  const RECT rect = ButtonRect(window);
+  return PtInRect(&rect, at) != FALSE;
+}
+
+void ClickButton(HWND window) {
+  SendMessageA(window, WM_COMMAND, MAKEWPARAM(kPreviewButton, BN_CLICKED), 0);
+}
+
+// What accessibility clients see of the button: the push button it was (named ".").
+const DrawnButtons kAccessibleButton = {
+    1,
+    [](int) { return std::string("."); },
+    [](int) { return Pane().window ? ButtonRect(Pane().window) : RECT{}; },
+    [](int) { return true; },
+    [](int) { return Pane().press.Pressed() == 0; },
+    [](HWND window, int) {
+      PostMessageA(window, WM_COMMAND, MAKEWPARAM(kPreviewButton, BN_CLICKED), 0);
+    }};
+
+// The mouse and the space bar as the button control took them. True when the message was the
+// button's.
+bool OnButtonMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  constexpr int kNone = DrawnButtonPress::kNone;
+  DrawnButtonPress& press = Pane().press;
+  const POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (!OnButton(window, at)) return false;
+      press.MouseDown(window, 0);
+      return true;
+    case WM_MOUSEMOVE:
+      if (press.Tracked() == kNone) return false;
+      press.MouseMove(window, OnButton(window, at) ? 0 : kNone);
+      return true;
+    case WM_LBUTTONUP:
+      if (press.Tracked() == kNone) return false;
+      if (press.MouseUp(window, OnButton(window, at) ? 0 : kNone) != kNone) ClickButton(window);
+      return true;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != window) press.Cancel(window);
+      return false;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      if (wParam != VK_SPACE || press.Focused() == kNone || press.Tracked() != kNone) return false;
+      if (press.SpaceBar(window, message == WM_KEYDOWN) != kNone) ClickButton(window);
+      return true;
+    case WM_KILLFOCUS:
+      if (press.Tracked() == kNone) press.SetPressed(window, kNone);
+      press.ForgetFocus();
+      return false;
+  }
+  return false;
 }
 
 LRESULT CALLBACK PreviewPaneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (OnButtonMessage(window, message, wParam, lParam)) return 0;
   switch (message) {
     case WM_CREATE:
       Pane().window = window;
@@ -423,6 +530,10 @@ LRESULT CALLBACK PreviewPaneProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_PAINT:
       PaintTabs(window);
       return 0;
+    case WM_GETOBJECT:
+      if (LRESULT object = AnswerDrawnButtonsObject(window, wParam, lParam, &kAccessibleButton))
+        return object;
+      break;
     case WM_CTLCOLORLISTBOX: {
       int column = ColumnOf(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
       if (column < 0 || !Pane().tabs[column].brush) break;
@@ -434,15 +545,9 @@ LRESULT CALLBACK PreviewPaneProc(HWND window, UINT message, WPARAM wParam, LPARA
       measure->itemHeight = static_cast<UINT>(ItemHeight());
       return TRUE;
     }
-    case WM_DRAWITEM: {
-      const auto& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (draw.CtlID == kPreviewButton) {
-        DrawButton(draw);
-      } else {
-        DrawListItem(draw);
-      }
+    case WM_DRAWITEM:
+      DrawListItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
-    }
     case WM_COMMAND:
       if (LOWORD(wParam) == kPreviewButton && HIWORD(wParam) == BN_CLICKED) {
         PostMessageA(GetParent(window), WM_COMMAND, kPreviewEnlargeCommand, 0);
@@ -460,7 +565,9 @@ LRESULT CALLBACK PreviewPaneProc(HWND window, UINT message, WPARAM wParam, LPARA
         Pane().window = nullptr;
         for (HWND& list : Pane().lists) list = nullptr;
         for (std::vector<std::string>& entries : Pane().filled) entries.clear();
-        Pane().button = nullptr;
+        Pane().press.Cancel(nullptr);
+        Pane().press.ForgetFocus();
+        ReleaseKeptPictures();
       }
       return 0;
   }
@@ -515,5 +622,5 @@ void RefreshPreviewLists(int kind) {
 
 void SetPreviewEnlarged(bool enlarged) {
   Pane().enlarged = enlarged;
-  if (Pane().button) InvalidateRect(Pane().button, nullptr, TRUE);
+  RepaintButton(Pane().window, 0);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/sidebar/mini_calendar.h"
 #include "app/sidebar/ui/sidebar.h"
@@ -23,6 +24,7 @@
 #include "shell/common/view_preferences.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/sections/appointment_day_list.h"
+#include "testsupport/ui/accessible_client.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -269,6 +271,79 @@ TEST_F(CellViewsTest, MonthStepsKeepTheDayInsideTheMonthAndTabWalksTheItems) {
   Key(VK_RIGHT);
   EXPECT_EQ(CalendarDate.day, 3);
   EXPECT_EQ(GetMonthViewSelection(nullptr), 0) << "an arrow key leaves no item selected";
+}
+
+// The "<" and ">" buttons are drawn with the view and take the mouse and the space bar as the
+// button controls did: pressed while held over them, clicked when let go there. Accessibility
+// clients see them as push buttons after the window's own children.
+TEST_F(CellViewsTest, TheViewButtonsClickAsButtonControlsAndArePushButtonsToAccess) {
+  Open(IDM_CAL_MONTH_VIEW);
+  auto at = [](int button, int dx = 0) {
+    const RECT r = ShownViewButtonRect(button);
+    return POINT{(r.left + r.right) / 2 + dx, (r.top + r.bottom) / 2};
+  };
+  auto look = [this](int button) {
+    RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW);
+    const RECT r = ShownViewButtonRect(button);
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(window_);
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(window_, dc);
+    return pixels;
+  };
+  const std::vector<COLORREF> raised = look(1);
+  struct Case {
+    const char* what;
+    int button;  // 0 "<", 1 ">"
+    int upDx;    // where the mouse comes up, from the button's middle
+    int month;   // shown after
+  } const cases[] = {
+      {"> clicked", 1, 0, 5},
+      {"> left before coming up", 1, -100, 5},
+      {"< clicked", 0, 0, 4},
+  };
+  for (const Case& c : cases) {
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, at(c.button));
+    EXPECT_EQ(GetCapture(), window_) << c.what;
+    if (c.button == 1) {
+      EXPECT_NE(look(1), raised) << c.what << ": pressed";
+    }
+    Send(WM_MOUSEMOVE, MK_LBUTTON, at(c.button, c.upDx));
+    Send(WM_LBUTTONUP, 0, at(c.button, c.upDx));
+    EXPECT_EQ(GetCapture(), nullptr) << c.what;
+    EXPECT_EQ(look(1), raised) << c.what << ": raised again";
+    EXPECT_EQ(CalendarDate.month, c.month) << c.what;
+  }
+  // The space bar clicks the button clicked last; a click on the days leaves it alone.
+  Key(VK_SPACE);
+  SendMessageA(window_, WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(CalendarDate.month, 3) << "\"<\" again";
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, StripPoint(MonthViewCells(), 9));
+  Send(WM_LBUTTONUP, 0, StripPoint(MonthViewCells(), 9));
+  Key(VK_SPACE);
+  SendMessageA(window_, WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(CalendarDate.month, 3);
+  EXPECT_EQ(CalendarDate.day, 10);
+
+  IAccessible* client = AccessibleClient(window_);
+  ASSERT_NE(client, nullptr);
+  long count = 0;
+  ASSERT_EQ(client->get_accChildCount(&count), S_OK);
+  ASSERT_GE(count, 2);
+  const char* const names[] = {"<", ">"};
+  for (int button = 0; button < 2; ++button) {
+    const AccessibleChild seen = DescribeAccessibleChild(client, count - 1 + button);
+    EXPECT_EQ(seen.role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(seen.name, names[button]);
+    RECT place = ShownViewButtonRect(button);
+    MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_TRUE(EqualRect(&seen.place, &place)) << names[button];
+  }
+  EXPECT_EQ(client->accDoDefaultAction(AccessibleChildId(count)), S_OK);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(CalendarDate.month, 4) << "\">\" by its default action";
+  client->Release();
 }
 
 TEST_F(CellViewsTest, SettingsFromTheMonthViewKeepTheWeeksKeys) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "app/database/database.h"
 #include "calendar/appointment_list_view.h"
@@ -31,6 +32,7 @@
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/recurrence_series.h"
 #include "testsupport/test_folder.h"
+#include "testsupport/ui/accessible_client.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -334,12 +336,100 @@ TEST_F(TimeSlotPanelTest, TheMenusFifteenMinutesSetsRowsAndSetting) {
   EXPECT_EQ(SlotPanel().table.rows().size(), 41u);
   EXPECT_EQ(SlotPanel().table.firstRow(), 0);
   EXPECT_EQ(ReadTimeSlotLength(), 15);
-  char text[32] = {};
-  GetWindowTextA(SlotPanel().slotButton, text, sizeof text);
-  EXPECT_STREQ(text, "Settings");
+  EXPECT_EQ(SlotPanel().slotLabel, "Settings");
   SendMessageA(SlotPanel().panel, WM_COMMAND, 104, 0);
   EXPECT_EQ(ReadCalendarColors(), 1);
   EXPECT_EQ(SlotPanel().theme, 1);
+}
+
+WNDPROC g_panelProc = nullptr;
+std::vector<WPARAM> g_panelCommands;
+
+// The panel's commands are only recorded: Settings would open its menu.
+LRESULT CALLBACK RecordPanelCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND) {
+    g_panelCommands.push_back(wParam);
+    return 0;
+  }
+  return CallWindowProcA(g_panelProc, window, message, wParam, lParam);
+}
+
+// The strip's buttons are drawn by the panel and take the mouse and the space bar as the button
+// controls did: pressed while held over them, clicked when let go there; accessibility clients
+// see them as push buttons, pressed by their default action.
+TEST_F(TimeSlotPanelTest, TheStripsDrawnButtonsClickAsButtonControls) {
+  if (!OpenWithOpenGl()) GTEST_SKIP() << "no OpenGL set-up here (see GL_log.txt): no Fold button";
+  HWND panel = SlotPanel().panel;
+  g_panelProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(panel, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordPanelCommands)));
+  auto at = [](int button, int dx = 0) {
+    const RECT r = StripButtonRect(button);
+    return MAKELPARAM((r.left + r.right) / 2 + dx, (r.top + r.bottom) / 2);
+  };
+  // The Fold glyph moves two pixels right and down while pressed: the button's middle shows it.
+  auto middle = [panel](int button) {
+    RedrawWindow(panel, nullptr, nullptr, RDW_UPDATENOW);
+    const RECT r = StripButtonRect(button);
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(panel);
+    for (int x = r.left; x < r.right; ++x)
+      pixels.push_back(GetPixel(dc, x, (r.top + r.bottom) / 2));
+    ReleaseDC(panel, dc);
+    return pixels;
+  };
+  const std::vector<COLORREF> raised = middle(kFoldButton);
+  struct Case {
+    const char* what;
+    int button;
+    int upDx;  // where the mouse comes up, from the button's middle
+    std::vector<WPARAM> commands;
+  } const cases[] = {
+      {"Settings clicked", kSettingsButton, 0, {MAKEWPARAM(100, BN_CLICKED)}},
+      {"Fold clicked", kFoldButton, 0, {MAKEWPARAM(102, BN_CLICKED)}},
+      {"Fold left before coming up", kFoldButton, -60, {}},
+  };
+  for (const Case& c : cases) {
+    g_panelCommands.clear();
+    SendMessageA(panel, WM_LBUTTONDOWN, MK_LBUTTON, at(c.button));
+    EXPECT_EQ(GetCapture(), panel) << c.what;
+    if (c.button == kFoldButton) {
+      EXPECT_NE(middle(kFoldButton), raised) << c.what << ": pressed";
+    }
+    SendMessageA(panel, WM_MOUSEMOVE, MK_LBUTTON, at(c.button, c.upDx));
+    SendMessageA(panel, WM_LBUTTONUP, 0, at(c.button, c.upDx));
+    EXPECT_EQ(GetCapture(), nullptr) << c.what;
+    EXPECT_EQ(middle(kFoldButton), raised) << c.what << ": raised again";
+    EXPECT_EQ(g_panelCommands, c.commands) << c.what;
+  }
+  // The space bar clicks the button clicked last while the panel keeps the focus.
+  SendMessageA(panel, WM_LBUTTONDOWN, MK_LBUTTON, at(kFoldButton));
+  SendMessageA(panel, WM_LBUTTONUP, 0, at(kFoldButton));
+  EXPECT_EQ(GetFocus(), panel);
+  g_panelCommands.clear();
+  SendMessageA(panel, WM_KEYDOWN, VK_SPACE, 0);
+  SendMessageA(panel, WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(g_panelCommands, std::vector<WPARAM>{MAKEWPARAM(102, BN_CLICKED)});
+
+  IAccessible* client = AccessibleClient(panel);
+  ASSERT_NE(client, nullptr);
+  long count = 0;
+  ASSERT_EQ(client->get_accChildCount(&count), S_OK);
+  ASSERT_EQ(count, 3) << "the column, then the two buttons";
+  const char* const names[] = {"Settings", "Fold"};
+  for (int button = 0; button < kStripButtonCount; ++button) {
+    const AccessibleChild seen = DescribeAccessibleChild(client, 2 + button);
+    EXPECT_EQ(seen.role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(seen.name, names[button]);
+    RECT place = StripButtonRect(button);
+    MapWindowPoints(panel, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_TRUE(EqualRect(&seen.place, &place)) << names[button];
+  }
+  g_panelCommands.clear();
+  EXPECT_EQ(client->accDoDefaultAction(AccessibleChildId(3)), S_OK);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(g_panelCommands, std::vector<WPARAM>{MAKEWPARAM(102, BN_CLICKED)});
+  client->Release();
+  SetWindowLongPtrA(panel, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_panelProc));
 }
 
 TEST_F(TimeSlotPanelTest, GdiFrameMarksOverlapsOnlyAndDrawsTheSelectedBoxLast) {

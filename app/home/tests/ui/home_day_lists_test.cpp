@@ -29,6 +29,7 @@
 #include "store/sections/expense_store.h"
 #include "store/sections/planner_store.h"
 #include "store/sections/tests/database_fixture.h"
+#include "testsupport/ui/accessible_client.h"
 #include "testsupport/ui/screen_shot.h"
 #include "testsupport/ui/window_driver.h"
 
@@ -305,6 +306,74 @@ TEST_F(PreviewPaneTest, AStoreWriteFromOutsideAnyViewRefillsTheOpenPane) {
   DestroyWindow(pane_);
   pane_ = nullptr;
   ASSERT_EQ(InsertPlannerProject(&project, "After closing", 14, nullptr), 1);  // nobody listens
+}
+
+// The enlarge button is drawn by the pane and takes the mouse and the space bar as the button
+// control did: pressed while held over it, clicked when let go there (the pane then asks its
+// parent to enlarge it); accessibility clients see a push button pressed by its default action.
+TEST_F(PreviewPaneTest, TheDrawnEnlargeButtonClicksAsAButtonControl) {
+  RECT client;
+  GetClientRect(pane_, &client);
+  const HomeRect& b =
+      LayOutPreviewPane({client.left, client.top, client.right, client.bottom}).button;
+  const RECT button = {b.left, b.top, b.right, b.bottom};
+  auto at = [&button](int dx) {
+    return MAKELPARAM((button.left + button.right) / 2 + dx, (button.top + button.bottom) / 2);
+  };
+  auto look = [this, &button] {
+    RedrawWindow(pane_, nullptr, nullptr, RDW_UPDATENOW);
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(pane_);
+    for (int y = button.top; y < button.bottom; ++y)
+      for (int x = button.left; x < button.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(pane_, dc);
+    return pixels;
+  };
+  const std::vector<COLORREF> raised = look();
+  struct Case {
+    const char* what;
+    int upDx;  // where the mouse comes up, from the button's middle
+    bool clicks;
+  } const cases[] = {{"a click", 0, true}, {"left before coming up", -80, false}};
+  for (const Case& c : cases) {
+    Recorder::frame.clear();
+    SendMessageA(pane_, WM_LBUTTONDOWN, MK_LBUTTON, at(0));
+    EXPECT_EQ(GetCapture(), pane_) << c.what;
+    EXPECT_NE(look(), raised) << c.what << ": pressed";
+    SendMessageA(pane_, WM_MOUSEMOVE, MK_LBUTTON, at(c.upDx));
+    SendMessageA(pane_, WM_LBUTTONUP, 0, at(c.upDx));
+    EXPECT_EQ(GetCapture(), nullptr) << c.what;
+    EXPECT_EQ(look(), raised) << c.what << ": raised again";
+    PumpMessagesUntilIdle();
+    EXPECT_EQ(Has(Recorder::frame, kPreviewEnlargeCommand), c.clicks) << c.what;
+  }
+  // The space bar presses it again while the pane keeps the focus from the click.
+  SendMessageA(pane_, WM_LBUTTONDOWN, MK_LBUTTON, at(0));
+  SendMessageA(pane_, WM_LBUTTONUP, 0, at(0));
+  EXPECT_EQ(GetFocus(), pane_);
+  PumpMessagesUntilIdle();
+  Recorder::frame.clear();
+  SendMessageA(pane_, WM_KEYDOWN, VK_SPACE, 0);
+  SendMessageA(pane_, WM_KEYUP, VK_SPACE, 0);
+  PumpMessagesUntilIdle();
+  EXPECT_TRUE(Has(Recorder::frame, kPreviewEnlargeCommand)) << "the space bar";
+
+  IAccessible* pane = AccessibleClient(pane_);
+  ASSERT_NE(pane, nullptr);
+  long count = 0;
+  ASSERT_EQ(pane->get_accChildCount(&count), S_OK);
+  ASSERT_EQ(count, kPreviewColumnCount + 1) << "the four lists, then the button";
+  const AccessibleChild seen = DescribeAccessibleChild(pane, count);
+  EXPECT_EQ(seen.role, ROLE_SYSTEM_PUSHBUTTON);
+  EXPECT_EQ(seen.name, ".");
+  RECT place = button;
+  MapWindowPoints(pane_, nullptr, reinterpret_cast<POINT*>(&place), 2);
+  EXPECT_TRUE(EqualRect(&seen.place, &place));
+  Recorder::frame.clear();
+  EXPECT_EQ(pane->accDoDefaultAction(AccessibleChildId(count)), S_OK);
+  PumpMessagesUntilIdle();
+  EXPECT_TRUE(Has(Recorder::frame, kPreviewEnlargeCommand)) << "the default action";
+  pane->Release();
 }
 
 TEST_F(PreviewPaneTest, AWidthOf400GivesColumnsOf101) {
