@@ -98,9 +98,6 @@ std::uint64_t g_openChangeCount = 0;  // the table's ChangeCount at the open
 std::vector<std::int32_t> g_nameOrder;
 bool g_hasNameOrder = false;
 std::uint64_t g_nameOrderChangeCount = 0;
-// True once the Name index was loaded in this open: only then may a close walk it, as loading it
-// there could build it anew, and a failure of that would end the program at its close.
-bool g_nameIndexLoaded = false;
 
 const std::vector<std::int32_t>* KeptNameOrder() {
   return g_hasNameOrder && g_nameOrderChangeCount == g_addressBase.table.ChangeCount()
@@ -296,7 +293,9 @@ bool CollectNameOrder(std::vector<std::int32_t>* order) {
   RecordTable& table = g_addressBase.table;
   AddressRecord record;
   order->clear();
-  if (!g_nameIndexLoaded) return false;
+  // Only an index loaded in this open (by a list, a search, a store or a delete) is walked: loading
+  // it here could build it anew, and a failure of that would end the program at its close.
+  if (!table.IndexIsLoaded(kAddressNameIndex)) return false;
   bool walked = table.SelectIndex(kAddressNameIndex) == 0 && table.First(&record) == 0;
   if (walked) {
     do {
@@ -413,7 +412,6 @@ int OpenAddressBase(const std::string& dataFile,
   if (table.Open(dataFile, kAddressRecordSize) != 0) return -1;
   ForgetTags();
   g_openChangeCount = table.ChangeCount();
-  g_nameIndexLoaded = false;
   const std::string tagFile = ContactTagFileName(dataFile);
   const bool closedCleanly = FindKeptTags(tagFile, indexFiles[kAddressNameIndex - 1]);
   table.TrustIndexFiles(closedCleanly);
@@ -548,10 +546,7 @@ int ReloadAddressList() {
   ReadTagsFor(g_addressBase.groupFilter);
   const std::vector<std::int32_t>* order =
       g_addressBase.sortIndex == kAddressNameIndex ? KeptNameOrder() : nullptr;
-  if (order == nullptr) {
-    if (table.SelectIndex(g_addressBase.sortIndex) != 0) return 0;
-    if (g_addressBase.sortIndex == kAddressNameIndex) g_nameIndexLoaded = true;
-  }
+  if (order == nullptr && table.SelectIndex(g_addressBase.sortIndex) != 0) return 0;
   ResultList& list = AddressResultList();
   std::int32_t count = ListContacts(list, order);
   table.DeselectIndex();
@@ -675,16 +670,11 @@ void NoteAddressStored(const AddressRecord& record) {
   tag.id = record.uniqueId;
   tag.hasId = true;
   TakeGroup(&tag, record.group);
-  // A store through the indexes (a new contact, a changed key) loaded every index, so that the
-  // close may walk the Name index for the order it keeps; the close checks a changed index whole
-  // anyway.
-  if (g_addressBase.table.IndexIsLoaded(kAddressNameIndex)) g_nameIndexLoaded = true;
   FollowToldChange();
   AnnounceStoreChange(ItemChange(kSectionAddressBook, record.recordNumber));
 }
 
 void NoteAddressDeleted(std::int32_t recordNumber) {
-  g_nameIndexLoaded = true;  // a delete loads every index
   FollowToldChange();
   AnnounceStoreChange(ItemChange(kSectionAddressBook, recordNumber));
 }
