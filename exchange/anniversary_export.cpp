@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "platform/file_io.h"
 #include "store/engine/dates.h"
@@ -15,13 +14,9 @@ namespace {
 int WriteAnniversaryFile(const ExchangeOptions& options, bool print) {
   FileHandle file = CreateNewFile(options.file);
   if (file == kNoFile) return 0;
-  auto write = [file](const std::string& bytes) {
-    auto size = static_cast<std::int32_t>(bytes.size());
-    return WriteFileBytes(file, bytes.data(), size) == size;
-  };
   std::string line;
   if ((print && WritePrintJobHeader(file, options) != 1) ||
-      WriteExportHeaderLine(options, &line) < 0 || !write(line)) {
+      WriteExportHeaderLine(options, &line) < 0 || !WriteExportText(file, line)) {
     CloseFile(file);
     return 0;
   }
@@ -39,17 +34,12 @@ int WriteAnniversaryFile(const ExchangeOptions& options, bool print) {
       for (int year = options.fromYear; year <= toYear && going; ++year) {
         int day = GetDayIndex(year, record.month, record.day);
         if (!IsValidDate(record.day, record.month, year) || day < from || day > to) continue;
-        const std::pair<int, std::string> fields[] = {
+        const ExportField fields[] = {
             {kFieldAnniversaryFirst, FormatExportDate(record.day, record.month, year)},
             {kFieldAnniversaryFirst + 1, std::to_string(record.icon)},
             {kFieldAnniversaryFirst + 2, text},
         };
-        line.clear();
-        for (const auto& [id, value] : fields)
-          if ((print || IsExportFieldChosen(options, id)) &&
-              AppendExportField(&line, options, value) != 1)
-            going = false;
-        if (!going || EndExportLine(&line) != 1 || !write(line)) going = false;
+        going = BuildExportLine(&line, options, fields, print) == 1 && WriteExportText(file, line);
         if (going) ++count;
       }
       return going;

@@ -1,7 +1,6 @@
 #include "exchange/calendar_export.h"
 
 #include <cstring>
-#include <utility>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -64,12 +63,11 @@ int WriteCalendarFile(const ExchangeOptions& options, bool print) {
 int WriteCalendarExportRecord(std::string* line, const ExchangeOptions& options,
                               const AppointmentRecord& record, const char* text,
                               std::int32_t textLength) {
-  line->clear();
   bool alarm = record.alarmKind != kNoAlarm;
   std::string description(text, textLength > 0 ? static_cast<std::size_t>(textLength - 1) : 0);
   ReplaceCarriageReturns(&description);
   std::int32_t allDay = record.allDayKind;
-  const std::pair<int, std::string> fields[] = {
+  const ExportField fields[] = {
       {kFieldCalendarFirst, FormatExportDate(record.day, record.month, record.year)},
       {kFieldCalendarFirst + 1,
        FormatExportTime(record.start.hour, record.start.minute, record.start.flag)},
@@ -80,9 +78,7 @@ int WriteCalendarExportRecord(std::string* line, const ExchangeOptions& options,
       {kFieldCalendarFirst + 5, allDay > 0 ? std::to_string(allDay) : std::string()},
       {kFieldCalendarFirst + 6, description},
   };
-  for (const auto& [id, value] : fields)
-    if (IsExportFieldChosen(options, id) && AppendExportField(line, options, value) != 1) return -1;
-  if (EndExportLine(line) != 1) return -1;
+  if (BuildExportLine(line, options, fields) != 1) return -1;
   return static_cast<int>(line->size());
 }
 

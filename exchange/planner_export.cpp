@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "platform/file_io.h"
 #include "store/engine/dates.h"
@@ -22,13 +21,9 @@ int WritePlannerFile(ExchangeOptions* options, bool print) {
   if (file == kNoFile) return 0;
   options->fromDay = 1, options->fromMonth = 1;
   options->toDay = 31, options->toMonth = 12;
-  auto write = [file](const std::string& bytes) {
-    auto size = static_cast<std::int32_t>(bytes.size());
-    return WriteFileBytes(file, bytes.data(), size) == size;
-  };
   std::string line;
   if ((print && WritePrintJobHeader(file, *options) != 1) ||
-      WriteExportHeaderLine(*options, &line) < 0 || !write(line)) {
+      WriteExportHeaderLine(*options, &line) < 0 || !WriteExportText(file, line)) {
     CloseFile(file);
     return 0;
   }
@@ -43,7 +38,7 @@ int WritePlannerFile(ExchangeOptions* options, bool print) {
     if (print)
       colour = std::to_string(PlannerKeyColour(record.key)) + "/" +
                std::to_string(PlannerKeyLineColour(record.key));
-    const std::pair<int, std::string> fields[] = {
+    const ExportField fields[] = {
         {kFieldPlannerFirst,
          FormatExportDate(record.startDay, record.startMonth, record.startYear)},
         {kFieldPlannerFirst + 1, FormatExportDate(record.endDay, record.endMonth, record.endYear)},
@@ -52,12 +47,8 @@ int WritePlannerFile(ExchangeOptions* options, bool print) {
         {kFieldPlannerFirst + 4, std::to_string(record.row)},
         {kFieldPlannerFirst + 5, text},
     };
-    line.clear();
-    for (const auto& [id, value] : fields)
-      if ((print || IsExportFieldChosen(*options, id)) &&
-          AppendExportField(&line, *options, value) != 1)
-        return false;
-    if (EndExportLine(&line) != 1 || !write(line)) return false;
+    if (BuildExportLine(&line, *options, fields, print) != 1 || !WriteExportText(file, line))
+      return false;
     ++count;
     return true;
   });

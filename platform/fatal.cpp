@@ -33,4 +33,12 @@ void ExitWithError(const std::string& text) {
   std::exit(1);
 }
 
-void FatalExitThrows(int stringId, const std::string& text) { throw FatalExit{stringId, text}; }
+FatalExit::FatalExit(int id, const std::string& message)
+    : std::runtime_error(id != 0 ? "fatal exit: error " + std::to_string(id)
+                                 : "fatal exit: " + message),
+      stringId(id),
+      text(message) {}
+
+void FatalExitThrows(int stringId, const std::string& text) {
+  throw FatalExit{stringId, text};
+}

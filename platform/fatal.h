@@ -3,6 +3,7 @@
 // tests install a hook that records the error and throws, so that the call still never returns.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 using FatalExitHook = void (*)(int stringId, const std::string& text);
@@ -14,8 +15,10 @@ FatalExitHook SetFatalExitHook(FatalExitHook hook);
 [[noreturn]] void ExitWithErrorId(int stringId);
 [[noreturn]] void ExitWithError(const std::string& text);
 
-// Thrown by the hook that tests install (see FatalExitThrows).
-struct FatalExit {
+// Thrown by the hook that tests install (see FatalExitThrows). A standard exception, so that a
+// test failing on one unexpectedly shows which error it was.
+struct FatalExit : std::runtime_error {
+  FatalExit(int id, const std::string& message);
   int stringId;
   std::string text;
 };

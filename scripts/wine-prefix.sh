@@ -13,21 +13,24 @@ mkdir -p "$ORVANE_WINE_DIR"
 exec 9>"$ORVANE_WINE_DIR/.wineprefix.lock"
 flock 9
 [ -f "$ready" ] && [ "$(cat "$ready")" = "$settings" ] && exit 0
-# A prefix with other settings belongs to a server of its own: end that first.
-[ -d "$WINEPREFIX" ] && { wineserver -k 2>/dev/null || true; }
-rm -rf "$WINEPREFIX"
-if ! DISPLAY= wineboot -i </dev/null >"$ORVANE_WINE_DIR/wineboot.log" 2>&1 9>&-; then
-  echo "wine-prefix.sh: wineboot failed (see $ORVANE_WINE_DIR/wineboot.log)" >&2
-  exit 1
-fi
-wineserver -w
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "wine-prefix.sh: wineboot made no registry in $WINEPREFIX" >&2
-  exit 1
-fi
-mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-cat > "$ORVANE_WINE_DIR/orvane-prefix.reg" <<'REG'
+# make_prefix: one attempt at a new prefix; on failure returns non-zero with $failure saying what failed.
+make_prefix() {
+  # A prefix left by other settings or by a failed attempt belongs to a server of its own:
+  # end that first.
+  [ -d "$WINEPREFIX" ] && { wineserver -k 2>/dev/null || true; }
+  rm -rf "$WINEPREFIX"
+  if ! DISPLAY= wineboot -i </dev/null >"$ORVANE_WINE_DIR/wineboot.log" 2>&1 9>&-; then
+    failure="wineboot failed"
+    return 1
+  fi
+  wineserver -w
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    failure="wineboot made no registry in $WINEPREFIX"
+    return 1
+  fi
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  cat > "$ORVANE_WINE_DIR/orvane-prefix.reg" <<'REG'
 REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
@@ -45,10 +48,23 @@ REGEDIT4
 [HKEY_CURRENT_USER\Software\Wine\WineDbg]
 "ShowCrashDialog"=dword:00000000
 REG
-if ! DISPLAY= wine regedit /S "$(winepath -w "$ORVANE_WINE_DIR/orvane-prefix.reg" 2>/dev/null)" \
-    >/dev/null 2>&1 9>&-; then
-  echo "wine-prefix.sh: the prefix settings could not be imported" >&2
-  exit 1
-fi
-wineserver -w
+  if ! DISPLAY= wine regedit /S "$(winepath -w "$ORVANE_WINE_DIR/orvane-prefix.reg" 2>/dev/null)" \
+      >/dev/null 2>&1 9>&-; then
+    failure="the prefix settings could not be imported"
+    return 1
+  fi
+  wineserver -w
+}
+
+# Several prefixes made at once on a loaded machine (a fresh clone's test run makes one per
+# display slot) now and then see wineboot fail; a new attempt from an empty prefix succeeds.
+for attempt in 1 2 3; do
+  make_prefix && break
+  echo "wine-prefix.sh: attempt $attempt: $failure (in $ORVANE_WINE_DIR)" >&2
+  if [ "$attempt" = 3 ]; then
+    tail -n 20 "$ORVANE_WINE_DIR/wineboot.log" >&2 2>/dev/null || true
+    exit 1
+  fi
+  sleep 2
+done
 echo "$settings" >"$ready"

@@ -120,6 +120,16 @@ int EndExportLine(std::string* line) {
   return AppendLineEnd(line);
 }
 
+int BuildExportLine(std::string* line, const ExchangeOptions& options,
+                    std::span<const ExportField> fields, bool everyField) {
+  line->clear();
+  for (const auto& [id, value] : fields)
+    if ((everyField || IsExportFieldChosen(options, id)) &&
+        AppendExportField(line, options, value) != 1)
+      return -1;
+  return EndExportLine(line);
+}
+
 void SetExportDateOrder(int order) {
   g_dateOrder = order == kExportDayFirst ? kExportDayFirst : kExportMonthFirst;
 }

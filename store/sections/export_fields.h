@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/file_io.h"
 #include "store/records/exchange_options.h"
@@ -40,6 +42,12 @@ int AppendLineEnd(std::string* line);
 bool WriteExportText(FileHandle file, const std::string& text);
 // Cuts the last delimiter and appends CR LF; -1 for a line without a field or too long.
 int EndExportLine(std::string* line);
+// One field of a line: the string id of its name and its text.
+using ExportField = std::pair<int, std::string>;
+// Builds the line anew of the fields the options chose, in their order (of every field when
+// everyField: print data). -1 when a field does not fit or none was chosen; 1.
+int BuildExportLine(std::string* line, const ExchangeOptions& options,
+                    std::span<const ExportField> fields, bool everyField = false);
 // The order of the numbers in exported dates. Files that are read back by the text import are
 // written in the user's regional order (the one the import reads); print data for the report
 // program is always month first, the default.

@@ -116,11 +116,7 @@ int ExportNoteFile(const ExchangeOptions& options) {
   FileHandle file = CreateNewFile(options.file);
   if (file == kNoFile) return 0;
   std::string line;
-  auto write = [file](const std::string& bytes) {
-    auto size = static_cast<std::int32_t>(bytes.size());
-    return WriteFileBytes(file, bytes.data(), size) == size;
-  };
-  if (WriteExportHeaderLine(options, &line) < 0 || !write(line)) {
+  if (WriteExportHeaderLine(options, &line) < 0 || !WriteExportText(file, line)) {
     CloseFile(file);
     return 0;
   }
@@ -132,17 +128,13 @@ int ExportNoteFile(const ExchangeOptions& options) {
     if (!NoteText(note, &text, kExportLineSize)) return false;
     ReplaceCarriageReturns(&title);
     ReplaceCarriageReturns(&text);
-    const std::pair<int, std::string> fields[] = {
+    const ExportField fields[] = {
         {kFieldNotesFirst, title},
         {kFieldNotesFirst + 1, std::to_string(note.colour)},
         {kFieldNotesFirst + 2, FormatExportDate(note.day, note.month, note.year)},
         {kFieldNotesFirst + 3, text},
     };
-    line.clear();
-    for (const auto& [id, value] : fields)
-      if (IsExportFieldChosen(options, id) && AppendExportField(&line, options, value) != 1)
-        return false;
-    if (EndExportLine(&line) != 1 || !write(line)) return false;
+    if (BuildExportLine(&line, options, fields) != 1 || !WriteExportText(file, line)) return false;
     ++count;
     return true;
   });
