@@ -18,6 +18,7 @@
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
 #include "calendar/ui/cell_views.h"
+#include "calendar/ui/day_list_freshness.h"
 #include "calendar/ui/time_span_slider.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/linking_window.h"
@@ -153,6 +154,8 @@ void MakeContent(HWND window) {
     c.buttonBar->SelectButtonBarItem(command);
   }
   CalendarRecordSet().SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
+  FollowDayList();
+  NoteDayListLoaded();
   SyncListScrollBar();
   Follower().Follow({kSectionCalendar}, ShowCalendarChanges);
 }
@@ -184,6 +187,7 @@ void OnDestroy(HWND window) {
     return;
   }
   Follower().Stop();
+  StopFollowingDayList();
   c.hourList = nullptr;
   delete c.buttonBar;
   c.buttonBar = nullptr;
@@ -439,10 +443,15 @@ void OnMeasureItem(HWND window, MEASUREITEMSTRUCT* item) {
   item->itemHeight = static_cast<UINT>(metrics.tmHeight + metrics.tmExternalLeading + 2);
 }
 
-void Reload(HWND window) {
+// readDay false: the day list already holds the day as stored (DayListUnchangedSinceLoad), and
+// the day's rows, the time-slot column and the result list built from it stay.
+void Reload(HWND window, bool readDay) {
   DateRecord shown = CalendarDate;
-  CalendarRecordSet().SetDate(shown.year, shown.month, shown.day);
-  SyncListScrollBar();
+  if (readDay) {
+    CalendarRecordSet().SetDate(shown.year, shown.month, shown.day);
+    NoteDayListLoaded();
+    SyncListScrollBar();
+  }
   // The date band and the list show the day; the reset below redraws the clock, and the rest of
   // the window's own drawing does not change with the day.
   const DayViewLayout& layout = Calendar().layout;
@@ -781,7 +790,7 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDM_CAL_RELOAD) {
-        Reload(window);
+        Reload(window, lParam != CAL_RELOAD_IF_CHANGED || !DayListUnchangedSinceLoad());
         return 0;
       }
       return HandleCalendarCommand(window, wParam, lParam);
