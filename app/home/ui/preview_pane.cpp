@@ -495,37 +495,10 @@ const DrawnButtons kAccessibleButton = {
 // The mouse and the space bar as the button control took them. True when the message was the
 // button's.
 bool OnButtonMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  constexpr int kNone = DrawnButtonPress::kNone;
-  DrawnButtonPress& press = Pane().press;
-  const POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      if (!OnButton(window, at)) return false;
-      press.MouseDown(window, 0);
-      return true;
-    case WM_MOUSEMOVE:
-      if (press.Tracked() == kNone) return false;
-      press.MouseMove(window, OnButton(window, at) ? 0 : kNone);
-      return true;
-    case WM_LBUTTONUP:
-      if (press.Tracked() == kNone) return false;
-      if (press.MouseUp(window, OnButton(window, at) ? 0 : kNone) != kNone) ClickButton(window);
-      return true;
-    case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lParam) != window) press.Cancel(window);
-      return false;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-      if (wParam != VK_SPACE || press.Focused() == kNone || press.Tracked() != kNone) return false;
-      if (press.SpaceBar(window, message == WM_KEYDOWN) != kNone) ClickButton(window);
-      return true;
-    case WM_KILLFOCUS:
-      if (press.Tracked() == kNone) press.SetPressed(window, kNone);
-      press.ForgetFocus();
-      return false;
-  }
-  return false;
+  return Pane().press.Route(
+      window, message, wParam, lParam,
+      [window](POINT at) { return OnButton(window, at) ? 0 : DrawnButtonPress::kNone; },
+      [window](int) { ClickButton(window); });
 }
 
 LRESULT CALLBACK PreviewPaneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
