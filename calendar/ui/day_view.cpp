@@ -175,7 +175,70 @@ void OnCreate(HWND window) {
   MakeContent(window);
 }
 
-void ReleaseIndicatorPictures();
+// An indicator's picture in the system's button colours, kept for the run: a whole repaint of
+// the view draws all four, and loading and recolouring one costs more than drawing it.
+struct IndicatorPicture {
+  HBITMAP bitmap = nullptr;
+  COLORREF face = 0, highlight = 0, shadow = 0;
+};
+IndicatorPicture g_indicatorPictures[kIndicatorCount][2];
+
+HBITMAP IndicatorBitmap(int indicator, int on) {
+  static const char* const kPictures[kIndicatorCount][2] = {{"BMP_RECUR1", "BMP_RECUR2"},
+                                                            {"BMP_ALARM1", "BMP_ALARM2"},
+                                                            {"BMP_ALLDAY1", "BMP_ALLDAY2"},
+                                                            {"BMP_CALL1", "BMP_CALL2"}};
+  IndicatorPicture& kept = g_indicatorPictures[indicator][on];
+  const COLORREF face = GetSysColor(COLOR_BTNFACE), highlight = GetSysColor(COLOR_BTNHIGHLIGHT),
+                 shadow = GetSysColor(COLOR_BTNSHADOW);
+  if (kept.bitmap && kept.face == face && kept.highlight == highlight && kept.shadow == shadow)
+    return kept.bitmap;
+  if (kept.bitmap) DeleteGdiObject(kept.bitmap);
+  kept = {LoadBitmapPicture(GetModuleHandleA(nullptr), kPictures[indicator][on]), face, highlight,
+          shadow};
+  ReplaceBitmapColor(kept.bitmap, RGB(192, 192, 192), face);
+  ReplaceBitmapColor(kept.bitmap, RGB(255, 255, 255), highlight);
+  ReplaceBitmapColor(kept.bitmap, RGB(128, 128, 128), shadow);
+  return kept.bitmap;
+}
+
+void ReleaseIndicatorPictures() {
+  for (auto& pictures : g_indicatorPictures) {
+    for (IndicatorPicture& picture : pictures) {
+      if (picture.bitmap) DeleteGdiObject(picture.bitmap);
+      picture = {};
+    }
+  }
+}
+
+RECT IndicatorRect(int indicator) {
+  const ViewRect& r = Calendar().layout.indicators[indicator];
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+// The indicators are drawn by the window itself, as the owner-drawn buttons they replace drew
+// them (face colour, the picture from the corner): four windows fewer to show and paint.
+void DrawIndicators(HDC dc, const RECT& area) {
+  for (int i = 0; i < kIndicatorCount; ++i) {
+    const RECT rect = IndicatorRect(i);
+    RECT shared;
+    if (!IntersectRect(&shared, &rect, &area)) continue;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+    DrawBitmap(dc, IndicatorBitmap(i, Calendar().indicators[i] == 1 ? 1 : 0), rect.left, rect.top);
+    RestoreDC(dc, saved);
+  }
+}
+
+int IndicatorAt(int x, int y) {
+  const POINT point = {x, y};
+  for (int i = 0; i < kIndicatorCount; ++i) {
+    const RECT rect = IndicatorRect(i);
+    if (PtInRect(&rect, point)) return i;
+  }
+  return -1;
+}
 
 void OnDestroy(HWND window) {
   CalendarState& c = Calendar();
@@ -297,8 +360,6 @@ void OnTimer(HWND window) {
   StepGlowButton(GetGlowButton(kSectionCalendar));
 }
 
-void DrawIndicators(HDC dc, const RECT& area);
-
 void OnPaint(HWND window) {
   CalendarState& c = Calendar();
   PAINTSTRUCT paint;
@@ -344,71 +405,6 @@ void DrawHourEntry(const DRAWITEMSTRUCT& item) {
                                           : COLOR_BTNTEXT));
   rect.left += 4;
   DrawTextA(dc, shown, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-}
-
-// An indicator's picture in the system's button colours, kept for the run: a whole repaint of
-// the view draws all four, and loading and recolouring one costs more than drawing it.
-struct IndicatorPicture {
-  HBITMAP bitmap = nullptr;
-  COLORREF face = 0, highlight = 0, shadow = 0;
-};
-IndicatorPicture g_indicatorPictures[kIndicatorCount][2];
-
-HBITMAP IndicatorBitmap(int indicator, int on) {
-  static const char* const kPictures[kIndicatorCount][2] = {{"BMP_RECUR1", "BMP_RECUR2"},
-                                                            {"BMP_ALARM1", "BMP_ALARM2"},
-                                                            {"BMP_ALLDAY1", "BMP_ALLDAY2"},
-                                                            {"BMP_CALL1", "BMP_CALL2"}};
-  IndicatorPicture& kept = g_indicatorPictures[indicator][on];
-  const COLORREF face = GetSysColor(COLOR_BTNFACE), highlight = GetSysColor(COLOR_BTNHIGHLIGHT),
-                 shadow = GetSysColor(COLOR_BTNSHADOW);
-  if (kept.bitmap && kept.face == face && kept.highlight == highlight && kept.shadow == shadow)
-    return kept.bitmap;
-  if (kept.bitmap) DeleteGdiObject(kept.bitmap);
-  kept = {LoadBitmapPicture(GetModuleHandleA(nullptr), kPictures[indicator][on]), face, highlight,
-          shadow};
-  ReplaceBitmapColor(kept.bitmap, RGB(192, 192, 192), face);
-  ReplaceBitmapColor(kept.bitmap, RGB(255, 255, 255), highlight);
-  ReplaceBitmapColor(kept.bitmap, RGB(128, 128, 128), shadow);
-  return kept.bitmap;
-}
-
-void ReleaseIndicatorPictures() {
-  for (auto& pictures : g_indicatorPictures) {
-    for (IndicatorPicture& picture : pictures) {
-      if (picture.bitmap) DeleteGdiObject(picture.bitmap);
-      picture = {};
-    }
-  }
-}
-
-RECT IndicatorRect(int indicator) {
-  const ViewRect& r = Calendar().layout.indicators[indicator];
-  return {r.left, r.top, r.right, r.bottom};
-}
-
-// The indicators are drawn by the window itself, as the owner-drawn buttons they replace drew
-// them (face colour, the picture from the corner): four windows fewer to show and paint.
-void DrawIndicators(HDC dc, const RECT& area) {
-  for (int i = 0; i < kIndicatorCount; ++i) {
-    const RECT rect = IndicatorRect(i);
-    RECT shared;
-    if (!IntersectRect(&shared, &rect, &area)) continue;
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
-    DrawBitmap(dc, IndicatorBitmap(i, Calendar().indicators[i] == 1 ? 1 : 0), rect.left, rect.top);
-    RestoreDC(dc, saved);
-  }
-}
-
-int IndicatorAt(int x, int y) {
-  const POINT point = {x, y};
-  for (int i = 0; i < kIndicatorCount; ++i) {
-    const RECT rect = IndicatorRect(i);
-    if (PtInRect(&rect, point)) return i;
-  }
-  return -1;
 }
 
 // A press on an indicator clicks it when released over it, as a button does.
