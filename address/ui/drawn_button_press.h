@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 class DrawnButtonPress {
  public:
   static constexpr int kNone = -1;
@@ -31,6 +33,12 @@ class DrawnButtonPress {
   // The capture or the focus went elsewhere: nothing stays tracked or pressed.
   void Cancel(HWND window);
   void SetPressed(HWND window, int index);
+
+  // Takes the window's mouse and space-bar messages for its buttons: buttonAt names the button
+  // at a point of the client area (kNone for none), click clicks one. True when the message was
+  // the buttons' (the window leaves it alone); a press beside them is the window's.
+  bool Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+             const std::function<int(POINT)>& buttonAt, const std::function<void(int)>& click);
 
  private:
   Repaint repaint_;

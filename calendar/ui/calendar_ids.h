@@ -46,6 +46,8 @@
 
 // lParam of command 6 that resets the pane without repainting the clock.
 #define CAL_RESET_KEEP_CLOCK (-256)
+// IDM_CAL_RELOAD's lParam on a return to the day view: the day is read only if it changed.
+#define CAL_RELOAD_IF_CHANGED (-257)
 
 // Texts of the calendar's own blocks of the string table (its other texts share the blocks of
 // shell/common/string_ids.h and shell/frame/frame_string_ids.h, whose resource scripts hold

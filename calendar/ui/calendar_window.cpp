@@ -56,11 +56,6 @@ void ShowPreviewPane(bool show, bool invalidate) {
   SetChildWindowsShown(Calendar().window, {Calendar().previewPane}, show, invalidate);
 }
 
-void ToSideBarAndFrame(int command, LPARAM lParam) {
-  if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, command, lParam);
-  if (Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, command, lParam);
-}
-
 void ShowDayView(HWND window) {
   CalendarState& c = Calendar();
   c.currentView = kDayView;
@@ -69,8 +64,12 @@ void ShowDayView(HWND window) {
   LayOutDayViewWindows(window);
   if (!IsIconic(window)) SetDayListViewHeight();
   if (c.slider) c.slider->OnSize(SIZE_RESTORED, 0, 0);
+  // The side bar shows the date. The view reloads while its controls are hidden: the pane's
+  // reset and a day read again change them without drawing them, and they are drawn once when
+  // shown. A day that did not change since the day view showed it last is not read again.
+  if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_CAL_RELOAD, 0);
+  SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, CAL_RELOAD_IF_CHANGED);
   ShowDayViewControls();
-  ToSideBarAndFrame(IDM_CAL_RELOAD, 0);
   ShowPreviewPane(true, false);
   // Everything shown above paints with the window, from one walk of its children.
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

@@ -655,46 +655,13 @@ const DrawnButtons kAccessibleViewButtons = {
     }};
 
 // The buttons take the mouse and the space bar as button controls do. True when the message
-// was theirs.
+// was theirs; a press elsewhere in the view leaves the space bar to the view.
 bool OnViewButtonMessage(CellView& v, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  constexpr int kNone = DrawnButtonPress::kNone;
-  const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-  switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      const int index = ViewButtonAt(v, x, y);
-      if (index == kNone) {
-        v.press.ForgetFocus();
-        return false;
-      }
-      v.press.MouseDown(window, index);
-      return true;
-    }
-    case WM_MOUSEMOVE:
-      if (v.press.Tracked() == kNone) return false;
-      v.press.MouseMove(window, ViewButtonAt(v, x, y));
-      return true;
-    case WM_LBUTTONUP: {
-      if (v.press.Tracked() == kNone) return false;
-      const int index = v.press.MouseUp(window, ViewButtonAt(v, x, y));
-      if (index != kNone) ClickViewButton(window, index);
-      return true;
-    }
-    case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lParam) != window) v.press.Cancel(window);
-      return false;
-    case WM_KEYDOWN:
-    case WM_KEYUP: {
-      const int index = v.press.Focused();
-      if (wParam != VK_SPACE || index == kNone || v.press.Tracked() != kNone) return false;
-      if (v.press.SpaceBar(window, message == WM_KEYDOWN) != kNone) ClickViewButton(window, index);
-      return true;
-    }
-    case WM_KILLFOCUS:
-      if (v.press.Tracked() == kNone) v.press.SetPressed(window, kNone);
-      v.press.ForgetFocus();
-      return false;
-  }
+  if (v.press.Route(
+          window, message, wParam, lParam, [&v](POINT at) { return ViewButtonAt(v, at.x, at.y); },
+          [window](int index) { ClickViewButton(window, index); }))
+    return true;
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) v.press.ForgetFocus();
   return false;
 }
 

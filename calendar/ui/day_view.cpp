@@ -18,6 +18,7 @@
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
 #include "calendar/ui/cell_views.h"
+#include "calendar/ui/day_list_freshness.h"
 #include "calendar/ui/time_span_slider.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/linking_window.h"
@@ -153,6 +154,8 @@ void MakeContent(HWND window) {
     c.buttonBar->SelectButtonBarItem(command);
   }
   CalendarRecordSet().SetDate(CalendarDate.year, CalendarDate.month, CalendarDate.day);
+  FollowDayList();
+  NoteDayListLoaded();
   SyncListScrollBar();
   Follower().Follow({kSectionCalendar}, ShowCalendarChanges);
 }
@@ -172,7 +175,70 @@ void OnCreate(HWND window) {
   MakeContent(window);
 }
 
-void ReleaseIndicatorPictures();
+// An indicator's picture in the system's button colours, kept for the run: a whole repaint of
+// the view draws all four, and loading and recolouring one costs more than drawing it.
+struct IndicatorPicture {
+  HBITMAP bitmap = nullptr;
+  COLORREF face = 0, highlight = 0, shadow = 0;
+};
+IndicatorPicture g_indicatorPictures[kIndicatorCount][2];
+
+HBITMAP IndicatorBitmap(int indicator, int on) {
+  static const char* const kPictures[kIndicatorCount][2] = {{"BMP_RECUR1", "BMP_RECUR2"},
+                                                            {"BMP_ALARM1", "BMP_ALARM2"},
+                                                            {"BMP_ALLDAY1", "BMP_ALLDAY2"},
+                                                            {"BMP_CALL1", "BMP_CALL2"}};
+  IndicatorPicture& kept = g_indicatorPictures[indicator][on];
+  const COLORREF face = GetSysColor(COLOR_BTNFACE), highlight = GetSysColor(COLOR_BTNHIGHLIGHT),
+                 shadow = GetSysColor(COLOR_BTNSHADOW);
+  if (kept.bitmap && kept.face == face && kept.highlight == highlight && kept.shadow == shadow)
+    return kept.bitmap;
+  if (kept.bitmap) DeleteGdiObject(kept.bitmap);
+  kept = {LoadBitmapPicture(GetModuleHandleA(nullptr), kPictures[indicator][on]), face, highlight,
+          shadow};
+  ReplaceBitmapColor(kept.bitmap, RGB(192, 192, 192), face);
+  ReplaceBitmapColor(kept.bitmap, RGB(255, 255, 255), highlight);
+  ReplaceBitmapColor(kept.bitmap, RGB(128, 128, 128), shadow);
+  return kept.bitmap;
+}
+
+void ReleaseIndicatorPictures() {
+  for (auto& pictures : g_indicatorPictures) {
+    for (IndicatorPicture& picture : pictures) {
+      if (picture.bitmap) DeleteGdiObject(picture.bitmap);
+      picture = {};
+    }
+  }
+}
+
+RECT IndicatorRect(int indicator) {
+  const ViewRect& r = Calendar().layout.indicators[indicator];
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+// The indicators are drawn by the window itself, as the owner-drawn buttons they replace drew
+// them (face colour, the picture from the corner): four windows fewer to show and paint.
+void DrawIndicators(HDC dc, const RECT& area) {
+  for (int i = 0; i < kIndicatorCount; ++i) {
+    const RECT rect = IndicatorRect(i);
+    RECT shared;
+    if (!IntersectRect(&shared, &rect, &area)) continue;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+    DrawBitmap(dc, IndicatorBitmap(i, Calendar().indicators[i] == 1 ? 1 : 0), rect.left, rect.top);
+    RestoreDC(dc, saved);
+  }
+}
+
+int IndicatorAt(int x, int y) {
+  const POINT point = {x, y};
+  for (int i = 0; i < kIndicatorCount; ++i) {
+    const RECT rect = IndicatorRect(i);
+    if (PtInRect(&rect, point)) return i;
+  }
+  return -1;
+}
 
 void OnDestroy(HWND window) {
   CalendarState& c = Calendar();
@@ -184,6 +250,7 @@ void OnDestroy(HWND window) {
     return;
   }
   Follower().Stop();
+  StopFollowingDayList();
   c.hourList = nullptr;
   delete c.buttonBar;
   c.buttonBar = nullptr;
@@ -293,8 +360,6 @@ void OnTimer(HWND window) {
   StepGlowButton(GetGlowButton(kSectionCalendar));
 }
 
-void DrawIndicators(HDC dc, const RECT& area);
-
 void OnPaint(HWND window) {
   CalendarState& c = Calendar();
   PAINTSTRUCT paint;
@@ -342,71 +407,6 @@ void DrawHourEntry(const DRAWITEMSTRUCT& item) {
   DrawTextA(dc, shown, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
-// An indicator's picture in the system's button colours, kept for the run: a whole repaint of
-// the view draws all four, and loading and recolouring one costs more than drawing it.
-struct IndicatorPicture {
-  HBITMAP bitmap = nullptr;
-  COLORREF face = 0, highlight = 0, shadow = 0;
-};
-IndicatorPicture g_indicatorPictures[kIndicatorCount][2];
-
-HBITMAP IndicatorBitmap(int indicator, int on) {
-  static const char* const kPictures[kIndicatorCount][2] = {{"BMP_RECUR1", "BMP_RECUR2"},
-                                                            {"BMP_ALARM1", "BMP_ALARM2"},
-                                                            {"BMP_ALLDAY1", "BMP_ALLDAY2"},
-                                                            {"BMP_CALL1", "BMP_CALL2"}};
-  IndicatorPicture& kept = g_indicatorPictures[indicator][on];
-  const COLORREF face = GetSysColor(COLOR_BTNFACE), highlight = GetSysColor(COLOR_BTNHIGHLIGHT),
-                 shadow = GetSysColor(COLOR_BTNSHADOW);
-  if (kept.bitmap && kept.face == face && kept.highlight == highlight && kept.shadow == shadow)
-    return kept.bitmap;
-  if (kept.bitmap) DeleteGdiObject(kept.bitmap);
-  kept = {LoadBitmapPicture(GetModuleHandleA(nullptr), kPictures[indicator][on]), face, highlight,
-          shadow};
-  ReplaceBitmapColor(kept.bitmap, RGB(192, 192, 192), face);
-  ReplaceBitmapColor(kept.bitmap, RGB(255, 255, 255), highlight);
-  ReplaceBitmapColor(kept.bitmap, RGB(128, 128, 128), shadow);
-  return kept.bitmap;
-}
-
-void ReleaseIndicatorPictures() {
-  for (auto& pictures : g_indicatorPictures) {
-    for (IndicatorPicture& picture : pictures) {
-      if (picture.bitmap) DeleteGdiObject(picture.bitmap);
-      picture = {};
-    }
-  }
-}
-
-RECT IndicatorRect(int indicator) {
-  const ViewRect& r = Calendar().layout.indicators[indicator];
-  return {r.left, r.top, r.right, r.bottom};
-}
-
-// The indicators are drawn by the window itself, as the owner-drawn buttons they replace drew
-// them (face colour, the picture from the corner): four windows fewer to show and paint.
-void DrawIndicators(HDC dc, const RECT& area) {
-  for (int i = 0; i < kIndicatorCount; ++i) {
-    const RECT rect = IndicatorRect(i);
-    RECT shared;
-    if (!IntersectRect(&shared, &rect, &area)) continue;
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
-    DrawBitmap(dc, IndicatorBitmap(i, Calendar().indicators[i] == 1 ? 1 : 0), rect.left, rect.top);
-    RestoreDC(dc, saved);
-  }
-}
-
-int IndicatorAt(int x, int y) {
-  const POINT point = {x, y};
-  for (int i = 0; i < kIndicatorCount; ++i) {
-    const RECT rect = IndicatorRect(i);
-    if (PtInRect(&rect, point)) return i;
-  }
-  return -1;
-}
-
 // A press on an indicator clicks it when released over it, as a button does.
 int g_pressedIndicator = -1;
 
@@ -439,10 +439,15 @@ void OnMeasureItem(HWND window, MEASUREITEMSTRUCT* item) {
   item->itemHeight = static_cast<UINT>(metrics.tmHeight + metrics.tmExternalLeading + 2);
 }
 
-void Reload(HWND window) {
+// readDay false: the day list already holds the day as stored (DayListUnchangedSinceLoad), and
+// the day's rows, the time-slot column and the result list built from it stay.
+void Reload(HWND window, bool readDay) {
   DateRecord shown = CalendarDate;
-  CalendarRecordSet().SetDate(shown.year, shown.month, shown.day);
-  SyncListScrollBar();
+  if (readDay) {
+    CalendarRecordSet().SetDate(shown.year, shown.month, shown.day);
+    NoteDayListLoaded();
+    SyncListScrollBar();
+  }
   // The date band and the list show the day; the reset below redraws the clock, and the rest of
   // the window's own drawing does not change with the day.
   const DayViewLayout& layout = Calendar().layout;
@@ -781,7 +786,7 @@ LRESULT DayViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDM_CAL_RELOAD) {
-        Reload(window);
+        Reload(window, lParam != CAL_RELOAD_IF_CHANGED || !DayListUnchangedSinceLoad());
         return 0;
       }
       return HandleCalendarCommand(window, wParam, lParam);

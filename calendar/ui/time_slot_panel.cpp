@@ -306,42 +306,9 @@ const DrawnButtons kAccessibleSettingsAlone = StripForAccess(1);
 
 // Returns true when the message was the strip's.
 bool OnStripMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-  switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      const int index = StripButtonAt(x, y);
-      if (index == kNoButton) return false;
-      g_strip.press.MouseDown(panel, index);
-      return true;
-    }
-    case WM_MOUSEMOVE:
-      g_strip.press.MouseMove(panel, StripButtonAt(x, y));
-      return g_strip.press.Tracked() != kNoButton;
-    case WM_LBUTTONUP: {
-      if (g_strip.press.Tracked() == kNoButton) return false;
-      const int index = g_strip.press.MouseUp(panel, StripButtonAt(x, y));
-      if (index != kNoButton) ClickStripButton(panel, index);
-      return true;
-    }
-    case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lParam) != panel) g_strip.press.Cancel(panel);
-      return false;
-    case WM_KEYDOWN:
-    case WM_KEYUP: {
-      const int index = g_strip.press.Focused();
-      if (wParam != VK_SPACE || index == kNoButton || g_strip.press.Tracked() != kNoButton)
-        return false;
-      if (g_strip.press.SpaceBar(panel, message == WM_KEYDOWN) != kNoButton)
-        ClickStripButton(panel, index);
-      return true;
-    }
-    case WM_KILLFOCUS:
-      if (g_strip.press.Tracked() == kNoButton) g_strip.press.SetPressed(panel, kNoButton);
-      g_strip.press.ForgetFocus();
-      return false;
-  }
-  return false;
+  return g_strip.press.Route(
+      panel, message, wParam, lParam, [](POINT at) { return StripButtonAt(at.x, at.y); },
+      [panel](int index) { ClickStripButton(panel, index); });
 }
 
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -64,7 +64,14 @@ struct PreviewPane {
   WNDPROC listProc = nullptr;
   bool enlarged = false;
   std::vector<std::string> filled[kPreviewColumnCount];  // each list's entries as last filled
+  DateRecord filledFor[kPreviewColumnCount] = {};        // and the date they were read for
 };
+
+constexpr DateRecord kNoDate = {0, 0, 0};
+
+bool SameDate(const DateRecord& a, const DateRecord& b) {
+  return a.day == b.day && a.month == b.month && a.year == b.year;
+}
 
 PreviewPane& Pane() {
   static PreviewPane pane;
@@ -126,17 +133,22 @@ std::vector<std::string> FreshEntries(int listId) {
 
 // A list that would show what it shows, unselected and from its top, as a refill leaves it, is
 // left alone: each repaint of one is a few milliseconds under Wine, and the calendar refreshes
-// all four at every reload of its day.
-void Refill(int listId) {
+// all four at every reload of its day. Its store is not even read when only the date could have
+// changed (storeChanged false) and has not: the pane refills a list at once when its store
+// announces a change (OnStoreChange).
+void Refill(int listId, bool storeChanged) {
   HWND list = ListOf(listId);
   if (!list) return;
-  const std::vector<std::string> entries = FreshEntries(listId);
-  std::vector<std::string>& filled = Pane().filled[ColumnOf(listId)];
-  if (SendMessageA(list, LB_GETCURSEL, 0, 0) == LB_ERR &&
+  const int column = ColumnOf(listId);
+  std::vector<std::string>& filled = Pane().filled[column];
+  const bool untouched =
+      SendMessageA(list, LB_GETCURSEL, 0, 0) == LB_ERR &&
       SendMessageA(list, LB_GETTOPINDEX, 0, 0) == 0 &&
-      SendMessageA(list, LB_GETCOUNT, 0, 0) == static_cast<LRESULT>(filled.size()) &&
-      entries == filled)
-    return;
+      SendMessageA(list, LB_GETCOUNT, 0, 0) == static_cast<LRESULT>(filled.size());
+  if (untouched && !storeChanged && SameDate(Pane().filledFor[column], CalendarDate)) return;
+  const std::vector<std::string> entries = FreshEntries(listId);
+  Pane().filledFor[column] = CalendarDate;
+  if (untouched && entries == filled) return;
   filled = entries;
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
@@ -483,37 +495,10 @@ const DrawnButtons kAccessibleButton = {
 // The mouse and the space bar as the button control took them. True when the message was the
 // button's.
 bool OnButtonMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  constexpr int kNone = DrawnButtonPress::kNone;
-  DrawnButtonPress& press = Pane().press;
-  const POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      if (!OnButton(window, at)) return false;
-      press.MouseDown(window, 0);
-      return true;
-    case WM_MOUSEMOVE:
-      if (press.Tracked() == kNone) return false;
-      press.MouseMove(window, OnButton(window, at) ? 0 : kNone);
-      return true;
-    case WM_LBUTTONUP:
-      if (press.Tracked() == kNone) return false;
-      if (press.MouseUp(window, OnButton(window, at) ? 0 : kNone) != kNone) ClickButton(window);
-      return true;
-    case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lParam) != window) press.Cancel(window);
-      return false;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-      if (wParam != VK_SPACE || press.Focused() == kNone || press.Tracked() != kNone) return false;
-      if (press.SpaceBar(window, message == WM_KEYDOWN) != kNone) ClickButton(window);
-      return true;
-    case WM_KILLFOCUS:
-      if (press.Tracked() == kNone) press.SetPressed(window, kNone);
-      press.ForgetFocus();
-      return false;
-  }
-  return false;
+  return Pane().press.Route(
+      window, message, wParam, lParam,
+      [window](POINT at) { return OnButton(window, at) ? 0 : DrawnButtonPress::kNone; },
+      [window](int) { ClickButton(window); });
 }
 
 LRESULT CALLBACK PreviewPaneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -565,6 +550,7 @@ LRESULT CALLBACK PreviewPaneProc(HWND window, UINT message, WPARAM wParam, LPARA
         Pane().window = nullptr;
         for (HWND& list : Pane().lists) list = nullptr;
         for (std::vector<std::string>& entries : Pane().filled) entries.clear();
+        for (DateRecord& date : Pane().filledFor) date = kNoDate;
         Pane().press.Cancel(nullptr);
         Pane().press.ForgetFocus();
         ReleaseKeptPictures();
@@ -613,11 +599,17 @@ int DeletePreviewBrushes() {
 }
 
 void RefreshPreviewLists(int kind) {
-  if (!Pane().window || !IsDataOpen()) return;
-  if (kind == kSectionTodo || kind == -1) Refill(kPreviewTodoList);
-  if (kind == kSectionAnniversary || kind == -1) Refill(kPreviewAnniversaryList);
-  if (kind == kSectionPlanner || kind == -1) Refill(kPreviewPlannerList);
-  if (kind == kSectionExpenses || kind == -1) Refill(kPreviewExpensesList);
+  if (!Pane().window) return;
+  if (!IsDataOpen()) {
+    // The stores may be others when the data opens again.
+    for (DateRecord& date : Pane().filledFor) date = kNoDate;
+    return;
+  }
+  const bool storeChanged = kind != -1;
+  if (kind == kSectionTodo || kind == -1) Refill(kPreviewTodoList, storeChanged);
+  if (kind == kSectionAnniversary || kind == -1) Refill(kPreviewAnniversaryList, storeChanged);
+  if (kind == kSectionPlanner || kind == -1) Refill(kPreviewPlannerList, storeChanged);
+  if (kind == kSectionExpenses || kind == -1) Refill(kPreviewExpensesList, storeChanged);
 }
 
 void SetPreviewEnlarged(bool enlarged) {

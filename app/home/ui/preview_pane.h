@@ -14,4 +14,6 @@ int InitPreviewTabs();
 HWND CreatePreviewPane(HWND parent);
 int DeletePreviewBrushes();
 void SetPreviewEnlarged(bool enlarged);
+// kind: the section whose store changed, its list read again; -1: the calendar's date may have
+// changed, and the lists not filled for it are read.
 void RefreshPreviewLists(int kind);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/sidebar/mini_calendar.h"
@@ -208,6 +209,84 @@ TEST_F(CellViewsTest, EditAndNewOpenTheAppointmentDialogAndReselectWhatItStored)
   EXPECT_FALSE(IsCalendarDayView());
   ASSERT_EQ(GetWeekViewSelection(&selected), 1);
   EXPECT_STREQ(selected.text, "Pick up the proofs");
+}
+
+// Counts the days the calendar's day list loads.
+class DayLoads : public DayListObserver {
+ public:
+  DayLoads() { CalendarRecordSet().AddObserver(this); }
+  ~DayLoads() override { CalendarRecordSet().RemoveObserver(this); }
+  void DayListChanged(CalendarDayList&, DayListChange change, int) override {
+    if (change == DayListChange::kLoaded) ++count;
+  }
+  int count = 0;
+};
+
+// Back from the month view, the day view shows at once what changed while the month showed:
+// an appointment stored on its day elsewhere (the store announces it; the day list is not
+// told), one edited from the month view, another date picked there. An untouched day is not
+// read again.
+TEST_F(CellViewsTest, BackInTheDayViewWhatChangedWhileTheMonthShowedShowsAtOnce) {
+  Add(15, 9, "Dentist");
+  Add(20, 10, "Concert");
+  Open(IDM_CAL_DAY_VIEW);
+  auto backToTheDay = [&](const char* change) {
+    DayLoads loads;
+    SendMessageA(window_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+    PumpMessagesUntilIdle();
+    EXPECT_TRUE(IsCalendarDayView()) << change;
+    std::vector<std::string> rows;
+    AppointmentItem item;
+    for (int row = 0; CalendarRecordSet().GetItemAt(&item, row) == 1; ++row)
+      rows.push_back(item.text);
+    return std::pair{rows, loads.count};
+  };
+  using Rows = std::vector<std::string>;
+  const DayCellSet& cells = MonthViewCells();
+
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_MONTH_VIEW, 0);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(backToTheDay("nothing"), std::pair(Rows{"Dentist"}, 0)) << "not read again";
+
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_MONTH_VIEW, 0);
+  PumpMessagesUntilIdle();
+  {
+    CalendarDayList elsewhere;
+    ASSERT_GE(elsewhere.Init(2003, 4, 15), 0);
+    AppointmentItem item = MakeEmptyItem(0);
+    item.start = At(11, 0);
+    item.end = At(12, 0);
+    std::snprintf(item.text, sizeof item.text, "Haircut");
+    ASSERT_EQ(elsewhere.AddItem(&item, "Haircut", 8), 1);
+    elsewhere.FreeBuffer();
+  }
+  PumpMessagesUntilIdle();  // the month view shows it
+  EXPECT_EQ(cells.Cell(14).count, 2);
+  EXPECT_EQ(backToTheDay("stored elsewhere"), std::pair(Rows{"Dentist", "Haircut"}, 1));
+
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_MONTH_VIEW, 0);
+  PumpMessagesUntilIdle();
+  ASSERT_EQ(cells.Cell(14).count, 2);
+  POINT line = LinePoint(cells, 14, 0);
+  ModalDialogDriver edit([](HWND dialog) {
+    SetWindowTextA(FindWindowExA(dialog, nullptr, "Edit", nullptr), "Dentist, check-up");
+    PressDialogButton(dialog, IDOK);
+  });
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, line);
+  Send(WM_LBUTTONUP, 0, line);
+  Send(WM_LBUTTONDBLCLK, MK_LBUTTON, line);
+  PumpMessagesUntilIdle();
+  ASSERT_FALSE(IsCalendarDayView());
+  EXPECT_EQ(backToTheDay("edited").first, (Rows{"Dentist, check-up", "Haircut"}));
+
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_MONTH_VIEW, 0);
+  PumpMessagesUntilIdle();
+  POINT twentieth = StripPoint(cells, 19);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, twentieth);
+  Send(WM_LBUTTONUP, 0, twentieth);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(backToTheDay("another date").first, Rows{"Concert"});
+  EXPECT_EQ(CalendarDate.day, 20);
 }
 
 TEST_F(CellViewsTest, TitlesOfAMonthAndOfWeeksAcrossMonths) {
