@@ -110,7 +110,7 @@ int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int k
   for (const ChainedIndex& chained : indexes_) {
     if (chained.keyNumber == keyNumber) return -1;
   }
-  ChainedIndex added{keyNumber, keyOffset, keyLength, indexFileName, -1, -1};
+  ChainedIndex added{keyNumber, keyOffset, keyLength, indexFileName, kEndUnread, kEndUnread};
   for (auto closed = closedIndexes_.begin(); closed != closedIndexes_.end(); ++closed) {
     if (closed->first == indexFileName) {
       added.index = std::move(closed->second);
@@ -127,7 +127,7 @@ int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int k
   added.onDemand = trustIndexFiles_ && clean;
   if (ForceIndexRebuild == 1 || !clean) {
     if (!Rebuild(added)) return -1;
-    RefreshEnds(added);
+    ForgetEnds(added);
     added.loaded = true;
   }
   indexes_.push_back(std::move(added));
@@ -145,7 +145,7 @@ bool RecordTable::Load(ChainedIndex& chained) {
     sound = false;
   }
   if (!sound && !Rebuild(chained)) return false;
-  RefreshEnds(chained);
+  ForgetEnds(chained);
   chained.loaded = true;
   return Mend(chained);
 }
@@ -159,7 +159,7 @@ bool RecordTable::Mend(ChainedIndex& chained) {
     chained.loaded = false;
     return false;
   }
-  RefreshEnds(chained);
+  ForgetEnds(chained);
   return true;
 }
 
@@ -225,9 +225,29 @@ bool RecordTable::Rebuild(ChainedIndex& chained) {
   return true;
 }
 
-void RecordTable::RefreshEnds(ChainedIndex& chained) {
-  chained.firstRecord = chained.index->First();
-  chained.lastRecord = chained.index->Last();
+void RecordTable::ForgetEnds(ChainedIndex& chained) {
+  chained.firstRecord = chained.lastRecord = kEndUnread;
+  chained.index->ParkAtLast();
+}
+
+// An end read from a leaf that proves damaged is not kept: the index is unsound, and the move
+// that asked finds it so and has the index built anew.
+std::int32_t RecordTable::FirstRecordOf(ChainedIndex& chained) {
+  if (chained.firstRecord == kEndUnread) {
+    const std::int32_t first = chained.index->FirstRecord();
+    if (chained.index->Unsound()) return first;
+    chained.firstRecord = first;
+  }
+  return chained.firstRecord;
+}
+
+std::int32_t RecordTable::LastRecordOf(ChainedIndex& chained) {
+  if (chained.lastRecord == kEndUnread) {
+    const std::int32_t last = chained.index->LastRecord();
+    if (chained.index->Unsound()) return last;
+    chained.lastRecord = last;
+  }
+  return chained.lastRecord;
 }
 
 bool RecordTable::IsIndexed(std::int32_t number) {
@@ -257,7 +277,7 @@ int RecordTable::DropUnsoundFreeSlots() {
   int dropped = freeSlots_.DropUnsound([this](std::int32_t number) {
     return number >= 1 && number < nextNewRecord_ && !IsIndexed(number);
   });
-  for (ChainedIndex& chained : indexes_) RefreshEnds(chained);
+  for (ChainedIndex& chained : indexes_) ForgetEnds(chained);
   return dropped;
 }
 
@@ -350,7 +370,7 @@ int RecordTable::Insert(const void* record, int refuseDuplicates) {
   }
   for (ChainedIndex& chained : indexes_) {
     chained.index->Insert(bytes + chained.keyOffset, number, 0);
-    RefreshEnds(chained);
+    ForgetEnds(chained);
   }
   MendAll();  // an index built anew holds the new record's key from the record
   currentRecord_ = number;
@@ -374,7 +394,7 @@ int RecordTable::Delete(void* record) {
   for (ChainedIndex& chained : indexes_) {
     const std::uint8_t* key = (&chained == current ? bytes : stored_.data()) + chained.keyOffset;
     chained.index->Remove(key, number);
-    RefreshEnds(chained);
+    ForgetEnds(chained);
   }
   MendAll();  // an index built anew leaves the freed record out
   std::memcpy(record, stored_.data(), stored_.size());
@@ -416,7 +436,7 @@ int RecordTable::Update(void* oldRecord, const void* newRecord, int refuseDuplic
     const std::uint8_t* oldKey = (&chained == current ? old : stored_.data()) + chained.keyOffset;
     chained.index->Remove(oldKey, number);
     chained.index->Insert(fresh + chained.keyOffset, number, 0);
-    RefreshEnds(chained);
+    ForgetEnds(chained);
   }
   MendAll();
   std::memcpy(old, stored_.data(), stored_.size());
@@ -476,7 +496,7 @@ int RecordTable::Last(void* record) {
 
 int RecordTable::Next() {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr || currentRecord_ == current->lastRecord) return -1;
+  if (current == nullptr || currentRecord_ == LastRecordOf(*current)) return -1;
   std::int32_t number = current->index->Next();
   if (current->index->Unsound()) {
     if (!Mend(*current) || !Resume(*current)) return -1;
@@ -484,7 +504,7 @@ int RecordTable::Next() {
   }
   if (number < 1) return -1;
   currentRecord_ = number;
-  return number == current->lastRecord ? kReachedLast : 0;
+  return number == LastRecordOf(*current) ? kReachedLast : 0;
 }
 
 int RecordTable::ReadCurrentKey(void* key) {
@@ -501,7 +521,7 @@ int RecordTable::ReadCurrentKey(void* key) {
 
 int RecordTable::Previous() {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr || currentRecord_ == current->firstRecord) return -1;
+  if (current == nullptr || currentRecord_ == FirstRecordOf(*current)) return -1;
   std::int32_t number = current->index->Previous();
   if (current->index->Unsound()) {
     if (!Mend(*current) || !Resume(*current)) return -1;
@@ -509,7 +529,7 @@ int RecordTable::Previous() {
   }
   if (number < 1) return -1;
   currentRecord_ = number;
-  return number == current->firstRecord ? kReachedFirst : 0;
+  return number == FirstRecordOf(*current) ? kReachedFirst : 0;
 }
 
 int RecordTable::ReadRecordAt(void* record, std::int32_t number) {

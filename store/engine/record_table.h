@@ -162,6 +162,8 @@ class RecordTable {
     int keyOffset;
     int keyLength;
     std::string fileName;
+    // The record numbers of the index's first and last keys (-1 when it is empty), read when a
+    // cursor move first needs them: kEndUnread until then, and again after each change.
     std::int32_t firstRecord;
     std::int32_t lastRecord;
     std::unique_ptr<BTreeIndex> index;
@@ -171,8 +173,13 @@ class RecordTable {
     bool onDemand = false;  // vouched for: its pages read as they are used
   };
 
+  static constexpr std::int32_t kEndUnread = -2;
   ChainedIndex* CurrentIndex();
-  static void RefreshEnds(ChainedIndex& chained);
+  // After a change of an index: its ends are read again when needed, and its cursor stands on
+  // its last key (read when next used), so that a change reads no leaf beyond its own.
+  static void ForgetEnds(ChainedIndex& chained);
+  static std::int32_t FirstRecordOf(ChainedIndex& chained);
+  static std::int32_t LastRecordOf(ChainedIndex& chained);
   bool Rebuild(ChainedIndex& chained);
   bool BeforeWrite();
   // Reads an index on first use, building it anew when its file proves damaged.
