@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -12,19 +14,32 @@
 #include "platform/file_io.h"
 
 // flush(handle) -> true when that file is on the disk. One result per handle, in their order.
+// meanwhile, when given, runs on the calling thread while every flush waits on a thread of its
+// own (what it throws is thrown once the flushes are done).
 template <typename Flush>
-std::vector<char> FlushSideBySide(const std::vector<FileHandle>& handles, Flush flush) {
+std::vector<char> FlushSideBySide(const std::vector<FileHandle>& handles, Flush flush,
+                                  const std::function<void()>& meanwhile = {}) {
   std::vector<char> flushed(handles.size(), 0);
   std::vector<std::thread> threads;
-  for (std::size_t i = 1; i < handles.size(); ++i) {
+  for (std::size_t i = meanwhile ? 0 : 1; i < handles.size(); ++i) {
     try {
       threads.emplace_back([&flushed, &handles, &flush, i] { flushed[i] = flush(handles[i]); });
     } catch (const std::system_error&) {
       flushed[i] = flush(handles[i]);  // no thread to be had: in turn
     }
   }
-  if (!handles.empty()) flushed[0] = flush(handles[0]);
+  std::exception_ptr thrown;
+  if (meanwhile) {
+    try {
+      meanwhile();
+    } catch (...) {
+      thrown = std::current_exception();
+    }
+  } else if (!handles.empty()) {
+    flushed[0] = flush(handles[0]);
+  }
   for (std::thread& thread : threads) thread.join();
+  if (thrown) std::rethrow_exception(thrown);
   return flushed;
 }
 
@@ -32,8 +47,8 @@ std::vector<char> FlushSideBySide(const std::vector<FileHandle>& handles, Flush 
 // asked here, on the calling thread, once per handle in their order, as for a flush of each in
 // turn. One result per handle: 0 for a flush that was faulted or failed.
 template <typename Flush>
-std::vector<char> FlushSideBySideUnlessFaulted(const std::vector<FileHandle>& handles,
-                                               Flush flush) {
+std::vector<char> FlushSideBySideUnlessFaulted(const std::vector<FileHandle>& handles, Flush flush,
+                                               const std::function<void()>& meanwhile = {}) {
   std::vector<FileHandle> due;
   std::vector<std::size_t> dueAt;
   for (std::size_t i = 0; i < handles.size(); ++i) {
@@ -41,7 +56,7 @@ std::vector<char> FlushSideBySideUnlessFaulted(const std::vector<FileHandle>& ha
     due.push_back(handles[i]);
     dueAt.push_back(i);
   }
-  const std::vector<char> dueFlushed = FlushSideBySide(due, flush);
+  const std::vector<char> dueFlushed = FlushSideBySide(due, flush, meanwhile);
   std::vector<char> flushed(handles.size(), 0);
   for (std::size_t k = 0; k < due.size(); ++k) flushed[dueAt[k]] = dueFlushed[k];
   return flushed;
