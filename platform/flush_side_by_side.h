@@ -14,31 +14,43 @@
 #include "platform/file_io.h"
 
 // flush(handle) -> true when that file is on the disk. One result per handle, in their order.
-// meanwhile, when given, runs on the calling thread while every flush waits on a thread of its
-// own (what it throws is thrown once the flushes are done).
 template <typename Flush>
-std::vector<char> FlushSideBySide(const std::vector<FileHandle>& handles, Flush flush,
-                                  const std::function<void()>& meanwhile = {}) {
+std::vector<char> FlushSideBySide(const std::vector<FileHandle>& handles, Flush flush) {
   std::vector<char> flushed(handles.size(), 0);
   std::vector<std::thread> threads;
-  for (std::size_t i = meanwhile ? 0 : 1; i < handles.size(); ++i) {
+  for (std::size_t i = 1; i < handles.size(); ++i) {
     try {
       threads.emplace_back([&flushed, &handles, &flush, i] { flushed[i] = flush(handles[i]); });
     } catch (const std::system_error&) {
       flushed[i] = flush(handles[i]);  // no thread to be had: in turn
     }
   }
-  std::exception_ptr thrown;
-  if (meanwhile) {
-    try {
-      meanwhile();
-    } catch (...) {
-      thrown = std::current_exception();
-    }
-  } else if (!handles.empty()) {
-    flushed[0] = flush(handles[0]);
-  }
+  if (!handles.empty()) flushed[0] = flush(handles[0]);
   for (std::thread& thread : threads) thread.join();
+  return flushed;
+}
+
+// FlushSideBySide with meanwhile run on the calling thread while the flushes wait: one thread
+// starts them all, so that meanwhile starts at once (what it throws is thrown once the flushes
+// are done).
+template <typename Flush>
+std::vector<char> FlushSideBySideWhile(const std::vector<FileHandle>& handles, Flush flush,
+                                       const std::function<void()>& meanwhile) {
+  std::vector<char> flushed;
+  std::thread flushing;
+  try {
+    flushing =
+        std::thread([&flushed, &handles, &flush] { flushed = FlushSideBySide(handles, flush); });
+  } catch (const std::system_error&) {
+    flushed = FlushSideBySide(handles, flush);  // no thread to be had: in turn
+  }
+  std::exception_ptr thrown;
+  try {
+    meanwhile();
+  } catch (...) {
+    thrown = std::current_exception();
+  }
+  if (flushing.joinable()) flushing.join();
   if (thrown) std::rethrow_exception(thrown);
   return flushed;
 }
@@ -56,7 +68,8 @@ std::vector<char> FlushSideBySideUnlessFaulted(const std::vector<FileHandle>& ha
     due.push_back(handles[i]);
     dueAt.push_back(i);
   }
-  const std::vector<char> dueFlushed = FlushSideBySide(due, flush, meanwhile);
+  const std::vector<char> dueFlushed =
+      meanwhile ? FlushSideBySideWhile(due, flush, meanwhile) : FlushSideBySide(due, flush);
   std::vector<char> flushed(handles.size(), 0);
   for (std::size_t k = 0; k < due.size(); ++k) flushed[dueAt[k]] = dueFlushed[k];
   return flushed;

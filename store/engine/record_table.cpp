@@ -487,7 +487,15 @@ int RecordTable::ReadAsCurrent(void* record, std::int32_t number) {
 
 int RecordTable::ReadCurrent(void* record) {
   ChainedIndex* current = CurrentIndex();
-  return current == nullptr ? -1 : ReadAsCurrent(record, current->index->Current());
+  if (current == nullptr) return -1;
+  std::int32_t number = current->index->Current();
+  // A cursor left on the last key by a change reads that leaf now: one that proves damaged has
+  // the index built anew, which leaves its cursor there again.
+  if (current->index->Unsound()) {
+    if (!Mend(*current)) return -1;
+    number = current->index->Current();
+  }
+  return ReadAsCurrent(record, number);
 }
 
 int RecordTable::First(void* record) {
