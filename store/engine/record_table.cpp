@@ -238,22 +238,14 @@ void RecordTable::ForgetEnds(ChainedIndex& chained) {
 
 // An end read from a leaf that proves damaged is not kept: the index is unsound, and the move
 // that asked finds it so and has the index built anew.
-std::int32_t RecordTable::FirstRecordOf(ChainedIndex& chained) {
-  if (chained.firstRecord == kEndUnread) {
-    const std::int32_t first = chained.index->FirstRecord();
-    if (chained.index->Unsound()) return first;
-    chained.firstRecord = first;
+std::int32_t RecordTable::EndOf(ChainedIndex& chained, bool last) {
+  std::int32_t& end = last ? chained.lastRecord : chained.firstRecord;
+  if (end == kEndUnread) {
+    const std::int32_t read = last ? chained.index->LastRecord() : chained.index->FirstRecord();
+    if (chained.index->Unsound()) return read;
+    end = read;
   }
-  return chained.firstRecord;
-}
-
-std::int32_t RecordTable::LastRecordOf(ChainedIndex& chained) {
-  if (chained.lastRecord == kEndUnread) {
-    const std::int32_t last = chained.index->LastRecord();
-    if (chained.index->Unsound()) return last;
-    chained.lastRecord = last;
-  }
-  return chained.lastRecord;
+  return end;
 }
 
 bool RecordTable::IsIndexed(std::int32_t number) {
@@ -510,7 +502,7 @@ int RecordTable::Last(void* record) {
 
 int RecordTable::Next() {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr || currentRecord_ == LastRecordOf(*current)) return -1;
+  if (current == nullptr || currentRecord_ == EndOf(*current, true)) return -1;
   std::int32_t number = current->index->Next();
   if (current->index->Unsound()) {
     if (!Mend(*current) || !Resume(*current)) return -1;
@@ -518,7 +510,7 @@ int RecordTable::Next() {
   }
   if (number < 1) return -1;
   currentRecord_ = number;
-  return number == LastRecordOf(*current) ? kReachedLast : 0;
+  return number == EndOf(*current, true) ? kReachedLast : 0;
 }
 
 int RecordTable::ReadCurrentKey(void* key) {
@@ -535,7 +527,7 @@ int RecordTable::ReadCurrentKey(void* key) {
 
 int RecordTable::Previous() {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr || currentRecord_ == FirstRecordOf(*current)) return -1;
+  if (current == nullptr || currentRecord_ == EndOf(*current, false)) return -1;
   std::int32_t number = current->index->Previous();
   if (current->index->Unsound()) {
     if (!Mend(*current) || !Resume(*current)) return -1;
@@ -543,7 +535,7 @@ int RecordTable::Previous() {
   }
   if (number < 1) return -1;
   currentRecord_ = number;
-  return number == FirstRecordOf(*current) ? kReachedFirst : 0;
+  return number == EndOf(*current, false) ? kReachedFirst : 0;
 }
 
 int RecordTable::ReadRecordAt(void* record, std::int32_t number) {

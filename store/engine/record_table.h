@@ -178,8 +178,8 @@ class RecordTable {
   // After a change of an index: its ends are read again when needed, and its cursor stands on
   // its last key (read when next used), so that a change reads no leaf beyond its own.
   static void ForgetEnds(ChainedIndex& chained);
-  static std::int32_t FirstRecordOf(ChainedIndex& chained);
-  static std::int32_t LastRecordOf(ChainedIndex& chained);
+  // The record number at the first or last key (see ChainedIndex::firstRecord).
+  static std::int32_t EndOf(ChainedIndex& chained, bool last);
   bool Rebuild(ChainedIndex& chained);
   bool BeforeWrite();
   // Reads an index on first use, building it anew when its file proves damaged.
