@@ -311,6 +311,19 @@ bool RecordTable::IndexIsLoaded(int keyNumber) const {
   return false;
 }
 
+bool RecordTable::LoadedIndexOrder(int keyNumber, std::vector<std::int32_t>* numbers) {
+  numbers->clear();
+  for (ChainedIndex& chained : indexes_) {
+    if (chained.keyNumber != keyNumber) continue;
+    if (!chained.loaded) return false;
+    BTreeIndex& index = *chained.index;
+    for (std::int32_t at = index.First(); at > 0 && !index.Unsound(); at = index.Next())
+      numbers->push_back(at);
+    return !index.Unsound();
+  }
+  return false;
+}
+
 void RecordTable::DeselectIndex() {
   current_ = -1;
 }

@@ -92,6 +92,10 @@ class RecordTable {
   int SelectIndex(int keyNumber);
   // Whether that index was read (or built) in this open: selecting it reads nothing more.
   bool IndexIsLoaded(int keyNumber) const;
+  // The record numbers of an index loaded in this open, in its order, its pages read as needed
+  // but never built anew: false when it is not loaded or a page proves damaged (the index is
+  // then left so: its Close leaves the file to be built anew by the next open).
+  bool LoadedIndexOrder(int keyNumber, std::vector<std::int32_t>* numbers);
   void DeselectIndex();
 
   int Insert(const void* record, int refuseDuplicates);
