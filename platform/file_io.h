@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,10 +49,7 @@ std::int32_t GetFileLengthByName(const std::string& name);
 int FlushIfSafe(FileHandle handle, int force);
 // FlushIfSafe of several files, which wait for the disk together (platform/flush_side_by_side.h):
 // 1 when every one was flushed, 0 when the setting asks for no flush, -1 when one failed.
-// meanwhile, when given, runs on the calling thread while the flushes wait (work that need not
-// follow them, such as reads), and also when nothing is flushed.
-int FlushFilesTogether(const std::vector<FileHandle>& handles, int force,
-                       const std::function<void()>& meanwhile = {});
+int FlushFilesTogether(const std::vector<FileHandle>& handles, int force);
 
 // The SafeFlush setting (read from the users file by the engine at database open).
 // Returns the previous value, so that bulk work can switch it off and restore it.

@@ -222,16 +222,12 @@ int FlushIfSafe(FileHandle handle, int force) {
   return 1;
 }
 
-int FlushFilesTogether(const std::vector<FileHandle>& handles, int force,
-                       const std::function<void()>& meanwhile) {
-  if (force != 1 && g_safeFlush != 1) {
-    if (meanwhile) meanwhile();
-    return 0;
-  }
-  if (handles.size() == 1 && !meanwhile) return FlushIfSafe(handles.front(), force);
+int FlushFilesTogether(const std::vector<FileHandle>& handles, int force) {
+  if (force != 1 && g_safeFlush != 1) return 0;
+  if (handles.size() == 1) return FlushIfSafe(handles.front(), force);
   // The power-loss record is kept on this thread.
   const std::vector<char> flushed = FlushSideBySideUnlessFaulted(
-      handles, [](FileHandle handle) { return ::fsync(static_cast<int>(handle)) == 0; }, meanwhile);
+      handles, [](FileHandle handle) { return ::fsync(static_cast<int>(handle)) == 0; });
   bool failed = false;
   for (std::size_t i = 0; i < handles.size(); ++i) {
     if (!flushed[i])

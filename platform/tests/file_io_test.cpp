@@ -2,9 +2,7 @@
 
 #include <chrono>
 #include <functional>
-#include <stdexcept>
 #include <thread>
-#include <vector>
 
 #include "platform/fatal.h"
 #include "platform/fault_injection.h"
@@ -241,18 +239,12 @@ TEST(FileHelpers, FilesFlushedTogetherKeepWhatEachFlushKeeps) {
   ArmFileFault(1000000, FaultMode::PowerLoss);
   for (FileHandle file : files) ASSERT_EQ(WriteFileBytes(file, "kept", 4), 4);
   EXPECT_EQ(FlushFilesTogether(files, 0), 1);
-  // Work done meanwhile runs on this thread, and the flushes keep what they kept without it.
-  ASSERT_EQ(WriteFileBytes(files[0], "also", 4), 4);
-  std::vector<std::thread::id> ranOn;
-  EXPECT_EQ(FlushFilesTogether(files, 0, [&] { ranOn.push_back(std::this_thread::get_id()); }), 1);
-  EXPECT_EQ(ranOn, std::vector<std::thread::id>{std::this_thread::get_id()});
   ASSERT_EQ(WriteFileBytes(files[1], "lost", 4), 4);
   for (FileHandle file : files) CloseFile(file);
   LosePower();
   DisarmFileFault();
 #ifndef _WIN32
-  EXPECT_EQ(ReadWholeFile(names[0]), "keptalso");
-  for (std::size_t i = 1; i < names.size(); ++i) EXPECT_EQ(ReadWholeFile(names[i]), "kept");
+  for (const std::string& name : names) EXPECT_EQ(ReadWholeFile(name), "kept") << name;
 #endif
 
   files.clear();
@@ -263,13 +255,7 @@ TEST(FileHelpers, FilesFlushedTogetherKeepWhatEachFlushKeeps) {
   DisarmFileFault();
   SetSafeFlush(0);
   EXPECT_EQ(FlushFilesTogether(files, 0), 0);
-  int ran = 0;
-  EXPECT_EQ(FlushFilesTogether(files, 0, [&ran] { ++ran; }), 0);
-  EXPECT_EQ(ran, 1) << "the work is done also when nothing is flushed";
   SetSafeFlush(1);
   EXPECT_EQ(FlushFilesTogether(files, 0), 1);
-  EXPECT_THROW(FlushFilesTogether(files, 0, [] { throw std::runtime_error("meanwhile"); }),
-               std::runtime_error)
-      << "thrown once the flushes are done";
   for (FileHandle file : files) CloseFile(file);
 }

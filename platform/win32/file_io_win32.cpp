@@ -170,15 +170,11 @@ int FlushIfSafe(FileHandle handle, int force) {
   return 1;
 }
 
-int FlushFilesTogether(const std::vector<FileHandle>& handles, int force,
-                       const std::function<void()>& meanwhile) {
-  if (force != 1 && g_safeFlush != 1) {
-    if (meanwhile) meanwhile();
-    return 0;
-  }
-  if (handles.size() == 1 && !meanwhile) return FlushIfSafe(handles.front(), force);
+int FlushFilesTogether(const std::vector<FileHandle>& handles, int force) {
+  if (force != 1 && g_safeFlush != 1) return 0;
+  if (handles.size() == 1) return FlushIfSafe(handles.front(), force);
   const std::vector<char> flushed = FlushSideBySideUnlessFaulted(
-      handles, [](FileHandle handle) { return FlushFileBuffers(H(handle)) != 0; }, meanwhile);
+      handles, [](FileHandle handle) { return FlushFileBuffers(H(handle)) != 0; });
   if (TestPowerLossArmed()) {
     std::vector<FileHandle> onTheDisk;
     for (std::size_t i = 0; i < handles.size(); ++i)

@@ -83,10 +83,6 @@ class BTreeIndex {
   // 0; -1 (nothing changed) when refuseDuplicates is set and an equal key exists. An equal key
   // goes after the keys equal to it, so that equal keys keep their order of insertion.
   int Insert(const void* key, std::int32_t recordNumber, int refuseDuplicates);
-  // Of an index read on demand: reads the pages that an Insert of key descends through, and the
-  // neighbours of a full leaf that it shares with, changing nothing, so that a table can have
-  // them read while its flushes wait. A damaged page met marks the index unsound.
-  void ReadInsertPath(const void* key) const;
   // Removes the entry with that key and record number; 0 also when there is none.
   int Remove(const void* key, std::int32_t recordNumber);
   // True when a key equal to key is stored, with the cursor left as Search leaves it.

@@ -81,24 +81,6 @@ int BTreeIndex::Insert(const void* key, std::int32_t recordNumber, int refuseDup
   return 0;
 }
 
-// The descent of Insert, through pages read as it goes.
-void BTreeIndex::ReadInsertPath(const void* key) const {
-  if (!IsOpen() || IsEmpty() || !onDemand_) return;
-  std::int32_t page = header_.root;
-  for (int level = 0; level < kMostLevels && !unsound_; ++level) {
-    const IndexPage view = View(page);
-    if (view.Internal()) {
-      page = view.ChildBefore(UpperBound(view, key));
-      continue;
-    }
-    if (view.Count() >= header_.maxEntries) {
-      if (view.Left() != 0) View(view.Left());
-      if (view.Right() != 0) View(view.Right());
-    }
-    return;
-  }
-}
-
 // Puts the pending entry at position in page; an overflowing page shares its entries with a
 // sibling or is split, which sends a separator up to the parent.
 void BTreeIndex::InsertIntoPage(std::int32_t page, int position) {

@@ -177,14 +177,8 @@ bool RecordTable::Resume(ChainedIndex& chained) {
 
 // The open flags that loading the indexes wrote reach the disk before the change they cover: a
 // crash after the change never leaves an index file that calls itself closed cleanly without it.
-// While they wait for the disk, the pages the new record's keys go into are read: reads change
-// nothing, and the disk serves them between the flushes' writes.
-bool RecordTable::IndexesMarkedOpen(const std::uint8_t* record) {
-  if (record == nullptr) return FlushIndexes() == 0;
-  return FlushIndexes([this, record] {
-           for (const ChainedIndex& chained : indexes_)
-             chained.index->ReadInsertPath(record + chained.keyOffset);
-         }) == 0;
+bool RecordTable::IndexesMarkedOpen() {
+  return FlushIndexes() == 0;
 }
 
 bool RecordTable::MendAll() {
@@ -353,8 +347,8 @@ bool RecordTable::WriteData(std::int32_t number, const void* record, bool* reach
 
 int RecordTable::Insert(const void* record, int refuseDuplicates) {
   ChainedIndex* current = CurrentIndex();
+  if (current == nullptr || !LoadAll() || !IndexesMarkedOpen()) return -1;
   const auto* bytes = static_cast<const std::uint8_t*>(record);
-  if (current == nullptr || !LoadAll() || !IndexesMarkedOpen(bytes)) return -1;
   if (!FreeTopIsSound()) return -1;
   const bool reuse = freeSlots_.Count() > 0;
   const std::int32_t number = reuse ? freeSlots_.Top() : nextNewRecord_;
@@ -629,21 +623,14 @@ int RecordTable::Flush() {
 // The indexes' files wait for the disk together: the first change after an open marks every
 // index file open, and that costs about one flush instead of one a file.
 int RecordTable::FlushIndexes() {
-  return FlushIndexes(nullptr);
-}
-
-int RecordTable::FlushIndexes(const std::function<void()>& meanwhile) {
   std::vector<FileHandle> written;
   for (ChainedIndex& chained : indexes_) {
     if (!chained.loaded) continue;
     FileHandle file = chained.index->Unflushed();
     if (file != kNoFile) written.push_back(file);
   }
-  if (written.empty()) {
-    if (meanwhile) meanwhile();
-    return 0;
-  }
-  const int result = FlushFilesTogether(written, 0, meanwhile);
+  if (written.empty()) return 0;
+  const int result = FlushFilesTogether(written, 0);
   if (result == 1) {
     for (ChainedIndex& chained : indexes_)
       if (chained.loaded) chained.index->Flushed();

@@ -195,9 +195,7 @@ class RecordTable {
   // Puts the cursor of an index built anew back on the current record, so that a walk goes on
   // where it stood; false when the record is not in it.
   bool Resume(ChainedIndex& chained);
-  // record: the new record of an insert, whose keys' pages are read while the flags are flushed.
-  bool IndexesMarkedOpen(const std::uint8_t* record = nullptr);
-  int FlushIndexes(const std::function<void()>& meanwhile);
+  bool IndexesMarkedOpen();
   // Mend on every index; true when none is left unsound.
   bool MendAll();
   bool HoldsRecord(std::int32_t number) const;

@@ -527,53 +527,6 @@ TEST(BTreeIndexTest, DamagedFilesOpenedOnDemandAreRefusedOrNeverClosedClean) {
   SetFatalExitHook(previous);
 }
 
-// The read-ahead of an insert into an index read on demand leaves the insert nothing to read:
-// into a leaf with room, and into a full leaf, which shares with a neighbour or splits under a
-// parent with room. Without it the same insert reads pages.
-TEST(BTreeIndexTest, AnInsertAfterItsReadAheadReadsNothingMore) {
-  IndexFile file(80, CompareKeyText);
-  for (int i = 0; i < 3000; ++i) {
-    std::string key = TextKey(Numbered("k", (i * 37) % 3000), 80);
-    ASSERT_EQ(0, file.index.Insert(key.data(), i + 1, 0));
-  }
-  file.index.Close();
-  const std::string sound = file.Bytes();
-  const IndexFileHeader header = HeaderOf(sound);
-  // A key that goes into a leaf: an equal key goes right after the leaf's first one.
-  auto keyInto = [&](bool fullLeaf) {
-    for (int page = 1; page < header.nextPage; ++page) {
-      const IndexPageHeader leaf = PageHeaderOf(sound, page);
-      if (leaf.internal != 0 || leaf.count < 2 || leaf.parent == 0) continue;
-      const bool full = leaf.count == header.maxEntries;
-      if (full != fullLeaf) continue;
-      if (full && PageHeaderOf(sound, leaf.parent).count == header.maxEntries) continue;
-      return sound.substr(EntryOffset(page, 0, 80), 80);
-    }
-    ADD_FAILURE() << "no such leaf";
-    return std::string(80, '\0');
-  };
-  for (bool fullLeaf : {false, true}) {
-    const std::string key = keyInto(fullLeaf);
-    for (bool readAhead : {false, true}) {
-      ASSERT_TRUE(WriteWholeFile(file.name, sound));
-      file.Reopen(true);
-      ArmFileFault(INT_MAX, FaultMode::FailOperation);
-      if (readAhead) file.index.ReadInsertPath(key.data());
-      const int before = FileFaultOperationCount();
-      ASSERT_EQ(0, file.index.Insert(key.data(), 9000, 0));
-      const int during = FileFaultOperationCount() - before;
-      DisarmFileFault();
-      if (readAhead) {
-        EXPECT_EQ(0, during) << "full leaf " << fullLeaf;
-      } else {
-        EXPECT_GT(during, 0) << "full leaf " << fullLeaf;
-      }
-      EXPECT_FALSE(file.index.Unsound());
-      EXPECT_TRUE(file.index.Close()) << "the whole tree checked sound";
-    }
-  }
-}
-
 TEST(BTreeIndexTest, RandomlyCorruptedFilesAreRefusedOrSound) {
   IndexFile file(80, CompareKeyText);
   const std::string sound = MakeSoundFile(file);
