@@ -290,10 +290,20 @@ bool CollectNameOrder(std::vector<std::int32_t>* order) {
     *order = *same;
     return true;
   }
-  // Only an index loaded in this open (by a list, a search, a store or a delete) is walked, and
-  // one found damaged on the way is not built anew: a failure of that would end the program at
-  // its close. Left unsound, its file is built anew by the next open.
-  return g_addressBase.table.LoadedIndexOrder(kAddressNameIndex, order) && !order->empty();
+  RecordTable& table = g_addressBase.table;
+  AddressRecord record;
+  order->clear();
+  // Only an index loaded in this open (by a list, a search, a store or a delete) is walked: loading
+  // it here could build it anew, and a failure of that would end the program at its close.
+  if (!table.IndexIsLoaded(kAddressNameIndex)) return false;
+  bool walked = table.SelectIndex(kAddressNameIndex) == 0 && table.First(&record) == 0;
+  if (walked) {
+    do {
+      order->push_back(table.CurrentRecordNumber());
+    } while (table.Next() != -1);
+  }
+  table.DeselectIndex();
+  return walked;
 }
 
 // Every record's tag as the kept file holds it, read anew from the records when the tags do not

@@ -569,7 +569,6 @@ int BTreeIndex::UpperBound(const IndexPage& page, const void* key) const {
 }
 
 void BTreeIndex::ClearCursor() {
-  parkedAtLast_ = false;
   cursorPage_ = 0;
   cursorPosition_ = 0;
   pageSteps_ = 0;
@@ -595,7 +594,8 @@ bool BTreeIndex::SeekFirstNotLess(const void* key) {
   const std::uint64_t keyPrefix = guided ? TextKeyPrefix(key) : 0;
   std::int32_t page = header_.root;
   const std::uint8_t* bound = nullptr;
-  ClearCursor();
+  pageSteps_ = 0;
+  stepDirection_ = 0;
   for (int level = 0;; ++level) {
     if (level == kMostLevels) {
       MarkUnsound();
@@ -780,66 +780,50 @@ bool BTreeIndex::ContainsKeyBesides(const void* key, std::int32_t recordNumber) 
   }
 }
 
-// The leaf at one end of a tree that is not empty, checked to end the leaf chain there.
-bool BTreeIndex::EndLeafSound(bool last) const {
-  if (!IsOpen() || IsEmpty()) return false;
-  const IndexPage view = View(last ? header_.lastLeaf : header_.firstLeaf);
-  if ((last ? view.Right() : view.Left()) == 0) return true;
-  MarkUnsound();
-  return false;
-}
-
-std::int32_t BTreeIndex::FirstRecord() const {
-  return EndLeafSound(false) ? ValueAt(header_.firstLeaf, 1) : -1;
-}
-
-std::int32_t BTreeIndex::LastRecord() const {
-  return EndLeafSound(true) ? ValueAt(header_.lastLeaf, View(header_.lastLeaf).Count()) : -1;
-}
-
 std::int32_t BTreeIndex::First() {
+  if (!IsOpen() || IsEmpty()) {
+    ClearCursor();
+    return -1;
+  }
   ClearCursor();
-  if (!EndLeafSound(false)) return -1;
+  if (View(header_.firstLeaf).Left() != 0) {
+    MarkUnsound();
+    return -1;
+  }
   cursorPage_ = header_.firstLeaf;
   cursorPosition_ = 1;
   return Current();
 }
 
 std::int32_t BTreeIndex::Last() {
+  if (!IsOpen() || IsEmpty()) {
+    ClearCursor();
+    return -1;
+  }
   ClearCursor();
-  if (!EndLeafSound(true)) return -1;
+  if (View(header_.lastLeaf).Right() != 0) {
+    MarkUnsound();
+    return -1;
+  }
   cursorPage_ = header_.lastLeaf;
   cursorPosition_ = View(cursorPage_).Count();
   return Current();
 }
 
-void BTreeIndex::ParkAtLast() {
-  ClearCursor();
-  parkedAtLast_ = IsOpen() && !IsEmpty();
-}
-
-void BTreeIndex::TakeParkedCursor() {
-  if (parkedAtLast_) Last();
-}
-
 std::int32_t BTreeIndex::Next() {
-  TakeParkedCursor();
   if (cursorPage_ == 0) return First();
   return StepForward() ? Current() : -1;
 }
 
 std::int32_t BTreeIndex::Previous() {
-  TakeParkedCursor();
   if (cursorPage_ == 0) return Last();
   return StepBack() ? Current() : -1;
 }
 
-std::int32_t BTreeIndex::Current() {
-  TakeParkedCursor();
+std::int32_t BTreeIndex::Current() const {
   return cursorPage_ == 0 ? -1 : ValueAt(cursorPage_, cursorPosition_);
 }
 
-const std::uint8_t* BTreeIndex::CurrentKey() {
-  TakeParkedCursor();
+const std::uint8_t* BTreeIndex::CurrentKey() const {
   return cursorPage_ == 0 ? nullptr : KeyAt(cursorPage_, cursorPosition_);
 }

@@ -95,17 +95,9 @@ class BTreeIndex {
   std::int32_t Last();
   std::int32_t Next();
   std::int32_t Previous();
-  std::int32_t Current();
+  std::int32_t Current() const;
   // The key at the cursor, or null when the cursor stands nowhere; valid until the next change.
-  const std::uint8_t* CurrentKey();
-  // The record number of the first (last) key, the cursor left where it stands; -1 when the
-  // index is empty or the leaf at that end proves damaged (the index is then unsound).
-  std::int32_t FirstRecord() const;
-  std::int32_t LastRecord() const;
-  // Puts the cursor on the last key as Last does, but reads that leaf only when the cursor is
-  // next used: a change of a table leaves every index's cursor there, and an index read on
-  // demand would otherwise read its last leaf at each first change.
-  void ParkAtLast();
+  const std::uint8_t* CurrentKey() const;
 
   std::int32_t Tell();
   int Seek(std::int32_t position);
@@ -177,10 +169,6 @@ class BTreeIndex {
   bool StepForward();
   bool StepBack();
   void ClearCursor();
-  // Places a parked cursor (ParkAtLast) on the last key.
-  void TakeParkedCursor();
-  // Whether the tree has keys and the leaf at that end ends the leaf chain (else: unsound).
-  bool EndLeafSound(bool last) const;
 
   void InsertIntoPage(std::int32_t page, int position);
   bool ShareOverflow(std::int32_t page);
@@ -222,7 +210,6 @@ class BTreeIndex {
   std::int32_t filePages_ = 0;         // the pages the file held at an open on demand
   bool unflushed_ = false;
   std::int32_t cursorPage_ = 0;  // 0: nowhere
-  bool parkedAtLast_ = false;    // on the last key, its leaf not read yet (see ParkAtLast)
   int cursorPosition_ = 0;       // 0 the leftmost slot, 1..count the entries
   // Pages the cursor moved to in one direction since it was placed or turned: more than the
   // file has pages means the neighbour links go round in a circle.

@@ -110,7 +110,7 @@ int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int k
   for (const ChainedIndex& chained : indexes_) {
     if (chained.keyNumber == keyNumber) return -1;
   }
-  ChainedIndex added{keyNumber, keyOffset, keyLength, indexFileName, kEndUnread, kEndUnread};
+  ChainedIndex added{keyNumber, keyOffset, keyLength, indexFileName, -1, -1};
   for (auto closed = closedIndexes_.begin(); closed != closedIndexes_.end(); ++closed) {
     if (closed->first == indexFileName) {
       added.index = std::move(closed->second);
@@ -127,7 +127,7 @@ int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int k
   added.onDemand = trustIndexFiles_ && clean;
   if (ForceIndexRebuild == 1 || !clean) {
     if (!Rebuild(added)) return -1;
-    ForgetEnds(added);
+    RefreshEnds(added);
     added.loaded = true;
   }
   indexes_.push_back(std::move(added));
@@ -145,7 +145,7 @@ bool RecordTable::Load(ChainedIndex& chained) {
     sound = false;
   }
   if (!sound && !Rebuild(chained)) return false;
-  ForgetEnds(chained);
+  RefreshEnds(chained);
   chained.loaded = true;
   return Mend(chained);
 }
@@ -159,7 +159,7 @@ bool RecordTable::Mend(ChainedIndex& chained) {
     chained.loaded = false;
     return false;
   }
-  ForgetEnds(chained);
+  RefreshEnds(chained);
   return true;
 }
 
@@ -225,21 +225,9 @@ bool RecordTable::Rebuild(ChainedIndex& chained) {
   return true;
 }
 
-void RecordTable::ForgetEnds(ChainedIndex& chained) {
-  chained.firstRecord = chained.lastRecord = kEndUnread;
-  chained.index->ParkAtLast();
-}
-
-// An end read from a leaf that proves damaged is not kept: the index is unsound, and the move
-// that asked finds it so and has the index built anew.
-std::int32_t RecordTable::EndOf(ChainedIndex& chained, bool last) {
-  std::int32_t& end = last ? chained.lastRecord : chained.firstRecord;
-  if (end == kEndUnread) {
-    const std::int32_t read = last ? chained.index->LastRecord() : chained.index->FirstRecord();
-    if (chained.index->Unsound()) return read;
-    end = read;
-  }
-  return end;
+void RecordTable::RefreshEnds(ChainedIndex& chained) {
+  chained.firstRecord = chained.index->First();
+  chained.lastRecord = chained.index->Last();
 }
 
 bool RecordTable::IsIndexed(std::int32_t number) {
@@ -269,7 +257,7 @@ int RecordTable::DropUnsoundFreeSlots() {
   int dropped = freeSlots_.DropUnsound([this](std::int32_t number) {
     return number >= 1 && number < nextNewRecord_ && !IsIndexed(number);
   });
-  for (ChainedIndex& chained : indexes_) ForgetEnds(chained);
+  for (ChainedIndex& chained : indexes_) RefreshEnds(chained);
   return dropped;
 }
 
@@ -302,19 +290,6 @@ int RecordTable::SelectIndex(int keyNumber) {
 bool RecordTable::IndexIsLoaded(int keyNumber) const {
   for (const ChainedIndex& chained : indexes_)
     if (chained.keyNumber == keyNumber) return chained.loaded;
-  return false;
-}
-
-bool RecordTable::LoadedIndexOrder(int keyNumber, std::vector<std::int32_t>* numbers) {
-  numbers->clear();
-  for (ChainedIndex& chained : indexes_) {
-    if (chained.keyNumber != keyNumber) continue;
-    if (!chained.loaded) return false;
-    BTreeIndex& index = *chained.index;
-    for (std::int32_t at = index.First(); at > 0 && !index.Unsound(); at = index.Next())
-      numbers->push_back(at);
-    return !index.Unsound();
-  }
   return false;
 }
 
@@ -375,7 +350,7 @@ int RecordTable::Insert(const void* record, int refuseDuplicates) {
   }
   for (ChainedIndex& chained : indexes_) {
     chained.index->Insert(bytes + chained.keyOffset, number, 0);
-    ForgetEnds(chained);
+    RefreshEnds(chained);
   }
   MendAll();  // an index built anew holds the new record's key from the record
   currentRecord_ = number;
@@ -399,7 +374,7 @@ int RecordTable::Delete(void* record) {
   for (ChainedIndex& chained : indexes_) {
     const std::uint8_t* key = (&chained == current ? bytes : stored_.data()) + chained.keyOffset;
     chained.index->Remove(key, number);
-    ForgetEnds(chained);
+    RefreshEnds(chained);
   }
   MendAll();  // an index built anew leaves the freed record out
   std::memcpy(record, stored_.data(), stored_.size());
@@ -441,7 +416,7 @@ int RecordTable::Update(void* oldRecord, const void* newRecord, int refuseDuplic
     const std::uint8_t* oldKey = (&chained == current ? old : stored_.data()) + chained.keyOffset;
     chained.index->Remove(oldKey, number);
     chained.index->Insert(fresh + chained.keyOffset, number, 0);
-    ForgetEnds(chained);
+    RefreshEnds(chained);
   }
   MendAll();
   std::memcpy(old, stored_.data(), stored_.size());
@@ -486,15 +461,7 @@ int RecordTable::ReadAsCurrent(void* record, std::int32_t number) {
 
 int RecordTable::ReadCurrent(void* record) {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr) return -1;
-  std::int32_t number = current->index->Current();
-  // A cursor left on the last key by a change reads that leaf now: one that proves damaged has
-  // the index built anew, which leaves its cursor there again.
-  if (current->index->Unsound()) {
-    if (!Mend(*current)) return -1;
-    number = current->index->Current();
-  }
-  return ReadAsCurrent(record, number);
+  return current == nullptr ? -1 : ReadAsCurrent(record, current->index->Current());
 }
 
 int RecordTable::First(void* record) {
@@ -509,7 +476,7 @@ int RecordTable::Last(void* record) {
 
 int RecordTable::Next() {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr || currentRecord_ == EndOf(*current, true)) return -1;
+  if (current == nullptr || currentRecord_ == current->lastRecord) return -1;
   std::int32_t number = current->index->Next();
   if (current->index->Unsound()) {
     if (!Mend(*current) || !Resume(*current)) return -1;
@@ -517,7 +484,7 @@ int RecordTable::Next() {
   }
   if (number < 1) return -1;
   currentRecord_ = number;
-  return number == EndOf(*current, true) ? kReachedLast : 0;
+  return number == current->lastRecord ? kReachedLast : 0;
 }
 
 int RecordTable::ReadCurrentKey(void* key) {
@@ -534,7 +501,7 @@ int RecordTable::ReadCurrentKey(void* key) {
 
 int RecordTable::Previous() {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr || currentRecord_ == EndOf(*current, false)) return -1;
+  if (current == nullptr || currentRecord_ == current->firstRecord) return -1;
   std::int32_t number = current->index->Previous();
   if (current->index->Unsound()) {
     if (!Mend(*current) || !Resume(*current)) return -1;
@@ -542,7 +509,7 @@ int RecordTable::Previous() {
   }
   if (number < 1) return -1;
   currentRecord_ = number;
-  return number == EndOf(*current, false) ? kReachedFirst : 0;
+  return number == current->firstRecord ? kReachedFirst : 0;
 }
 
 int RecordTable::ReadRecordAt(void* record, std::int32_t number) {

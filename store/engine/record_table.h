@@ -92,10 +92,6 @@ class RecordTable {
   int SelectIndex(int keyNumber);
   // Whether that index was read (or built) in this open: selecting it reads nothing more.
   bool IndexIsLoaded(int keyNumber) const;
-  // The record numbers of an index loaded in this open, in its order, its pages read as needed
-  // but never built anew: false when it is not loaded or a page proves damaged (the index is
-  // then left so: its Close leaves the file to be built anew by the next open).
-  bool LoadedIndexOrder(int keyNumber, std::vector<std::int32_t>* numbers);
   void DeselectIndex();
 
   int Insert(const void* record, int refuseDuplicates);
@@ -166,8 +162,6 @@ class RecordTable {
     int keyOffset;
     int keyLength;
     std::string fileName;
-    // The record numbers of the index's first and last keys (-1 when it is empty), read when a
-    // cursor move first needs them: kEndUnread until then, and again after each change.
     std::int32_t firstRecord;
     std::int32_t lastRecord;
     std::unique_ptr<BTreeIndex> index;
@@ -177,13 +171,8 @@ class RecordTable {
     bool onDemand = false;  // vouched for: its pages read as they are used
   };
 
-  static constexpr std::int32_t kEndUnread = -2;
   ChainedIndex* CurrentIndex();
-  // After a change of an index: its ends are read again when needed, and its cursor stands on
-  // its last key (read when next used), so that a change reads no leaf beyond its own.
-  static void ForgetEnds(ChainedIndex& chained);
-  // The record number at the first or last key (see ChainedIndex::firstRecord).
-  static std::int32_t EndOf(ChainedIndex& chained, bool last);
+  static void RefreshEnds(ChainedIndex& chained);
   bool Rebuild(ChainedIndex& chained);
   bool BeforeWrite();
   // Reads an index on first use, building it anew when its file proves damaged.

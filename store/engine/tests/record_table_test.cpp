@@ -425,60 +425,6 @@ TEST_F(RecordTableTest, VouchedIndexesAreReadAsUsedAndADamagedPageIsMendedAtOnce
   EXPECT_EQ(1002u, Walk(1).size());
 }
 
-// A change of a table whose indexes are vouched for reads no leaf at the ends of an index: a
-// damaged first or last leaf is found by the walk or cursor move that reads it, and the index is
-// built anew then. The cursor a change leaves stands on the last key, as it always did.
-TEST_F(RecordTableTest, TheEndsOfAVouchedIndexAreReadWhenAMoveNeedsThem) {
-  for (int id = 1; id <= 1000; ++id) Insert(id, Numbered("n", (id * 7919) % 1000));
-  table.Close();
-  const std::string sound = ReadWholeFile(index2);
-  const IndexFileHeader header = [&] {
-    IndexFileHeader h;
-    std::memcpy(&h, sound.data(), sizeof h);
-    return h;
-  }();
-  ASSERT_NE(header.firstLeaf, header.lastLeaf);
-  auto walkBack = [&] {
-    std::vector<std::int32_t> ids;
-    Contact contact{};
-    table.SelectIndex(2);
-    int moved = table.Last(&contact);
-    while (moved >= 0 && table.ReadCurrent(&contact) == 0) {
-      ids.push_back(contact.id);
-      if (moved == kReachedFirst) break;
-      moved = table.Previous();
-    }
-    table.DeselectIndex();
-    std::reverse(ids.begin(), ids.end());
-    return ids;
-  };
-  for (std::int32_t leaf : {header.firstLeaf, header.lastLeaf}) {
-    std::string damaged = sound;
-    std::fill_n(damaged.begin() + leaf * kIndexPageSize, kIndexPageSize, '\x5a');
-    ASSERT_TRUE(WriteWholeFile(index2, damaged));
-    ASSERT_EQ(0, table.Open(data, sizeof(Contact)));
-    table.TrustIndexFiles(true);
-    ASSERT_EQ(0, table.AddIndex(1, index1, offsetof(Contact, id), 4, CompareKeyInt, 1));
-    ASSERT_EQ(0, table.AddIndex(2, index2, offsetof(Contact, name), 24, CompareKeyText, 0));
-    ASSERT_EQ(1001, Insert(1001, "n5000"));
-    Contact last{};
-    table.SelectIndex(2);
-    ASSERT_EQ(0, table.ReadCurrent(&last)) << "leaf " << leaf;
-    table.DeselectIndex();
-    EXPECT_EQ(0, std::strcmp(last.name, "n999")) << "leaf " << leaf;
-    const std::vector<std::int32_t> forward = IdsByName();
-    EXPECT_EQ(forward, walkBack()) << "leaf " << leaf;
-    table.Close();
-    ForceIndexRebuild = 1;
-    Open();
-    ForceIndexRebuild = 0;
-    EXPECT_EQ(IdsByName(), forward) << "leaf " << leaf << ": as built from the records";
-    EXPECT_EQ(1001u, forward.size());
-    Delete(1001);
-    table.Close();
-  }
-}
-
 // A reopen takes the pages its indexes kept at the close: after any run of inserts, deletes
 // and reopens, with now and then a page of a closed index changed by someone else, the walks
 // are those of a table that reads the files afresh.
