@@ -332,6 +332,10 @@ TEST_F(FirstHourTest, AnItemTakenBackFromTheBinIsSelectedInItsView) {
   DeleteSelected(frame, notes, IDC_NOTE_DELETE, 0, "delete this note", id);
   EXPECT_EQ(TextOf(title), "");
   UndoNewestDelete(frame, id);
+  // The view selects the note it got back once the bin's work has reached it, which a loaded
+  // machine may take longer than the settling time.
+  WaitForProcessState(
+      id, [&] { return TextOf(title) == deleted; }, kWaitMs);
   EXPECT_EQ(TextOf(title), deleted);
   SaveWindowShot(notes, "first_hour_note_taken_back");
   EXPECT_EQ(install_.CloseAndWait(frame), 0);
