@@ -14,6 +14,7 @@
 #include "address/ui/drawn_buttons_access.h"
 #include "app/database/database.h"
 #include "app/home/day_items.h"
+#include "app/home/home_dates.h"
 #include "app/home/preview_entries.h"
 #include "app/home/ui/home_ids.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
@@ -68,10 +69,6 @@ struct PreviewPane {
 };
 
 constexpr DateRecord kNoDate = {0, 0, 0};
-
-bool SameDate(const DateRecord& a, const DateRecord& b) {
-  return a.day == b.day && a.month == b.month && a.year == b.year;
-}
 
 PreviewPane& Pane() {
   static PreviewPane pane;
@@ -145,7 +142,7 @@ void Refill(int listId, bool storeChanged) {
       SendMessageA(list, LB_GETCURSEL, 0, 0) == LB_ERR &&
       SendMessageA(list, LB_GETTOPINDEX, 0, 0) == 0 &&
       SendMessageA(list, LB_GETCOUNT, 0, 0) == static_cast<LRESULT>(filled.size());
-  if (untouched && !storeChanged && SameDate(Pane().filledFor[column], CalendarDate)) return;
+  if (untouched && !storeChanged && IsSameDate(Pane().filledFor[column], CalendarDate)) return;
   const std::vector<std::string> entries = FreshEntries(listId);
   Pane().filledFor[column] = CalendarDate;
   if (untouched && entries == filled) return;
