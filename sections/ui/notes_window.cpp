@@ -68,9 +68,14 @@ namespace {
 
 constexpr UINT_PTR kStartTimer = 200;
 
+// The window's start-up step, a moment after it opened: the list scrolled to the side bar's month
+// and the editor empty. What the user (or a jump to a note) did before it ran wins: a note picked
+// or text typed into the empty editor stays as it is.
 void StartTimer() {
   KillTimer(g_view.window, kStartTimer);
   g_view.startPending = false;
+  NoteRecord picked;
+  if (SelectedNote(&picked) == 1 || IsWindowEnabled(Item(IDC_NOTE_APPLY))) return;
   NoteResultView& view = TheNoteResultView();
   if (TheNoteStore().SortKind() == kNoteSortDate) {
     int year = 0, month = 0;
@@ -121,6 +126,8 @@ void OnCreate(HWND window) {
   StartGlowButton(GetGlowButton(kSectionNotes), window, kGlowTimerId, kGlowDefaultPeriod);
   if (!g_view.startScroll) g_view.startPending = SetTimer(window, kStartTimer, 50, nullptr) != 0;
   TheNoteResultView().FillNoteResultList();
+  // A note picked when the window was last open is not picked in a new one.
+  if (g_view.startPending) TheNoteResultView().ClearNoteSelection();
   Follower().Follow({kSectionNotes}, ShowNoteChanges);
 }
 

@@ -47,12 +47,25 @@ class NotesWindowTest : public SectionWindowTest {
               1);
     return note;
   }
-  // The window clears the selection in its start-up step, on a timer that an idle wait does not
-  // wait for: a note selected before it ran would lose its selection under the test.
+  // The window's start-up step comes on a timer that an idle wait does not wait for: the tests
+  // begin once it has run.
   HWND OpenNotes() {
     HWND window = OpenWindow();
     EXPECT_TRUE(PumpMessagesUntil([] { return !NotesWindowStarting(); }, 5000));
     return window;
+  }
+  // The window as the frame opens it, its start-up step not yet run: no message is handled
+  // until the test pumps them.
+  HWND OpenBeforeStartUp() {
+    OpenSection(code_);
+    window_ = GetSectionWindowSlot(code_);
+    EXPECT_TRUE(NotesWindowStarting());
+    return window_;
+  }
+  std::string TextOf(int id) {
+    char text[256] = "";
+    GetWindowTextA(GetDlgItem(window_, id), text, sizeof text);
+    return text;
   }
   void ClickFirstRow() {
     SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 70));
@@ -127,6 +140,32 @@ TEST_F(NotesWindowTest, TypingWithNothingSelectedGivesUntitledAndApplyStoresInTh
   TheNoteStore().GetNoteAt(&edited, 0);
   EXPECT_EQ(edited.id, stored.id);
   EXPECT_EQ(TheNoteStore().ReadNoteTextLength(edited), 27) << "stored with its NUL";
+}
+
+// What the user does in the first moment after the window opens is not undone by its start-up
+// step: a note picked with the keyboard stays picked, text typed into the empty editor stays.
+TEST_F(NotesWindowTest, ANotePickedBeforeTheStartUpStepStaysPicked) {
+  AddNote("Brightline Paper", "Prices for the spring catalogue", 0, 4, 2);
+  AddNote("Cover ideas", "Sky blue with the new logo", 1, 4, 3);
+  HWND window = OpenBeforeStartUp();
+  ASSERT_TRUE(window);
+  SendMessageA(window, WM_KEYDOWN, VK_DOWN, 0);
+  const std::string picked = TextOf(IDC_NOTE_TITLE);
+  ASSERT_NE(picked, "");
+  EXPECT_TRUE(PumpMessagesUntil([] { return !NotesWindowStarting(); }, 5000));
+  EXPECT_EQ(TextOf(IDC_NOTE_TITLE), picked);
+  EXPECT_FALSE(TextOf(IDC_NOTE_TEXT).empty());
+}
+
+TEST_F(NotesWindowTest, TextTypedBeforeTheStartUpStepStays) {
+  AddNote("Brightline Paper", "Prices for the spring catalogue", 0, 4, 2);
+  HWND window = OpenBeforeStartUp();
+  ASSERT_TRUE(window);
+  SendDlgItemMessageA(window, IDC_NOTE_TEXT, EM_REPLACESEL, TRUE,
+                      reinterpret_cast<LPARAM>("Book the hall"));
+  EXPECT_TRUE(PumpMessagesUntil([] { return !NotesWindowStarting(); }, 5000));
+  EXPECT_EQ(TextOf(IDC_NOTE_TEXT), "Book the hall");
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, IDC_NOTE_APPLY)));
 }
 
 TEST_F(NotesWindowTest, EachSortAndANoteDraggedOntoAnotherFolder) {
