@@ -156,7 +156,7 @@ int NoteStore::OpenNoteStore(bool load, int sortKind) {
   table_.Allocate(sizeof(NoteRecord) * kNoteStoreCapacity);
   count_ = 0;
   int result = RecordSetInit(ItemFileHandle(), kNoteKeySize, kNoteFixedSize);
-  folder_ = GetCurrentNoteFolder();
+  folder_ = kFolderNotLookedUp;
   sortKind_ = sortKind;
   if (load) LoadNoteFolder();
   return result;
@@ -183,7 +183,7 @@ int NoteStore::LoadNoteFolder() {
   count_ = 0;
   auto* notes = static_cast<NoteRecord*>(table_.Lock());
   std::int32_t head;
-  if (notes && ReadHead(folder_, &head)) {
+  if (notes && ReadHead(CurrentFolder(), &head)) {
     NoteRecord record;
     for (int r = ReadFirst(head, &record, nullptr, kReadNoText);
          r == 1 && count_ < kNoteStoreCapacity; r = ReadNext(&record, nullptr, kReadNoText)) {
@@ -195,6 +195,11 @@ int NoteStore::LoadNoteFolder() {
   if (notes) table_.Unlock();
   Announce();
   return count_;
+}
+
+int NoteStore::CurrentFolder() const {
+  if (folder_ == kFolderNotLookedUp) folder_ = GetCurrentNoteFolder();
+  return folder_;
 }
 
 int NoteStore::SelectNoteFolder(int folder) {
