@@ -153,7 +153,7 @@ int NoteStore::Compare(const void* storedKey, const void* otherKey) {
 
 int NoteStore::OpenNoteStore(bool load, int sortKind) {
   table_.Free();
-  table_.Allocate(sizeof(NoteRecord) * kNoteStoreCapacity);
+  open_ = true;
   count_ = 0;
   int result = RecordSetInit(ItemFileHandle(), kNoteKeySize, kNoteFixedSize);
   folder_ = kFolderNotLookedUp;
@@ -163,6 +163,7 @@ int NoteStore::OpenNoteStore(bool load, int sortKind) {
 }
 
 void NoteStore::CloseNoteStore() {
+  open_ = false;
   table_.Free();
   count_ = 0;
 }
@@ -181,6 +182,9 @@ bool NoteStore::ReadHead(int folder, std::int32_t* head) const {
 
 int NoteStore::LoadNoteFolder() {
   count_ = 0;
+  // The table is taken by the first load, not by the open: even its first page costs a fault of
+  // fresh memory, and the global store is first loaded when the notes are shown or changed.
+  if (open_ && !table_.IsAllocated()) table_.Allocate(sizeof(NoteRecord) * kNoteStoreCapacity);
   auto* notes = static_cast<NoteRecord*>(table_.Lock());
   std::int32_t head;
   if (notes && ReadHead(CurrentFolder(), &head)) {

@@ -66,9 +66,9 @@ class NoteStore : public ChainStore {
   // Highest id first.
   int Compare(const void* storedKey, const void* otherKey) override;
 
-  // Allocates the table, attaches the store to the item file, takes the sort kind, and with
-  // load loads the current folder; the result of RecordSetInit. Without load the current
-  // folder is looked up when first needed, so that an open reads no folder table.
+  // Attaches the store to the item file, takes the sort kind, and with load loads the current
+  // folder; the result of RecordSetInit. The table is allocated by the first load. Without load
+  // the current folder is looked up when first needed, so that an open reads no folder table.
   int OpenNoteStore(bool load, int sortKind);
   void CloseNoteStore();
 
@@ -120,6 +120,7 @@ class NoteStore : public ChainStore {
 
   MemoryBlock table_;
   int count_ = 0;
+  bool open_ = false;  // between OpenNoteStore and CloseNoteStore
   mutable int folder_ = kFolderNotLookedUp;
   static constexpr int kFolderNotLookedUp = -1;
   int sortKind_ = kNoteSortColour;
