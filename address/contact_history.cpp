@@ -23,23 +23,35 @@ constexpr int kSortByDate = 1;
 
 // The room for one contact's entries: a zero-filled block whose pages the system fills as they
 // are first touched, not all at once (room freed by an earlier open would be cleared in full).
+// It is taken when a contact's entries are first loaded, not by the open: even its first page
+// costs the start a fault of fresh memory, and many runs never show a history.
 class HistoryRoom {
  public:
-  HistoryRecord* get() const { return records_; }
-  explicit operator bool() const { return records_ != nullptr; }
-  void Take() {
-    block_.Allocate(sizeof(HistoryRecord) * kHistoryCapacity);
-    records_ = static_cast<HistoryRecord*>(block_.Lock());
+  // The entries may be loaded from now on.
+  void Open() {
+    reset();
+    open_ = true;
+  }
+  bool IsOpen() const { return open_; }
+  // The room, taken on the first call after Open; null while closed.
+  HistoryRecord* get() {
+    if (open_ && !records_) {
+      block_.Allocate(sizeof(HistoryRecord) * kHistoryCapacity);
+      records_ = static_cast<HistoryRecord*>(block_.Lock());
+    }
+    return records_;
   }
   void reset() {
     if (records_) block_.Unlock();
     records_ = nullptr;
+    open_ = false;
     block_.Free();
   }
 
  private:
   MemoryBlock block_;
   HistoryRecord* records_ = nullptr;
+  bool open_ = false;
 };
 HistoryRoom g_records;
 int g_loadedCount = 0;
@@ -206,9 +218,8 @@ int InitHistory() {
   g_sortOrder = settings.empty()
                     ? kSortByDate
                     : ReadProfileInt(settings, kSettingsSection, kSortKey, kSortByDate);
-  g_records.reset();
-  g_records.Take();
-  return g_records ? 1 : 0;
+  g_records.Open();
+  return 1;
 }
 
 int CloseHistory() {
@@ -220,7 +231,7 @@ int CloseHistory() {
 }
 
 HistoryRecord* GetLoadedHistory(int* count) {
-  *count = g_records ? g_loadedCount : 0;
+  *count = g_records.IsOpen() ? g_loadedCount : 0;
   return g_records.get();
 }
 
@@ -265,7 +276,7 @@ std::intptr_t OpenOrCreateHistoryFile() {
 }
 
 void LoadAddressHistory(std::int32_t addressId) {
-  if (!g_records) return;
+  if (!g_records.get()) return;
   int deleted = 0;
   {
     HistoryFile file;
@@ -295,7 +306,7 @@ void SortHistoryRecords(int order, HistoryRecord* records, int count) {
 }
 
 int AddHistoryRecord(HistoryRecord* record) {
-  if (!g_records || g_shownAddress < 0 || g_loadedCount >= kHistoryCapacity) return 0;
+  if (!g_records.IsOpen() || g_shownAddress < 0 || g_loadedCount >= kHistoryCapacity) return 0;
   return StoreNewRecord(record, g_shownAddress);
 }
 
@@ -304,7 +315,7 @@ int InsertHistoryRecord(HistoryRecord* record, std::int32_t addressId) {
 }
 
 int UpdateHistoryRecord(const HistoryRecord& record) {
-  if (!g_records) return 0;
+  if (!g_records.IsOpen()) return 0;
   HistoryFile file;
   if (!file.open()) return 0;
   HistoryRecord stored;
@@ -323,7 +334,7 @@ int DeleteHistoryRecord(std::int32_t uniqueId) {
 }
 
 int DeleteAddressHistory(std::int32_t addressId) {
-  if (!g_records) return 0;
+  if (!g_records.IsOpen()) return 0;
   const int marked = MarkDeleted(addressId, true);
   if (marked > kHistoryCompactAfter) CompactHistoryFile();
   return marked;

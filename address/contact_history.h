@@ -58,9 +58,9 @@ constexpr int kHistoryCapacity = 5000;
 // The shown address id before the history pane was told about an address.
 constexpr std::int32_t kNoAddressShownYet = -2;
 
-// Makes room for the entries of one contact (zero-filled, none loaded) and reads the sort
-// order ([Address] "HistorySort" of the user settings, 1 when missing). 1, or 0 when the room
-// cannot be had: the history is then unavailable for the run.
+// Opens the history with none loaded and reads the sort order ([Address] "HistorySort" of the
+// user settings, 1 when missing). The room for one contact's entries (zero-filled) is taken
+// when they are first loaded or asked for. 1.
 int InitHistory();
 // Frees the entries and writes the sort order back. 1.
 int CloseHistory();

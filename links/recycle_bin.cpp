@@ -114,7 +114,8 @@ bool BuildNote(std::int32_t position, std::string* out) {
   bool ok = true;
   std::string text = ChainText(position, sizeof note, &ok);
   NoteFolder folder{};
-  if (GetNoteFolder(note.folder, &folder) != 1 || folder.used != 1) return false;
+  if (LoadNoteFolders() != 1 || GetNoteFolder(note.folder, &folder) != 1 || folder.used != 1)
+    return false;
   std::string name(FixedTextView(folder.name, sizeof folder.name));
   return ok && WriteBinNote(note, name, text, out);
 }

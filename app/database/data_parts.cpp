@@ -213,11 +213,14 @@ constexpr DataPart kDataParts[] = {
     {"contact history", [](const DataFilePaths&) { return InitHistory(); }, [] { CloseHistory(); },
      0},
     {"note folders",
-     [](const DataFilePaths&) {
+     [](const DataFilePaths& p) {
        ForgetNoteFolders();
-       LoadNoteFolders();
-       // Kept loaded for the notes store, which would otherwise read the file again.
-       WriteNoteFolders();
+       // A new database gets its file now (a name that is no file ends the program as before);
+       // an existing table is read when first asked for and then kept until the close.
+       if (GetFileLengthByName(p.noteFolders) < 0) {
+         LoadNoteFolders();
+         WriteNoteFolders();
+       }
        return 1;
      },
      ForgetNoteFolders, 0},

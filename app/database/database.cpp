@@ -6,6 +6,7 @@
 #include "calendar/appointment_list_view.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
+#include "platform/kept_profile_reads.h"
 #include "sections/note_result_list.h"
 #include "sections/todo_result_list.h"
 #include "shell/common/view_dates.h"
@@ -50,6 +51,9 @@ int OpenAllData() {
   SetViewDatesTo(year, month, day);
 
   g_startedParts = 0;
+  // The parts read many keys of the user's settings file: one look at whether it changed
+  // serves them all (under Wine each look is a call to the server).
+  KeptProfileReads settingsReads;
   for (const DataPart& part : GetDataParts()) {
     ++g_startedParts;
     if (part.open(paths) == -1 && part.fatalStringId != 0) ExitWithErrorId(part.fatalStringId);

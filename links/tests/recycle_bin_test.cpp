@@ -20,6 +20,7 @@
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/expense_store.h"
+#include "store/sections/note_folders.h"
 #include "store/sections/note_global.h"
 #include "store/sections/planner_store.h"
 #include "store/sections/todo_global.h"
@@ -296,6 +297,17 @@ TEST_F(RecycleBinTest, AFailedWriteLosesNoRecord) {
       EXPECT_TRUE(after == before || now.size() == 4u) << step.name << " " << nth;
     }
   }
+}
+
+// A database opened anew reads its note folder table only when first asked for: a note put
+// into the bin then still gets its folder's name.
+TEST_F(RecycleBinTest, NoteGoesIntoTheBinBeforeTheFoldersAreRead) {
+  NoteRecord note = AddNote("Kept", "stays");
+  CloseAllData();
+  ASSERT_EQ(OpenAllData(), 1);
+  ASSERT_FALSE(AreNoteFoldersLoaded());
+  ASSERT_EQ(MoveToRecycleBin(note.recordPosition, kSectionNotes), 1);
+  EXPECT_EQ(BinTexts(), std::vector<std::string>{"stays"});
 }
 
 }  // namespace

@@ -153,16 +153,17 @@ int NoteStore::Compare(const void* storedKey, const void* otherKey) {
 
 int NoteStore::OpenNoteStore(bool load, int sortKind) {
   table_.Free();
-  table_.Allocate(sizeof(NoteRecord) * kNoteStoreCapacity);
+  open_ = true;
   count_ = 0;
   int result = RecordSetInit(ItemFileHandle(), kNoteKeySize, kNoteFixedSize);
-  folder_ = GetCurrentNoteFolder();
+  folder_ = kFolderNotLookedUp;
   sortKind_ = sortKind;
   if (load) LoadNoteFolder();
   return result;
 }
 
 void NoteStore::CloseNoteStore() {
+  open_ = false;
   table_.Free();
   count_ = 0;
 }
@@ -181,9 +182,12 @@ bool NoteStore::ReadHead(int folder, std::int32_t* head) const {
 
 int NoteStore::LoadNoteFolder() {
   count_ = 0;
+  // The table is taken by the first load, not by the open: even its first page costs a fault of
+  // fresh memory, and the global store is first loaded when the notes are shown or changed.
+  if (open_ && !table_.IsAllocated()) table_.Allocate(sizeof(NoteRecord) * kNoteStoreCapacity);
   auto* notes = static_cast<NoteRecord*>(table_.Lock());
   std::int32_t head;
-  if (notes && ReadHead(folder_, &head)) {
+  if (notes && ReadHead(CurrentFolder(), &head)) {
     NoteRecord record;
     for (int r = ReadFirst(head, &record, nullptr, kReadNoText);
          r == 1 && count_ < kNoteStoreCapacity; r = ReadNext(&record, nullptr, kReadNoText)) {
@@ -195,6 +199,11 @@ int NoteStore::LoadNoteFolder() {
   if (notes) table_.Unlock();
   Announce();
   return count_;
+}
+
+int NoteStore::CurrentFolder() const {
+  if (folder_ == kFolderNotLookedUp) folder_ = GetCurrentNoteFolder();
+  return folder_;
 }
 
 int NoteStore::SelectNoteFolder(int folder) {

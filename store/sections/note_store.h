@@ -66,8 +66,9 @@ class NoteStore : public ChainStore {
   // Highest id first.
   int Compare(const void* storedKey, const void* otherKey) override;
 
-  // Allocates the table, attaches the store to the item file, takes the current folder and the
-  // sort kind, and with load loads the folder; the result of RecordSetInit.
+  // Attaches the store to the item file, takes the sort kind, and with load loads the current
+  // folder; the result of RecordSetInit. The table is allocated by the first load. Without load
+  // the current folder is looked up when first needed, so that an open reads no folder table.
   int OpenNoteStore(bool load, int sortKind);
   void CloseNoteStore();
 
@@ -102,7 +103,7 @@ class NoteStore : public ChainStore {
   // 1 with a copy of the table entry, 0 for an index outside the table.
   int GetNoteAt(NoteRecord* note, int index);
   int Count() const { return count_; }
-  int CurrentFolder() const { return folder_; }
+  int CurrentFolder() const;
   int SortKind() const { return sortKind_; }
 
   // Set on the global store: its table is mirrored into the notes result list by the view model
@@ -119,7 +120,9 @@ class NoteStore : public ChainStore {
 
   MemoryBlock table_;
   int count_ = 0;
-  int folder_ = 0;
+  bool open_ = false;  // between OpenNoteStore and CloseNoteStore
+  mutable int folder_ = kFolderNotLookedUp;
+  static constexpr int kFolderNotLookedUp = -1;
   int sortKind_ = kNoteSortColour;
   bool resultList_ = false;
   std::function<void()> changed_;

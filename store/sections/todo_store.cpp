@@ -40,13 +40,7 @@ int TodoStore::OpenTodoStore(bool saveMonth, bool reload, int capacity) {
   capacity_ = std::clamp(capacity, 0, kTodoStoreCapacity);
   count_ = 0;
   FreeBuffer();
-  // Only the slots up to the one after the last item are cleared, here and at every reload:
-  // the block holds 10000 items, and its pages take memory only once items reach them.
-  items_.Allocate(sizeof(TodoItem) * static_cast<std::size_t>(std::max(capacity_, 1)));
-  if (auto* items = static_cast<TodoItem*>(LockBuffer())) {
-    ClearSlots(items, 1);
-    UnlockBuffer();
-  }
+  open_ = true;
   RecordSetInit(ItemFileHandle(), kTodoKeySize, kTodoFixedSize);
 
   filter_.kind = ReadTodoDefaultFilter();
@@ -62,6 +56,7 @@ int TodoStore::OpenTodoStore(bool saveMonth, bool reload, int capacity) {
 }
 
 void TodoStore::CloseTodoStore() {
+  open_ = false;
   FreeBuffer();
   count_ = 0;
 }
@@ -187,6 +182,12 @@ int TodoStore::LoadChain(std::int32_t head, TodoItem* items) {
 }
 
 int TodoStore::ReloadTodoList() {
+  // The block is taken by the first reload, not by the open: even its first page costs a fault
+  // of fresh memory, and the global store is first loaded when its list is shown or changed. Only
+  // the slots up to the one after the last item are cleared, at every reload: the block holds 10000
+  // items, and its pages take memory only once items reach them.
+  if (open_ && !items_.IsAllocated())
+    items_.Allocate(sizeof(TodoItem) * static_cast<std::size_t>(std::max(capacity_, 1)));
   auto* items = static_cast<TodoItem*>(LockBuffer());
   const int loaded = count_;
   count_ = 0;

@@ -25,10 +25,10 @@ class TodoStore : public RecordSet {
   // Highest id first.
   int Compare(const void* storedKey, const void* otherKey) override;
 
-  // Sets the store up on the open item file: room for capacity (at most 10000) items, the filter
-  // kind and parameters of the user settings (the custom filter's defaults when its entry is
-  // missing or damaged), then the month filter set to today's month, which saveMonth writes
-  // back. reload loads the list. 1.
+  // Sets the store up on the open item file: room for capacity (at most 10000) items, taken by
+  // the first reload, the filter kind and parameters of the user settings (the custom filter's
+  // defaults when its entry is missing or damaged), then the month filter set to today's month,
+  // which saveMonth writes back. reload loads the list. 1.
   int OpenTodoStore(bool saveMonth, bool reload, int capacity);
   // Frees the item block.
   void CloseTodoStore();
@@ -96,6 +96,7 @@ class TodoStore : public RecordSet {
   TodoFilter filter_;
   int count_ = 0;
   int capacity_ = 0;
+  bool open_ = false;  // between OpenTodoStore and CloseTodoStore
   bool resultList_ = false;
   std::function<void()> reloadListener_;
 };

@@ -32,6 +32,8 @@
 #include "store/engine/unique_ids.h"
 #include "store/engine/user_settings_file.h"
 #include "store/sections/appointment_hooks.h"
+#include "store/sections/note_folders.h"
+#include "store/sections/note_global.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -227,6 +229,22 @@ TEST_F(DatabaseTest, ExistingOptionFilesKeepTheirContentEvenWithoutRecords) {
   OpenAndClose();
   EXPECT_EQ(ReadWholeFile(File("toremin2.op")), calendar);
   EXPECT_EQ(ReadWholeFile(File("adress1.op")), "");
+}
+
+// The note folder table is read when the notes first need it, not by the open, and the notes
+// store then finds the folder the file calls current.
+TEST_F(DatabaseTest, NoteFoldersAreReadWhenFirstNeeded) {
+  OpenAndClose();
+  std::string table = ReadWholeFile(File("notes.tem"));
+  ASSERT_EQ(table.size(), 270u);
+  for (int folder = 0; folder < 10; ++folder) table[27 * folder + 26] = folder == 3 ? 1 : 0;
+  ASSERT_TRUE(WriteWholeFile(File("notes.tem"), table));
+  ASSERT_EQ(OpenAllData(), 1);
+  EXPECT_FALSE(AreNoteFoldersLoaded());
+  EXPECT_EQ(TheNoteStore().CurrentFolder(), 3);
+  EXPECT_TRUE(AreNoteFoldersLoaded());
+  ASSERT_EQ(CloseAllData(), 1);
+  EXPECT_EQ(ReadWholeFile(File("notes.tem")), table);
 }
 
 TEST_F(DatabaseTest, PlannerOptionsAreLoadedFromTheFile) {
