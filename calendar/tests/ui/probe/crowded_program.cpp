@@ -166,11 +166,13 @@ double TimeCalendarCommand(const RunningProgram& program, WPARAM command, bool r
   LARGE_INTEGER frequency, start, end;
   QueryPerformanceFrequency(&frequency);
   QueryPerformanceCounter(&start);
-  // Both calls return once the program handled them: the command, then a WM_PAINT sent to each
-  // of its windows left with something to paint.
+  // The command, then a WM_PAINT sent to each of its windows left with something to paint.
   SendMessageA(program.calendar, WM_COMMAND, command, 0);
   RedrawWindow(program.calendar, nullptr, nullptr,
                (repaintAll ? RDW_INVALIDATE : 0) | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  // RedrawWindow returns at once when the program's own loop took the WM_PAINT first and is
+  // still painting: the program is done only once it answers again.
+  SendMessageA(program.calendar, WM_NULL, 0, 0);
   QueryPerformanceCounter(&end);
   return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
          static_cast<double>(frequency.QuadPart);
