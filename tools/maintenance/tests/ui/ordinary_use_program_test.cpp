@@ -257,6 +257,20 @@ class OrdinaryUse : public ::testing::Test {
     WaitForProcessState(
         main_.id(), [&] { return ActiveChild(frame) != before; }, kWaitMs);
     EXPECT_NE(ActiveChild(frame), before) << "section " << section;
+    // The frame's caption names the section once its activation is done; a click before that
+    // could land on the window of the section before, or on a layout not yet final.
+    EXPECT_TRUE(WaitForProcessState(
+        main_.id(), [&] { return FrameNamesActiveChild(frame); }, kWaitMs))
+        << "section " << section << ": " << WindowText(frame);
+  }
+  static std::string WindowText(HWND window) {
+    char text[256] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+  }
+  static bool FrameNamesActiveChild(HWND frame) {
+    HWND child = ActiveChild(frame);
+    return child && WindowText(frame).find("[" + WindowText(child) + "]") != std::string::npos;
   }
   // Every section visited, then File > Exit.
   void VisitEverySection() {
