@@ -368,13 +368,13 @@ std::vector<HWND> ProcessWindows(DWORD processId) {
   return found.windows;
 }
 
+}  // namespace
+
 std::string WindowTitle(HWND window) {
-  char text[256] = {};
+  char text[1024] = {};
   GetWindowTextA(window, text, sizeof text);
   return text;
 }
-
-}  // namespace
 
 HWND FindProcessWindow(DWORD processId, const char* title) {
   for (HWND window : ProcessWindows(processId))
@@ -382,13 +382,23 @@ HWND FindProcessWindow(DWORD processId, const char* title) {
   return nullptr;
 }
 
-std::string ReadControlText(HWND dialog, int id) {
-  HWND control = GetDlgItem(dialog, id);
-  const auto length = static_cast<std::size_t>(SendMessageA(control, WM_GETTEXTLENGTH, 0, 0));
+std::string ReadWindowText(HWND window) {
+  constexpr UINT kAnswerMs = 5000;
+  DWORD_PTR length = 0;
+  if (!window ||
+      !SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, kAnswerMs, &length))
+    return {};
   std::string text(length + 1, '\0');
-  SendMessageA(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(length);
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                           SMTO_BLOCK, kAnswerMs, &copied))
+    return {};
+  text.resize(std::min<std::size_t>(copied, length));
   return text;
+}
+
+std::string ReadControlText(HWND dialog, int id) {
+  return ReadWindowText(GetDlgItem(dialog, id));
 }
 
 std::string DescribeProcessWindows(DWORD processId) {

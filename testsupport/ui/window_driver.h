@@ -48,8 +48,14 @@ bool WaitForProcessState(DWORD processId, const std::function<bool()>& done, DWO
 int CountDialogsContaining(DWORD processId, const char* words);
 // A top-level window of the process with exactly that title, shown or hidden, or null.
 HWND FindProcessWindow(DWORD processId, const char* title);
-// The text of a control of the dialog, of this process or another one (GetWindowText reads
-// only captions across processes).
+// A window's title as the system keeps it, read without waiting for the window's thread: a
+// caption or a static text, never caught halfway through a change the thread is making.
+std::string WindowTitle(HWND window);
+// The text of a window of this process or another one, asked of the window's own thread
+// (GetWindowText reads only captions across processes, not an edit box's text); empty when it
+// does not answer in 5 s.
+std::string ReadWindowText(HWND window);
+// The text of a control of the dialog, as ReadWindowText reads it.
 std::string ReadControlText(HWND dialog, int id);
 // Closes the process's "Alarm!" boxes as the user would (Done); true when there was one.
 bool DismissAlarmBoxes(DWORD processId);

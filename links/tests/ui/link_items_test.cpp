@@ -27,11 +27,6 @@
 
 namespace {
 
-std::string TextOf(HWND dialog, int id) {
-  char text[600] = {};
-  GetDlgItemTextA(dialog, id, text, sizeof text);
-  return text;
-}
 std::string Caption(HWND dialog) {
   char text[64] = {};
   GetWindowTextA(dialog, text, sizeof text);
@@ -142,8 +137,8 @@ TEST_F(LinkItemsTest, ANewUrlItemStartsWithHttpAndOkWaitsForADescription) {
   std::string projects;
   int result = RunDialog(&item, kLinkDialogNew, [&](HWND dialog) {
     EXPECT_EQ(Caption(dialog), "URL Link");
-    EXPECT_EQ(TextOf(dialog, IDC_LINK_PATH_LABEL), "URL");
-    EXPECT_EQ(TextOf(dialog, IDC_LINK_PATH), "http://");
+    EXPECT_EQ(ReadControlText(dialog, IDC_LINK_PATH_LABEL), "URL");
+    EXPECT_EQ(ReadControlText(dialog, IDC_LINK_PATH), "http://");
     EXPECT_FALSE(Enabled(dialog, IDOK));
     Type(dialog, IDC_LINK_PATH, "http://www.brightline-paper.example/prices");
     EXPECT_FALSE(Enabled(dialog, IDOK));  // a path alone is not enough
@@ -168,7 +163,7 @@ TEST_F(LinkItemsTest, ANewUrlItemStartsWithHttpAndOkWaitsForADescription) {
   // Editing keeps the stored path as it is; Cancel answers 0.
   std::strcpy(item.path, "www.brightline-paper.example");
   result = RunDialog(&item, kLinkDialogEdit, [&](HWND dialog) {
-    EXPECT_EQ(TextOf(dialog, IDC_LINK_PATH), "www.brightline-paper.example");
+    EXPECT_EQ(ReadControlText(dialog, IDC_LINK_PATH), "www.brightline-paper.example");
     EXPECT_TRUE(Enabled(dialog, IDOK));
     PressDialogButton(dialog, IDCANCEL);
   });

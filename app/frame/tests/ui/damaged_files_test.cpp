@@ -12,6 +12,7 @@
 #include "platform/profile.h"
 #include "shell/frame/database_password.h"
 #include "store/engine/item_file.h"
+#include "testsupport/ui/window_driver.h"
 
 namespace {
 
@@ -28,16 +29,10 @@ constexpr DWORD kRepairMs = 60000;
 
 using Files = std::map<std::string, std::string>;
 
-std::string WindowText(HWND window) {
-  char text[1024] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
 // The text of a message box (its static text control).
 std::string BoxText(HWND box) {
   HWND text = GetDlgItem(box, 0xFFFF);
-  return text ? WindowText(text) : std::string();
+  return text ? WindowTitle(text) : std::string();
 }
 
 std::string Int32Bytes(std::int32_t value) {

@@ -24,6 +24,7 @@
 #include "store/engine/section_codes.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
 
 namespace {
 
@@ -247,15 +248,6 @@ TEST_F(FirstHourTest, TheFirstSectionShownIsDrawnWhole) {
   }
 }
 
-// A window's text, asked of its own process.
-std::string TextOf(HWND window) {
-  char text[256] = {};
-  DWORD_PTR length = 0;
-  SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_BLOCK,
-                      5000, &length);
-  return text;
-}
-
 // Presses a button of a window of the program as a click would.
 void Press(HWND window, int id) {
   PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
@@ -312,7 +304,7 @@ TEST_F(FirstHourTest, AnItemTakenBackFromTheBinIsSelectedInItsView) {
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(book, IDC_ADDRESS_DELETE)));
   UndoNewestDelete(frame, id);
   EXPECT_EQ(ActiveSectionWindow(frame), book);
-  EXPECT_EQ(TextOf(search), "Rossi, Maria");
+  EXPECT_EQ(ReadWindowText(search), "Rossi, Maria");
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(book, IDC_ADDRESS_DELETE)));
   SaveWindowShot(book, "first_hour_contact_taken_back");
 
@@ -323,20 +315,21 @@ TEST_F(FirstHourTest, AnItemTakenBackFromTheBinIsSelectedInItsView) {
   ASSERT_NE(notes, nullptr);
   // A key pressed before the view has its notes selects nothing: pressed again until one is.
   HWND title = GetDlgItem(notes, IDC_NOTE_TITLE);
-  for (DWORD start = GetTickCount(); TextOf(title).empty() && GetTickCount() - start < kWaitMs;) {
+  for (DWORD start = GetTickCount();
+       ReadWindowText(title).empty() && GetTickCount() - start < kWaitMs;) {
     PostMessageA(notes, WM_KEYDOWN, VK_DOWN, 0);
     Settle(frame, 100);
   }
-  const std::string deleted = TextOf(title);
+  const std::string deleted = ReadWindowText(title);
   ASSERT_NE(deleted, "");
   DeleteSelected(frame, notes, IDC_NOTE_DELETE, 0, "delete this note", id);
-  EXPECT_EQ(TextOf(title), "");
+  EXPECT_EQ(ReadWindowText(title), "");
   UndoNewestDelete(frame, id);
   // The view selects the note it got back once the bin's work has reached it, which a loaded
   // machine may take longer than the settling time.
   WaitForProcessState(
-      id, [&] { return TextOf(title) == deleted; }, kWaitMs);
-  EXPECT_EQ(TextOf(title), deleted);
+      id, [&] { return ReadWindowText(title) == deleted; }, kWaitMs);
+  EXPECT_EQ(ReadWindowText(title), deleted);
   SaveWindowShot(notes, "first_hour_note_taken_back");
   EXPECT_EQ(install_.CloseAndWait(frame), 0);
 }

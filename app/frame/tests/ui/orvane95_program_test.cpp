@@ -12,6 +12,7 @@
 #include "shell/common/icon_bar_layout.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/screen_shot.h"
+#include "testsupport/ui/window_driver.h"
 
 // windows.h maps the name to the WIN.INI function; the settings files use the profile module's.
 #undef WriteProfileText
@@ -49,12 +50,6 @@ RECT ChildRect(HWND parent, HWND child) {
   return rect;
 }
 
-std::string WindowText(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
 // Waits until the frame is shown and the sections made behind it have settled.
 void WaitUntilShown(Orvane95Installation& install, HWND frame) {
   WaitForProcessState(
@@ -66,7 +61,7 @@ TEST(Orvane95Program, StartsOnTheSampleDatabaseAndClosesCleanly) {
   Orvane95Installation install;
   HWND frame = install.StartAndWaitForFrame();
   ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(WindowText(frame).rfind("Orvane - Example", 0), 0u) << WindowText(frame);
+  EXPECT_EQ(WindowTitle(frame).rfind("Orvane - Example", 0), 0u) << WindowTitle(frame);
   EXPECT_TRUE(IsZoomed(frame));  // no [Coord] yet
   EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 0);
   EXPECT_NE(WaitForDialogContaining(install.process().id(), "2003", kWaitMs), nullptr);
@@ -82,8 +77,8 @@ TEST(Orvane95Program, StartsOnTheSampleDatabaseAndClosesCleanly) {
   for (int code : {304, 303, 150, 304, 303}) SendMessageA(frame, WM_COMMAND, code, 0);
   classes = SectionWindowClasses(frame);
   EXPECT_EQ(classes.size(), 4u);
-  EXPECT_EQ(WindowText(FindSectionWindow(frame, "WorldGlobeClass")), "Globe");
-  EXPECT_EQ(WindowText(FindSectionWindow(frame, "ExpensesClass")), "Expenses");
+  EXPECT_EQ(WindowTitle(FindSectionWindow(frame, "WorldGlobeClass")), "Globe");
+  EXPECT_EQ(WindowTitle(FindSectionWindow(frame, "ExpensesClass")), "Expenses");
   EXPECT_EQ(ActiveSectionWindow(frame), FindSectionWindow(frame, "ExpensesClass"));
 
   // Section windows ignore close and next window.
@@ -208,13 +203,13 @@ TEST(Orvane95Program, TheCaptionNamesEverySectionTheSameWay) {
         [&] {
           HWND section = ActiveSectionWindow(frame);
           return section && section != previous &&
-                 WindowText(frame) == "Orvane - Example - [" + WindowText(section) + "]";
+                 WindowTitle(frame) == "Orvane - Example - [" + WindowTitle(section) + "]";
         },
         kWaitMs);
     HWND section = ActiveSectionWindow(frame);
     ASSERT_NE(section, nullptr) << code;
     EXPECT_NE(section, previous) << code;
-    EXPECT_EQ(WindowText(frame), "Orvane - Example - [" + WindowText(section) + "]") << code;
+    EXPECT_EQ(WindowTitle(frame), "Orvane - Example - [" + WindowTitle(section) + "]") << code;
     previous = section;
   }
   HWND calendar = FindSectionWindow(frame, "ToRenimdClass");
@@ -222,8 +217,8 @@ TEST(Orvane95Program, TheCaptionNamesEverySectionTheSameWay) {
     SendMessageA(calendar, WM_COMMAND, static_cast<WPARAM>(view), 0);
     WaitForProcessState(
         install.process().id(),
-        [&] { return WindowText(frame) == "Orvane - Example - [Calendar]"; }, kWaitMs);
-    EXPECT_EQ(WindowText(frame), "Orvane - Example - [Calendar]") << view;
+        [&] { return WindowTitle(frame) == "Orvane - Example - [Calendar]"; }, kWaitMs);
+    EXPECT_EQ(WindowTitle(frame), "Orvane - Example - [Calendar]") << view;
     SaveWindowShot(frame, "calendar_caption_" + std::to_string(view));
   }
   EXPECT_EQ(install.CloseAndWait(frame), 0);

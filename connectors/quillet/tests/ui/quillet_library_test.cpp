@@ -38,12 +38,6 @@ std::vector<HWND> ThreadDialogs() {
   return dialogs;
 }
 
-std::string TextOf(HWND window) {
-  char text[4096] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
 // Answers the dialogs that the library shows on this thread: every 50 ms the step sees the
 // newest enabled dialog and answers true once it is done with the run.
 class DialogScript {
@@ -187,7 +181,7 @@ TEST_F(QuilletTest, FailuresShowTheirBoxesAndAnswer) {
     std::vector<std::string> boxes;
     int ticks = 0;
     int result = Run(kMailTasks, [&](HWND dialog) {
-      if (TextOf(dialog) != "Outlook Error") {  // the picker: it must end by itself
+      if (WindowTitle(dialog) != "Outlook Error") {  // the picker: it must end by itself
         if (++ticks == 100) PressDialogButton(dialog, IDCANCEL);
         return false;
       }
@@ -222,7 +216,7 @@ TEST_F(QuilletTest, AnotherFolderOfTheKindReplacesTheList) {
                     return false;
                   }
                   if (!switched || rows != 1) return false;
-                  EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_PICKER_DETAILS)), "");
+                  EXPECT_EQ(WindowTitle(GetDlgItem(dialog, IDC_PICKER_DETAILS)), "");
                   PressDialogButton(dialog, IDOK);
                   return true;
                 }),
@@ -251,9 +245,9 @@ TEST_F(QuilletTest, FailedItemsAreReportedAndTheCheckedOnesDelivered) {
   std::string positions, report;
   int rows = -1;
   int result = Run(kMailTasks, [&](HWND dialog) {
-    if (TextOf(dialog) == "Outlook Error") {  // the failed positions
-      positions = TextOf(GetDlgItem(dialog, IDC_READ_ERROR_POSITIONS));
-      report = TextOf(GetDlgItem(dialog, IDC_READ_ERROR_TEXT));
+    if (WindowTitle(dialog) == "Outlook Error") {  // the failed positions
+      positions = WindowTitle(GetDlgItem(dialog, IDC_READ_ERROR_POSITIONS));
+      report = WindowTitle(GetDlgItem(dialog, IDC_READ_ERROR_TEXT));
       SaveWindowShot(dialog, "quillet_read_error");
       PressDialogButton(dialog, IDOK);
       return false;
@@ -261,7 +255,7 @@ TEST_F(QuilletTest, FailedItemsAreReportedAndTheCheckedOnesDelivered) {
     HWND list = GetDlgItem(dialog, IDC_PICKER_LIST);
     rows = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
     if (rows == 0 || positions.empty()) return false;
-    EXPECT_EQ(TextOf(dialog), "Outlook Tasks");
+    EXPECT_EQ(WindowTitle(dialog), "Outlook Tasks");
     Press(dialog, IDC_PICKER_DESELECT_ALL);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_PICKER_DESELECT_ALL)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_PICKER_SELECT_ALL)));
@@ -277,7 +271,7 @@ TEST_F(QuilletTest, FailedItemsAreReportedAndTheCheckedOnesDelivered) {
       SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_PICKER_LIST, LBN_SELCHANGE),
                    reinterpret_cast<LPARAM>(list));
     }
-    EXPECT_NE(TextOf(GetDlgItem(dialog, IDC_PICKER_DETAILS)).find("Subject: Task 120\r\n"),
+    EXPECT_NE(WindowTitle(GetDlgItem(dialog, IDC_PICKER_DETAILS)).find("Subject: Task 120\r\n"),
               std::string::npos);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_PICKER_DESELECT_ALL)));
     SendMessageA(list, LB_SETTOPINDEX, 0, 0);
@@ -308,7 +302,7 @@ TEST_F(QuilletTest, AFolderOfAnotherTypeKeepsTheList) {
   std::string refusal;
   int rows = 0;
   int result = Run(kMailContacts, [&](HWND dialog) {
-    if (TextOf(dialog) == "Outlook Error") {
+    if (WindowTitle(dialog) == "Outlook Error") {
       refusal = DescribeDialog(dialog);
       PressDialogButton(dialog, IDOK);
       return false;

@@ -261,16 +261,11 @@ class OrdinaryUse : public ::testing::Test {
     // could land on the window of the section before, or on a layout not yet final.
     EXPECT_TRUE(WaitForProcessState(
         main_.id(), [&] { return FrameNamesActiveChild(frame); }, kWaitMs))
-        << "section " << section << ": " << WindowText(frame);
-  }
-  static std::string WindowText(HWND window) {
-    char text[256] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
+        << "section " << section << ": " << WindowTitle(frame);
   }
   static bool FrameNamesActiveChild(HWND frame) {
     HWND child = ActiveChild(frame);
-    return child && WindowText(frame).find("[" + WindowText(child) + "]") != std::string::npos;
+    return child && WindowTitle(frame).find("[" + WindowTitle(child) + "]") != std::string::npos;
   }
   // Every section visited, then File > Exit.
   void VisitEverySection() {

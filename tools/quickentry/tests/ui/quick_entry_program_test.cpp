@@ -26,12 +26,6 @@ std::int32_t Int32At(const std::string& bytes, std::size_t offset) {
   return value;
 }
 
-std::string TextOf(HWND window) {
-  char text[1024] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
 std::string Block(const std::vector<char>& block, const std::string& text) {
   std::string inbox = InboxText(text);
   return std::string(block.begin(), block.end()) + inbox;
@@ -98,8 +92,8 @@ TEST_F(QuickEntryProgramTest, AnniversaryForANamedUserIsAppended) {
 
   HWND window = Start("annivquick.exe", "AnniverClass", {"Example"});
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(TextOf(window), "Anniversary - Example");
-  std::string date = TextOf(GetDlgItem(window, IDC_ANNIV_DATE));
+  EXPECT_EQ(WindowTitle(window), "Anniversary - Example");
+  std::string date = WindowTitle(GetDlgItem(window, IDC_ANNIV_DATE));
   EXPECT_TRUE(date == "4/15/2003" || date == "15/4/2003") << date;
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, IDOK)));
   Type(window, "Wedding day");
@@ -123,7 +117,7 @@ TEST_F(QuickEntryProgramTest, AnniversaryForANamedUserIsAppended) {
 TEST_F(QuickEntryProgramTest, WithoutArgumentTheDefaultUserAndANewInbox) {
   HWND window = Start("annivquick.exe", "AnniverClass", {});
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(TextOf(window), "Anniversary - Home");
+  EXPECT_EQ(WindowTitle(window), "Anniversary - Home");
   Type(window, "x");
   PostCommand(window, IDOK);
   ASSERT_EQ(process_.WaitForExit(30000), 0);
@@ -204,20 +198,22 @@ TEST_F(QuickEntryProgramTest, TheMiniCalendarHasItsYellowTitleBand) {
 TEST_F(QuickEntryProgramTest, PlannerRefusesAnEndBeforeItsStart) {
   HWND window = Start("planquick.exe", "PlannerClass", {"Example"});
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(TextOf(window), "Planner Project - Example");
+  EXPECT_EQ(WindowTitle(window), "Planner Project - Example");
   Type(window, "Move house");
-  std::string today = TextOf(GetDlgItem(window, IDC_PLAN_FROM_TEXT));
+  std::string today = WindowTitle(GetDlgItem(window, IDC_PLAN_FROM_TEXT));
   Calendar(window, IDC_PLAN_FROM, {IDC_PICK_NEXT, IDOK});  // start 15 May
-  PumpMessagesUntil([&] { return TextOf(GetDlgItem(window, IDC_PLAN_FROM_TEXT)) != today; }, 10000);
+  PumpMessagesUntil([&] { return WindowTitle(GetDlgItem(window, IDC_PLAN_FROM_TEXT)) != today; },
+                    10000);
   PostCommand(window, IDOK);
   HWND box =
       WaitForDialogContaining(process_.id(), "Starting date should be an earlier date", 30000);
   ASSERT_NE(box, nullptr);
   PressDialogButton(box, IDOK);
   EXPECT_FALSE(NameExists(folder_.File("Example\\Planner.ext")));
-  std::string end = TextOf(GetDlgItem(window, IDC_PLAN_TO_TEXT));
+  std::string end = WindowTitle(GetDlgItem(window, IDC_PLAN_TO_TEXT));
   Calendar(window, IDC_PLAN_TO, {IDC_PICK_NEXT, IDC_PICK_NEXT, IDOK});  // end 15 June
-  PumpMessagesUntil([&] { return TextOf(GetDlgItem(window, IDC_PLAN_TO_TEXT)) != end; }, 10000);
+  PumpMessagesUntil([&] { return WindowTitle(GetDlgItem(window, IDC_PLAN_TO_TEXT)) != end; },
+                    10000);
   Shot(window, "planquick");
   PostCommand(window, IDOK);
   ASSERT_EQ(process_.WaitForExit(30000), 0);
