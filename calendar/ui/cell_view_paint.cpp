@@ -191,7 +191,7 @@ void ReleaseCellViewCanvas() {
   Canvas& canvas = KeptCanvas();
   if (canvas.bitmap) DeleteObject(canvas.bitmap);
   canvas = {};
-  ReleaseViewButtonPictures();
+  ReleaseViewPictures();
 }
 
 void PaintCellView(CellView& v) {
