@@ -197,6 +197,12 @@ void ReleaseCellViewCanvas() {
 void PaintCellView(CellView& v) {
   PAINTSTRUCT paint;
   HDC windowDc = BeginPaint(v.window, &paint);
+  // A WM_PAINT sent after the loop's own paint already drew the window (RedrawWindow with
+  // RDW_UPDATENOW from another program, say) has nothing left to draw.
+  if (IsRectEmpty(&paint.rcPaint)) {
+    EndPaint(v.window, &paint);
+    return;
+  }
   RECT client;
   GetClientRect(v.window, &client);
   // Drawn off screen first: the background, grid and lines would flicker in turn.
