@@ -82,8 +82,11 @@ void ShowWeekOrMonthView(HWND window, int view) {
   ShowPreviewPane(false, true);
   c.currentView = view;
   HideDayViewControls();
+  // The view takes the focus when the calendar is the section in front (its reload below): the
+  // bar taking it first would only move it twice, each move some 1.3 ms of Wine's input context.
   if (c.buttonBar)
-    c.buttonBar->SelectButtonBarItem(view == kWeekView ? IDM_CAL_WEEK_VIEW : IDM_CAL_MONTH_VIEW);
+    c.buttonBar->SelectButtonBarItem(view == kWeekView ? IDM_CAL_WEEK_VIEW : IDM_CAL_MONTH_VIEW,
+                                     GetActiveSection() != kSectionCalendar);
   SendMessageA(window, WM_COMMAND, IDM_CAL_WEEK_RELOAD, 0);
   InvalidateRect(window, nullptr, TRUE);
 }

@@ -191,12 +191,18 @@ void ReleaseCellViewCanvas() {
   Canvas& canvas = KeptCanvas();
   if (canvas.bitmap) DeleteObject(canvas.bitmap);
   canvas = {};
-  ReleaseViewButtonPictures();
+  ReleaseViewPictures();
 }
 
 void PaintCellView(CellView& v) {
   PAINTSTRUCT paint;
   HDC windowDc = BeginPaint(v.window, &paint);
+  // A WM_PAINT sent after the loop's own paint already drew the window (RedrawWindow with
+  // RDW_UPDATENOW from another program, say) has nothing left to draw.
+  if (IsRectEmpty(&paint.rcPaint)) {
+    EndPaint(v.window, &paint);
+    return;
+  }
   RECT client;
   GetClientRect(v.window, &client);
   // Drawn off screen first: the background, grid and lines would flicker in turn.

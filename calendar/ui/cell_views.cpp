@@ -36,7 +36,6 @@
 #include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
-#include "shell/frame/ui/startup_window.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
@@ -134,13 +133,13 @@ bool IsDragCursor(const CellView& v) {
 }
 
 // Reads the look, fills the cells from the first shown day, lays them out and clears every
-// selection flag.
+// selection flag. A cell reads only the first items of its day (some 0.2 ms for a month of 500 a
+// day): no wait cursor, whose two changes cost more than the reading under Wine.
 void LoadView(CellView& v) {
   v.look = ReadViewLook(v.kind);
   if (v.itemFont) DeleteObject(v.itemFont);
   v.itemFont = CreateItemFont(v.look);
   v.Cells().SetFont(v.look.fontSize, IsSmallItemFont(v.look));
-  ShowWaitCursor();
   int count = 0;
   if (v.kind == CellViewKind::kMonth) {
     while (count < kMonthCellCount &&
@@ -154,7 +153,6 @@ void LoadView(CellView& v) {
     }
   }
   v.Cells().SetCellCount(count);
-  RestoreCursor();
   if (v.window) LayOutCells(v);
   v.Cells().ClearItemSelection();
   v.Cells().ClearCellSelection();

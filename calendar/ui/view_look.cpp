@@ -29,6 +29,12 @@ void FillShape(HDC dc, COLORREF color, bool ellipse, const POINT* corners, const
   DeleteObject(brush);
 }
 
+// The title strip's and the buttons' pictures (raised and pressed), loaded at their first paint
+// and kept until ReleaseViewPictures: a picture read from the resources costs the paint of a
+// switch some 0.6 ms under Wine.
+HBITMAP g_titlePicture = nullptr;
+HBITMAP g_buttonPictures[2][2] = {};
+
 }  // namespace
 
 CalendarViewLook ReadViewLook(CellViewKind kind) {
@@ -74,11 +80,8 @@ void DrawTitleStrip(HWND window, HDC dc, const char* text) {
   RECT client;
   GetClientRectMin(window, &client);
   RECT r = {kButtonBarWidth, client.top + 4, client.right - 2, client.top + 27};
-  HBITMAP picture = LoadDibResource(target, kDibResourceType, "cal_pal2.bmp");
-  if (picture) {
-    StretchBitmap(target, picture, r);
-    DeleteObject(picture);
-  }
+  if (!g_titlePicture) g_titlePicture = LoadDibResource(target, kDibResourceType, "cal_pal2.bmp");
+  if (g_titlePicture) StretchBitmap(target, g_titlePicture, r);
   DrawSunkenFrame(target, r, RGB(0, 0, 0), RGB(0, 0, 0));
   if (text && text[0]) {
     HFONT font = CreateSansSerifFont(FW_BOLD, -11, 0, FALSE);
@@ -96,13 +99,6 @@ void DrawTitleStrip(HWND window, HDC dc, const char* text) {
   if (own) ReleaseDC(window, own);
 }
 
-namespace {
-
-// The buttons' pictures, raised and pressed, loaded at their first paint and kept for the run.
-HBITMAP g_buttonPictures[2][2] = {};
-
-}  // namespace
-
 void DrawViewButton(HDC dc, bool next, bool pressed, int x, int y) {
   HBITMAP& picture = g_buttonPictures[next ? 1 : 0][pressed ? 1 : 0];
   if (!picture) {
@@ -113,7 +109,9 @@ void DrawViewButton(HDC dc, bool next, bool pressed, int x, int y) {
   DrawBitmap(dc, picture, x, y);
 }
 
-void ReleaseViewButtonPictures() {
+void ReleaseViewPictures() {
+  if (g_titlePicture) DeleteObject(g_titlePicture);
+  g_titlePicture = nullptr;
   for (auto& pictures : g_buttonPictures) {
     for (HBITMAP& picture : pictures) {
       if (picture) DeleteObject(picture);

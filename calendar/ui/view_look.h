@@ -32,7 +32,8 @@ void DrawViewBackground(HDC dc, const RECT& rect, const ViewColors& colors, int 
 void DrawTitleStrip(HWND window, HDC dc, const char* text);
 // The "<" (or, with next, ">") button's picture at (x, y), raised or pressed.
 void DrawViewButton(HDC dc, bool next, bool pressed, int x, int y);
-void ReleaseViewButtonPictures();
+// Frees the pictures of the title strip and the buttons, loaded at their first paint.
+void ReleaseViewPictures();
 
 // The "Settings" dialog (kSettingsBoth, kSettingsWeek or kSettingsMonth); after OK the week and
 // month views are reloaded. 1 after OK, 0 after Cancel.

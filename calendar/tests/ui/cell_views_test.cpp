@@ -14,6 +14,7 @@
 #include "app/sidebar/ui/sidebar_state.h"
 #include "calendar/dialogs/ui/view_settings_ids.h"
 #include "calendar/tests/ui/calendar_test_fixture.h"
+#include "calendar/ui/calendar_button_bar.h"
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/calendar_window.h"
@@ -23,6 +24,7 @@
 #include "shell/common/command_ids.h"
 #include "shell/common/view_dates.h"
 #include "shell/common/view_preferences.h"
+#include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/sections/appointment_day_list.h"
 #include "testsupport/ui/accessible_client.h"
@@ -166,6 +168,25 @@ TEST_F(CellViewsTest, DoubleClickOnADayStripOpensTheDayViewOnThatDay) {
   PumpMessagesUntilIdle();
   EXPECT_TRUE(IsCalendarDayView());
   EXPECT_EQ(CalendarDate.day, 19);
+}
+
+// The calendar in front, a switch leaves the keys with the view, wherever the focus was: in a
+// control of the day view the switch hides, or in the view buttons' bar a click gave it to.
+TEST_F(CellViewsTest, TheWeekAndMonthViewsTakeTheFocusOnTheirSwitch) {
+  SetModuleDate(kSectionCalendar, 15, 4, 2003);
+  ASSERT_NE(OpenWindow(), nullptr);  // as the frame opens it, in front
+  ASSERT_EQ(GetActiveSection(), kSectionCalendar);
+  const HWND bar = Calendar().buttonBar->window();
+  for (int view : {IDM_CAL_MONTH_VIEW, IDM_CAL_WEEK_VIEW}) {
+    for (HWND before : {Calendar().textBox, bar}) {
+      SendMessageA(window_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
+      SetFocus(before);
+      ASSERT_EQ(GetFocus(), before);
+      SendMessageA(window_, WM_COMMAND, view, 0);
+      EXPECT_EQ(GetFocus(), window_)
+          << view << (before == bar ? " from the bar" : " from the text");
+    }
+  }
 }
 
 // The views open the appointment itself, stay where they are after OK and select what was

@@ -63,13 +63,13 @@ int ButtonBar::AddButtonBarItem(const char* normal, const char* selected, const 
   return items_.Add(normal, selected, disabled, kind, commandId, helpTextId);
 }
 
-int ButtonBar::SelectButtonBarItem(int commandId) {
+int ButtonBar::SelectButtonBarItem(int commandId, bool takeFocus) {
   bool changed = false;
   if (items_.Select(commandId, &changed) < 0) return -1;
   if (changed && window_) {
     InvalidateRect(window_, nullptr, TRUE);
     UpdateWindow(window_);
-    SetFocus(window_);
+    if (takeFocus) SetFocus(window_);
   }
   return 1;
 }

@@ -29,8 +29,9 @@ class ButtonBar {
   int AddButtonBarItem(const char* normal, const char* selected, const char* disabled, int kind,
                        int commandId, int helpTextId);
   // Makes the enabled radio member with the command the selected one: 1, or -1 when there is
-  // none. A changed selection is painted at once and the bar takes the focus.
-  int SelectButtonBarItem(int commandId);
+  // none. A changed selection is painted at once and the bar takes the focus, unless the caller
+  // gives it to another window right after (takeFocus false).
+  int SelectButtonBarItem(int commandId, bool takeFocus = true);
   void SetButtonBarFlushLeft() { flushLeft_ = true; }
 
   HWND window() const { return window_; }

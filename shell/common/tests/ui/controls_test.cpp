@@ -102,6 +102,10 @@ TEST_F(ButtonBarTest, SelectingTheCurrentCommandDoesNotRepaint) {
   EXPECT_EQ(bar_.SelectButtonBarItem(kCommandB), 1);
   EXPECT_EQ(TakeLog(), Log{"paint"});
   EXPECT_EQ(GetFocus(), bar_.window());
+  SetFocus(parent_.window());
+  EXPECT_EQ(bar_.SelectButtonBarItem(kCommandA, false), 1);
+  EXPECT_EQ(TakeLog(), Log{"paint"});
+  EXPECT_EQ(GetFocus(), parent_.window()) << "left where the caller has it";
 
   bar_.items().at(0).enable = kButtonDisabled;
   Click(bar_.window(), 15, 10);
