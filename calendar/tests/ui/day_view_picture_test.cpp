@@ -13,6 +13,7 @@
 #include "calendar/ui/calendar_ids.h"
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/day_view_picture.h"
+#include "calendar/ui/time_slot_panel.h"
 #include "shell/common/view_dates.h"
 #include "store/sections/appointment_day_list.h"
 #include "testsupport/ui/screen_shot.h"
@@ -48,6 +49,8 @@ TEST_F(DayViewPictureTest, BackFromTheMonthTheDayViewShowsWhatItsWindowsPaintAfr
   SetModuleDate(kSectionCalendar, 15, 4, 2003);
   OpenCalendarWindow();
   ASSERT_NE(window_, nullptr);
+  // The time-slot panel's start-up timer, which drops a picture kept before it.
+  ASSERT_TRUE(PumpMessagesUntil([] { return !SlotPanel().renderHold; }, 5000));
   PumpMessagesUntilIdle();
   const CalendarState& c = Calendar();
   RECT client;
@@ -92,6 +95,7 @@ TEST_F(DayViewPictureTest, BackFromTheMonthTheDayViewShowsWhatItsWindowsPaintAfr
     SendMessageA(window_, WM_COMMAND, IDM_CAL_DAY_VIEW, 0);
     PumpMessagesUntilIdle();
     EXPECT_EQ(DayViewPictureShows() - shows, k.fromPicture ? 1 : 0) << k.what;
+    if (&k == &cases[0]) SaveWindowShot(window_, "calendar-day-from-its-picture");
     const std::vector<COLORREF> shown = ShownPixels(window_, client);
     RedrawWindow(window_, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
