@@ -13,6 +13,7 @@
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/cell_views.h"
 #include "calendar/ui/day_view.h"
+#include "calendar/ui/day_view_picture.h"
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_span_slider.h"
 #include "links/linking_mode.h"
@@ -59,6 +60,7 @@ void ShowPreviewPane(bool show, bool invalidate) {
 void ShowDayView(HWND window) {
   CalendarState& c = Calendar();
   c.currentView = kDayView;
+  StopWatchingDayViewPicture();
   // Placed while hidden: a window moved beside shown ones that wait for their paint would have
   // their frames and backgrounds drawn at once, and again at the paint.
   LayOutDayViewWindows(window);
@@ -71,14 +73,19 @@ void ShowDayView(HWND window) {
   SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, CAL_RELOAD_IF_CHANGED);
   ShowDayViewControls();
   ShowPreviewPane(true, false);
-  // Everything shown above paints with the window, from one walk of its children.
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  // Everything shown above paints with the window, from one walk of its children, unless
+  // nothing it shows changed since the day view was left.
+  HWND bar = c.buttonBar ? c.buttonBar->window() : nullptr;
+  if (!ShowDayViewPicture(window, bar, SlotPanel().column))
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   // The bar paints its new selection at once, and so only once: the views never cover it.
   if (c.buttonBar) c.buttonBar->SelectButtonBarItem(IDM_CAL_DAY_VIEW);
 }
 
 void ShowWeekOrMonthView(HWND window, int view) {
   CalendarState& c = Calendar();
+  if (c.currentView == kDayView)
+    KeepDayViewPicture(window, c.buttonBar ? c.buttonBar->window() : nullptr);
   ShowPreviewPane(false, true);
   c.currentView = view;
   HideDayViewControls();

@@ -65,3 +65,7 @@ bool DayListUnchangedSinceLoad() {
          list.Year() == CalendarDate.year && list.Month() == CalendarDate.month &&
          list.Day() == CalendarDate.day;
 }
+
+std::uint64_t DayListChangeCount() {
+  return State().changes.count;
+}

@@ -5,6 +5,8 @@
 // moved or removed through it) or any calendar change the stores announce counts.
 #pragma once
 
+#include <cstdint>
+
 // From the calendar window's controls made until they go.
 void FollowDayList();
 void StopFollowingDayList();
@@ -12,3 +14,5 @@ void StopFollowingDayList();
 void NoteDayListLoaded();
 // True when the day list holds CalendarDate, loaded by the day view, and nothing changed since.
 bool DayListUnchangedSinceLoad();
+// Grows with every change to the day list or the calendar's store.
+std::uint64_t DayListChangeCount();

@@ -19,6 +19,7 @@
 #include "calendar/ui/calendar_window.h"
 #include "calendar/ui/cell_views.h"
 #include "calendar/ui/day_list_freshness.h"
+#include "calendar/ui/day_view_picture.h"
 #include "calendar/ui/time_span_slider.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/linking_window.h"
@@ -251,6 +252,7 @@ void OnDestroy(HWND window) {
   }
   Follower().Stop();
   StopFollowingDayList();
+  FreeDayViewPicture();
   c.hourList = nullptr;
   delete c.buttonBar;
   c.buttonBar = nullptr;
