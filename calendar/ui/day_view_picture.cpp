@@ -56,8 +56,10 @@ struct Look {
   }
 };
 
-// A window whose messages are looked at while the picture is kept: its procedure is put back
-// at the return, unless another was set over it since (it then stays, passing everything on).
+// A window whose messages are looked at while a picture is kept. Its procedure is swapped once,
+// at its first picture, and stays until the window goes: swapping it at every switch cost the
+// switch to the week or month view some 1.2 ms of Wine's server, the watch off passes every
+// message on for a loop of a few dozen compares.
 struct WatchedWindow {
   HWND window;
   WNDPROC original;
@@ -162,12 +164,16 @@ bool KeepsDayView(UINT message, WPARAM wParam) {
 
 LRESULT CALLBACK WatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Picture& p = Kept();
-  for (const WatchedWindow& w : p.watched) {
-    if (w.window != window) continue;
-    if (w.active && (w.calendar ? !KeepsDayView(message, wParam) : !OnlyAsks(message)))
+  for (auto w = p.watched.begin(); w != p.watched.end(); ++w) {
+    if (w->window != window) continue;
+    if (w->active && (w->calendar ? !KeepsDayView(message, wParam) : !OnlyAsks(message)))
       p.dropped = true;
-    return w.unicode ? CallWindowProcW(w.original, window, message, wParam, lParam)
-                     : CallWindowProcA(w.original, window, message, wParam, lParam);
+    const WNDPROC original = w->original;
+    const bool unicode = w->unicode;
+    // A window made later may get the same handle: it is watched from its own first picture.
+    if (message == WM_NCDESTROY) p.watched.erase(w);
+    return unicode ? CallWindowProcW(original, window, message, wParam, lParam)
+                   : CallWindowProcA(original, window, message, wParam, lParam);
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -176,7 +182,7 @@ void WatchWindow(HWND window, bool calendar) {
   Picture& p = Kept();
   for (WatchedWindow& w : p.watched) {
     if (w.window == window) {
-      w.active = true;  // still ours from an earlier picture
+      w.active = true;  // ours since an earlier picture
       return;
     }
   }
@@ -219,20 +225,26 @@ bool PointerOverPictured(const Look& look) {
 
 void StopWatching() {
   Picture& p = Kept();
+  for (WatchedWindow& w : p.watched) w.active = false;
+  p.announcements.Cancel();
+}
+
+// Every watched window's own procedure back, for the calendar window's going.
+void StopWatchingForGood() {
+  Picture& p = Kept();
+  const auto proc = reinterpret_cast<LONG_PTR>(WatchProc);
   std::vector<WatchedWindow> left;
   for (WatchedWindow& w : p.watched) {
+    w.active = false;
     if (!IsWindow(w.window)) continue;
-    const auto proc = reinterpret_cast<LONG_PTR>(WatchProc);
     const auto original = reinterpret_cast<LONG_PTR>(w.original);
     if ((w.unicode ? GetWindowLongPtrW(w.window, GWLP_WNDPROC)
-                   : GetWindowLongPtrA(w.window, GWLP_WNDPROC)) == proc) {
-      if (w.unicode)
-        SetWindowLongPtrW(w.window, GWLP_WNDPROC, original);
-      else
-        SetWindowLongPtrA(w.window, GWLP_WNDPROC, original);
+                   : GetWindowLongPtrA(w.window, GWLP_WNDPROC)) != proc) {
+      left.push_back(w);  // another procedure was set over ours: it stays, passing everything on
+    } else if (w.unicode) {
+      SetWindowLongPtrW(w.window, GWLP_WNDPROC, original);
     } else {
-      w.active = false;
-      left.push_back(w);
+      SetWindowLongPtrA(w.window, GWLP_WNDPROC, original);
     }
   }
   p.watched = left;
@@ -255,7 +267,10 @@ void KeepDayViewPicture(HWND window, HWND unpictured) {
   const RECT& client = look.client;
   bool copied = false;
   if (WhollyVisible(window, dc)) {
-    if (p.bits && (p.size.cx != client.right || p.size.cy != client.bottom)) FreeDayViewPicture();
+    if (p.bits && (p.size.cx != client.right || p.size.cy != client.bottom)) {
+      DeleteObject(p.bits);
+      p.bits = nullptr;
+    }
     if (!p.bits) p.bits = CreateCompatibleBitmap(dc, client.right, client.bottom);
     p.size = {client.right, client.bottom};
     if (HDC memory = p.bits ? CreateCompatibleDC(dc) : nullptr) {
@@ -332,6 +347,7 @@ int DayViewPictureShows() {
 
 void FreeDayViewPicture() {
   DropDayViewPicture();
+  StopWatchingForGood();
   Picture& p = Kept();
   if (p.bits) DeleteObject(p.bits);
   p.bits = nullptr;
