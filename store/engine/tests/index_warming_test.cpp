@@ -30,16 +30,17 @@ IndexFileHeader HeaderOf(const std::string& file) {
   return header;
 }
 
-// The leaf of a closed index file holding key with record number, or 0.
+// The leaf of a closed index file that holds key with record number: in its entries or, where
+// the key went up as a separator, in its leftmost slot. 0 when none does.
 std::int32_t LeafHolding(const std::string& file, const std::string& key, std::int32_t record) {
   const int entrySize = static_cast<int>(key.size()) + 4;
   for (std::size_t at = kIndexPageSize; at + kIndexPageSize <= file.size(); at += kIndexPageSize) {
     IndexPage page(reinterpret_cast<std::uint8_t*>(const_cast<char*>(file.data())) + at, entrySize);
     if (page.Internal() != 0) continue;
-    for (int i = 0; i < page.Count(); ++i) {
-      if (page.Value(i) == record && std::memcmp(page.Entry(i), key.data(), key.size()) == 0)
-        return static_cast<std::int32_t>(at / kIndexPageSize);
-    }
+    bool holds = page.Left() != 0 && page.Leftmost() == record;
+    for (int i = 0; i < page.Count() && !holds; ++i)
+      holds = page.Value(i) == record && std::memcmp(page.Entry(i), key.data(), key.size()) == 0;
+    if (holds) return static_cast<std::int32_t>(at / kIndexPageSize);
   }
   return 0;
 }
