@@ -201,10 +201,11 @@ class BTreeIndex {
     std::int32_t count = -1;  // -1: stale
     std::int32_t internal = 0;
   };
-  // A guide for each page, kept in blocks made when a guide of theirs is first needed: a guide
-  // for every page at once is 3 MB for the address book's name index, fresh memory whose first
-  // touch cost this machine 11-18 ms at the first search of an open on demand, most of it for
-  // pages that search never reads.
+  // A guide for each page, kept in small blocks made when a guide of theirs is first needed: a
+  // guide for every page at once is 3 MB for the address book's name index, fresh memory whose
+  // first touch cost this machine 11-18 ms at the first search of an open, most of it for pages
+  // that search never reads. Blocks of 1 KB share the memory's 4 KB pages, so that the few new
+  // guides of each later descent touch about one new page instead of one each.
   class GuideStore {
    public:
     std::size_t size() const { return size_; }
@@ -237,7 +238,7 @@ class BTreeIndex {
     }
 
    private:
-    static constexpr std::size_t kBlockGuides = 32;  // one 4 KB page of memory
+    static constexpr std::size_t kBlockGuides = 8;
     std::vector<std::unique_ptr<Guide[]>> blocks_;
     std::size_t size_ = 0;
   };
