@@ -199,13 +199,17 @@ std::vector<std::vector<std::int32_t>> WalkIndexes(const std::vector<IndexToWarm
 }
 
 void WarmIndexes(const std::vector<IndexToWarm>& indexes) {
-  if (!CanAskForFileBytes()) return;
+  if (!CanAskForFileBytes() || indexes.empty()) return;
   try {
+    // Warm files are left to their readers: the walk would only read them twice. The first
+    // header tells for all, so that a warm change opens one file more, not one more each: a
+    // table's index files are written, closed and left to the cache together.
+    {
+      Walk first(indexes.front());
+      if (first.IsOpen() && first.HeadCached()) return;
+    }
     Walks walks = OpenWalks(indexes);
-    // Warm files are left to their readers: the walk would only read them twice.
-    bool allCached = true;
-    for (auto& walk : walks) allCached = allCached && (!walk->IsOpen() || walk->HeadCached());
-    if (!allCached) WalkAll(walks);
+    WalkAll(walks);
   } catch (const std::bad_alloc&) {
   }
 }

@@ -5,8 +5,8 @@
 // by level, asking the system for the 16 KB blocks of every index's next level at once
 // (platform/warming_read.h), so that the disk serves them at the same time; the change that
 // follows finds them in the system's cache. Where the system cannot be asked without waiting
-// (the Win32 build) nothing is done, and when the indexes' headers are all cached already the
-// files are taken for warm and the walk stops there.
+// (the Win32 build) nothing is done, and when the first index's header is cached already the
+// files are taken for warm and nothing is walked.
 //
 // It is a guess and never more: it runs on the calling thread, changes no file and no object of
 // the index, reads through handles and into buffers of its own, and gives up quietly on anything
@@ -26,8 +26,8 @@ struct IndexToWarm {
   KeyCompare compare;
 };
 
-// Warms the indexes of the list, where the system can be asked without waiting and their files
-// are not all cached already.
+// Warms the indexes of the list, where the system can be asked without waiting and the first
+// one's header is not cached already.
 void WarmIndexes(const std::vector<IndexToWarm>& indexes);
 
 // The walk itself, done whatever the system or its cache (the Win32 build reads each block in
