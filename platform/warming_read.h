@@ -7,9 +7,9 @@
 // numbering nor takes its fault. The handle must be closed before the file is opened without
 // sharing (an index file, on Windows).
 //
-// Only the POSIX backend can ask without waiting (posix_fadvise); the Win32 one cannot (a
-// ReadFile of a plain file completes before it returns, also under Wine), and says so, so that
-// its callers leave the reads to their readers, one after another as before.
+// Only the POSIX backend asks without waiting (posix_fadvise); the Win32 one says it cannot (it
+// has no such request of its own), so that its callers leave the reads to their readers, one
+// after another as before.
 #pragma once
 
 #include <cstdint>
