@@ -34,6 +34,8 @@ int StoreNewAddress(AddressRecord* record, std::uint8_t group) {
   record->linkField = -1;
   record->group = group;
   int stored = -1;
+  // Before the id index is loaded by its selection, so that it is warmed with the rest.
+  table.WarmIndexesFor(record);
   if (table.SelectIndex(kAddressIdIndex) == 0) {
     record->recordNumber = table.PeekNextRecordNumber();
     stored = table.Insert(record, kDuplicateKey);

@@ -1,7 +1,8 @@
 // Flushes of several files at once, each on a thread of its own but the first: a system that
 // forces its journal to the disk for each flush does so once for the flushes that wait together,
 // so that marking several files (the indexes of a table) costs about one flush instead of one
-// each. Used by the backends' FlushFilesTogether.
+// each. Used by the Win32 backend's FlushFilesTogether (the POSIX one starts every file's writes
+// before it waits for each in turn: threads cost more than they saved there).
 #pragma once
 
 #include <cstddef>

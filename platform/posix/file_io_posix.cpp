@@ -16,7 +16,6 @@
 #include "platform/file_io.h"
 #include "platform/file_read_at.h"
 #include "platform/file_write_at.h"
-#include "platform/flush_side_by_side.h"
 #include "platform/posix/power_loss_posix.h"
 #include "platform/written_files.h"
 
@@ -222,18 +221,27 @@ int FlushIfSafe(FileHandle handle, int force) {
   return 1;
 }
 
+// Every file's writes are started on their way to the disk before the first flush waits, so that
+// the disk takes them together; each flush then finds its writes done or under way and waits for
+// little more than the disk's own flush. A thread for each flush cost more than it saved: on the
+// 8-core virtual machine a thread took 0.3-0.5 ms to start, ten flushes of a 512-byte write took
+// 6-18 ms on threads, 2-3 ms in turn and 0.7-2.4 ms started first. The fault injector is asked
+// once per handle in their order, as for a flush of each in turn.
 int FlushFilesTogether(const std::vector<FileHandle>& handles, int force) {
   if (force != 1 && g_safeFlush != 1) return 0;
   if (handles.size() == 1) return FlushIfSafe(handles.front(), force);
-  // The power-loss record is kept on this thread.
-  const std::vector<char> flushed = FlushSideBySideUnlessFaulted(
-      handles, [](FileHandle handle) { return ::fsync(static_cast<int>(handle)) == 0; });
+  std::vector<char> due(handles.size(), 0);
+  for (std::size_t i = 0; i < handles.size(); ++i) due[i] = !FileFaultCheck(FileOp::Flush);
+  for (std::size_t i = 0; i < handles.size(); ++i) {
+    if (due[i]) ::sync_file_range(static_cast<int>(handles[i]), 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
   bool failed = false;
   for (std::size_t i = 0; i < handles.size(); ++i) {
-    if (!flushed[i])
+    if (!due[i] || ::fsync(static_cast<int>(handles[i])) != 0) {
       failed = true;
-    else if (PowerLossArmed())
+    } else if (PowerLossArmed()) {
       ForgetFlushedFile(static_cast<int>(handles[i]));
+    }
   }
   return failed ? -1 : 1;
 }

@@ -460,7 +460,7 @@ IndexPage BTreeIndex::Edit(std::int32_t page) {
   if (onDemand_ && !pages_.Holds(static_cast<std::size_t>(page))) Fetch(page);
   edited_ = true;
   changed_[page] = 1;
-  if (!guides_.empty()) guides_[page].count = -1;
+  if (Guide* guide = guides_.Find(static_cast<std::size_t>(page))) guide->count = -1;
   return IndexPage(pages_[page].bytes, entrySize_);
 }
 
@@ -629,7 +629,7 @@ bool BTreeIndex::StartGuidedDescent() {
   if (compare_ != CompareKeyText || header_.maxEntries > kMaxGuideEntries) return false;
   if (guides_.size() != pages_.size()) {
     try {
-      guides_.assign(pages_.size(), Guide{});
+      guides_.Reset(pages_.size());
     } catch (const std::bad_alloc&) {
       ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
     }
@@ -638,7 +638,13 @@ bool BTreeIndex::StartGuidedDescent() {
 }
 
 const BTreeIndex::Guide& BTreeIndex::GuideOf(std::int32_t page) {
-  Guide& guide = guides_[static_cast<std::size_t>(page)];
+  Guide* made;
+  try {
+    made = &guides_[static_cast<std::size_t>(page)];
+  } catch (const std::bad_alloc&) {
+    ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
+  }
+  Guide& guide = *made;
   if (guide.count < 0) {
     const IndexPage view = View(page);
     const int n = std::min(view.Count(), kMaxGuideEntries);
@@ -666,8 +672,9 @@ BTreeIndex::Step BTreeIndex::Descend(std::int32_t page, const void* key, std::ui
     // The children's guides are read next: asked for while this one is searched.
     for (int c = 0; c <= guide.count; ++c) {
       const std::int32_t child = guide.child[c];
-      if (child < 1 || static_cast<std::size_t>(child) >= guides_.size()) continue;
-      const auto* bytes = reinterpret_cast<const char*>(&guides_[static_cast<std::size_t>(child)]);
+      const Guide* made = child < 1 ? nullptr : guides_.Find(static_cast<std::size_t>(child));
+      if (made == nullptr) continue;
+      const auto* bytes = reinterpret_cast<const char*>(made);
       __builtin_prefetch(bytes);
       __builtin_prefetch(bytes + 64);
     }

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,8 +201,49 @@ class BTreeIndex {
     std::int32_t count = -1;  // -1: stale
     std::int32_t internal = 0;
   };
+  // A guide for each page, kept in small blocks made when a guide of theirs is first needed: a
+  // guide for every page at once is 3 MB for the address book's name index, fresh memory whose
+  // first touch cost this machine 11-18 ms at the first search of an open, most of it for pages
+  // that search never reads. Blocks of 1 KB share the memory's 4 KB pages, so that the few new
+  // guides of each later descent touch about one new page instead of one each.
+  class GuideStore {
+   public:
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() {
+      blocks_.clear();
+      size_ = 0;
+    }
+    // n guides, every one stale; throws std::bad_alloc.
+    void Reset(std::size_t n) {
+      clear();
+      blocks_.resize((n + kBlockGuides - 1) / kBlockGuides);
+      size_ = n;
+    }
+    // One more, stale; throws std::bad_alloc.
+    void Grow() {
+      if (size_ % kBlockGuides == 0) blocks_.emplace_back();
+      ++size_;
+    }
+    // Guide n, or null when its block was not made yet (then every guide of it is stale).
+    Guide* Find(std::size_t n) const {
+      return n < size_ && blocks_[n / kBlockGuides] ? &blocks_[n / kBlockGuides][n % kBlockGuides]
+                                                    : nullptr;
+    }
+    // Guide n of size(), its block made when missing; throws std::bad_alloc.
+    Guide& operator[](std::size_t n) {
+      std::unique_ptr<Guide[]>& block = blocks_[n / kBlockGuides];
+      if (!block) block.reset(new Guide[kBlockGuides]);
+      return block[n % kBlockGuides];
+    }
+
+   private:
+    static constexpr std::size_t kBlockGuides = 8;
+    std::vector<std::unique_ptr<Guide[]>> blocks_;
+    std::size_t size_ = 0;
+  };
   const Guide& GuideOf(std::int32_t page);
-  std::vector<Guide> guides_;
+  GuideStore guides_;
   std::vector<std::uint8_t> changed_;  // pages to write back at Close
   mutable bool damaged_ = false;       // a write failed or a page proved damaged: the file is stale
   mutable bool unsound_ = false;       // a page read on demand proved damaged

@@ -21,7 +21,7 @@ std::int32_t BTreeIndex::AllocatePage() {
     try {
       pages_.emplace_back();
       changed_.push_back(0);
-      if (!guides_.empty()) guides_.emplace_back();
+      if (!guides_.empty()) guides_.Grow();
     } catch (const std::bad_alloc&) {
       ExitWithErrorId(IDS_INDEX_NOT_ENOUGH_MEMORY);
     }

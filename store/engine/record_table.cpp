@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/file_write_at.h"
+#include "store/engine/index_warming.h"
 #include "store/engine/table_file.h"
 
 int ForceIndexRebuild = 0;
@@ -187,6 +188,17 @@ bool RecordTable::MendAll() {
   return sound;
 }
 
+void RecordTable::WarmIndexesFor(const void* record) {
+  const auto* bytes = static_cast<const std::uint8_t*>(record);
+  std::vector<IndexToWarm> cold;
+  for (ChainedIndex& chained : indexes_) {
+    if (chained.loaded || !chained.onDemand || chained.warmed) continue;
+    cold.push_back({chained.fileName, bytes + chained.keyOffset, chained.compare});
+    chained.warmed = true;
+  }
+  if (cold.size() > 1) WarmIndexes(cold);  // one alone is read in turn all the same
+}
+
 bool RecordTable::LoadAll() {
   for (ChainedIndex& chained : indexes_) {
     if (!Load(chained)) return false;
@@ -322,8 +334,10 @@ bool RecordTable::WriteData(std::int32_t number, const void* record, bool* reach
 
 int RecordTable::Insert(const void* record, int refuseDuplicates) {
   ChainedIndex* current = CurrentIndex();
-  if (current == nullptr || !LoadAll() || !IndexesMarkedOpen()) return -1;
+  if (current == nullptr) return -1;
   const auto* bytes = static_cast<const std::uint8_t*>(record);
+  WarmIndexesFor(record);
+  if (!LoadAll() || !IndexesMarkedOpen()) return -1;
   if (!FreeTopIsSound()) return -1;
   const bool reuse = freeSlots_.Count() > 0;
   const std::int32_t number = reuse ? freeSlots_.Top() : nextNewRecord_;

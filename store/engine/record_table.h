@@ -94,6 +94,10 @@ class RecordTable {
   bool IndexIsLoaded(int keyNumber) const;
   void DeselectIndex();
 
+  // Before the first change of an open on demand: the indexes not read yet, warmed for the keys
+  // of record (index_warming.h), each once an open. Insert does it itself; a caller that loads an
+  // index before its insert (selecting it) warms them before that.
+  void WarmIndexesFor(const void* record);
   int Insert(const void* record, int refuseDuplicates);
   // The first record whose current-index key equals the key in the buffer; when there is none,
   // with mode kFindNextGreater the record of the next greater key, else of the next smaller.
@@ -169,6 +173,7 @@ class RecordTable {
     int refuseDuplicates = 0;
     bool loaded = false;    // false until first use
     bool onDemand = false;  // vouched for: its pages read as they are used
+    bool warmed = false;    // read ahead for a change once (WarmIndexesFor)
   };
 
   ChainedIndex* CurrentIndex();
