@@ -115,16 +115,6 @@ void DrawWeekGrid(HDC dc, const CellView& v, const WeekGrid& g) {
   SelectObject(dc, oldFont);
 }
 
-// The off-screen canvas: a section in memory when the screen has 32 bits a pixel, which is the
-// layout of a screen-compatible bitmap there (under Wine selecting a screen-compatible bitmap
-// into a memory context costs some 0.16 ms, a section next to nothing); screen-compatible
-// otherwise, so that colours come out as they would on the screen.
-HBITMAP CreateCanvas(HDC windowDc, int width, int height) {
-  if (GetDeviceCaps(windowDc, BITSPIXEL) != 32)
-    return CreateCompatibleBitmap(windowDc, width, height);
-  return CreateFullColourSection(windowDc, width, -height);
-}
-
 // Kept from paint to paint while the size stays: a new canvas's memory is only mapped in page by
 // page as the first paint draws on it, some 1.5 ms for a large window.
 struct Canvas {
@@ -142,7 +132,7 @@ HBITMAP CanvasOfSize(HDC windowDc, int width, int height) {
   Canvas& canvas = KeptCanvas();
   if (canvas.bitmap && canvas.width == width && canvas.height == height) return canvas.bitmap;
   ReleaseCellViewCanvas();
-  canvas = {CreateCanvas(windowDc, width, height), width, height};
+  canvas = {CreateScreenLikeBitmap(windowDc, width, height), width, height};
   return canvas.bitmap;
 }
 
@@ -227,7 +217,7 @@ void PaintCellView(CellView& v) {
   } else {
     DrawWeekGrid(dc, v, LayoutWeekGrid(area));
   }
-  DrawCellItems(dc, v.Cells(), v.itemFont);
+  DrawCellItems(dc, v.Cells(), v.itemFont, v.lines);
   RECT strip = {r.left, r.bottom - 5, r.right, r.bottom};
   FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNFACE));
   DrawTitleStrip(v.window, dc, ViewTitle(v).c_str());

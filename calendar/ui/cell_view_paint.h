@@ -9,6 +9,7 @@
 
 #include "address/ui/drawn_button_press.h"
 #include "calendar/day_cells.h"
+#include "calendar/ui/shortened_lines.h"
 #include "calendar/ui/view_look.h"
 
 // The view's buttons: the previous and the next month or week.
@@ -16,8 +17,8 @@ enum CellViewButton { kPrevButton, kNextButton, kCellViewButtonCount };
 
 struct CellView {
   // repaintButton draws a button again in its new look (none: a view that is never shown).
-  explicit CellView(CellViewKind viewKind,
-                    DrawnButtonPress::Repaint repaintButton = [](HWND, int) {})
+  explicit CellView(
+      CellViewKind viewKind, DrawnButtonPress::Repaint repaintButton = [](HWND, int) {})
       : kind(viewKind), press(repaintButton) {}
 
   // The cells take some 585 KB: they are made when the view is first shown (or asked about), so
@@ -34,6 +35,7 @@ struct CellView {
   HCURSOR cursors[5] = {};  // arrow, move, drag, copying drag, pointing hand
   CalendarViewLook look = {1, 2};
   HFONT itemFont = nullptr;
+  ShortenedLines lines;  // the item lines' texts as shown, kept from paint to paint
   // The "<" and ">" buttons, drawn with the view and hit-tested by it (CellViewButton order).
   RECT buttons[2] = {};
   DrawnButtonPress press;

@@ -8,6 +8,8 @@
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/day_list_freshness.h"
 #include "calendar/ui/day_view.h"
+#include "shell/common/ui/bitmaps.h"
+#include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/opengl_setting.h"
 #include "store/engine/store_changes.h"
@@ -65,7 +67,6 @@ struct WatchedWindow {
   WNDPROC original;
   bool unicode;
   bool calendar;  // the calendar window itself, told the week and month views' messages too
-  bool active;
 };
 
 struct Picture {
@@ -74,6 +75,9 @@ struct Picture {
   SIZE size = {};
   Look look;
   bool dropped = true;
+  // While a picture is kept, a telling message to any watched window drops it. A window watched
+  // since an earlier picture and not pictured now drops it too: strict costs only a paint.
+  bool watching = false;
   std::vector<WatchedWindow> watched;
   StoreChangeSubscription announcements;
   int shows = 0;
@@ -104,7 +108,7 @@ Look LookNow(HWND window, const std::vector<HWND>& pictured) {
     PicturedWindow p = {w, IsWindowVisible(w) != FALSE, {}};
     GetWindowRect(w, &p.place);
     look.windows.push_back(p);
-    if (focus && (focus == w || IsChild(w, focus))) look.focusPictured = true;
+    if (focus && HoldsFocus(w, focus)) look.focusPictured = true;
   }
   return look;
 }
@@ -166,7 +170,7 @@ LRESULT CALLBACK WatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   Picture& p = Kept();
   for (auto w = p.watched.begin(); w != p.watched.end(); ++w) {
     if (w->window != window) continue;
-    if (w->active && (w->calendar ? !KeepsDayView(message, wParam) : !OnlyAsks(message)))
+    if (p.watching && (w->calendar ? !KeepsDayView(message, wParam) : !OnlyAsks(message)))
       p.dropped = true;
     const WNDPROC original = w->original;
     const bool unicode = w->unicode;
@@ -180,24 +184,34 @@ LRESULT CALLBACK WatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 void WatchWindow(HWND window, bool calendar) {
   Picture& p = Kept();
-  for (WatchedWindow& w : p.watched) {
-    if (w.window == window) {
-      w.active = true;  // ours since an earlier picture
-      return;
-    }
-  }
+  for (const WatchedWindow& w : p.watched)
+    if (w.window == window) return;  // ours since an earlier picture
   const bool unicode = IsWindowUnicode(window) != FALSE;
   const auto proc = reinterpret_cast<LONG_PTR>(WatchProc);
   const LONG_PTR original = unicode ? SetWindowLongPtrW(window, GWLP_WNDPROC, proc)
                                     : SetWindowLongPtrA(window, GWLP_WNDPROC, proc);
   if (original)
-    p.watched.push_back({window, reinterpret_cast<WNDPROC>(original), unicode, calendar, true});
+    p.watched.push_back({window, reinterpret_cast<WNDPROC>(original), unicode, calendar});
   else
     p.dropped = true;
 }
 
-BOOL CALLBACK WatchDescendant(HWND window, LPARAM) {
-  WatchWindow(window, false);
+// The calendar window's windows but `unpictured` and those inside it: its own children in
+// their order, and every one of them with theirs. One walk of the tree: Wine's server answers
+// each step from a window to its next sibling, which for the children alone cost as much again.
+struct PicturedTree {
+  HWND window;
+  HWND unpictured;
+  std::vector<HWND> children;
+  std::vector<HWND> all;
+};
+
+BOOL CALLBACK AddToTree(HWND window, LPARAM data) {
+  PicturedTree& tree = *reinterpret_cast<PicturedTree*>(data);
+  for (HWND w = window; w && w != tree.window; w = GetParent(w))
+    if (w == tree.unpictured) return TRUE;
+  if (GetParent(window) == tree.window) tree.children.push_back(window);
+  tree.all.push_back(window);
   return TRUE;
 }
 
@@ -225,7 +239,7 @@ bool PointerOverPictured(const Look& look) {
 
 void StopWatching() {
   Picture& p = Kept();
-  for (WatchedWindow& w : p.watched) w.active = false;
+  p.watching = false;
   p.announcements.Cancel();
 }
 
@@ -234,8 +248,8 @@ void StopWatchingForGood() {
   Picture& p = Kept();
   const auto proc = reinterpret_cast<LONG_PTR>(WatchProc);
   std::vector<WatchedWindow> left;
-  for (WatchedWindow& w : p.watched) {
-    w.active = false;
+  p.watching = false;
+  for (const WatchedWindow& w : p.watched) {
     if (!IsWindow(w.window)) continue;
     const auto original = reinterpret_cast<LONG_PTR>(w.original);
     if ((w.unicode ? GetWindowLongPtrW(w.window, GWLP_WNDPROC)
@@ -256,10 +270,9 @@ void StopWatchingForGood() {
 void KeepDayViewPicture(HWND window, HWND unpictured) {
   DropDayViewPicture();
   if (IsIconic(window) || GetCapture() || WaitsForPaint()) return;
-  std::vector<HWND> windows;
-  for (HWND w = GetWindow(window, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
-    if (w != unpictured) windows.push_back(w);
-  Look look = LookNow(window, windows);
+  PicturedTree tree = {window, unpictured, {}, {}};
+  EnumChildWindows(window, AddToTree, reinterpret_cast<LPARAM>(&tree));
+  Look look = LookNow(window, tree.children);
   if (look.focusPictured || PointerOverPictured(look)) return;
   Picture& p = Kept();
   HDC dc = GetDCEx(window, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
@@ -271,7 +284,7 @@ void KeepDayViewPicture(HWND window, HWND unpictured) {
       DeleteObject(p.bits);
       p.bits = nullptr;
     }
-    if (!p.bits) p.bits = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    if (!p.bits) p.bits = CreateScreenLikeBitmap(dc, client.right, client.bottom);
     p.size = {client.right, client.bottom};
     if (HDC memory = p.bits ? CreateCompatibleDC(dc) : nullptr) {
       HGDIOBJ old = SelectObject(memory, p.bits);
@@ -285,11 +298,9 @@ void KeepDayViewPicture(HWND window, HWND unpictured) {
   p.window = window;
   p.look = std::move(look);
   p.dropped = false;
+  p.watching = true;
   WatchWindow(window, true);
-  for (HWND w : windows) {
-    WatchWindow(w, false);
-    EnumChildWindows(w, WatchDescendant, 0);
-  }
+  for (HWND w : tree.all) WatchWindow(w, false);
   p.announcements.Listen([](const StoreChange&) { Kept().dropped = true; });
   if (p.dropped) DropDayViewPicture();
 }

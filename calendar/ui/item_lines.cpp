@@ -131,7 +131,8 @@ class LineTools {
 };
 
 // Nothing when the slot's line does not fit.
-void DrawItemLine(HDC dc, const DayCellSet& cells, const ItemSlot& slot, LineTools& tools) {
+void DrawItemLine(HDC dc, const DayCellSet& cells, const ItemSlot& slot, LineTools& tools,
+                  ShortenedLines& lines) {
   if (slot.rect.left == -1) return;
   const AppointmentItem& item = slot.item;
   RECT r = ToRect(slot.rect);
@@ -162,7 +163,7 @@ void DrawItemLine(HDC dc, const DayCellSet& cells, const ItemSlot& slot, LineToo
   if (!slot.selected && item.rule.kind != kRecurNone) SetTextColor(dc, kRecurringColor);
   bool linked = item.linkField != -1;
   if (linked) r.right -= markerSpace;
-  DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  lines.Draw(dc, text, r);
   if (linked)
     tools.DrawMarker(dc, slot.selected ? kSelectedLinkMarker : kLinkMarker, r.right,
                      r.top + cells.LinkMarkerOffset());
@@ -175,14 +176,15 @@ void DrawItemBox(HDC dc, const RECT& rect, int kind, int mode) {
   BoxTools(kind).Draw(dc, rect, mode);
 }
 
-void DrawCellItems(HDC dc, const DayCellSet& cells, HFONT itemFont) {
+void DrawCellItems(HDC dc, const DayCellSet& cells, HFONT itemFont, ShortenedLines& lines) {
   LineTools tools;
+  lines.UseFont(itemFont);
   HGDIOBJ oldFont = itemFont ? SelectObject(dc, itemFont) : nullptr;
   int oldMode = SetBkMode(dc, TRANSPARENT);
   COLORREF oldColor = SetTextColor(dc, RGB(0, 0, 0));
   for (int c = 0; c < cells.CellCount(); ++c) {
     const DayCell& cell = cells.Cell(c);
-    for (int i = 0; i < cell.count; ++i) DrawItemLine(dc, cells, cell.slots[i], tools);
+    for (int i = 0; i < cell.count; ++i) DrawItemLine(dc, cells, cell.slots[i], tools, lines);
     if (cells.ShowsOverflow(c))
       tools.DrawMarker(dc, kMoreMarker, cell.rect.left + 2, cell.rect.top + 1);
     if (cell.selected) {

@@ -69,6 +69,12 @@ HBITMAP CreateFullColourSection(HDC dc, LONG width, LONG height) {
   return CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
 }
 
+HBITMAP CreateScreenLikeBitmap(HDC windowDc, int width, int height) {
+  if (GetDeviceCaps(windowDc, BITSPIXEL) != 32)
+    return CreateCompatibleBitmap(windowDc, width, height);
+  return CreateFullColourSection(windowDc, width, -height);
+}
+
 HBITMAP LoadBitmapPicture(HINSTANCE instance, const char* name) {
   auto* loaded =
       static_cast<HBITMAP>(LoadImageA(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));

@@ -20,6 +20,12 @@ void StretchBitmap(HDC dc, HBITMAP bitmap, const RECT& rect);
 // uninitialised; null when it cannot be made.
 HBITMAP CreateFullColourSection(HDC dc, LONG width, LONG height);
 
+// A bitmap to draw or copy a window's picture in off screen, top-down: a section in memory when
+// the screen has 32 bits a pixel, which is the layout of a screen-compatible bitmap there (under
+// Wine selecting a screen-compatible bitmap into a memory context costs some 0.16 ms, a section
+// next to nothing); screen-compatible otherwise, so that colours come out as on the screen.
+HBITMAP CreateScreenLikeBitmap(HDC windowDc, int width, int height);
+
 // A BITMAP resource of the module, as LoadBitmap gives it but made as a section in memory:
 // under Wine, selecting a screen-compatible bitmap into a memory context (every draw and every
 // colour replacement does) costs about 0.16 ms, a section about 0.003 ms. Pictures of up to 256

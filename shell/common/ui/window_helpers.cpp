@@ -31,14 +31,29 @@ void PlaceChildWindow(HWND window, int x, int y, int width, int height, bool rep
   MoveWindow(window, x, y, width, height, repaint ? TRUE : FALSE);
 }
 
+bool HoldsFocus(HWND window, HWND focus) {
+  for (HWND w = focus; w; w = GetParent(w)) {
+    if (w == window) return true;
+    if ((GetWindowLongPtrA(w, GWL_STYLE) & WS_CHILD) == 0) return false;
+  }
+  return false;
+}
+
 void SetChildWindowsShown(HWND parent, std::initializer_list<HWND> windows, bool show,
                           bool invalidate) {
+  // Asked once: only moving it away from a window being hidden changes it.
+  HWND focus = nullptr;
+  bool focusAsked = false;
   for (HWND window : windows) {
     if (!window) continue;
     if (((GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0) == show) continue;
     if (!show) {
-      HWND focus = GetFocus();
-      if (focus && (focus == window || IsChild(window, focus))) SetFocus(parent);
+      if (!focusAsked) focus = GetFocus();
+      focusAsked = true;
+      if (focus && HoldsFocus(window, focus)) {
+        SetFocus(parent);
+        focus = GetFocus();
+      }
     }
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW |

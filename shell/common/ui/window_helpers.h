@@ -19,6 +19,10 @@ void ClampChildWindowSize(HWND window);
 // children at once. Repaints what the move changes only when asked, as MoveWindow does.
 void PlaceChildWindow(HWND window, int x, int y, int width, int height, bool repaint = false);
 
+// The window has the focus (given) or holds the child that has it: IsChild's answer from the
+// windows' own styles and parents, where IsChild asks Wine's server.
+bool HoldsFocus(HWND window, HWND focus);
+
 // Shows or hides child windows of one parent without repainting anything at once: each shown
 // window is invalidated whole (frame, background, children) and paints with the rest, and
 // what a hidden one uncovers is the caller's to repaint. A window hidden while it or one of its
