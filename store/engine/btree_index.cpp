@@ -291,14 +291,22 @@ bool BTreeIndex::WriteChangedPages() {
       if (WritePage(first, pages_[first].bytes) != 1) return false;
       continue;
     }
-    run.resize(static_cast<std::size_t>(page - first) * kIndexPageSize);
-    for (std::int32_t at = first; at < page; ++at) {
-      std::memcpy(run.data() + (at - first) * kIndexPageSize, pages_[at].bytes, kIndexPageSize);
+    // Pages side by side in memory (a large piece holds thousands) go out from where they are.
+    const auto size = static_cast<std::int32_t>((page - first) * kIndexPageSize);
+    const std::uint8_t* bytes = pages_[first].bytes;
+    for (std::int32_t at = first + 1; at < page; ++at) {
+      if (pages_[at].bytes == bytes + (at - first) * kIndexPageSize) continue;
+      run.resize(static_cast<std::size_t>(size));
+      for (std::int32_t from = first; from < page; ++from) {
+        std::memcpy(run.data() + (from - first) * kIndexPageSize, pages_[from].bytes,
+                    kIndexPageSize);
+      }
+      bytes = run.data();
+      break;
     }
     if (SeekPage(first) != 1) return false;
     unflushed_ = true;
-    const auto size = static_cast<std::int32_t>(run.size());
-    if (WriteFileBytes(file_, run.data(), size) != size) {
+    if (WriteFileBytes(file_, bytes, size) != size) {
       OnIoError();
       return false;
     }
@@ -540,12 +548,18 @@ void BTreeIndex::AskForChildren(const IndexPage& view) const {
   }
 }
 
-// First entry not less than key.
-int BTreeIndex::LowerBound(const IndexPage& page, const void* key) const {
+namespace {
+
+// The binary search of a page: the first entry not less than key (greater than key when
+// upper). Every insert searches a page of each index at each level, so the two comparators of
+// this file are called directly rather than through the index's pointer.
+template <bool kUpper, typename Compare>
+int BoundIn(const IndexPage& page, const void* key, int keyLength, Compare compare) {
   int low = 0, high = page.Count();
   while (low < high) {
-    int mid = (low + high) / 2;
-    if (compare_(key, page.Entry(mid), header_.keyLength) > 0) {
+    const int mid = (low + high) / 2;
+    const int order = compare(key, page.Entry(mid), keyLength);
+    if (kUpper ? order >= 0 : order > 0) {
       low = mid + 1;
     } else {
       high = mid;
@@ -554,18 +568,29 @@ int BTreeIndex::LowerBound(const IndexPage& page, const void* key) const {
   return low;
 }
 
-// First entry greater than key.
-int BTreeIndex::UpperBound(const IndexPage& page, const void* key) const {
-  int low = 0, high = page.Count();
-  while (low < high) {
-    int mid = (low + high) / 2;
-    if (compare_(key, page.Entry(mid), header_.keyLength) >= 0) {
-      low = mid + 1;
-    } else {
-      high = mid;
-    }
+template <bool kUpper>
+int Bound(const IndexPage& page, const void* key, int keyLength, KeyCompare compare) {
+  if (compare == CompareKeyText) {
+    return BoundIn<kUpper>(page, key, keyLength, [](const void* a, const void* b, int length) {
+      return CompareKeyText(a, b, length);
+    });
   }
-  return low;
+  if (compare == CompareKeyInt) {
+    return BoundIn<kUpper>(page, key, keyLength, [](const void* a, const void* b, int length) {
+      return CompareKeyInt(a, b, length);
+    });
+  }
+  return BoundIn<kUpper>(page, key, keyLength, compare);
+}
+
+}  // namespace
+
+int BTreeIndex::LowerBound(const IndexPage& page, const void* key) const {
+  return Bound<false>(page, key, header_.keyLength, compare_);
+}
+
+int BTreeIndex::UpperBound(const IndexPage& page, const void* key) const {
+  return Bound<true>(page, key, header_.keyLength, compare_);
 }
 
 void BTreeIndex::ClearCursor() {

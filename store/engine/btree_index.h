@@ -146,6 +146,7 @@ class BTreeIndex {
   void ReleaseFile();
 
   void AskForChildren(const IndexPage& view) const;
+  // The first entry not less than key, and the first greater than key.
   int LowerBound(const IndexPage& page, const void* key) const;
   int UpperBound(const IndexPage& page, const void* key) const;
   // One page of a search's descent, through its guide (keyPrefix the key's guide number) or
