@@ -47,8 +47,8 @@ std::int32_t GetFileLengthByName(const std::string& name);
 // Flushes when force is 1 or the SafeFlush setting is 1; otherwise does nothing and returns 0.
 // 1 after a successful flush, -1 when the flush failed.
 int FlushIfSafe(FileHandle handle, int force);
-// FlushIfSafe of several files, which wait for the disk together (platform/flush_side_by_side.h):
-// 1 when every one was flushed, 0 when the setting asks for no flush, -1 when one failed.
+// FlushIfSafe of several files, every one flushed even when one before it failed: 1 when every
+// one was flushed, 0 when the setting asks for no flush, -1 when one failed.
 int FlushFilesTogether(const std::vector<FileHandle>& handles, int force);
 
 // The SafeFlush setting (read from the users file by the engine at database open).

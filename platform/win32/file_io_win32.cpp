@@ -4,7 +4,6 @@
 #include "platform/fault_injection.h"
 #include "platform/file_changes.h"
 #include "platform/file_io.h"
-#include "platform/flush_side_by_side.h"
 #include "platform/win32/test_power_loss_win32.h"
 #include "platform/written_files.h"
 
@@ -172,18 +171,22 @@ int FlushIfSafe(FileHandle handle, int force) {
 
 int FlushFilesTogether(const std::vector<FileHandle>& handles, int force) {
   if (force != 1 && g_safeFlush != 1) return 0;
-  if (handles.size() == 1) return FlushIfSafe(handles.front(), force);
-  const std::vector<char> flushed = FlushSideBySideUnlessFaulted(
-      handles, [](FileHandle handle) { return FlushFileBuffers(H(handle)) != 0; });
-  if (TestPowerLossArmed()) {
-    std::vector<FileHandle> onTheDisk;
-    for (std::size_t i = 0; i < handles.size(); ++i)
-      if (flushed[i]) onTheDisk.push_back(handles[i]);
-    PowerLossFlushed(onTheDisk);
+  // In turn: a thread a flush cost more than it saved. Under Wine the first change after an
+  // open, which flushes the eleven address indexes' open flags, took 50-89 ms on threads and
+  // 16-22 ms in turn. The fault injector is asked once per handle in their order, before any
+  // flush, as the POSIX side asks it.
+  std::vector<char> due(handles.size(), 0);
+  for (std::size_t i = 0; i < handles.size(); ++i) due[i] = !FileFaultCheck(FileOp::Flush);
+  std::vector<FileHandle> onTheDisk;
+  bool failed = false;
+  for (std::size_t i = 0; i < handles.size(); ++i) {
+    if (due[i] && FlushFileBuffers(H(handles[i])))
+      onTheDisk.push_back(handles[i]);
+    else
+      failed = true;
   }
-  for (char one : flushed)
-    if (!one) return -1;
-  return 1;
+  if (TestPowerLossArmed()) PowerLossFlushed(onTheDisk);
+  return failed ? -1 : 1;
 }
 
 int SetSafeFlush(int on) {
