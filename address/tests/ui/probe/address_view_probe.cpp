@@ -2,9 +2,11 @@
 // opened, in a frame already standing as in the program (the window made, the list built and
 // everything painted once; target 100 ms; the frame's own making and a forced repaint after the
 // open are printed apart), a tab switch (the group's list rebuilt and its first page painted;
-// target 100 ms), storing one contact (the list brought up to date with it; target 20 ms), a
-// quick search (the contact found, selected and its card and detail shown; target 50 ms) and a
-// sort change (the list rebuilt in the new order and its first page painted; target 100 ms).
+// target 100 ms), storing one contact with safe flush on as in the program (the list brought up
+// to date with it; target 20 ms; the first after the open, which loads the indexes and marks them
+// open, printed apart), a quick search (the contact found, selected and its card and detail
+// shown; target 50 ms) and a sort change (the list rebuilt in the new order and its first page
+// painted; target 100 ms).
 // Prints the median of the runs in milliseconds (scripts/bench-address-view.sh runs it under
 // Wine). The contacts are made once in the folder given as the first argument and kept there for
 // later runs. The window opens in the sort the last run left: runs in tens (20 by default) leave
@@ -214,6 +216,7 @@ int main(int argc, char** argv) {
     std::printf("cannot open the address book again\n");
     return 1;
   }
+  SetSafeFlush(1);  // the program's own setting from here on (orgusers.ini has no [FileFlush])
   LARGE_INTEGER start, end;
   QueryPerformanceCounter(&start);
   MakeProbeFrame();
@@ -311,9 +314,13 @@ int main(int argc, char** argv) {
       tab, runs, tab < 100.0 ? "ok" : "SLOW");
   std::printf("list rebuilt alone: median %.2f ms\n", Median(rebuilds));
   std::printf(
-      "one contact stored (list of %d brought up to date): median %.2f ms over %d (target 20 ms): "
-      "%s\n",
-      count, insert, kInserts, insert < 20.0 ? "ok" : "SLOW");
+      "one contact stored, safe flush on (list of %d brought up to date): median %.2f ms over %d "
+      "(target 20 ms): %s; the first after the open %.2f ms, the others %.2f/%.2f/%.2f ms "
+      "(least/median/greatest)\n",
+      count, insert, kInserts, insert < 20.0 ? "ok" : "SLOW", inserts.front(),
+      *std::min_element(inserts.begin() + 1, inserts.end()),
+      Median({inserts.begin() + 1, inserts.end()}),
+      *std::max_element(inserts.begin() + 1, inserts.end()));
   const double search = Median(searches), sort = Median(sorts);
   std::printf("quick search (found, selected, shown): median %.2f ms over %d (target 50 ms): %s\n",
               search, runs, search < 50.0 ? "ok" : "SLOW");
