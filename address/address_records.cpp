@@ -71,6 +71,10 @@ int WriteAddressRecord(const AddressRecord& record) {
   return 0;
 }
 
+void ReadAddressIndexesAhead() {
+  Table().ReadIndexesAhead();  // one that cannot be read is read again by its first use
+}
+
 std::int32_t TellAddressData() {
   return Table().TellData();
 }

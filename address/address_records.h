@@ -20,6 +20,10 @@ int SeekAddressData(std::int32_t position);
 std::int32_t GetCurrentRecordNumber();
 // Flushes the data file when the safe-flush setting is on.
 void FlushAddressTable();
+// Opens the indexes that the first change of the book would open (RecordTable::ReadIndexesAhead),
+// so that storing the first contact after an open costs what storing the next one does. The
+// Address Book window does it while it waits for the user; nothing is written.
+void ReadAddressIndexesAhead();
 
 // 0 when the ten key fields (1..5, 13..17) are equal, compared with case; otherwise the index
 // (2..11) of the first one that differs.

@@ -356,8 +356,8 @@ TEST_F(ContactTagFileTest, AKeptFileChangedAfterTheOpenIsNotTaken) {
 }
 
 // An open writes nothing, a book with deleted contacts (a free stack) included: the kept file
-// stays through the open and the first lists, and goes with the first write of any file of the
-// table, an index's open flag included.
+// stays through the open, the first lists and every index read ahead as the window does while
+// it waits, and goes with the first write of any file of the table.
 TEST_F(ContactTagFileTest, TheKeptFileGoesWithTheFirstWriteNotWithTheOpen) {
   using Write = bool (*)();
   struct Case {
@@ -371,8 +371,13 @@ TEST_F(ContactTagFileTest, TheKeptFileGoesWithTheFirstWriteNotWithTheOpen) {
          CopyFixedText(record.fields[1], "New");
          return InsertAddressIntoGroup(&record, 2) == 1;
        }},
-      {"an index loaded (its file marked open)",
-       [] { return TheAddressBase().table.SelectIndex(kAddressIdIndex) == 0; }},
+      {"a contact deleted",
+       [] {
+         AddressRecord record{};
+         if (ReadAddressRecord(&record, 3) != 0) return false;
+         record.recordNumber = 3;
+         return DeleteStoredAddress(record) == 1;
+       }},
       {"a record written straight through the table",
        [] {
          AddressRecord record{};
@@ -403,6 +408,8 @@ TEST_F(ContactTagFileTest, TheKeptFileGoesWithTheFirstWriteNotWithTheOpen) {
     ASSERT_FALSE(stacked.empty()) << c.what;  // the open has a free stack to check
     ASSERT_EQ(OpenBook(folder.path()), 1) << c.what;
     BuiltLists();
+    EXPECT_EQ(0, TheAddressBase().table.ReadIndexesAhead()) << c.what;
+    EXPECT_EQ(0, TheAddressBase().table.SelectIndex(kAddressIdIndex)) << c.what;
     EXPECT_EQ(ReadWholeFile(TagFile(folder.path())), kept) << c.what << ": the open kept it";
     EXPECT_TRUE(c.write()) << c.what;
     EXPECT_FALSE(NameExists(TagFile(folder.path()))) << c.what;

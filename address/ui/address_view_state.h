@@ -41,6 +41,7 @@ struct AddressViewState {
   HCURSOR arrow = nullptr, sizeNorthSouth = nullptr, hand = nullptr, cursor = nullptr;
   HFONT underlineFont = nullptr;
   HFONT arialFont = nullptr;
+  bool indexesReadAhead = false;  // once a window, at its first quiet moment
 };
 AddressViewState& AddressView();
 

@@ -331,6 +331,12 @@ void OnKeyDown(HWND window, WPARAM key) {
 }
 
 void OnTimer() {
+  // The user takes seconds to type a contact: its first save then finds the indexes open.
+  AddressViewState& v = AddressView();
+  if (!v.indexesReadAhead) {
+    v.indexesReadAhead = true;
+    ReadAddressIndexesAhead();
+  }
   if (GetActiveSection() != kSectionAddressBook) return;
   EnableRecordButtons(Shell().toolBar, RecordButtonsOn() ? kIconBarEnabled : kIconBarDisabled);
 }

@@ -198,13 +198,19 @@ int BTreeIndex::OpenOnDemand(const std::string& fileName, KeyCompare compare) {
   }
   filePages_ = header_.nextPage;
   onDemand_ = true;
-  header_.openFlag = 1;
-  if (!WriteHeader()) {
-    ReleaseFile();
-    return -1;
-  }
+  // Marked open by the first change (MarkOpen): until then the file on the disk is the sound
+  // tree its header vouches for, whatever happens to the program.
   ClearCursor();
   return 0;
+}
+
+bool BTreeIndex::MarkOpen() {
+  if (!IsOpen()) return false;
+  if (header_.openFlag == 1) return true;
+  header_.openFlag = 1;
+  if (WriteHeader()) return true;
+  header_.openFlag = 0;
+  return false;
 }
 
 bool BTreeIndex::IsCleanFile(const std::string& fileName, int keyLength) {
@@ -250,6 +256,17 @@ std::int32_t BTreeIndex::HighestRecordOfFile(const std::string& fileName) {
 
 bool BTreeIndex::Close() {
   if (!IsOpen()) return true;
+  if (onDemand_ && header_.openFlag == 0 && !edited_) {
+    // Never changed nor marked: the file is as the open found it, and nothing is written, unless
+    // a page read proved it damaged: it is then marked open, so that the next open refuses it.
+    const bool sound = !damaged_;
+    if (!sound) MarkOpen();
+    CloseFile(file_);
+    file_ = kNoFile;
+    ClearCursor();
+    DropPages();
+    return sound;
+  }
   bool keep = false;
   // A changed tree read on demand is checked whole before its file is called sound again.
   if (!damaged_ && onDemand_ && edited_ && !CheckStructure()) damaged_ = true;

@@ -18,8 +18,9 @@
 // read, with the pages around it, the first time it is used, and checked then on its own (its
 // kind, count, links and key order). The operations check the links they follow (neighbours
 // point back, descents and climbs end), so that a damaged page found that way never leads them
-// astray: it marks the index unsound, and its table builds it anew. Before a Close marks such a
-// changed file clean, the whole tree is read and checked as Open checks it.
+// astray: it marks the index unsound, and its table builds it anew. Such a file is marked open
+// only by its first change (MarkOpen), so that reading it writes nothing; before a Close marks
+// a changed one clean, the whole tree is read and checked as Open checks it.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +65,11 @@ class BTreeIndex {
   // (see above). 0, or -1 when the file cannot be opened or its header is not that of a cleanly
   // closed index.
   int OpenOnDemand(const std::string& fileName, KeyCompare compare);
+  // Sets the open flag in the file's header (written, not flushed) unless it is set: done by
+  // every open but the one on demand, and by the first Insert or Remove. A table marks its
+  // indexes and flushes them before the change of its records that they must follow. False
+  // when the header cannot be written.
+  bool MarkOpen();
   // A page read on demand proved damaged: what the index answers no longer holds, and a Close
   // leaves the file marked open.
   bool Unsound() const { return unsound_; }
@@ -76,15 +82,19 @@ class BTreeIndex {
   static std::int32_t HighestRecordOfFile(const std::string& fileName);
   // Writes the changed pages and the header (open flag 0) and closes the file. When a write
   // fails the header keeps its open flag, so that the next Open refuses the file: false then.
+  // A file opened on demand and never marked open is closed without a write (false when a page
+  // read proved damaged).
   bool Close();
 
   // The record number of the first key equal to key, with the cursor on it; -1 when absent,
   // with the cursor on the first greater key or nowhere.
   std::int32_t Search(const void* key);
-  // 0; -1 (nothing changed) when refuseDuplicates is set and an equal key exists. An equal key
-  // goes after the keys equal to it, so that equal keys keep their order of insertion.
+  // 0; -1 (nothing changed) when refuseDuplicates is set and an equal key exists, or when the
+  // file cannot be marked open. An equal key goes after the keys equal to it, so that equal
+  // keys keep their order of insertion.
   int Insert(const void* key, std::int32_t recordNumber, int refuseDuplicates);
-  // Removes the entry with that key and record number; 0 also when there is none.
+  // Removes the entry with that key and record number; 0 also when there is none, -1 when the
+  // file cannot be marked open.
   int Remove(const void* key, std::int32_t recordNumber);
   // True when a key equal to key is stored, with the cursor left as Search leaves it.
   bool Contains(const void* key);

@@ -43,7 +43,7 @@ bool BTreeIndex::LooksFree(const IndexPage& view) {
 }
 
 int BTreeIndex::Insert(const void* key, std::int32_t recordNumber, int refuseDuplicates) {
-  if (!IsOpen()) return -1;
+  if (!MarkOpen()) return -1;
   const int keyLength = header_.keyLength;
   if (IsEmpty()) {
     std::int32_t page = AllocatePage();
@@ -271,6 +271,7 @@ void BTreeIndex::AdoptChildren(std::int32_t page) {
 
 int BTreeIndex::Remove(const void* key, std::int32_t recordNumber) {
   if (!IsOpen() || IsEmpty() || !FindEntry(key, recordNumber)) return 0;
+  if (!MarkOpen()) return -1;
   std::int32_t leaf = cursorPage_;
   int position = cursorPosition_;
   ClearCursor();

@@ -137,7 +137,7 @@ int RecordTable::AddIndex(int keyNumber, const std::string& indexFileName, int k
 
 bool RecordTable::Load(ChainedIndex& chained) {
   if (chained.loaded) return true;
-  if (!BeforeWrite()) return false;  // the open marks the file open
+  if (!chained.onDemand && !BeforeWrite()) return false;  // that open marks the file open
   BTreeIndex& index = *chained.index;
   bool sound = (chained.onDemand ? index.OpenOnDemand(chained.fileName, chained.compare)
                                  : index.Open(chained.fileName, chained.compare)) == 0;
@@ -176,9 +176,14 @@ bool RecordTable::Resume(ChainedIndex& chained) {
   return false;
 }
 
-// The open flags that loading the indexes wrote reach the disk before the change they cover: a
-// crash after the change never leaves an index file that calls itself closed cleanly without it.
+// Every index file is marked open, and the flags reach the disk, before the change they cover:
+// a crash after the change never leaves an index file that calls itself closed cleanly without
+// it. Those read on demand are marked here, by the first change of the open.
 bool RecordTable::IndexesMarkedOpen() {
+  if (!BeforeWrite()) return false;
+  for (ChainedIndex& chained : indexes_) {
+    if (chained.loaded && !chained.index->MarkOpen()) return false;
+  }
   return FlushIndexes() == 0;
 }
 
@@ -197,6 +202,13 @@ void RecordTable::WarmIndexesFor(const void* record) {
     chained.warmed = true;
   }
   if (cold.size() > 1) WarmIndexes(cold);  // one alone is read in turn all the same
+}
+
+int RecordTable::ReadIndexesAhead() {
+  for (ChainedIndex& chained : indexes_) {
+    if (chained.onDemand && !Load(chained)) return -1;
+  }
+  return 0;
 }
 
 bool RecordTable::LoadAll() {

@@ -98,6 +98,11 @@ class RecordTable {
   // of record (index_warming.h), each once an open. Insert does it itself; a caller that loads an
   // index before its insert (selecting it) warms them before that.
   void WarmIndexesFor(const void* record);
+  // Opens, ahead of the first change, the indexes vouched for that are not read yet (each file's
+  // header and its table of pages): done while the program waits for the user, it leaves that
+  // change the reads of its keys' pages alone. Writes nothing, unless a file proves damaged and
+  // is built anew as its first use would. 0, or -1 when one cannot be read or built.
+  int ReadIndexesAhead();
   int Insert(const void* record, int refuseDuplicates);
   // The first record whose current-index key equals the key in the buffer; when there is none,
   // with mode kFindNextGreater the record of the next greater key, else of the next smaller.

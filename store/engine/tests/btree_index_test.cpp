@@ -527,6 +527,41 @@ TEST(BTreeIndexTest, DamagedFilesOpenedOnDemandAreRefusedOrNeverClosedClean) {
   SetFatalExitHook(previous);
 }
 
+// A file opened on demand is marked open by its first change, not by its open: a program that
+// dies after reading it leaves it clean, one that dies after changing it leaves it marked open
+// (the close is cut short before it writes anything), so that the next open builds it anew.
+TEST(BTreeIndexTest, AnIndexOpenedOnDemandIsMarkedOpenByItsFirstChangeOnly) {
+  IndexFile file(80, CompareKeyText);
+  const std::string sound = MakeSoundFile(file);
+  const std::string key = TextKey(Numbered("k", 7), 80);
+  enum Use { kRead, kInsert, kRemove };
+  for (const Use use : {kRead, kInsert, kRemove}) {
+    for (const bool crash : {true, false}) {
+      BTreeIndex index;
+      ASSERT_EQ(0, index.OpenOnDemand(file.name, CompareKeyText));
+      const std::int32_t at = index.Search(key.data());
+      ASSERT_GT(at, 0);
+      EXPECT_EQ(WalkForward(index).size(), 300u);
+      if (use == kInsert) {
+        ASSERT_EQ(0, index.Insert(TextKey("new", 80).data(), 301, 0));
+      }
+      if (use == kRemove) {
+        ASSERT_EQ(0, index.Remove(key.data(), at));
+      }
+      if (crash) ArmFileFault(1, FaultMode::Crash);
+      const bool closed = index.Close();
+      DisarmFileFault();
+      const bool marked = crash && use != kRead;
+      EXPECT_EQ(marked ? 1 : 0, HeaderOf(ReadWholeFile(file.name)).openFlag) << use << crash;
+      EXPECT_EQ(!marked, closed) << use << crash;
+      if (use == kRead) {
+        EXPECT_TRUE(file.Bytes() == sound) << "nothing written, crash " << crash;
+      }
+      ASSERT_TRUE(WriteWholeFile(file.name, sound));
+    }
+  }
+}
+
 TEST(BTreeIndexTest, RandomlyCorruptedFilesAreRefusedOrSound) {
   IndexFile file(80, CompareKeyText);
   const std::string sound = MakeSoundFile(file);

@@ -72,9 +72,12 @@ std::vector<Step> MakeSteps() {
   return steps;
 }
 
-bool OpenTable(RecordTable& table, const std::string& folder) {
-  return table.Open(JoinPath(folder, "items.fl"), sizeof(Item)) == 0 &&
-         table.AddIndex(1, JoinPath(folder, "items.i1"), 0, 4, CompareKeyInt, 1) == 0 &&
+// trustIndexes as after a clean close: the index files are read on demand and marked open by
+// the first change.
+bool OpenTable(RecordTable& table, const std::string& folder, bool trustIndexes = false) {
+  if (table.Open(JoinPath(folder, "items.fl"), sizeof(Item)) != 0) return false;
+  table.TrustIndexFiles(trustIndexes);
+  return table.AddIndex(1, JoinPath(folder, "items.i1"), 0, 4, CompareKeyInt, 1) == 0 &&
          table.AddIndex(2, JoinPath(folder, "items.i2"), 4, 16, CompareKeyText, 0) == 0;
 }
 
@@ -147,8 +150,8 @@ TEST_F(RecordTableCrashTest, ARestartFindsEveryReportedChangeAndNothingTorn) {
       if (step.kind == Step::Delete) whole.erase(step.id);
       if (step.kind == Step::Update) ++whole[step.id];
       if (step.kind == Step::Reopen) {
-        table->Close();
-        if (CrashHappened() || !OpenTable(*table, folder)) return;
+        const bool clean = table->Close();
+        if (CrashHappened() || !OpenTable(*table, folder, clean)) return;
         continue;
       }
       bool ok = Apply(*table, step, done);

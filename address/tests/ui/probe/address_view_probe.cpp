@@ -3,14 +3,16 @@
 // everything painted once; target 100 ms; the frame's own making and a forced repaint after the
 // open are printed apart), a tab switch (the group's list rebuilt and its first page painted;
 // target 100 ms), storing one contact with safe flush on as in the program (the list brought up
-// to date with it; target 20 ms; the first after the open, which loads the indexes and marks them
-// open, printed apart), a quick search (the contact found, selected and its card and detail
-// shown; target 50 ms) and a sort change (the list rebuilt in the new order and its first page
-// painted; target 100 ms).
-// Prints the median of the runs in milliseconds (scripts/bench-address-view.sh runs it under
-// Wine). The contacts are made once in the folder given as the first argument and kept there for
-// later runs. The window opens in the sort the last run left: runs in tens (20 by default) leave
-// Name; another sort loads its index in the open (about 20 ms). The searches set Name first.
+// to date with it; target 20 ms; the first after the open, which marks the indexes open, printed
+// apart; before it the window stands idle for the time a user takes to type a contact, as its
+// read-ahead of the indexes needs, and the longest message it handled then is printed as the
+// pause a key pressed meanwhile could meet), a quick search (the contact found, selected and its
+// card and detail shown; target 50 ms) and a sort change (the list rebuilt in the new order and its
+// first page painted; target 100 ms). Prints the median of the runs in milliseconds
+// (scripts/bench-address-view.sh runs it under Wine). The contacts are made once in the folder
+// given as the first argument and kept there for later runs. The window opens in the sort the last
+// run left: runs in tens (20 by default) leave Name; another sort loads its index in the open
+// (about 20 ms). The searches set Name first.
 #include <windows.h>
 
 #include <algorithm>
@@ -261,6 +263,26 @@ int main(int argc, char** argv) {
     QueryPerformanceCounter(&end);
     rebuilds.push_back(Milliseconds(start, end));
   }
+  // The window waits for the user, who takes seconds to type a contact; a third of a second lets
+  // its first timer tick come and read the indexes ahead.
+  double longestPause = 0;
+  QueryPerformanceCounter(&start);
+  for (;;) {
+    QueryPerformanceCounter(&end);
+    if (Milliseconds(start, end) > 350.0) break;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      LARGE_INTEGER before, after;
+      QueryPerformanceCounter(&before);
+      DispatchMessageA(&message);
+      QueryPerformanceCounter(&after);
+      longestPause = std::max(longestPause, Milliseconds(before, after));
+    }
+  }
+  int indexesRead = 0;
+  for (int key = 1; key <= kAddressIndexCount; ++key)
+    indexesRead += TheAddressBase().table.IndexIsLoaded(key);
   std::vector<double> inserts;
   std::mt19937 random(7);
   for (int i = 0; i < kInserts; ++i) {
@@ -321,6 +343,10 @@ int main(int argc, char** argv) {
       *std::min_element(inserts.begin() + 1, inserts.end()),
       Median({inserts.begin() + 1, inserts.end()}),
       *std::max_element(inserts.begin() + 1, inserts.end()));
+  std::printf(
+      "  before them the window stood idle: %d of %d indexes read ahead, its longest message "
+      "%.2f ms\n",
+      indexesRead, kAddressIndexCount, longestPause);
   const double search = Median(searches), sort = Median(sorts);
   std::printf("quick search (found, selected, shown): median %.2f ms over %d (target 50 ms): %s\n",
               search, runs, search < 50.0 ? "ok" : "SLOW");
