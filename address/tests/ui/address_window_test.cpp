@@ -12,6 +12,7 @@
 #include "address/address_group_edit.h"
 #include "address/address_list.h"
 #include "address/address_records.h"
+#include "address/contact_tag_file.h"
 #include "address/field_order.h"
 #include "address/tests/ui/address_window_fixture.h"
 #include "address/ui/address_parts.h"
@@ -224,6 +225,29 @@ TEST_F(AddressWindowTest, ContactsStoredAndDeletedElsewhereShowKeepingTheSelecti
   EXPECT_NE(ListedNames().front(), "Abbott, Lena");
   EXPECT_EQ(AddressView().current.uniqueId, chosen.uniqueId);
   for (int group : ListedGroups()) EXPECT_EQ(group, 2);
+}
+
+// On a book opened after a clean close, the window opens the indexes at its first quiet moment,
+// writing nothing (the kept file of that close stays), so that the first contact stored finds
+// them open; that store is the first write.
+TEST_F(AddressWindowTest, TheIndexesAreReadAheadWhileTheWindowWaitsWithoutAWrite) {
+  CloseAllData();
+  ASSERT_EQ(OpenAllData(), 1);
+  const std::string kept = ContactTagFileName(TheAddressBase().dataFile);
+  ASSERT_TRUE(NameExists(kept));
+  const RecordTable& table = TheAddressBase().table;
+  Open();
+  int readAfterOpen = 0;
+  for (int key = 1; key <= kAddressIndexCount; ++key) readAfterOpen += table.IndexIsLoaded(key);
+  EXPECT_LT(readAfterOpen, kAddressIndexCount) << "the open itself reads only what it shows";
+  PumpMessagesFor(500);
+  for (int key = 1; key <= kAddressIndexCount; ++key) EXPECT_TRUE(table.IndexIsLoaded(key)) << key;
+  EXPECT_TRUE(NameExists(kept));
+  AddressRecord record{};
+  CopyFixedText(record.fields[1], "Abbott, Lena");
+  InitSyncStamp(&record.stamp);
+  ASSERT_EQ(InsertAddressIntoGroup(&record, 2), 1);
+  EXPECT_FALSE(NameExists(kept));
 }
 
 TEST(AddressDetailLinkTest, WebAndMailUnderAnyLabelPhoneOnlyUnderAPhoneLabel) {
