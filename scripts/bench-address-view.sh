@@ -1,7 +1,9 @@
 #!/bin/bash
 # The Address Book window under Wine on 100,000 contacts: a tab switch (list rebuilt, first page
-# painted; target 100 ms), one contact stored (target 20 ms), a quick search (target 50 ms) and
-# a sort change (target 100 ms), medians. The contacts are made
+# painted; target 100 ms), one contact stored with safe flush on (target 20 ms; the first after
+# the open printed apart, stored once the window has stood idle as a user's typing lets it and
+# read the indexes ahead), a quick search (target 50 ms) and a sort change (target 100 ms),
+# medians. The contacts are made
 # once in build/win/bench-address and kept for later runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
