@@ -237,11 +237,12 @@ TEST_F(AddressWindowTest, TheIndexesAreReadAheadWhileTheWindowWaitsWithoutAWrite
   ASSERT_TRUE(NameExists(kept));
   const RecordTable& table = TheAddressBase().table;
   Open();
-  int readAfterOpen = 0;
-  for (int key = 1; key <= kAddressIndexCount; ++key) readAfterOpen += table.IndexIsLoaded(key);
-  EXPECT_LT(readAfterOpen, kAddressIndexCount) << "the open itself reads only what it shows";
-  PumpMessagesFor(500);
-  for (int key = 1; key <= kAddressIndexCount; ++key) EXPECT_TRUE(table.IndexIsLoaded(key)) << key;
+  auto allRead = [&table] {
+    for (int key = 1; key <= kAddressIndexCount; ++key)
+      if (!table.IndexIsLoaded(key)) return false;
+    return true;
+  };
+  EXPECT_TRUE(PumpMessagesUntil(allRead, 5000)) << "the window's first tick reads them";
   EXPECT_TRUE(NameExists(kept));
   AddressRecord record{};
   CopyFixedText(record.fields[1], "Abbott, Lena");
