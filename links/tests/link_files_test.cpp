@@ -69,7 +69,8 @@ TEST_F(LinkFilesTest, TableIsFoundByBothEndsAndByRecordNumberAfterAReopen) {
 }
 
 // "link.cls" stands only while no file of the table was written since every index file was
-// closed cleanly; without it the open reads the index headers and builds one left open anew.
+// closed cleanly (reading an index writes nothing; the first change marks the files open);
+// without it the open reads the index headers and builds one left open anew.
 TEST_F(LinkFilesTest, TheCleanMarkStandsOnlyWhileNoFileOfTheTableWasWritten) {
   const std::string mark = folder_.File("link.cls");
   RecordTable& table = TheLinkTable();
@@ -80,8 +81,12 @@ TEST_F(LinkFilesTest, TheCleanMarkStandsOnlyWhileNoFileOfTheTableWasWritten) {
 
   ASSERT_EQ(Open(), 1);  // an open that writes nothing keeps it
   EXPECT_TRUE(NameExists(mark));
-  ASSERT_EQ(table.SelectIndex(kLinkIndexEndA), 0);  // marks its file open
+  ASSERT_EQ(table.SelectIndex(kLinkIndexEndA), 0);  // reads its file
+  EXPECT_TRUE(NameExists(mark));
+  const LinkRecord record = {1, {10, kSectionNotes, 500}, {20, kSectionAddressBook, 3}, 0};
+  ASSERT_EQ(table.Insert(&record, 0), 0);  // marks the files open first
   EXPECT_FALSE(NameExists(mark));
+  table.DeselectIndex();
   CloseLinkTable();
   EXPECT_TRUE(NameExists(mark));
 
