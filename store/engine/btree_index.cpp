@@ -261,10 +261,7 @@ bool BTreeIndex::Close() {
     // a page read proved it damaged: it is then marked open, so that the next open refuses it.
     const bool sound = !damaged_;
     if (!sound) MarkOpen();
-    CloseFile(file_);
-    file_ = kNoFile;
-    ClearCursor();
-    DropPages();
+    ReleaseFile();
     return sound;
   }
   bool keep = false;
