@@ -314,13 +314,20 @@ TEST_F(FirstHourTest, AnItemTakenBackFromTheBinIsSelectedInItsView) {
   HWND notes = ActiveSectionWindow(frame);
   ASSERT_NE(notes, nullptr);
   // A key pressed before the view has its notes selects nothing: pressed again until one is.
+  // Each press is given two seconds to be handled before the next, and the title is read once
+  // it holds still: a press handled late would move the selection to the next note after it.
   HWND title = GetDlgItem(notes, IDC_NOTE_TITLE);
-  for (DWORD start = GetTickCount();
-       ReadWindowText(title).empty() && GetTickCount() - start < kWaitMs;) {
+  auto titleShown = [&] { return !ReadWindowText(title).empty(); };
+  for (DWORD start = GetTickCount(); !titleShown() && GetTickCount() - start < kWaitMs;) {
     PostMessageA(notes, WM_KEYDOWN, VK_DOWN, 0);
-    Settle(frame, 100);
+    WaitForProcessState(id, titleShown, 2000);
   }
-  const std::string deleted = ReadWindowText(title);
+  std::string deleted = ReadWindowText(title);
+  for (std::string before; before != deleted;) {
+    before = deleted;
+    Settle(frame);
+    deleted = ReadWindowText(title);
+  }
   ASSERT_NE(deleted, "");
   DeleteSelected(frame, notes, IDC_NOTE_DELETE, 0, "delete this note", id);
   EXPECT_EQ(ReadWindowText(title), "");
