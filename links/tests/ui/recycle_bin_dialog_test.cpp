@@ -99,6 +99,22 @@ class RecycleBinDialogTest : public LinksUiTest {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_BIN_LIST, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(List(dialog)));
   }
+  // A click on an entry as the mouse gives it (ctrl: with the Ctrl key held).
+  static void ClickEntry(HWND dialog, int index, bool ctrl = false) {
+    SendMessageA(List(dialog), LB_SETTOPINDEX, index, 0);
+    RECT item{};
+    SendMessageA(List(dialog), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    const WPARAM keys = ctrl ? MK_CONTROL : 0;
+    SendMessageA(List(dialog), WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
+    SendMessageA(List(dialog), WM_LBUTTONUP, keys, at);
+  }
+  static std::vector<int> SelectedEntries(HWND dialog) {
+    std::vector<int> selected;
+    for (int i = 0; i < Count(dialog); ++i)
+      if (Selected(dialog, i)) selected.push_back(i);
+    return selected;
+  }
   int Run(std::function<void(HWND)> handler) {
     ModalDialogDriver driver(std::move(handler));
     int result = ShowRecycleBinDialog(parent_.window());
@@ -138,6 +154,54 @@ TEST_F(RecycleBinDialogTest, UndoRestoresTheNoteAndDoneWritesTheOthersBack) {
   records_.erase(records_.begin() + 4);
   EXPECT_EQ(ReadWholeFile(GetBinFilePath()), Joined(records_));
   EXPECT_EQ(GetBinItemCount(), 6);
+}
+
+// A bin of one entry opens the same way whatever its kind: the entry selected, "Select All"
+// ticked, Undo and Delete enabled; a click on it leaves it selected.
+TEST_F(RecycleBinDialogTest, OneEntryOfEveryKindOpensSelected) {
+  const char* kKinds[] = {"appointment", "to-do",   "project", "anniversary",
+                          "note",        "contact", "expense"};
+  for (std::size_t kind = 0; kind < records_.size(); ++kind) {
+    SCOPED_TRACE(kKinds[kind]);
+    ASSERT_TRUE(WriteWholeFile(GetBinFilePath(), records_[kind]));
+    ASSERT_EQ(CountBinRecords(), 1);
+    Run([&](HWND dialog) {
+      ASSERT_EQ(Count(dialog), 1);
+      EXPECT_EQ(SelectedEntries(dialog), std::vector<int>{0});
+      EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_BIN_SELECT_ALL), BST_CHECKED);
+      EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_BIN_UNDO)));
+      EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_BIN_DELETE)));
+      if (kind == 1) SaveDialogShot(dialog, "recycle_bin_one_todo");
+      ClickEntry(dialog, 0);
+      EXPECT_EQ(SelectedEntries(dialog), std::vector<int>{0}) << "the click keeps it selected";
+      EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_BIN_SELECT_ALL), BST_CHECKED);
+      PressDialogButton(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(ReadWholeFile(GetBinFilePath()), records_[kind]);
+  }
+}
+
+// One click selects the clicked entry alone (the newest, selected at the opening, included);
+// Ctrl adds an entry to the selection. Undo restores only what is selected.
+TEST_F(RecycleBinDialogTest, OneClickSelectsOneEntryAndUndoRestoresOnlyIt) {
+  Run([&](HWND dialog) {
+    ASSERT_EQ(Count(dialog), 7);
+    EXPECT_EQ(SelectedEntries(dialog), std::vector<int>{6});
+    ClickEntry(dialog, 0);  // the appointment
+    EXPECT_EQ(SelectedEntries(dialog), std::vector<int>{0});
+    ClickEntry(dialog, 5, true);  // and the contact
+    EXPECT_EQ(SelectedEntries(dialog), (std::vector<int>{0, 5}));
+    ClickEntry(dialog, 4);  // the note alone
+    EXPECT_EQ(SelectedEntries(dialog), std::vector<int>{4});
+    EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_BIN_SELECT_ALL), 0u);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_BIN_UNDO)));
+    SaveDialogShot(dialog, "recycle_bin_one_click");
+    Click(dialog, IDC_BIN_UNDO);
+    EXPECT_EQ(Count(dialog), 6);
+    PressDialogButton(dialog, IDCANCEL);
+  });
+  records_.erase(records_.begin() + 4);
+  EXPECT_EQ(ReadWholeFile(GetBinFilePath()), Joined(records_));
 }
 
 TEST_F(RecycleBinDialogTest, DeleteAllEndsTheDialogAndTheBinIsEmptyAfterwards) {
