@@ -97,12 +97,15 @@ void DrawCard(void* context, const CardRect& card, const AddressRecord& record) 
   if (record.picture[0] != '\0') DrawPhotoMark(dc, card.left + 3, card.top + headerHeight + 4);
 }
 
+// The bar's range and position are the list's, set with every painting of the cards (the
+// window's first paint included) and repainted when they changed.
 void SyncScrollBar() {
   AddressViewState& v = AddressView();
   if (!v.scrollBar.window) return;
   const ResultList& list = GetAddressList();
+  const bool changed = v.scrollBar.range != list.count || v.scrollBar.position != list.top;
   SetScrollBarRange(&v.scrollBar, list.count, false);
-  SetScrollBarPosition(&v.scrollBar, list.top, true);
+  SetScrollBarPosition(&v.scrollBar, list.top, changed);
 }
 
 void FillWhite(HDC dc, int left, int top, int right, int bottom) {
@@ -139,6 +142,7 @@ void PaintAddressCards(HDC dc) {
   FillWhite(dc, list.right, list.top, list.right + 13, list.bottom - 18);
   ForEachShownCard(dc, list.left, list.top, list.right, list.bottom, DrawCard,
                    DrawAddressCardHighlight);
+  SyncScrollBar();
 }
 
 void RepaintAddressCards(HWND window) {
@@ -146,7 +150,6 @@ void RepaintAddressCards(HWND window) {
   HDC dc = GetDC(window);
   PaintAddressCards(dc);
   ReleaseDC(window, dc);
-  SyncScrollBar();
 }
 
 int HitAddressCardMarks(HWND window, int x, int y) {
