@@ -226,13 +226,9 @@ void StepMonthOrWeek(CellView& v, bool forward) {
   LoadView(v);
   DateRecord selected = SelectedDate(v);
   v.Cells().SelectCell(selected);
-  std::string title = ViewTitle(v);
-  DrawTitleStrip(v.window, nullptr, title.c_str());
-  RECT client;
-  GetClientRect(v.window, &client);
-  client.bottom -= 33;
-  if (v.kind == CellViewKind::kMonth) InflateRect(&client, -1, -2);
-  InvalidateRect(v.window, &client, FALSE);
+  // Painted whole, off screen and then at once: no edge of the day selected before stays
+  // behind, in the last row either.
+  InvalidateRect(v.window, nullptr, FALSE);
   AnnounceDate(selected);
   SetFocus(v.window);
 }
