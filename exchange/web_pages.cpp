@@ -183,10 +183,19 @@ std::string FormatWebPageDate(int year, int month, int day) {
   return Printf("%s, %s, %d", weekday, kMonthNames[month - 1], year);
 }
 
+std::string FormatWebPageTitleDate(int year, int month, int day) {
+  char weekday[16] = {};
+  if (GetWeekday(year, month, day, weekday) < 0 || month < 1 || month > 12) return {};
+  char text[64] = {};
+  FormatWeekdayDate(text, sizeof text, day, kMonthNames[month - 1], year, weekday);
+  return text;
+}
+
 std::string WebPageHead(const ExchangeOptions& options, int section, int year, int month, int day,
                         int n, bool last) {
   std::string heading = WebHeading(options), date = FormatWebPageDate(year, month, day);
-  return PageTop(heading.empty() ? date : heading + " - " + date) +
+  std::string titleDate = FormatWebPageTitleDate(year, month, day);
+  return PageTop(heading.empty() ? titleDate : heading + " - " + titleDate) +
          Line("<FONT SIZE=+5>" + HeadingText(options) + "</FONT></FONT></B>") + Line("<BR>") +
          Rule() + LinkRow(section, n, last) +
          Line(Printf("<BR><B><FONT SIZE=+3>%d</FONT></B> <FONT SIZE=+1>%s</FONT>", day,

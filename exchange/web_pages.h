@@ -50,6 +50,9 @@ void SetWebGroupName(ExchangeOptions* options, std::string_view group);
 
 // "Friday, March, 2004": weekday, month name and year.
 std::string FormatWebPageDate(int year, int month, int day);
+// The date in a page's title, which names the day: "Friday, March 5, 2004" or
+// "5 March 2004 Friday" as the user's date order has it.
+std::string FormatWebPageTitleDate(int year, int month, int day);
 
 // The HTML lines, each ended by CR LF.
 std::string WebPageHead(const ExchangeOptions& options, int section, int year, int month, int day,

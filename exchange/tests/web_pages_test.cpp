@@ -12,6 +12,7 @@
 #include "exchange/tests/exchange_fixture.h"
 #include "exchange/web_pages.h"
 #include "platform/file_io.h"
+#include "shell/common/regional_format.h"
 
 namespace {
 
@@ -104,8 +105,35 @@ TEST_F(WebPagesTest, ThreeDaysLinkEachToItsNeighbours) {
   EXPECT_NE(Page(2).find("<A HREF=\"1OrvaneCal.html\"><IMG SRC=\"prev_e.jpg\""), std::string::npos);
   EXPECT_NE(Page(2).find("<IMG SRC=\"next_d.jpg\" HEIGHT=27 WIDTH=27>"), std::string::npos);
   EXPECT_NE(Page(0).find("<FONT SIZE=+5>My days</FONT>"), std::string::npos);
-  EXPECT_NE(Page(1).find("<TITLE>My days - Tuesday, April, 2003</TITLE>"), std::string::npos);
   for (int n = 0; n < 3; ++n) EXPECT_EQ(PageFaults(Page(n), kWebCalendar), "") << "page " << n;
+}
+
+// A week's pages are told apart by their titles, which name the day in the user's date order.
+TEST_F(WebPagesTest, TitlesNameTheDayOfEachPage) {
+  const RegionalFormat kept = GetRegionalFormat();
+  struct {
+    int dateOrder;
+    const char* first;
+    const char* eighth;
+  } cases[] = {{kDayFirst, "<TITLE>My days - 15 April 2003 Tuesday</TITLE>",
+                "<TITLE>My days - 22 April 2003 Tuesday</TITLE>"},
+               {kMonthFirst, "<TITLE>My days - Tuesday, April 15, 2003</TITLE>",
+                "<TITLE>My days - Tuesday, April 22, 2003</TITLE>"}};
+  for (const auto& c : cases) {
+    SetRegionalFormat({c.dateOrder, kTwentyFourHourClock});
+    ExchangeOptions options = WebOptions(15, 22, "My days");
+    WebPageWriter writer(kWebCalendar);
+    ASSERT_EQ(WriteCalendarWebPages(options, writer), 1);
+    EXPECT_NE(Page(0).find(c.first), std::string::npos) << Page(0).substr(0, 80);
+    EXPECT_NE(Page(7).find(c.eighth), std::string::npos) << Page(7).substr(0, 80);
+  }
+  // Without a heading the title is the date alone.
+  SetRegionalFormat({kDayFirst, kTwentyFourHourClock});
+  ExchangeOptions options{};
+  EXPECT_NE(WebPageHead(options, kWebCalendar, 2003, 4, 15, 0, true)
+                .find("<TITLE>15 April 2003 Tuesday</TITLE>"),
+            std::string::npos);
+  SetRegionalFormat(kept);
 }
 
 TEST_F(WebPagesTest, MissingParentFolderMakesNoPage) {

@@ -304,6 +304,19 @@ TEST_F(ExchangeWindowsTest, WebWizardPublishesTheDays) {
   std::string first = ReadAll(folder_.File("Web/0OrvaneCal.html"));
   EXPECT_NE(first.find("&lt;script&gt;"), std::string::npos);
   EXPECT_EQ(first.find("<script>"), std::string::npos);
+  // Pages 0 and 7 fall on the same weekday: their titles still name their own days.
+  auto title = [](const std::string& page) {
+    const std::size_t start = page.find("<TITLE>"), end = page.find("</TITLE>");
+    return start == std::string::npos || end == std::string::npos
+               ? std::string()
+               : page.substr(start + 7, end - start - 7);
+  };
+  const std::string firstTitle = title(first);
+  const std::string lastTitle = title(ReadAll(folder_.File("Web/7OrvaneCal.html")));
+  EXPECT_NE(firstTitle.find("Tuesday"), std::string::npos) << firstTitle;
+  EXPECT_NE(firstTitle.find("15"), std::string::npos) << firstTitle;
+  EXPECT_NE(lastTitle.find("Tuesday"), std::string::npos) << lastTitle;
+  EXPECT_NE(lastTitle.find("22"), std::string::npos) << lastTitle;
 }
 
 TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
