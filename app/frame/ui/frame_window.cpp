@@ -6,6 +6,7 @@
 
 #include "app/database/database.h"
 #include "app/frame/command_line.h"
+#include "app/frame/minute_timer.h"
 #include "app/frame/ui/frame_services.h"
 #include "app/frame/ui/message_windows.h"
 #include "app/frame/ui/reminder_program.h"
@@ -46,6 +47,9 @@ namespace {
 constexpr UINT_PTR kSampleNoticeTimerId = 3070;
 constexpr UINT kSampleNoticeDelayMs = 300;
 constexpr UINT kKeepNoticeInFrontMessage = WM_APP + 1;
+// The city clocks' refresh: one tick just after each minute of the wall clock, set anew from
+// the clock at every tick (and when the system time changes), so that it never drifts.
+constexpr UINT_PTR kCityClockTimerId = 3071;
 // Whether the reminder program starts with Windows is asked once the frame shows: the answer
 // only greys a menu item, and the asking (a short path, WIN.INI) would hold up the show.
 constexpr UINT kGreyAutostartedReminderMessage = WM_APP + 2;
@@ -94,6 +98,13 @@ void OnPaint(HWND frame) {
   EndPaint(frame, &paint);
 }
 
+void SetCityClockTimer(HWND frame) {
+  SYSTEMTIME now;
+  GetSystemTime(&now);
+  SetTimer(frame, kCityClockTimerId, MillisecondsToNextMinute(now.wSecond, now.wMilliseconds),
+           nullptr);
+}
+
 void OnTimer(HWND frame, WPARAM id) {
   if (id == kAlarmTimerId) {
     // Killed while it runs, so that a dialog of this tick never sees the next one.
@@ -103,7 +114,9 @@ void OnTimer(HWND frame, WPARAM id) {
     SetAlarmTimer();
   } else if (id == kMessageTimerId) {
     CheckUserMessages();
+  } else if (id == kCityClockTimerId) {
     UpdateCityClocks();
+    SetCityClockTimer(frame);
   } else if (id == kSampleNoticeTimerId) {
     KillTimer(frame, kSampleNoticeTimerId);
     if (!Shell().sampleNotice) ShowSampleNotice(frame);
@@ -267,6 +280,7 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
       OnIniChange(frame, lParam);
       return 0;
     case WM_TIMECHANGE:
+      SetCityClockTimer(frame);
       for (const SectionDescriptor* section : SectionList()) {
         HWND window = GetSectionWindowSlot(section->code);
         if (window && section->timeChanged) section->timeChanged(window);
@@ -345,6 +359,7 @@ int CreateFrameWindow(int showCommand) {
   }
   shell.frameShown = true;
   StartAlarmTimer();
+  SetCityClockTimer(frame);
   ReadDefaultView();
   if (GetStartOptions().normalStart) HideSplash();
   PostMessageA(frame, WM_COMMAND, lastSection, 0);
