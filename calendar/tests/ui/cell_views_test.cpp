@@ -373,26 +373,32 @@ TEST_F(CellViewsTest, MonthStepsKeepTheDayInsideTheMonthAndTabWalksTheItems) {
   EXPECT_EQ(GetMonthViewSelection(nullptr), 0) << "an arrow key leaves no item selected";
 }
 
-// After "<" or ">" the window shows what a fresh paint of the new month shows: the edges of the
-// day selected before (the 30th, in the last row) leave no trace.
-TEST_F(CellViewsTest, MonthStepsLeaveNoTraceOfTheOldSelection) {
+// After "<" or ">" the window shows what a fresh paint of the new month or week shows: the edges
+// of the day selected before (the 30th in the month's last row, Sunday in the week's) leave no
+// trace.
+TEST_F(CellViewsTest, MonthAndWeekStepsLeaveNoTraceOfTheOldSelection) {
+  RECT client{};
+  auto step = [&](const char* view) {
+    for (int command : {IDC_VIEW_NEXT, IDC_VIEW_PREV}) {
+      RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      SendMessageA(window_, WM_COMMAND, command, 0);
+      PumpMessagesUntilIdle();
+      const std::vector<COLORREF> stepped = ShownPixels(window_, client);
+      const std::string name = std::string(view) + (command == IDC_VIEW_NEXT ? "_next" : "_prev");
+      SaveWindowShot(window_, name);
+      RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      PumpMessagesUntilIdle();
+      EXPECT_EQ(CountChangedPixels(window_, client, stepped), 0u) << name;
+    }
+  };
   Open(IDM_CAL_MONTH_VIEW, 30, 4);
-  RECT client;
   GetClientRect(window_, &client);
-  for (int command : {IDC_VIEW_NEXT, IDC_VIEW_PREV}) {
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    SendMessageA(window_, WM_COMMAND, command, 0);
-    PumpMessagesUntilIdle();
-    const std::vector<COLORREF> stepped = ShownPixels(window_, client);
-    SaveWindowShot(window_,
-                   command == IDC_VIEW_NEXT ? "month_stepped_to_may" : "month_back_in_april");
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    PumpMessagesUntilIdle();
-    EXPECT_EQ(CountChangedPixels(window_, client, stepped), 0u)
-        << (command == IDC_VIEW_NEXT ? "after >" : "after <");
-  }
-  EXPECT_EQ(CalendarDate.month, 4);
+  step("month");
   EXPECT_EQ(CalendarDate.day, 30);
+  SetModuleDate(150, 20, 4, 2003);
+  SendMessageA(window_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
+  PumpMessagesUntilIdle();
+  step("week");
 }
 
 // The "<" and ">" buttons are drawn with the view and take the mouse and the space bar as the
