@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "address/address_record.h"
+#include "address/contact_tag_file.h"
 #include "address/ui/address_editor_ids.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
@@ -348,6 +350,17 @@ class OrdinaryUse : public ::testing::Test {
     return repaired;
   }
 
+  // The contacts' kept file ("adress.grp") is there and whole for the book as it stands, so that
+  // a start takes it instead of reading the whole book.
+  bool KeptContactsStand() {
+    const std::int32_t length = GetFileLengthByName(DatabasePath("adress.fl"));
+    if (length < 0) return false;
+    const std::int32_t records = length / static_cast<std::int32_t>(sizeof(AddressRecord));
+    KeptContacts kept;
+    return ContactTagFileStands(DatabasePath("adress.grp"), sizeof(AddressRecord), records) &&
+           ReadContactTagFile(DatabasePath("adress.grp"), sizeof(AddressRecord), records, &kept);
+  }
+
   TestFolder install_{"ordinary use"};
   TestProcess main_;
 };
@@ -485,7 +498,8 @@ TEST_F(OrdinaryUse, AnItemDeletedInItsSectionComesBackFromTheBin) {
 // A contact stored as the power goes: the machine loses every write not flushed when the
 // contact's record has reached the disk (platform/test_power_loss.h). The run never ended, so
 // the next start takes the user through the repair, which keeps the contact, and the start after
-// it opens the book by itself.
+// it opens the book by itself. The contacts' kept file, which the store took, is there again after
+// the first clean close, and the start after that takes it.
 TEST_F(OrdinaryUse, AContactStoredAsThePowerGoesIsKeptThroughTheRepair) {
   constexpr char kName[] = "Whitlow, Dana";
   ASSERT_TRUE(SetEnvironmentVariableA(kTestPowerLossVariable, "adress.fl"));
@@ -503,18 +517,36 @@ TEST_F(OrdinaryUse, AContactStoredAsThePowerGoesIsKeptThroughTheRepair) {
   ASSERT_NE(ReadWholeFile(DatabasePath("adress.fl")).find(kName), std::string::npos)
       << "the contact's record reached the disk before the power went";
 
+  EXPECT_FALSE(NameExists(DatabasePath("adress.grp"))) << "the store took the kept contacts";
   ASSERT_TRUE(StartAndRepair());
+  EXPECT_TRUE(KeptContactsStand()) << "the repair's close keeps the contacts again";
   const std::vector<std::string> records = ReadStoreContents(Path("Example")).records;
   ASSERT_TRUE(std::any_of(records.begin(), records.end(), [&](const std::string& record) {
     return record.find(kName) != std::string::npos;
   })) << "the repair kept the contact";
   // What the repair could not keep is told at the next start; that is not this test's matter.
   DeleteFileByName(DatabasePath("repair.sum"));
+  // Without the kept contacts, as a crash leaves the book, the start reads the whole book; its
+  // clean close keeps them again.
+  ASSERT_TRUE(DeleteFileByName(DatabasePath("adress.grp")));
   frame = StartMain();
   ASSERT_NE(frame, nullptr);
   VisitSection(frame, kSectionAddressBook);
   HWND book = ActiveChild(frame);
   ASSERT_NE(book, nullptr);
+  const std::string bookTitle = WindowTitle(book);
   EXPECT_EQ(CountDialogsContaining(main_.id(), "carried out incorrectly"), 0);
   EXPECT_EQ(CloseMain(frame), 0);
+  // The slow start without the kept contacts happens at most once: the clean close leaves them,
+  // and the next start takes them as they are (a session that changes nothing keeps the file).
+  ASSERT_TRUE(KeptContactsStand()) << "kept again at the first clean close";
+  const std::string kept = ReadWholeFile(DatabasePath("adress.grp"));
+  frame = StartMain();  // back on the Address Book, the section left open
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(WaitForProcessState(
+      main_.id(), [&] { return FrameNamesActiveChild(frame); }, kWaitMs));
+  EXPECT_EQ(WindowTitle(ActiveChild(frame)), bookTitle);
+  EXPECT_EQ(CloseMain(frame), 0);
+  EXPECT_TRUE(KeptContactsStand());
+  EXPECT_EQ(ReadWholeFile(DatabasePath("adress.grp")), kept);
 }
