@@ -655,6 +655,15 @@ int AddToAddressList(const AddressRecord& record) {
   return list.count;
 }
 
+bool AddressListIsCurrent() {
+  const ResultList& list = AddressResultList();
+  return g_listBuilt && g_reloadBatches == 0 && !g_reloadPending &&
+         g_listShape.tableChanges == g_addressBase.table.ChangeCount() &&
+         g_listShape.filter == g_addressBase.groupFilter &&
+         g_listShape.sortIndex == g_addressBase.sortIndex && g_listShape.entries == list.entries &&
+         g_listShape.count == list.count;
+}
+
 const ResultList& GetAddressList() {
   if (!g_listBuilt && g_addressBase.table.IsOpen()) ReloadAddressList();
   return AddressResultList();

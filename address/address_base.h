@@ -69,6 +69,10 @@ int ReloadAddressList();
 int AddToAddressList(const AddressRecord& record);
 // The address list, built first when it has not been since the table was opened.
 const ResultList& GetAddressList();
+// True when the built list holds what ReloadAddressList would build now: it was built (or a
+// stored contact put into it) for the current group filter and sort index, and the records have
+// not changed since.
+bool AddressListIsCurrent();
 // While one lives, every rebuild of the address list is put off to its end, where the list is
 // rebuilt once when one was asked for: a run of inserts (an import) costs one rebuild.
 class AddressListReloadBatch {

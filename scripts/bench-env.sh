@@ -22,3 +22,18 @@ copy_program_folders() {
     reference=("$(winepath -w "$1/reference")")
   fi
 }
+
+# The database of a probe that fills one, as the program makes it: a copy of the program's sample
+# "Example" ($1, made once and kept for later runs) into which the probe $2 stores its records
+# through the program's own calls (a first run of it, given the folder and one run); the mark
+# ".filled" tells a whole one from one whose filling was cut short.
+make_sample_database() {
+  if [ ! -f "$1/.filled" ]; then
+    rm -rf "$1"
+    mkdir -p "$1"
+    cp -r build/win/bin/Example/. "$1/"
+    echo "(storing the contacts in a copy of \"Example\", $1, once)"
+    wine "$2" "$(winepath -w "$1")" 1 >/dev/null
+    touch "$1/.filled"
+  fi
+}

@@ -10,8 +10,9 @@
 #  3. the working set after a direct start that returns to the Globe (the section the user left
 #     open last), beside one that returns to Home;
 #  4. the normal start (with the 1.5 s start-up window).
-# The 100,000 contacts are made once in build/win/bench-address (as bench-address-view.sh does)
-# and kept for later runs.
+# The 100,000 contacts are stored once, as the program stores them, in a copy of "Example" in
+# build/win/bench-book (as bench-address-view.sh does) and kept for later runs: the copy holds the
+# whole database, its unique id counter among it, so that the program can store more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/win/CMakeCache.txt ] || cmake --preset win >/dev/null
@@ -30,13 +31,12 @@ for copy in home book globe; do
   cp -r build/win/bin/. "$work/$copy/"
 done
 cp build/win/tests/empty_frame.exe "$work/home/"
-book=build/win/bench-address
-if [ ! -f "$book/adress.fl" ]; then
-  echo "(making the 100,000 contacts in $book once)"
-  wine build/win/tests/address_view_probe.exe "$(winepath -w "$book")" 1 >/dev/null
-fi
-rm -f "$work/book/Example"/adress.*
-cp "$book"/adress.* "$work/book/Example/"
+book=build/win/bench-book
+make_sample_database "$book" build/win/tests/address_view_probe.exe
+rm -rf "$work/book/Example"
+mkdir "$work/book/Example"
+cp -r "$book"/. "$work/book/Example/"
+rm -f "$work/book/Example/.filled"
 python3 - "$work/globe/Example/user.mli" <<'EOF'
 import sys
 # The section left open last is the Globe, and the start returns to it.

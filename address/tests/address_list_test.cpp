@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -297,6 +298,59 @@ TEST_F(AddressListTest, StoredContactsTakeThePlaceARebuildGivesThem) {
       ASSERT_EQ(kept, listed()) << "step " << step;
     }
   }
+}
+
+// The list counts as current (a contact shown again is not listed anew) only while a rebuild
+// would give the same list: a store puts the contact into it; a write, a delete, another group or
+// sort, a reload put off or a reopen leave it to be rebuilt.
+TEST_F(AddressListTest, TheListIsCurrentOnlyWhileARebuildGivesTheSame) {
+  AddTen();
+  auto listed = [] {
+    const ResultList& list = GetAddressList();
+    std::vector<std::int32_t> ids;
+    for (std::int32_t row = 0; row < list.count; ++row) {
+      const std::int32_t id = list.entries[row].id;  // packed: copied before use
+      ids.push_back(id);
+    }
+    return ids;
+  };
+  ReloadAddressList();
+  EXPECT_TRUE(AddressListIsCurrent());
+  AddressRecord record{};
+  SetField(&record, 1, "Name45");
+  ASSERT_EQ(InsertAddressIntoGroup(&record, 1), 1);
+  EXPECT_TRUE(AddressListIsCurrent());
+  const std::vector<std::int32_t> kept = listed();
+  ReloadAddressList();
+  EXPECT_EQ(kept, listed());
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"record written", [this] { ASSERT_EQ(WriteAddressRecord(added_[3]), 0); }},
+      {"record deleted", [this] { ASSERT_EQ(DeleteStoredAddress(added_[4]), 1); }},
+      {"another group", [] { SetAddressGroupFilter(2); }},
+      {"another sort", [] { SetAddressSortIndex(3); }},
+      {"reopened",
+       [this] {
+         CloseBook();
+         OpenBook();
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    SetAddressGroupFilter(kAllAddressGroups);
+    SetAddressSortIndex(2);
+    ReloadAddressList();
+    ASSERT_TRUE(AddressListIsCurrent()) << name;
+    change();
+    EXPECT_FALSE(AddressListIsCurrent()) << name;
+  }
+  ReloadAddressList();
+  {
+    AddressListReloadBatch batch;
+    AddressRecord more{};
+    SetField(&more, 1, "Name46");
+    ASSERT_EQ(InsertAddressIntoGroup(&more, 1), 1);
+    EXPECT_FALSE(AddressListIsCurrent());
+  }
+  EXPECT_TRUE(AddressListIsCurrent());
 }
 
 // A reopen takes the index pages the close kept: after any run of stores, deletes and group

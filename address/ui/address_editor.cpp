@@ -43,6 +43,7 @@ struct EditorState {
   AddressRecord result{};
   int editing = 0;
   char presetGroup[255] = "";
+  ShowStoredContact show = nullptr;
 };
 EditorState g_editor;
 // The page shown: kept between edits, Home for every new contact.
@@ -308,7 +309,14 @@ void OnCommand(HWND dialog, int id, int code) {
       EndDialog(dialog, 0);
       return;
     case IDC_EDITOR_OK:
-      if (ReadEditorFields(dialog)) EndDialog(dialog, IDOK);
+      if (!ReadEditorFields(dialog)) return;
+      EndDialog(dialog, IDOK);  // hidden now, its owner enabled again
+      if (!g_editor.editing && g_editor.show) {
+        g_editor.show(g_editor.result);
+        // What the editor covered is painted now too, not once the dialog is destroyed.
+        if (HWND owner = GetWindow(dialog, GW_OWNER))
+          RedrawWindow(owner, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      }
       return;
   }
   if (code == EN_CHANGE) UpdateEditorOk(dialog);
@@ -338,9 +346,11 @@ INT_PTR CALLBACK AddressEditorProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
-int EditAddressRecord(HWND owner, AddressRecord* record, int mode, const char* groupName) {
+int EditAddressRecord(HWND owner, AddressRecord* record, int mode, const char* groupName,
+                      ShowStoredContact show) {
   if (RefusedWhileLinking(Shell().frame)) return 0;
   g_editor = EditorState{};
+  g_editor.show = show;
   ClearPendingItemNote();  // a note left by an earlier item dialog
   if (mode == 1 && record) {
     g_editor.working = *record;

@@ -17,6 +17,7 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/text_resources.h"
+#include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 
@@ -70,7 +71,8 @@ int GetSortSelection() {
 }
 
 int ShowAddressInView(const AddressRecord& record, int activate) {
-  if (activate == 1 && Shell().frame) {
+  // Bringing the section to the front repaints its whole window: not when it is in front.
+  if (activate == 1 && Shell().frame && GetActiveSection() != kSectionAddressBook) {
     SendMessageA(Shell().frame, WM_COMMAND, kSectionAddressBook, 0);
   }
   AddressViewState& v = AddressView();
@@ -82,7 +84,8 @@ int ShowAddressInView(const AddressRecord& record, int activate) {
   SetAddressGroupFilter(v.currentTab == 0 ? kAllAddressGroups
                                           : static_cast<std::uint8_t>(v.currentTab));
   SetAddressSortIndex(static_cast<std::uint8_t>(GetSortSelection()));
-  ReloadAddressList();
+  // A contact just stored is in the list already: a rebuild walks the sort index whole.
+  if (!AddressListIsCurrent()) ReloadAddressList();
   AddressRecord selected;
   if (SelectAddressInList(record) != 1 || GetSelectedAddress(&selected) != 1) {
     RepaintAddressCards(v.window);
@@ -117,6 +120,27 @@ void RedrawAddressView() {
   if (wasSelected) ShowAddressInView(copy, 1);
 }
 
+namespace {
+
+// The view shows the stored contact as it is: its list holds what a rebuild would give (a contact
+// just stored was put into it), the contact is the one selected there and the window shows the
+// record as stored. Showing it again would only paint the window once more (a new contact saved
+// in the editor is shown by the editor's caller before the store's announcement comes).
+bool ShowsAsStored(const AddressRecord& stored) {
+  const AddressViewState& v = AddressView();
+  const auto filter =
+      v.currentTab == 0 ? kAllAddressGroups : static_cast<std::uint8_t>(v.currentTab);
+  if (!AddressListIsCurrent() || GetAddressGroupFilter() != filter ||
+      TheAddressBase().sortIndex != GetSortSelection())
+    return false;
+  const ResultList& list = GetAddressList();
+  return list.selected >= 0 && list.selected < list.count &&
+         list.entries[list.selected].id == stored.uniqueId &&
+         std::memcmp(&v.current, &stored, sizeof stored) == 0;
+}
+
+}  // namespace
+
 void ShowAddressChanges(const StoreChange&) {
   AddressViewState& v = AddressView();
   if (!v.window) return;
@@ -125,6 +149,7 @@ void ShowAddressChanges(const StoreChange&) {
   AddressRecord stored{};
   const bool keep = v.recordSelected && ReadAddressRecord(&stored, v.current.recordNumber) == 0 &&
                     stored.uniqueId == v.current.uniqueId;
+  if (keep && ShowsAsStored(stored)) return;
   if (!keep || ShowAddressInView(stored, 0) == 0) SelectGroupTab(v.window, v.currentTab, -1);
   RepaintAddressPane();
 }

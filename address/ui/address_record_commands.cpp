@@ -187,7 +187,8 @@ int NewAddress(HWND window) {
   if (RefusedWhileLinking(window)) return 1;
   AddressRecord record{};
   const std::string tab = GroupTabName(AddressView().currentTab);
-  if (EditAddressRecord(window, &record, 0, tab.c_str()) != 0) ShowAddressInView(record, 1);
+  EditAddressRecord(window, &record, 0, tab.c_str(),
+                    [](const AddressRecord& stored) { ShowAddressInView(stored, 1); });
   return 1;
 }
 

@@ -1,8 +1,9 @@
 // Times the address search dialog under Wine on 100,000 contacts whose forty fields are all
 // filled: "&Find now" pressed with a text that about a tenth of them hold, until the result list
 // is filled (target 1 s). Prints the median of the runs in milliseconds
-// (scripts/bench-address-search.sh runs it). The contacts are made once in the folder given as
-// the first argument and kept there for later runs.
+// (scripts/bench-address-search.sh runs it). The database is a copy of the program's sample
+// "Example" (the script makes it in the folder given as the first argument), into which the
+// contacts are stored once as the program stores a new contact, and kept there for later runs.
 #include <windows.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "address/address_base.h"
+#include "address/address_records.h"
 #include "address/address_search.h"
 #include "address/ui/address_search_dialog.h"
 #include "address/ui/contact_dialog_ids.h"
@@ -23,18 +25,21 @@
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/safe_flush_setting.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/today.h"
-#include "store/engine/unique_ids.h"
 
 namespace {
 
 constexpr int kContacts = 100000;
 constexpr char kText[] = "smith.";
 
+// The contacts stored as the program stores a new one (its unique id taken from the database's
+// counter), the list rebuilt once at the end as after an import.
 bool FillBook() {
   RecordTable& table = TheAddressBase().table;
   if (table.PeekNextRecordNumber() > kContacts) return true;  // made by an earlier run
-  table.SelectIndex(kAddressIdIndex);
+  StoreChangeBatch announcements;
+  AddressListReloadBatch rebuild;
   unsigned seed = 1;
   for (int i = 0; i < kContacts; ++i) {
     AddressRecord record{};
@@ -50,13 +55,8 @@ bool FillBook() {
     CopyFixedText(record.fields[1], ("Contact " + std::to_string(i)).c_str());
     if (i % 10 == 0)
       CopyFixedText(record.fields[19], ("SMITH." + std::to_string(i) + "@x.example").c_str());
-    record.group = static_cast<std::uint8_t>(1 + i % 4);
-    record.linkField = -1;
-    record.uniqueId = AllocateUniqueId();
-    record.recordNumber = table.PeekNextRecordNumber();
-    if (table.Insert(&record, 100) != 0) return false;
+    if (InsertAddressIntoGroup(&record, static_cast<std::uint8_t>(1 + i % 4)) != 1) return false;
   }
-  table.DeselectIndex();
   return true;
 }
 

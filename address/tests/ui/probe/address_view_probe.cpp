@@ -6,13 +6,19 @@
 // to date with it; target 20 ms; the first after the open, which marks the indexes open, printed
 // apart; before it the window stands idle for the time a user takes to type a contact, as its
 // read-ahead of the indexes needs, and the longest message it handled then is printed as the
-// pause a key pressed meanwhile could meet), a quick search (the contact found, selected and its
-// card and detail shown; target 50 ms) and a sort change (the list rebuilt in the new order and its
+// pause a key pressed meanwhile could meet), a new contact saved as the user saves it (New
+// pressed, a name typed into the editor, OK pressed: from OK until its handler returned, until
+// the editor is gone and until the window is repainted with the contact selected in its list and
+// its posted work done; target 50 ms), a quick search (the contact found, selected and its card
+// and detail shown; target 50 ms) and a sort change (the list rebuilt in the new order and its
 // first page painted; target 100 ms). Prints the median of the runs in milliseconds
-// (scripts/bench-address-view.sh runs it under Wine). The contacts are made once in the folder
-// given as the first argument and kept there for later runs. The window opens in the sort the last
-// run left: runs in tens (20 by default) leave Name; another sort loads its index in the open
-// (about 20 ms). The searches set Name first.
+// (scripts/bench-address-view.sh runs it under Wine). The database is a copy of the program's
+// sample "Example" (scripts/bench-address-view.sh makes it in the folder given as the first
+// argument), into which the 100,000 contacts are stored once as the program stores a new
+// contact, and kept there for later runs. The window is opened as the program opens a section
+// and the probe's frame hands section commands to it as the program's does. The window opens in
+// the sort the last run left: runs in tens (20 by default) leave Name; another sort loads its
+// index in the open (about 20 ms). The searches set Name first.
 #include <windows.h>
 
 #include <algorithm>
@@ -24,6 +30,7 @@
 
 #include "address/address_base.h"
 #include "address/address_records.h"
+#include "address/ui/address_editor_ids.h"
 #include "address/ui/address_view_state.h"
 #include "address/ui/address_window.h"
 #include "address/ui/address_window_ids.h"
@@ -32,18 +39,20 @@
 #include "platform/file_io.h"
 #include "shell/common/result_tables.h"
 #include "shell/frame/ui/section_registry.h"
+#include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/safe_flush_setting.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/engine/today.h"
-#include "store/engine/unique_ids.h"
 
 namespace {
 
 constexpr int kContacts = 100000;
 constexpr int kInserts = 20;
+constexpr int kNewContacts = 9;
 
 AddressRecord MakeContact(std::mt19937& random, int i) {
   static const char* const kParts[] = {"an", "ber", "co", "dra", "el",  "fin", "gor", "ha",
@@ -64,22 +73,27 @@ AddressRecord MakeContact(std::mt19937& random, int i) {
   return record;
 }
 
+// The contacts stored as the program stores a new one (its unique id taken from the database's
+// counter), the list rebuilt once at the end as after an import.
 bool FillBook() {
   RecordTable& table = TheAddressBase().table;
   if (table.PeekNextRecordNumber() > kContacts) return true;  // made by an earlier run
   std::mt19937 random(1);
-  table.SelectIndex(kAddressIdIndex);
+  StoreChangeBatch announcements;
+  AddressListReloadBatch rebuild;
   for (int i = 0; i < kContacts; ++i) {
     AddressRecord record = MakeContact(random, i);
-    record.uniqueId = AllocateUniqueId();
-    record.recordNumber = table.PeekNextRecordNumber();
-    if (table.Insert(&record, 100) != 0) return false;
+    if (InsertAddressIntoGroup(&record, record.group) != 1) return false;
   }
-  table.DeselectIndex();
   return true;
 }
 
+// The program's frame opens the section a section command names.
 LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == kSectionAddressBook) {
+    OpenSection(kSectionAddressBook);
+    return 0;
+  }
   return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
 }
 
@@ -115,19 +129,8 @@ void MakeProbeFrame() {
 }
 
 HWND OpenAddressWindow() {
-  MDICREATESTRUCTA create = {};
-  create.szClass = FindSection(kSectionAddressBook)->windowClass;
-  create.szTitle = "Address Book";
-  create.hOwner = Shell().instance;
-  create.cx = 960;
-  create.cy = 640;
-  return reinterpret_cast<HWND>(
-      SendMessageA(Shell().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
-}
-
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  OpenSection(kSectionAddressBook);
+  return GetSectionWindowSlot(kSectionAddressBook);
 }
 
 double Milliseconds(const LARGE_INTEGER& start, const LARGE_INTEGER& end) {
@@ -135,6 +138,128 @@ double Milliseconds(const LARGE_INTEGER& start, const LARGE_INTEGER& end) {
   QueryPerformanceFrequency(&frequency);
   return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
          static_cast<double>(frequency.QuadPart);
+}
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+// A new contact saved as the user saves it: the editor driven from its own message loop.
+struct EditorDrive {
+  std::string name;
+  HWND editor = nullptr;
+  HWND window = nullptr;  // the Address Book window
+  UINT_PTR cancelTimer = 0;
+  LARGE_INTEGER pressed{}, returned{}, hidden{}, gone{}, painted{};
+};
+EditorDrive g_drive;
+
+BOOL CALLBACK FindEditor(HWND window, LPARAM) {
+  char name[16] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (lstrcmpA(name, "#32770") == 0 && IsWindowVisible(window) &&
+      GetDlgItem(window, IDC_EDITOR_NAME) && GetDlgItem(window, IDC_EDITOR_OK)) {
+    g_drive.editor = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// What the user sees of the path: the editor put away (hidden) and gone (its last message came,
+// its controls gone before it), and the end of the last paint of the Address Book window or a
+// window in it (the list, the cards, the detail pane).
+bool InAddressWindow(HWND window) {
+  return g_drive.window && (window == g_drive.window || IsChild(g_drive.window, window));
+}
+
+LRESULT CALLBACK NoteEditorGone(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && g_drive.editor && sent->hwnd == g_drive.editor) {
+    if (sent->message == WM_NCDESTROY) QueryPerformanceCounter(&g_drive.gone);
+    if (sent->message == WM_WINDOWPOSCHANGED && g_drive.hidden.QuadPart == 0 &&
+        (reinterpret_cast<const WINDOWPOS*>(sent->lParam)->flags & SWP_HIDEWINDOW))
+      QueryPerformanceCounter(&g_drive.hidden);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK NotePainted(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  if (code == HC_ACTION && g_drive.pressed.QuadPart != 0 && sent->message == WM_PAINT &&
+      InAddressWindow(sent->hwnd))
+    QueryPerformanceCounter(&g_drive.painted);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// An editor that refused OK (it never should here) is cancelled, so that the probe goes on.
+void CALLBACK CancelEditor(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (g_drive.editor && IsWindow(g_drive.editor))
+    PostMessageA(g_drive.editor, WM_COMMAND, IDCANCEL, 0);
+}
+
+// Runs in the editor's message loop once it has stood and painted: the name typed, OK pressed.
+void CALLBACK TypeNameAndPressOk(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  EnumThreadWindows(GetCurrentThreadId(), FindEditor, 0);
+  if (!g_drive.editor) return;
+  SetDlgItemTextA(g_drive.editor, IDC_EDITOR_NAME, g_drive.name.c_str());
+  RedrawWindow(g_drive.editor, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  HWND ok = GetDlgItem(g_drive.editor, IDC_EDITOR_OK);
+  QueryPerformanceCounter(&g_drive.pressed);
+  SendMessageA(g_drive.editor, WM_COMMAND, MAKEWPARAM(IDC_EDITOR_OK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(ok));
+  QueryPerformanceCounter(&g_drive.returned);
+  g_drive.cancelTimer = SetTimer(nullptr, 0, 3000, CancelEditor);
+}
+
+struct NewContactTimes {
+  std::vector<double> okReturned, editorHidden, editorGone, listShown;
+  int notShown = 0;
+};
+
+// New pressed in the window, the editor left standing for a third of a second before the name
+// is typed and OK pressed; the path is over once the window's posted work is done and nothing
+// of it is left to paint. False when no editor came.
+bool SaveNewContact(HWND window, int i, NewContactTimes* times) {
+  g_drive = EditorDrive{};
+  g_drive.name = "Marlow, Probe " + std::to_string(i);
+  g_drive.window = window;
+  const UINT_PTR typing = SetTimer(nullptr, 0, 330, TypeNameAndPressOk);
+  HHOOK sent = SetWindowsHookExA(WH_CALLWNDPROC, NoteEditorGone, nullptr, GetCurrentThreadId());
+  HHOOK painted = SetWindowsHookExA(WH_CALLWNDPROCRET, NotePainted, nullptr, GetCurrentThreadId());
+  SendMessageA(window, WM_COMMAND, IDC_ADDRESS_NEW, 0);
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    DispatchMessageA(&message);  // the stores' announcements, paints the loop takes
+    if (message.message == WM_PAINT && InAddressWindow(message.hwnd))
+      QueryPerformanceCounter(&g_drive.painted);
+  }
+  RedrawWindow(Shell().frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  UnhookWindowsHookEx(painted);
+  UnhookWindowsHookEx(sent);
+  KillTimer(nullptr, typing);
+  if (g_drive.cancelTimer) KillTimer(nullptr, g_drive.cancelTimer);
+  if (!g_drive.editor) return false;
+  if (std::getenv("ORVANE_PROBE_TRACE"))
+    std::printf(
+        "new contact: OK returned %.2f, editor hidden %.2f, gone %.2f, last paint %.2f ms\n",
+        Milliseconds(g_drive.pressed, g_drive.returned),
+        Milliseconds(g_drive.pressed, g_drive.hidden), Milliseconds(g_drive.pressed, g_drive.gone),
+        Milliseconds(g_drive.pressed, g_drive.painted));
+  const AddressViewState& v = AddressView();
+  const bool selected = v.recordSelected == 1 &&
+                        g_drive.name == FixedTextView(v.current.fields[1], kAddressFieldSize);
+  if (!selected || g_drive.gone.QuadPart == 0 || g_drive.painted.QuadPart == 0) {
+    ++times->notShown;
+    return true;
+  }
+  times->okReturned.push_back(Milliseconds(g_drive.pressed, g_drive.returned));
+  times->editorHidden.push_back(Milliseconds(g_drive.pressed, g_drive.hidden));
+  times->editorGone.push_back(Milliseconds(g_drive.pressed, g_drive.gone));
+  times->listShown.push_back(Milliseconds(g_drive.pressed, g_drive.painted));
+  return true;
 }
 
 // With ORVANE_PROBE_TRACE set, the open is traced: when each window began to be made and when
@@ -320,6 +445,13 @@ int main(int argc, char** argv) {
     QueryPerformanceCounter(&end);
     sorts.push_back(Milliseconds(start, end));
   }
+  NewContactTimes saved;
+  for (int i = 0; i < kNewContacts; ++i) {
+    if (!SaveNewContact(window, i, &saved)) {
+      std::printf("the contact editor did not open\n");
+      return 1;
+    }
+  }
   const int count = GetAddressList().count;
   const double tab = Median(switches), insert = Median(inserts);
   std::printf(
@@ -347,6 +479,21 @@ int main(int argc, char** argv) {
       "  before them the window stood idle: %d of %d indexes read ahead, its longest message "
       "%.2f ms\n",
       indexesRead, kAddressIndexCount, longestPause);
+  if (saved.listShown.empty()) {
+    std::printf("new contact saved in the editor: never shown selected in the list\n");
+  } else {
+    const double shownMs = Median(saved.listShown);
+    std::printf(
+        "new contact saved in the editor (OK pressed until the window's last paint, the list "
+        "showing it selected): median %.2f ms over %zu (target 50 ms): %s; least/greatest "
+        "%.2f/%.2f ms; the editor hidden after %.2f ms, OK's handler returned after %.2f ms, the "
+        "editor destroyed after %.2f ms (medians)%s\n",
+        shownMs, saved.listShown.size(), shownMs < 50.0 ? "ok" : "SLOW",
+        *std::min_element(saved.listShown.begin(), saved.listShown.end()),
+        *std::max_element(saved.listShown.begin(), saved.listShown.end()),
+        Median(saved.editorHidden), Median(saved.okReturned), Median(saved.editorGone),
+        saved.notShown ? " (some runs not shown selected)" : "");
+  }
   const double search = Median(searches), sort = Median(sorts);
   std::printf("quick search (found, selected, shown): median %.2f ms over %d (target 50 ms): %s\n",
               search, runs, search < 50.0 ? "ok" : "SLOW");

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr DWORD kTimeoutMs = 60000;
+// Between two commands, as between a user's clicks: the program's timers have their turn.
+constexpr DWORD kRestMs = 300;
 
 ClockTime ClockAt(int minutes) {
   const int hour = minutes / 60;
@@ -77,6 +79,22 @@ BOOL CALLBACK CloseOwnedPopup(HWND window, LPARAM frame) {
   return TRUE;
 }
 
+struct AlarmSearch {
+  DWORD processId;
+  std::vector<HWND> boxes;
+};
+
+BOOL CALLBACK FindAlarmBox(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<AlarmSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char title[16] = {};
+  if (owner == search->processId && IsWindowVisible(window) &&
+      GetWindowTextA(window, title, sizeof title) > 0 && lstrcmpA(title, "Alarm!") == 0)
+    search->boxes.push_back(window);
+  return TRUE;
+}
+
 HWND FindCalendar(HWND frame) {
   HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
   HWND calendar = client ? FindWindowExA(client, nullptr, "ToRenimdClass", nullptr) : nullptr;
@@ -84,6 +102,18 @@ HWND FindCalendar(HWND frame) {
 }
 
 }  // namespace
+
+// The sample's appointments ring while the probe runs, whenever the program's alarm timer finds
+// one due: each "Alarm!" box is closed as the user closes it (Done). True when there was one.
+bool CloseAlarmBoxes(const RunningProgram& program) {
+  AlarmSearch search = {program.process.dwProcessId, {}};
+  EnumWindows(FindAlarmBox, reinterpret_cast<LPARAM>(&search));
+  for (HWND box : search.boxes) {
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(20);
+  }
+  return !search.boxes.empty();
+}
 
 bool CrowdProgramCalendar(const std::string& programFolder, bool openGl) {
   const std::string folder = programFolder + "\\Example";
@@ -136,6 +166,7 @@ bool StartProgramCalendar(const std::string& programFolder, RunningProgram* prog
   // The start's posted work and the sample notice (shown 300 ms after the frame) come first.
   Sleep(1500);
   EnumWindows(CloseOwnedPopup, reinterpret_cast<LPARAM>(program->frame));
+  CloseAlarmBoxes(*program);
   Rest(*program);
   return true;
 }
@@ -163,25 +194,37 @@ void StopProgram(RunningProgram* program) {
 }
 
 double TimeCalendarCommand(const RunningProgram& program, WPARAM command, bool repaintAll) {
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&start);
-  // The command, then a WM_PAINT sent to each of its windows left with something to paint.
-  SendMessageA(program.calendar, WM_COMMAND, command, 0);
-  RedrawWindow(program.calendar, nullptr, nullptr,
-               (repaintAll ? RDW_INVALIDATE : 0) | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  // RedrawWindow returns at once when the program's own loop took the WM_PAINT first and is
-  // still painting: the program is done only once it answers again.
-  SendMessageA(program.calendar, WM_NULL, 0, 0);
-  QueryPerformanceCounter(&end);
-  return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
-         static_cast<double>(frequency.QuadPart);
+  for (;;) {
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    SendMessageA(program.calendar, WM_COMMAND, command, 0);
+    if (repaintAll)
+      RedrawWindow(program.calendar, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    // Every window of the frame left with something to paint is sent its WM_PAINT (the side
+    // bar and the tool bar too), and the program is done only once it answers again:
+    // RedrawWindow returns at once when the program's own loop took the WM_PAINT first and is
+    // still painting. Twice, for what the program posted itself meanwhile (the side bar's date).
+    for (int round = 0; round < 2; ++round) {
+      RedrawWindow(program.frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      SendMessageA(program.calendar, WM_NULL, 0, 0);
+    }
+    QueryPerformanceCounter(&end);
+    // An "Alarm!" box that came up meanwhile was part of the paint: the run is taken again.
+    if (CloseAlarmBoxes(program)) {
+      Rest(program);
+      continue;
+    }
+    return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+           static_cast<double>(frequency.QuadPart);
+  }
 }
 
 void Rest(const RunningProgram& program) {
+  CloseAlarmBoxes(program);
   RedrawWindow(program.frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   SendMessageA(program.calendar, WM_NULL, 0, 0);
-  Sleep(60);
+  Sleep(kRestMs);
   SendMessageA(program.calendar, WM_NULL, 0, 0);
 }
 

@@ -37,11 +37,16 @@ bool StartCrowdedCalendar(const std::string& programFolder, bool openGl, Running
 // Closes the program as a user does and waits for it to end.
 void StopProgram(RunningProgram* program);
 
-// Sends a command to the calendar window and waits until the windows it changed are painted and
-// the program is idle again; the milliseconds that took.
+// Sends a command to the calendar window and waits until every window of the frame it changed
+// is painted and the program answers again; the milliseconds that took. A run during which an
+// "Alarm!" box came up is taken again.
 double TimeCalendarCommand(const RunningProgram& program, WPARAM command, bool repaintAll);
-// Lets the program's windows and the display come to rest, as between a user's clicks.
+// Lets the program's windows and the display come to rest, as between a user's clicks (a third
+// of a second, in which the program's timers have their turn), the sample's "Alarm!" boxes
+// closed.
 void Rest(const RunningProgram& program);
+// Closes the program's "Alarm!" boxes as the user closes them; true when there was one.
+bool CloseAlarmBoxes(const RunningProgram& program);
 
 // Least, median and greatest.
 struct Spread {
