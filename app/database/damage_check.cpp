@@ -21,6 +21,7 @@
 #include "store/sections/expense_store.h"
 #include "store/sections/link_item_store.h"
 #include "store/sections/link_project_store.h"
+#include "store/sections/note_folders.h"
 #include "store/sections/note_record.h"
 #include "store/sections/planner_store.h"
 #include "store/sections/todo_record.h"
@@ -70,6 +71,18 @@ bool UniqueIdsWhole(const std::string& path) {
   return whole;
 }
 
+// The folder table holds its ten folders, each as this program writes it: a folder that would
+// need a new name is left to the repair, which names it and says so.
+bool NoteFoldersWhole(const std::string& path) {
+  FileHandle file = OpenExistingFile(path, kAccessRead, kShareReadWrite);
+  if (file == kNoFile) return true;
+  NoteFolder folders[kNoteFolderCount];
+  const bool read = GetFileLength(file) >= static_cast<std::int32_t>(sizeof folders) &&
+                    positioned_io::ReadAt(file, 0, folders, sizeof folders) == 1;
+  CloseFile(file);
+  return read && MendNoteFolders(folders).empty();
+}
+
 }  // namespace
 
 std::int32_t ItemChainFixedSize(int daySlot, DayField field) {
@@ -108,5 +121,6 @@ std::vector<std::string> FindDamagedDataFiles(const std::string& folder) {
   check(kHistoryFileName, RecordsWhole(JoinPath(folder, kHistoryFileName), kHistoryTypeTableSize,
                                        sizeof(HistoryRecord)));
   check("unique.fl", UniqueIdsWhole(JoinPath(folder, "unique.fl")));
+  check("notes.tem", NoteFoldersWhole(JoinPath(folder, "notes.tem")));
   return damaged;
 }

@@ -19,6 +19,8 @@
 //   "expenses.fl"   a partial record
 //   "adrhistory.ah" shorter than its type table, or a partial record
 //   "unique.fl"     no whole counter, or a counter that can hand out no more ids
+//   "notes.tem"     shorter than its ten folders, or a folder that needs a new name
+//                   (MendNoteFolders)
 std::vector<std::string> FindDamagedDataFiles(const std::string& folder);
 
 // The fixed part of the records of a chain of the item file, by day slot and head field.

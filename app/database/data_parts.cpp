@@ -12,6 +12,7 @@
 #include "address/field_order.h"
 #include "app/database/bin_removers.h"
 #include "app/database/database.h"
+#include "app/database/id_counter.h"
 #include "calendar/appointment_list_view.h"
 #include "calendar/planner_options.h"
 #include "calendar/suggestion_lists.h"
@@ -174,8 +175,8 @@ constexpr DataPart kDataParts[] = {
     // The other stores on the item file follow here.
     {"link items", [](const DataFilePaths&) { return TheLinkItemStore().OpenLinkItemStore(); },
      nullptr, 0},
-    {"unique ids", [](const DataFilePaths& p) { return OpenUniqueIds(p.uniqueIds); },
-     [] { FlushUniqueIds(); }, 0},
+    // After the item file: a lost counter is made again from the ids its items hold.
+    {"unique ids", OpenIdCounter, [] { FlushUniqueIds(); }, 0},
     {"link table",
      [](const DataFilePaths& p) {
        if (OpenLinkTable(p.linkTable, p.linkIndexes[0], p.linkIndexes[1], p.linkIndexes[2]) != 1)

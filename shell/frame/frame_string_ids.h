@@ -60,4 +60,9 @@
 #define IDS_REPAIR_KIND_ATTACHED_NOTES 45304
 #define IDS_REPAIR_KIND_LINK_ITEMS 45305
 #define IDS_REPAIR_KIND_CONTACTS 45306
-#define IDS_IMPORT_CUT_SHORT 45307  // "%s" the import file, "%ld" the records it stored
+#define IDS_IMPORT_CUT_SHORT 45307       // "%s" the import file, "%ld" the records it stored
+#define IDS_ID_COUNTER_REBUILT 45308     // "%s": the path of the id counter
+#define IDS_REPAIR_FOLDERS_MENDED 45309  // "%d" damaged note folders, "%s" the names they got
+#define IDS_REPAIR_SUMMARY_OTHER \
+  45310  // "%s": as IDS_REPAIR_SUMMARY, for a repair not after a crash
+#define IDS_REPAIR_INDEX_LOST 45311

@@ -16,6 +16,10 @@ constexpr char kBinEmptied[] = "bin";
 constexpr char kLinks[] = "links";
 constexpr char kDumpKind[] = "dump";
 constexpr char kRebuildKind[] = "rebuild";
+constexpr char kReason[] = "reason";
+constexpr char kUncleanExit[] = "reason unclean-exit";
+constexpr char kIndexLost[] = "index lost";
+constexpr char kMended[] = "mended";
 
 std::string ReadText(const std::string& path) {
   FileHandle file = OpenExistingFile(path, kAccessRead, kShareNone);
@@ -89,6 +93,12 @@ RepairLosses ParseLosses(const std::string& text) {
     in >> word;
     if (word == kBinEmptied && line == std::string(kBinEmptied) + " emptied") {
       losses.binEmptied = true;
+    } else if (line == kUncleanExit) {
+      losses.afterUncleanExit = true;
+    } else if (line == kIndexLost) {
+      losses.dayIndexLost = true;
+    } else if (StartsWithWord(line, kMended)) {
+      losses.mendedFolders.push_back(line.substr(std::char_traits<char>::length(kMended) + 1));
     } else if (StartsWithWord(line, kCorrected)) {
       in >> losses.correctedAppointments;
     } else if (StartsWithWord(line, kLinks)) {
@@ -116,7 +126,9 @@ RepairLosses ParseLosses(const std::string& text) {
 }  // namespace
 
 bool RepairLosses::Empty() const {
-  if (!files.empty() || correctedAppointments > 0 || binEmptied || linksLeftOut > 0) return false;
+  if (!files.empty() || correctedAppointments > 0 || binEmptied || linksLeftOut > 0 ||
+      dayIndexLost || !mendedFolders.empty())
+    return false;
   for (const auto& [kind, counts] : kinds)
     if (counts.lost > 0 || counts.brokenChains > 0) return false;
   return true;
@@ -126,6 +138,20 @@ void NoteLostFile(const std::string& folder, const std::string& name) {
   RepairLosses known = ReadRepairLosses(folder);
   if (std::find(known.files.begin(), known.files.end(), name) == known.files.end())
     WriteText(folder, ReadText(NotesPath(folder)) + name + "\n");
+}
+
+void NoteRepairAfterUncleanExit(const std::string& folder) {
+  ReplaceLines(folder, {kReason}, std::string(kUncleanExit) + "\n");
+}
+
+void NoteDayIndexLost(const std::string& folder) {
+  ReplaceLines(folder, {"index"}, std::string(kIndexLost) + "\n");
+}
+
+void NoteMendedNoteFolders(const std::string& folder, const std::vector<std::string>& names) {
+  std::string added;
+  for (const std::string& name : names) added += std::string(kMended) + " " + name + "\n";
+  ReplaceLines(folder, {kMended}, added);
 }
 
 void NoteBinEmptied(const std::string& folder) {

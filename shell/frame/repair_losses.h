@@ -25,7 +25,10 @@ struct RecordKindLosses {
 };
 
 struct RepairLosses {
-  std::vector<std::string> files;  // each named once, in the order met
+  std::vector<std::string> files;          // each named once, in the order met
+  bool afterUncleanExit = false;           // why the repair ran: the last run did not end cleanly
+  bool dayIndexLost = false;               // the day index of "organiz.fl" could not be read
+  std::vector<std::string> mendedFolders;  // the names damaged note folders were given
   int correctedAppointments = 0;
   bool binEmptied = false;  // the recycle bin could not be read whole
   std::int32_t linksLeftOut = 0;
@@ -39,6 +42,13 @@ using KindCounts = std::map<char, std::int32_t>;
 
 // Notes a file of the database folder that the repair could not save whole.
 void NoteLostFile(const std::string& folder, const std::string& name);
+// Notes that the repair runs because the last run did not end cleanly.
+void NoteRepairAfterUncleanExit(const std::string& folder);
+// Notes that the day index of the item file could not be read: every item kept in the file is
+// lost.
+void NoteDayIndexLost(const std::string& folder);
+// Notes the names that damaged note folders were given (replacing what an earlier dump noted).
+void NoteMendedNoteFolders(const std::string& folder, const std::vector<std::string>& names);
 // Notes that the recycle bin could not be read whole and is left empty.
 void NoteBinEmptied(const std::string& folder);
 // Notes the records the dump left out and the chains it found cut short (replacing what an

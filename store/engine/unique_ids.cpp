@@ -143,19 +143,24 @@ int UniqueIdsHeldOpen::Release() {
   return LetGo() ? 1 : -1;
 }
 
-int OpenUniqueIds(const std::string& path) {
+int OpenUniqueIds(const std::string& path, std::int32_t firstId) {
   LetGo();  // the held file goes back before a file of this name may replace it
   g_path = path;
   FileHandle file = kNoFile;
   switch (OpenOrCreateAside(path, &file)) {
     case OpenOrCreateResult::kOpened:
+      // A file cut before its counter would hand out no id at all.
+      if (GetFileLength(file) < kWordSize && !WriteWord(file, 0, firstId)) {
+        CloseFile(file);
+        ExitWithError("Error in creating a database. No.15");
+      }
       g_stackTop = FindStackTop(file);
       break;
     case OpenOrCreateResult::kCreated:
       // The counter is in place before the file takes its name: a file without it would
       // hand out no id at all.
       g_stackTop = 1;
-      if (!WriteWord(file, 0, 0)) {
+      if (!WriteWord(file, 0, firstId)) {
         CloseFile(file);
         ExitWithError("Error in creating a database. No.15");
       }

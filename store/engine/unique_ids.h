@@ -11,10 +11,10 @@
 
 constexpr std::int32_t kNoUniqueId = -1;
 
-// Keeps the path and reads the stack top; creates the file holding the counter 0 when it is
-// missing. A file that can be neither opened nor created, or not reopened after creation, is
-// a fatal error. Returns 1.
-int OpenUniqueIds(const std::string& path);
+// Keeps the path and reads the stack top; creates the file holding the counter firstId when it
+// is missing, and puts that counter into a file too short to hold one. A file that can be
+// neither opened nor created, or not reopened after creation, is a fatal error. Returns 1.
+int OpenUniqueIds(const std::string& path, std::int32_t firstId = 0);
 
 // The next id: the most recently released one, else the counter (which then grows).
 // Returns -1 when "unique.fl" cannot be opened, read or written; nothing is handed out then.

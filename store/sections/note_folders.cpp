@@ -1,6 +1,7 @@
 #include "store/sections/note_folders.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "platform/memory_block.h"
 #include "store/engine/database_paths.h"
@@ -35,6 +36,83 @@ void MakeDefaultNoteFolders(NoteFolder* folders) {
     folder.value = 0;
     folder.current = i == 0 ? 1 : 0;
   }
+}
+
+namespace {
+
+std::string_view NameOf(const NoteFolder& folder) {
+  return FixedTextView(folder.name, sizeof folder.name);
+}
+
+// A name the folder dialog could have stored: ended within its field, nothing after the end,
+// no control character.
+bool IsWellFormedName(const NoteFolder& folder) {
+  const std::string_view name = NameOf(folder);
+  if (name.empty() || name.size() == sizeof folder.name) return false;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  for (std::size_t i = name.size(); i < sizeof folder.name; ++i)
+    if (folder.name[i] != 0) return false;
+  return true;
+}
+
+// Fields this program never writes: the slot was overwritten, its name cannot be trusted.
+bool HasStrayFields(const NoteFolder& folder) {
+  const std::int32_t value = folder.value;
+  return folder.used > 1 || folder.colour > 9 || value != 0 || folder.current > 1;
+}
+
+bool IsNameTaken(const NoteFolder* folders, int except, std::string_view name) {
+  for (int i = 0; i < kNoteFolderCount; ++i)
+    if (i != except && NameOf(folders[i]) == name) return true;
+  return false;
+}
+
+std::string FreeFolderName(const NoteFolder* folders, int slot) {
+  if (!IsNameTaken(folders, slot, kDefaultFolders[slot].name)) return kDefaultFolders[slot].name;
+  for (int n = 1;; ++n) {
+    std::string name = "Unused " + std::to_string(n);
+    if (!IsNameTaken(folders, slot, name)) return name;
+  }
+}
+
+// A slot an older table left free: not in use, no name. It is no damage; it stays as it is.
+bool IsBlankFreeSlot(const NoteFolder& folder) {
+  if (folder.used != 0) return false;
+  for (char c : folder.name)
+    if (c != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> MendNoteFolders(NoteFolder* folders) {
+  bool renamed[kNoteFolderCount] = {};
+  for (int i = 0; i < kNoteFolderCount; ++i) {
+    NoteFolder& folder = folders[i];
+    if (IsBlankFreeSlot(folder)) continue;
+    renamed[i] = !IsWellFormedName(folder) || HasStrayFields(folder);
+    // Of two folders with one name the later gets a new one.
+    for (int j = 0; j < i && !renamed[i]; ++j)
+      renamed[i] = !renamed[j] && NameOf(folders[j]) == NameOf(folder);
+    if (renamed[i]) std::memset(folder.name, 0, sizeof folder.name);
+    if (folder.colour > 9) folder.colour = kDefaultFolders[i].colour;
+    folder.used = 1;
+    folder.value = 0;
+  }
+  int current = -1;
+  for (int i = 0; i < kNoteFolderCount; ++i) {
+    if (folders[i].current == 1 && current < 0) current = i;
+    folders[i].current = 0;
+  }
+  folders[current < 0 ? 0 : current].current = 1;
+  std::vector<std::string> names;
+  for (int i = 0; i < kNoteFolderCount; ++i) {
+    if (!renamed[i]) continue;
+    CopyFixedText(folders[i].name, FreeFolderName(folders, i).c_str());
+    names.emplace_back(NameOf(folders[i]));
+  }
+  return names;
 }
 
 int LoadNoteFolders() {

@@ -4,11 +4,22 @@
 // other callers) and written back when it is saved.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "store/records/note_folder.h"
 
 // The ten folders of a new "notes.tem": "Private" (current), "Business", "Daily", "Unused 1"
 // to "Unused 7".
 void MakeDefaultNoteFolders(NoteFolder* folders);
+// Puts a damaged table right, in place: every folder in use (they always are; a free slot
+// without a name, which older tables hold, is left to the repair's rebuild), a colour index
+// 0..9, the int32 0, exactly one current folder (the first marked, else folder 0), and a new
+// name for each folder whose slot shows damage: a name that is empty, has no end, holds control
+// characters, is followed by stray bytes or is that of an earlier folder, or a slot whose other
+// fields hold values this program never writes. The new name is the folder's default name when
+// no other folder has it, else the first free "Unused N". Gives the new names, in slot order.
+std::vector<std::string> MendNoteFolders(NoteFolder* folders);
 // Loads the table from "notes.tem" of the database, creating the file with the default folders
 // when it is missing. 1 at once when it is loaded already; 0 when memory runs out.
 int LoadNoteFolders();

@@ -28,8 +28,9 @@ struct ChainItemKind {
 };
 
 // What a walk could not dump: items that failed their check or could not be written, and chains
-// that ended at a damaged record (the items behind it cannot be reached, so they are not
-// counted).
+// that ended at a damaged record. The record a chain points to but that cannot be read (outside
+// the file, cut off by its end, or pointing on to where no record can be) was there and is
+// counted as left out; the items behind it cannot be reached, so they are not counted.
 struct ChainLosses {
   std::int32_t leftOut = 0;
   std::int32_t brokenChains = 0;
@@ -43,6 +44,14 @@ class ChainItemWalker {
                   const Context& context, DumpOutput* out)
       : file_(file), firstItem_(firstItem), size_(size), context_(context), out_(out) {}
 
+  // Whether a walk met the position: it read the item there, or counted it as left out. An item
+  // that other records name (a link's end) and that no walk met was lost with its chain; it is
+  // then counted as met.
+  bool Met(std::int32_t position) const {
+    return reached_.count(position) != 0 || unread_.count(position) != 0;
+  }
+  void CountAsMet(std::int32_t position) { unread_.insert(position); }
+
   // Dumps every item of the chain that passes its check, counting into losses (when given)
   // what it could not. False only when the dump cannot be written.
   bool Walk(std::int32_t head, const ChainItemKind<Context>& kind, ChainLosses* losses = nullptr) {
@@ -51,10 +60,16 @@ class ChainItemWalker {
     if (!losses) losses = &ignored;
     for (std::int32_t position = head; position != kNoChain;) {
       ChainRecordHeader header;
-      if (!visited_.insert(position).second || !ReadItem(position, kind, &header)) {
+      if (!visited_.insert(position).second) {  // back to an item already met
         ++losses->brokenChains;
         return true;
       }
+      if (!ReadItem(position, kind, &header)) {
+        ++losses->brokenChains;
+        if (unread_.insert(position).second) ++losses->leftOut;
+        return true;
+      }
+      reached_.insert(position);
       std::string record;
       if (kind.check(fixed_.data(), position, context_))
         record = MakeRecord(position, header, kind);
@@ -119,6 +134,8 @@ class ChainItemWalker {
 
   FileHandle file_;
   std::int32_t firstItem_;
+  // Every item position the walks read, and every one a chain pointed to that could not be read.
+  std::unordered_set<std::int32_t> reached_, unread_;
   std::int32_t size_;
   const Context& context_;
   DumpOutput* out_;

@@ -8,6 +8,7 @@
 #include "shell/frame/repair_losses.h"
 #include "store/engine/chain_store.h"
 #include "store/engine/dates.h"
+#include "store/engine/section_codes.h"
 #include "store/engine/time_slots.h"
 #include "store/sections/appointment_record.h"
 #include "store/sections/note_folders.h"
@@ -184,10 +185,13 @@ namespace {
 
 // The folders of "notes.tem" or, when it is missing or short, the folders of a new database:
 // the notes live in the item file and are dumped whatever the folder file holds.
+// A damaged folder is put right and keeps its notes; the names it is given are told.
 void ReadOrMakeNoteFolders(const std::string& folder, DumpContext* context) {
   if (!ReadNoteFolders(folder, context)) {
     if (NameExists(JoinPath(folder, "notes.tem"))) NoteLostFile(folder, "notes.tem");
     MakeDefaultNoteFolders(context->folders);
+  } else {
+    NoteMendedNoteFolders(folder, MendNoteFolders(context->folders));
   }
   context->foldersRead = true;
 }
@@ -356,6 +360,38 @@ bool DumpChains(const std::vector<char>& dayIndex, ChainWalker* walker, DumpCont
   return true;
 }
 
+// The dump letter of an item section of the item file, or 0.
+char ItemSectionLetter(std::int32_t section) {
+  switch (section) {
+    case kSectionCalendar:
+      return 'C';
+    case kSectionTodo:
+      return 'T';
+    case kSectionPlanner:
+      return 'P';
+    case kSectionNotes:
+      return 'N';
+    case kSectionLinkItem:
+      return 'E';
+    default:
+      return 0;
+  }
+}
+
+// An item a link names that no walk met was there and is lost: its chain broke before it (or
+// the whole day index was lost). Each is counted once, as one that could not be saved of a
+// kind that may have lost more.
+void CountLinkedItemsNotMet(const LinkEndCounts& links, ChainWalker* walker, KindLosses* losses) {
+  for (const LinkEndCounts::ItemEnd& end : links.ItemEnds()) {
+    const char letter = ItemSectionLetter(end.section);
+    if (!letter || walker->Met(end.position)) continue;
+    walker->CountAsMet(end.position);
+    ChainLosses& kind = (*losses)[letter];
+    ++kind.leftOut;
+    if (kind.brokenChains == 0) kind.brokenChains = 1;
+  }
+}
+
 void NoteKindLosses(const std::string& folder, const KindLosses& losses,
                     std::int32_t contactsLeftOut) {
   KindCounts leftOut, broken;
@@ -390,6 +426,7 @@ int DumpDatabase(const std::string& folder, PassProgress* progress, DumpSummary*
   ChainWalker walker(start.items, kFirstChainPosition, start.itemSize, context, &out);
   KindLosses losses;
   if (!DumpChains(dayIndex, &walker, &context, folder, progress, &out, &losses)) return -1;
+  CountLinkedItemsNotMet(links, &walker, &losses);
   std::int32_t contactsLeftOut = 0;
   if (DumpAddressBook(folder, kCurrentAddresses, links, &out, nullptr, true, &contactsLeftOut) !=
           1 ||

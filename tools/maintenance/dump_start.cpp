@@ -24,6 +24,7 @@ int StartDump(const std::string& folder, std::int32_t dayTableBytes, DumpStart* 
   if (!itemsRead) {
     if (!salvage) return -1;
     NoteLostFile(folder, "organiz.fl");
+    NoteDayIndexLost(folder);
     for (std::int32_t at = 0; at + entrySize <= dayTableBytes; at += entrySize)
       std::memcpy(start->dayTable.data() + at, emptyDayEntry, static_cast<std::size_t>(entrySize));
     if (start->itemSize < 0) start->itemSize = 0;

@@ -87,6 +87,9 @@ int DumpLinkTable(const std::string& folder, const LinkEndBounds& bounds, LinkEn
                        fitsB ? link.b.position : kUnknownEndKey, -1, -1, link.a.section,
                        link.b.section, link.project});
     if (fitsA && fitsB) counts->Add(link.a.position);
+    for (const LinkEnd& end : {link.a, link.b})
+      if (end.section != kSectionAddressBook && IsLinkableSection(end.section, bounds))
+        counts->AddItemEnd(end.section, end.position);
   }
   std::int32_t bytes = static_cast<std::int32_t>(entries.size() * sizeof(LinkTransferEntry));
   return WriteNewFile(JoinPath(folder, kLinkTransferFileName), entries.data(), bytes);

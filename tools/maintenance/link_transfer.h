@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #pragma pack(push, 1)
 struct LinkTransferEntry {
@@ -39,13 +40,25 @@ class FreeSlotList {
 // How many links each item has, by the key of end A.
 class LinkEndCounts {
  public:
+  // An end of a live link that names an item of the item file (by section code and position),
+  // whether or not the position can hold one: what the links know of the items there.
+  struct ItemEnd {
+    std::int32_t section;
+    std::int32_t position;
+  };
+
   void Add(std::int32_t keyA) { ++counts_[keyA]; }
+  void AddItemEnd(std::int32_t section, std::int32_t position) {
+    itemEnds_.push_back({section, position});
+  }
+  const std::vector<ItemEnd>& ItemEnds() const { return itemEnds_; }
   // The number of entries whose end A has this key, less one: -1 when there is none. It is the
   // link field an item gets back.
   std::int32_t CountLinkEnds(std::int32_t key) const;
 
  private:
   std::unordered_map<std::int32_t, std::int32_t> counts_;
+  std::vector<ItemEnd> itemEnds_;
 };
 
 // What bounds where a link's ends may point in the files the dump reads.

@@ -41,6 +41,8 @@ RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
       ReadDumpSummary(folder, &summary);  // a missing summary leaves zeros
     } else {
       if (passes.dump(folder, progress, &summary) != 1) return RepairOutcome::kStopped;
+      // The main program leaves 0 while it runs: the summary says the repair followed a crash.
+      if (state.value == 0) NoteRepairAfterUncleanExit(folder);
       // Without the mark a run cut short during the rebuild would dump the half-rebuilt
       // database over this dump: nothing is deleted until it is written.
       if (WritePassState(folder, kPassDumped) != 1) return RepairOutcome::kPassStateUnwritten;

@@ -497,6 +497,13 @@ std::string Int32Image(std::int32_t value) {
 
 // The look at a database's files before the start-up opens them: each damaged copy of a small
 // database is found and named, and left as it was.
+// Flipped bytes in the second folder of a folder table: its name and its colour index.
+std::string GarbleFolder(std::string folders) {
+  folders[27 + 2] = static_cast<char>(0xA9);
+  folders[27 + 21] = static_cast<char>(0xC3);
+  return folders;
+}
+
 TEST_F(DatabaseTest, EachDamagedFileIsNamedBeforeAnyOpenAndLeftAsItWas) {
   ASSERT_EQ(OpenAllData(), 1);
   for (const char* name : {"Ann", "Bob", "Cy"}) {
@@ -534,6 +541,9 @@ TEST_F(DatabaseTest, EachDamagedFileIsNamedBeforeAnyOpenAndLeftAsItWas) {
       {"ids used up", "unique.fl", counter, "unique.fl"},
       {"ids counter negative", "unique.fl", Int32Image(-7), "unique.fl"},
       {"item file cut to 0", "organiz.fl", "", "organiz.fl"},
+      {"note folders cut short", "notes.tem", whole.at("notes.tem").substr(0, 200), "notes.tem"},
+      {"a note folder's name garbled", "notes.tem", GarbleFolder(whole.at("notes.tem")),
+       "notes.tem"},
       {"a whole history with no records", "adrhistory.ah", std::string(6200, 'h'), nullptr},
   };
   for (const Case& c : cases) {

@@ -223,5 +223,6 @@ void RunFrameCreationSteps(HWND frame) {
   CreateSideBar(frame);
   SetFrameTitle(frame);
   TellRepairSummary(frame);
+  TellIdCounterRebuilt(frame);
   TellInterruptedImport(frame);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/database/id_counter.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
@@ -51,6 +52,14 @@ std::string DescribeLosses(const RepairLosses& losses) {
                LoadTextString(kind.name).c_str(), static_cast<long>(counts.kept),
                static_cast<long>(counts.lost)));
   }
+  if (losses.dayIndexLost) add(LoadTextString(IDS_REPAIR_INDEX_LOST));
+  if (!losses.mendedFolders.empty()) {
+    std::string names;
+    for (const std::string& name : losses.mendedFolders)
+      names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    add(Format(IDS_REPAIR_FOLDERS_MENDED, static_cast<int>(losses.mendedFolders.size()),
+               names.c_str()));
+  }
   if (losses.linksLeftOut > 0)
     add(Format(IDS_REPAIR_LINKS_LEFT_OUT, static_cast<long>(losses.linksLeftOut)));
   if (losses.correctedAppointments > 0)
@@ -61,7 +70,8 @@ std::string DescribeLosses(const RepairLosses& losses) {
     lines += "\n\n" + Format(IDS_REPAIR_LOST_FILES, files.c_str());
   }
   if (losses.binEmptied) lines += "\n\n" + LoadTextString(IDS_REPAIR_BIN_EMPTIED);
-  return Format(IDS_REPAIR_SUMMARY, lines.c_str());
+  return Format(losses.afterUncleanExit ? IDS_REPAIR_SUMMARY : IDS_REPAIR_SUMMARY_OTHER,
+                lines.c_str());
 }
 
 }  // namespace
@@ -70,6 +80,11 @@ void TellRepairSummary(HWND owner) {
   RepairLosses losses;
   if (TakeRepairSummary(GetDatabaseFolder(), &losses))
     ShowInfo(owner, DescribeLosses(losses).c_str());
+}
+
+void TellIdCounterRebuilt(HWND owner) {
+  if (TakeIdCounterRebuilt())
+    ShowInfo(owner, Format(IDS_ID_COUNTER_REBUILT, GetDataFilePaths().uniqueIds.c_str()).c_str());
 }
 
 void TellInterruptedImport(HWND owner) {

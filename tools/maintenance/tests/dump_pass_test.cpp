@@ -142,10 +142,12 @@ TEST_F(DumpPassTest, ADamagedChainEndsThereAndTheOtherChainsAreStillDumped) {
     texts.emplace_back(fields[27]);
   }
   EXPECT_EQ(texts, (std::vector<std::string>{"a", "b", "c", "f"}));
-  // Each damaged chain is noted: the records behind the damage cannot be counted.
+  // Each damaged chain is noted. The record a chain points to but that cannot be read (at 100,
+  // d, the head past the end, e) was there and is counted; the loop back to a loses none that
+  // can be told; the records behind the damage cannot be counted.
   const RecordKindLosses noted = ReadRepairLosses(folder_.path()).kinds['C'];
   EXPECT_EQ(noted.brokenChains, 5);
-  EXPECT_EQ(noted.lost, 0);
+  EXPECT_EQ(noted.lost, 4);
 }
 
 TEST_F(DumpPassTest, ItemsFailingTheirChecksAreLeftOut) {

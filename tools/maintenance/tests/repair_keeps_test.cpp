@@ -120,17 +120,135 @@ TEST_F(RepairKeepsTest, EveryLossIsCountedPerSectionAndToldOnce) {
   ASSERT_EQ(Repair(folder, &losses), RepairOutcome::kStartMainProgram);
   const RecordKindLosses calendar = losses.kinds['C'];
   EXPECT_EQ(calendar.kept, 4);
-  EXPECT_EQ(calendar.lost, 1);
+  EXPECT_EQ(calendar.lost, 2) << "the refused one and the one the cut chain pointed to";
   EXPECT_EQ(calendar.brokenChains, 1);
   for (char kind : {'T', 'N', 'A'}) EXPECT_EQ(losses.kinds[kind].lost, 0) << kind;
   EXPECT_EQ(losses.kinds['T'].kept, 2);
   EXPECT_EQ(losses.kinds['N'].kept, 1) << "the note of the damaged folder slot";
   EXPECT_EQ(losses.kinds['A'].kept, 2);
-  EXPECT_EQ(losses.files, std::vector<std::string>{"notes.tem"});
+  // The folder marked free is put back in use under its own name, with its note.
+  EXPECT_TRUE(losses.files.empty());
+  EXPECT_TRUE(losses.mendedFolders.empty());
+  EXPECT_TRUE(losses.afterUncleanExit);
+  const std::string rebuilt = ReadWholeFile(folder.File("notes.tem"));
+  ASSERT_EQ(rebuilt.size(), 270u);
+  EXPECT_EQ(std::string(rebuilt.c_str() + 1 * 27 + 1), "Work") << "the second folder in use";
 
   RepairLosses told;
   ASSERT_TRUE(TakeRepairSummary(folder.path(), &told));
-  EXPECT_EQ(told.kinds['C'].lost, 1);
+  EXPECT_EQ(told.kinds['C'].lost, 2);
   EXPECT_EQ(told.files, losses.files);
   EXPECT_FALSE(TakeRepairSummary(folder.path(), &told)) << "told once";
+}
+
+namespace {
+
+struct KindCount {
+  char kind;
+  std::int32_t kept, lost;
+  bool more;  // a chain broke: more may be lost than counted
+};
+
+void ExpectKinds(const RepairLosses& losses, const std::vector<KindCount>& expected) {
+  for (const KindCount& k : expected) {
+    SCOPED_TRACE(std::string(1, k.kind));
+    auto found = losses.kinds.find(k.kind);
+    ASSERT_NE(found, losses.kinds.end());
+    EXPECT_EQ(found->second.kept, k.kept);
+    EXPECT_EQ(found->second.lost, k.lost);
+    EXPECT_EQ(found->second.brokenChains > 0, k.more);
+  }
+}
+
+}  // namespace
+
+// The item file cut behind the first appointment: every chain that points past the cut lost the
+// record it points to, and an item that a link names but no chain reached was there too. Each
+// section that lost records is counted, also those that kept none.
+TEST_F(RepairKeepsTest, ACutItemFileCountsWhatItsChainsAndLinksPointedTo) {
+  TestFolder folder{"repair keeps"};
+  DatabaseBuilder db(folder.path());
+  const RichItems items = FillRichDatabase(&db, folder.path());
+  WriteWholeFile(folder.File("bck.fl"), std::string(1, '\0'));
+  std::string bytes = ReadWholeFile(folder.File("organiz.fl"));
+  ASSERT_GT(bytes.size(), static_cast<std::size_t>(items.lonelyRepeat));
+  bytes.resize(static_cast<std::size_t>(items.lonelyRepeat));
+  WriteWholeFile(folder.File("organiz.fl"), bytes);
+
+  RepairLosses losses;
+  ASSERT_EQ(Repair(folder, &losses), RepairOutcome::kStartMainProgram);
+  // Calendar: the first of the series kept; the appointment behind it and the head of the next
+  // day lost. Every other kind of the item file lost its one chain's head.
+  ExpectKinds(losses, {{'C', 1, 2, true},
+                       {'T', 0, 1, true},
+                       {'P', 0, 1, true},
+                       {'G', 0, 1, true},
+                       {'N', 0, 1, true},
+                       {'L', 0, 1, true},
+                       {'D', 0, 1, true},
+                       {'E', 0, 1, true},
+                       {'A', 2, 0, false}});
+  EXPECT_FALSE(losses.dayIndexLost);
+  EXPECT_TRUE(losses.afterUncleanExit);
+}
+
+// With the item file emptied nothing of its day index is left: the summary says every section
+// kept there is lost, and the links still count the items they named.
+TEST_F(RepairKeepsTest, AnEmptiedItemFileIsToldWithTheItemsItsLinksNamed) {
+  TestFolder folder{"repair keeps"};
+  FillCrashed(folder);
+  WriteWholeFile(folder.File("organiz.fl"), "");
+
+  RepairLosses losses;
+  ASSERT_EQ(Repair(folder, &losses), RepairOutcome::kStartMainProgram);
+  EXPECT_TRUE(losses.dayIndexLost);
+  EXPECT_EQ(losses.files, std::vector<std::string>{"organiz.fl"});
+  // The links named the two members of the series, the to-do, the note and the link item.
+  ExpectKinds(losses, {{'C', 0, 2, true},
+                       {'T', 0, 1, true},
+                       {'N', 0, 1, true},
+                       {'E', 0, 1, true},
+                       {'A', 2, 0, false}});
+  RepairLosses told;
+  ASSERT_TRUE(TakeRepairSummary(folder.path(), &told));
+  EXPECT_TRUE(told.dayIndexLost);
+  EXPECT_TRUE(told.afterUncleanExit);
+}
+
+// Only a repair that follows a crash says so: a compaction or a repair the user chose after the
+// start-up found a damaged file ran after a clean exit.
+TEST_F(RepairKeepsTest, TheSummarySaysWhyTheRepairRan) {
+  for (char state : {'\0', '\1'}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    TestFolder folder{"repair keeps"};
+    FillCrashed(folder);
+    WriteWholeFile(folder.File("bck.fl"), std::string(1, state));
+    WriteWholeFile(folder.File("organiz.fl"), "");
+    RepairLosses losses;
+    ASSERT_EQ(Repair(folder, &losses), RepairOutcome::kStartMainProgram);
+    EXPECT_EQ(losses.afterUncleanExit, state == 0);
+  }
+}
+
+// Flipped bytes in "notes.tem": every note is kept in its folder, and the folders whose slots
+// were damaged get clear names, which the summary gives.
+TEST_F(RepairKeepsTest, DamagedNoteFoldersAreMendedAndTold) {
+  TestFolder folder{"repair keeps"};
+  FillCrashed(folder);
+  std::string folders = ReadWholeFile(folder.File("notes.tem"));
+  ASSERT_EQ(folders.size(), 270u);
+  folders[2 * 27 + 2] = static_cast<char>(0xA9);  // "W\xA9rk", and a stray colour
+  folders[2 * 27 + 21] = static_cast<char>(0xC3);
+  folders[0 * 27 + 15] = 'x';  // bytes after the name of "General"
+  WriteWholeFile(folder.File("notes.tem"), folders);
+
+  RepairLosses losses;
+  ASSERT_EQ(Repair(folder, &losses), RepairOutcome::kStartMainProgram);
+  EXPECT_EQ(losses.mendedFolders, (std::vector<std::string>{"Private", "Daily"}));
+  EXPECT_EQ(losses.kinds['N'].kept, 1);
+  EXPECT_EQ(losses.kinds['N'].lost, 0);
+  const std::string rebuilt = ReadWholeFile(folder.File("notes.tem"));
+  ASSERT_EQ(rebuilt.size(), 270u);
+  EXPECT_EQ(std::string(rebuilt.c_str() + 0 * 27 + 1), "Private");
+  EXPECT_EQ(std::string(rebuilt.c_str() + 1 * 27 + 1), "Daily") << "the second folder in use";
 }

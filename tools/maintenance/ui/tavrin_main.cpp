@@ -9,7 +9,9 @@
 
 #include "platform/fatal.h"
 #include "platform/file_io.h"
+#include "platform/tool_command_line.h"
 #include "shell/frame/tool_launch.h"
+#include "shell/frame/users_file.h"
 #include "tools/maintenance/database_choice.h"
 #include "tools/maintenance/maintenance_files.h"
 #include "tools/maintenance/maintenance_storage.h"
@@ -54,15 +56,38 @@ UtilMessage Message(UINT text, const std::string& argument = std::string()) {
   return {text, IDS_UTIL_CAPTION, argument};
 }
 
+// A stop before the dialog, said in a box of its own: the tool never ends without a word.
+void SayNotStarted(UINT text, const std::string& first, const std::string& second) {
+  std::string format = LoadToolString(text);
+  std::vector<char> message(format.size() + first.size() + second.size() + 1);
+  std::snprintf(message.data(), message.size(), format.c_str(), first.c_str(), second.c_str());
+  MessageBoxA(nullptr, message.data(), LoadToolString(IDS_UTIL_CAPTION).c_str(),
+              MB_OK | MB_ICONSTOP);
+}
+
+// Names the database the command line asked for and where the tool looked for it.
+void SayDatabaseNotFound(const char* commandLine) {
+  std::string name;
+  if (!ReadToolDatabaseName(commandLine ? commandLine : "", &name)) {
+    SayNotStarted(IDS_UTIL_NO_DATABASE, GetUsersIniPath(), std::string());
+  } else {
+    SayNotStarted(IDS_UTIL_DATABASE_NOT_LISTED, name, GetUsersIniPath());
+  }
+}
+
 int RunTool(HINSTANCE instance, const char* commandLine) {
   DatabaseChoice database;
-  if (!ChooseDatabase(commandLine ? commandLine : "", &database)) return kToolFailed;
+  if (!ChooseDatabase(commandLine ? commandLine : "", &database)) {
+    SayDatabaseNotFound(commandLine);
+    return kToolFailed;
+  }
   WaitWhileHeld(database.folder);
   if (CheckDataFolder(database.folder) != 1) {
     const std::string flag = JoinPath(database.folder, kPassStateFileName);
     if (NameExists(flag)) {
-      MessageBoxA(nullptr, FormatToolString(IDS_UTIL_NO_PASS_STATE, flag).c_str(),
-                  LoadToolString(IDS_UTIL_CAPTION).c_str(), MB_OK | MB_ICONSTOP);
+      SayNotStarted(IDS_UTIL_NO_PASS_STATE, flag, std::string());
+    } else {
+      SayNotStarted(IDS_UTIL_DATABASE_MISSING, database.name, flag);
     }
     return kToolFailed;
   }

@@ -26,11 +26,14 @@
 #define IDS_UTIL_DUMP_DAMAGED 9
 #define IDS_UTIL_STILL_DAMAGED 12
 #define IDS_UTIL_STATE_UNWRITTEN 18
-#define IDS_UTIL_FILE_REFUSED 48     // "%s": a file of the database that refuses writing
-#define IDS_UTIL_REBUILD_STOPPED 49  // "%s": the file at fault, or the database folder
-#define IDS_UTIL_NOTHING_DONE 50     // "%s": the database folder
-#define IDS_UTIL_FATAL 51            // "%s" the storage error, "%s" the database folder
-#define IDS_UTIL_NO_PASS_STATE 52    // "%s": the path of "bck.fl"
+#define IDS_UTIL_FILE_REFUSED 48         // "%s": a file of the database that refuses writing
+#define IDS_UTIL_REBUILD_STOPPED 49      // "%s": the file at fault, or the database folder
+#define IDS_UTIL_NOTHING_DONE 50         // "%s": the database folder
+#define IDS_UTIL_FATAL 51                // "%s" the storage error, "%s" the database folder
+#define IDS_UTIL_NO_PASS_STATE 52        // "%s": the path of "bck.fl"
+#define IDS_UTIL_NO_DATABASE 53          // "%s": the users file
+#define IDS_UTIL_DATABASE_NOT_LISTED 54  // "%s" the name asked for, "%s" the users file
+#define IDS_UTIL_DATABASE_MISSING 55     // "%s" the database, "%s" the path of "bck.fl"
 
 // Texts of the converters (velmor.rc).
 #define IDS_CONVERT_CAPTION 20

@@ -155,22 +155,41 @@ TEST_F(Tavrin95Program, ReadOnlyFilesAreNamedAndNothingIsChanged) {
   EXPECT_EQ(ReadWholeFile(Path("Orvane95.exe.args")), "");
 }
 
-TEST_F(Tavrin95Program, NamesOutsideTheListEndItWithoutAWord) {
+// A name the users file does not list (also one reaching out of the program folder, and none at
+// all) touches nothing: the tool says which database it did not find and where it looked.
+TEST_F(Tavrin95Program, ANameOutsideTheListIsNamedWithTheFileLookedIn) {
   CreateFolder(Path("Other"));
   WriteWholeFile(Path("Other\\bck.fl"), std::string(1, '\0'));
-  for (const char* name : {"Other", "..\\tavrin install\\My Data", "", "My Data\\..\\Other"}) {
+  struct Case {
+    const char* name;
+    const char* words;  // what the box says
+  };
+  for (const Case& c :
+       {Case{"Other", "\"Other\" was not found"},
+        Case{"..\\tavrin install\\My Data", "was not found"}, Case{"", "No database was named"},
+        Case{"My Data\\..\\Other", "was not found"}}) {
+    SCOPED_TRACE(c.name);
     TestProcess tool;
-    ASSERT_TRUE(tool.Start(Path("Tavrin95.exe"), {name}, install_.path()));
-    EXPECT_EQ(tool.WaitForExit(kRunTimeoutMs), -1) << name;
-    EXPECT_EQ(CountDialogsContaining(tool.id(), "Orvane"), 0) << name;
+    ASSERT_TRUE(tool.Start(Path("Tavrin95.exe"), {c.name}, install_.path()));
+    HWND box = WaitForDialogContaining(tool.id(), c.words, 20000);
+    ASSERT_NE(box, nullptr);
+    const std::string text = ReadControlText(box, 0xFFFF);
+    EXPECT_NE(text.find(Path("orgusers.ini")), std::string::npos) << text;
+    PressDialogButton(box, IDOK);
+    EXPECT_EQ(tool.WaitForExit(kRunTimeoutMs), -1);
   }
   EXPECT_EQ(ReadWholeFile(Path("Other\\bck.fl")), std::string(1, '\0'));
 }
 
-TEST_F(Tavrin95Program, WithoutThePassStateFileNothingIsDone) {
+TEST_F(Tavrin95Program, WithoutThePassStateFileNothingIsDoneAndThatIsSaid) {
   DeleteFileByName(DatabaseFile("bck.fl"));
   ASSERT_TRUE(Start({kDatabase}));
+  HWND box = WaitForDialogContaining(tool_.id(), "\"My Data\" was not found", 20000);
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(ReadControlText(box, 0xFFFF).find(DatabaseFile("bck.fl")), std::string::npos);
+  PressDialogButton(box, IDOK);
   EXPECT_EQ(tool_.WaitForExit(kRunTimeoutMs), -1);
+  EXPECT_NE(FileExists(DatabaseFile("bck.fl")), 1);
 }
 
 TEST_F(Tavrin95Program, ASecondInstanceSaysSoAndEnds) {
