@@ -94,7 +94,7 @@ int SplitImportLine(const ExchangeOptions& options, char* data, std::int32_t end
 }
 
 int ReadImportRecord(ImportRecord* record, std::vector<char>* line, ExchangeOptions* options,
-                     std::int32_t* position, FileHandle openFile) {
+                     std::int32_t* position, FileHandle openFile, int* fieldsInLine) {
   line->assign(kImportBufferSize, '\0');
   FileHandle file =
       openFile != kNoFile ? openFile : OpenExistingFile(options->file, kAccessRead, 0);
@@ -106,13 +106,17 @@ int ReadImportRecord(ImportRecord* record, std::vector<char>* line, ExchangeOpti
   if (openFile == kNoFile) CloseFile(file);
   if (n < 0) return kImportCannotRead;
   char* data = line->data();
-  if (n < kImportWindowSize && n > 1 && !(data[n - 2] == '\r' && data[n - 1] == '\n')) {
+  // The last line gets its line end; a lone last byte too, unless it is a stray line end.
+  bool strayEnd = n == 1 && (data[0] == '\r' || data[0] == '\n');
+  if (n < kImportWindowSize && n >= 1 && !strayEnd &&
+      !(n > 1 && data[n - 2] == '\r' && data[n - 1] == '\n')) {
     data[n++] = '\r';
     data[n++] = '\n';
   }
   std::int32_t p = 0;
   int count = SplitImportLine(*options, data, n, record, &p);
   if (count < 0) return kImportNoLineEnd;
+  if (fieldsInLine) *fieldsInLine = count;
   int result = kImportLineRead;
   if (*position == 0) options->firstLineFieldCount = count;
   if (count > options->firstLineFieldCount) result = kImportTooManyFields;
@@ -123,6 +127,52 @@ int ReadImportRecord(ImportRecord* record, std::vector<char>* line, ExchangeOpti
   *position += p + 1;
   if (result == kImportLineRead && *position >= size) result = kImportLastLine;
   return result;
+}
+
+int CountLineBreaks(const char* data, std::int32_t n) {
+  int breaks = 0;
+  for (std::int32_t i = 0; i < n; ++i) breaks += data[i] == '\n' ? 1 : 0;
+  return breaks;
+}
+
+int CountLinesFrom(FileHandle file, std::int32_t position) {
+  if (file == kNoFile || SeekFile(file, position, 0) != position) return 0;
+  std::vector<char> chunk(1 << 16);
+  int lines = 0;
+  char last = '\n';
+  for (;;) {
+    std::int32_t n = ReadFileBytes(file, chunk.data(), static_cast<std::int32_t>(chunk.size()));
+    if (n <= 0) break;
+    lines += CountLineBreaks(chunk.data(), n);
+    last = chunk[static_cast<std::size_t>(n) - 1];
+  }
+  return lines + (last != '\n' ? 1 : 0);
+}
+
+bool FindFieldCountMismatch(const ExchangeOptions& options, int lines, FieldCountMismatch* found) {
+  FileHandle file = OpenExistingFile(options.file, kAccessRead, 0);
+  if (file == kNoFile) return false;
+  ExchangeOptions reading = options;
+  ImportRecord record{};
+  std::vector<char> line;
+  std::int32_t position = 0;
+  int fileLine = 1;
+  bool differs = false;
+  for (int i = 0; i <= lines && !differs; ++i) {
+    std::int32_t at = position;
+    int fields = 0;
+    int result = ReadImportRecord(&record, &line, &reading, &position, file, &fields);
+    if (result <= 0) break;
+    if (i > 0 && (fields > reading.firstLineFieldCount ||
+                  (options.headerFlag == 1 && fields != reading.firstLineFieldCount))) {
+      *found = {reading.firstLineFieldCount, fileLine, fields};
+      differs = true;
+    }
+    fileLine += CountLineBreaks(line.data(), position - at);
+    if (result == kImportLastLine) break;
+  }
+  CloseFile(file);
+  return differs;
 }
 
 char DetectFieldDelimiter(const std::string& text) {

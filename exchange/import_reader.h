@@ -53,5 +53,25 @@ char DetectFieldDelimiter(const std::string& text);
 // The first line (position 0) sets the options' first-line field count; a later line with
 // fewer fields gets empty ones up to it. *position moves to the next line. The file is opened
 // (without sharing) and closed for the read, or the open file given is read.
+// fieldsInLine (when given) receives the number of fields the line itself holds.
 int ReadImportRecord(ImportRecord* record, std::vector<char>* line, ExchangeOptions* options,
-                     std::int32_t* position, FileHandle openFile = kNoFile);
+                     std::int32_t* position, FileHandle openFile = kNoFile,
+                     int* fieldsInLine = nullptr);
+
+// The number of LF bytes in the first n bytes of the data.
+int CountLineBreaks(const char* data, std::int32_t n);
+// The number of lines of the open file from the position to its end (a last line without a
+// line end counts); 0 when nothing follows or the file cannot be read.
+int CountLinesFrom(FileHandle file, std::int32_t position);
+
+// A line whose field count differs from the first line's, among the first lines of the file.
+struct FieldCountMismatch {
+  int firstLineFields = 0;
+  int line = 0;  // the file line (1 the first) where the differing record starts
+  int fields = 0;
+};
+// Reads the options' file from its start, up to `lines` records after the first, with the
+// options' delimiter and qualifier; true with the first record whose field count differs from
+// the first line's (with the header flag 0 only a record with more fields counts: those are
+// the ones not imported).
+bool FindFieldCountMismatch(const ExchangeOptions& options, int lines, FieldCountMismatch* found);

@@ -95,21 +95,58 @@ int ImportCalendarRecord(CalendarDayList& list, const ImportRecord& record, cons
          CalendarStore::AddStored(list, appointment, text.c_str(), length) == 1;
 }
 
+namespace {
+
+// Where the reading stopped before the end of the file: the record at that line and every line
+// after it are not imported.
+void NoteStop(ImportSummary* summary, int result, FileHandle file, std::int32_t position,
+              std::int32_t size, int fileLine) {
+  summary->stop = result;
+  summary->cutAtEnd = result == kImportNoLineEnd && size - position < kImportWindowSize;
+  summary->stopLine = fileLine;
+  int rest = CountLinesFrom(file, position);
+  summary->lastLine = fileLine + (rest > 0 ? rest - 1 : 0);
+}
+
+// True when the rest of the file (its first bytes in the line buffer) holds nothing but line
+// ends: the file is read to its end.
+bool OnlyLineEnds(const std::vector<char>& line, std::int32_t rest) {
+  if (rest <= 0) return true;
+  if (rest > kImportWindowSize) return false;
+  for (std::int32_t i = 0; i < rest; ++i)
+    if (line[static_cast<std::size_t>(i)] != '\r' && line[static_cast<std::size_t>(i)] != '\n')
+      return false;
+  return true;
+}
+
+}  // namespace
+
 int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOrder,
-                   const ImportProgress& progress) {
+                   const ImportProgress& progress, ImportSummary* summary) {
+  ImportSummary passedOver;
+  if (!summary) summary = &passedOver;
+  *summary = ImportSummary();
   StoreChangeBatch batch;  // the open views redraw once, after the last record
   ImportRecord record = map;
   std::vector<char> line;
   std::int32_t position = 0;
+  int fileLine = 1;
   // Held open, and not shared, for the whole run.
   FileHandle file = OpenExistingFile(options->file, kAccessRead, 0);
-  if (file == kNoFile) return 0;
+  if (file == kNoFile) {
+    summary->stop = kImportCannotRead;
+    summary->stopLine = summary->lastLine = 1;
+    return 0;
+  }
+  const std::int32_t size = GetFileLength(file);
   if (options->headerFlag != 0) {
     int result = ReadImportRecord(&record, &line, options, &position, file);
+    if (result <= 0) NoteStop(summary, result, file, 0, size, 1);
     if (result <= 0 || result == kImportLastLine) {
       CloseFile(file);
       return 0;
     }
+    fileLine += CountLineBreaks(line.data(), position);
   }
   // One day list for the run: the calendar's lines are stored through it.
   CalendarDayList calendar;
@@ -147,10 +184,20 @@ int ImportTextFile(ExchangeOptions* options, const ImportRecord& map, int dateOr
   mark.Begin(GetDatabaseFolder(), options->file);
   int previousFlush = SetSafeFlush(0);
   int successes = 0;
-  for (int lineNumber = 1;; ++lineNumber) {
+  // A last line with more fields than the first leaves the position at the end of the file.
+  for (int lineNumber = 1; size < 0 || position < size; ++lineNumber) {
+    std::int32_t at = position;
     int result = ReadImportRecord(&record, &line, options, &position, file);
-    if (result <= 0) break;
-    if (result != kImportTooManyFields && importLine() != 0) mark.Stored(++successes);
+    if (result <= 0) {
+      if (!OnlyLineEnds(line, size - at)) NoteStop(summary, result, file, at, size, fileLine);
+      break;
+    }
+    if (result == kImportTooManyFields) {
+      if (summary->longerLines++ == 0) summary->firstLongerLine = fileLine;
+    } else if (importLine() != 0) {
+      mark.Stored(++successes);
+    }
+    fileLine += CountLineBreaks(line.data(), position - at);
     if (progress) progress(lineNumber, successes);
     if (result == kImportLastLine) break;
   }

@@ -198,6 +198,7 @@ int DeleteSelectedContact(HWND window, LPARAM lParam) {
   if (MailAndPrint().isMailMergeSending()) {
     ShowInfo(window, LoadTextString(IDS_ADDRESS_DELETE_DURING_MERGE).c_str());
     if (fromBasket) RecordDrag().animateBasketLid(2);
+    MailAndPrint().showMailMergeSending();
     return 0;
   }
   if (RefusedWhileLinking(window)) {

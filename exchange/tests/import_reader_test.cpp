@@ -78,6 +78,11 @@ TEST_F(ImportReaderTest, LinesAndFieldsTable) {
       {"a quoted field holds a line end", "\"one\r\ntwo\",3\r\n", '"', {{10, {"one\r\ntwo", "3"}}}},
       {"a line longer than the window", longLine, '"', {{kImportNoLineEnd, {}}}},
       {"an unclosed quote at the end", "a,\"b\r\n", '"', {{kImportNoLineEnd, {}}}},
+      {"a last line of one byte is read", "a,b\r\nc", '"', {{1, {"a", "b"}}, {10, {"c", ""}}}},
+      {"a stray line end after the last line is no record",
+       "a\r\n\n",
+       '"',
+       {{1, {"a"}}, {kImportNoLineEnd, {}}}},
   };
   for (const Case& c : cases) {
     ExchangeOptions options = Options(kSectionCalendar, {}, "in.csv");
@@ -95,6 +100,113 @@ TEST_F(ImportReaderTest, LinesAndFieldsTable) {
   ExchangeOptions missing = Options(kSectionCalendar, {}, "missing.csv");
   std::int32_t position = 0;
   EXPECT_EQ(ReadLine(&missing, &position).result, kImportCannotRead);
+}
+
+// Every line the import passes over is told: the lines with more fields than the first, and
+// the record where the reading stopped with the lines after it. Line numbers are the file's
+// (the header is line 1; a record with a line break inside it takes two).
+TEST_F(ImportReaderTest, TheSummaryNamesEveryLineNotImported) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int stored;
+    ImportSummary summary;
+  };
+  const std::string header = "Date,Start Time,Description\r\n";
+  const std::string good = "4/7/2003,9:00am,One\r\n4/7/2003,10:00am,\"Two\r\nlines\"\r\n";
+  const Case cases[] = {
+      {"read to the end", header + good, 2, {}},
+      {"the last line ends inside an open quote",
+       header + good + "4/7/2003,11:00am,\"Three, unfin",
+       2,
+       {0, 0, kImportNoLineEnd, true, 5, 5}},
+      {"a quote opened in the middle runs to the end",
+       header + "4/7/2003,9:00am,\"One\r\n4/7/2003,10:00am,Two\r\n4/7/2003,11:00am,Three\r\n",
+       0,
+       {0, 0, kImportNoLineEnd, true, 2, 4}},
+      {"a line longer than the window",
+       header + good + "4/7/2003,11:00am," + std::string(42001, 'x') + "\r\nnext\r\n",
+       2,
+       {0, 0, kImportNoLineEnd, false, 5, 6}},
+      {"lines with more fields are counted",
+       header + "4/7/2003,9:00am,a,b\r\n" + good + "4/7/2003,1:00pm,c,d\r\n",
+       2,
+       {2, 2, 0, false, 0, 0}},
+      {"a header that never ends",
+       "Date,\"Start Time\r\n",
+       0,
+       {0, 0, kImportNoLineEnd, true, 1, 1}},
+  };
+  int day = 7;
+  for (const Case& c : cases) {
+    // Each case on a day of its own: nothing is refused as a duplicate of an earlier case.
+    std::string bytes = c.bytes;
+    for (std::size_t at = 0; (at = bytes.find("4/7/2003", at)) != std::string::npos; ++at)
+      bytes.replace(at, 8, "4/" + std::to_string(day) + "/2003");
+    ++day;
+    ExchangeOptions options = Options(kSectionCalendar, {}, "summary.csv");
+    options.headerFlag = 1;
+    WriteFile(options.file, bytes);
+    ImportRecord map{};
+    for (int target : {kCalendarTargetDate, kCalendarTargetStart, kCalendarTargetText})
+      map.fields[map.fieldCount++].target = target;
+    ImportSummary summary;
+    EXPECT_EQ(ImportTextFile(&options, map, kDateOrderMonthFirst, nullptr, &summary), c.stored)
+        << c.what;
+    EXPECT_EQ(summary.longerLines, c.summary.longerLines) << c.what;
+    EXPECT_EQ(summary.firstLongerLine, c.summary.firstLongerLine) << c.what;
+    EXPECT_EQ(summary.stop, c.summary.stop) << c.what;
+    EXPECT_EQ(summary.cutAtEnd, c.summary.cutAtEnd) << c.what;
+    EXPECT_EQ(summary.stopLine, c.summary.stopLine) << c.what;
+    EXPECT_EQ(summary.lastLine, c.summary.lastLine) << c.what;
+  }
+}
+
+// Before the import the file's first lines are held against the first one: with a field-name
+// line any other count is told, without one only a line with more fields (it is not imported).
+TEST_F(ImportReaderTest, FieldCountMismatchIsFoundBeforeTheImport) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    char delimiter;
+    int header;
+    bool differs;
+    FieldCountMismatch found;
+  };
+  const Case cases[] = {
+      {"names with blanks split by blanks",
+       "Last Name First Name Company\r\nLee Ann Acme\r\n",
+       ' ',
+       1,
+       true,
+       {5, 2, 3}},
+      {"the same names split by commas",
+       "Last Name,First Name,Company\r\nLee,Ann,Acme\r\n",
+       ',',
+       1,
+       false,
+       {}},
+      {"a later line with more fields",
+       "a,b\r\n1,2\r\n\"x\r\ny\",2\r\n1,2,3\r\n",
+       ',',
+       1,
+       true,
+       {2, 5, 3}},
+      {"no header: a shorter line is read", "a,b,c\r\n1,2\r\n", ',', 0, false, {}},
+      {"no header: a longer line is not", "a,b\r\n1,2,3\r\n", ',', 0, true, {2, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    ExchangeOptions options = Options(kSectionAddressBook, {}, "counts.csv");
+    options.delimiter = c.delimiter;
+    options.headerFlag = c.header;
+    WriteFile(options.file, c.bytes);
+    FieldCountMismatch found;
+    ASSERT_EQ(FindFieldCountMismatch(options, 50, &found), c.differs) << c.what;
+    if (!c.differs) continue;
+    EXPECT_EQ(found.firstLineFields, c.found.firstLineFields) << c.what;
+    EXPECT_EQ(found.line, c.found.line) << c.what;
+    EXPECT_EQ(found.fields, c.found.fields) << c.what;
+  }
 }
 
 TEST_F(ImportReaderTest, HeaderOnlyFileImportsNothing) {

@@ -142,6 +142,7 @@
 #define IDC_MAP_FIELDS 102
 #define IDC_MAP_CLEAR 200
 #define IDC_MAP_DEFAULT 201
+#define IDC_MAP_NEEDS 202  // what the map must hold before Finish
 // The address-book variant "Windows Address Book import ": page 4061 (instructions, group and
 // file), then 4062..4064 as 3011, 3012 and 3014.
 #define IDD_IMPORT_WAB_FILE 4061
@@ -180,3 +181,21 @@
 #define IDS_PRINT_PROGRAM_MISSING 40730  // the report program could not be started
 #define IDS_EXPORT_FOLDER_MISSING 40733  // "%s\nThe folder of this file does not exist. ..."
 #define IDS_EXPORT_NOT_WRITABLE 40734    // "%s\nThis file cannot be written. ..."
+// Block 40736..40751 (this script's only): what an import passed over, and why a wizard page
+// refuses to go on.
+#define IDS_IMPORT_LONGER_LINE 40736      // one line with more fields than the first
+#define IDS_IMPORT_LONGER_LINES 40737     // n lines with more fields than the first
+#define IDS_IMPORT_FILE_CUT 40738         // the file ends inside a record
+#define IDS_IMPORT_RECORD_TOO_LONG 40739  // a record that does not end within the window
+#define IDS_IMPORT_READ_FAILED 40740      // the file could not be read on
+#define IDS_IMPORT_LINE_LOST 40741        // "Line %d was not imported."
+#define IDS_IMPORT_LINES_LOST 40742       // "Lines %d to %d were not imported."
+#define IDS_IMPORT_FIELD_COUNTS 40743     // a line whose field count differs from the first's
+#define IDS_IMPORT_MAP_NEEDS 40744        // the targets the map still needs to finish
+#define IDS_IMPORT_MAP_NEEDS_ANY 40745    // the address book: any one target
+#define IDS_EXPORT_CHOOSE_FOLDER 40746    // no notes folder chosen
+#define IDS_EXPORT_CHOOSE_GROUP 40747     // no address group chosen
+#define IDS_EXPORT_NO_FOLDER 40748        // no notes folder in use
+#define IDS_MAIL_IMPORT_DONE 40749        // the head of the mail-client import's summary
+#define IDS_MAIL_IMPORT_KIND 40750        // "%s: %d read, %d imported"
+#define IDS_MAIL_IMPORT_NOT_READ 40751    // "%s: not read"

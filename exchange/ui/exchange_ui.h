@@ -24,3 +24,5 @@ void RunMailClientImport(HWND owner);
 // The "Mail Merge" wizard: nonzero after Finish; nonzero while its mails are being sent.
 int RunMailMergeWizard(HWND parent);
 int IsMailMergeSending();
+// Brings the mail merge's sending window (where the merge ends) to the front, when it is open.
+void ShowMailMergeSending();

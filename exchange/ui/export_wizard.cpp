@@ -94,11 +94,18 @@ void ShowRangeFor(HWND page) {
       page,
       {IDC_RANGE_FROM_YEAR, IDC_RANGE_FROM_YEAR_LABEL, IDC_RANGE_TO_YEAR, IDC_RANGE_TO_YEAR_LABEL},
       section == kSectionPlanner);
-  bool emptyList = (section == kSectionAddressBook &&
-                    SendDlgItemMessageA(page, IDC_RANGE_GROUP, CB_GETCOUNT, 0, 0) <= 0) ||
-                   (section == kSectionNotes &&
-                    SendDlgItemMessageA(page, IDC_RANGE_FOLDER, CB_GETCOUNT, 0, 0) <= 0);
-  SetWizardButtons(page, emptyList ? PSWIZB_BACK : PSWIZB_BACK | PSWIZB_NEXT);
+  // Next stays on: without a group or folder it says why it cannot go on.
+  SetWizardButtons(page, PSWIZB_BACK | PSWIZB_NEXT);
+}
+
+// Why the page cannot go on without a group or folder.
+void ExplainMissingList(HWND page, int section) {
+  if (section == kSectionNotes)
+    ShowInfoById(page, SendDlgItemMessageA(page, IDC_RANGE_FOLDER, CB_GETCOUNT, 0, 0) > 0
+                           ? IDS_EXPORT_CHOOSE_FOLDER
+                           : IDS_EXPORT_NO_FOLDER);
+  else
+    ShowInfoById(page, IDS_EXPORT_CHOOSE_GROUP);
 }
 
 bool StoreRange(HWND page) {
@@ -110,7 +117,10 @@ bool StoreRange(HWND page) {
   if (options.section == kSectionAddressBook || options.section == kSectionNotes) {
     std::string name = SelectedListText(
         GetDlgItem(page, options.section == kSectionNotes ? IDC_RANGE_FOLDER : IDC_RANGE_GROUP));
-    if (name.empty()) return false;
+    if (name.empty()) {
+      ExplainMissingList(page, options.section);
+      return false;
+    }
     CopyFixedText(options.group, name.c_str());
   }
   if (options.section == kSectionPlanner) {
@@ -131,6 +141,9 @@ INT_PTR RangePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITDIALOG: {
       FillAddressGroupList(GetDlgItem(page, IDC_RANGE_GROUP));
       FillNoteFolderList(GetDlgItem(page, IDC_RANGE_FOLDER));
+      // The first group and folder are chosen: Next goes on without a pick.
+      SendDlgItemMessageA(page, IDC_RANGE_GROUP, CB_SETCURSEL, 0, 0);
+      SendDlgItemMessageA(page, IDC_RANGE_FOLDER, CB_SETCURSEL, 0, 0);
       FillYears(GetDlgItem(page, IDC_RANGE_FROM_YEAR));
       FillYears(GetDlgItem(page, IDC_RANGE_TO_YEAR));
       PrintDate today;

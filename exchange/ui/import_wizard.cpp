@@ -17,6 +17,7 @@
 #include "exchange/text_import.h"
 #include "exchange/ui/exchange_ids.h"
 #include "exchange/ui/exchange_ui.h"
+#include "exchange/ui/import_notices.h"
 #include "exchange/ui/wizard_support.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
@@ -111,7 +112,7 @@ INT_PTR SectionPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
 bool TakeFileName(HWND page) {
   std::string name = FileNameOf(page);
   if (name.empty() || FileExists(name) != 1) {
-    ShowInfoById(page, IDS_IMPORT_CANNOT_READ);
+    ShowFileError(page, (name.empty() ? "" : name + "\n") + LoadTextString(IDS_IMPORT_CANNOT_READ));
     SetDlgItemTextA(page, IDC_FILE_NAME, "");
     return false;
   }
@@ -172,6 +173,7 @@ INT_PTR FilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
       switch (reinterpret_cast<NMHDR*>(lParam)->code) {
         case PSN_SETACTIVE:
           SetWizardButtons(page, PSWIZB_BACK | PSWIZB_NEXT);
+          SelectFileNameForTyping(page);
           return TRUE;
         case PSN_WIZNEXT:
           if (!TakeFileName(page)) RefusePageChange(page);
@@ -236,14 +238,25 @@ INT_PTR FirstLinePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   return FALSE;
 }
 
-// With a field-name line: the separator its names show, and quoted fields when it begins with
-// a quote.
+// With a field-name line: the separator its names show. The qualifier stays as chosen (the
+// double quote at first, as the export writes it): a file without quotes reads the same with it.
 void DetectSeparator(HWND page) {
   if (Options().headerFlag != 1) return;
-  std::string text = Preview();
-  CheckDelimiterRadio(page, DetectFieldDelimiter(text));
-  SendDlgItemMessageA(page, IDC_IMPORT_QUALIFIER, CB_SETCURSEL,
-                      !text.empty() && text[0] == '"' ? 0 : 1, 0);
+  CheckDelimiterRadio(page, DetectFieldDelimiter(Preview()));
+}
+
+// The checked separator as the page shows it ("Comma", "Space", ...).
+std::string SeparatorName(HWND page) {
+  for (int id : {IDC_DELIM_COMMA, IDC_DELIM_SPACE, IDC_DELIM_SEMICOLON, IDC_DELIM_TAB}) {
+    if (IsDlgButtonChecked(page, id) != BST_CHECKED) continue;
+    char text[64] = {};
+    GetDlgItemTextA(page, id, text, sizeof text);
+    std::string name;
+    for (const char* c = text; *c; ++c)
+      if (*c != '&') name += *c;
+    return name;
+  }
+  return ",";
 }
 
 // Page 3012.
@@ -272,6 +285,8 @@ INT_PTR SeparatorPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
           std::string qualifier = SelectedListText(GetDlgItem(page, IDC_IMPORT_QUALIFIER));
           Options().qualifier = qualifier.empty() ? '"' : qualifier[0];
           Options().delimiter = CheckedDelimiter(page);
+          // Lines that disagree with the first about their field count are told before the map.
+          if (!ConfirmFieldCounts(page, Options(), SeparatorName(page))) RefusePageChange(page);
           return TRUE;
         }
       }
@@ -299,9 +314,12 @@ std::vector<int> MappedTargets(HWND page) {
   return targets;
 }
 
+// Finish shows greyed, with the targets it waits for written under the map, until the map
+// holds them.
 void UpdateMapButtons(HWND page) {
   bool ready = HasRequiredTargets(Options().section, MappedTargets(page));
-  SetWizardButtons(page, ready ? PSWIZB_BACK | PSWIZB_FINISH : PSWIZB_BACK);
+  SetWizardButtons(page, ready ? PSWIZB_BACK | PSWIZB_FINISH : PSWIZB_BACK | PSWIZB_DISABLEDFINISH);
+  SetDlgItemTextA(page, IDC_MAP_NEEDS, MapNeedsText(Options(), ready).c_str());
 }
 
 void SetRow(HWND page, int row, const std::string& target) {
@@ -466,21 +484,21 @@ int RunImport(HWND owner) {
       CreateDialogParamA(GetModuleHandleA(nullptr), "dlg_NmRecordImport", owner, ProgressProc, 0);
   char format[64];
   LoadText(format, IDS_IMPORT_PROGRESS, sizeof format);
-  int count = ImportTextFile(&Options(), g_import.map, GetDateOrder(),
-                             [box, &format](int line, int successes) {
-                               if (!box) return;
-                               char text[96];
-                               std::snprintf(text, sizeof text, format, line, successes);
-                               SetDlgItemTextA(box, IDC_IMPORT_PROGRESS_TEXT, text);
-                               UpdateWindow(box);
-                             });
+  ImportSummary summary;
+  int count = ImportTextFile(
+      &Options(), g_import.map, GetDateOrder(),
+      [box, &format](int line, int successes) {
+        if (!box) return;
+        char text[96];
+        std::snprintf(text, sizeof text, format, line, successes);
+        SetDlgItemTextA(box, IDC_IMPORT_PROGRESS_TEXT, text);
+        UpdateWindow(box);
+      },
+      &summary);
   if (box) PostMessageA(box, WM_CLOSE, 0, 0);
   SetCursor(previous);
-  char countFormat[64], text[96];
-  LoadText(countFormat, count == 1 ? IDS_RECORD_IMPORTED : IDS_RECORDS_IMPORTED,
-           sizeof countFormat);
-  std::snprintf(text, sizeof text, countFormat, count);
-  ShowInfo(owner, text);
+  ShowImportResult(owner, ImportResultText(count, summary),
+                   summary.longerLines > 0 || summary.stop != 0);
   return count;
 }
 

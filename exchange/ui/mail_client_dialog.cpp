@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "exchange/mail_client_import.h"
 #include "exchange/ui/exchange_ids.h"
@@ -144,22 +145,35 @@ std::string KindName(int kind) {
   return names.substr(start, names.find('|', start) - start);
 }
 
-void ImportKind(HWND frame, int kind) {
-  QuilletLibrary library(frame);
-  if (!library.Bound()) return;
-  HWND box = nullptr;
+// The kind's line of the summary: what was read and stored, or that nothing was read.
+std::string ImportKind(HWND frame, int kind) {
   std::string name = KindName(kind);
+  QuilletLibrary library(frame);
+  std::vector<char> line(256 + name.size());
+  if (!library.Bound()) {
+    std::snprintf(line.data(), line.size(), LoadTextString(IDS_MAIL_IMPORT_NOT_READ).c_str(),
+                  name.c_str());
+    return line.data();
+  }
+  HWND box = nullptr;
   std::string format = LoadTextString(IDS_MAIL_PROGRESS);
-  ImportMailClientKind(library, kind, g_mail.group, g_mail.folder, [&](int read, int stored) {
-    if (!box)
-      box = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_MAIL_PROGRESS),
-                               frame, ProgressProc, 0);
-    char text[1024];
-    std::snprintf(text, sizeof text, format.c_str(), name.c_str(), read, stored);
-    SetDlgItemTextA(box, IDC_MAIL_PROGRESS_TEXT, text);
-    UpdateWindow(box);
-  });
+  MailKindResult result =
+      ImportMailClientKind(library, kind, g_mail.group, g_mail.folder, [&](int read, int stored) {
+        if (!box)
+          box = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_MAIL_PROGRESS),
+                                   frame, ProgressProc, 0);
+        char text[1024];
+        std::snprintf(text, sizeof text, format.c_str(), name.c_str(), read, stored);
+        SetDlgItemTextA(box, IDC_MAIL_PROGRESS_TEXT, text);
+        UpdateWindow(box);
+      });
   if (box) DestroyWindow(box);
+  std::string where = kind == kMailContacts ? g_mail.group
+                      : kind == kMailNotes  ? g_mail.folder
+                                            : "";
+  std::snprintf(line.data(), line.size(), LoadTextString(IDS_MAIL_IMPORT_KIND).c_str(),
+                name.c_str(), result.read, result.stored);
+  return where.empty() || result.stored == 0 ? line.data() : line.data() + (" (" + where + ")");
 }
 
 }  // namespace
@@ -174,12 +188,19 @@ void RunMailClientImport(HWND owner) {
   HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
   OleInitialize(nullptr);
   int previousFlush = SetSafeFlush(0);
+  std::string summary = LoadTextString(IDS_MAIL_IMPORT_DONE);
+  bool any = false;
   {
     StoreChangeBatch batch;  // the open views redraw once, after every kind
     for (int kind : {kMailContacts, kMailCalendar, kMailTasks, kMailNotes})
-      if (g_mail.kinds[kind]) ImportKind(owner, kind);
+      if (g_mail.kinds[kind]) {
+        summary += "\r\n" + ImportKind(owner, kind);
+        any = true;
+      }
   }
   SetSafeFlush(previousFlush);
   OleUninitialize();
   SetCursor(previous);
+  // What came in, kind by kind (nothing to tell when no kind was chosen).
+  if (any) ShowInfo(owner, summary.c_str());
 }

@@ -293,8 +293,34 @@ void CloseSending(HWND window) {
   s.logBrush = s.statusBrush = nullptr;
 }
 
+void BringToFront(HWND window) {
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  SetForegroundWindow(window);
+  if (GetForegroundWindow() != window) {
+    // Another program holds the foreground: the window asks for attention instead.
+    FLASHWINFO flash = {sizeof flash, window, FLASHW_ALL | FLASHW_TIMERNOFG, 0, 0};
+    FlashWindowEx(&flash);
+  }
+}
+
+// Windows keeps an owned window above its owner; under Wine the frame, once active again (a
+// click in it), covers the window it owns. The window is put back right above the frame, below
+// whatever lies above that (a message box of the frame stays on top).
+void KeepAboveFrame(HWND window) {
+  HWND frame = GetWindow(window, GW_OWNER);
+  if (!frame || !IsWindowVisible(frame) || IsIconic(frame)) return;
+  for (HWND w = GetWindow(window, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    if (w != frame) continue;
+    HWND above = GetWindow(frame, GW_HWNDPREV);
+    SetWindowPos(window, above ? above : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return;
+  }
+}
+
 void OnTick(HWND window) {
   Sending& s = State();
+  KeepAboveFrame(window);
   if (s.abort) {
     if (!s.workerRunning.load()) CloseSending(window);
     return;
@@ -306,6 +332,9 @@ void OnTick(HWND window) {
   ShowWindow(GetDlgItem(window, IDC_MM_SEND_STOP), SW_HIDE);
   ShowWindow(GetDlgItem(window, IDC_MM_SEND_OK), SW_SHOW);
   CenterOnScreen(window);
+  // The run may end long after it started, with the word processor or the frame in front: the
+  // window that ends it comes to the front with its "Ok".
+  BringToFront(window);
   SetFocus(GetDlgItem(window, IDC_MM_SEND_OK));
 }
 
@@ -514,6 +543,10 @@ int StartMailMergeSending(const MailMergeRun& run) {
 
 HWND GetMailMergeSendingWindow() {
   return State().window;
+}
+
+void ShowMailMergeSending() {
+  if (HWND window = State().window) BringToFront(window);
 }
 
 int IsMailMergeSending() {

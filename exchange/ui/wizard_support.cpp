@@ -58,7 +58,23 @@ constexpr SectionRadio kSectionRadios[] = {
 
 }  // namespace
 
+namespace {
+
+// Ctrl+A selects the whole name, so that what is typed next replaces it.
+LRESULT CALLBACK SelectAllOnCtrlA(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR) {
+  constexpr WPARAM kCtrlA = 1;  // the character that Ctrl+A types
+  if (message == WM_CHAR && wParam == kCtrlA) {
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    return 0;
+  }
+  return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+}  // namespace
+
 void InitFileNameEdit(HWND page, const char* settingsKey) {
+  SetWindowSubclass(GetDlgItem(page, IDC_FILE_NAME), SelectAllOnCtrlA, 0, 0);
   SendDlgItemMessageA(page, IDC_FILE_NAME, EM_LIMITTEXT, kExchangeFileSize - 1, 0);
   SetDlgItemTextA(
       page, IDC_FILE_NAME,

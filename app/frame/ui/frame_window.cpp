@@ -166,6 +166,7 @@ LRESULT OnClose(HWND frame) {
   if (!IsDataOpen()) return 0;
   if (IsMailMergeSending()) {
     ShowInfoById(frame, IDS_CLOSE_MAIL_MERGE_FIRST);
+    ShowMailMergeSending();  // the window that ends it
     return 0;
   }
   if (HandheldSync().isPocketPcSyncRunning()) {

@@ -63,6 +63,7 @@ void InstallProgramServices() {
   mail.printEditText = PrintEditText;
   mail.runMailMergeWizard = RunMailMergeWizard;
   mail.isMailMergeSending = IsMailMergeSending;
+  mail.showMailMergeSending = ShowMailMergeSending;
   mail.isMapiSessionOpen = IsMapiSessionOpen;
   InstallMailAndPrint(mail);
 

@@ -123,7 +123,18 @@ class ExchangeWindowsTest : public SectionWindowTest {
   std::string ReportProgramCommandLine() {
     return ReadAll(JoinPath(program_, "folimo.exe.cmdline"));
   }
+  // Readies the answer to the summary that ends the mail-client import started from the dialog.
+  void AnswerSummary(HWND dialog) {
+    EnableWindow(dialog, FALSE);  // the next driver answers the summary, not this dialog
+    summary_ = std::make_unique<ModalDialogDriver>([this](HWND box) {
+      told_ = DescribeDialog(box);
+      SaveWindowShot(box, "mail_import_summary");
+      PressDialogButton(box, IDOK);
+    });
+  }
   std::string program_;
+  std::unique_ptr<ModalDialogDriver> summary_;
+  std::string told_;
 };
 
 TEST_F(ExchangeWindowsTest, PrintFromTheCalendarHandsOverBothFiles) {
@@ -474,10 +485,13 @@ TEST_F(ExchangeWindowsTest, MailClientNotesComeThroughTheLibrary) {
     SaveWindowShot(dialog, "mail_import");
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_MAIL_GROUP)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_MAIL_FOLDER)));
+    AnswerSummary(dialog);
     PressDialogButton(dialog, IDOK);
   });
   RunMailClientImport(frame_);
   EXPECT_TRUE(driver.handled());
+  // The run ends telling what it read and stored, kind by kind.
+  EXPECT_NE(told_.find("Notes: 3 read, 2 imported"), std::string::npos) << told_;
   int found = 0;
   char search[] = "paint";
   SearchNotes(search, [&](const char*) { ++found; });
@@ -501,10 +515,12 @@ TEST_F(ExchangeWindowsTest, MailClientContactsGoIntoTheChosenGroup) {
     char text[64] = {};
     GetDlgItemTextA(dialog, IDC_MAIL_GROUP, text, sizeof text);
     group = text;
+    AnswerSummary(dialog);
     PressDialogButton(dialog, IDOK);
   });
   RunMailClientImport(frame_);
   EXPECT_TRUE(driver.handled());
+  EXPECT_NE(told_.find("Contacts: 3 read, 2 imported (" + group + ")"), std::string::npos) << told_;
   AddressGroup chosen{};
   int filter = FindUsedAddressGroup(group, &chosen);
   ASSERT_NE(filter, 0) << group;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "address/contact_history.h"
+#include "address/ui/address_commands.h"
 #include "exchange/mail_merge_run.h"
 #include "exchange/tests/ui/sending_window_waits.h"
 #include "exchange/ui/exchange_ui.h"
@@ -23,6 +24,7 @@
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "shell/frame/tests/ui/section_window_fixture.h"
+#include "shell/frame/ui/mail_and_print.h"
 #include "shell/frame/ui/message_loop.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/section_codes.h"
@@ -50,6 +52,15 @@ std::vector<std::string> Lines(const std::string& text, const char* separator) {
   }
   if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
+}
+
+// True when the top-level window a lies above b.
+bool IsAbove(HWND a, HWND b) {
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (w == a) return true;
+    if (w == b) return false;
+  }
+  return false;
 }
 
 class MailMergeSendingTest : public SectionWindowTest {
@@ -269,6 +280,54 @@ TEST_F(MailMergeSendingTest, LettersLogEveryLineAndSayTheLettersWereNotProduced)
   std::string data = ReadWholeFile(JoinPath(GetTemplateFolder(), "__tdatafile.tmp"));
   EXPECT_NE(data.find("\"Ann\",\"Lee\""), std::string::npos) << data;
   EXPECT_EQ(data.find("Bob Ray"), std::string::npos);
+}
+
+// A letters run is done at once, yet the user may meet it minutes later: its window comes to the
+// front when done, and a delete refused while it is open says where the merge ends and brings
+// that window forward again.
+TEST_F(MailMergeSendingTest, ADoneRunComesToTheFrontAndTheDeleteRefusalLeadsToIt) {
+  MailAndPrintHooks hooks;
+  hooks.isMailMergeSending = IsMailMergeSending;
+  hooks.showMailMergeSending = ShowMailMergeSending;
+  InstallMailAndPrint(hooks);
+  MailMergeRun run = EmailRun({"Ann Lee"});
+  run.settings.mergeKind = kMergeLetters;
+  static const LetterAutomationCalls kNoProcessor = {
+      [](const wchar_t*, CLSID*) -> HRESULT { return REGDB_E_CLASSNOTREG; },
+      [](const CLSID&, IDispatch**) -> HRESULT { return E_FAIL; },
+      [](HWND, const std::string&, const std::string&) {}};
+  SetLetterAutomationCalls(&kNoProcessor);
+  ASSERT_EQ(StartMailMergeSending(run), 1);
+  HWND window = GetMailMergeSendingWindow();
+  SetForegroundWindow(frame_);
+  bool done = WaitUntilDone(5000);
+  SetLetterAutomationCalls(nullptr);
+  ASSERT_TRUE(done);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(GetForegroundWindow(), window);
+  EXPECT_TRUE(IsAbove(window, frame_));
+  EXPECT_EQ(GetFocus(), GetDlgItem(window, IDC_MM_SEND_OK));
+
+  SetForegroundWindow(frame_);
+  PumpMessagesUntilIdle();
+  // Under Wine the frame, once active, would lie above the window it owns: the window puts
+  // itself back above it.
+  EXPECT_TRUE(PumpMessagesUntil([&] { return IsAbove(window, frame_); }, 2000));
+  std::string told;
+  {
+    ModalDialogDriver refusal([&](HWND box) {
+      told = DescribeDialog(box);
+      SaveWindowShot(box, "address-delete-during-merge");
+      PressDialogButton(box, IDOK);
+    });
+    EXPECT_EQ(DeleteSelectedContact(frame_, 0), 0);
+  }
+  PumpMessagesUntilIdle();
+  InstallMailAndPrint(MailAndPrintHooks());
+  EXPECT_NE(told.find("\"Mail Merge thread\""), std::string::npos) << told;
+  EXPECT_NE(told.find("\"Ok\""), std::string::npos) << told;
+  EXPECT_EQ(GetForegroundWindow(), window);
+  EXPECT_TRUE(IsAbove(window, frame_));
 }
 
 TEST_F(MailMergeSendingTest, AMissingOrOfflineKitOpensNoWindow) {

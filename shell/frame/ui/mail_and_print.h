@@ -12,6 +12,8 @@ struct MailAndPrintHooks {
                        const char* caption) = [](HINSTANCE, HWND, HWND, const char*) { return 0; };
   int (*runMailMergeWizard)(HWND parent) = [](HWND) { return 0; };
   int (*isMailMergeSending)() = [] { return 0; };
+  // Brings the mail merge's sending window to the front (nothing when none is open).
+  void (*showMailMergeSending)() = [] {};
   int (*isMapiSessionOpen)() = [] { return 0; };
 };
 
