@@ -27,9 +27,12 @@ constexpr int kNoCount = -1;
 
 int g_capacity = kDefaultBinCapacity;
 int g_count = kNoCount;
-// The file as it was before the last MoveToRecycleBin, while that put can still be taken back.
+// The file as it was before the last MoveToRecycleBin, while that put can still be taken back:
+// its bytes, or for a put added at the end, its length then.
 bool g_canTakeBack = false;
 std::string g_beforeLastPut;
+std::int32_t g_lengthBeforeLastPut = -1;
+int g_growth = 0;  // RecycleBinGrowth scopes alive
 
 // The whole file; false when it exists and cannot be read.
 bool ReadBinFile(std::string* bytes) {
@@ -133,7 +136,38 @@ bool BuildAddress(std::int32_t number, std::string* out) {
   return WriteBinAddress(contact, name, named, AttachedNoteOf(contact.stamp), out);
 }
 
+// Adds the record at the end of the file (made when missing) when the file ends where its
+// last record ends. False when it cannot: the caller then writes the file anew, which leaves
+// out a tail that a put cut short left. *length: the file's length before.
+bool AppendBinRecord(const std::string& record, std::int32_t* length) {
+  const std::string path = GetBinFilePath();
+  const bool exists = NameExists(path);
+  FileHandle file =
+      exists ? OpenExistingFile(path, kAccessReadWrite, kShareNone) : CreateNewFile(path);
+  if (file == kNoFile) return false;
+  *length = exists ? GetFileLength(file) : 0;
+  bool ok = *length >= 0;
+  if (ok && *length > 0) {
+    char tail[2] = {};
+    ok = *length >= 2 && SeekFile(file, *length - 2, kSeekStart) == *length - 2 &&
+         ReadFileBytes(file, tail, 2) == 2 && tail[0] == '"' && tail[1] == '\r';
+  }
+  const auto size = static_cast<std::int32_t>(record.size());
+  ok = ok && SeekFile(file, 0, kSeekEnd) == *length &&
+       WriteFileBytes(file, record.data(), size) == size && FlushIfSafe(file, 0) >= 0;
+  ok = CloseFile(file) != 0 && ok;
+  return ok;
+}
+
 }  // namespace
+
+RecycleBinGrowth::RecycleBinGrowth() {
+  ++g_growth;
+}
+
+RecycleBinGrowth::~RecycleBinGrowth() {
+  --g_growth;
+}
 
 int LoadBinCapacity() {
   g_count = kNoCount;
@@ -262,23 +296,39 @@ bool BuildBinRecord(std::int32_t position, int section, std::string* out) {
 int MoveToRecycleBin(std::int32_t position, int section) {
   BinRecord fresh;
   if (!BuildBinRecord(position, section, &fresh.bytes)) return -1;
+  std::int32_t length = -1;
+  if (g_growth > 0 && AppendBinRecord(fresh.bytes, &length)) {
+    if (g_count != kNoCount) ++g_count;
+    g_beforeLastPut.clear();
+    g_lengthBeforeLastPut = length;
+    g_canTakeBack = true;
+    return 1;
+  }
   std::string before;
   if (!ReadBinFile(&before)) return -1;
   std::vector<BinRecord> records = SplitBinRecords(before);
-  // A full bin drops its oldest records first.
-  std::size_t keep = static_cast<std::size_t>(std::max(g_capacity - 1, 0));
-  if (records.size() > keep) records.erase(records.begin(), records.end() - keep);
+  // A full bin drops its oldest record first (one, also when it holds more than its capacity:
+  // what a grown bin holds beyond it goes as the user deletes, one at a time).
+  if (g_growth == 0 && !records.empty() && static_cast<int>(records.size()) >= g_capacity)
+    records.erase(records.begin());
   records.push_back(std::move(fresh));
   if (!WriteBinFile(records)) return -1;
   g_beforeLastPut = std::move(before);
+  g_lengthBeforeLastPut = -1;
   g_canTakeBack = true;
   return 1;
 }
 
 int TakeBackFromRecycleBin() {
   if (!g_canTakeBack) return -1;
-  const std::string before = std::move(g_beforeLastPut);
+  std::string before = std::move(g_beforeLastPut);
   g_beforeLastPut.clear();
+  if (g_lengthBeforeLastPut >= 0) {
+    // A put added at the end: the file up to where it began.
+    if (!ReadBinFile(&before)) return -1;
+    before.resize(std::min(before.size(), static_cast<std::size_t>(g_lengthBeforeLastPut)));
+    g_lengthBeforeLastPut = -1;
+  }
   bool ok = WriteBinBytes(before);
   g_count = kNoCount;
   return ok ? 1 : -1;

@@ -47,10 +47,22 @@ int TrimRecycleBin(int n);
 // in its order; an empty bin deletes the file. 1, or -1 (the file stays as it was).
 int RewriteRecycleBin(const std::vector<std::int32_t>& removedOffsets);
 
-// Puts a deleted item into the bin, dropping the oldest record when the bin is full. The item
-// is read where it lies: position is its record position in the item file, a contact's record
-// number, or an expense's byte position in "expenses.fl". 1 written, -1 nothing written.
+// Puts a deleted item into the bin, dropping the oldest record when the bin is full (holds its
+// capacity or more: one record goes, however many it holds). The item is read where it lies:
+// position is its record position in the item file, a contact's record number, or an expense's
+// byte position in "expenses.fl". 1 written, -1 nothing written.
 int MoveToRecycleBin(std::int32_t position, int section);
+
+// While one lives, MoveToRecycleBin drops nothing: the bin grows past its capacity, so that a
+// delete of many records at once (a synchronisation's) stays restorable whole and pushes none
+// of the user's own records out. Each put is then added at the end of the file.
+class RecycleBinGrowth {
+ public:
+  RecycleBinGrowth();
+  ~RecycleBinGrowth();
+  RecycleBinGrowth(const RecycleBinGrowth&) = delete;
+  RecycleBinGrowth& operator=(const RecycleBinGrowth&) = delete;
+};
 // Takes back the last MoveToRecycleBin, for a delete whose removal then failed: the file is
 // again what it was before (the records dropped to make room included). Any other change of
 // the bin in between ends the chance. 1, or -1 when there is nothing to take back or the file

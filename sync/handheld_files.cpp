@@ -16,17 +16,18 @@ struct SectionFiles {
   const char* returned;
   const char* mirror;
   int sectionCode;
+  const char* pocketDatabase;  // the Pocket PC's database of the section
 };
 
 constexpr SectionFiles kSections[kHandheldSectionCount] = {
     {sizeof(PocketContactRecord), "address.rec", "address.hed", "_temp_address.sync",
-     "adr_pocket_ret.pck", "pda_address.mirror", kSectionAddressBook},
+     "adr_pocket_ret.pck", "pda_address.mirror", kSectionAddressBook, "Contacts Database"},
     {sizeof(PocketAppointmentRecord), "date.rec", "date.hed", "_temp_calendar.sync",
-     "cal_pocket_ret.pck", "pda_calendar.mirror", kSectionCalendar},
+     "cal_pocket_ret.pck", "pda_calendar.mirror", kSectionCalendar, "Appointments Database"},
     {sizeof(PocketMemoRecord), "memo.rec", "memo.hed", "_temp_notes.sync", nullptr,
-     "pda_notes.mirror", kSectionNotes},
+     "pda_notes.mirror", kSectionNotes, nullptr},
     {sizeof(PocketTaskRecord), "todo.rec", "todo.hed", "_temp_todo.sync", "todo_pocket_ret.pck",
-     "pda_todo.mirror", kSectionTodo},
+     "pda_todo.mirror", kSectionTodo, "Tasks Database"},
 };
 
 bool ValidSection(int section) {
@@ -53,6 +54,12 @@ void SetAttribute(std::int32_t* attributes, std::int32_t bit, int on) {
     *attributes |= bit;
   else if (on == 0)
     *attributes &= ~bit;
+}
+
+std::string HandheldDatabaseName(int kind, int section) {
+  if (!ValidSection(section)) return {};
+  const SectionFiles& names = kSections[section];
+  return kind == kDevicePocketPc && names.pocketDatabase ? names.pocketDatabase : names.records;
 }
 
 std::string HandheldFilePath(HandheldFile file, int section) {

@@ -31,6 +31,10 @@ enum class HandheldFile {
 };
 // The file's full path; empty for a section outside 0..3 and for the notes' return file.
 std::string HandheldFilePath(HandheldFile file, int section);
+// The handheld's name of the section's records, as the texts to the user give it: a Pocket
+// PC's database ("Tasks Database" and its siblings), else the record file the handheld side
+// writes ("todo.rec"); empty for a section outside 0..3.
+std::string HandheldDatabaseName(int kind, int section);
 // The section code (154, 150, 130, 151) of a handheld section, 0 for another value; and back,
 // -1 for a code without a handheld section.
 int HandheldSectionCode(int section);

@@ -1,10 +1,10 @@
 // Numbers of the string-table texts that the synchronisation's core hands up to its windows
 // (the texts are in sync/ui/sync_dialogs.rc). Macros, so that the resource script and the C++
-// share one definition. Two string blocks of their own, 45216..45247.
+// share one definition. Three string blocks of their own, 45216..45247 and 45280..45295.
 #pragma once
 
 // The handheld's records of a section cannot be taken: the run stops before any change. The
-// whole line, with one of the reasons below.
+// whole line (%s the section, %s its database, %s one of the reasons below).
 #define IDS_SYNC_DEVICE_DAMAGED 45216
 #define IDS_SYNC_REASON_UNREADABLE 45217  // the record file cannot be opened or read
 #define IDS_SYNC_REASON_PARTIAL 45218     // its size is not a whole number of records
@@ -34,3 +34,18 @@
 #define IDS_CONFLICT_NO_DATE 45239  // a task without a due date
 #define IDS_CONFLICT_COMPLETE 45240
 #define IDS_CONFLICT_UNCOMPLETED 45241
+
+// The sections as the texts below name them (%s of a section).
+#define IDS_SYNC_PART_ADDRESS 45280  // "address book"
+#define IDS_SYNC_PART_CALENDAR 45281
+#define IDS_SYNC_PART_NOTES 45282
+#define IDS_SYNC_PART_TODO 45283
+// The handheld side could not read the section's database (%s the section, %s the database):
+// the section stops before any change. Each says what the user can do.
+#define IDS_SYNC_DATABASE_MISSING 45284
+#define IDS_SYNC_DATABASE_DAMAGED 45285
+#define IDS_SYNC_DATABASE_UNREADABLE 45286
+// Where the run's deletes went: %d records into the recycle bin, which holds %d items now;
+// the second when that is past its limit (third %d), which the run's deletes may pass.
+#define IDS_SYNC_BIN_LINE 45287
+#define IDS_SYNC_BIN_GREW_LINE 45288

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "links/recycle_bin.h"
 #include "platform/file_io.h"
 #include "store/engine/store_changes.h"
 #include "sync/change_list.h"
@@ -89,9 +90,51 @@ std::string Text(int id, Values... values) {
   }
 }
 
+// The section as the texts name it.
+std::string SectionPart(int section) {
+  switch (section) {
+    case kHandheldAddressBook:
+      return Text(IDS_SYNC_PART_ADDRESS);
+    case kHandheldCalendar:
+      return Text(IDS_SYNC_PART_CALENDAR);
+    case kHandheldNotes:
+      return Text(IDS_SYNC_PART_NOTES);
+    default:
+      return Text(IDS_SYNC_PART_TODO);
+  }
+}
+
+// The console line and the message of a section that stops before any change.
+void TellSectionStopped(const std::string& message) {
+  Log((message + "\r\n").c_str());
+  FlushLog();
+  if (Hooks().showInfo) Hooks().showInfo(message.c_str());
+}
+
+// What the handheld side said of a section it could not read (the end step's high word).
+void TellHandheldFailure(int reason, int kind, int section) {
+  int id = 0;
+  switch (reason) {
+    case kSyncEndDatabaseMissing:
+      id = IDS_SYNC_DATABASE_MISSING;
+      break;
+    case kSyncEndDatabaseDamaged:
+      id = IDS_SYNC_DATABASE_DAMAGED;
+      break;
+    case kSyncEndDatabaseUnreadable:
+      id = IDS_SYNC_DATABASE_UNREADABLE;
+      break;
+    default:
+      return;
+  }
+  const std::string database = HandheldDatabaseName(kind, section);
+  if (database.empty()) return;
+  TellSectionStopped(Text(id, SectionPart(section).c_str(), database.c_str()));
+}
+
 // Stops the section when the handheld's file cannot be trusted: the console and a message say
 // why. True when the file is sound.
-bool DeviceFileIsSound(int section) {
+bool DeviceFileIsSound(int kind, int section) {
   DeviceFileCheck check = CheckDeviceRecordFile(section);
   std::string reason;
   switch (check.problem) {
@@ -110,11 +153,25 @@ bool DeviceFileIsSound(int section) {
       reason = Text(IDS_SYNC_REASON_TOO_MANY, kRecordSetCapacity - 1);
       break;
   }
-  std::string message = Text(IDS_SYNC_DEVICE_DAMAGED, reason.c_str());
-  Log((message + "\r\n").c_str());
-  FlushLog();
-  if (Hooks().showInfo) Hooks().showInfo(message.c_str());
+  TellSectionStopped(Text(IDS_SYNC_DEVICE_DAMAGED, SectionPart(section).c_str(),
+                          HandheldDatabaseName(kind, section).c_str(), reason.c_str()));
   return false;
+}
+
+// The desktop's side of the run's deletes: every one goes into the recycle bin, which grows
+// past its limit for them rather than drop any record; the console says where they went.
+void UpdateDesktopKeepingDeletes(HandheldRecordSet* device, HandheldRecordSet* desktop) {
+  const int before = GetBinItemCount();
+  {
+    RecycleBinGrowth growth;
+    UpdateDesktopFromSync(device, desktop);
+  }
+  const int now = GetBinItemCount();
+  if (now <= before) return;
+  if (now > GetBinCapacity())
+    Log(Text(IDS_SYNC_BIN_GREW_LINE, now - before, now, GetBinCapacity()).c_str());
+  else
+    Log(Text(IDS_SYNC_BIN_LINE, now - before, now).c_str());
 }
 
 // A handheld that no longer holds most of the records paired with it was reset or lost its
@@ -173,6 +230,7 @@ void CleanSyncFiles(int success, int /*kind*/, int section) {
     std::string path = HandheldFilePath(file, section);
     if (!path.empty()) DeleteFileByName(path);
   }
+  DeleteFileByName(SyncReadyMarkerPath());
   if (success == 1) RemoveDeletedIdLog(HandheldSectionCode(section));
   RemoveSyncStartMarker();
   if (Hooks().enableConsoleOk) Hooks().enableConsoleOk(1);
@@ -183,7 +241,7 @@ int SynchronizeSection(int kind, int section) {
   Run& run = State();
   const int recordSize = DeviceRecordSize(section);
   if (recordSize == 0) return -1;
-  if (!DeviceFileIsSound(section)) {
+  if (!DeviceFileIsSound(kind, section)) {
     CleanSyncFiles(0, kind, section);
     return -1;
   }
@@ -238,6 +296,7 @@ int FinishSyncSection(int success, int messageKind, int messageSection) {
   FlushLogAtEnd flush;
   Run& run = State();
   if (!run.device) {
+    TellHandheldFailure(success, messageKind, messageSection);
     Log("Synchronization failed !\r\n");
     CleanSyncFiles(0, messageKind, messageSection);
     return -1;
@@ -251,7 +310,7 @@ int FinishSyncSection(int success, int messageKind, int messageSection) {
   if (success == 1) {
     Log("Retrieving new PDA IDs...\r\n");
     Log("Updating DESKTOP data...\r\n");
-    UpdateDesktopFromSync(run.device.get(), run.desktop.get());
+    UpdateDesktopKeepingDeletes(run.device.get(), run.desktop.get());
     DropPendingNewIds(run.desktop.get(), run.recovered);
     Log("Creating PDA mirror file...\r\n");
     run.device->LoadNewIds();

@@ -27,6 +27,14 @@ void SetSyncSessionHooks(const SyncSessionHooks& hooks);
 // Steps of the message's lParam low word; any other value ends the run.
 constexpr int kSyncStepStart = 3;
 constexpr int kSyncStepDataReady = 1;
+// The end step's high word: 1 when the handheld side succeeded; else why it failed when it
+// knows (the Pocket PC driver passes its library's reasons on), 0 when it does not. A reason
+// is told in the console and a message that name the section and its database.
+constexpr int kSyncEndFailed = 0;
+constexpr int kSyncEndSucceeded = 1;
+constexpr int kSyncEndDatabaseMissing = 2;
+constexpr int kSyncEndDatabaseDamaged = 3;
+constexpr int kSyncEndDatabaseUnreadable = 4;
 
 // wParam: low word the device kind, high word the section; lParam: low word the step, high word
 // (end step) 1 when the handheld side succeeded. 0, or -1 when the data-ready step failed.
@@ -35,11 +43,13 @@ std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam);
 // The data-ready work: 0 when the data for the device are written, -1 on failure (the run's
 // files of the section are then removed).
 int SynchronizeSection(int kind, int section);
-// The end step: 1 after a normal end, -1 when no run was in progress (the files of the section
-// the message names are then removed, another section's stay).
+// The end step (success: the end step's high word): 1 after a normal end, -1 when no run was
+// in progress (the files of the section the message names are then removed, another
+// section's stay).
 int FinishSyncSection(int success, int kind = 0, int section = 0);
-// Removes the run's files of the section; on success also the section's deleted-id log. Then
-// the start marker goes and the console's Ok button is enabled.
+// Removes the run's files of the section and the ready marker "ok_sync.palm"; on success also
+// the section's deleted-id log. Then the start marker goes and the console's Ok button is
+// enabled.
 void CleanSyncFiles(int success, int kind, int section);
 
 // Forgets the run's state without touching a file, as the end of the process would.

@@ -140,6 +140,18 @@ void PocketTable::AddTime(std::uint16_t id, std::int32_t seconds) {
   Add(property);
 }
 
+void PocketTable::AddTimeOrNone(std::uint16_t id, std::int32_t seconds) {
+  if (seconds != 0) {
+    AddTime(id, seconds);
+    return;
+  }
+  if (IsNewOnDevice()) return;
+  DevicePropValue property{};
+  property.propId = DevicePropId(id, kDeviceFileTime);
+  property.flags = kDevicePropDelete;
+  Add(property);
+}
+
 void PocketTable::AddNote(const char* note) {
   const std::size_t length = FieldLength(note, kNoteBytes);
   if (length == 0 && IsNewOnDevice()) return;  // an update's empty blob clears the note
@@ -324,10 +336,10 @@ class PocketTaskTable : public PocketTable {
     AddText(kPropText, record_.text, kDeviceTextSize, kDeviceTextSize);
     AddNote(record_.note);
     AddNumber(kPriority, kDeviceInt32, record_.priority);
-    if (record_.due != 0) AddTime(kDue, record_.due);
+    AddTimeOrNone(kDue, record_.due);
     AddNumber(kCompleted, kDeviceInt16, record_.completed & 0xFFFF);
-    if (record_.completion != 0) AddTime(kCompleted, record_.completion);
-    if (record_.startDate != 0) AddTime(kStartDate, record_.startDate);
+    AddTimeOrNone(kCompleted, record_.completion);
+    AddTimeOrNone(kStartDate, record_.startDate);
     if (!IsNewOnDevice()) return;
     for (const std::uint16_t id : {0x4126, 0x4503, 0x0003, 0x0004, 0x0005})
       AddNumber(id, kDeviceInt16, 0);

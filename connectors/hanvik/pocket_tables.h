@@ -73,6 +73,9 @@ class PocketTable {
                bool always = false);
   void AddNumber(std::uint16_t id, std::uint16_t type, std::int32_t value);
   void AddTime(std::uint16_t id, std::int32_t seconds);
+  // A time that may be none (0): for a record new on the device it is left out, for an update
+  // the device's is taken off, so that a date cleared on the desktop is cleared there too.
+  void AddTimeOrNone(std::uint16_t id, std::int32_t seconds);
   // The note as a blob; for a record new on the device only when it is not empty.
   void AddNote(const char* note);
   // The note blob rule: "pwi" blobs (the device's own note format) and empty ones change

@@ -205,6 +205,67 @@ TEST_F(RecycleBinTest, AFullBinDropsItsOldestRecords) {
   EXPECT_EQ(BinTexts().front(), "note 2");
 }
 
+// A delete of many records at once (a synchronisation's) grows the bin past its capacity
+// instead of dropping records: the user's own stay, every record put in is there. Once the
+// growth ends, a put into the over-full bin drops its oldest record only.
+TEST_F(RecycleBinTest, AGrowingBinDropsNothingAndShrinksOneAtATimeAfter) {
+  ASSERT_EQ(SetBinCapacity(3), 0);
+  FillBin(3);
+  {
+    RecycleBinGrowth growth;
+    for (int i = 0; i < 5; ++i) {
+      const std::string text = "synced " + std::to_string(i);
+      ASSERT_EQ(DeleteNoteIntoBin(AddNote("N", text.c_str())), 1);
+    }
+    EXPECT_EQ(GetBinItemCount(), 8);
+    // A put cut short left a tail: the next put leaves it out and adds its record whole.
+    const std::string whole = ReadWholeFile(GetBinFilePath());
+    ASSERT_TRUE(WriteWholeFile(GetBinFilePath(), whole + "\"N\",\"N\",\"cut"));
+    ASSERT_EQ(DeleteNoteIntoBin(AddNote("N", "synced 5")), 1);
+    EXPECT_EQ(ReadWholeFile(GetBinFilePath()).substr(0, whole.size()), whole);
+    // A put taken back leaves the file as it was before it.
+    const std::string before = ReadWholeFile(GetBinFilePath());
+    NoteRecord kept = AddNote("N", "kept");
+    ASSERT_EQ(MoveToRecycleBin(kept.recordPosition, kSectionNotes), 1);
+    ASSERT_EQ(TakeBackFromRecycleBin(), 1);
+    EXPECT_EQ(ReadWholeFile(GetBinFilePath()), before);
+  }
+  EXPECT_EQ(BinTexts(),
+            (std::vector<std::string>{"note 0", "note 1", "note 2", "synced 0", "synced 1",
+                                      "synced 2", "synced 3", "synced 4", "synced 5"}));
+  EXPECT_EQ(GetBinItemCount(), 9);
+  ASSERT_EQ(DeleteNoteIntoBin(AddNote("N", "mine")), 1);
+  std::vector<std::string> texts = BinTexts();
+  ASSERT_EQ(texts.size(), 9u);
+  EXPECT_EQ(texts.front(), "note 1");
+  EXPECT_EQ(texts.back(), "mine");
+  EXPECT_EQ(GetBinItemCount(), 9);
+}
+
+// A put that grows the bin and fails at any step leaves every record the bin held readable;
+// when it reports success, its record is there too.
+TEST_F(RecycleBinTest, AGrowingPutThatFailsLosesNoRecord) {
+  FillBin(4);
+  const std::vector<std::string> before = BinTexts();
+  const std::string bytes = ReadWholeFile(GetBinFilePath());
+  NoteRecord note = AddNote("N", "grown");
+  bool fired = true;
+  for (int nth = 1; fired && nth < 40; ++nth) {
+    SCOPED_TRACE(nth);
+    ASSERT_TRUE(WriteWholeFile(GetBinFilePath(), bytes));
+    LoadBinCapacity();
+    RecycleBinGrowth growth;
+    ArmFileFault(nth, FaultMode::ShortWrite);
+    const int put = MoveToRecycleBin(note.recordPosition, kSectionNotes);
+    fired = FileFaultFired();
+    DisarmFileFault();
+    std::vector<std::string> expected = before;
+    if (put == 1) expected.push_back("grown");
+    EXPECT_EQ(BinTexts(), expected);
+    EXPECT_EQ(GetBinItemCount(), static_cast<int>(expected.size()));
+  }
+}
+
 TEST_F(RecycleBinTest, AnUnreadableRecordIsPassedOver) {
   const std::string first = "\"G\",\"05-07-1996\",\"1007\",\"first\"\r";
   const std::string huge = "\"G\",\"05-07-1996\",\"1007\",\"" + std::string(33000, 'x') + "\"\r";

@@ -1,5 +1,6 @@
 // A device record's property as the remote access interface passes it: identifier (high 16 bits
-// the property id, low 16 bits the value type), length and flags (both written 0) and the value.
+// the property id, low 16 bits the value type), length (written 0), flags and the value. The
+// flags are 0, or kDevicePropDelete in a write that takes the property off the record.
 // Laid out for 64-bit pointers: the value is 8-byte aligned and a blob holds its 32-bit size
 // and then its pointer, so the whole takes 24 bytes.
 #pragma once
@@ -17,6 +18,9 @@ constexpr std::uint16_t kDeviceUInt32 = 19;
 constexpr std::uint16_t kDeviceText = 31;      // UTF-16, zero-terminated
 constexpr std::uint16_t kDeviceFileTime = 64;  // 100-ns units since 1601-01-01 UTC
 constexpr std::uint16_t kDeviceBlob = 65;
+
+// Flag of a written property: the record loses its property of that identifier.
+constexpr std::uint16_t kDevicePropDelete = 0x0002;
 
 constexpr std::uint32_t DevicePropId(std::uint16_t id, std::uint16_t type) {
   return (static_cast<std::uint32_t>(id) << 16) | type;

@@ -83,55 +83,98 @@ std::string DeviceFolder() {
   return path;
 }
 
-bool LoadDeviceDatabase(const std::string& path, DeviceDatabase* database) {
+namespace {
+
+bool AllDigits(const std::string& text, std::size_t from = 0) {
+  if (from >= text.size()) return false;
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsHex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A property line "IIII T value" read whole into the property; false when any part of it is
+// not what the device writes.
+bool ReadPropertyLine(const std::string& line, DeviceProperty* property) {
+  if (line.size() < 7 || line[4] != ' ' || !std::all_of(line.begin(), line.begin() + 4, IsHex))
+    return false;
+  const std::size_t blank = line.find(' ', 5);
+  if (blank == std::string::npos) return false;
+  const std::string typeText = line.substr(5, blank - 5);
+  if (!AllDigits(typeText) || typeText.size() > 5) return false;
+  const auto id = static_cast<std::uint16_t>(std::strtoul(line.substr(0, 4).c_str(), nullptr, 16));
+  const auto type = static_cast<std::uint16_t>(std::strtoul(typeText.c_str(), nullptr, 10));
+  const std::string value = line.substr(blank + 1);
+  property->propId = (static_cast<std::uint32_t>(id) << 16) | type;
+  switch (type) {
+    case kText:
+      property->text = FromUtf8(Unescape(value));
+      return true;
+    case kBlob:
+      if (value.size() % 2 != 0 || !std::all_of(value.begin(), value.end(), IsHex)) return false;
+      for (std::size_t i = 0; i + 1 < value.size(); i += 2)
+        property->blob += static_cast<char>(std::strtoul(value.substr(i, 2).c_str(), nullptr, 16));
+      return true;
+    case kDouble: {
+      char* end = nullptr;
+      property->real = std::strtod(value.c_str(), &end);
+      return !value.empty() && end && *end == '\0';
+    }
+    case 2:
+    case 3:
+    case 11:
+    case 18:
+    case 19:
+    case 64:
+      if (!AllDigits(value, value[0] == '-' ? 1 : 0)) return false;
+      property->number = value[0] == '-'
+                             ? static_cast<std::uint64_t>(std::strtoll(value.c_str(), nullptr, 10))
+                             : std::strtoull(value.c_str(), nullptr, 10);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+DeviceLoad LoadDeviceDatabase(const std::string& path, DeviceDatabase* database) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) return DeviceLoad::kMissing;
   database->path = path;
   database->records.clear();
   database->lastId = 0;
   std::string line;
-  DeviceRecord* record = nullptr;
+  bool open = false;  // a record read up to here has no "end" yet
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
     if (line.rfind("record ", 0) == 0) {
+      if (open || !AllDigits(line, 7)) return DeviceLoad::kDamaged;
       database->records.push_back({});
-      record = &database->records.back();
-      record->objectId = static_cast<std::uint32_t>(std::strtoul(line.c_str() + 7, nullptr, 10));
-      database->lastId = std::max(database->lastId, record->objectId);
+      DeviceRecord& record = database->records.back();
+      record.objectId = static_cast<std::uint32_t>(std::strtoul(line.c_str() + 7, nullptr, 10));
+      database->lastId = std::max(database->lastId, record.objectId);
+      open = true;
       continue;
     }
-    if (line.rfind("last ", 0) == 0) {
+    if (line.rfind("last ", 0) == 0 && !open) {
+      if (!AllDigits(line, 5)) return DeviceLoad::kDamaged;
       database->lastId = static_cast<std::uint32_t>(std::strtoul(line.c_str() + 5, nullptr, 10));
       continue;
     }
     if (line == "end") {
-      record = nullptr;
+      if (!open) return DeviceLoad::kDamaged;
+      open = false;
       continue;
     }
-    if (!record || line.size() < 7) continue;
     DeviceProperty property;
-    const auto id =
-        static_cast<std::uint16_t>(std::strtoul(line.substr(0, 4).c_str(), nullptr, 16));
-    const std::size_t blank = line.find(' ', 5);
-    const auto type =
-        static_cast<std::uint16_t>(std::strtoul(line.substr(5, blank - 5).c_str(), nullptr, 10));
-    const std::string value = blank == std::string::npos ? "" : line.substr(blank + 1);
-    property.propId = (static_cast<std::uint32_t>(id) << 16) | type;
-    if (type == kText) {
-      property.text = FromUtf8(Unescape(value));
-    } else if (type == kBlob) {
-      for (std::size_t i = 0; i + 1 < value.size(); i += 2)
-        property.blob += static_cast<char>(std::strtoul(value.substr(i, 2).c_str(), nullptr, 16));
-    } else if (type == kDouble) {
-      property.real = std::strtod(value.c_str(), nullptr);
-    } else {
-      property.number = value[0] == '-'
-                            ? static_cast<std::uint64_t>(std::strtoll(value.c_str(), nullptr, 10))
-                            : std::strtoull(value.c_str(), nullptr, 10);
-    }
-    record->properties.push_back(property);
+    if (!open || !ReadPropertyLine(line, &property)) return DeviceLoad::kDamaged;
+    database->records.back().properties.push_back(property);
   }
-  return true;
+  return open || in.bad() ? DeviceLoad::kDamaged : DeviceLoad::kLoaded;
 }
 
 bool SaveDeviceDatabase(const DeviceDatabase& database) {

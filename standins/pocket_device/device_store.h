@@ -7,7 +7,8 @@
 //   end
 // A line "last 4097" before the records keeps the highest id the device has given out: like a
 // real device it never gives a new record the id of one deleted (a file without the line takes
-// its highest record id).
+// its highest record id). A file that does not read whole (a record without its "end", a line
+// that is no property, a value cut short) is a damaged database: it does not open.
 // The folder and the switches are set in the registry key below (HKEY_CURRENT_USER).
 #pragma once
 
@@ -62,7 +63,8 @@ struct DeviceDatabase {
   DWORD writeError = 0;
 };
 
-bool LoadDeviceDatabase(const std::string& path, DeviceDatabase* database);
+enum class DeviceLoad { kLoaded, kMissing, kDamaged };
+DeviceLoad LoadDeviceDatabase(const std::string& path, DeviceDatabase* database);
 // Writes the file beside the old one and then takes its name, so that the file is always
 // either the old database or the new one, never a part of it.
 bool SaveDeviceDatabase(const DeviceDatabase& database);

@@ -78,7 +78,8 @@ BYTE* PackProperties(const DeviceRecord& record, DWORD* size) {
   std::size_t total = record.properties.size() * sizeof(DevicePropValue);
   for (const DeviceProperty& property : record.properties)
     total += (property.text.size() + 1) * sizeof(char16_t) + property.blob.size() + 8;
-  auto* buffer = static_cast<BYTE*>(LocalAlloc(LPTR, total));
+  auto* buffer =
+      static_cast<BYTE*>(LocalAlloc(LPTR, total ? total : 1));  // a record of no property too
   if (!buffer) return nullptr;
   auto* values = reinterpret_cast<DevicePropValue*>(buffer);
   BYTE* data = buffer + record.properties.size() * sizeof(DevicePropValue);
@@ -185,8 +186,14 @@ BOOL CeCloseHandle(HANDLE handle) {
 HANDLE CeOpenDatabase(DWORD* objectId, const wchar_t* name, DWORD, DWORD, HWND) {
   if (const DWORD error = ReadDeviceSwitch("OpenError")) return Fail(error, INVALID_HANDLE_VALUE);
   auto database = std::make_unique<DeviceDatabase>();
-  if (!LoadDeviceDatabase(DatabasePath(name), database.get()))
-    return Fail(DWORD{ERROR_FILE_NOT_FOUND}, INVALID_HANDLE_VALUE);
+  switch (LoadDeviceDatabase(DatabasePath(name), database.get())) {
+    case DeviceLoad::kMissing:
+      return Fail(DWORD{ERROR_FILE_NOT_FOUND}, INVALID_HANDLE_VALUE);
+    case DeviceLoad::kDamaged:
+      return Fail(DWORD{ERROR_FILE_CORRUPT}, INVALID_HANDLE_VALUE);
+    case DeviceLoad::kLoaded:
+      break;
+  }
   database->readError = ReadDeviceSwitch("ReadError");
   database->readErrorAt = ReadDeviceSwitch("ReadErrorAt");
   database->writeError = ReadDeviceSwitch("WriteError");
@@ -230,6 +237,12 @@ DWORD CeWriteRecordProps(HANDLE handle, DWORD objectId, WORD count, DevicePropVa
     if (!record) return Fail(DWORD{ERROR_FILE_NOT_FOUND}, DWORD{0});
   }
   for (WORD i = 0; i < count; ++i) {
+    if (values[i].flags & kDevicePropDelete) {
+      std::erase_if(record->properties, [&](const DeviceProperty& existing) {
+        return existing.propId == values[i].propId;
+      });
+      continue;
+    }
     DeviceProperty property = FromValue(values[i]);
     bool replaced = false;
     for (DeviceProperty& existing : record->properties) {

@@ -36,7 +36,9 @@ BOOL CeReadFile(HANDLE file, void* buffer, DWORD size, DWORD* read, void* overla
 BOOL CeWriteFile(HANDLE file, const void* buffer, DWORD size, DWORD* written, void* overlapped);
 BOOL CeCloseHandle(HANDLE handle);
 
-// The database of that name (object id 0 = by name); INVALID_HANDLE_VALUE on failure.
+// The database of that name (object id 0 = by name); INVALID_HANDLE_VALUE on failure: last
+// error ERROR_FILE_NOT_FOUND for none of that name, ERROR_FILE_CORRUPT for one that does not
+// read whole.
 HANDLE CeOpenDatabase(DWORD* objectId, const wchar_t* name, DWORD sortProperty, DWORD flags,
                       HWND notify);
 // The next record's object id and all its properties in *buffer (freed by the caller with
@@ -44,7 +46,8 @@ HANDLE CeOpenDatabase(DWORD* objectId, const wchar_t* name, DWORD sortProperty, 
 DWORD CeReadRecordProps(HANDLE database, DWORD flags, WORD* count, DWORD* propIds, BYTE** buffer,
                         DWORD* size);
 // Writes the properties into record `objectId`, or into a new record for 0; its object id, or
-// 0 on failure (see CeGetLastError).
+// 0 on failure (see CeGetLastError). A property flagged kDevicePropDelete is taken off the
+// record instead.
 DWORD CeWriteRecordProps(HANDLE database, DWORD objectId, WORD count, DevicePropValue* values);
 BOOL CeDeleteRecord(HANDLE database, DWORD objectId);
 

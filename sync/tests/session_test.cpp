@@ -11,6 +11,7 @@
 #include "sync/device_info.h"
 #include "sync/mirror_file.h"
 #include "sync/sync_markers.h"
+#include "sync/sync_message_ids.h"
 #include "sync/sync_session.h"
 #include "sync/tests/sync_fixture.h"
 
@@ -94,6 +95,7 @@ TEST_F(SessionTest, ARunBringsTheHandheldNoteAndASecondChangesNothing) {
               "file...\r\nRefreshing DESKTOP sections...\r\nCleaning temporary files...\r\n"
               "End of synchronization.\r\n\r\n");
     EXPECT_NE(FileExists(SyncStartMarkerPath()), 1);
+    EXPECT_FALSE(NameExists(SyncReadyMarkerPath())) << "the ready marker goes with the run";
     EXPECT_NE(FileExists(HandheldFilePath(HandheldFile::kRecords, kHandheldNotes)), 1);
     EXPECT_EQ(FileExists(HandheldFilePath(HandheldFile::kMirror, kHandheldNotes)), 1);
     EXPECT_FALSE(SyncRunInProgress());
@@ -169,6 +171,57 @@ TEST_F(SessionTest, FailuresAnswerMinusOneAndCleanOnlyTheirSection) {
   EXPECT_EQ(FileExists(HandheldFilePath(HandheldFile::kRecords, kHandheldAddressBook)), 1);
   EXPECT_NE(FileExists(SyncStartMarkerPath()), 1);
   EXPECT_NE(FileExists(SyncInfoPath()), 1);
+}
+
+// A section whose database the Pocket PC library could not read: the end step's high word
+// says why, and the console and a message name the section and its database; nothing else
+// happens but the clean-up. Without a reason only the failure is logged.
+TEST_F(SessionTest, TheHandheldSidesReasonIsToldWithTheSectionAndItsDatabase) {
+  SyncSessionHooks hooks;
+  hooks.appendLog = [](const std::string& text) { g_log += text; };
+  hooks.showInfo = [](const char* text) { g_info = text; };
+  hooks.loadText = [](int id) -> std::string {
+    switch (id) {
+      case IDS_SYNC_PART_TODO:
+        return "to-do";
+      case IDS_SYNC_PART_CALENDAR:
+        return "calendar";
+      case IDS_SYNC_DATABASE_MISSING:
+        return "missing: %s, %s";
+      case IDS_SYNC_DATABASE_DAMAGED:
+        return "damaged: %s, %s";
+      case IDS_SYNC_DATABASE_UNREADABLE:
+        return "unreadable: %s, %s";
+      default:
+        return "?";
+    }
+  };
+  SetSyncSessionHooks(hooks);
+  const struct {
+    int reason;
+    int section;
+    const char* told;
+  } cases[] = {
+      {kSyncEndDatabaseMissing, kHandheldTodo, "missing: to-do, Tasks Database"},
+      {kSyncEndDatabaseDamaged, kHandheldTodo, "damaged: to-do, Tasks Database"},
+      {kSyncEndDatabaseUnreadable, kHandheldCalendar,
+       "unreadable: calendar, Appointments Database"},
+      {kSyncEndFailed, kHandheldTodo, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    g_log.clear();
+    g_info.clear();
+    ASSERT_TRUE(WriteWholeFile(SyncStartMarkerPath(), "1"));
+    ASSERT_TRUE(WriteWholeFile(SyncReadyMarkerPath(), "1"));
+    EXPECT_EQ(HandleSyncMessage(Target(kDevicePocketPc, c.section), (c.reason << 16) | kEndFailure),
+              0);
+    const std::string line = *c.told ? std::string(c.told) + "\r\n" : std::string();
+    EXPECT_EQ(g_log, line + "Synchronization failed !\r\n");
+    EXPECT_EQ(g_info, c.told);
+    EXPECT_NE(FileExists(SyncStartMarkerPath()), 1);
+    EXPECT_NE(FileExists(SyncReadyMarkerPath()), 1) << "the ready marker goes with the run";
+  }
 }
 
 }  // namespace

@@ -1,176 +1,25 @@
 // Whole runs of a synchronisation on a copy of "Example" with a simulated handheld, both sides
 // checked record by record: a handheld that comes back empty, short or damaged never empties
-// the desktop, and a run killed at any step, run again, ends where an uninterrupted one does.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "address/store/address_sync.h"
-#include "app/database/database.h"
-#include "exchange/section_selection.h"
-#include "links/bin_restore.h"
-#include "links/recycle_bin.h"
-#include "platform/fatal.h"
-#include "platform/fault_injection.h"
-#include "shell/common/result_tables.h"
-#include "store/engine/section_codes.h"
-#include "store/engine/today.h"
-#include "store/sections/appointment_hooks.h"
-#include "store/sections/todo_operations.h"
-#include "sync/mirror_file.h"
-#include "sync/sync_message_ids.h"
-#include "sync/sync_times.h"
-#include "sync/tests/simulated_handheld.h"
-#include "sync/tests/sync_fixture.h"
+// the desktop (killed_run_test.cpp has runs killed at every step).
+#include "sync/tests/whole_run_fixture.h"
 
 namespace {
 
-struct Session {
-  std::string log;
-  std::string info;
-  std::vector<std::string> questions;
-  bool deleteGone = false;
-};
-Session g_session;
-
-// The texts as the string table has them, so that the lines read as the user's.
-std::string SyncText(int id) {
-  switch (id) {
-    case IDS_SYNC_DEVICE_DAMAGED:
-      return "cannot be used: %s.";
-    case IDS_SYNC_REASON_UNREADABLE:
-      return "unreadable";
-    case IDS_SYNC_REASON_PARTIAL:
-      return "ends in a record";
-    case IDS_SYNC_REASON_BAD_RECORD:
-      return "record %d is damaged";
-    case IDS_SYNC_REASON_TOO_MANY:
-      return "more than %d";
-    case IDS_SYNC_MASS_DELETE:
-      return "no longer holds %d of the %d records";
-    case IDS_SYNC_KEPT_LINE:
-      return "%d kept\r\n";
-    case IDS_SYNC_DELETED_LINE:
-      return "%d deleted\r\n";
-    default:
-      return "?";
-  }
-}
-
-// A to-do as a row of its text, note and whether it is done.
-std::string Row(const std::string& text, const std::string& note, bool done) {
-  return text + "|" + note + "|" + (done ? "done" : "open");
-}
-
-std::vector<std::string> DesktopTodos() {
-  SectionSelection selection;
-  selection.Load(kSelectTodo, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
-  std::vector<std::string> rows;
-  for (int i = 0; i < selection.Count(kSelectTodo); ++i) {
-    TodoRecord record;
-    std::string text, note;
-    EXPECT_EQ(selection.ReadTodo(i, &record, 1, &text, 1, &note), 1);
-    rows.push_back(Row(text, note, record.percentComplete == 100));
-  }
-  std::sort(rows.begin(), rows.end());
-  return rows;
-}
-
-std::vector<std::string> DeviceTodos(SimulatedHandheld& handheld) {
-  std::vector<std::string> rows;
-  for (auto& bytes : handheld.Records(kHandheldTodo)) {
-    const auto* task = reinterpret_cast<const PocketTaskRecord*>(bytes.data());
-    rows.push_back(Row(task->text, task->note, task->completed != 0));
-  }
-  std::sort(rows.begin(), rows.end());
-  return rows;
-}
-
-// The desktop's to-do of that text, read whole; false when there is none.
-bool FindDesktopTodo(const std::string& text, TodoRecord* record) {
-  SectionSelection selection;
-  selection.Load(kSelectTodo, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
-  for (int i = 0; i < selection.Count(kSelectTodo); ++i) {
-    std::string body, note;
-    if (selection.ReadTodo(i, record, 1, &body, 1, &note) == 1 && body == text) return true;
-  }
-  return false;
-}
-
-class WholeRunTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    PinTimeZone();
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    AllocResultLists();
-    CopyExample();
-    Open();
-    g_session = Session{};
-    SyncSessionHooks hooks;
-    hooks.appendLog = [](const std::string& text) { g_session.log += text; };
-    hooks.showInfo = [](const char* text) { g_session.info = text; };
-    hooks.loadText = SyncText;
-    hooks.askDeleteGone = [](const std::string& question) {
-      g_session.questions.push_back(question);
-      return g_session.deleteGone;
-    };
-    SetSyncSessionHooks(hooks);
-  }
-  void TearDown() override {
-    DisarmFileFault();
-    ForgetSyncRunForTests();
-    SetSyncSessionHooks({});
-    ResetDataStateForTests();
-    FreeResultLists();
-    SetFatalExitHook(previousHook_);
-    SetProgramFolder("");
-  }
-
-  // A new folder, both program and database folder, with a copy of "Example".
-  void CopyExample() {
-    dir_ = folder_.File("copy" + std::to_string(++copies_));
-    ASSERT_TRUE(CreateFolder(dir_));
-    SetProgramFolder(dir_);
-    std::vector<std::string> names;
-    ASSERT_TRUE(ListFolderFiles(ExampleFolder(), &names)) << ExampleFolder();
-    for (const std::string& name : names)
-      ASSERT_TRUE(CopyFileByName(JoinPath(ExampleFolder(), name), JoinPath(dir_, name)));
-  }
-  void Open() {
-    SetFixedToday(15, 4, 2003);
-    SetDatabaseFolder(dir_);
-    ASSERT_EQ(OpenAllData(), 1);
-  }
-  // The program dies: nothing of the run stays in memory; the next start opens the database.
-  void Restart() {
-    DisarmFileFault();
-    ForgetSyncRunForTests();
-    ResetDataStateForTests();
-    Open();
-  }
-
-  // The first run pairs every to-do with the handheld.
-  void PairTodos() {
-    ASSERT_TRUE(handheld_.Sync(kHandheldTodo)) << g_session.log;
-    ASSERT_FALSE(handheld_.Records(kHandheldTodo).empty());
-    ASSERT_EQ(DeviceTodos(handheld_), DesktopTodos());
-    g_session.log.clear();
-  }
-
-  TestFolder folder_{"wholerun"};
-  std::string dir_;
-  int copies_ = 0;
-  FatalExitHook previousHook_ = nullptr;
-  SimulatedHandheld handheld_{kDevicePocketPc, "POCKET_1"};
-};
+using namespace whole_run;
 
 TEST_F(WholeRunTest, AHandheldThatLostItsRecordsAsksAndKeepsTheDesktopByDefault) {
   PairTodos();
   const std::vector<std::string> before = DesktopTodos();
   const std::size_t paired = handheld_.Records(kHandheldTodo).size();
+  // The user's own deleted items fill a small bin.
+  ASSERT_EQ(SetBinCapacity(3), 0);
+  std::string own;
+  for (const char* text : {"own 1", "own 2", "own 3"})
+    own += std::string("\"G\",\"05-07-1996\",\"1007\",\"") + text + "\"\r";
+  ASSERT_TRUE(WriteWholeFile(GetBinFilePath(), own));
+  LoadBinCapacity();
+  ASSERT_EQ(GetBinCapacity(), 3);
+  ASSERT_GT(paired, 3u);
   for (bool deleteGone : {false, true}) {
     SCOPED_TRACE(deleteGone ? "deleted" : "kept");
     g_session.questions.clear();
@@ -187,14 +36,24 @@ TEST_F(WholeRunTest, AHandheldThatLostItsRecordsAsksAndKeepsTheDesktopByDefault)
     // Kept: nothing deleted, everything sent again and paired anew.
     EXPECT_EQ(DesktopTodos(), before);
     EXPECT_EQ(DeviceTodos(handheld_), before);
-    EXPECT_EQ(GetBinItemCount(), 0);
+    EXPECT_EQ(ReadWholeFile(GetBinFilePath()), own);
     ASSERT_TRUE(handheld_.Sync(kHandheldTodo));
     EXPECT_EQ(g_session.questions.size(), 1u) << "a run after the keep has nothing to ask";
     EXPECT_EQ(DeviceTodos(handheld_), before);
   }
-  // Deleted as the user said: into the recycle bin, each one.
+  // Deleted as the user said: into the recycle bin, every one, past its limit and behind the
+  // user's own items, which all stay; the console says so. Each can be brought back.
   EXPECT_TRUE(DesktopTodos().empty());
-  EXPECT_EQ(GetBinItemCount(), std::min<int>(static_cast<int>(paired), GetBinCapacity()));
+  const std::string line =
+      std::to_string(paired) + " binned, " + std::to_string(paired + 3) + " in the bin, past 3";
+  EXPECT_NE(g_session.log.find(line), std::string::npos) << g_session.log;
+  std::vector<BinRecord> bin;
+  ASSERT_TRUE(ReadBinRecords(&bin));
+  ASSERT_EQ(bin.size(), paired + 3);
+  EXPECT_EQ(GetBinItemCount(), static_cast<int>(paired + 3));
+  EXPECT_EQ(ReadWholeFile(GetBinFilePath()).substr(0, own.size()), own);
+  for (std::size_t i = 3; i < bin.size(); ++i) EXPECT_EQ(RestoreBinRecord(bin[i].bytes), 1);
+  EXPECT_EQ(DesktopTodos(), before);
 }
 
 TEST_F(WholeRunTest, ADamagedHandheldFileStopsTheSectionBeforeAnyChange) {
@@ -242,9 +101,10 @@ TEST_F(WholeRunTest, ADamagedHandheldFileStopsTheSectionBeforeAnyChange) {
     handheld_.damageRecordFile = c.damage;
     const auto device = handheld_.Records(kHandheldTodo);
     EXPECT_FALSE(handheld_.Sync(kHandheldTodo));
-    EXPECT_NE(g_session.log.find(std::string("cannot be used: ") + c.reason), std::string::npos)
-        << g_session.log;
-    EXPECT_EQ(g_session.info, std::string("cannot be used: ") + c.reason + ".");
+    const std::string told =
+        std::string("to-do (Tasks Database) cannot be used: ") + c.reason + ".";
+    EXPECT_NE(g_session.log.find(told), std::string::npos) << g_session.log;
+    EXPECT_EQ(g_session.info, told);
     EXPECT_EQ(g_session.log.find("Analyzing"), std::string::npos) << "nothing read past it";
     EXPECT_EQ(DesktopTodos(), before);
     EXPECT_EQ(handheld_.Records(kHandheldTodo), device) << "nothing returned to the handheld";
@@ -255,161 +115,6 @@ TEST_F(WholeRunTest, ADamagedHandheldFileStopsTheSectionBeforeAnyChange) {
   handheld_.damageRecordFile = nullptr;
   EXPECT_TRUE(handheld_.Sync(kHandheldTodo)) << g_session.log;
   EXPECT_EQ(DesktopTodos(), before);
-}
-
-// Killed at any step, the run done again ends where a run that was never stopped ends.
-class KilledRunTest : public WholeRunTest {
- protected:
-  // Both sides add, change and delete a to-do.
-  void ChangeBothSides() {
-    const std::vector<std::string> rows = DesktopTodos();
-    ASSERT_GE(rows.size(), 4u);
-    TodoRecord added{};
-    added.priority = 2;
-    added.startYear = added.endYear = 2003;
-    added.startMonth = added.endMonth = 4;
-    added.startDay = added.endDay = 22;
-    added.completionYear = 2003, added.completionMonth = 4, added.completionDay = 22;
-    InitSyncStamp(&added.stamp);
-    ASSERT_EQ(AddTodoFromSync(added, "Added on the desktop", nullptr, 0), 1);
-
-    auto textOf = [&](std::size_t i) { return rows[i].substr(0, rows[i].find('|')); };
-    TodoRecord changed;
-    ASSERT_TRUE(FindDesktopTodo(textOf(0), &changed));
-    SetSyncStampState(&changed.stamp, kStampEdited);
-    ASSERT_EQ(
-        UpdateTodoFromSync(changed, "Changed on the desktop", nullptr, changed.stamp.handheldId),
-        1);
-    TodoRecord deleted;
-    ASSERT_TRUE(FindDesktopTodo(textOf(1), &deleted));
-    ASSERT_EQ(DeleteTodoFromSync(deleted.stamp.handheldId), 1);
-    LogDeletedSyncRecord(kSectionTodo, deleted.stamp);
-
-    auto& task = handheld_.Add<PocketTaskRecord>(kHandheldTodo);
-    std::snprintf(task.text, sizeof task.text, "Added on the handheld");
-    task.priority = 1;
-    const std::string third = textOf(2), fourth = textOf(3);
-    auto* edited = handheld_.Find<PocketTaskRecord>(
-        kHandheldTodo, [&](const PocketTaskRecord& r) { return third == r.text; });
-    ASSERT_NE(edited, nullptr);
-    std::snprintf(edited->text, sizeof edited->text, "Changed on the handheld");
-    ASSERT_TRUE(handheld_.Remove<PocketTaskRecord>(
-        kHandheldTodo, [&](const PocketTaskRecord& r) { return fourth == r.text; }));
-  }
-
-  struct Outcome {
-    std::vector<std::string> desktop;
-    std::vector<std::string> device;
-  };
-  // From a fresh copy of "Example": pairing, changes on both sides, the run stopped by kill,
-  // the program started again, and a whole run.
-  Outcome Run(const std::function<void()>& kill) {
-    DisarmFileFault();
-    ForgetSyncRunForTests();
-    ResetDataStateForTests();
-    CopyExample();
-    Open();
-    handheld_ = SimulatedHandheld(kDevicePocketPc, "POCKET_1");
-    PairTodos();
-    ChangeBothSides();
-    kill();
-    Restart();
-    EXPECT_TRUE(handheld_.Sync(kHandheldTodo)) << g_session.log;
-    return {DesktopTodos(), DeviceTodos(handheld_)};
-  }
-  // The run of the step, its desktop file operations stopped at the nth (none for 0). The
-  // operations the step made.
-  int KillInStep(SimulatedHandheld::StopAfter before, int nth) {
-    handheld_.Sync(kHandheldTodo, before);
-    const std::uintptr_t target = kDevicePocketPc | (kHandheldTodo << 16);
-    ArmFileFault(nth > 0 ? nth : 1 << 30, FaultMode::Crash);
-    try {
-      if (before == SimulatedHandheld::StopAfter::kRecordFile)
-        HandleSyncMessage(target, kSyncStepDataReady);
-      else
-        HandleSyncMessage(target, 0x10002);
-    } catch (...) {
-      // A fatal error of a dying program: nothing more runs.
-    }
-    const int count = FileFaultOperationCount();
-    DisarmFileFault();
-    return count;
-  }
-};
-
-TEST_F(KilledRunTest, AKillAtAnyStepNeverDoublesOrLosesARecord) {
-  const Outcome whole = Run([] {});
-  // The changes of both sides are in, once.
-  for (const char* text : {"Added on the desktop", "Changed on the desktop",
-                           "Added on the handheld", "Changed on the handheld"}) {
-    EXPECT_EQ(std::count_if(whole.desktop.begin(), whole.desktop.end(),
-                            [&](const std::string& row) { return row.rfind(text, 0) == 0; }),
-              1)
-        << text;
-  }
-  EXPECT_EQ(whole.device, whole.desktop);
-
-  using Stop = SimulatedHandheld::StopAfter;
-  for (Stop stop : {Stop::kStart, Stop::kRecordFile, Stop::kDataReady, Stop::kDeviceWrite}) {
-    SCOPED_TRACE("killed after step " + std::to_string(static_cast<int>(stop)));
-    const Outcome outcome = Run([&] { handheld_.Sync(kHandheldTodo, stop); });
-    EXPECT_EQ(outcome.desktop, whole.desktop);
-    EXPECT_EQ(outcome.device, whole.device);
-  }
-  // Inside the desktop's two steps, at file operations spread over each (every one of them
-  // would take minutes).
-  for (Stop before : {Stop::kRecordFile, Stop::kDeviceWrite}) {
-    int operations = 0;
-    Run([&] { operations = KillInStep(before, 0); });
-    ASSERT_GT(operations, 0);
-    constexpr int kKills = 12;
-    for (int k = 0; k < kKills; ++k) {
-      const int nth = 1 + k * operations / kKills;
-      SCOPED_TRACE("killed at operation " + std::to_string(nth) + " of " +
-                   std::to_string(operations) + " of the step after " +
-                   std::to_string(static_cast<int>(before)));
-      const Outcome outcome = Run([&] { KillInStep(before, nth); });
-      EXPECT_EQ(outcome.desktop, whole.desktop);
-      EXPECT_EQ(outcome.device, whole.device);
-    }
-  }
-}
-
-// The contacts of one side as rows: the name as the desktop files it, the home and work phones
-// (Pocket PC slots 14 and 5) and the note.
-std::vector<std::string> DesktopContacts() {
-  SectionSelection selection;
-  selection.Load(kSelectAddresses, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0,
-                 0);
-  std::vector<std::string> rows;
-  for (int i = 0; i < selection.Count(kSelectAddresses); ++i) {
-    AddressRecord record;
-    std::string note;
-    EXPECT_EQ(selection.ReadAddress(i, &record, 1, &note), 1);
-    rows.push_back(std::string(record.fields[1]) + "|" + record.fields[8] + "|" +
-                   record.fields[20] + "|" + note);
-  }
-  std::sort(rows.begin(), rows.end());
-  return rows;
-}
-
-std::vector<std::string> DeviceContacts(SimulatedHandheld& handheld) {
-  std::vector<std::string> rows;
-  for (auto& bytes : handheld.Records(kHandheldAddressBook)) {
-    const auto* contact = reinterpret_cast<const PocketContactRecord*>(bytes.data());
-    std::string name = contact->names[0];
-    if (contact->names[1][0]) name += std::string(", ") + contact->names[1];
-    rows.push_back(name + "|" + contact->custom[0] + "|" + contact->labelled[1].text + "|" +
-                   contact->note);
-  }
-  std::sort(rows.begin(), rows.end());
-  return rows;
-}
-
-PocketContactRecord* DeviceContact(SimulatedHandheld& handheld, const char* last) {
-  return handheld.Find<PocketContactRecord>(
-      kHandheldAddressBook,
-      [&](const PocketContactRecord& r) { return std::strcmp(r.names[0], last) == 0; });
 }
 
 TEST_F(WholeRunTest, NamesReachTheHandheldLastFirstAndComeBackAsTheyWere) {

@@ -13,6 +13,7 @@
 #include "store/records/handheld_records.h"
 #include "sync/provider_settings.h"
 #include "sync/sync_markers.h"
+#include "sync/sync_session.h"
 #include "sync/ui/binding_dialogs.h"
 #include "sync/ui/sync_console.h"
 #include "sync/ui/sync_ui_ids.h"
@@ -57,6 +58,17 @@ LRESULT SendStep(WPARAM wParam, LPARAM step) {
   return SendMessageA(Shell().frame, Shell().frameSyncMessage, wParam, step);
 }
 
+// The end step of a section whose device copy failed: the library leaves why as the thread's
+// last error when it leaves the telling to the program, and the frame tells it with the
+// section and its database.
+LPARAM FailedCopyStep(DWORD error) {
+  LPARAM reason = kSyncEndFailed;
+  if (error == ERROR_FILE_NOT_FOUND) reason = kSyncEndDatabaseMissing;
+  if (error == ERROR_FILE_CORRUPT) reason = kSyncEndDatabaseDamaged;
+  if (error == ERROR_READ_FAULT) reason = kSyncEndDatabaseUnreadable;
+  return (reason << 16) | kStepEndFailure;
+}
+
 unsigned __stdcall RunPocketPcSyncThread(void*) {
   g_running = 1;
   if (!BindSyncLibrary()) {
@@ -70,7 +82,7 @@ unsigned __stdcall RunPocketPcSyncThread(void*) {
     SendStep(wParam, kStepStart);
     g_library.setProgressWindow(GetSyncConsoleEdit());
     if (!g_library.startSyncPocket(static_cast<short>(section))) {
-      SendStep(wParam, kStepEndFailure);
+      SendStep(wParam, FailedCopyStep(GetLastError()));
       continue;
     }
     CloseProcessDialogs();
@@ -167,10 +179,13 @@ int CheckPocketPcBinding() {
 }
 
 int StartPocketPcSync() {
-  if (g_running) return 0;
-  if (!CheckRemoteApi(Shell().frame, 1)) return 0;
-  if (!CheckPocketPcBinding()) return 0;
-  g_running = 1;
+  // Marked before the checks: the binding's "Database Configuration" dialog lets the frame take
+  // a second command while it is open, which must not start a second run.
+  if (g_running.exchange(1)) return 0;
+  if (!CheckRemoteApi(Shell().frame, 1) || !CheckPocketPcBinding()) {
+    g_running = 0;
+    return 0;
+  }
   const std::uintptr_t thread =
       _beginthreadex(nullptr, 0, RunPocketPcSyncThread, nullptr, 0, nullptr);
   if (thread == 0) {

@@ -235,11 +235,22 @@ TEST(PocketTables, TaskForTheDevice) {
   EXPECT_EQ(list[3].value.int16, 1) << "the low 16 bits of completed";
   EXPECT_EQ(list[10].value.int32, 13);
 
+  // An update: a date it holds goes as it is, a date it has none of takes the device's off.
   task.head.deviceId = 77;
   task.due = kApril15;
   ASSERT_TRUE(table->BuildDeviceProperties(&list));
-  EXPECT_EQ(list.size(), 5u);
-  EXPECT_EQ(Find(list, 0x4105, kDeviceFileTime)->value.fileTime, SecondsToDeviceTime(kApril15));
+  EXPECT_EQ(list.size(), 7u);
+  const DevicePropValue* due = Find(list, 0x4105, kDeviceFileTime);
+  EXPECT_EQ(due->value.fileTime, SecondsToDeviceTime(kApril15));
+  EXPECT_EQ(due->flags, 0);
+  for (const std::uint16_t none : {0x410F, 0x4104}) {
+    const DevicePropValue* cleared = Find(list, none, kDeviceFileTime);
+    ASSERT_NE(cleared, nullptr) << none;
+    EXPECT_EQ(cleared->flags, kDevicePropDelete) << none;
+  }
+  task.due = 0;
+  ASSERT_TRUE(table->BuildDeviceProperties(&list));
+  EXPECT_EQ(Find(list, 0x4105, kDeviceFileTime)->flags, kDevicePropDelete);
 }
 
 TEST(PocketTables, ContactFileAsAndOrder) {

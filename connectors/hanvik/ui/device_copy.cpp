@@ -9,9 +9,6 @@
 namespace {
 
 constexpr DWORD kNoMoreItems = 259;
-constexpr DWORD kInsufficientBuffer = 122;
-constexpr DWORD kNoData = 232;
-constexpr DWORD kKeyDeleted = 1018;
 
 HANDLE OpenRecordFile(const std::string& path, bool write) {
   return write ? CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
@@ -33,25 +30,6 @@ bool WriteWhole(HANDLE file, const void* data, std::size_t size) {
 bool ReadWhole(HANDLE file, void* data, std::size_t size) {
   DWORD read = 0;
   return ReadFile(file, data, static_cast<DWORD>(size), &read, nullptr) && read == size;
-}
-
-void ShowErrorName(DWORD error) {
-  switch (error) {
-    case ERROR_INVALID_PARAMETER:
-      ShowLibraryMessage("ERROR_INVALID_PARAMETER");
-      break;
-    case kInsufficientBuffer:
-      ShowLibraryMessage("ERROR_INSUFFICIENT_BUFFER");
-      break;
-    case kNoData:
-      ShowLibraryMessage("ERROR_NO_DATA");
-      break;
-    case kKeyDeleted:
-      ShowLibraryMessage("ERROR_KEY_DELETED");
-      break;
-    default:
-      break;
-  }
 }
 
 // "new_id.id" in the program's folder: one entry per record new on the device.
@@ -93,7 +71,8 @@ char CopyDeviceDatabaseToFile(const wchar_t* database, PocketTable& table,
     batch.clear();
   };
   int counted = 0;
-  for (DWORD objectId = ReadNextDeviceRecord(); objectId != 0;) {
+  DWORD objectId = 0;
+  for (bool read = ReadNextDeviceRecord(&objectId); read;) {
     ++counted;
     table.ClearRecord();
     table.Head().deviceId = static_cast<std::int32_t>(objectId);
@@ -110,25 +89,18 @@ char CopyDeviceDatabaseToFile(const wchar_t* database, PocketTable& table,
       break;
     }
     LogSyncProgress(":");
-    objectId = ReadNextDeviceRecord();
+    read = ReadNextDeviceRecord(&objectId);
   }
   writeBatch();
   if (counted > 0) LogSyncProgress("\r\n");
-  // Only the end of the records ends a copy well. A read that failed, or a record without an
-  // id, would leave a file that holds part of the device: the desktop would take the rest as
-  // deleted there.
-  DWORD error = state.stop ? 0 : CeGetLastError();
-  if (error == kNoMoreItems) {
-    error = 0;
-  } else if (!state.stop && error == 0) {
-    error = ERROR_INVALID_DATA;
-    ShowLibraryMessage("ERROR_INVALID_DATA");
-  }
-  ShowErrorName(error);
+  // Only the end of the records ends a copy well. A read that failed would leave a file that
+  // holds part of the device: the desktop would take the rest as deleted there. The caller
+  // tells the user.
+  const bool whole = !state.stop && CeGetLastError() == kNoMoreItems;
+  if (!whole && !state.stop) state.failure = ERROR_READ_FAULT;
   CloseDeviceDatabase();
   CloseFile(&file);
-  if (state.stop) return 0;
-  return error == 0 ? 1 : 0;
+  return whole ? 1 : 0;
 }
 
 char CopyFileToDeviceDatabase(const wchar_t* database, PocketTable& table,

@@ -85,11 +85,16 @@ bool OpenDeviceDatabase(const wchar_t* name) {
   HanvikState& state = Hanvik();
   state.database = CeOpenDatabase(&objectId, name, 0, kOpenAutoIncrement, nullptr);
   if (state.database != INVALID_HANDLE_VALUE) return true;
+  const DWORD error = CeGetLastError();
+  DisconnectDevice();
+  // A database that is missing or damaged is the caller's to tell, with its section and what
+  // the user can do.
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_FILE_CORRUPT) {
+    state.failure = error;
+    return false;
+  }
   ShowLibraryMessage("Error Opening Database");
-  switch (CeGetLastError()) {
-    case ERROR_FILE_NOT_FOUND:
-      ShowLibraryMessage("ERROR_FILE_NOT_FOUND ");
-      break;
+  switch (error) {
     case ERROR_NOT_ENOUGH_MEMORY:
       ShowLibraryMessage("ERROR_NOT_ENOUGH_MEMORY ");
       break;
@@ -99,7 +104,6 @@ bool OpenDeviceDatabase(const wchar_t* name) {
     default:
       break;
   }
-  DisconnectDevice();
   return false;
 }
 
@@ -111,17 +115,17 @@ void CloseDeviceDatabase() {
   state.database = INVALID_HANDLE_VALUE;
 }
 
-DWORD ReadNextDeviceRecord() {
+bool ReadNextDeviceRecord(DWORD* objectId) {
   HanvikState& state = Hanvik();
   FreeProperties();
   BYTE* buffer = nullptr;
   DWORD size = 0;
   WORD count = 0;
-  const DWORD objectId =
-      CeReadRecordProps(state.database, kReadAllocate, &count, nullptr, &buffer, &size);
+  *objectId = CeReadRecordProps(state.database, kReadAllocate, &count, nullptr, &buffer, &size);
   state.properties = buffer;
-  state.propertyCount = objectId ? count : 0;
-  return objectId;
+  const bool read = *objectId != 0 || (buffer != nullptr && CeGetLastError() == 0);
+  state.propertyCount = read ? count : 0;
+  return read;
 }
 
 std::int64_t ReadPocketId() {

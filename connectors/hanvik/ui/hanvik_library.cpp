@@ -54,17 +54,22 @@ constexpr char kNoPocketId[] = "Could not create Pocket info file - provider abo
 
 extern "C" {
 
+// A failed copy leaves its reason as the thread's last error (0 when the library has shown
+// its own message): the caller tells the user in its words, naming the section.
 char StartSyncPocket(short section) {
-  const std::int64_t id = ReadPocketId();
-  if (id == 0) {
+  Hanvik().failure = 0;
+  char copied = 0;
+  if (const std::int64_t id = ReadPocketId(); id == 0) {
     ShowLibraryMessage(kNoPocketId);
-    return 0;
+  } else if (WriteSyncInfo(section, MakePocketName(id))) {
+    if (const SectionFiles* files = FindSection(section)) {
+      std::unique_ptr<PocketTable> table = MakePocketTable(section, DesktopTextCodec());
+      copied =
+          CopyDeviceDatabaseToFile(files->database, *table, LibraryFolder() + files->recordFile);
+    }
   }
-  if (!WriteSyncInfo(section, MakePocketName(id))) return 0;
-  const SectionFiles* files = FindSection(section);
-  if (!files) return 0;
-  std::unique_ptr<PocketTable> table = MakePocketTable(section, DesktopTextCodec());
-  return CopyDeviceDatabaseToFile(files->database, *table, LibraryFolder() + files->recordFile);
+  SetLastError(copied ? 0 : Hanvik().failure);
+  return copied;
 }
 
 char EndSyncPocket(short section) {

@@ -19,6 +19,10 @@ struct HanvikState {
   WORD propertyCount = 0;
   std::string progressText;  // marks not shown yet
   DWORD progressShown = 0;   // tick count of the last showing
+  // Why the last copy failed, for the caller to tell in its own words: ERROR_FILE_NOT_FOUND
+  // (no such database on the device), ERROR_FILE_CORRUPT (it does not read whole),
+  // ERROR_READ_FAULT (a read failed part way); 0 when the library has said why itself.
+  DWORD failure = 0;
 };
 HanvikState& Hanvik();
 
@@ -37,8 +41,10 @@ bool ConnectDevice();
 void DisconnectDevice();
 bool OpenDeviceDatabase(const wchar_t* name);
 void CloseDeviceDatabase();
-// The next record's object id with its properties in the state; 0 at the end or on failure.
-DWORD ReadNextDeviceRecord();
+// Reads the next record into the state: false at the end or on failure (CeGetLastError tells
+// which). A record read may have the id 0, which no device should give: it goes to the
+// desktop as it is, whose check of the record file names it.
+bool ReadNextDeviceRecord(DWORD* objectId);
 
 // The device id from "orvane201270.nfo", made and written once when the file is missing; 0
 // for no id.

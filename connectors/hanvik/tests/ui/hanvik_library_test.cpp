@@ -230,4 +230,109 @@ TEST_F(HanvikLibrary, AccentsReachTheDesktopInItsCodePageAndGoBackWhole) {
   EXPECT_TRUE(g_boxes.empty());
 }
 
+// A device database that does not read whole, or is missing, stops the copy before the record
+// file is made, with no box of the library's: the thread's last error tells the caller why. A
+// record of an impossible id goes through to the desktop, whose check names it.
+TEST_F(HanvikLibrary, ADamagedOrMissingDatabaseIsPassedOnToTheCaller) {
+  const std::string whole =
+      "record 4097\r\n0037 31 Confirm the new paper prices with Brightline\r\n"
+      "0017 65 44617665204d696c6c6572206174204272696768746c696e65205061706572\r\n"
+      "0026 3 2\r\n4105 64 126949608000000000\r\n410F 2 0\r\nend\r\n"
+      "record 4098\r\n0037 31 Second\r\nend\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cuts[] = {
+      {"in a note", whole.substr(0, whole.find("4d696c") + 3)},
+      {"in a text", whole.substr(0, whole.find("paper prices"))},
+      {"in a number", whole.substr(0, whole.find("0026 3 2") + 6)},
+      {"before an end", whole.substr(0, whole.find("end\r\nrecord"))},
+      {"in an end", whole.substr(0, whole.rfind("end") + 2)},
+      {"in a record line", whole.substr(0, whole.find("record 4098") + 9)},
+      {"a line no device writes", whole + "record 4099\r\nnonsense\r\nend\r\n"},
+      {"an end without a record", "end\r\n" + whole},
+  };
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(cut.name);
+    ASSERT_TRUE(WriteWholeFile(DeviceFile("Tasks Database.db"), cut.bytes));
+    DeleteFileByName(Path("todo.rec"));
+    g_boxes.clear();
+    SetLastError(0);
+    EXPECT_EQ(start_(kHandheldTodo), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_CORRUPT));
+    EXPECT_FALSE(NameExists(Path("todo.rec")));
+    EXPECT_TRUE(g_boxes.empty()) << g_boxes.front();
+    EXPECT_EQ(ReadWholeFile(DeviceFile("Tasks Database.db")), cut.bytes) << "left as it was";
+  }
+
+  // Whole, and cut where a record ends: a database that reads whole.
+  for (const std::string& bytes : {whole, whole.substr(0, whole.find("record 4098"))}) {
+    ASSERT_TRUE(WriteWholeFile(DeviceFile("Tasks Database.db"), bytes));
+    EXPECT_EQ(start_(kHandheldTodo), 1);
+    EXPECT_EQ(ReadWholeFile(Path("todo.rec")).size() % sizeof(PocketTaskRecord), 0u);
+  }
+
+  ASSERT_TRUE(DeleteFileByName(DeviceFile("Tasks Database.db")));
+  g_boxes.clear();
+  EXPECT_EQ(start_(kHandheldTodo), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  EXPECT_TRUE(g_boxes.empty());
+
+  // A read that fails part way.
+  ASSERT_TRUE(WriteWholeFile(DeviceFile("Tasks Database.db"), whole));
+  SetSwitch("ReadError", ERROR_GEN_FAILURE);
+  SetSwitch("ReadErrorAt", 1);
+  EXPECT_EQ(start_(kHandheldTodo), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_READ_FAULT));
+  EXPECT_TRUE(g_boxes.empty());
+  SetSwitch("ReadError", 0);
+
+  // An impossible id reaches the record file as it is.
+  ASSERT_TRUE(WriteWholeFile(DeviceFile("Tasks Database.db"),
+                             "record 0\r\n0037 31 No id\r\nend\r\n" + whole));
+  EXPECT_EQ(start_(kHandheldTodo), 1);
+  const std::string records = ReadWholeFile(Path("todo.rec"));
+  ASSERT_EQ(records.size(), 3 * sizeof(PocketTaskRecord));
+  PocketTaskRecord first{};
+  std::memcpy(&first, records.data(), sizeof first);
+  EXPECT_EQ(first.head.deviceId, 0);
+  EXPECT_STREQ(first.text, "No id");
+  EXPECT_TRUE(g_boxes.empty());
+}
+
+// A task whose dates the desktop cleared loses them on the device: due, start and completion
+// date go, the rest stays.
+TEST_F(HanvikLibrary, DatesClearedOnTheDesktopAreClearedOnTheDevice) {
+  ASSERT_TRUE(WriteWholeFile(DeviceFile("Tasks Database.db"),
+                             "record 70001\r\n0037 31 Pay the rent\r\n0026 3 2\r\n"
+                             "4105 64 126949608000000000\r\n410F 2 1\r\n"
+                             "410F 64 126949608000000000\r\n4104 64 126949608000000000\r\n"
+                             "end\r\n"));
+  ASSERT_EQ(start_(kHandheldTodo), 1);
+  PocketTaskRecord task{};
+  std::memcpy(&task, ReadWholeFile(Path("todo.rec")).data(), sizeof task);
+  ASSERT_NE(task.due, 0);
+  ASSERT_NE(task.completion, 0);
+  ASSERT_NE(task.startDate, 0);
+  task.due = task.completion = task.startDate = 0;
+  task.completed = 0;
+  task.head.attributes = kAttrChanged;
+  ASSERT_TRUE(WriteWholeFile(Path("todo_pocket_ret.pck"),
+                             std::string(reinterpret_cast<const char*>(&task), sizeof task)));
+  ASSERT_EQ(end_(kHandheldTodo), 1);
+  const std::string device = ReadWholeFile(DeviceFile("Tasks Database.db"));
+  for (const char* gone : {"4105 64", "410F 64", "4104 64"})
+    EXPECT_EQ(device.find(gone), std::string::npos) << gone << "\n" << device;
+  EXPECT_NE(device.find("0037 31 Pay the rent\r\n"), std::string::npos) << device;
+  EXPECT_NE(device.find("410F 2 0\r\n"), std::string::npos) << device;
+
+  // Read back, the task has no dates; a run after sends nothing new.
+  ASSERT_EQ(start_(kHandheldTodo), 1);
+  std::memcpy(&task, ReadWholeFile(Path("todo.rec")).data(), sizeof task);
+  EXPECT_EQ(task.due, 0);
+  EXPECT_EQ(task.completion, 0);
+  EXPECT_EQ(task.startDate, 0);
+  EXPECT_TRUE(g_boxes.empty());
+}
+
 }  // namespace
