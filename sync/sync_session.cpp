@@ -303,6 +303,7 @@ int FinishSyncSection(int success, int messageKind, int messageSection) {
   }
   const int kind = run.device->Kind();
   const int section = run.device->Section();
+  TellHandheldFailure(success, kind, section);
   if (!run.desktop) {
     CleanSyncFiles(0, kind, section);
     return -1;

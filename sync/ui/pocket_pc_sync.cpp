@@ -58,9 +58,9 @@ LRESULT SendStep(WPARAM wParam, LPARAM step) {
   return SendMessageA(Shell().frame, Shell().frameSyncMessage, wParam, step);
 }
 
-// The end step of a section whose device copy failed: the library leaves why as the thread's
-// last error when it leaves the telling to the program, and the frame tells it with the
-// section and its database.
+// The end step of a section whose copy from or to the device failed: the library leaves why as
+// the thread's last error when it leaves the telling to the program, and the frame tells it
+// with the section and its database.
 LPARAM FailedCopyStep(DWORD error) {
   LPARAM reason = kSyncEndFailed;
   if (error == ERROR_FILE_NOT_FOUND) reason = kSyncEndDatabaseMissing;
@@ -91,7 +91,7 @@ unsigned __stdcall RunPocketPcSyncThread(void*) {
       CloseProcessDialogs();
       SendStep(wParam, kStepEndSuccess);
     } else {
-      SendStep(wParam, kStepEndFailure);
+      SendStep(wParam, FailedCopyStep(GetLastError()));
     }
   }
   UnbindSyncLibrary();

@@ -73,10 +73,15 @@ char StartSyncPocket(short section) {
 }
 
 char EndSyncPocket(short section) {
-  const SectionFiles* files = FindSection(section);
-  if (!files) return 0;
-  std::unique_ptr<PocketTable> table = MakePocketTable(section, DesktopTextCodec());
-  return CopyFileToDeviceDatabase(files->database, *table, LibraryFolder() + files->returnFile);
+  Hanvik().failure = 0;
+  char applied = 0;
+  if (const SectionFiles* files = FindSection(section)) {
+    std::unique_ptr<PocketTable> table = MakePocketTable(section, DesktopTextCodec());
+    applied =
+        CopyFileToDeviceDatabase(files->database, *table, LibraryFolder() + files->returnFile);
+  }
+  SetLastError(applied ? 0 : Hanvik().failure);
+  return applied;
 }
 
 char CheckOutlook(short section, char enable) {

@@ -88,7 +88,7 @@ TEST_F(PocketSyncProgram, AResetOrDamagedHandheldNeverEmptiesTheDesktop) {
       "handheld's file is damaged.";
   HWND damaged = WaitForDialogContaining(orvane_->id(), told, kWaitMs);
   ASSERT_NE(damaged, nullptr) << ConsoleLog();
-  SaveWindowShot(damaged, "sync_damaged_record");
+  SaveDialogShot(damaged, "sync_damaged_record");
   PressDialogButton(damaged, IDOK);
   ASSERT_TRUE(WaitForEnds(5)) << ConsoleLog();
   const std::string log = ConsoleLog();
@@ -209,7 +209,7 @@ TEST_F(PocketSyncProgram, AFailingSectionSparesTheOthersAndNoneEnabledSendsNothi
   const char* told = "The handheld's to-do list (Tasks Database) was not found on the handheld.";
   HWND box = WaitForDialogContaining(orvane_->id(), told, kWaitMs);
   ASSERT_NE(box, nullptr) << DescribeProcessWindows(orvane_->id());
-  SaveWindowShot(box, "sync_database_missing");
+  SaveDialogShot(box, "sync_database_missing");
   PressDialogButton(box, IDOK);
   ASSERT_TRUE(WaitForEnds(2)) << ConsoleLog();
   const std::string log = ConsoleLog();

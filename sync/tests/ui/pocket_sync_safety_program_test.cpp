@@ -9,11 +9,16 @@ namespace {
 
 using namespace pocket_sync_test;
 
-// The bytes of a device database cut at a fraction of its length, moved on past a record's end
-// when it falls right behind one (a database cut there reads whole).
+// The bytes of a device database cut at a fraction of its length, moved on while the cut falls
+// right behind a record's "end" (a database cut there reads whole).
 std::string CutAt(const std::string& bytes, int percent) {
+  auto endsARecord = [&](std::size_t at) {
+    std::string cut = bytes.substr(0, at);
+    while (!cut.empty() && (cut.back() == '\r' || cut.back() == '\n')) cut.pop_back();
+    return cut.size() >= 4 && cut.compare(cut.size() - 4, 4, "\nend") == 0;
+  };
   std::size_t at = bytes.size() * static_cast<std::size_t>(percent) / 100;
-  while (at >= 5 && at < bytes.size() && bytes.compare(at - 5, 5, "end\r\n") == 0) at += 3;
+  while (at < bytes.size() && endsARecord(at)) ++at;
   return bytes.substr(0, at);
 }
 
@@ -45,7 +50,7 @@ TEST_F(PocketSyncProgram, ADeviceDatabaseCutShortChangesNothingAndIsNamed) {
       HWND box = WaitForDialogContaining(orvane_->id(), section.told, kWaitMs);
       ASSERT_NE(box, nullptr) << ConsoleLog() << DescribeProcessWindows(orvane_->id());
       EXPECT_NE(DescribeDialog(box).find("Nothing was changed"), std::string::npos);
-      if (failures == 0) SaveWindowShot(box, "sync_database_damaged");
+      if (failures == 0) SaveDialogShot(box, "sync_database_damaged");
       PressDialogButton(box, IDOK);
       ++failures;
       ++told;
@@ -109,7 +114,7 @@ TEST_F(PocketSyncProgram, AMassDeleteKeepsEveryRecordRestorableBesideTheUsersOwn
   EXPECT_EQ(bin.substr(0, own.size()), own);
   HWND dialog = CommandDialog(IDM_RECYCLE_BIN, "Current number of Bin items:");
   ASSERT_NE(dialog, nullptr) << DescribeProcessWindows(orvane_->id());
-  SaveWindowShot(dialog, "recycle_bin_after_mass_delete");
+  SaveDialogShot(dialog, "recycle_bin_after_mass_delete");
   HWND list = FindWindowExA(dialog, nullptr, "ListBox", nullptr);
   const int deleted = Count(bin, "\"\r") - 20;
   EXPECT_GE(deleted, 1);
@@ -130,18 +135,21 @@ TEST_F(PocketSyncProgram, AMassDeleteKeepsEveryRecordRestorableBesideTheUsersOwn
 // while that dialog is open starts nothing; after Cancel no run started, and the next Ctrl+P
 // asks again.
 TEST_F(PocketSyncProgram, ASecondStartWhileTheDeviceIsBoundStartsNothing) {
-  ASSERT_TRUE(WriteWholeFile(JoinPath(program_, "orgusers.ini"),
-                             "[USERS]\r\nLASTUSER=1\r\n1=Example\r\n[Example]\r\nDIR=Example\r\n"
-                             "default=1\r\n"));
+  // The database forgets its device.
+  const std::string users = JoinPath(program_, "orgusers.ini");
+  std::string ini = ReadWholeFile(users);
+  for (std::size_t at; (at = ini.find("PDA_DEVICE_")) != std::string::npos;)
+    ini.erase(at, ini.find("\r\n", at) + 2 - at);
+  ASSERT_TRUE(WriteWholeFile(users, ini));
   ASSERT_NE(Start(), nullptr);
-  HWND binding = CommandDialog(kStartPocketSync, "Databeses:");
+  HWND binding = CommandDialog(kStartPocketSync, "Databases:");
   ASSERT_NE(binding, nullptr) << DescribeProcessWindows(orvane_->id());
   ASSERT_TRUE(PostCommand(frame_, kStartPocketSync));
   PumpMessagesFor(1500);  // a second run would show its own dialog or end the process by now
-  EXPECT_EQ(CountDialogsContaining(orvane_->id(), "Databeses:"), 1);
+  EXPECT_EQ(CountDialogsContaining(orvane_->id(), "Databases:"), 1);
   AnswerAndWait(binding, IDCANCEL);
   EXPECT_EQ(Console(), nullptr) << "no run";
-  binding = CommandDialog(kStartPocketSync, "Databeses:");
+  binding = CommandDialog(kStartPocketSync, "Databases:");
   ASSERT_NE(binding, nullptr) << DescribeProcessWindows(orvane_->id());
   AnswerAndWait(binding, IDOK);
   ASSERT_TRUE(WaitForEnds(3)) << ConsoleLog();
