@@ -88,8 +88,10 @@ bool IsBlankFreeSlot(const NoteFolder& folder) {
 
 std::vector<std::string> MendNoteFolders(NoteFolder* folders) {
   bool renamed[kNoteFolderCount] = {};
+  std::string before[kNoteFolderCount];
   for (int i = 0; i < kNoteFolderCount; ++i) {
     NoteFolder& folder = folders[i];
+    before[i] = std::string(NameOf(folder));
     if (IsBlankFreeSlot(folder)) continue;
     renamed[i] = !IsWellFormedName(folder) || HasStrayFields(folder);
     // Of two folders with one name the later gets a new one.
@@ -110,7 +112,8 @@ std::vector<std::string> MendNoteFolders(NoteFolder* folders) {
   for (int i = 0; i < kNoteFolderCount; ++i) {
     if (!renamed[i]) continue;
     CopyFixedText(folders[i].name, FreeFolderName(folders, i).c_str());
-    names.emplace_back(NameOf(folders[i]));
+    // A slot damaged beside a name that comes back as it was costs the user nothing to tell.
+    if (NameOf(folders[i]) != before[i]) names.emplace_back(NameOf(folders[i]));
   }
   return names;
 }

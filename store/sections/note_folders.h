@@ -18,7 +18,8 @@ void MakeDefaultNoteFolders(NoteFolder* folders);
 // name for each folder whose slot shows damage: a name that is empty, has no end, holds control
 // characters, is followed by stray bytes or is that of an earlier folder, or a slot whose other
 // fields hold values this program never writes. The new name is the folder's default name when
-// no other folder has it, else the first free "Unused N". Gives the new names, in slot order.
+// no other folder has it, else the first free "Unused N". Gives the names that changed, in slot
+// order.
 std::vector<std::string> MendNoteFolders(NoteFolder* folders);
 // Loads the table from "notes.tem" of the database, creating the file with the default folders
 // when it is missing. 1 at once when it is loaded already; 0 when memory runs out.

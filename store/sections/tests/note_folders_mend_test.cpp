@@ -62,6 +62,8 @@ TEST(NoteFoldersMend, EachDamagedSlotIsNamedAfreshAndTheRestKept) {
        "Business"},
       {"the int32 not 0", [](NoteFolder* f) { f[1].value = 0x41424344; }, {"Business"}, "Business"},
       {"the used byte stray", [](NoteFolder* f) { f[1].used = 0x80; }, {"Business"}, "Business"},
+      // A damaged slot whose name comes back as it was is put right without a word.
+      {"a default folder's colour stray", [](NoteFolder* f) { f[2].colour = 0xEE; }, {}, "Work"},
       // A free slot is put in use and keeps its name: its notes stay in it.
       {"marked free", [](NoteFolder* f) { f[1].used = 0; }, {}, "Work"},
       // An older table's free slot without a name is no damage.
