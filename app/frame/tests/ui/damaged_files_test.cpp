@@ -162,6 +162,17 @@ TEST_F(DamagedFilesTest, AnUnknownVersionStampGoesToTheRepairTool) {
   EXPECT_TRUE(DatabaseFiles() == damaged) << "nothing written before the repair tool";
 }
 
+namespace {
+
+// The folder table with the name of its second folder ("Business") and its colour garbled.
+std::string GarbledFolders(std::string folders) {
+  folders[27 + 2] = static_cast<char>(0xA9);
+  folders[27 + 21] = static_cast<char>(0xC3);
+  return folders;
+}
+
+}  // namespace
+
 // The real repair tool on damaged copies, each offered at the start and taken with Yes: it saves
 // what it can read and starts the program again, which tells once what could not be kept, and
 // that start and the next open the database: no repair loop.
@@ -179,6 +190,9 @@ TEST_F(DamagedFilesTest, TheRepairSavesWhatItCanTellsTheLossesAndTheLoopEnds) {
       {"groups cut short", "adress.op", clean_.at("adress.op").substr(0, 1000), "adress.op"},
       {"a partial link", "link.fl", ReadOr("link.fl") + "xyz", "link.fl"},
       {"ids used up", "unique.fl", Int32Bytes(0x7fffffff), nullptr},
+      // Flipped bytes in the second folder: its notes are kept, the folder is named afresh.
+      {"a note folder garbled", "notes.tem", GarbledFolders(clean_.at("notes.tem")),
+       "named \"Business\" now"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
