@@ -3,17 +3,17 @@
 #include <cstdint>
 
 #include "shell/common/view_dates.h"
+#include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/sections/appointment_day_list.h"
 
 namespace {
 
-// Counts what happened to the day list and the calendar's store: the load is good while the
-// count stays.
+// Counts what happened to the loaded day's appointments: the load is good while the count stays.
 class DayListChanges : public DayListObserver {
  public:
-  void DayListChanged(CalendarDayList&, DayListChange, int) override { ++count; }
+  void DayListChanged(CalendarDayList& list, DayListChange change, int) override;
   std::uint64_t count = 0;
 };
 
@@ -23,6 +23,7 @@ struct Freshness {
   bool following = false;
   bool loaded = false;
   std::uint64_t loadedAt = 0;
+  std::int32_t loadedDay = -1;  // its day index
 };
 
 Freshness& State() {
@@ -30,7 +31,20 @@ Freshness& State() {
   return state;
 }
 
+// A date set or a day read changes no appointment; a change through the list counts while the
+// list holds the loaded day (or before any day was loaded).
+void DayListChanges::DayListChanged(CalendarDayList& list, DayListChange change, int) {
+  if (change == DayListChange::kDateSet || change == DayListChange::kLoaded) return;
+  const Freshness& f = State();
+  if (!f.loaded || GetDayIndex(list.Year(), list.Month(), list.Day()) == f.loadedDay) ++count;
+}
+
 }  // namespace
+
+bool TouchesOtherDaysOnly(const StoreChange& change, std::int32_t dayIndex) {
+  return change.section == kSectionCalendar && change.firstDay != kNoDay &&
+         change.lastDay != kNoDay && (dayIndex < change.firstDay || dayIndex > change.lastDay);
+}
 
 void FollowDayList() {
   Freshness& f = State();
@@ -39,7 +53,10 @@ void FollowDayList() {
   f.loaded = false;
   CalendarRecordSet().AddObserver(&f.changes);
   f.announcements.Listen([](const StoreChange& change) {
-    if (change.section == kSectionCalendar) ++State().changes.count;
+    Freshness& state = State();
+    if (change.section == kSectionCalendar &&
+        (!state.loaded || !TouchesOtherDaysOnly(change, state.loadedDay)))
+      ++state.changes.count;
   });
 }
 
@@ -56,6 +73,7 @@ void NoteDayListLoaded() {
   Freshness& f = State();
   f.loaded = f.following;
   f.loadedAt = f.changes.count;
+  f.loadedDay = GetDayIndex(CalendarDate.year, CalendarDate.month, CalendarDate.day);
 }
 
 bool DayListUnchangedSinceLoad() {

@@ -1,11 +1,18 @@
 // Whether the calendar's day list still holds the day view's day as the store has it since the
 // day view last loaded it: a return from the week or month view reads the day again (500
 // appointments, the time-slot column and the result list rebuilt with it) only when something
-// changed. Anything done to the shared day list (another date set, an appointment stored,
-// moved or removed through it) or any calendar change the stores announce counts.
+// changed. An appointment stored, edited or removed through the shared day list while it holds
+// the loaded day counts, and any calendar change the stores announce for that day or for days
+// they do not name; the list moved to another date is read again without counting as a change
+// of the day.
 #pragma once
 
 #include <cstdint>
+
+#include "store/engine/store_changes.h"
+
+// True when the change is the calendar's and names days, none of them dayIndex.
+bool TouchesOtherDaysOnly(const StoreChange& change, std::int32_t dayIndex);
 
 // From the calendar window's controls made until they go.
 void FollowDayList();
@@ -14,5 +21,5 @@ void StopFollowingDayList();
 void NoteDayListLoaded();
 // True when the day list holds CalendarDate, loaded by the day view, and nothing changed since.
 bool DayListUnchangedSinceLoad();
-// Grows with every change to the day list or the calendar's store.
+// Grows with every change of the loaded day's appointments.
 std::uint64_t DayListChangeCount();

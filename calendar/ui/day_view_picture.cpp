@@ -8,10 +8,12 @@
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/day_list_freshness.h"
 #include "calendar/ui/day_view.h"
+#include "shell/common/command_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/window_helpers.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/opengl_setting.h"
+#include "store/engine/dates.h"
 #include "store/engine/store_changes.h"
 #include "store/engine/today.h"
 
@@ -143,6 +145,9 @@ bool OnlyAsks(UINT message) {
 
 // What the calendar window may be told while the week or month view shows without its day
 // view looking otherwise (the day, the list's rows and the sizes are compared on the return).
+// The week and month views handle the appointment editor's commands and their own reload: what
+// an appointment stored then changes reaches the day view through the stores' announcements and
+// the day list, the day chosen through the date, all of which the return compares.
 bool KeepsDayView(UINT message, WPARAM wParam) {
   switch (message) {
     case WM_COMMAND:
@@ -151,6 +156,12 @@ bool KeepsDayView(UINT message, WPARAM wParam) {
         case IDM_CAL_MONTH_VIEW:
         case IDM_CAL_WEEK_RELOAD:
         case IDM_CAL_DAY_VIEW:  // the return itself, seen before it stops the watch
+        case IDM_VIEW_UPDATE:
+        case IDM_EDIT_NEW:
+        case IDM_NEW_APPOINTMENT:
+        case IDM_KEY_NEW_APPOINTMENT:
+        case IDM_EDIT_EDIT:
+        case IDM_KEY_ENTER:
           return true;
       }
       return false;
@@ -301,7 +312,12 @@ void KeepDayViewPicture(HWND window, HWND unpictured) {
   p.watching = true;
   WatchWindow(window, true);
   for (HWND w : tree.all) WatchWindow(w, false);
-  p.announcements.Listen([](const StoreChange&) { Kept().dropped = true; });
+  // An appointment changed on another day leaves the day view as it is; anything else may not.
+  p.announcements.Listen([](const StoreChange& change) {
+    const Look& kept = Kept().look;
+    if (!TouchesOtherDaysOnly(change, GetDayIndex(kept.year, kept.month, kept.day)))
+      Kept().dropped = true;
+  });
   if (p.dropped) DropDayViewPicture();
 }
 

@@ -14,6 +14,7 @@
 #include "calendar/ui/calendar_state.h"
 #include "calendar/ui/day_view_picture.h"
 #include "calendar/ui/time_slot_panel.h"
+#include "shell/common/command_ids.h"
 #include "shell/common/view_dates.h"
 #include "store/sections/appointment_day_list.h"
 #include "testsupport/ui/screen_shot.h"
@@ -80,6 +81,24 @@ TEST_F(DayViewPictureTest, BackFromTheMonthTheDayViewShowsWhatItsWindowsPaintAfr
        false},
       {"an appointment stored on the day elsewhere", nothing,
        [] { StoreElsewhere(15, 11, "Haircut"); }, false},
+      {"an appointment stored on another day elsewhere", nothing,
+       [] { StoreElsewhere(17, 11, "Lecture"); }, true},
+      {"the day list moved to another day and the view updated", nothing,
+       [&] {
+         CalendarRecordSet().SetDate(2003, 4, 18);
+         SendMessageA(window_, WM_COMMAND, IDM_VIEW_UPDATE, 0);
+       },
+       true},
+      {"the week view's editor opened for a new appointment and cancelled", nothing,
+       [&] {
+         SendMessageA(window_, WM_COMMAND, IDM_CAL_WEEK_VIEW, 0);
+         PumpMessagesUntilIdle();
+         ModalDialogDriver editor(
+             [](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); });
+         SendMessageA(window_, WM_COMMAND, IDM_EDIT_NEW, 0);
+         EXPECT_TRUE(editor.handled());
+       },
+       true},
       {"another day", nothing, [] { SetModuleDate(kSectionCalendar, 16, 4, 2003); }, false},
       {"nothing changed on that day", nothing, nothing, true},
   };
