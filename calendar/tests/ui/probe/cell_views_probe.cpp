@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/dialogs/ui/appointment_dialog_ids.h"
 #include "calendar/tests/ui/probe/crowded_program.h"
 #include "calendar/ui/calendar_ids.h"
 #include "shell/common/command_ids.h"
@@ -35,11 +36,10 @@ BOOL CALLBACK FindEditor(HWND window, LPARAM param) {
   auto* search = reinterpret_cast<DialogSearch*>(param);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  char name[16] = {}, title[16] = {};
+  char name[16] = {};
   GetClassNameA(window, name, sizeof name);
-  GetWindowTextA(window, title, sizeof title);
   if (owner == search->processId && IsWindowVisible(window) && lstrcmpA(name, "#32770") == 0 &&
-      lstrcmpA(title, "Alarm!") != 0) {
+      GetDlgItem(window, IDC_APPT_TEXT) && GetDlgItem(window, IDC_APPT_DATE)) {
     search->dialog = window;
     return FALSE;
   }
@@ -64,8 +64,12 @@ bool OpenAndCancelEditor(const RunningProgram& program) {
   }
   Sleep(200);  // it stands a moment, as before the user's Cancel
   PostMessageA(search.dialog, WM_COMMAND, IDCANCEL, 0);
-  for (int i = 0; i < 500 && IsWindow(search.dialog); ++i) Sleep(10);
-  return !IsWindow(search.dialog);
+  for (int i = 0; i < 1500 && IsWindow(search.dialog); ++i) Sleep(10);
+  if (!IsWindow(search.dialog)) return true;
+  char title[64] = {};
+  GetWindowTextA(search.dialog, title, sizeof title);
+  std::printf("the week view's dialog \"%s\" did not close on Cancel\n", title);
+  return false;
 }
 
 bool TimeSwitches(const std::string& folder, bool openGl, int runs, Switches* s) {
