@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "report/layouts/day_hours.h"
 #include "report/layouts/day_records.h"
@@ -102,8 +103,54 @@ constexpr DayList kCalendar1AllDay = {
     16, 0.01, kCal1AllDayEvenRow, kCal1AllDayOddRow, kCal1AllDayLine, false, 0.5, true};
 constexpr DayList kCalendar2AllDay = {10, 0.01, -1, -1, -1, false, 0.7, true};
 
+// The positions of a file's all-day records, in file order: the all-day pane finds a day's
+// among them by halving instead of passing every timed appointment of the day on every page.
+// Made once a layout run and never changed, so the runs kept to go on from share it.
+using AllDayIndex = std::shared_ptr<const std::vector<int>>;
+
+AllDayIndex IndexAllDay(const CDataFile& data) {
+  auto index = std::make_shared<std::vector<int>>();
+  for (int i = 0; i < data.GetRecordCount(); ++i)
+    if (data.GetRecord(i)->IsAllDay()) index->push_back(i);
+  return index;
+}
+
+// The positions of the records a list may take for the day: every record that starts on the
+// day, or its all-day ones. A list places its records front to back, so the placed ones lead
+// and the first unplaced one is found by halving too.
+std::vector<int> DayListCandidates(const CDataFile& source, const RecordRange& range,
+                                   const AllDayIndex& allDay, int rows) {
+  std::vector<int> positions;
+  auto placed = [&source](int i) { return source.GetRecord(i)->IsPlaced(); };
+  if (allDay) {
+    auto low = std::lower_bound(allDay->begin(), allDay->end(), range.begin);
+    auto high = std::lower_bound(low, allDay->end(), range.end);
+    for (auto at = std::partition_point(low, high, placed); at != high; ++at) {
+      if (placed(*at)) continue;
+      positions.push_back(*at);
+      if (static_cast<int>(positions.size()) == rows) break;
+    }
+    return positions;
+  }
+  int first = range.begin, last = range.end;
+  while (first < last) {  // the first unplaced of the day: the placed ones lead
+    int middle = first + (last - first) / 2;
+    if (placed(middle)) {
+      first = middle + 1;
+    } else {
+      last = middle;
+    }
+  }
+  for (int i = first; i < range.end; ++i) {
+    if (placed(i)) continue;
+    positions.push_back(i);
+    if (static_cast<int>(positions.size()) > rows) break;
+  }
+  return positions;
+}
+
 int FillDayList(CReportFrame& frame, CPageGroup& group, const PageRect& rect, const PageDay& day,
-                const DayList& list, CDataFile& source) {
+                const DayList& list, CDataFile& source, const AllDayIndex& allDay) {
   CMRect area(rect);
   area.SetGrid(1, list.rows);
   area.SetMargins(list.margin, list.margin, list.margin, list.margin);
@@ -121,23 +168,23 @@ int FillDayList(CReportFrame& frame, CPageGroup& group, const PageRect& rect, co
   next.AddDays(1);
   RecordRange range = StartsBetween(source, day.date, next);
   range.begin = std::max(range.begin, static_cast<int>(source.FirstUnplacedIndex()));
+  range.end = std::max(range.begin, range.end);
+  std::vector<int> candidates =
+      DayListCandidates(source, range, list.allDayOnly ? allDay : nullptr, list.rows);
   int k = 0;
-  for (int i = range.begin; i < range.end; ++i) {
+  int after = range.begin;  // the position after the last record placed
+  for (int i : candidates) {
+    if (k == list.rows) break;
     CDataCalendarTpl& record = *source.GetRecord(i);
-    if (k == list.rows) {
-      frame.Unplaced = 0;  // full before the end of the file: another page of the day
-      return k;
-    }
-    if (!record.StartsWithin(day.date, next, 1, 0) || record.IsPlaced()) continue;
-    if (list.allDayOnly && !record.IsAllDay()) continue;
     CMRect row = area.GetCell(0, k);
     PageRect text = list.textInset ? row.MapRect(0.01, 0, 1.0, 1.0) : PageRect(row);
     frame.CurrentPage->AddGroup(record.LayoutText(text, 0, 0, frame.PrinterDC, frame.Data,
                                                   Trunc(list.fontFactor * row.Height())));
     ++k;
+    after = i + 1;
   }
-  // Full with records of the file still after the day's: another page of the day.
-  if (k == list.rows && range.end < source.GetRecordCount()) frame.Unplaced = 0;
+  // Full with records of the file still after it: another page of the day.
+  if (k == list.rows && after < source.GetRecordCount()) frame.Unplaced = 0;
   return k;
 }
 
@@ -241,7 +288,8 @@ void AddPaneHeading(CReportFrame& frame, CPageGroup& group, const CMRect& headin
   group.AddFrame(body, 0, 2, frame.Colors[kInk]);
 }
 
-int BuildDayPanesPage(CReportFrame& frame, const PageDay& day, DayDesign design, CDataFile* toDo) {
+int BuildDayPanesPage(CReportFrame& frame, const PageDay& day, DayDesign design, CDataFile* toDo,
+                      const AllDayIndex& allDayIndex) {
   const bool beside = design == DayDesign::kPanesBeside;
   auto owned = std::make_unique<CPageGroup>();
   CPageGroup& group = *owned;
@@ -283,14 +331,14 @@ int BuildDayPanesPage(CReportFrame& frame, const PageDay& day, DayDesign design,
     CMRect toDoPane(r.MapRect(0.62, 0.17, 0.98, 0.52));
     AddFill(group, toDoPane, frame.Colors[kCal1ToDoFill]);
     group.AddFrame(toDoPane, 0, 2, frame.Colors[kInk]);
-    if (toDo) placed += FillDayList(frame, group, toDoPane, day, kCalendar1ToDo, *toDo);
+    if (toDo) placed += FillDayList(frame, group, toDoPane, day, kCalendar1ToDo, *toDo, nullptr);
     CMRect allDay(r.MapRect(0.62, 0.53, 0.98, 0.98));
     CMRect heading(allDay.MapRect(0, 0, 1.0, 0.07));
     CMRect body(allDay.MapRect(0, 0.09, 1.0, 1.0));
     AddPaneHeading(frame, group, heading, body, "ALL DAY", {heading.left, heading.top},
                    heading.MapPoint(0.95, 1.0), kTextSingleLine | kTextVerticalCenter | kTextRight,
                    true);
-    placed += FillDayList(frame, group, body, day, kCalendar1AllDay, *frame.Data);
+    placed += FillDayList(frame, group, body, day, kCalendar1AllDay, *frame.Data, allDayIndex);
   } else {
     CMRect allDay(r.MapRect(0.51, 0.75, 0.98, 1.0));
     CMRect heading(allDay.MapRect(0, 0, 1.0, 0.1));
@@ -298,14 +346,14 @@ int BuildDayPanesPage(CReportFrame& frame, const PageDay& day, DayDesign design,
     AddPaneHeading(frame, group, heading, body, "ALL DAY", {heading.left, heading.top},
                    heading.MapPoint(0.95, 1.0), kTextSingleLine | kTextVerticalCenter | kTextRight,
                    true);
-    placed += FillDayList(frame, group, body, day, kCalendar2AllDay, *frame.Data);
+    placed += FillDayList(frame, group, body, day, kCalendar2AllDay, *frame.Data, allDayIndex);
     CMRect toDoPane(r.MapRect(0.02, 0.75, 0.5, 1.0));
     CMRect toDoHeading(toDoPane.MapRect(0, 0, 1.0, 0.1));
     CMRect toDoBody(toDoPane.MapRect(0, 0.12, 1.0, 1.0));
     AddPaneHeading(frame, group, toDoHeading, toDoBody, "TODO", toDoHeading.MapPoint(0.05, 0),
                    {toDoHeading.right, toDoHeading.bottom}, kTextSingleLine | kTextVerticalCenter,
                    false);
-    if (toDo) placed += FillDayList(frame, group, toDoBody, day, kCalendar2ToDo, *toDo);
+    if (toDo) placed += FillDayList(frame, group, toDoBody, day, kCalendar2ToDo, *toDo, nullptr);
   }
   return placed;
 }
@@ -324,8 +372,9 @@ void LayOutDays(CReportFrame& frame, DayDesign design) {
     SetPalette(frame, kCalendar1Palette);
   else
     SetPalette(frame, kCalendar2Palette);
-  frame.RunDayPages([design, toDo](CReportFrame& f, const CDateTime& day) {
-    return BuildDayPanesPage(f, DayOf(*f.Data, day), design, toDo);
+  AllDayIndex allDay = IndexAllDay(*frame.Data);
+  frame.RunDayPages([design, toDo, allDay](CReportFrame& f, const CDateTime& day) {
+    return BuildDayPanesPage(f, DayOf(*f.Data, day), design, toDo, allDay);
   });
 }
 
