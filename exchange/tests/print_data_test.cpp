@@ -144,10 +144,11 @@ TEST_F(PrintDataTest, AddressPrintDataWithCardTemplate) {
   EXPECT_STREQ(file->GetFieldName(file->NFld - 1), "#vork#");
   ASSERT_EQ(file->GetRecordCount(), 1);
   const CDataCalendarTpl* contact = file->GetRecord(0);
-  ASSERT_EQ(contact->Values.size(), static_cast<std::size_t>(file->NFld));
-  EXPECT_EQ(*contact->GetValue(1), "Miller");
-  EXPECT_EQ(*contact->GetValue(2), "Main St  Apt 2");
-  EXPECT_EQ(contact->Values.back(), "");
+  ASSERT_EQ(contact->ValueCount(), file->NFld);
+  EXPECT_EQ(file->Cut, DataCut::kNone);
+  EXPECT_STREQ(contact->GetValue(1), "Miller");
+  EXPECT_STREQ(contact->GetValue(2), "Main St  Apt 2");
+  EXPECT_STREQ(contact->GetValue(file->NFld - 1), "");
   EXPECT_EQ(file->CaptionValues[0], std::string("Address Book (") + group.name + ")");
   std::string bytes = ReadWholeFile(path);
   EXPECT_NE(bytes.find("\"Address Book\" \"Address Book (" + std::string(group.name) +

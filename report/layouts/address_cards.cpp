@@ -60,8 +60,8 @@ struct Card {
   const CDataCalendarTpl& record;
 
   const char* Value(int position) const {
-    const std::string* value = record.GetValue(position);
-    return value ? value->c_str() : "";
+    const char* value = record.GetValue(position);
+    return value ? value : "";
   }
   void Text(const char* text, const PageRect& at, double fontFactor, unsigned format) {
     auto field =
@@ -76,11 +76,11 @@ struct Card {
 
   // The contact's picture, when the file has a picture field: drawn fitted at the panel's right.
   void Picture(const CMRect& panel) {
-    for (int i = 0; i < static_cast<int>(record.Values.size()); ++i) {
+    for (int i = 0; i < record.ValueCount(); ++i) {
       const char* name = data.GetFieldName(i);
       if (name == nullptr || std::string(name) != kPictureFieldName) continue;
-      group.AddField(MakeBitmapField(panel.MapRect(0.7, 0.1, 0.98, 0.9),
-                                     record.Values[static_cast<std::size_t>(i)], kFitTopLeft));
+      group.AddField(
+          MakeBitmapField(panel.MapRect(0.7, 0.1, 0.98, 0.9), record.GetValue(i), kFitTopLeft));
     }
   }
 

@@ -16,8 +16,8 @@ constexpr int kLastListedPosition = 39;
 constexpr double kListLine = 0.015;
 
 const char* ValueAt(const CDataCalendarTpl& record, int position) {
-  const std::string* value = record.GetValue(position);
-  return value ? value->c_str() : "";
+  const char* value = record.GetValue(position);
+  return value ? value : "";
 }
 
 void AddText(CPageGroup& group, const CReportFrame& frame, const std::string& text,
@@ -70,15 +70,15 @@ int FillListBlock(CReportFrame& frame, CPageGroup& group, const CMRect& column, 
   if (record == nullptr) return 0;
   for (int k = kNamePosition; k <= kLastListedPosition; ++k) {
     if (y > 1.0) return 0;
-    const std::string* value = record->GetValue(k);
+    const char* value = record->GetValue(k);
     const char* name = frame.Data->GetFieldName(k);
     if (value == nullptr || name == nullptr || std::string(name) == kPictureFieldName ||
-        value->empty())
+        *value == '\0')
       continue;
     if (k == kNamePosition) {
       CMRect band(column.MapRect(0, y, 1.0, y + 2 * kListLine));
       y += 2 * kListLine;
-      AddText(group, frame, *value, band.MapRect(0.05, 0, 1.0, 1.0),
+      AddText(group, frame, value, band.MapRect(0.05, 0, 1.0, 1.0),
               TruncateToUnit(0.9 * band.Height()), kTextSingleLine | kTextVerticalCenter);
       group.AddField(MakeRectField(band.left, band.top, band.right, band.bottom,
                                    frame.Colors[kCardPanel], 0, 0));
@@ -88,7 +88,7 @@ int FillListBlock(CReportFrame& frame, CPageGroup& group, const CMRect& column, 
       int fontHeight = TruncateToUnit(0.9 * line.Height());
       AddText(group, frame, name, line.MapRect(0.05, 0, 0.3, 1.0), fontHeight,
               kTextSingleLine | kTextVerticalCenter);
-      AddText(group, frame, *value, line.MapRect(0.35, 0, 1.0, 1.0), fontHeight,
+      AddText(group, frame, value, line.MapRect(0.35, 0, 1.0, 1.0), fontHeight,
               kTextSingleLine | kTextVerticalCenter);
     }
   }

@@ -6,8 +6,13 @@
 
 bool BodyReader::Scanned(std::string* value) {
   std::size_t end = body_.find('\0', pos_);
-  if (end == std::string::npos) return false;
-  value->assign(body_, pos_, std::min(end - pos_, limit_));
+  if (end == std::string_view::npos) {
+    ended_ = true;
+    return false;
+  }
+  std::string_view text = body_.substr(pos_, end - pos_);
+  if (text.find_first_of("\r\n") != std::string_view::npos) return false;
+  value->assign(text.substr(0, std::min(text.size(), limit_)));
   pos_ = end + 1;
   return true;
 }
@@ -28,9 +33,12 @@ bool BodyReader::Integer(int* value) {
   return text.empty() || ScanLeadingInt(text.data(), text.size(), value, nullptr);
 }
 
-bool BodyReader::Text(std::string* value) {
+bool BodyReader::Text(std::string* value, bool last) {
   value->clear();
-  if (AtEnd()) return false;
+  if (AtEnd()) {
+    ended_ = true;
+    return false;
+  }
   const char first = body_[pos_];
   if (first == '\0') {
     ++pos_;
@@ -38,38 +46,49 @@ bool BodyReader::Text(std::string* value) {
   }
   if (first == '\r' && pos_ + 1 < body_.size() && body_[pos_ + 1] == '\n') {
     pos_ += 2;
-    return true;
+    return last;
+  }
+  if (first == '\r' && pos_ + 1 == body_.size()) {
+    ended_ = true;
+    return false;
   }
   if (first == '\r' || first == '\n') return false;
   std::size_t end = pos_;
   while (end < body_.size() && body_[end] != '\0' && body_[end] != '\r' && body_[end] != '\n')
     ++end;
-  value->assign(body_, pos_, std::min(end - pos_, limit_));
-  // On to the terminator, over any lone line break: a text keeps its first line only. The end
-  // of the body ends the last value.
+  value->assign(body_.substr(pos_, std::min(end - pos_, limit_)));
+  // On to the terminator, over any lone line break: a text keeps its first line only.
   pos_ = end;
   while (pos_ < body_.size()) {
     if (body_[pos_] == '\0') {
       ++pos_;
-      break;
+      return true;
     }
     if (body_[pos_] == '\r' && pos_ + 1 < body_.size() && body_[pos_ + 1] == '\n') {
       pos_ += 2;
-      break;
+      return last;
     }
     ++pos_;
   }
-  return true;
+  // The body ends before the value's terminator: its text may be cut.
+  ended_ = true;
+  return false;
 }
 
-bool BodyReader::ReadRecord(int kind, CDataCalendarTpl* record) {
+RecordRead BodyReader::ReadRecord(int kind, CDataCalendarTpl* record) {
+  ended_ = false;
+  if (Read(kind, record)) return RecordRead::kWhole;
+  return ended_ ? RecordRead::kEndedInside : RecordRead::kBroken;
+}
+
+bool BodyReader::Read(int kind, CDataCalendarTpl* record) {
   record->SetKind(kind);
   switch (kind) {
     case kKindCalendar:
       if (!Date(&record->Start) || !Time(&record->Start)) return false;
       record->End.Assign(record->Start);
       return Time(&record->End) && Integer(&record->AlarmInfo) && Integer(&record->AlarmLead) &&
-             Integer(&record->AllDay) && Text(&record->Text);
+             Integer(&record->AllDay) && Text(&record->Text, true);
     case kKindToDo: {
       if (!Date(&record->Start) || !Date(&record->End)) return false;
       record->Completion.Assign(record->End);
@@ -84,10 +103,10 @@ bool BodyReader::ReadRecord(int kind, CDataCalendarTpl* record) {
                  !ScanLeadingInt(priority.data(), priority.size(), &record->Priority, nullptr)) {
         return false;
       }
-      return Text(&record->Text);
+      return Text(&record->Text, true);
     }
     case kKindAnniversary:
-      return Date(&record->Start) && Integer(&record->Icon) && Text(&record->Text);
+      return Date(&record->Start) && Integer(&record->Icon) && Text(&record->Text, true);
     case kKindPlanner: {
       if (!Date(&record->Start) || !Date(&record->End)) return false;
       std::string colours;
@@ -105,14 +124,15 @@ bool BodyReader::ReadRecord(int kind, CDataCalendarTpl* record) {
       }
       if (!Integer(&record->Percent) || !Integer(&record->Row)) return false;
       record->Row = std::clamp(record->Row - 1, 0, 2);
-      return Text(&record->Text);
+      return Text(&record->Text, true);
     }
     case kKindAddressBook:
       // A record of no value would consume no byte and repeat for ever.
       if (fields_ <= 0) return false;
-      record->Values.assign(static_cast<std::size_t>(fields_), std::string());
-      for (std::string& value : record->Values)
-        if (!Text(&value)) return false;
+      for (int i = 0; i < fields_; ++i) {
+        if (!Text(&value_, i + 1 == fields_)) return false;
+        record->AppendValue(value_);
+      }
       return true;
     default:
       return false;

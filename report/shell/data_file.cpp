@@ -57,6 +57,7 @@ int CDataFile::Read(const std::string& path) {
 int CDataFile::ReadBytes(const char* bytes, std::size_t size) {
   Records.clear();
   Reason.clear();
+  Cut = DataCut::kNone;
   PrintScanner in(bytes, size);
   int result = kDataFileRejected;
   try {
@@ -126,14 +127,19 @@ int CDataFile::ReadBody(PrintScanner& in) {
     }
   }
   if (in.AtEnd()) return kDataFileEmptyBody;
-  // The body, copied so that a NUL stands after its last byte.
-  std::string body(in.Data() + in.Position(), in.Size() - in.Position());
   const int kind = DataKindOfName(Name);
   if (kind == 0) return 0;  // no reader for that name: no record
-  BodyReader reader(body, limit, NFld);
+  BodyReader reader(std::string_view(in.Data() + in.Position(), in.Size() - in.Position()), limit,
+                    NFld);
   while (!reader.AtEnd()) {
     auto record = std::make_unique<CDataCalendarTpl>();
-    if (!reader.ReadRecord(kind, record.get())) return 1;
+    RecordRead read = reader.ReadRecord(kind, record.get());
+    if (read != RecordRead::kWhole) {
+      // The records before it are whole: they are kept, and the file says where it stopped.
+      Cut = read == RecordRead::kEndedInside ? DataCut::kEndedInsideRecord
+                                             : DataCut::kRecordUnreadable;
+      break;
+    }
     Records.push_back(std::move(record));
   }
   return 0;

@@ -25,6 +25,15 @@ constexpr std::size_t kMaxDataFileBytes = 256u << 20;
 
 constexpr const char kAddressBookName[] = "Address Book";
 
+// Where a file's records stop short of its end. The whole records before that point are kept
+// (the read succeeds when there is one) and the program says how many it read.
+enum class DataCut {
+  kNone,
+  kEndedInsideRecord,  // the file ends inside a record: it was cut short
+  kRecordUnreadable,   // a record holds another number of values than its kind has, or a
+                       // value that does not read
+};
+
 // The kind a file's Name selects (exact comparison), or 0 for none.
 int DataKindOfName(const std::string& name);
 
@@ -35,8 +44,9 @@ class CDataFile {
   CDataFile& operator=(const CDataFile&) = delete;
   virtual ~CDataFile() = default;
 
-  // kDataFileRead when the file was read and holds a record; kDataFileEmptyBody when the
-  // header parsed and no record follows; kDataFileRejected otherwise (Reason tells why).
+  // kDataFileRead when the file was read and holds a record (Cut tells whether it holds all
+  // the file has); kDataFileEmptyBody when the header parsed and no record follows;
+  // kDataFileRejected otherwise (Reason tells why).
   int Read(const std::string& path);
   // The same for bytes already in memory.
   int ReadBytes(const char* bytes, std::size_t size);
@@ -79,7 +89,8 @@ class CDataFile {
   std::vector<std::string> Names;          // the captions' names, then the fields'
   std::vector<std::string> CaptionValues;  // NPage + NFld slots; the first NPage are used
   std::vector<std::unique_ptr<CDataCalendarTpl>> Records;
-  std::string Reason;  // why the last read failed
+  std::string Reason;            // why the last read failed
+  DataCut Cut = DataCut::kNone;  // of the last read: the records stop at record count + 1
 
  private:
   void AttachRecords() const;

@@ -1,5 +1,7 @@
 #include "report/shell/data_record.h"
 
+#include <cstring>
+
 #include <cstdio>
 
 namespace {
@@ -108,9 +110,24 @@ void CDataCalendarTpl::InitVoid(int kind) {
   Text = kVoidText;
 }
 
-const std::string* CDataCalendarTpl::GetValue(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= Values.size()) return nullptr;
-  return &Values[static_cast<std::size_t>(index)];
+const char* CDataCalendarTpl::GetValue(int index) const {
+  if (index < 0 || index >= valueCount_) return nullptr;
+  const char* value = values_.data();
+  for (int i = 0; i < index; ++i) value += std::strlen(value) + 1;
+  return value;
+}
+
+void CDataCalendarTpl::SetValues(const std::vector<std::string>& values) {
+  values_.clear();
+  valueCount_ = 0;
+  for (const std::string& value : values) AppendValue(value);
+}
+
+void CDataCalendarTpl::AppendValue(std::string_view value) {
+  // A value ends at its first NUL, as in the file.
+  values_.append(value.substr(0, value.find('\0')));
+  values_.push_back('\0');
+  ++valueCount_;
 }
 
 bool CDataCalendarTpl::StartsWithin(const CDateTime& low, const CDateTime& high, int lowInclusive,

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/shell/date_time.h"
@@ -90,7 +91,11 @@ class CDataCalendarTpl {
   // The placeholder of an empty data file: the kind, the void flag, now as its dates, "Void".
   void InitVoid(int kind);
   // Value i of a contact, or null when there is none.
-  const std::string* GetValue(int index) const;
+  const char* GetValue(int index) const;
+  int ValueCount() const { return valueCount_; }
+  // The contact's values replaced, or one more after them; the reader cuts each to its limit.
+  void SetValues(const std::vector<std::string>& values);
+  void AppendValue(std::string_view value);
   bool StartsWithin(const CDateTime& low, const CDateTime& high, int lowInclusive,
                     int highInclusive) const;
   bool IsSameStart(const CDataCalendarTpl& other) const { return Start.IsEqual(other.Start); }
@@ -110,7 +115,6 @@ class CDataCalendarTpl {
   int Row = 0;
   ColorRef BarColor = 0;
   ColorRef ProgressColor = 0;
-  std::vector<std::string> Values;
   std::string Text;
 
   bool Placed = false;
@@ -129,6 +133,10 @@ class CDataCalendarTpl {
   LayoutArguments LastLayout;
 
  private:
+  // A contact's values in the file's order, each ended by a NUL byte: one block a contact,
+  // an empty value a byte, as in the file.
+  std::string values_;
+  int valueCount_ = 0;
   PlacementTally* tally_ = nullptr;
   std::size_t index_ = 0;
 };

@@ -32,7 +32,8 @@ TEST(BuiltinLayouts, EveryReportOfExampleFindsItsEntryAndRenders) {
   EXPECT_STREQ(friends.GetFieldName(friends.NFld - 1), "#vork#");
   int portraits = 0;
   for (const auto& contact : friends.Records)
-    portraits += contact->Values.back().find("vork") != std::string::npos;
+    portraits +=
+        std::string(contact->GetValue(contact->ValueCount() - 1)).find("vork") != std::string::npos;
   EXPECT_GT(portraits, 0);
 
   RecordingCanvas measure(true);

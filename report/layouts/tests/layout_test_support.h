@@ -82,9 +82,10 @@ inline std::unique_ptr<CDataFile> AddressBook(const std::vector<Contact>& contac
     int size = 0;
     for (const auto& value : contact.values) size = std::max(size, value.first + 1);
     if (!contact.onlyGiven) size = std::max(size, data->NFld);
-    record->Values.assign(static_cast<std::size_t>(size), "");
+    std::vector<std::string> values(static_cast<std::size_t>(size));
     for (const auto& value : contact.values)
-      record->Values[static_cast<std::size_t>(value.first)] = value.second;
+      values[static_cast<std::size_t>(value.first)] = value.second;
+    record->SetValues(values);
     data->Records.push_back(std::move(record));
   }
   return data;

@@ -169,17 +169,14 @@ TEST(DataFile, HeaderForms) {
   EXPECT_STREQ(file.GetFieldName(0), "Name");
   EXPECT_STREQ(file.GetFieldName(1), "#vork#");
   ASSERT_EQ(file.GetRecordCount(), 2);
-  EXPECT_EQ(*file.GetRecord(0)->GetValue(0), "Zoe");
-  EXPECT_EQ(*file.GetRecord(0)->GetValue(1), "");
-  EXPECT_EQ(*file.GetRecord(1)->GetValue(1), "C:\\p\\ann.bmp");
+  EXPECT_STREQ(file.GetRecord(0)->GetValue(0), "Zoe");
+  EXPECT_STREQ(file.GetRecord(0)->GetValue(1), "");
+  EXPECT_STREQ(file.GetRecord(1)->GetValue(1), "C:\\p\\ann.bmp");
   // Texts beyond their limits are cut, not overrun.
   std::string longText(5000, 'x');
   ASSERT_EQ(ReadOf(Calendar(kDentist.substr(0, kDentist.size() - 9) + longText + "\r\n"), &file),
             kDataFileRead);
   EXPECT_EQ(file.GetRecord(0)->Text.size(), 1999u);
-  // The last text without its terminator ends with the body.
-  ASSERT_EQ(ReadOf(Calendar(kDentist.substr(0, kDentist.size() - 2)), &file), kDataFileRead);
-  EXPECT_EQ(file.GetRecord(0)->Text, "Dentist");
 }
 
 TEST(DataFile, BrokenFilesAreRefused) {
@@ -221,19 +218,77 @@ TEST(DataFile, BrokenFilesAreRefused) {
   };
   for (const auto& [what, bytes] : broken)
     EXPECT_EQ(ReadOf(bytes, &file), kDataFileRejected) << what;
-  // Cut at every byte: never read past the end, never a record from a cut header.
-  // Only a calendar cut inside its last text still reads (the end of the body ends it).
-  const std::pair<const std::string*, std::size_t> wholes[] = {{&sound, sound.size() - 8},
-                                                               {&address, address.size()}};
-  for (const auto& [whole, firstReadable] : wholes) {
-    for (std::size_t size = 0; size < whole->size(); ++size) {
-      int result = ReadOf(whole->substr(0, size), &file);
-      EXPECT_EQ(result == kDataFileRead, size >= firstReadable) << size;
-    }
+  // Cut at every byte: never read past the end, never a record from a cut header, never a
+  // record whose last value lost its line end (its text may be cut).
+  for (const std::string* whole : {&sound, &address}) {
+    for (std::size_t size = 0; size < whole->size(); ++size)
+      EXPECT_NE(ReadOf(whole->substr(0, size), &file), kDataFileRead) << size;
   }
   EXPECT_EQ(file.Read("."), kDataFileRejected);  // a folder is no file
   EXPECT_EQ(file.Read("/no/such/folder/print.prw"), kDataFileRejected);
   EXPECT_EQ(file.Reason, "Unable to open file");
+}
+
+// Cut short, or with records of another number of values than their kind has: the whole records
+// before the first that does not read are kept, and the file says where its records stop.
+TEST(DataFile, CutOrMiscountedDataKeepsTheWholeRecordsBeforeAndSaysSo) {
+  const std::string dentist = Bytes("4/15/2003\00009:05am\00010:30am\0002\00015\0\0Dentist\r\n");
+  const std::string lunch = Bytes("4/16/2003\00001:00pm\00002:00pm\0\0\0\0Lunch\r\n");
+  const std::string walk = Bytes("4/17/2003\00007:00am\00008:00am\0\0\0\0Walk\r\n");
+  const std::string lunchWithoutAlarm = Bytes("4/16/2003\00001:00pm\00002:00pm\0\0\0Lunch\r\n");
+  const std::string lunchWithMore = Bytes("4/16/2003\00001:00pm\00002:00pm\0\0\0\0Lunch\0x\r\n");
+  const std::string threeNames = Bytes("Name\0Phone\0#vork#\r\n");
+  const std::string ann = Bytes("Ann\0005551\0\r\n"), bob = Bytes("Bob\0\0\r\n");
+  const std::string cyd = Bytes("Cyd\0005553\0C:\\cyd.bmp\r\n");
+  const struct {
+    const char* what;
+    std::string bytes;
+    int result;
+    int records;
+    DataCut cut;
+  } cases[] = {
+      {"whole", Calendar(dentist + lunch + walk), kDataFileRead, 3, DataCut::kNone},
+      {"cut in a date", Calendar(dentist + lunch + walk.substr(0, 4)), kDataFileRead, 2,
+       DataCut::kEndedInsideRecord},
+      {"cut between values", Calendar(dentist + lunch + walk.substr(0, 20)), kDataFileRead, 2,
+       DataCut::kEndedInsideRecord},
+      {"cut in the last text", Calendar(dentist + lunch + walk.substr(0, walk.size() - 3)),
+       kDataFileRead, 2, DataCut::kEndedInsideRecord},
+      {"cut before the line feed", Calendar(dentist + lunch + walk.substr(0, walk.size() - 1)),
+       kDataFileRead, 2, DataCut::kEndedInsideRecord},
+      {"cut in the first record", Calendar(dentist.substr(0, 30)), kDataFileRejected, 0,
+       DataCut::kEndedInsideRecord},
+      {"a record without a value", Calendar(dentist + lunchWithoutAlarm + walk), kDataFileRead, 1,
+       DataCut::kRecordUnreadable},
+      {"a record with a value more", Calendar(dentist + lunchWithMore + walk), kDataFileRead, 2,
+       DataCut::kRecordUnreadable},
+      {"a value that does not read",
+       Calendar(dentist + lunch + Bytes("4/17/2003\00007:00am\00008:00am\000x\0\0\0Walk\r\n")),
+       kDataFileRead, 2, DataCut::kRecordUnreadable},
+      {"contacts whole", Address("A", 3, threeNames, ann + bob + cyd), kDataFileRead, 3,
+       DataCut::kNone},
+      {"contacts cut", Address("A", 3, threeNames, ann + bob + cyd.substr(0, 6)), kDataFileRead, 2,
+       DataCut::kEndedInsideRecord},
+      // The header names three fields, the lines hold two: the first line ends too early.
+      {"contacts of fewer values", Address("A", 3, threeNames, Bytes("Ann\0005551\r\nBob\0\r\n")),
+       kDataFileRejected, 0, DataCut::kRecordUnreadable},
+      {"one contact of fewer values", Address("A", 3, threeNames, ann + Bytes("Bob\0\r\n") + cyd),
+       kDataFileRead, 1, DataCut::kRecordUnreadable},
+      // The header names two: the third value starts a record whose line then ends too early.
+      {"contacts of more values", Address("A", 2, Bytes("Name\0Phone\r\n"), ann + bob + cyd),
+       kDataFileRead, 1, DataCut::kRecordUnreadable},
+  };
+  for (const auto& c : cases) {
+    CDataFile file;
+    EXPECT_EQ(ReadOf(c.bytes, &file), c.result) << c.what;
+    EXPECT_EQ(file.GetRecordCount(), c.records) << c.what;
+    EXPECT_EQ(file.Cut, c.cut) << c.what;
+  }
+  // The records kept are the whole ones, in file order.
+  CDataFile contacts;
+  ASSERT_EQ(ReadOf(Address("A", 3, threeNames, ann + bob + cyd.substr(0, 6)), &contacts),
+            kDataFileRead);
+  EXPECT_STREQ(contacts.GetRecord(1)->GetValue(0), "Bob");
 }
 
 TEST(DataFile, AddressBookWithoutFieldsFailsInsteadOfLooping) {

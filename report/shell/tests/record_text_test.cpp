@@ -118,8 +118,8 @@ TEST(RecordText, TheVoidRecordIsPlacedWithNoField) {
 
 TEST(RecordText, ValuesPicturesAndStarts) {
   CDataCalendarTpl contact;
-  contact.Values = {"Ann", "Berg"};
-  EXPECT_EQ(*contact.GetValue(1), "Berg");
+  contact.SetValues({"Ann", "Berg"});
+  EXPECT_STREQ(contact.GetValue(1), "Berg");
   EXPECT_EQ(contact.GetValue(2), nullptr);
   EXPECT_EQ(contact.GetValue(-1), nullptr);
 

@@ -143,7 +143,11 @@ TEST(LayoutPictures, EachFamilysFirstPageLooksAsItDidWhenLookedAt) {
 // The cards draw the contacts' portraits; one whose file is gone leaves its place white.
 TEST(LayoutPictures, CardsDrawThePortraitsTheyName) {
   auto data = Friends();
-  data->Records[0]->Values[30] = "C:\\nowhere\\vork9.bmp";
+  std::vector<std::string> values;
+  for (int i = 0; i < data->Records[0]->ValueCount(); ++i)
+    values.push_back(data->Records[0]->GetValue(i));
+  values[30] = "C:\\nowhere\\vork9.bmp";
+  data->Records[0]->SetValues(values);
   CDocPage pages;
   Rendering(*data, "1").Render(pages, nullptr);
   ASSERT_EQ(pages.GetPageCount(), 2);
