@@ -129,10 +129,10 @@ bool BodyReader::Read(int kind, CDataCalendarTpl* record) {
     case kKindAddressBook:
       // A record of no value would consume no byte and repeat for ever.
       if (fields_ <= 0) return false;
-      for (int i = 0; i < fields_; ++i) {
-        if (!Text(&value_, i + 1 == fields_)) return false;
-        record->AppendValue(value_);
-      }
+      values_.resize(static_cast<std::size_t>(fields_));
+      for (int i = 0; i < fields_; ++i)
+        if (!Text(&values_[static_cast<std::size_t>(i)], i + 1 == fields_)) return false;
+      record->SetValues(values_);
       return true;
     default:
       return false;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/shell/data_record.h"
 
@@ -42,6 +43,6 @@ class BodyReader {
   std::size_t limit_;
   int fields_;
   std::size_t pos_ = 0;
-  bool ended_ = false;  // the body ended inside the value read last
-  std::string value_;   // a contact's value on its way into the record
+  bool ended_ = false;               // the body ended inside the value read last
+  std::vector<std::string> values_;  // a contact's values on their way into the record
 };

@@ -118,7 +118,10 @@ const char* CDataCalendarTpl::GetValue(int index) const {
 }
 
 void CDataCalendarTpl::SetValues(const std::vector<std::string>& values) {
-  values_.clear();
+  std::size_t size = 0;
+  for (const std::string& value : values) size += value.size() + 1;
+  std::string().swap(values_);
+  values_.reserve(size);  // no room to spare: a file's worth of contacts is kept
   valueCount_ = 0;
   for (const std::string& value : values) AppendValue(value);
 }

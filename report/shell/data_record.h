@@ -93,9 +93,8 @@ class CDataCalendarTpl {
   // Value i of a contact, or null when there is none.
   const char* GetValue(int index) const;
   int ValueCount() const { return valueCount_; }
-  // The contact's values replaced, or one more after them; the reader cuts each to its limit.
+  // The contact's values replaced (each up to its first NUL).
   void SetValues(const std::vector<std::string>& values);
-  void AppendValue(std::string_view value);
   bool StartsWithin(const CDateTime& low, const CDateTime& high, int lowInclusive,
                     int highInclusive) const;
   bool IsSameStart(const CDataCalendarTpl& other) const { return Start.IsEqual(other.Start); }
@@ -133,6 +132,7 @@ class CDataCalendarTpl {
   LayoutArguments LastLayout;
 
  private:
+  void AppendValue(std::string_view value);
   // A contact's values in the file's order, each ended by a NUL byte: one block a contact,
   // an empty value a byte, as in the file.
   std::string values_;

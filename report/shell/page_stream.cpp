@@ -103,8 +103,9 @@ void PageStream::KeepResumePoint() {
   for (const auto& log : logs_) point.marks.push_back(log->Mark());
   resumePoints_.push_back(std::move(point));
   if (resumePoints_.size() <= static_cast<std::size_t>(kMaxResumePoints)) return;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < resumePoints_.size(); i += 2)
+  // The first point stays where it is: moved onto itself it would lose its marks.
+  std::size_t kept = 1;
+  for (std::size_t i = 2; i < resumePoints_.size(); i += 2)
     resumePoints_[kept++] = std::move(resumePoints_[i]);
   resumePoints_.resize(kept);
   pointSpacing_ *= 2;

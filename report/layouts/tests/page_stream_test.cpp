@@ -108,3 +108,40 @@ TEST(PageStream, PagesLetGoComeBackAsTheyWereWithoutTheLayoutStartingOver) {
     EXPECT_LE(stream.ResumePoints(), PageStream::kMaxResumePoints);
   }
 }
+
+// More pages than resume points are kept: past kMaxResumePoints every other point goes, and a
+// page far behind still comes back as a layout from the first page makes it.
+TEST(PageStream, PagesComeBackAfterTheResumePointsThinOut) {
+  constexpr int kPages = PageStream::kMaxResumePoints + 200;
+  auto sameTime = [] {
+    auto file = std::make_unique<CDataFile>();
+    file->Name = "Calendar";
+    for (int i = 0; i < kPages; ++i) {
+      auto record = std::make_unique<CDataCalendarTpl>();
+      record->SetKind(kKindCalendar);
+      record->Start.SetDate(2003, 4, 15);
+      record->Start.SetTime(9, 5, 0);
+      record->End = record->Start;
+      record->Text = "Meeting " + std::to_string(i);
+      file->Records.push_back(std::move(record));
+    }
+    DataFileList files;
+    files.push_back(std::move(file));
+    return files;
+  };
+  const std::vector<std::string> fresh = RenderBuiltinReport("Calendar 2", sameTime());
+  ASSERT_EQ(static_cast<int>(fresh.size()), kPages);
+  DataFileList files = sameTime();
+  RecordingCanvas measure(true);
+  auto doc = BuiltinDocument(files, &measure);
+  auto report = std::find_if(doc->Reports.begin(), doc->Reports.end(),
+                             [](const auto& r) { return r->Name == "Calendar 2"; });
+  ASSERT_NE(report, doc->Reports.end());
+  PageStream stream(**report, files, &measure, BuiltinLayouts(), 0);
+  EXPECT_EQ(stream.PageCount(), kPages);
+  EXPECT_LE(stream.ResumePoints(), PageStream::kMaxResumePoints);
+  for (int n : {1, kPages / 2, 0, kPages - 1, 3}) {
+    SCOPED_TRACE("page " + std::to_string(n + 1));
+    EXPECT_EQ(Drawn(stream.Page(n)), fresh[static_cast<std::size_t>(n)]);
+  }
+}

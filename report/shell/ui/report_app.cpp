@@ -1,5 +1,7 @@
 #include "report/shell/ui/report_app.h"
 
+#include <cstdio>
+
 #include "report/shell/start_args.h"
 #include "report/shell/ui/main_frame.h"
 #include "report/shell/ui/page_view.h"
@@ -34,6 +36,17 @@ std::string TempFolder() {
   char folder[MAX_PATH] = {};
   DWORD length = GetTempPathA(sizeof folder, folder);
   return length > 0 && length < sizeof folder ? LongPath(folder) : std::string();
+}
+
+// What the user is told of a file whose records stop short of its end, or "".
+std::string CutDataText(const CDataFile& file) {
+  if (file.Cut == DataCut::kNone) return std::string();
+  std::string format = LoadResourceText(
+      file.Cut == DataCut::kEndedInsideRecord ? IDS_REPORT_DATA_CUT : IDS_REPORT_DATA_DAMAGED);
+  std::vector<char> text(format.size() + file.Name.size() + 64);
+  std::snprintf(text.data(), text.size(), format.c_str(), file.Name.c_str(),
+                file.GetRecordCount() + 1, file.GetRecordCount());
+  return text.data();
 }
 
 }  // namespace
@@ -151,7 +164,20 @@ bool CPApp::InitInstance() {
   docTemplate.makeView = [] { return std::make_unique<CViewSScroll>(); };
   if (!OnFileNew(docTemplate)) return false;
   if (auto* frame = static_cast<CMainFrame*>(mainWnd())) frame->RestorePlacement(SW_SHOWNORMAL);
+  TellCutData();
   return true;
+}
+
+void CPApp::TellCutData() {
+  std::string told;
+  for (const auto& file : DataFiles) {
+    std::string text = CutDataText(*file);
+    if (text.empty()) continue;
+    told += (told.empty() ? "" : "\n\n") + text;
+  }
+  if (told.empty()) return;
+  MessageBoxA(mainWnd() ? mainWnd()->hwnd() : nullptr, told.c_str(),
+              LoadResourceText(IDS_REPORT_APP_TITLE).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 int CPApp::ExitInstance() {

@@ -27,6 +27,9 @@ class CPApp : public CWinApp {
   // Empty templates when the loaded files hold no record: the five void files.
   void CheckDataFiles();
   void AddEmptyDataFile(int kind, const char* name);
+  // Over the shown window: for each file whose records stop short of its end (cut short, or a
+  // record that does not read), where they stop and how many were read.
+  void TellCutData();
   // The default printer's context in tenths of a millimetre; without a printer, a context of
   // the screen mapped the same way, so the layouts can still measure.
   void CreatePrinterDC(bool useDefault);
