@@ -26,7 +26,7 @@ static_assert(offsetof(FolderNotesIntent, endCount) == 4);
 std::vector<std::int32_t> LinkedIds(const std::vector<NoteRecord>& notes) {
   std::vector<std::int32_t> ids;
   for (const NoteRecord& note : notes)
-    if (note.linkField != -1) ids.push_back(note.id);
+    if (note.linkField != -1) ids.push_back(std::int32_t{note.id});  // a copy: packed
   return ids;
 }
 

@@ -95,7 +95,7 @@ int AnalyzeMirrorFile(int kind, int section) {
     DeviceRecordHead head;
     if (mirror.ReadHeadAt(i, &head)) {
       mirrorIds.emplace(std::int32_t{head.deviceId}, i);
-      mirrorOrder.push_back(head.deviceId);
+      mirrorOrder.push_back(std::int32_t{head.deviceId});
     }
   }
   struct Device {

@@ -119,7 +119,7 @@ int MirrorFile::Replace(FileHandle source, int count, const std::vector<NewIdEnt
             fresh.find(KeyOf(static_cast<std::uint32_t>(head.desktopKeyLow), head.desktopKeyHigh));
         if (found != fresh.end()) head.deviceId = static_cast<std::int32_t>(found->second);
       }
-      if (newIds && !ids.insert(head.deviceId).second) continue;
+      if (newIds && !ids.insert(std::int32_t{head.deviceId}).second) continue;
       head.attributes = 0;
       std::memcpy(record.data(), &head, sizeof head);
       TerminateDeviceTexts(section_, record.data());

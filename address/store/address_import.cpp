@@ -69,7 +69,7 @@ void JoinImportedStreet(AddressRecord* record, int field, const std::string& lin
 }
 
 int HasNameColumn(const ImportRecord& import) {
-  int count = std::min<std::int32_t>(import.fieldCount, kImportMaxFields);
+  int count = std::min<std::int32_t>(std::int32_t{import.fieldCount}, kImportMaxFields);
   for (int i = 0; i < count; ++i)
     if (import.fields[i].target == kName) return 1;
   return 0;
@@ -82,7 +82,8 @@ int BuildImportedAddress(AddressRecord* record, const ImportRecord& import, cons
   bool noteTaken = false;
   std::string name[3], home[3], business[3];
   bool nameColumn = HasNameColumn(import) == 1;
-  int count = std::max(0, std::min<std::int32_t>(import.fieldCount, kImportMaxFields));
+  int count =
+      std::max(0, std::min<std::int32_t>(std::int32_t{import.fieldCount}, kImportMaxFields));
   for (int i = 0; i < count; ++i)
     if (!ColumnInLine(import.fields[i], lineLength)) return 0;
   for (int i = 0; i < count; ++i) {
