@@ -7,6 +7,7 @@
 #include "links/folder_notes_delete.h"
 #include "links/intent_journal.h"
 #include "links/link_operations.h"
+#include "links/series_add.h"
 #include "links/series_delete.h"
 #include "links/series_replace.h"
 
@@ -32,6 +33,8 @@ int Settle(std::int32_t kind, const std::string& body) {
       return FinishSeriesDelete(body, SeriesDeleter::kUser);
     case kIntentHandheldSeriesDelete:
       return FinishSeriesDelete(body, SeriesDeleter::kHandheld);
+    case kIntentSeriesAdd:
+      return FinishSeriesAdd(body);
     case kIntentSeriesReplace:
       return FinishSeriesReplace(body);
     case kIntentFolderNotesDelete:

@@ -86,7 +86,7 @@ app/home/ui            store/engine store/sections shell/common calendar app/dat
 app/sidebar            store/engine shell/common shell/frame
 app/sidebar/ui         store/engine store/records shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui app/home/ui globe/ui app/sidebar
 app/frame/ui           platform store/engine store/sections shell/common address calendar sections links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui globe/ui sync/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
-tools/maintenance      platform store/engine store/records store/sections address links shell/frame
+tools/maintenance      platform store/engine store/records store/sections address links shell/frame app/database
 tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
 tools/quickentry       platform store/engine store/sections shell/frame exchange
 tools/quickentry/ui    store/engine shell/common shell/common/ui shell/frame shell/frame/ui tools/quickentry
@@ -136,7 +136,6 @@ links/tests            app/database
 sections/tests         app/database
 store/sections/tests   app/database shell/common
 shell/frame/tests      store/sections
-tools/maintenance/tests app/database
 tools/maintenance/tests address/ui
 sync/tests             app/database
 EOF

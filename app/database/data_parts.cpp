@@ -20,6 +20,7 @@
 #include "links/link_operations.h"
 #include "links/link_table.h"
 #include "links/recycle_bin.h"
+#include "links/series_add.h"
 #include "links/series_replace.h"
 #include "links/settle_journal.h"
 #include "sections/note_result_list.h"
@@ -144,6 +145,7 @@ void InstallLinkHooks() {
   SetItemLinkHooks({remove, move});
   SetCalendarLinkHooks({remove, move});
   SetSeriesReplaceHook(ReplaceSeriesJournaled);
+  SetSeriesAddHook(AddSeriesJournaled);
   AddressTableHooks address = GetAddressTableHooks();
   address.removeLinks = [](std::int32_t id, std::int32_t recordNumber) {
     RemoveLinksInTable(kSectionAddressBook, id, recordNumber);
@@ -155,6 +157,7 @@ void RemoveLinkHooks() {
   SetItemLinkHooks({});
   SetCalendarLinkHooks({});
   SetSeriesReplaceHook(nullptr);
+  SetSeriesAddHook(nullptr);
   AddressTableHooks address = GetAddressTableHooks();
   address.removeLinks = nullptr;
   SetAddressTableHooks(address);

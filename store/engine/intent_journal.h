@@ -1,11 +1,11 @@
 // The intent journal "intent.jnl" in the database folder: work that spans files (a link pair,
-// a delete into the bin, a series or a folder's notes deleted, a series replaced by its changed
-// rule, links broken or moved) writes
-// what it is about to do there, flushed, before it touches any of them, and deletes the file
-// once the work is done and on the disk. The next open of the database finds the file only
-// after a crash or a power loss in the middle of such work and settles it (links/settle_
-// journal.h). A journal cut short while it was written was written before the work began: it
-// reads as none. A missing journal is the normal case; no other file changes its format for it.
+// a delete into the bin, a series added, a series or a folder's notes deleted, a series
+// replaced by its changed rule, links broken or moved) writes what it is about to do there,
+// flushed, before it touches any of them, and deletes the file once the work is done and on the
+// disk. The next open of the database finds the file only after a crash or a power loss in the
+// middle of such work and settles it (links/settle_journal.h). A journal cut short while it was
+// written was written before the work began: it reads as none. A missing journal is the normal
+// case; no other file changes its format for it.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +25,7 @@ constexpr std::int32_t kIntentSeriesDelete = 6;
 constexpr std::int32_t kIntentFolderNotesDelete = 7;
 constexpr std::int32_t kIntentSeriesReplace = 8;
 constexpr std::int32_t kIntentHandheldSeriesDelete = 9;  // a series the handheld deleted
+constexpr std::int32_t kIntentSeriesAdd = 10;
 
 #pragma pack(push, 1)
 struct IntentJournalHeader {

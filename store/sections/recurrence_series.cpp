@@ -148,43 +148,18 @@ bool RewriteOccurrence(CalendarDayList& list, int dayIndex, const DateRecord& da
   return true;
 }
 
+SeriesAddHook g_addSeries = nullptr;
+
 }  // namespace
 
 int ExpandRecurrence(CalendarDayList& list, AppointmentItem* item, const char* text,
                      std::int32_t textLength) {
-  StoreChangeBatch batch;  // one announcement for every occurrence
-  AppointmentRecord record;
-  list.PackItem(&record, *item);
-  std::int32_t seriesId = AllocateUniqueId();
-  if (seriesId < 0) return kSeriesNotWritten;
-  record.seriesId = seriesId;
-  int stored = 0, failed = 0;
-  BeginCalendarBusy();
-  for (const DateRecord& date : ExpandRecurrenceDates(item->rule)) {
-    record.day = date.day;
-    record.month = date.month;
-    record.year = date.year;
-    int result = AddOccurrence(list, &record, text, textLength, GetDateDayIndex(date));
-    if (result == 1) ++stored;
-    if (result == kOccurrenceNotWritten) ++failed;
-  }
-  EndCalendarBusy();
-  if (failed > 0 && stored > 0) {
-    // A series with a day missing would pass for whole: what was stored goes again.
-    AppointmentItem series = *item;
-    series.seriesId = seriesId;
-    RemoveOccurrences(list, series, FirstDayOf(item->rule), LastDayOf(item->rule),
-                      kRemoveAllOccurrences);
-    return kSeriesNotWritten;
-  }
-  if (stored == 0)
-    ReleaseUniqueId(seriesId);
-  else
-    item->seriesId = seriesId;
-  if (failed > 0) return kSeriesNotWritten;
-  ClockTime start = item->start;
-  ReloadAndScroll(list, [&](const AppointmentItem& row) { return row.start == start; });
-  return stored > 0 ? 1 : 0;
+  if (g_addSeries) return g_addSeries(list, item, text, textLength);
+  SeriesIds ids;
+  if (!TakeSeriesIds(item->rule, &ids)) return kSeriesNotWritten;
+  const int added = AddSeries(list, item, text, textLength, ids, false);
+  if (added != 1) GiveBackSeriesIds(ids);
+  return added;
 }
 
 int AddOccurrence(CalendarDayList& list, AppointmentRecord* record, const char* text,
@@ -209,21 +184,25 @@ int RecurrenceDiffers(const AppointmentItem& oldItem, const AppointmentItem& new
 
 namespace {
 
+// Which ids a removal gives back: all of them; only those of the occurrences it removes (the
+// series id went back when the removal began); none (they are still named by a journal).
+enum class IdsBack { kAll, kOccurrences, kNone };
+
 int RemoveSeriesOccurrences(CalendarDayList& list, const AppointmentItem& item,
                             const DateRecord& from, const DateRecord& to, int mode,
-                            bool releaseSeriesId) {
+                            IdsBack idsBack) {
   StoreChangeBatch batch;
   AppointmentRecord series;
   list.PackItem(&series, item);
   if (GetDateDayIndex(LastDayOf(series.rule)) < 0) return 0;
-  if (mode == kRemoveAllOccurrences && releaseSeriesId) ReleaseUniqueId(series.seriesId);
+  if (mode == kRemoveAllOccurrences && idsBack == IdsBack::kAll) ReleaseUniqueId(series.seriesId);
   {
     ForEachOccurrence(
         list, series.rule, series.seriesId,
         [&](int index, const DateRecord&, AppointmentRecord occurrence, std::int32_t position) {
           if (InRange(index, from, to)) {
             if (RemoveAppointmentById(index, occurrence) != 1) return false;
-            ReleaseUniqueId(occurrence.uniqueId);
+            if (idsBack != IdsBack::kNone) ReleaseUniqueId(occurrence.uniqueId);
             RemoveAppointmentLinks(occurrence, position);
             return true;
           }
@@ -254,12 +233,12 @@ int RemoveSeriesOccurrences(CalendarDayList& list, const AppointmentItem& item,
 
 int RemoveOccurrences(CalendarDayList& list, const AppointmentItem& item, const DateRecord& from,
                       const DateRecord& to, int mode) {
-  return RemoveSeriesOccurrences(list, item, from, to, mode, true);
+  return RemoveSeriesOccurrences(list, item, from, to, mode, IdsBack::kAll);
 }
 
 int FinishRemovingOccurrences(CalendarDayList& list, const AppointmentItem& item,
                               const DateRecord& from, const DateRecord& to, int mode) {
-  return RemoveSeriesOccurrences(list, item, from, to, mode, false);
+  return RemoveSeriesOccurrences(list, item, from, to, mode, IdsBack::kOccurrences);
 }
 
 std::vector<std::int32_t> LinkedOccurrenceIds(CalendarDayList& list, const AppointmentItem& item,
@@ -270,7 +249,7 @@ std::vector<std::int32_t> LinkedOccurrenceIds(CalendarDayList& list, const Appoi
       list, item.rule, item.seriesId,
       [&](int index, const DateRecord&, const AppointmentRecord& occurrence, std::int32_t) {
         if (InRange(index, from, to) && occurrence.linkField != kNoLinks)
-          ids.push_back(occurrence.uniqueId);
+          ids.push_back(std::int32_t{occurrence.uniqueId});  // a copy: packed
         return true;
       });
   return ids;
@@ -286,11 +265,54 @@ bool TakeSeriesIds(const RecurrenceRule& rule, SeriesIds* taken) {
     if (ok) taken->ids.push_back(id);
   }
   if (ok) return true;
-  for (auto id = taken->ids.rbegin(); id != taken->ids.rend(); ++id) ReleaseUniqueId(*id);
-  ReleaseUniqueId(taken->seriesId);
+  GiveBackSeriesIds(*taken);
   taken->ids.clear();
   taken->seriesId = kNoUniqueId;
   return false;
+}
+
+void GiveBackSeriesIds(const SeriesIds& ids) {
+  // Released ids come back last in, first out: the series id, taken first, is handed out next.
+  for (auto id = ids.ids.rbegin(); id != ids.ids.rend(); ++id) ReleaseUniqueId(*id);
+  ReleaseUniqueId(ids.seriesId);
+}
+
+int AddSeries(CalendarDayList& list, AppointmentItem* item, const char* text,
+              std::int32_t textLength, const SeriesIds& ids, bool again) {
+  const std::vector<DateRecord> dates = ExpandRecurrenceDates(item->rule);
+  if (dates.size() != ids.ids.size() || ids.seriesId < 0) return 0;
+  StoreChangeBatch batch;  // one announcement for every occurrence
+  AppointmentRecord record;
+  list.PackItem(&record, *item);
+  record.seriesId = ids.seriesId;
+  int stored = 0, failed = 0;
+  BeginCalendarBusy();
+  for (std::size_t k = 0; k < dates.size(); ++k) {
+    record.day = dates[k].day;
+    record.month = dates[k].month;
+    record.year = dates[k].year;
+    record.uniqueId = ids.ids[k];
+    // Stored again after a crash, an occurrence already in its slot is skipped as its own.
+    const int result =
+        StoreOccurrence(list, &record, text, textLength, GetDateDayIndex(dates[k]), false);
+    if (result == 1) ++stored;
+    if (result == kOccurrenceNotWritten) ++failed;
+  }
+  EndCalendarBusy();
+  AppointmentItem series = *item;
+  series.seriesId = ids.seriesId;
+  if (failed > 0) {
+    // A series with a day missing would pass for whole: what was stored goes again (its ids
+    // stay taken; the caller gives them back).
+    RemoveSeriesOccurrences(list, series, FirstDayOf(item->rule), LastDayOf(item->rule),
+                            kRemoveAllOccurrences, IdsBack::kNone);
+    return kSeriesNotWritten;
+  }
+  if (stored == 0 && !again) return 0;
+  item->seriesId = ids.seriesId;
+  const ClockTime start = item->start;
+  ReloadAndScroll(list, [&](const AppointmentItem& row) { return row.start == start; });
+  return 1;
 }
 
 int ReplaceSeries(CalendarDayList& list, const AppointmentItem& oldItem, AppointmentItem* newItem,
@@ -298,7 +320,8 @@ int ReplaceSeries(CalendarDayList& list, const AppointmentItem& oldItem, Appoint
   const std::vector<DateRecord> dates = ExpandRecurrenceDates(newItem->rule);
   if (dates.empty() || dates.size() != ids.ids.size() || ids.seriesId < 0) return 0;
   if (RemoveSeriesOccurrences(list, oldItem, FirstDayOf(oldItem.rule), LastDayOf(oldItem.rule),
-                              kRemoveAllOccurrences, !again) != 1)
+                              kRemoveAllOccurrences,
+                              again ? IdsBack::kOccurrences : IdsBack::kAll) != 1)
     return 0;
   StoreChangeBatch batch;
   newItem->linkField = kNoLinks;
@@ -335,6 +358,12 @@ int ReplaceWholeSeries(CalendarDayList& list, const AppointmentItem& oldItem,
 }
 
 }  // namespace
+
+SeriesAddHook SetSeriesAddHook(SeriesAddHook hook) {
+  SeriesAddHook previous = g_addSeries;
+  g_addSeries = hook;
+  return previous;
+}
 
 SeriesReplaceHook SetSeriesReplaceHook(SeriesReplaceHook hook) {
   SeriesReplaceHook previous = g_replaceSeries;

@@ -16,9 +16,9 @@
 // Stores the occurrences of the item's rule with a new series id, which the item receives. An
 // occurrence that clashes with another appointment's start raises the time-clash hook in
 // mode 1 (any answer but 201 skips it). 1 when at least one occurrence was stored, else 0
-// (the series id is given back and the item keeps its old one). kSeriesNotWritten when a day
+// (the ids are given back and the item keeps its old series id). kSeriesNotWritten when a day
 // could not be written: the occurrences already stored are removed again, the item keeps its
-// old series id.
+// old series id. Runs through the series-add hook when one is set (SetSeriesAddHook).
 constexpr int kSeriesNotWritten = -1;
 int ExpandRecurrence(CalendarDayList& list, AppointmentItem* item, const char* text,
                      std::int32_t textLength);
@@ -80,6 +80,20 @@ struct SeriesIds {
 };
 // False when the ids ran out (those taken are given back).
 bool TakeSeriesIds(const RecurrenceRule& rule, SeriesIds* taken);
+// Gives taken ids back, the series id last, so that it is the next one handed out.
+void GiveBackSeriesIds(const SeriesIds& ids);
+// Stores the occurrences of the item's rule under the ids (as ExpandRecurrence answers); the
+// item takes the series id. The ids are never given back here: on an answer other than 1 the
+// caller gives them back once nothing can store them any more. With again set it finishes an
+// add that a crash cut short: an occurrence already stored is left, and the answer is 1 also
+// when none is added.
+int AddSeries(CalendarDayList& list, AppointmentItem* item, const char* text,
+              std::int32_t textLength, const SeriesIds& ids, bool again);
+// How ExpandRecurrence adds a series (as it answers): the links store sets one that a crash
+// cannot leave half done. Unset, it runs AddSeries on fresh ids. Returns the one it replaces.
+using SeriesAddHook = int (*)(CalendarDayList& list, AppointmentItem* item, const char* text,
+                              std::int32_t textLength);
+SeriesAddHook SetSeriesAddHook(SeriesAddHook hook);
 // Replaces the old item's whole series (its occurrences with their links) by the occurrences of
 // the new item's rule under the ids; the new item takes the series id. With again set it
 // finishes a replacement that a crash cut short: what is already gone or already stored is

@@ -1,7 +1,9 @@
 #include "tools/maintenance/repair_run.h"
 
+#include "app/database/unfinished_work.h"
 #include "links/intent_journal.h"
 #include "platform/file_io.h"
+#include "shell/frame/data_version.h"
 #include "store/engine/item_file_check.h"
 #include "tools/maintenance/bin_carry.h"
 #include "tools/maintenance/dump_pass.h"
@@ -20,7 +22,7 @@ void DeleteDumpFiles(const std::string& folder) {
 }  // namespace
 
 RepairPasses DefaultRepairPasses() {
-  return {DumpDatabase, RebuildDatabase};
+  return {DumpDatabase, RebuildDatabase, SettleUnfinishedWork};
 }
 
 RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
@@ -40,6 +42,10 @@ RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
     if (state.value == kPassDumped) {
       ReadDumpSummary(folder, &summary);  // a missing summary leaves zeros
     } else {
+      // A step over several files that a crash cut short is finished before the dump takes
+      // the files as they stand: dumped half done, it would reach the user so (a series both
+      // in the calendar and in the bin). Only the current data version wrote a journal.
+      if (passes.settle && ReadDataStampIn(folder) == kCurrentDataStamp) passes.settle(folder);
       if (passes.dump(folder, progress, &summary) != 1) return RepairOutcome::kStopped;
       // The main program leaves 0 while it runs: the summary says the repair followed a crash.
       if (state.value == 0) NoteRepairAfterUncleanExit(folder);
@@ -64,9 +70,10 @@ RepairOutcome RunRepair(const std::string& folder, PassProgress* progress,
   }
   if (rebuilt == kRebuildFileRefused && file) *file = FileRefusedByRebuild();
   if (rebuilt != kRebuildDone) return RepairOutcome::kRebuildStopped;
-  // Work over several files that a crash cut short was dumped as it stood and the rebuild made
-  // the link fields from the links it kept; its journal names positions and ids of the old
-  // files, which must not be settled on the new ones.
+  // A journal still here could not be settled before the dump (a damaged file kept the data
+  // from opening): its work was dumped as it stood and the rebuild made the link fields from
+  // the links it kept. It names positions of the old files, which must not be settled on the
+  // new ones.
   DeleteFileByName(JoinPath(folder, kIntentJournalName));
   progress->ShowText(PassTitle::kStarting);
   if (losses) *losses = ReadRepairLosses(folder);

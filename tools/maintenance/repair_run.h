@@ -1,6 +1,10 @@
-// One run of the repair tool on a database folder, after its dialog is up: the dump pass
-// (unless an earlier run or a converter already wrote the dump), the rebuild, and the pass
-// state that makes an interrupted run resumable.
+// One run of the repair tool on a database folder, after its dialog is up: the work over
+// several files that a crash cut short settled, the dump pass (unless an earlier run or a
+// converter already wrote the dump), the rebuild, and the pass state that makes an interrupted
+// run resumable. The intent journal of such work names places in the files as they were: it is
+// settled before the dump, and only a journal that could not be settled (a damaged file keeps
+// the database from opening) is dropped after the rebuild, whose link fields follow the links
+// it kept.
 //
 //   pass state   conversion marker   the run                                  pass state after
 //   any          present             rebuild from the converter's dump        1
@@ -34,10 +38,12 @@
 #include "tools/maintenance/maintenance_storage.h"
 #include "tools/maintenance/pass_progress.h"
 
-// The passes, replaceable in tests.
+// The passes, replaceable in tests. settle finishes the work over several files that a crash
+// cut short (SettleUnfinishedWork's answer); null settles nothing.
 struct RepairPasses {
   int (*dump)(const std::string& folder, PassProgress* progress, DumpSummary* summary);
   int (*rebuild)(const std::string& folder, PassProgress* progress, const DumpSummary& summary);
+  int (*settle)(const std::string& folder) = nullptr;
 };
 RepairPasses DefaultRepairPasses();
 
