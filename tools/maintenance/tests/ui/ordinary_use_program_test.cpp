@@ -8,28 +8,35 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "address/address_base.h"
 #include "address/address_record.h"
+#include "address/address_records.h"
 #include "address/contact_tag_file.h"
 #include "address/ui/address_editor_ids.h"
+#include "app/database/database.h"
+#include "links/link_operations.h"
+#include "platform/fatal.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
 #include "platform/test_power_loss.h"
 #include "shell/common/command_ids.h"
+#include "shell/common/result_tables.h"
+#include "store/engine/database_paths.h"
+#include "store/engine/fixed_text.h"
 #include "store/engine/item_file_check.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
+#include "store/sections/appointment_day_list.h"
+#include "store/sections/recurrence_dates.h"
+#include "store/sections/recurrence_series.h"
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/window_driver.h"
-#include "tools/maintenance/dump_pass.h"
-#include "tools/maintenance/dump_reader.h"
-#include "tools/maintenance/link_transfer.h"
-#include "tools/maintenance/maintenance_files.h"
-#include "tools/maintenance/tests/counting_progress.h"
+#include "tools/maintenance/tests/ui/store_contents.h"
 
 namespace {
 
@@ -66,76 +73,6 @@ const BinCase kBinCases[] = {
     {kSectionExpenses, Pick::kPointClick, "this Expense", {569, 836}},
 };
 
-// What a database holds, told without the record positions and ids that a rebuild renews: its
-// records as the dump writes them (their old keys left out) and its links by the records at
-// their ends.
-struct StoreContents {
-  std::vector<std::string> records;
-  std::vector<std::string> links;
-  std::string history;
-};
-
-constexpr std::size_t kSeriesField = 7;  // of an appointment's dump record
-
-// Whether a dump record of this kind ends with its old key (and a contact also with its old id).
-int TrailingKeyFields(std::string_view kind) {
-  if (kind == "A") return 2;
-  return kind == "C" || kind == "T" || kind == "P" || kind == "N" || kind == "E" ? 1 : 0;
-}
-
-StoreContents ReadStoreContents(const std::string& folder) {
-  StoreContents contents;
-  TestFolder copy("contents");
-  std::vector<std::string> names;
-  ListFolderFiles(folder, &names);
-  for (const std::string& name : names) CopyFileByName(JoinPath(folder, name), copy.File(name));
-  CountingProgress progress;
-  DumpSummary summary{};
-  if (DumpDatabase(copy.path(), &progress, &summary) != 1) return contents;
-  DumpReader reader;
-  reader.Open(copy.File(kDumpFileName));
-  std::map<std::int32_t, std::string> byKey;
-  std::string record;
-  while (reader.Next(&record) >= 0) {
-    std::vector<std::string_view> fields = SplitDumpRecord(&record);
-    if (fields.empty()) continue;
-    int trailing = TrailingKeyFields(fields[0]);
-    std::string told;
-    for (std::size_t i = 0; i + trailing < fields.size(); ++i) {
-      // A repeating appointment's series id is renewed with the ids of its members.
-      bool seriesId = fields[0] == "C" && i == kSeriesField && fields[i] != "-1";
-      told.append(seriesId ? std::string_view("series") : fields[i]) += '|';
-    }
-    if (trailing) {
-      std::string key(fields[fields.size() - trailing]);
-      if (key != "-1") byKey[std::stoi(key)] = told;
-    }
-    contents.records.push_back(told);
-  }
-  reader.Close();
-  std::string transfer = ReadWholeFile(copy.File(kLinkTransferFileName));
-  for (std::size_t at = 0; at + sizeof(LinkTransferEntry) <= transfer.size();
-       at += sizeof(LinkTransferEntry)) {
-    LinkTransferEntry entry;
-    std::memcpy(&entry, transfer.data() + at, sizeof entry);
-    contents.links.push_back(byKey[entry.keyA] + " <-> " + byKey[entry.keyB] + " in " +
-                             std::to_string(entry.project));
-  }
-  std::sort(contents.records.begin(), contents.records.end());
-  std::sort(contents.links.begin(), contents.links.end());
-  contents.history = ReadWholeFile(JoinPath(folder, "adrhistory.ah"));
-  return contents;
-}
-
-// The lines of the first sorted list that the second one lacks.
-std::vector<std::string> OnlyInFirst(const std::vector<std::string>& first,
-                                     const std::vector<std::string>& second) {
-  std::vector<std::string> missing;
-  std::set_difference(first.begin(), first.end(), second.begin(), second.end(),
-                      std::back_inserter(missing));
-  return missing;
-}
-
 // Waits until the condition holds; false when it did not within the time.
 template <typename Condition>
 bool WaitUntil(Condition done, DWORD timeoutMs = kWaitMs) {
@@ -153,17 +90,6 @@ HWND CommandDialog(HWND frame, int command, DWORD processId, const char* words) 
     if (AlarmBoxesClosed() == alarmsBefore) break;
   }
   return found;
-}
-
-// The live expenses of "expenses.fl" without the id and position that a restore renews.
-std::vector<std::string> ReadExpenses(const std::string& folder) {
-  constexpr std::size_t kRecord = 321, kIdAndPosition = 8;
-  std::string bytes = ReadWholeFile(JoinPath(folder, "expenses.fl"));
-  std::vector<std::string> expenses;
-  for (std::size_t at = 0; at + kRecord <= bytes.size(); at += kRecord)
-    if (bytes[at] == 1) expenses.push_back(bytes.substr(at + 1 + kIdAndPosition, kRecord - 9));
-  std::sort(expenses.begin(), expenses.end());
-  return expenses;
 }
 
 HWND FirstFilledListBox(HWND window) {
@@ -549,4 +475,112 @@ TEST_F(OrdinaryUse, AContactStoredAsThePowerGoesIsKeptThroughTheRepair) {
   EXPECT_EQ(CloseMain(frame), 0);
   EXPECT_TRUE(KeptContactsStand());
   EXPECT_EQ(ReadWholeFile(DatabasePath("adress.grp")), kept);
+}
+
+namespace {
+
+constexpr char kSeriesText[] = "Early swim";
+
+// A weekly appointment on the sample's today and the two Tuesdays after it, first in the day,
+// its second occurrence linked to the first contact; stored as the program stores it. Answers
+// the contact's name.
+std::string AddLinkedSeries(const std::string& folder) {
+  AllocResultLists();
+  const FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  SetDatabaseFolder(folder);
+  std::string name;
+  if (OpenAllData() == 1) {
+    CalendarDayList& list = CalendarRecordSet();
+    AppointmentItem item = MakeEmptyItem(6 * 12);
+    item.end = item.start;
+    ++item.end.hour;
+    CopyFixedText(item.text, kSeriesText);
+    InitSyncStamp(&item.stamp);
+    RecurrenceRule& rule = item.rule;
+    rule.kind = kRecurWeekly;
+    rule.weekends = 1;
+    rule.interval = 1;
+    rule.firstDay = 15, rule.lastDay = 29;
+    rule.firstMonth = rule.lastMonth = 4;
+    rule.firstYear = rule.lastYear = 2003;
+    rule.dayMask = static_cast<std::uint8_t>(1 << (GetIsoWeekday(2003, 4, 15) - 1));
+    AppointmentItem second{};
+    AddressRecord contact{};
+    SetAddressGroupFilter(kAllAddressGroups);
+    TheAddressBase().table.SelectIndex(kAddressNameIndex);
+    const bool found = FirstInGroup(&contact) == 1;
+    TheAddressBase().table.DeselectIndex();
+    if (list.SetDate(2003, 4, 15) == 1 &&
+        ExpandRecurrence(list, &item, kSeriesText, sizeof kSeriesText) == 1 && found &&
+        list.SetDate(2003, 4, 22) == 1 && list.GetItemAt(&second, 0) == 1 &&
+        second.seriesId == item.seriesId &&
+        StoreLinkPair({second.uniqueId, kSectionCalendar, second.recordPosition},
+                      {contact.uniqueId, kSectionAddressBook, contact.recordNumber}, 0) == 1)
+      name = contact.fields[1];
+    CloseAllData();
+  }
+  SetFatalExitHook(previous);
+  FreeResultLists();
+  return name;
+}
+
+int CountOf(const std::vector<std::string>& lines, const std::string& words) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.find(words) != std::string::npos;
+  }));
+}
+
+std::vector<std::string> Without(std::vector<std::string> lines, const std::string& words) {
+  lines.erase(std::remove_if(
+                  lines.begin(), lines.end(),
+                  [&](const std::string& line) { return line.find(words) != std::string::npos; }),
+              lines.end());
+  return lines;
+}
+
+}  // namespace
+
+// Calendar: a weekly appointment, Delete, all occurrences, and the power goes as the first
+// occurrence is removed (its bin copy is made). The next start tells of the unclean exit and
+// runs the repair, which finishes the delete before it dumps the database: no occurrence is left
+// in the calendar, the bin holds the series once (restoring it brings it back whole), and its
+// link is gone from the contact.
+TEST_F(OrdinaryUse, ASeriesDeleteCutByTheCrashIsFinishedAtTheNextStart) {
+  const std::string contact = AddLinkedSeries(Path("Example"));
+  ASSERT_FALSE(contact.empty()) << "the series and its link were stored";
+  const StoreContents before = ReadStoreContents(Path("Example"));
+  ASSERT_EQ(CountOf(before.records, kSeriesText), 3);
+  ASSERT_EQ(CountOf(before.links, kSeriesText), 2);
+  const std::string binBefore = ReadWholeFile(DatabasePath("undo2.fl"));
+  ASSERT_EQ(binBefore.find(kSeriesText), std::string::npos);
+
+  ASSERT_TRUE(SetEnvironmentVariableA(kTestPowerLossVariable, "organiz.fl"));
+  HWND frame = StartMain();
+  SetEnvironmentVariableA(kTestPowerLossVariable, nullptr);
+  ASSERT_NE(frame, nullptr);
+  VisitSection(frame, kSectionCalendar);
+  HWND question = nullptr;
+  for (int attempt = 0; attempt < 3 && !question; ++attempt) {
+    PickSampleItem(frame, kBinCases[0]);
+    question = CommandDialog(frame, IDM_EDIT_DELETE, main_.id(), kBinCases[0].question);
+  }
+  ASSERT_NE(question, nullptr) << DescribeProcessWindows(main_.id());
+  PressDialogButton(question, IDYES);
+  HWND occurrences = WaitForDialogContaining(main_.id(), "All Occurrences", kWaitMs);
+  ASSERT_NE(occurrences, nullptr) << "the series was picked" << DescribeProcessWindows(main_.id());
+  PressDialogButton(occurrences, IDOK);
+  ASSERT_EQ(main_.WaitForExit(kWaitMs), static_cast<int>(kTestPowerLossExitCode))
+      << "the power went as the series was deleted";
+  const std::string binCut = ReadWholeFile(DatabasePath("undo2.fl"));
+  ASSERT_EQ(CountOf({binCut}, kSeriesText), 1) << "the bin copy was made before the power went";
+
+  ASSERT_TRUE(StartAndRepair());
+  const StoreContents after = ReadStoreContents(Path("Example"));
+  EXPECT_EQ(CountOf(after.records, kSeriesText), 0) << "the delete was finished";
+  EXPECT_EQ(Without(Without(after.records, contact), kSeriesText),
+            Without(Without(before.records, contact), kSeriesText));
+  EXPECT_EQ(after.links, Without(before.links, kSeriesText));
+  const std::string binAfter = ReadWholeFile(DatabasePath("undo2.fl"));
+  EXPECT_EQ(binAfter, binCut) << "the bin holds the series once";
+  EXPECT_FALSE(NameExists(DatabasePath("intent.jnl")));
 }
