@@ -53,23 +53,12 @@ void StepNotice(int* counter, int* step) {
   if (*step < 0 && *counter <= 0) *step = 1;
 }
 
-PrintChoice ChoosePrintPages(bool range, int from, int to, int copies) {
-  PrintChoice choice;
-  if (range) {
-    choice.first = std::max(from - 1, 0);
-    choice.last = to - 1;
+std::vector<int> PrintOrder(int pageCount, bool range, int from, int to, int copies) {
+  int first = range ? std::max(from - 1, 0) : 0;
+  int last = range ? std::min(to - 1, pageCount - 1) : pageCount - 1;
+  std::vector<int> order;
+  for (int copy = 0; copy < copies; ++copy) {
+    for (int page = first; page <= last; ++page) order.push_back(page);
   }
-  choice.copies = std::max(copies, 1);
-  return choice;
-}
-
-int PrintSheets(const PrintChoice& choice, int pageCount) {
-  long long last = std::min<long long>(choice.last, pageCount - 1LL);
-  long long pages = std::max<long long>(last - choice.first + 1, 0);
-  return static_cast<int>(std::min<long long>(pages * choice.copies, kPrintToTheEnd));
-}
-
-int PrintDialogMaxPage(int pageCount, bool counted) {
-  constexpr int kDialogMaxPage = 0xffff;
-  return counted ? std::min(pageCount, kDialogMaxPage) : kDialogMaxPage;
+  return order;
 }

@@ -1,6 +1,6 @@
 // The arithmetic of the report program's page view and printing: where a page of w × h page
 // units lands in a rectangle of device pixels, the greys of the halo and the band, the fade of
-// the empty-templates notice and the pages a print sends.
+// the empty-templates notice and the order in which pages are printed.
 #pragma once
 
 #include <vector>
@@ -32,19 +32,7 @@ ColorRef NoticeColor(int counter, ColorRef from, ColorRef to);
 // One tick of the fade: the counter moves by the step, which turns at 100 and at 0.
 void StepNotice(int* counter, int* step);
 
-// The pages a print sends, from the print dialog's choice: the range from..to (numbers from 1)
-// when a range was chosen, else every page, the whole range once per copy (collated: 1 2 3
-// 1 2 3). Indexes from 0, last included; without a range the last is open (kPrintToTheEnd), so
-// a print can start before the report's pages are counted: its end stops it.
-constexpr int kPrintToTheEnd = 0x7fffffff;
-struct PrintChoice {
-  int first = 0;
-  int last = kPrintToTheEnd;
-  int copies = 1;
-};
-PrintChoice ChoosePrintPages(bool range, int from, int to, int copies);
-// The pages the print sends in all, for a report of pageCount pages (counted or known so far).
-int PrintSheets(const PrintChoice& choice, int pageCount);
-// The highest page number the print dialog offers: the count once it is known (a dialog's page
-// numbers are 16-bit), the highest it can take while the pages are still being counted.
-int PrintDialogMaxPage(int pageCount, bool counted);
+// The page indexes a print sends, in order: the range from..to (numbers from 1) when a range
+// was chosen, else every page; the whole range once per copy (collated: 1 2 3 1 2 3). Numbers
+// outside the report are left out.
+std::vector<int> PrintOrder(int pageCount, bool range, int from, int to, int copies);

@@ -155,30 +155,12 @@ TEST(PageViewGeometry, HaloBandAndNoticeGreys) {
   EXPECT_EQ(step, 1);
 }
 
-TEST(PageViewGeometry, PrintChoiceCoversTheRangeOncePerCopy) {
-  const struct {
-    bool range;
-    int from, to, copies, pages;
-    int first, last, sheets;
-  } cases[] = {
-      {false, 0, 0, 2, 3, 0, kPrintToTheEnd, 6},  // every page, collated copies: 1 2 3 1 2 3
-      {true, 2, 3, 1, 3, 1, 2, 2},
-      {true, 0, 9, 1, 3, 0, 8, 3},  // a range past the end stops at the last page
-      {false, 0, 0, 3, 0, 0, kPrintToTheEnd, 0},
-      {false, 0, 0, 0, 5, 0, kPrintToTheEnd, 5},  // no copy count: one copy
-      {true, 4, 2, 1, 9, 3, 1, 0},
-  };
-  for (const auto& c : cases) {
-    PrintChoice choice = ChoosePrintPages(c.range, c.from, c.to, c.copies);
-    EXPECT_EQ(choice.first, c.first) << c.from;
-    EXPECT_EQ(choice.last, c.last) << c.to;
-    EXPECT_EQ(PrintSheets(choice, c.pages), c.sheets) << c.from << "-" << c.to;
-  }
-  // A huge report: the sheets do not overflow; the dialog's page numbers are 16-bit.
-  EXPECT_EQ(PrintSheets(ChoosePrintPages(false, 0, 0, 3), 1000000000), kPrintToTheEnd);
-  EXPECT_EQ(PrintDialogMaxPage(120, true), 120);
-  EXPECT_EQ(PrintDialogMaxPage(120, false), 0xffff);
-  EXPECT_EQ(PrintDialogMaxPage(100000, true), 0xffff);
+TEST(PageViewGeometry, PrintOrderIsCollatedOverTheRange) {
+  using Order = std::vector<int>;
+  EXPECT_EQ(PrintOrder(3, false, 0, 0, 2), (Order{0, 1, 2, 0, 1, 2}));
+  EXPECT_EQ(PrintOrder(3, true, 2, 3, 1), (Order{1, 2}));
+  EXPECT_EQ(PrintOrder(3, true, 0, 9, 1), (Order{0, 1, 2}));
+  EXPECT_EQ(PrintOrder(0, false, 0, 0, 3), Order{});
 }
 
 TEST(ListBarLayoutTest, ItemsStackAndArrowsShowWhileThereIsMoreToSee) {

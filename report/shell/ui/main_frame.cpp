@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "report/shell/ui/page_view.h"
 #include "report/shell/ui/report_app.h"
 #include "report/shell/ui/report_ids.h"
 
@@ -83,9 +82,6 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info) {
 }
 
 void CMainFrame::OnClose() {
-  // A print that runs is stopped first; the frame closes once it has.
-  if (auto* shown = static_cast<CViewSScroll*>(view()); shown && shown->CancelPrintToClose())
-    return;
   WINDOWPLACEMENT placement = {};
   placement.length = sizeof placement;
   if (GetWindowPlacement(hwnd(), &placement)) {

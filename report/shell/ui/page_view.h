@@ -5,9 +5,7 @@
 
 #include <windows.h>
 
-#include "report/shell/page_view_geometry.h"
 #include "report/shell/ui/list_bar.h"
-#include "report/shell/ui/print_progress.h"
 #include "report/shell/ui/report_document.h"
 #include "standins/framework/framework.h"
 
@@ -26,11 +24,9 @@ class CViewSScroll : public CView {
   // Draws page n into the target rectangle (device pixels) on the screen or a printer; on a
   // printer a page is started and ended around it. False when the printer refused the page.
   bool DrawPage(HDC dc, bool printing, const RECT& target, int page);
-  // The print dialog, then every chosen page once per copy under a progress window with
-  // Cancel; a failure of the printer stops the job and tells the user.
+  // The print dialog, then every chosen page once per copy; a failure of the printer stops
+  // the job and tells the user.
   void PrintPages();
-  // While a print runs: cancels it, closes the frame once it has stopped and answers true.
-  bool CancelPrintToClose();
   void DrawPageHalo(HDC dc, int left, int top, int right, int bottom);
   void DrawGradientBand(HDC dc, const RECT& rect);
   void DrawEmptyNotice(HDC dc);
@@ -50,8 +46,6 @@ class CViewSScroll : public CView {
   COLORREF NoticeFrom = RGB(0, 0, 0);
   COLORREF NoticeTo = RGB(255, 255, 255);
   HFONT NoticeFont = nullptr;
-  PrintProgress* printing_ = nullptr;  // while a print runs
-  bool closeAfterPrint_ = false;
 
  protected:
   int OnCreate() override;
@@ -61,9 +55,6 @@ class CViewSScroll : public CView {
   bool OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
-  enum class PrintOutcome { kDone, kCancelled, kFailed, kEmpty };
-  // Sends the chosen pages to the started document, a page at a time with the progress shown.
-  PrintOutcome SendPages(HDC dc, const RECT& target, const PrintChoice& choice, HWND owner);
   void RepaintNow();
   // " Page n from m" in the bottom right corner; "m+" while the pages are being counted.
   void DrawPageCounter(HDC dc);

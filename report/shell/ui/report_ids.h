@@ -23,15 +23,8 @@
 #define IDS_REPORT_CAPTION_NAMED 206  // "%s - Print"
 #define IDS_REPORT_NOTHING_TO_PRINT 207
 #define IDS_REPORT_PAGE_COUNTER_SO_FAR 208  // " Page %d from %d+   ", while counting
-#define IDS_REPORT_PRINTING 209             // the progress of a print
-#define IDS_REPORT_PRINTING_SO_FAR 210      // the same while the pages are being counted
 #define IDS_REPORT_DATA_CUT 211             // a print-data file that ends inside a record
 #define IDS_REPORT_DATA_DAMAGED 212         // one with a record that does not read
-
-// The progress window of a print and its controls.
-#define IDD_REPORT_PRINTING 130
-#define IDC_PRINTING_TEXT 1001
-#define IDC_PRINTING_BAR 1002
 
 // The thumbnail bar's child id.
 #define IDC_REPORT_BAR 11

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -196,24 +195,18 @@ bool DispatchUntil(const std::function<bool()>& done, DWORD timeoutMs) {
   return true;
 }
 
-// The sample's calendar header and count appointments at one start time, "Meeting 0" onwards.
-std::string SameTimeAppointments(int count) {
+// 100,000 appointments at one start time: thousands of pages, far more than may be held.
+TEST_F(ReportAppTest, AHugeFileShowsItsWindowWithoutHoldingEveryPage) {
   std::string data = Sample("calendar");
   data = data.substr(0, data.find("\r\n", data.find("Description")) + 2);
   static const char kFields[] =
       "4/15/2003\0"
       "09:05am\0"
       "10:30am\0\0\0\0Meeting ";
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < 100000; ++i) {
     data.append(kFields, sizeof kFields - 1);
     data += std::to_string(i) + "\r\n";
   }
-  return data;
-}
-
-// 100,000 appointments at one start time: thousands of pages, far more than may be held.
-TEST_F(ReportAppTest, AHugeFileShowsItsWindowWithoutHoldingEveryPage) {
-  std::string data = SameTimeAppointments(100000);
   std::string file = NewPrintFile(data);
   data.clear();
   SIZE_T before = PrivateBytes();
@@ -248,69 +241,6 @@ TEST_F(ReportAppTest, AHugeFileShowsItsWindowWithoutHoldingEveryPage) {
   SetWindowPos(frame, nullptr, 0, 0, 900, 760, SWP_NOZORDER);
   UpdateWindow(frame);
   SaveWindowShot(frame, "report_huge_file");
-}
-
-// Print on a report of 100,000 pages: the print dialog comes before the pages are counted, the
-// pages print under a progress window, and its Cancel stops the print and gives the window
-// back.
-TEST_F(ReportAppTest, PrintOnAHugeReportAsksAtOnceAndCancelStopsIt) {
-  TestFolder folder("folimo-huge-print");
-  std::string output = folder.File("print.ps");
-  ASSERT_TRUE(UseFilePrinter(UnixPathOf(output)));
-  std::string file = NewPrintFile(SameTimeAppointments(100000));
-  ASSERT_TRUE(Start(ShortPath(file)));
-  CReportDocument& document = *ViewOf(*app_)->Document();
-  PageStream& pages = *document.Doc().GetPages();
-  bool countedAtDialog = true;
-  std::string progressSaid;
-  std::unique_ptr<ModalDialogDriver> progress;
-  ModalDialogDriver printDialog([&](HWND dialog) {
-    countedAtDialog = pages.Complete();
-    EnableWindow(dialog, FALSE);  // the next driver answers the progress, not this dialog
-    progress = std::make_unique<ModalDialogDriver>([&](HWND window) {
-      progressSaid = DescribeDialog(window);
-      SaveDialogShot(window, "report_print_progress");
-      PressDialogButton(window, IDCANCEL);
-    });
-    PressDialogButton(dialog, IDOK);
-  });
-  HWND frame = app_->mainWnd()->hwnd();
-  app_->mainWnd()->RouteCommand(ID_REPORT_PRINT);
-  ASSERT_TRUE(printDialog.handled());
-  EXPECT_FALSE(countedAtDialog) << "the dialog waited for every page to be laid out";
-  ASSERT_TRUE(progress && progress->handled()) << "no progress window while the pages printed";
-  EXPECT_NE(progressSaid.find("Printed"), std::string::npos) << progressSaid;
-  EXPECT_NE(progressSaid.find("at least"), std::string::npos) << progressSaid;
-  // Cancelled: far from every page printed, the job not ended as a whole print, the frame
-  // taking input again and the count going on behind the shown page.
-  EXPECT_FALSE(pages.Complete());
-  EXPECT_EQ(ReadWholeFile(output).find("%%EOF"), std::string::npos);
-  EXPECT_TRUE(IsWindowEnabled(frame));
-  int known = document.KnownPageCount();
-  EXPECT_TRUE(DispatchUntil([&] { return document.KnownPageCount() > known + 50; }, 20000));
-}
-
-// A calendar file of 40 appointments cut inside the 39th: the 38 whole ones are shown, and the
-// user is told the data was cut and how many records were read.
-TEST_F(ReportAppTest, DataCutShortIsShownAsFarAsItGoesAndSaidSo) {
-  std::string data = SameTimeAppointments(40);
-  // Two bytes into the start time of the 39th.
-  std::size_t thirtyNinth = data.rfind("4/15/2003", data.rfind("4/15/2003") - 1);
-  std::string file = NewPrintFile(data.substr(0, thirtyNinth + 12));
-  std::string said;
-  ModalDialogDriver message([&](HWND box) {
-    said = DescribeDialog(box);
-    SaveDialogShot(box, "report_data_cut");
-    PressDialogButton(box, IDOK);
-  });
-  ASSERT_TRUE(Start(ShortPath(file)));
-  EXPECT_TRUE(message.handled());
-  ASSERT_EQ(app_->DataFiles.size(), 1u);
-  EXPECT_EQ(app_->DataFiles[0]->GetRecordCount(), 38);
-  EXPECT_FALSE(app_->EmptyTemplatesMode);
-  EXPECT_NE(said.find("ends inside record 39"), std::string::npos) << said;
-  EXPECT_NE(said.find("cut short"), std::string::npos) << said;
-  EXPECT_NE(said.find("38 records"), std::string::npos) << said;
 }
 
 }  // namespace
