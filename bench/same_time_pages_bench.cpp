@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_size.h"
 #include "report/layouts/builtin_layouts.h"
 #include "report/shell/recording_canvas.h"
 #include "report/shell/report_document.h"
@@ -44,7 +45,9 @@ DataFileList SameTimeAppointments(int count) {
 
 // The built-in report's page count, laid out from its first page as the program counts it.
 void CountPages(benchmark::State& state, const char* resource) {
-  DataFileList files = SameTimeAppointments(static_cast<int>(state.range(0)));
+  // The smoke run makes 1,000 (bench_size.h).
+  const int count = BenchSize(static_cast<int>(state.range(0)), 1000);
+  DataFileList files = SameTimeAppointments(count);
   RecordingCanvas measure(true);
   CDocS doc(files, &measure, BuiltinLayouts(), false);
   std::string text = ReadText(std::string(ORVANE_REPORT_DEFINITIONS) + "/" + resource);
@@ -59,7 +62,7 @@ void CountPages(benchmark::State& state, const char* resource) {
     doc.SelectReport(0, 0);
     pages = doc.GetPages()->PageCount();
   }
-  if (pages != state.range(0)) state.SkipWithError("not one page per appointment");
+  if (pages != count) state.SkipWithError("not one page per appointment");
   state.counters["pages"] = pages;
   state.counters["us_per_page"] =
       benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsIterationInvariantRate |
