@@ -14,22 +14,17 @@
 #include "address/contact_history.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
-#include "address/ui/contact_actions.h"
 #include "address/ui/drawn_button_press.h"
 #include "address/ui/drawn_buttons_access.h"
 #include "address/ui/history_dialogs.h"
+#include "address/ui/history_entry_commands.h"
 #include "address/ui/history_pane_ids.h"
-#include "links/record_clipboard.h"
-#include "links/ui/link_services.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
-#include "shell/common/ui/event_sounds.h"
-#include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
-#include "store/engine/section_codes.h"
 
 namespace {
 
@@ -103,7 +98,6 @@ struct Pane {
   HBRUSH listBrush = nullptr;
 };
 Pane g_pane;
-HistoryRecordRunner g_recordRunner = ShowHistoryRecordDialog;
 
 int PaletteInUse() {
   if (g_pane.monochrome) return kMonochrome;
@@ -183,257 +177,6 @@ void OnButtonKey(WPARAM key, bool down) {
       g_pane.press.Tracked() != kNoButton)
     return;
   if (g_pane.press.SpaceBar(g_pane.window, down) != kNoButton) ClickButton(index);
-}
-
-void EnableRecordButtons(bool on) {
-  EnableButton(IDC_HISTORY_EDIT, on);
-  EnableButton(IDC_HISTORY_DELETE, on);
-}
-
-// The loaded entry of the list's selected row, or null.
-HistoryRecord* SelectedEntry() {
-  const LRESULT row = SendMessageA(g_pane.list, LB_GETCURSEL, 0, 0);
-  int count = 0;
-  HistoryRecord* records = GetLoadedHistory(&count);
-  if (!records || row == LB_ERR || row < 0 || row >= count) return nullptr;
-  return &records[row];
-}
-
-// Reloads the shown contact's entries, sorts them and refills the list; selects the entry with
-// that unique id when it is there.
-void Reload(std::int32_t selectId) {
-  const std::int32_t shown = GetShownHistoryAddress();
-  SendMessageA(g_pane.list, LB_RESETCONTENT, 0, 0);
-  if (shown < 0) return;
-  LoadAddressHistory(shown);
-  int count = 0;
-  HistoryRecord* records = GetLoadedHistory(&count);
-  SortHistoryRecords(GetHistorySortOrder(), records, count);
-  SendMessageA(g_pane.list, WM_SETREDRAW, FALSE, 0);
-  int selected = -1;
-  for (int i = 0; i < count; ++i) {
-    SendMessageA(g_pane.list, LB_ADDSTRING, 0, i);
-    if (records[i].uniqueId == selectId) selected = i;
-  }
-  SendMessageA(g_pane.list, WM_SETREDRAW, TRUE, 0);
-  SendMessageA(g_pane.list, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
-  EnableRecordButtons(selected >= 0);
-  InvalidateRect(g_pane.list, nullptr, TRUE);
-}
-
-int DeleteSelected() {
-  const LRESULT row = SendMessageA(g_pane.list, LB_GETCURSEL, 0, 0);
-  HistoryRecord* entry = SelectedEntry();
-  if (!entry) return 0;
-  if (!AskYesNoById(g_pane.window, IDS_HISTORY_DELETE_QUESTION)) return 0;
-  int count = 0;
-  HistoryRecord* records = GetLoadedHistory(&count);
-  std::int32_t neighbour = -1;
-  if (count > 1) neighbour = records[row > 0 ? row - 1 : 1].uniqueId;
-  ShowWaitCursor();
-  const int deleted = DeleteHistoryRecord(entry->uniqueId);
-  Reload(neighbour);
-  PlayEventSound(2);
-  RestoreCursor();
-  return deleted;
-}
-
-void CopySelected() {
-  HistoryRecord* entry = SelectedEntry();
-  if (!entry) {
-    MessageBeep(MB_OK);
-    return;
-  }
-  CopyRecordToClipboard(kSectionContactHistory, entry, sizeof *entry, "");
-}
-
-bool CanAddEntries() {
-  int count = 0;
-  return GetLoadedHistory(&count) && GetShownHistoryAddress() >= 0 && g_pane.list;
-}
-
-// Stores the entry (the wait cursor up) and reloads with it selected; a refused store beeps and
-// shows the list as the file holds it.
-void StoreAndReload(HistoryRecord* entry, bool isNew) {
-  ShowWaitCursor();
-  const int stored = isNew ? AddHistoryRecord(entry) : UpdateHistoryRecord(*entry);
-  Reload(stored == 1 ? entry->uniqueId : -1);
-  if (stored == 1) {
-    PlayEventSound(1);
-  } else {
-    MessageBeep(MB_OK);
-  }
-  RestoreCursor();
-}
-
-void PasteEntry() {
-  HistoryRecord pasted{};
-  if (!CanAddEntries() || !CanPasteInto(kSectionContactHistory) ||
-      PasteClipboardAs(kSectionContactHistory, &pasted) == 0) {
-    MessageBeep(MB_OK);
-    return;
-  }
-  if (RefusedWhileLinking(g_pane.window)) return;
-  StoreAndReload(&pasted, true);
-}
-
-void NewEntry() {
-  if (!CanAddEntries()) return;
-  HistoryRecord entry{};
-  if (ShowHistoryRecordDialog(g_pane.window, &entry, kHistoryRecordNew, nullptr, nullptr) == 1)
-    StoreAndReload(&entry, true);
-}
-
-void EditEntry() {
-  const HistoryRecord* selected = SelectedEntry();
-  if (!selected) return;
-  HistoryRecord entry = *selected;
-  if (ShowHistoryRecordDialog(g_pane.window, &entry, kHistoryRecordEdit, nullptr, nullptr) == 1)
-    StoreAndReload(&entry, false);
-}
-
-// The entry chosen in "Search History" selected and opened for editing.
-void SearchEntries() {
-  if (ShowSearchHistoryDialog(g_pane.window) != 1) return;
-  int count = 0;
-  const HistoryRecord* records = GetLoadedHistory(&count);
-  for (int row = 0; records && row < count; ++row) {
-    if (records[row].uniqueId != GetHistorySearchResult()) continue;
-    SendMessageA(g_pane.list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
-    EnableRecordButtons(true);
-    PostMessageA(g_pane.window, WM_COMMAND, IDC_HISTORY_EDIT, 0);
-    return;
-  }
-}
-
-void OpenSelectedAttachment() {
-  const HistoryRecord* entry = SelectedEntry();
-  if (!entry || entry->attachment[0] == '\0') return;
-  const std::string path(entry->attachment, strnlen(entry->attachment, sizeof entry->attachment));
-  OpenHistoryAttachment(g_pane.window, path.c_str());
-}
-
-// Logs the action of the last contact action dialog: "History Record" preset with its type
-// carries the action out half a second after it opened; on OK the entry is stored. Without a
-// contact to log it for, the action is carried out at once.
-void LogContactAction() {
-  int count = 0;
-  if (!GetLoadedHistory(&count) || GetShownHistoryAddress() < 0) {
-    CarryOutPendingContactAction();
-    return;
-  }
-  char type[30] = "", details[500] = "";
-  TakePendingHistoryEntry(type, details);
-  HistoryRecord entry{};
-  g_pane.actionPending = true;
-  if (g_recordRunner(g_pane.window, &entry, kHistoryRecordNew, type, details) == 1)
-    StoreAndReload(&entry, true);
-  g_pane.actionPending = false;
-}
-
-void ChooseSort(int order) {
-  SetHistorySortOrder(order);
-  Reload(-1);
-}
-
-void ShowSortMenu() {
-  HMENU menu = LoadMenuA(Shell().instance ? Shell().instance : GetModuleHandleA(nullptr),
-                         IDR_HISTORY_SORT_MENU);
-  if (!menu) return;
-  HMENU popup = GetSubMenu(menu, 0);
-  const int order = GetHistorySortOrder();
-  const int checked = order == 1   ? IDM_HISTORY_SORT_DATE
-                      : order == 2 ? IDM_HISTORY_SORT_TYPE
-                                   : IDM_HISTORY_SORT_DETAILS;
-  CheckMenuItem(popup, checked, MF_BYCOMMAND | MF_CHECKED);
-  const RECT button = ButtonRect(ButtonIndex(IDC_HISTORY_SORT));
-  POINT corner = {button.right, button.bottom};
-  ClientToScreen(g_pane.window, &corner);
-  TrackPopupMenu(popup, TPM_RIGHTALIGN | TPM_TOPALIGN, corner.x, corner.y, 0, g_pane.window,
-                 nullptr);
-  DestroyMenu(menu);
-}
-
-void ShowContextMenu(POINT screen) {
-  POINT client = screen;
-  ScreenToClient(g_pane.list, &client);
-  const LRESULT hit =
-      SendMessageA(g_pane.list, LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
-  if (HIWORD(hit) == 0) {
-    SendMessageA(g_pane.list, LB_SETCURSEL, LOWORD(hit), 0);
-    EnableRecordButtons(true);
-  }
-  HMENU menu = LoadMenuA(Shell().instance ? Shell().instance : GetModuleHandleA(nullptr),
-                         IDR_HISTORY_CONTEXT_MENU);
-  if (!menu) return;
-  HMENU popup = GetSubMenu(menu, 0);
-  const HistoryRecord* entry = SelectedEntry();
-  const UINT record = entry ? MF_ENABLED : MF_GRAYED;
-  for (int id : {IDC_HISTORY_EDIT, IDC_HISTORY_DELETE, IDM_HISTORY_CUT, IDM_HISTORY_COPY})
-    EnableMenuItem(popup, id, MF_BYCOMMAND | record);
-  const bool paste = CanPasteInto(kSectionContactHistory) && CanAddEntries();
-  EnableMenuItem(popup, IDM_HISTORY_PASTE, MF_BYCOMMAND | (paste ? MF_ENABLED : MF_GRAYED));
-  EnableMenuItem(popup, IDM_HISTORY_OPEN,
-                 MF_BYCOMMAND | (entry && entry->attachment[0] ? MF_ENABLED : MF_GRAYED));
-  TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN, screen.x, screen.y, 0, g_pane.window,
-                 nullptr);
-  DestroyMenu(menu);
-}
-
-LRESULT HandleCommand(WPARAM wParam) {
-  switch (LOWORD(wParam)) {
-    case IDC_HISTORY_NEW:
-      NewEntry();
-      return 0;
-    case IDC_HISTORY_EDIT:
-      EditEntry();
-      return 0;
-    case IDC_HISTORY_DELETE:
-      return DeleteSelected();
-    case IDC_HISTORY_SEARCH:
-      SearchEntries();
-      return 0;
-    case IDM_HISTORY_OPEN:
-      OpenSelectedAttachment();
-      return 0;
-    case IDC_HISTORY_SORT:
-      ShowSortMenu();
-      return 0;
-    case IDC_HISTORY_LIST:
-      if (HIWORD(wParam) == LBN_SELCHANGE) EnableRecordButtons(SelectedEntry() != nullptr);
-      if (HIWORD(wParam) == LBN_DBLCLK)
-        PostMessageA(g_pane.window, WM_COMMAND, IDC_HISTORY_EDIT, 0);
-      return 0;
-    case IDM_HISTORY_COPY:
-      CopySelected();
-      return 0;
-    case IDM_HISTORY_CUT:
-      if (RefusedWhileLinking(g_pane.window)) return 0;
-      if (!SelectedEntry()) {
-        MessageBeep(MB_OK);
-        return 0;
-      }
-      {
-        const HistoryRecord copy = *SelectedEntry();
-        if (DeleteSelected()) CopyRecordToClipboard(kSectionContactHistory, &copy, sizeof copy, "");
-      }
-      return 0;
-    case IDM_HISTORY_PASTE:
-      PasteEntry();
-      return 0;
-    case IDM_HISTORY_SORT_DATE:
-    case IDM_HISTORY_SORT_TYPE:
-    case IDM_HISTORY_SORT_DETAILS:
-      ChooseSort(LOWORD(wParam) - IDM_HISTORY_SORT_DATE + 1);
-      return 0;
-    case IDC_HISTORY_REPORT:
-      ShowHistoryReport(g_pane.window);
-      return 0;
-    case IDM_HISTORY_LOG_ACTION:
-      LogContactAction();
-      return 0;
-  }
-  return 0;
 }
 
 // The report button's picture in the colours of the palette in use, made once per palette and
@@ -653,11 +396,11 @@ LRESULT CALLBACK HistoryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_CONTEXTMENU:
       if (reinterpret_cast<HWND>(wParam) == g_pane.list)
-        ShowContextMenu(
+        ShowHistoryContextMenu(
             POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
       return 0;
     case WM_COMMAND:
-      return HandleCommand(wParam);
+      return HandleHistoryCommand(wParam);
     case WM_DESTROY:
       if (g_pane.listBrush) DeleteObject(g_pane.listBrush);
       g_pane = Pane{};
@@ -710,7 +453,7 @@ void ShowAddressHistory() {
       for (int b : {IDC_HISTORY_NEW, IDC_HISTORY_SORT, IDC_HISTORY_SEARCH, IDC_HISTORY_REPORT})
         EnableButton(b, true);
     }
-    Reload(-1);
+    ReloadHistoryEntries(-1);
     RestoreCursor();
   }
   if (palette != g_pane.palette) {
@@ -751,6 +494,11 @@ bool IsHistoryActionPending() {
   return g_pane.actionPending;
 }
 
-void SetHistoryRecordRunner(HistoryRecordRunner runner) {
-  g_recordRunner = runner ? runner : ShowHistoryRecordDialog;
+void EnableHistoryRecordButtons(bool on) {
+  EnableButton(IDC_HISTORY_EDIT, on);
+  EnableButton(IDC_HISTORY_DELETE, on);
+}
+
+void SetHistoryActionPending(bool pending) {
+  g_pane.actionPending = pending;
 }
