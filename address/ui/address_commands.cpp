@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "address/address_base.h"
 #include "address/address_list.h"
@@ -159,13 +160,40 @@ const AddressRecord* ShownContact() {
   return v.recordSelected ? &v.current : nullptr;
 }
 
-}  // namespace
+void ToggleColor() {
+  ToggleAddressColor();
+  RepaintAddressPane();
+  FocusAddressPane();
+}
 
-LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
-  AddressViewState& v = AddressView();
-  const int command = LOWORD(wParam);
-  if (PassOn(window, command)) return 1;
-  switch (command) {
+// The scroll bar's position (in lParam) as the list's top row.
+void ScrollCards(HWND window, LPARAM lParam) {
+  ResultList& list = AddressResultList();
+  list.top =
+      std::clamp<std::int32_t>(static_cast<std::int32_t>(lParam), 0, std::max(list.count - 1, 0));
+  RepaintAddressCards(window);
+}
+
+void StartLinkingTwoRecords() {
+  if (LinkingBusy()) {
+    MessageBeep(0);
+    return;
+  }
+  SetLinkingState(1);
+  ShowLinkingWindow();
+}
+
+void CreateLink(int command) {
+  if (LinkingBusy()) {
+    MessageBeep(0);
+    return;
+  }
+  CreateLinkFromCommand(command);
+}
+
+// The window's own children (IDC_ADDRESS_*); nothing when the command is not one of theirs.
+std::optional<LRESULT> HandleChildCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
     case IDC_ADDRESS_SEARCH_BOX:
       if (HIWORD(wParam) == EN_UPDATE) SearchBoxUpdated(window);
       return 1;
@@ -181,9 +209,7 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       TogglePhoto(window);
       return 1;
     case IDC_ADDRESS_COLOR:
-      ToggleAddressColor();
-      RepaintAddressPane();
-      FocusAddressPane();
+      ToggleColor();
       return 1;
     case IDC_ADDRESS_SORT:
       if (HIWORD(wParam) == CBN_SELCHANGE) ChangeSort(window);
@@ -191,29 +217,18 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_ADDRESS_GROUPS:
       ShowGroupsAndFields(window);
       return 1;
-    case IDC_ADDRESS_SCROLL_BAR: {
-      ResultList& list = AddressResultList();
-      list.top = std::clamp<std::int32_t>(static_cast<std::int32_t>(lParam), 0,
-                                          std::max(list.count - 1, 0));
-      RepaintAddressCards(window);
+    case IDC_ADDRESS_SCROLL_BAR:
+      ScrollCards(window, lParam);
       return 1;
-    }
-    case IDM_HELP_KEY:
-    case IDM_NEW_APPOINTMENT:  // 200
-    case IDM_KEY_PAGE_DOWN:
-    case IDM_KEY_PAGE_UP:
-      return 1;
-    case IDM_PHONE_CALL:
-      return CallSelectedAddress(window);
-    case IDM_SEARCH_KEY:
-      return SearchAddresses(window);
+  }
+  return std::nullopt;
+}
+
+// The links menu's commands.
+std::optional<LRESULT> HandleLinkCommand(int command) {
+  switch (command) {
     case IDM_LINK_TWO_RECORDS:
-      if (LinkingBusy()) {
-        MessageBeep(0);
-      } else {
-        SetLinkingState(1);
-        ShowLinkingWindow();
-      }
+      StartLinkingTwoRecords();
       return 1;
     case IDM_LINK_FILE:
     case IDM_LINK_URL:
@@ -221,23 +236,18 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_LINK_KIND_5:
     case IDM_LINK_KIND_6:
     case IDM_LINK_COMMENT:
-      if (LinkingBusy()) {
-        MessageBeep(0);
-      } else {
-        CreateLinkFromCommand(command);
-      }
+      CreateLink(command);
       return 1;
-    case IDM_ATTACHED_NOTES:
-      EditSelectedNote(window);
-      return 1;
-    case IDM_UNDO_DELETE:
-      if (Shell().frame) Post(Shell().frame, IDM_RECYCLE_BIN);
-      return 1;
-    case IDM_KEY_ESCAPE:
-      ClickAddressCard(window, -1, -1, -1);
-      return 1;
-    case IDM_MAIL_MERGE:
-      return RunAddressMailMerge(window);
+  }
+  return std::nullopt;
+}
+
+// The commands on the shown contact: the contact actions, its links and notes, the clipboard.
+std::optional<LRESULT> HandleContactCommand(HWND window, int command) {
+  const AddressViewState& v = AddressView();
+  switch (command) {
+    case IDM_PHONE_CALL:
+      return CallSelectedAddress(window);
     case IDM_EDIT_PHONE_CALL:
       ShowContactCallDialog(window, ShownContact(), -1);
       return 1;
@@ -250,6 +260,9 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_EDIT_ADDRESS_LINKS:
       ShowItemLinksDialog(window, kSectionAddressBook, v.current.uniqueId, v.current.recordNumber);
       return 1;
+    case IDM_ATTACHED_NOTES:
+      EditSelectedNote(window);
+      return 1;
     case IDM_CUT:
       return CutAddress(window, false);
     case IDM_COPY:
@@ -261,5 +274,35 @@ LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_COPY_SPECIAL:
       return CopyAddress(window, true);
   }
+  return std::nullopt;
+}
+
+// The window's commands on the whole book: searches, the mail merge, the recycle bin, Escape.
+std::optional<LRESULT> HandleBookCommand(HWND window, int command) {
+  switch (command) {
+    case IDM_SEARCH_KEY:
+      return SearchAddresses(window);
+    case IDM_MAIL_MERGE:
+      return RunAddressMailMerge(window);
+    case IDM_UNDO_DELETE:
+      if (Shell().frame) Post(Shell().frame, IDM_RECYCLE_BIN);
+      return 1;
+    case IDM_KEY_ESCAPE:
+      ClickAddressCard(window, -1, -1, -1);
+      return 1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LRESULT HandleAddressCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  const int command = LOWORD(wParam);
+  if (PassOn(window, command)) return 1;
+  if (std::optional<LRESULT> result = HandleChildCommand(window, wParam, lParam)) return *result;
+  if (std::optional<LRESULT> result = HandleLinkCommand(command)) return *result;
+  if (std::optional<LRESULT> result = HandleContactCommand(window, command)) return *result;
+  if (std::optional<LRESULT> result = HandleBookCommand(window, command)) return *result;
+  // Every other command (F1, New Appointment, Page Up and Down among them) is taken as done.
   return 1;
 }
