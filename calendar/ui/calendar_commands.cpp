@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "calendar/appointment_list_view.h"
@@ -126,7 +127,6 @@ void PageDayList(HWND window, bool down) {
   SyncListScrollBar();
 }
 
-// The suggestion picker puts each chosen text straight into the pane's text box.
 // The suggestion picker of the pane: each chosen text goes at once into the pane's text box.
 void ChooseSuggestionForPane() {
   CalendarState& c = Calendar();
@@ -139,15 +139,40 @@ void ChooseSuggestionForPane() {
   SetFocus(c.textBox);
 }
 
-// The side bar's own commands that the pane's ids 12 to 14 stand for.
-constexpr int kSideBarCommandOf[] = {5, 4, 3};
+// The side bar's buttons that the pane's ids 12 to 14 stand for.
+constexpr int kSideBarCommandOf[] = {IDC_SB_TODAY, IDC_SB_PREV_MONTH, IDC_SB_NEXT_MONTH};
 
-}  // namespace
-
-LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+// The text box changed by typing: Save is on while it holds text.
+void TextChanged(int notification) {
   CalendarState& c = Calendar();
-  int command = LOWORD(wParam), notification = HIWORD(wParam);
-  if (HandleItemCommand(window, command, c.newItemMode == 0 ? &c.selected : nullptr)) return 0;
+  if (notification != EN_CHANGE || GetFocus() != c.textBox) return;
+  EnableWindow(c.saveButton, GetWindowTextLengthA(c.textBox) > 0);
+  FollowCallPrefix();
+}
+
+void ScrollDayList(HWND window, LPARAM firstRow) {
+  CalendarListView().SetFirstVisibleRow(static_cast<int>(firstRow));
+  RepaintDayList(window);
+}
+
+// Enter edits the selected appointment, unless a new one is being typed.
+void EditOnEnter(HWND window) {
+  if (Calendar().newItemMode == 1) {
+    MessageBeep(0);
+    return;
+  }
+  PostMessageA(window, WM_COMMAND, IDM_EDIT_EDIT, -1);
+}
+
+void PassToSideBar(int command) {
+  if (Shell().sideBar)
+    SendMessageA(Shell().sideBar, WM_COMMAND, kSideBarCommandOf[command - IDC_CAL_SIDEBAR_FIRST],
+                 0);
+}
+
+// The pane's own controls (IDC_CAL_*); nothing when the command is not one of theirs.
+std::optional<LRESULT> HandlePaneControl(HWND window, int command, int notification,
+                                         LPARAM lParam) {
   switch (command) {
     case IDC_CAL_RESET:
       ResetDayViewPane(window, lParam != CAL_RESET_KEEP_CLOCK);
@@ -159,10 +184,7 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       if (notification == LBN_SELCHANGE) StartFromHourList(window);
       return 0;
     case IDC_CAL_TEXT:
-      if (notification == EN_CHANGE && GetFocus() == c.textBox) {
-        EnableWindow(c.saveButton, GetWindowTextLengthA(c.textBox) > 0);
-        FollowCallPrefix();
-      }
+      TextChanged(notification);
       return 1;
     case IDC_CAL_REPEAT:
     case IDC_CAL_ALARM:
@@ -174,13 +196,19 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       ShowTimePresentation(window);
       return 1;
     case IDC_CAL_LIST_SCROLL:
-      CalendarListView().SetFirstVisibleRow(static_cast<int>(lParam));
-      RepaintDayList(window);
+      ScrollDayList(window, lParam);
       return 0;
     case IDC_CAL_SAVE:
       return SaveDayViewPane(window);
     case IDC_CAL_DELETE:
       return DeleteDayViewSelection(window, lParam);
+  }
+  return std::nullopt;
+}
+
+// The Edit menu and the record clipboard.
+std::optional<LRESULT> HandleEditCommand(HWND window, int command) {
+  switch (command) {
     case IDM_EDIT_NEW:
       // The new appointment takes the span chosen in the time-slot panel, if any.
       if (!RefusedWhileLinking(window)) NewAppointmentFromSlots();
@@ -189,7 +217,6 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       if (!RefusedWhileLinking(window)) EditSelectedAppointment(window, 0, 0, true);
       return 0;
     case IDM_EDIT_DELETE:
-    case IDM_KEY_DELETE:
       PostMessageA(window, WM_COMMAND, IDC_CAL_DELETE, -1);
       return 0;
     case IDM_CUT:
@@ -201,15 +228,25 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_PASTE:
       PasteSelected(window);
       return 0;
-    case IDM_KEY_ENTER:
-      if (c.newItemMode == 1) {
-        MessageBeep(0);
-      } else {
-        PostMessageA(window, WM_COMMAND, IDM_EDIT_EDIT, -1);
-      }
+    case IDM_CUT_SPECIAL:
+    case IDM_COPY_SPECIAL:
+      CopySelectedWithNote(window, command == IDM_CUT_SPECIAL);
       return 0;
     case IDM_UNDO_DELETE:
       PostMessageA(Shell().frame, WM_COMMAND, IDM_RECYCLE_BIN, 0);
+      return 0;
+  }
+  return std::nullopt;
+}
+
+// The calendar's keys: most post the command they stand for.
+std::optional<LRESULT> HandleKey(HWND window, int command) {
+  switch (command) {
+    case IDM_KEY_DELETE:
+      PostMessageA(window, WM_COMMAND, IDC_CAL_DELETE, -1);
+      return 0;
+    case IDM_KEY_ENTER:
+      EditOnEnter(window);
       return 0;
     case IDM_KEY_COPY:
       PostMessageA(window, WM_COMMAND, IDM_COPY, 0);
@@ -223,10 +260,6 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_KEY_ESCAPE:
       if (!GetCapture()) PostMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
       return 0;
-    case IDM_CUT_SPECIAL:
-    case IDM_COPY_SPECIAL:
-      CopySelectedWithNote(window, command == IDM_CUT_SPECIAL);
-      return 0;
     case IDM_KEY_PAGE_DOWN:
     case IDM_KEY_PAGE_UP:
       PageDayList(window, command == IDM_KEY_PAGE_DOWN);
@@ -235,22 +268,42 @@ LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_KEY_RIGHT:
     case IDM_HELP_KEY:
       return 0;
+  }
+  return std::nullopt;
+}
+
+// The suggestions, the frame's cut, copy and paste of the text box, and the ids that stand for
+// the side bar's Today and month buttons.
+std::optional<LRESULT> HandlePassedCommand(int command) {
+  switch (command) {
     case IDM_VIEW_SUGGESTIONS:
       ChooseSuggestionForPane();
       return 0;
     case IDM_FRAME_CUT_COPY:
-      CopyEditText(c.textBox);
+      CopyEditText(Calendar().textBox);
       return 0;
     case IDM_FRAME_PASTE:
-      PasteIntoEdit(c.textBox);
+      PasteIntoEdit(Calendar().textBox);
       return 0;
     case IDC_CAL_SIDEBAR_FIRST:
     case IDC_CAL_SIDEBAR_FIRST + 1:
     case IDC_CAL_SIDEBAR_FIRST + 2:
-      if (Shell().sideBar)
-        SendMessageA(Shell().sideBar, WM_COMMAND,
-                     kSideBarCommandOf[command - IDC_CAL_SIDEBAR_FIRST], 0);
+      PassToSideBar(command);
       return 0;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LRESULT HandleCalendarCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  CalendarState& c = Calendar();
+  const int command = LOWORD(wParam), notification = HIWORD(wParam);
+  if (HandleItemCommand(window, command, c.newItemMode == 0 ? &c.selected : nullptr)) return 0;
+  if (std::optional<LRESULT> result = HandlePaneControl(window, command, notification, lParam))
+    return *result;
+  if (std::optional<LRESULT> result = HandleEditCommand(window, command)) return *result;
+  if (std::optional<LRESULT> result = HandleKey(window, command)) return *result;
+  if (std::optional<LRESULT> result = HandlePassedCommand(command)) return *result;
   return 1;
 }

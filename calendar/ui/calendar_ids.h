@@ -14,7 +14,8 @@
 #define IDC_CAL_TIME_SLIDER 9
 #define IDC_CAL_TIME 10
 #define IDC_CAL_CALL 11
-// 12, 13 and 14 stand for the side bar's commands 5, 4 and 3 (no control of the pane has them).
+// 12, 13 and 14 stand for the side bar's IDC_SB_TODAY, IDC_SB_PREV_MONTH and IDC_SB_NEXT_MONTH
+// (no control of the pane has them).
 #define IDC_CAL_SIDEBAR_FIRST 12
 #define IDC_CAL_SLOT_PANEL 61
 // The time-slot panel's Fold button glyphs (white on magenta): pointing right while folded in,

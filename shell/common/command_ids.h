@@ -170,6 +170,11 @@
   7001  // Home: a new appointment; the week and month views: brought up to date
 #define IDM_GLOBE_ANIMATION 134
 #define IDM_SIDE_BAR_SWITCH 402  // lParam: the section to show
+// The side bar's month buttons and Today button (control ids of the bar), which the calendar's
+// day view also sends the bar.
+#define IDC_SB_NEXT_MONTH 3
+#define IDC_SB_PREV_MONTH 4
+#define IDC_SB_TODAY 5
 
 // The side bar's commands: to the frame (passed on to the active section) and its own.
 #define IDM_VIEW_DATE_CHANGED 400  // the side bar changed the view's date (lParam: what)

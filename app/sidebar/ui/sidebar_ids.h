@@ -2,12 +2,12 @@
 // controls share an id: no page shows two of them at once.
 #pragma once
 
+#include "shell/common/command_ids.h"
+
 // Controls.
 #define IDC_SB_YEAR 1   // the year box; the planner year list
 #define IDC_SB_MONTH 2  // the month box; the to-do month list
-#define IDC_SB_NEXT_MONTH 3
-#define IDC_SB_PREV_MONTH 4
-#define IDC_SB_TODAY 5
+// IDC_SB_NEXT_MONTH, IDC_SB_PREV_MONTH and IDC_SB_TODAY (3, 4, 5): shell/common/command_ids.h.
 #define IDC_SB_QUARTER_FIRST 7  // 7 .. 10
 #define IDC_SB_LETTERS 11
 #define IDC_SB_DIGITS 12
