@@ -17,19 +17,15 @@
 #include "app/home/home_dates.h"
 #include "app/home/preview_entries.h"
 #include "app/home/ui/home_ids.h"
-#include "calendar/dialogs/ui/item_dialogs.h"
-#include "sections/ui/expense_cards_pane.h"
-#include "sections/ui/expense_dialog.h"
+#include "app/home/ui/preview_entry_editors.h"
 #include "shell/common/busy_wait.h"
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/drawing.h"
-#include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/sections/anniversary_store.h"
@@ -38,7 +34,6 @@
 namespace {
 
 constexpr const char* kPaneClass = "SecPreviewWndClass";
-constexpr std::int32_t kEditorTextLimit = 2023;
 constexpr COLORREF kCaptionShadow = 0x828282;
 constexpr COLORREF kColumnLine = 0x7CACF0;
 
@@ -153,66 +148,6 @@ void Refill(int listId, bool storeChanged) {
     SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
   SendMessageA(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
-}
-
-// The stored text of an item, at most 2023 characters.
-std::string StoredText(std::int32_t position, std::int32_t fixedSize) {
-  std::int32_t length = ReadItemTextLength(position);
-  if (length <= 0) return {};
-  std::int32_t count = length < kEditorTextLimit ? length : kEditorTextLimit;
-  std::string text(static_cast<std::size_t>(count) + 1, '\0');
-  if (ReadItemText(position, fixedSize, text.data(), count) < 0) return {};
-  return text.c_str();
-}
-
-void OpenExpense(std::int32_t id) {
-  ExpenseStore* store = TheExpenseStore();
-  if (!store) return;
-  store->SelectExpenseById(id);
-  ExpenseRecord copy{};
-  bool existed = store->GetCurrentExpense(&copy) == 1 && copy.id == id;
-  if (!existed) copy = ExpenseRecord{};
-  if (!EditExpense(Shell().mdiClient, &copy, existed)) return;
-  if (existed) {
-    store->UpdateExpense(id, copy);
-  } else {
-    store->AddExpense(copy);
-  }
-  RefreshExpensesView();
-  PlayEventSound(1);
-}
-
-void OpenEntry(int listId, const std::string& entry) {
-  HWND owner = Shell().mdiClient;
-  long key = PreviewEntryKey(entry);
-  switch (listId) {
-    case kPreviewTodoList: {
-      TodoRecord record;
-      if (ReadItemRecord(&record, key, sizeof record) != sizeof record) return;
-      std::string text = StoredText(key, kTodoFixedSize);
-      ShowTaskDialog(owner, &record, text.c_str(), key);
-      return;
-    }
-    case kPreviewPlannerList: {
-      PlannerProjectRecord record;
-      if (ReadItemRecord(&record, key, sizeof record) != sizeof record) return;
-      std::string text = StoredText(key, kPlannerFixedSize);
-      const int presets[kPlannerPresetCount] = {static_cast<int>(key), -1, -1, -1, -1, -1, -1, -1};
-      ShowPlannerDialog(owner, &record, text.c_str(), presets, 1);
-      return;
-    }
-    case kPreviewAnniversaryList: {
-      AnniversaryRecord parsed{};
-      if (!ParseAnniversaryListText(entry.c_str(), &parsed)) return;
-      AnniversaryRecord record;
-      if (ReadItemRecord(&record, parsed.position, sizeof record) != sizeof record) return;
-      std::string text = StoredText(parsed.position, kAnniversaryFixedSize);
-      ShowAnniversaryDialog(owner, &record, text.c_str(), parsed.position, -1, -1);
-      return;
-    }
-    default:
-      return OpenExpense(static_cast<std::int32_t>(key));
-  }
 }
 
 std::string ItemText(HWND list, int index) {
@@ -444,7 +379,7 @@ LRESULT CALLBACK PreviewListProc(HWND list, UINT message, WPARAM wParam, LPARAM 
       SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
       UpdateWindow(list);
       WaitMilliseconds(100);
-      OpenEntry(GetDlgCtrlID(list), ItemText(list, static_cast<int>(index)));
+      OpenPreviewEntryEditor(GetDlgCtrlID(list), ItemText(list, static_cast<int>(index)));
       return result;
     }
   }
