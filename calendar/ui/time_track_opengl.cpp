@@ -1,7 +1,9 @@
+// The time-track column drawn with OpenGL: the library, the context on a frame bitmap, the
+// console log of its setting up, and the frames copied onto the column. The scene itself is
+// time_track_gl_scene.cpp.
 #include "calendar/ui/time_track_opengl.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -9,7 +11,7 @@
 #include "calendar/ui/day_view.h"
 #include "calendar/ui/time_slot_panel.h"
 #include "calendar/ui/time_track_gdi.h"
-#include "shell/common/string_ids.h"
+#include "calendar/ui/time_track_gl_scene.h"
 #include "shell/frame/opengl_setting.h"
 #include "shell/frame/ui/opengl_binding.h"
 #include "shell/frame/ui/shell_state.h"
@@ -19,33 +21,6 @@ namespace {
 constexpr char kLibrary[] = "opengl32.dll";
 constexpr GLuint kFontBase = 3000;
 constexpr int kFontLists = 255;
-constexpr int kCirclePoints = 40;
-constexpr double kPi = 3.14159265358979323846;
-
-struct GlColor {
-  int red, green, blue, alpha;  // alpha -1: opaque
-};
-
-// The OpenGL back end's colour slots per theme (slots 7, 11 and 21 unused).
-constexpr GlColor kColors[3][22] = {
-    {{255, 255, 128, -1}, {255, 216, 81, -1},  {247, 165, 8, -1}, {255, 255, 192, -1},
-     {255, 216, 81, 200}, {245, 176, 41, 200}, {217, 135, 8, 50}, {0, 0, 0, -1},
-     {0, 0, 0, -1},       {0, 0, 0, -1},       {0, 160, 0, 110},  {0, 0, 0, -1},
-     {0, 100, 0, 210},    {0, 160, 0, 110},    {0, 80, 0, -1},    {220, 255, 220, -1},
-     {255, 0, 0, -1},     {255, 0, 0, 40},     {255, 0, 0, -1},   {255, 0, 0, 255},
-     {255, 255, 255, -1}, {0, 0, 0, -1}},
-    {{250, 226, 252, -1},  {248, 192, 250, -1},  {193, 255, 225, -1},  {254, 241, 255, -1},
-     {238, 186, 241, 180}, {218, 166, 221, 255}, {213, 160, 218, 110}, {0, 0, 0, -1},
-     {0, 0, 0, -1},        {0, 0, 0, -1},        {0, 0, 253, 70},      {0, 0, 0, -1},
-     {0, 0, 150, 150},     {0, 0, 253, 70},      {0, 0, 190, -1},      {220, 220, 255, -1},
-     {0, 169, 60, -1},     {0, 219, 110, 50},    {0, 169, 60, -1},     {0, 169, 60, 255},
-     {255, 255, 255, -1},  {0, 0, 0, -1}},
-    {{255, 217, 217, -1},  {255, 192, 192, -1},  {197, 197, 197, -1}, {255, 235, 235, -1},
-     {255, 169, 169, 200}, {225, 139, 139, 200}, {245, 135, 135, 90}, {0, 0, 0, -1},
-     {0, 0, 0, -1},        {0, 0, 0, -1},        {225, 0, 0, 100},    {0, 0, 0, -1},
-     {100, 0, 0, 200},     {225, 0, 0, 100},     {110, 0, 0, -1},     {255, 220, 220, -1},
-     {0, 0, 0, -1},        {0, 0, 0, 40},        {0, 0, 0, -1},       {0, 0, 0, 255},
-     {255, 255, 255, -1},  {0, 0, 0, -1}}};
 
 // 9 rows of 11, top row first.
 constexpr const char* kIconMasks[4] = {
@@ -98,11 +73,7 @@ struct GlState {
   int frameWidth = 0, frameHeight = 0;
   HGLRC context = nullptr;
   bool active = false;
-  int charWidth[256] = {};
-  int charHeight[256] = {};
-  double cosines[kCirclePoints] = {};
-  double sines[kCirclePoints] = {};
-  double depth = 0.5;
+  TimeTrackGlFont font{kFontBase};
   bool framed = false;            // the frame bitmap holds a whole frame
   std::uint64_t frameInputs = 0;  // FrameInputs of that frame
 };
@@ -110,258 +81,6 @@ GlState g_gl;
 
 const OpenGlFunctions& Gl() {
   return *OpenGl();
-}
-
-int Theme() {
-  const int theme = SlotPanel().theme;
-  return theme >= 0 && theme < 3 ? theme : 0;
-}
-
-// Sets a slot's colour: blended with its alpha, or opaque with blending off.
-void UseColor(int slot) {
-  const GlColor& color = kColors[Theme()][slot];
-  if (color.alpha < 0) {
-    Gl().Disable(GL_BLEND);
-    Gl().Color3ub(static_cast<GLubyte>(color.red), static_cast<GLubyte>(color.green),
-                  static_cast<GLubyte>(color.blue));
-  } else {
-    Gl().Enable(GL_BLEND);
-    Gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    Gl().Color4ub(static_cast<GLubyte>(color.red), static_cast<GLubyte>(color.green),
-                  static_cast<GLubyte>(color.blue), static_cast<GLubyte>(color.alpha));
-  }
-}
-
-void BlackAlpha(int alpha) {
-  Gl().Enable(GL_BLEND);
-  Gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  Gl().Color4ub(0, 0, 0, static_cast<GLubyte>(alpha));
-}
-
-void Layer(int width, int height) {
-  g_gl.depth += 0.001;
-  Gl().Viewport(0, 0, width, height);
-  Gl().MatrixMode(GL_PROJECTION);
-  Gl().LoadIdentity();
-  Gl().Ortho(0, width, height, 0, -1, 1);
-  Gl().MatrixMode(GL_MODELVIEW);
-  Gl().LoadIdentity();
-  Gl().Translatef(0.375f, 0.375f, static_cast<GLfloat>(g_gl.depth));
-}
-
-void Fill(double left, double top, double right, double bottom) {
-  Gl().Begin(GL_QUADS);
-  Gl().Vertex2d(left, top);
-  Gl().Vertex2d(right, top);
-  Gl().Vertex2d(right, bottom);
-  Gl().Vertex2d(left, bottom);
-  Gl().End();
-}
-
-void Outline(double left, double top, double right, double bottom) {
-  Gl().Begin(GL_LINE_LOOP);
-  Gl().Vertex2d(left, top);
-  Gl().Vertex2d(right, top);
-  Gl().Vertex2d(right, bottom);
-  Gl().Vertex2d(left, bottom);
-  Gl().End();
-}
-
-void Line(double x1, double y1, double x2, double y2) {
-  Gl().Begin(GL_LINES);
-  Gl().Vertex2d(x1, y1);
-  Gl().Vertex2d(x2, y2);
-  Gl().End();
-}
-
-void Disc(double x, double y, double radius) {
-  Gl().Begin(GL_POLYGON);
-  for (int i = 0; i < kCirclePoints; ++i)
-    Gl().Vertex2d(x + g_gl.cosines[i] * radius, y + g_gl.sines[i] * radius);
-  Gl().End();
-}
-
-int TextWidth(const std::string& text) {
-  int width = 0;
-  for (unsigned char c : text) width += g_gl.charWidth[c];
-  return width;
-}
-
-void WriteText(const std::string& text, int x, int baseline) {
-  for (unsigned char c : text) {
-    Gl().RasterPos2i(x, baseline);
-    Gl().CallList(kFontBase + (c == '\r' || c == '\n' ? ' ' : c));
-    x += g_gl.charWidth[c == '\r' || c == '\n' ? ' ' : c];
-  }
-}
-
-// Word by word inside the area; a word that would reach the right edge starts a new line.
-void WriteWrapped(const std::string& text, int left, int top, int right, int bottom) {
-  const int lineHeight = g_gl.charHeight[static_cast<unsigned char>('X')];
-  int x = left, baseline = top;
-  std::size_t start = 0;
-  while (start < text.size() && baseline <= bottom) {
-    std::size_t end = text.find_first_of(" \r\n", start);
-    end = end == std::string::npos ? text.size() : end + 1;
-    const std::string word = text.substr(start, end - start);
-    const int width = TextWidth(word);
-    if (x != left && x + width >= right) {
-      x = left;
-      baseline += lineHeight;
-      if (baseline > bottom) break;
-    }
-    WriteText(word, x, baseline);
-    x += width;
-    start = end;
-  }
-}
-
-void DrawBackdrop(int width, int height) {
-  Layer(width, height);
-  UseColor(1);
-  Gl().Begin(GL_TRIANGLES);
-  Gl().Vertex2d(0, 0);
-  Gl().Vertex2d(width / 2.2, 0);
-  Gl().Vertex2d(width / 2.2 / 2, height / 1.2);
-  Gl().End();
-  UseColor(3);
-  Disc(width, 20 + height / 2.0, height / 2.0);
-  UseColor(2);
-  Disc(width, height, height / 2.0);
-}
-
-void DrawLabels(int width, int height) {
-  const TimeSlotTable& table = SlotPanel().table;
-  Layer(width, height);
-  UseColor(4);
-  Fill(0, 0, 38, height);
-  for (int i = 0; i < 8; ++i) {
-    BlackAlpha(50 - 6 * i);
-    Line(38 + i, -i / 2.0, 38 + i, height + i);
-  }
-  Layer(width, height);
-  const std::vector<SlotRow>& rows = table.rows();
-  const int unit = table.rowHeightUnit();
-  const int last = static_cast<int>(rows.size()) - 1;
-  for (int row = table.firstRow(), k = 0; row <= last; ++row, ++k) {
-    const int top = k * unit / 4, bottom = (k + 1) * unit / 4;
-    if (top > height) break;
-    const SlotRow& time = rows[static_cast<std::size_t>(row)];
-    if (time.minute == 0) {
-      UseColor(5);
-      Fill(0, top, 38, bottom);
-    }
-    UseColor(time.minute == 0 ? 8 : 9);
-    const std::string label = SlotRowLabel(time);
-    WriteText(label, 38 - 3 - TextWidth(label), top + 8);
-    if (row == last) break;
-    UseColor(6);
-    Line(0, bottom, width, bottom);
-  }
-}
-
-void DrawShadow(int left, int top, int right, int bottom) {
-  const int l = left - 1, r = right - 1, b = bottom - 1;
-  for (int i = 0, alpha = 25; alpha >= 0; ++i, alpha -= 6) {
-    BlackAlpha(alpha);
-    Line(l - i, top - i, l - i, b + 12);
-  }
-  for (int i = 0, alpha = 25; alpha >= 0; ++i, alpha -= 6) {
-    BlackAlpha(alpha);
-    Line(l - i, top - i, r + i, top - i);
-  }
-  for (int i = 0, alpha = 50; alpha >= 0 && i < 8; ++i, alpha -= 6) {
-    BlackAlpha(alpha);
-    Line(r + i, top - i / 2, r + i, b + i);
-  }
-  for (int i = 0, alpha = 70; alpha >= 0 && i < 18; ++i, alpha -= 6) {
-    BlackAlpha(alpha);
-    Line(l, b + i, r + 1 + i, b + i);
-  }
-}
-
-void DrawIcon(TimeTrackIcon icon, int x, int y, int slot) {
-  const GlColor& color = kColors[Theme()][slot];
-  const std::vector<std::uint8_t> pixels = TimeTrackIconPixels(
-      icon, static_cast<std::uint8_t>(color.red), static_cast<std::uint8_t>(color.green),
-      static_cast<std::uint8_t>(color.blue),
-      static_cast<std::uint8_t>(color.alpha < 0 ? 255 : color.alpha));
-  Gl().Enable(GL_BLEND);
-  Gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  Gl().PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  Gl().RasterPos2i(x, y);
-  Gl().DrawPixels(kIconWidth, kIconHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-}
-
-void DrawBox(const SlotItem& box, int left, int top, int right, int bottom, bool shadow,
-             bool withText, bool selected) {
-  UseColor(selected ? 13 : 10);
-  Fill(left, top, right, bottom);
-  const int inkSlot = selected ? 15 : 12;
-  if (withText) {
-    UseColor(inkSlot);
-    WriteWrapped(TimeTrackBoxText(box.item.text), left + 5, top + 10, right - 54, bottom - 5);
-  }
-  if (withText && bottom - top > 11) {
-    char prefix[64] = {};
-    LoadStringA(GetModuleHandleA(nullptr), IDS_CALL_PREFIX, prefix, sizeof prefix);
-    const bool call = prefix[0] && std::strncmp(box.item.text, prefix, std::strlen(prefix)) == 0;
-    const bool shown[4] = {box.item.linkField != -1, call, box.item.alarmKind != 255,
-                           box.item.rule.kind != 255};
-    int x = right - 12;
-    for (int icon = 0; icon < 4; ++icon) {
-      if (!shown[icon]) continue;
-      DrawIcon(static_cast<TimeTrackIcon>(icon), x, top + 11, inkSlot);
-      x -= 13;
-    }
-  }
-  if (shadow) DrawShadow(left, top, right, bottom);
-}
-
-void DrawBoxes(int width, int height) {
-  const TimeSlotTable& table = SlotPanel().table;
-  Layer(width, height);
-  const bool folded = ReadFoldSetting() == 1;
-  const int left = folded ? 78 : 48, right = folded ? width - 40 : width - 10;
-  const int offset = table.scrollOffset();
-  const SlotItem* selected = nullptr;
-  for (const SlotItem& box : table.items()) {
-    if (box.visible != 1) continue;
-    const int top = box.top - offset, bottom = box.bottom - offset;
-    if (bottom < 0 || top > height) continue;
-    if (box.selected == 1) selected = &box;
-    DrawBox(box, left, top, right, bottom, true, folded, false);
-  }
-  if (!selected) return;
-  const int top = selected->top - offset, bottom = selected->bottom - offset;
-  DrawBox(*selected, left, top, right, bottom, false, folded, true);
-  UseColor(14);
-  Outline(left, top, right, bottom);
-  Outline(left - 1, top - 1, right + 1, bottom + 1);
-}
-
-void DrawSelection(int width, int height) {
-  TimeSlotPanelState& panel = SlotPanel();
-  panel.hasAddButton = false;
-  SlotRect span{};
-  if (!panel.table.selection(&span)) return;
-  Layer(width, height);
-  UseColor(16);
-  Outline(span.left, span.top, span.right, span.bottom);
-  Outline(span.left + 1, span.top - 1, span.right - 1, span.bottom + 1);
-  UseColor(17);
-  Fill(span.left + 2, span.top + 1, span.right - 1, span.bottom);
-  if (panel.buttonHeld) return;
-  const int left = span.left, top = span.bottom;
-  UseColor(18);
-  Outline(left, top, left + 48, top + 16);
-  Outline(left + 1, top, left + 47, top + 17);
-  UseColor(19);
-  Fill(left + 2, top + 2, left + 47, top + 16);
-  UseColor(20);
-  WriteText("Add", left + 14, top + 11);
-  panel.addButton = {left, top, left + 48, top + 18};
-  panel.hasAddButton = true;
 }
 
 bool Step(const char* what, bool ok, const char* failure) {
@@ -500,14 +219,10 @@ bool CreateTimeTrackContext() {
     const char text[2] = {static_cast<char>(c), 0};
     SIZE size = {};
     GetTextExtentPoint32A(g_gl.dc, text, 1, &size);
-    g_gl.charWidth[c] = size.cx;
-    g_gl.charHeight[c] = size.cy;
+    g_gl.font.charWidth[c] = size.cx;
+    g_gl.font.charHeight[c] = size.cy;
   }
   SelectObject(g_gl.dc, oldFont);
-  for (int i = 0; i < kCirclePoints; ++i) {
-    g_gl.cosines[i] = std::cos(2 * kPi * i / kCirclePoints);
-    g_gl.sines[i] = std::sin(2 * kPi * i / kCirclePoints);
-  }
   Gl().Enable(GL_DEPTH_TEST);
   Gl().Disable(GL_TEXTURE_2D);
   Gl().Disable(GL_LIGHTING);
@@ -552,7 +267,7 @@ std::uint64_t FrameInputs(int width, int height) {
   const bool selected = table.selection(&span);
   const int values[] = {width,
                         height,
-                        Theme(),
+                        TimeTrackTheme(),
                         ReadFoldSetting(),
                         panel.buttonHeld ? 1 : 0,
                         table.rowHeightUnit(),
@@ -646,22 +361,13 @@ int RenderTimeTrackOpenGl() {
   GetClientRect(g_gl.window, &client);
   const int width = client.right, height = client.bottom;
   FitFrame(width, height);
-  const GlColor& clear = kColors[Theme()][0];
-  Gl().ClearColor(clear.red / 255.0f, clear.green / 255.0f, clear.blue / 255.0f, 1.0f);
-  Gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Gl().Disable(GL_DEPTH_TEST);
-  g_gl.depth = 0.5;
-  DrawBackdrop(width, height);
-  DrawLabels(width, height);
-  DrawBoxes(width, height);
-  DrawSelection(width, height);
+  DrawTimeTrackScene(width, height, g_gl.font);
   Gl().Finish();
   g_gl.framed = width <= g_gl.frameWidth && height <= g_gl.frameHeight;
   g_gl.frameInputs = FrameInputs(width, height);
   PresentFrame(width, height);
   return static_cast<int>(GetTickCount() - start);
 }
-
 
 bool IsTimeTrackFrameCurrent() {
   return IsTimeTrackOpenGlActive() && g_gl.framed && g_gl.frameInputs == CurrentFrameInputs();
