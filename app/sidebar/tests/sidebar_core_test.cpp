@@ -6,8 +6,10 @@
 #include "app/sidebar/status_colors.h"
 #include "platform/fatal.h"
 #include "shell/common/view_preferences.h"
+#include "shell/frame/sidebar_page_codes.h"
 #include "store/engine/dates.h"
 #include "store/engine/item_file.h"
+#include "store/engine/section_codes.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -82,31 +84,37 @@ TEST_F(AppointmentDaysTest, DaysWithAppointmentsAreBlackOnlyOnTheCalendarPage) {
 }
 
 TEST(SidebarPages, CodesWithPagesAndTheirControls) {
-  for (int code : {150, 155, 7150, 7151, 7152, 7153, 7165, 130, 7157, 7158, 152, 153, 154, 149, 301,
-                   302, 303, 304}) {
+  for (int code : {kSectionCalendar, kPageTodoDate, kPageTodoPriority, kPageTodoStatus,
+                   kPageTodoCategory, kPageTodoAll, kPageTodoCustom, kSectionNotes, kPageNotesMonth,
+                   kPageNotesColor, kSectionAnniversary, kSectionPlanner, kSectionAddressBook,
+                   kSectionReports, kSectionLinks, kSectionHome, kSectionExpenses, kSectionGlobe}) {
     EXPECT_TRUE(IsSidebarPageCode(code)) << code;
   }
-  for (int code : {0, 131, 148, 151, 156, 300, 7154, 7164}) EXPECT_FALSE(IsSidebarPageCode(code));
-  EXPECT_EQ(ControlsOfPage(150).todayTop, 190);
-  EXPECT_EQ(ControlsOfPage(153).todayTop, 210);
-  EXPECT_TRUE(ControlsOfPage(150).shown & (1u << kMiniCalendar));
-  EXPECT_TRUE(ControlsOfPage(150).shown & (1u << kTodayButton));
-  EXPECT_FALSE(ControlsOfPage(154).shown & (1u << kTodayButton));
+  // The to-do section shows one of its sub-pages; the others are neighbours of page codes.
+  for (int code : {kNoPage, 131, 148, kSectionTodo, 156, 300, 7154, 7164})
+    EXPECT_FALSE(IsSidebarPageCode(code)) << code;
+  EXPECT_EQ(ControlsOfPage(kSectionCalendar).todayTop, 190);
+  EXPECT_EQ(ControlsOfPage(kSectionPlanner).todayTop, 210);
+  EXPECT_TRUE(ControlsOfPage(kSectionCalendar).shown & (1u << kMiniCalendar));
+  EXPECT_TRUE(ControlsOfPage(kSectionCalendar).shown & (1u << kTodayButton));
+  EXPECT_FALSE(ControlsOfPage(kSectionAddressBook).shown & (1u << kTodayButton));
   // The two to-do picture pages show the same button.
-  EXPECT_EQ(ControlsOfPage(7153).shown, ControlsOfPage(7165).shown);
-  EXPECT_EQ(ControlsOfPage(149).shown, 0u);
+  EXPECT_EQ(ControlsOfPage(kPageTodoAll).shown, ControlsOfPage(kPageTodoCustom).shown);
+  EXPECT_EQ(ControlsOfPage(kSectionReports).shown, 0u);
 }
 
 TEST(SidebarPages, FilterKindsAndListModesAskForTheirPages) {
-  const int todo[][2] = {{1, 155},  {2, 7152}, {3, 7151}, {4, 7150},
-                         {7, 7165}, {5, 7153}, {0, 7153}};
+  // {the to-do filter kind, its page}
+  const int todo[][2] = {{1, kPageTodoDate},     {2, kPageTodoCategory}, {3, kPageTodoStatus},
+                         {4, kPageTodoPriority}, {7, kPageTodoCustom},   {5, kPageTodoAll},
+                         {0, kPageTodoAll}};
   for (const auto& row : todo) EXPECT_EQ(TodoFilterPage(row[0]), row[1]) << row[0];
-  EXPECT_EQ(NotesListPage(1), 130);
-  EXPECT_EQ(NotesListPage(2), 7157);
-  EXPECT_EQ(NotesListPage(3), 7158);
-  EXPECT_EQ(TodayLeafSection(155), 151);
-  EXPECT_EQ(TodayLeafSection(7157), 130);
-  EXPECT_EQ(TodayLeafSection(153), 153);
+  EXPECT_EQ(NotesListPage(1), kSectionNotes);
+  EXPECT_EQ(NotesListPage(2), kPageNotesMonth);
+  EXPECT_EQ(NotesListPage(3), kPageNotesColor);
+  EXPECT_EQ(TodayLeafSection(kPageTodoDate), kSectionTodo);
+  EXPECT_EQ(TodayLeafSection(kPageNotesMonth), kSectionNotes);
+  EXPECT_EQ(TodayLeafSection(kSectionPlanner), kSectionPlanner);
 }
 
 TEST(SidebarPages, StatusAndCategoryChoices) {
@@ -139,12 +147,12 @@ TEST(SidebarPages, ListTextsAndTheTodayLeaf) {
   EXPECT_EQ(CardsItemText(6), "6 items on page *");
   EXPECT_EQ(CardsItemText(15), "15 items on page");
   bool single = true;
-  EXPECT_EQ(TodayLeafText(150, 15, "Apr", 2003, &single), "15\nApr");
+  EXPECT_EQ(TodayLeafText(kSectionCalendar, 15, "Apr", 2003, &single), "15\nApr");
   EXPECT_FALSE(single);
-  EXPECT_EQ(TodayLeafText(7157, 15, "Apr", 2003, &single), "Apr\n2003");
-  EXPECT_EQ(TodayLeafText(153, 15, "Apr", 2003, &single), "2003");
+  EXPECT_EQ(TodayLeafText(kPageNotesMonth, 15, "Apr", 2003, &single), "Apr\n2003");
+  EXPECT_EQ(TodayLeafText(kSectionPlanner, 15, "Apr", 2003, &single), "2003");
   EXPECT_TRUE(single);
-  EXPECT_EQ(TodayLeafText(154, 15, "Apr", 2003, &single), "");
+  EXPECT_EQ(TodayLeafText(kSectionAddressBook, 15, "Apr", 2003, &single), "");
   EXPECT_EQ(QuarterMonthOfButton(7), 1);
   EXPECT_EQ(QuarterMonthOfButton(10), 10);
   EXPECT_EQ(QuarterMonthOfButton(11), 0);
@@ -172,9 +180,13 @@ TEST(SidebarPages, TheGlobePagePassesThePanelsCommandsWithWhatTheyCarry) {
 }
 
 TEST(RecordDrag, EachSectionsBasketDropSendsItsDeleteCommand) {
-  const int table[][2] = {{130, 1006}, {131, 1002}, {150, 8},   {151, 12}, {152, 7},
-                          {153, 2},    {154, 19},   {303, 102}, {149, 0},  {302, 0}};
-  GridRect basket = BasketRect(117, 500, 73, 150);
+  // {the dragged record's code, the delete command of its section}
+  const int table[][2] = {{kSectionNotes, 1006},     {kNoteFolderDragCode, 1002},
+                          {kSectionCalendar, 8},     {kSectionTodo, 12},
+                          {kSectionAnniversary, 7},  {kSectionPlanner, 2},
+                          {kSectionAddressBook, 19}, {kSectionExpenses, 102},
+                          {kSectionReports, 0},      {kSectionHome, 0}};
+  GridRect basket = BasketRect(117, 500, 73, kSectionCalendar);
   for (const auto& row : table) {
     RecordDrag drag;
     drag.Begin(row[0]);
@@ -190,15 +202,15 @@ TEST(RecordDrag, EachSectionsBasketDropSendsItsDeleteCommand) {
 }
 
 TEST(RecordDrag, ReleaseWithoutAMoveDoesNothingAndTheLidFollowsEveryCrossing) {
-  GridRect basket = BasketRect(117, 500, 73, 150);
+  GridRect basket = BasketRect(117, 500, 73, kSectionCalendar);
   RecordDrag drag;
   EXPECT_EQ(drag.End(60, basket.top + 5, basket).kind, DropKind::kNothing);  // no drag
-  drag.Begin(151);
+  drag.Begin(kSectionTodo);
   DragDrop still = drag.End(60, basket.top + 5, basket);
   EXPECT_EQ(still.kind, DropKind::kNothing);
   EXPECT_FALSE(still.restoreCursor);
 
-  drag.Begin(151);
+  drag.Begin(kSectionTodo);
   EXPECT_TRUE(drag.Move(60, 50, basket).takeCaptureCursor);
   std::vector<LidMove> lid;
   for (int i = 0; i < 3; ++i) {
@@ -214,21 +226,21 @@ TEST(RecordDrag, ReleaseWithoutAMoveDoesNothingAndTheLidFollowsEveryCrossing) {
 }
 
 TEST(RecordDrag, DropsOutsideTheBasketGoToTheSourcesOwnTargets) {
-  GridRect basket = BasketRect(117, 500, 73, 150);
-  const int table[][2] = {{150, int(DropKind::kCalendarDay)},
-                          {131, int(DropKind::kNoteFolder)},
-                          {152, int(DropKind::kAnniversaryMonth)},
-                          {130, int(DropKind::kNothing)}};
+  GridRect basket = BasketRect(117, 500, 73, kSectionCalendar);
+  const int table[][2] = {{kSectionCalendar, int(DropKind::kCalendarDay)},
+                          {kNoteFolderDragCode, int(DropKind::kNoteFolder)},
+                          {kSectionAnniversary, int(DropKind::kAnniversaryMonth)},
+                          {kSectionNotes, int(DropKind::kNothing)}};
   for (const auto& row : table) {
     RecordDrag drag;
     drag.Begin(row[0]);
     DragMove move = drag.Move(50, 120, basket);
-    EXPECT_EQ(move.trackNoteFolder, row[0] == 131);
-    EXPECT_EQ(move.trackAnniversaryMonth, row[0] == 152);
+    EXPECT_EQ(move.trackNoteFolder, row[0] == kNoteFolderDragCode);
+    EXPECT_EQ(move.trackAnniversaryMonth, row[0] == kSectionAnniversary);
     EXPECT_EQ(int(drag.End(50, 120, basket).kind), row[1]) << row[0];
   }
   RecordDrag address;
-  address.Begin(154);
+  address.Begin(kSectionAddressBook);
   address.Move(50, 50, basket);
   EXPECT_EQ(address.Move(-50, -50, basket).phone, PhoneMove::kHighlight);
   EXPECT_EQ(address.End(-50, -50, basket).kind, DropKind::kPhone);
@@ -237,14 +249,14 @@ TEST(RecordDrag, DropsOutsideTheBasketGoToTheSourcesOwnTargets) {
 TEST(RecordDrag, BasketStaysBelowTheControls) {
   // A tall side bar puts it 15 pixels above the bottom; a short one never above 245, and on the
   // Anniversary page never above 290 (the fourth quarter button ends at 284).
-  GridRect tall = BasketRect(117, 600, 73, 150);
+  GridRect tall = BasketRect(117, 600, 73, kSectionCalendar);
   EXPECT_EQ(tall.top, 600 - 73 - 15);
   EXPECT_EQ(tall.bottom, tall.top + 77);
   EXPECT_EQ(tall.left, 3);
   EXPECT_EQ(tall.right, 111);
-  EXPECT_EQ(BasketRect(117, 300, 73, 150).top, 245);
-  EXPECT_EQ(BasketRect(117, 300, 73, 152).top, 290);
-  EXPECT_EQ(BasketRect(117, 600, 73, 152).top, 600 - 73 - 15);
+  EXPECT_EQ(BasketRect(117, 300, 73, kSectionCalendar).top, 245);
+  EXPECT_EQ(BasketRect(117, 300, 73, kSectionAnniversary).top, 290);
+  EXPECT_EQ(BasketRect(117, 600, 73, kSectionAnniversary).top, 600 - 73 - 15);
   int x = 0, y = 0;
   BasketPictureOrigin(tall, 51, 73, &x, &y);
   EXPECT_EQ(x, 3 + 54 - 25);
