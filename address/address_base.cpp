@@ -555,7 +555,6 @@ int ReloadAddressList() {
   list.selected = -1;
   g_listBuilt = true;
   RememberListShape(list);
-  RepaintResultList(list);
   return count;
 }
 
@@ -651,7 +650,6 @@ int AddToAddressList(const AddressRecord& record) {
   }
   list.top = 0;
   list.selected = -1;
-  RepaintResultList(list);
   return list.count;
 }
 

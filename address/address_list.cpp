@@ -76,7 +76,6 @@ int MoveAddressSelectionDown(int n) {
   list.selected = std::min(list.selected + n, list.count - 1);
   if (list.selected >= list.top + GetAddressPageSize()) {
     ++list.top;
-    RepaintResultList(list);
   }
   return 1;
 }
@@ -87,7 +86,6 @@ int MoveAddressSelectionUp(int n) {
   list.selected = std::max(list.selected - n, 0);
   if (list.selected < list.top) {
     --list.top;
-    RepaintResultList(list);
   }
   return 1;
 }
@@ -99,7 +97,6 @@ int SelectAddressInList(const AddressRecord& record) {
   std::int32_t page = GetAddressPageSize();
   list.top = row / page * page;
   list.selected = row;
-  RepaintResultList(list);
   return 1;
 }
 
@@ -165,10 +162,6 @@ int HitTestAddressCards(void* context, AddressRecord* record, int left, int top,
     return HitPart(hit, card, x, y);
   }
   return kCardHitNothing;
-}
-
-int IsAddressOnShownPage(const AddressRecord&) {
-  return 1;
 }
 
 int FindAndSelectAddress(const char* text, const AddressRecord* record) {

@@ -56,8 +56,6 @@ constexpr int kCardHitPictureMark = 25;
 // set it becomes the selected row (old highlight off, new one on). Answers which part was hit.
 int HitTestAddressCards(void* context, AddressRecord* record, int left, int top, int right,
                         int bottom, int x, int y, DrawAddressHighlight draw, int keepSelection);
-// Every record counts as shown (the caller repaints the whole page). 1.
-int IsAddressOnShownPage(const AddressRecord& record);
 
 // Finds the first contact of the current group whose key in the current sort index is not less
 // than the record's (or, without a record, than text put in the sort field) and selects it.

@@ -83,10 +83,6 @@ int SeekAddressData(std::int32_t position) {
   return Table().SeekData(position);
 }
 
-std::int32_t GetCurrentRecordNumber() {
-  return Table().CurrentRecordNumber();
-}
-
 void FlushAddressTable() {
   Table().Flush();
 }

@@ -17,7 +17,6 @@ int WriteAddressRecord(const AddressRecord& record);
 // The data file position, for walks by record number that must leave the table where it was.
 std::int32_t TellAddressData();
 int SeekAddressData(std::int32_t position);
-std::int32_t GetCurrentRecordNumber();
 // Flushes the data file when the safe-flush setting is on.
 void FlushAddressTable();
 // Opens the indexes that the first change of the book would open (RecordTable::ReadIndexesAhead),

@@ -48,10 +48,6 @@ void SetInternetScanKind(int kind) {
   g_scanKind = kind;
 }
 
-int GetInternetScanKind() {
-  return g_scanKind;
-}
-
 int ReadInternetBookKind(int* kind) {
   const std::string& file = GetUserSettingsFile();
   if (file.empty()) return 0;

@@ -21,7 +21,6 @@ constexpr char kInternetItemWeb = '2';
 constexpr char kInternetItemPhone = '3';
 
 void SetInternetScanKind(int kind);
-int GetInternetScanKind();
 // 1 with the stored kind in *kind, 0 (kind unchanged) when the key is missing.
 int ReadInternetBookKind(int* kind);
 void StoreInternetBookKind(int kind);

@@ -74,7 +74,6 @@ void AppointmentListView::MirrorRows() {
     entry->position = item.recordPosition;
     return true;
   });
-  RepaintResultList(results);
 }
 
 int AppointmentListView::SetViewHeight(int top, int bottom) {
@@ -108,7 +107,6 @@ int AppointmentListView::SelectById(std::int32_t uniqueId) {
     }
     ShowPageOf(row);
     selected_ = row;
-    if (mirrorResults_) RepaintResultList(CalendarResultList());
     return 1;
   }
   return 0;
@@ -123,7 +121,6 @@ int AppointmentListView::MoveSelectionDown(int n) {
   selected_ = std::clamp(selected_ + n, 0, list_.Count() - 1);
   if (selected_ > firstVisible_ + rowsPerPage_ - 1) {
     SetFirstVisibleRow(firstVisible_ + 1);
-    if (mirrorResults_) RepaintResultList(CalendarResultList());
   }
   return 1;
 }
@@ -133,7 +130,6 @@ int AppointmentListView::MoveSelectionUp(int n) {
   selected_ = std::max(selected_ - n, 0);
   if (selected_ < firstVisible_) {
     SetFirstVisibleRow(firstVisible_ - 1);
-    if (mirrorResults_) RepaintResultList(CalendarResultList());
   }
   return 1;
 }

@@ -17,10 +17,6 @@ bool Inside(int x, int y, int left, int top, int right, int bottom) {
 
 }  // namespace
 
-int SlotBoxLeft(bool folded) {
-  return 47 + (folded ? 30 : 0);
-}
-
 int SlotBoxRight(int clientWidth, bool folded) {
   return clientWidth - 9 - (folded ? 30 : 0);
 }

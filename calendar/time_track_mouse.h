@@ -14,7 +14,6 @@ struct SlotHit {
 };
 
 // The box band's x range: 47 to width - 9, 30 pixels narrower on each side when folded.
-int SlotBoxLeft(bool folded);
 int SlotBoxRight(int clientWidth, bool folded);
 
 // The box under a point (the selected box first, widened a pixel above and two below; then the

@@ -33,9 +33,6 @@ double SquaredDistance(const Vector3& point, TargetPixel pixel) {
 void SetMapOffset(int column) {
   mapOffset = column;
 }
-int GetMapOffset() {
-  return mapOffset;
-}
 
 LatLong PixelToLatLong(double x, int mapWidth, double y, int mapHeight) {
   LatLong position;

@@ -16,7 +16,6 @@ constexpr double kFlightViewScale = 0.7;
 
 // The map column of longitude 0 (the view's "MapXOfs" setting), shared by every conversion.
 void SetMapOffset(int column);
-int GetMapOffset();
 
 struct LatLong {
   double longitude, latitude;  // degrees, east and north positive

@@ -37,8 +37,9 @@ class SelectedIndex {
   bool ok_;
 };
 
-void RefreshLinkMap() {
-  if (g_hooks.refreshLinkMap) g_hooks.refreshLinkMap();
+// The link table changed: the Links window's map, which follows kSectionLinks, loads again.
+void AnnounceLinksChanged() {
+  AnnounceStoreChange(StoreChange{kSectionLinks});
 }
 
 // Sets the link field of the fixed part of type Record at the item's position to what change
@@ -195,7 +196,7 @@ int InsertLinkPair(RecordTable& table, const LinkEnd& first, const LinkEnd& seco
   }
   AdjustLinkCount(forward, kLinkEndA, +1);
   AdjustLinkCount(backward, kLinkEndA, +1);
-  RefreshLinkMap();
+  AnnounceLinksChanged();
   return 1;
 }
 
@@ -240,7 +241,7 @@ int UndoLinkPair(const LinkPairIntent& intent) {
   DeleteRecordsBetween(table, intent.second.id, intent.first.id, intent.project);
   if (intent.firstField != kNoLinkFieldRead) SetLinkField(intent.first, intent.firstField);
   if (intent.secondField != kNoLinkFieldRead) SetLinkField(intent.second, intent.secondField);
-  RefreshLinkMap();
+  AnnounceLinksChanged();
   return 1;
 }
 
@@ -296,7 +297,7 @@ int RemoveLinksInTable(int section, std::int32_t id, std::int32_t position) {
       AdjustLinkCount(mirror, kLinkEndA, -1);
     }
   }
-  RefreshLinkMap();
+  AnnounceLinksChanged();
   return 1;
 }
 
@@ -340,7 +341,7 @@ int MoveLinksInTable(int, std::int32_t id, std::int32_t newPosition) {
   if (!step.Started()) return -1;
   if (!MoveEnds(table, kLinkEndA, id, newPosition)) return -1;
   if (!MoveEnds(table, kLinkEndB, id, newPosition)) return -1;
-  RefreshLinkMap();
+  AnnounceLinksChanged();
   return step.Finish() ? 1 : -1;
 }
 
@@ -390,7 +391,7 @@ int BreakLink(const LinkEnd& item, const LinkEnd& other, std::int32_t project) {
   if (!DeleteByNumber(table, fromOther, &removed)) return -1;
   if (!DeleteByNumber(table, fromItem, &removed)) return -1;
   SetFinalLinkFields({intent.item, intent.other});
-  RefreshLinkMap();
+  AnnounceLinksChanged();
   step.Finish();
   return 1;
 }
@@ -463,7 +464,7 @@ int DeleteProjectLinks(LinkProjectStore* store, std::int32_t project) {
   }
   DeleteProjectRecords(table, links);
   SetFinalLinkFields(ends);
-  RefreshLinkMap();
+  AnnounceLinksChanged();
   step.Finish();
   return 1;
 }

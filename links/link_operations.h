@@ -13,13 +13,12 @@
 
 class LinkProjectStore;
 
-// What the views are told. Unset hooks do nothing.
+// What the views are told beside the store announcements (a change of the link table is
+// announced as a change of kSectionLinks). Unset hooks do nothing.
 struct LinkViewHooks {
   // An item's link field changed: its section and its fixed part as now stored (an
   // AddressRecord for a contact).
   std::function<void(int section, const void* record)> linkCountChanged;
-  // The links changed (the Links window's map redraws while it is open).
-  std::function<void()> refreshLinkMap;
 };
 // Returns the hooks they replace.
 LinkViewHooks SetLinkViewHooks(LinkViewHooks hooks);

@@ -421,10 +421,6 @@ void EmptyClipboardSlot() {
   g_slot = ClipboardSlot{};
 }
 
-int GetClipboardSection() {
-  return g_slot.filled ? g_slot.section : 0;
-}
-
 bool CanPasteInto(int section) {
   if (!g_slot.filled) return false;
   if (section == kSectionAddressBook || section == kSectionExpenses) {

@@ -21,8 +21,6 @@ std::string FormatClipboardText(int section, const void* fixed, const char* text
 int StoreClipboardSlot(int section, const void* fixed, int fixedSize, const char* text,
                        int textLength, const char* note, int noteLength);
 void EmptyClipboardSlot();
-// The section of the slot's record, or 0 when the slot is empty.
-int GetClipboardSection();
 
 // For contacts and expenses: only a record of the same section; for the others: any record.
 bool CanPasteInto(int section);

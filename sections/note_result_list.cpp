@@ -41,7 +41,6 @@ int NoteResultView::FillNoteResultList() {
     entry->position = note.recordPosition;
     return true;
   });
-  RepaintResultList(results_);
   return count;
 }
 
@@ -115,7 +114,6 @@ int NoteResultView::SelectNoteById(const RowRect& area, std::int32_t id) {
     if (results_.entries[index].id != id) continue;
     results_.top = index - index % rows;
     selected_ = index;
-    RepaintResultList(results_);
     return 1;
   }
   return 0;
@@ -164,7 +162,6 @@ int NoteResultView::SelectNextNoteResult(int n, const RowRect& area) {
   selected_ = std::clamp(selected_ + n, 0, results_.count - 1);
   if (selected_ >= results_.top + VisibleRows(area)) {
     ++results_.top;
-    RepaintResultList(results_);
   }
   return 1;
 }
@@ -174,7 +171,6 @@ int NoteResultView::SelectPreviousNoteResult(int n) {
   selected_ = std::max(selected_ - n, 0);
   if (selected_ < results_.top) {
     --results_.top;
-    RepaintResultList(results_);
   }
   return 1;
 }

@@ -35,7 +35,6 @@ int TodoResultView::FillTodoResultList() {
     entry->position = item.recordPosition;
     return true;
   });
-  Repaint();
   return count;
 }
 
@@ -115,7 +114,6 @@ int TodoResultView::SelectTodoById(std::int32_t id, const RowRect& area) {
     if (results_.entries[index].id != id) continue;
     results_.top = index - index % rowsPerPage_;
     selected_ = index;
-    Repaint();
     return index;
   }
   return -1;
@@ -163,7 +161,6 @@ int TodoResultView::SelectNextTodoResult(int n) {
   selected_ = std::clamp(selected_ + n, 0, results_.count - 1);
   if (selected_ >= results_.top + rowsPerPage_) {
     ++results_.top;
-    Repaint();
   }
   return 1;
 }
@@ -174,7 +171,6 @@ int TodoResultView::SelectPreviousTodoResult(int n) {
   selected_ = std::clamp(selected_ - n, 0, results_.count - 1);
   if (selected_ < results_.top) {
     --results_.top;
-    Repaint();
   }
   return 1;
 }

@@ -94,7 +94,6 @@ class TodoResultView {
   // The visible indexes: from the top row, within the page and the list, up to an empty slot.
   template <typename Visit>
   void ForEachVisibleRow(const RowRect& area, Visit visit);
-  void Repaint() { RepaintResultList(results_); }
 
   TodoStore& store_;
   ResultList& results_;

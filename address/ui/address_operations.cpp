@@ -107,10 +107,6 @@ int ShowAddressRecord(const AddressRecord& record) {
   return ShowAddressInView(record, 1);
 }
 
-void RepaintAddressIfShown(const AddressRecord&) {
-  RepaintAddressCards(Window());
-}
-
 void RedrawAddressView() {
   AddressViewState& v = AddressView();
   if (!v.window) return;

@@ -28,8 +28,6 @@ void PaintAddressCards(HDC dc);
 int ShowAddressInView(const AddressRecord& record, int activate);
 // "All" first, then ShowAddressInView(record, 1).
 int ShowAddressRecord(const AddressRecord& record);
-// The card list is repainted (any record counts as shown).
-void RepaintAddressIfShown(const AddressRecord& record);
 // Rebuilds the current tab's list and shows the selected record again.
 void RedrawAddressView();
 // The record number and unique id of the selected record; 1, or -1 with none selected.

@@ -293,22 +293,6 @@ void ShowCalendarChanges(const StoreChange& change) {
   if (box != -1) SelectSlotItem(box, true);
 }
 
-void RefreshCalendarView() {
-  // The side bar's month marks the days that now hold appointments (after an import, say).
-  FrameParts().repaintMiniCalendar();
-  CalendarState& c = Calendar();
-  if (!c.window) return;
-  if (c.currentView == kDayView) {
-    SendMessageA(c.window, WM_COMMAND, IDM_CAL_RELOAD, 20);
-    SendMessageA(c.window, WM_COMMAND, IDC_CAL_RESET, 0);
-  } else {
-    SendMessageA(c.window, WM_COMMAND, IDM_VIEW_UPDATE, 0);
-  }
-  // Every control too: the window does not clip its children, so its erased background covers
-  // the time-slot column inside a pane that clips it, which then stayed white.
-  RedrawWindow(c.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
 void UpdateCalendarMenu(int position) {
   CalendarState& c = Calendar();
   if (position != 1) return;
@@ -435,5 +419,3 @@ bool AnswerCalendarSelection(std::int32_t* id, std::int32_t* position) {
   *position = item.recordPosition;
   return true;
 }
-
-void NotifyCalendarChange() {}

@@ -22,8 +22,6 @@ void RefreshCalendarDay(int year, int month, int day, const AppointmentRecord* r
 // Shows the date in the day view and selects the appointment with the id; mode 1 first opens
 // or focuses the calendar window. unfold: let the list show an all-day selection.
 void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int mode, int unfold);
-// Reloads whichever view is shown.
-void RefreshCalendarView();
 // Stored appointments changed: the week or month view is reloaded; the day view when the
 // change touches its day, with the selected appointment selected again (a new one being
 // written in the pane stays). The window follows the calendar's store with this while open.
@@ -54,8 +52,6 @@ int LinkCalendarSelection();
 void ShowCalendarSelectionLinks();
 // The selected appointment of the shown view, for a link item made from the tool bar.
 bool AnswerCalendarSelection(std::int32_t* id, std::int32_t* position);
-// The calendar store's change hook; nothing to do.
-void NotifyCalendarChange();
 // The day view's controls shown (left for the caller to invalidate with the window) or hidden.
 void ShowDayViewControls();
 void HideDayViewControls();

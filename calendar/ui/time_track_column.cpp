@@ -64,10 +64,6 @@ void SetSlotSelectionRect(const SlotRect* rect) {
   SlotPanel().table.SetSelection(rect);
 }
 
-int GetSlotSelectionRect(SlotRect* rect) {
-  return SlotPanel().table.selection(rect) ? 1 : 0;
-}
-
 int GetNewAppointmentButtonRect(SlotRect* rect) {
   const TimeSlotPanelState& panel = SlotPanel();
   if (!panel.table.selection(nullptr) || panel.buttonHeld || !panel.hasAddButton) return 0;

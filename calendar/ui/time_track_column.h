@@ -13,6 +13,5 @@ int RenderTimeTrack(HDC dc);
 // Themes 0..2 (others are ignored); renders when asked.
 void SetTimeTrackTheme(int theme, bool redraw);
 void SetSlotSelectionRect(const SlotRect* rect);
-int GetSlotSelectionRect(SlotRect* rect);
 // The "Add" button under the selected span; 0 without a selection or while a button is held.
 int GetNewAppointmentButtonRect(SlotRect* rect);

@@ -175,9 +175,7 @@ void ResetGlobeSectionAnimate() {
 }
 
 GlobeClockHooks GetGlobeClockHooks() {
-  return {.startAnimation = StartAnimation,
-          .stopAnimation = StopAnimation,
-          .updateCityClocks = RefreshCityClocks};
+  return {.updateCityClocks = RefreshCityClocks};
 }
 
 void UpdateGlobeMenu(int state) {

@@ -46,10 +46,8 @@ TEST_F(LinkOperationsTest, TheLinkFieldCountsEveryEndAndTheViewIsTold) {
   std::vector<NoteRecord> others = {AddNote("B", "b"), AddNote("C", "c"), AddNote("D", "d")};
   std::vector<std::int32_t> told;
   SetLinkViewHooks({[&](int section, const void* record) {
-                      if (section == kSectionNotes)
-                        told.push_back(static_cast<const NoteRecord*>(record)->id);
-                    },
-                    nullptr});
+    if (section == kSectionNotes) told.push_back(static_cast<const NoteRecord*>(record)->id);
+  }});
   for (const NoteRecord& other : others) ASSERT_EQ(StoreLinkPair(EndOf(a), EndOf(other), 0), 1);
   EXPECT_EQ(+StoredNote(a).linkField, 2);
   EXPECT_EQ(told.size(), 6u);

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <string>
-#include <utility>
 
 #include "links/link_operations.h"
 #include "links/linking_mode.h"
@@ -24,25 +23,6 @@
 
 namespace {
 
-LinkingRunHooks g_hooks;
-
-void RunBeginInProject(std::int32_t project, int comboIndex) {
-  if (g_hooks.beginInProject) return g_hooks.beginInProject(project, comboIndex);
-  BeginLinkingInProject(project, comboIndex);
-}
-void RunBeginLink(int section, std::int32_t id, std::int32_t position) {
-  if (g_hooks.beginLink) return g_hooks.beginLink(section, id, position);
-  BeginLink(section, id, position);
-}
-void RunCompleteLink(int section, std::int32_t id, std::int32_t position) {
-  if (g_hooks.completeLink) return g_hooks.completeLink(section, id, position);
-  CompleteLink(section, id, position);
-}
-void RunEndInProject() {
-  if (g_hooks.endInProject) return g_hooks.endInProject();
-  EndLinkingInProject();
-}
-
 // The sections whose records carry a link field, so that a link item can be linked with their
 // selected record. Expenses and anniversaries have none.
 bool IsLinkableSection(int code) {
@@ -51,10 +31,6 @@ bool IsLinkableSection(int code) {
 }
 
 }  // namespace
-
-LinkingRunHooks SetLinkingRunHooks(LinkingRunHooks hooks) {
-  return std::exchange(g_hooks, std::move(hooks));
-}
 
 void ShowLinkPopupMenu() {
   MainToolBar* toolBar = Shell().toolBar;
@@ -108,12 +84,12 @@ void CreateLinkFromCommand(int command) {
   // which clip theirs and would not paint them again.
   if (frame) RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   ChosenLinkProject project = GetChosenLinkProject();
-  RunBeginInProject(project.id, project.comboIndex);
+  BeginLinkingInProject(project.id, project.comboIndex);
   if (frame) EnableWindow(frame, FALSE);
-  RunBeginLink(section, selectedId, selectedPosition);
-  RunCompleteLink(kSectionLinkItem, item.uniqueId, position);
+  BeginLink(section, selectedId, selectedPosition);
+  CompleteLink(kSectionLinkItem, item.uniqueId, position);
   if (frame) EnableWindow(frame, TRUE);
-  RunEndInProject();
+  EndLinkingInProject();
 }
 
 int OpenLinkItem(LinkItemRecord* item) {

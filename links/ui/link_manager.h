@@ -9,8 +9,6 @@
 
 LRESULT CALLBACK LinkManagerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The open Links window, or null.
-HWND GetLinkManagerWindow();
 // The project the map shows, and its index in the project box.
 std::int32_t GetLinkManagerProject();
 int GetLinkManagerProjectIndex();
@@ -19,8 +17,5 @@ bool IsLinkManagerDeleting();
 // The cursor the window shows now: the arrow, or the X of the delete mode.
 HCURSOR GetLinkManagerCursor();
 
-// Asks the map to reload (command 205 with the project): after any change of links. -1 when the
-// Links window is not open, else 1.
-int RefreshLinkMap();
 // The Edit popup's states while the Links section is active; nothing unless flag is 1.
 void UpdateLinksMenu(int flag);

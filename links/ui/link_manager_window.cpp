@@ -21,6 +21,7 @@
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/ui/store_change_follower.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/frame_parts.h"
@@ -72,6 +73,17 @@ HWND MakeButton(HWND window, int id, int x, int y, int width, int height) {
                          Shell().instance, nullptr);
 }
 
+// The map follows the link table: a link stored or removed anywhere (linking mode, a record's
+// deletion, the bin) loads the map again (command 205 with the project).
+StoreChangeFollower& Follower() {
+  static StoreChangeFollower follower;
+  return follower;
+}
+
+void ShowLinkChanges(const StoreChange&) {
+  if (g_manager.map) PostMessageA(g_manager.map, WM_COMMAND, IDM_MAP_RELOAD, g_manager.project);
+}
+
 int OnCreate(HWND window) {
   g_manager = LinkManager{};
   g_manager.window = window;
@@ -92,6 +104,7 @@ int OnCreate(HWND window) {
   FillProjects();
   g_manager.cursor = LoadCursorA(nullptr, IDC_ARROW);
   g_manager.map = CreateLinkMap(window, IDC_MANAGER_MAP);
+  Follower().Follow({kSectionLinks}, ShowLinkChanges);
   return 0;
 }
 
@@ -309,6 +322,7 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void OnDestroy() {
+  Follower().Stop();
   g_manager.projects.reset();
   SetCursor(LoadCursorA(nullptr, IDC_ARROW));
   g_manager = LinkManager{};
@@ -395,10 +409,6 @@ LRESULT CALLBACK LinkManagerWndProc(HWND window, UINT message, WPARAM wParam, LP
   return DefMDIChildProcA(window, message, wParam, lParam);
 }
 
-HWND GetLinkManagerWindow() {
-  return g_manager.window;
-}
-
 std::int32_t GetLinkManagerProject() {
   return g_manager.project;
 }
@@ -415,12 +425,6 @@ bool IsLinkManagerDeleting() {
 
 HCURSOR GetLinkManagerCursor() {
   return g_manager.cursor ? g_manager.cursor : LoadCursorA(nullptr, IDC_ARROW);
-}
-
-int RefreshLinkMap() {
-  if (!g_manager.window || !g_manager.map) return -1;
-  PostMessageA(g_manager.map, WM_COMMAND, IDM_MAP_RELOAD, g_manager.project);
-  return 1;
 }
 
 void UpdateLinksMenu(int flag) {

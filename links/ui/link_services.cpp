@@ -13,7 +13,6 @@
 #include "links/link_operations.h"
 #include "links/record_clipboard.h"
 #include "links/recycle_bin.h"
-#include "links/ui/link_manager.h"
 #include "links/ui/linking_window.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
@@ -104,7 +103,7 @@ bool PutTextOnClipboard(const std::string& form) {
 }  // namespace
 
 void InstallLinkServices() {
-  SetLinkViewHooks({TellLinkCountChanged, [] { RefreshLinkMap(); }});
+  SetLinkViewHooks({TellLinkCountChanged});
   InstallLinkingWindow();
   SetBinRestoreHooks({TellRestored});
   SetItemTextFormat({WeekdayDate, ShortDate, TimeText, PlannerKeyName});
@@ -158,12 +157,6 @@ int CopyItemToClipboard(int section, const void* fixed, int fixedSize, const cha
                                  static_cast<int>(note.size()) + 1);
   }
   return CopyRecordToClipboard(section, fixed, fixedSize, text, textLength, nullptr, 0);
-}
-
-int PutIntoRecycleBin(HWND owner, std::int32_t position, int code) {
-  int result = MoveToRecycleBin(position, code);
-  if (result != 1) ShowInfoById(owner, IDS_BIN_WRITE_FAILED);
-  return result;
 }
 
 int DeleteIntoBinOrWithout(HWND owner, const BinDeleteItem& item, bool linked,

@@ -13,9 +13,6 @@
 // Tells the user why StoreLinkPair refused a link (nothing for 1).
 void ShowLinkStoreResult(int result);
 
-// The record at a byte position of the section's file goes into the bin for a section's delete:
-// a failure is told to the user (over owner); 1 when it went.
-int PutIntoRecycleBin(HWND owner, std::int32_t position, int code);
 // A section's delete into the bin as one piece of work (DeleteIntoBin, with remove as the
 // window's own removal). When the bin cannot take the copy the user is told (over owner) and
 // the item goes without it, with its links when linked. 1 when the item was removed.

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_texts.h"
 #include "sections/ui/expenses_ids.h"
 #include "shell/common/string_ids.h"
@@ -136,7 +135,6 @@ void MoveStoredTypes(const std::vector<int>& kept) {
   std::int32_t currentId = current >= 0 ? store->GetExpenseRecords()[current].id : -1;
   for (const ExpenseRecord& record : changed) store->UpdateExpense(record.id, record);
   if (currentId >= 0) store->SelectExpenseById(currentId);
-  if (!changed.empty()) RefreshExpensesView();
 }
 
 void SaveTypeItems(HWND list) {

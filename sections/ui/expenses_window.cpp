@@ -17,6 +17,7 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/fonts.h"
 #include "shell/common/ui/message_box.h"
+#include "shell/common/ui/store_change_follower.h"
 #include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/frame_parts.h"
@@ -51,6 +52,17 @@ ExpenseStore* Store() {
   return TheExpenseStore();
 }
 
+// The window follows the expense store: an expense added, changed, deleted or restored anywhere
+// (the frame's and Home's editors, the type lists, the bin) shows in the cards.
+StoreChangeFollower& Follower() {
+  static StoreChangeFollower follower;
+  return follower;
+}
+
+void ShowExpenseChanges(const StoreChange&) {
+  RefreshExpensesView();
+}
+
 HWND MakeList(HWND window, int id, int x, int firstText, int count, int selected) {
   HWND list = CreateWindowExA(
       0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, x, 3,
@@ -81,12 +93,7 @@ void OnCreate(HWND window) {
     g_toldPartlyLoaded = true;
     PostMessageA(window, kTellPartlyLoaded, 0, 0);
   }
-}
-
-// After an add, a change or a paste.
-void RefreshAfterChange() {
-  RefreshExpensesView();
-  PlayEventSound(1);
+  Follower().Follow({kSectionExpenses}, ShowExpenseChanges);
 }
 
 bool HasCurrent(ExpenseRecord* record) {
@@ -97,7 +104,7 @@ void NewExpense(HWND window) {
   ExpenseRecord record{};
   if (!Store() || !EditExpense(window, &record, false)) return;
   if (Store()->AddExpense(record) == 1) {
-    RefreshAfterChange();
+    PlayEventSound(1);
   } else {
     MessageBeep(0);
   }
@@ -111,7 +118,7 @@ void EditCurrentExpense(HWND window) {
   }
   if (!EditExpense(window, &record, true)) return;
   Store()->UpdateExpense(record.id, record);
-  RefreshAfterChange();
+  PlayEventSound(1);
 }
 
 // 1 when the current expense was deleted.
@@ -134,7 +141,6 @@ int DeleteCurrentExpense(HWND window, LPARAM lParam) {
   }
   PlayEventSound(2);
   if (dropped) RecordDrag().animateBasketDrop();
-  RefreshExpensesView();
   return 1;
 }
 
@@ -155,7 +161,7 @@ void PasteExpense() {
     MessageBeep(0);
     return;
   }
-  if (Store()->AddExpense(record) == 1) RefreshAfterChange();
+  if (Store()->AddExpense(record) == 1) PlayEventSound(1);
 }
 
 void OnSortChange() {
@@ -298,6 +304,7 @@ LRESULT CALLBACK ExpensesWndProc(HWND window, UINT message, WPARAM wParam, LPARA
       if ((wParam & 0xFFF0) == SC_MOVE || (wParam & 0xFFF0) == SC_SIZE) return 0;
       break;
     case WM_DESTROY:
+      Follower().Stop();
       DeleteGdiObject(g_window.listFont);
       g_window = {};
       break;
@@ -346,6 +353,5 @@ extern const SectionDescriptor kExpensesSection = {
     .prepareContextMenu = PrepareExpensesContextMenu,
     .updateMenuStates = UpdateExpensesMenuStates,
     .initMenuPopup = UpdateExpensesMenu,
-    .restored = [](std::int32_t, std::int32_t) { RefreshExpensesView(); },
     .goToSearchHit = [](const SectionSearchHit& hit) { GoToExpenseAt(hit.number); },
 };

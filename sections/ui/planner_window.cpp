@@ -343,13 +343,6 @@ void UpdatePlannerMenu(int state) {
                    bar && bar->record.linkField != -1 ? 1 : 0, 0);
 }
 
-int GetSelectedPlannerProject(PlannerProjectBar* out) {
-  const PlannerProjectBar* bar = Planner().model.SelectedBar();
-  if (!bar) return 0;
-  *out = *bar;
-  return 1;
-}
-
 // The caption strip's colour and the picture of the scheme.
 PlannerPalette GetPlannerPalette() {
   static const char* const kPictures[kPlannerSchemeCount] = {"pal_4.bmp", "pal_12.bmp",

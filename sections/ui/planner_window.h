@@ -15,8 +15,6 @@ void RepaintPlanner();
 void LoadPlannerYear(int year, int redraw, int dropCache, int withMarks);
 // State 1: the edit popup follows the selection and its links.
 void UpdatePlannerMenu(int state);
-// 1 with a copy of the selected entry; 0 when none is selected.
-int GetSelectedPlannerProject(PlannerProjectBar* out);
 // 1 when the selected project was deleted (ask: with the question first).
 int DeleteSelectedPlannerProject(int ask);
 // The grid ignores the mouse for 300 ms (after a dialog closed over it).

@@ -101,7 +101,6 @@ void OnCreate(HWND window) {
   CreateCustomScrollBar(&v.scrollBar, IDC_TODO_SCROLL_BAR, window, kScrollColors[0],
                         kScrollColors[1], kScrollColors[2], kScrollColors[3], kScrollColors[4],
                         kScrollColors[5], kScrollColors[6]);
-  TodoResultList().window = window;
   ApplyTodoFilterTab(GetTodoFilterTab(TheTodoStore().Filter().kind), true, false);
   ResetTodoPane();
   ClampChildWindowSize(window);
@@ -121,7 +120,6 @@ void OnDestroy() {
   DeleteGdiObject(v.ballFont);
   v.linkFont = v.ballFont = nullptr;
   StopGlowButton(v.glow);
-  TodoResultList().window = nullptr;
   v.text = nullptr;
   v.window = nullptr;
 }

@@ -9,7 +9,6 @@
 namespace {
 
 ResultList g_address, g_calendar, g_todo, g_notes;
-ResultListRepaintHook g_repaint = nullptr;
 
 void Allocate(ResultList* list, std::int32_t capacity) {
   if (list->entries) return;
@@ -59,14 +58,4 @@ ResultList& TodoResultList() {
 }
 ResultList& NotesResultList() {
   return g_notes;
-}
-
-ResultListRepaintHook SetResultListRepaintHook(ResultListRepaintHook hook) {
-  ResultListRepaintHook previous = g_repaint;
-  g_repaint = hook;
-  return previous;
-}
-
-void RepaintResultList(const ResultList& list) {
-  if (list.window && g_repaint) g_repaint(list.window);
 }

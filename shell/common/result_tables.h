@@ -26,7 +26,6 @@ struct ResultList {
   std::int32_t count = 0;              // valid entries
   std::int32_t top = 0;                // first shown row
   std::int32_t selected = 0;           // selected row, -1 for none
-  void* window = nullptr;              // the window that shows the list, when it exists
 };
 
 constexpr std::int32_t kFirstResultListCapacity = 1000;
@@ -61,8 +60,3 @@ ResultList& AddressResultList();
 ResultList& CalendarResultList();
 ResultList& TodoResultList();
 ResultList& NotesResultList();
-
-// Asks the list's window to repaint, when the list has one and a repaint hook is installed.
-using ResultListRepaintHook = void (*)(void* window);
-ResultListRepaintHook SetResultListRepaintHook(ResultListRepaintHook hook);
-void RepaintResultList(const ResultList& list);

@@ -432,15 +432,6 @@ int BTreeIndex::SeekPage(std::int32_t page) {
   return 1;
 }
 
-int BTreeIndex::ReadPage(std::int32_t page, void* buffer) {
-  if (SeekPage(page) != 1) return -1;
-  if (ReadFileBytes(file_, buffer, kIndexPageSize) != kIndexPageSize) {
-    OnIoError();
-    return -1;
-  }
-  return 1;
-}
-
 int BTreeIndex::WritePage(std::int32_t page, const void* buffer) {
   if (SeekPage(page) != 1) return -1;
   unflushed_ = true;

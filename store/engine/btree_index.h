@@ -119,7 +119,6 @@ class BTreeIndex {
   void Flushed() { unflushed_ = false; }
 
   // Page i/o of the index file; 1, or -1 after calling OnIoError.
-  virtual int ReadPage(std::int32_t page, void* buffer);
   virtual int WritePage(std::int32_t page, const void* buffer);
   virtual int SeekPage(std::int32_t page);
   // A page could not be read or written: the file no longer matches the tree in memory.

@@ -40,10 +40,6 @@ int ChainStore::RecordSetInit(FileHandle itemFile, int keySize, int fixedSize) {
   return 1;
 }
 
-void ChainStore::DestroyChainStore() {
-  std::vector<std::uint8_t>().swap(work_);
-}
-
 void ChainStore::StartOperation() {
   damaged_ = false;
   steps_ = 0;

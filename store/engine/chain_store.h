@@ -61,7 +61,6 @@ class ChainStore {
   // record (the key is the start of the fixed part).
   int RecordSetInit(FileHandle itemFile, int keySize, int fixedSize);
   // Frees the work record; the store is unusable until the next RecordSetInit.
-  void DestroyChainStore();
 
   // Inserts a record in Compare order, in front of every stored record that is equal to it
   // or orders after it. 1 with the new record current; kChainEqualKeyRefused when mode

@@ -78,8 +78,6 @@ void SetSyncStampState(SyncStamp* stamp, int kind) {
   }
 }
 
-void DrawSyncStamp(void*, const SyncStamp&, int, int) {}
-
 int IsStampPendingSync(const SyncStamp& stamp) {
   return stamp.state == kSyncNew || stamp.state == kSyncChanged || stamp.archived != 0 ? 1 : 0;
 }

@@ -60,10 +60,6 @@ int InitSyncStamp(SyncStamp* stamp);
 // clock's date as last change; any other kind makes it new and leaves the dates.
 void SetSyncStampState(SyncStamp* stamp, int kind);
 
-// The hook that the list views of the calendar, to-do, notes and address sections call for every
-// record they draw, with their device context (HDC); it draws nothing.
-void DrawSyncStamp(void* deviceContext, const SyncStamp& stamp, int x, int y);
-
 // 1 when the record waits for the next synchronisation: new, changed, or archived; else 0.
 int IsStampPendingSync(const SyncStamp& stamp);
 

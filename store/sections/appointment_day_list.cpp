@@ -46,15 +46,6 @@ class LockedItems {
   AppointmentItem* items_;
 };
 
-// The busy hooks around a lengthy operation.
-class BusyScope {
- public:
-  BusyScope() { BeginCalendarBusy(); }
-  ~BusyScope() { EndCalendarBusy(); }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-};
-
 }  // namespace
 
 int CalendarDayList::CompareByTime(const void* storedKey, const void* otherKey) {
@@ -245,7 +236,6 @@ int CalendarDayList::AddItem(AppointmentItem* item, const char* text, std::int32
   item->end = record.end;
   item->recordPosition = CurrentRecordOffset();
 
-  BusyScope busy;
   ReloadAndAnnounce();
   Notify(DayListChange::kRowStored, FirstItemStartingAt(item->start));
   return 1;
@@ -265,7 +255,6 @@ int CalendarDayList::RemoveItem(const AppointmentItem& item) {
   AppointmentRecord key;
   PackItem(&key, item);
 
-  BusyScope busy;
   if (RemoveById(dayIndex, &key) != 1) return -1;
   ReleaseUniqueId(item.uniqueId);
   ReloadAndAnnounce();
@@ -312,7 +301,6 @@ int CalendarDayList::ReplaceItem(const AppointmentItem& old, AppointmentItem* it
   record.uniqueId = old.uniqueId;
   if (ResolveTimeClash(&record, newEntry.calendarHead, 0, old.uniqueId, nullptr) != 1) return -1;
 
-  BusyScope busy;
   if (RemoveById(oldDayIndex, &oldRecord) != 1) return -1;
   if (InsertIntoDaySlot(newDayIndex, DayField::Calendar, &record, text, textLength,
                         StoringAtOwnTimes() ? kChainAllowEqual : kChainRefuseEqual) != 1) {
@@ -393,12 +381,6 @@ std::int32_t CalendarDayList::GetTextLength(const AppointmentItem& item) {
 int CalendarDayList::ReadText(const AppointmentItem& item, char* buffer, std::int32_t count) {
   ChainRecordHeader header;
   return ReadRecord(item.recordPosition, &header, nullptr, buffer, count);
-}
-
-std::int32_t CalendarDayList::GetCurrentTextLength() {
-  AppointmentItem item;
-  item.recordPosition = CurrentRecordOffset();
-  return GetTextLength(item);
 }
 
 int CalendarDayList::ReadCurrentText(char* buffer, std::int32_t count) {

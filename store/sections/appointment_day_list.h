@@ -88,7 +88,6 @@ class CalendarDayList : public RecordSet {
   // rest of them; 1 or -1.
   std::int32_t GetTextLength(const AppointmentItem& item);
   int ReadText(const AppointmentItem& item, char* buffer, std::int32_t count);
-  std::int32_t GetCurrentTextLength();
   int ReadCurrentText(char* buffer, std::int32_t count);
 
   // Packs an item with the list's date.

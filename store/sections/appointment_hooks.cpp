@@ -9,8 +9,6 @@
 namespace {
 
 TimeClashHook g_timeClash;
-CalendarChangeHook g_change;
-CalendarBusyHook g_busy;
 AppointmentNoteHooks g_notes;
 int g_ownTimes = 0;
 
@@ -30,22 +28,12 @@ TimeClashHook SetTimeClashHook(TimeClashHook hook) {
   return std::exchange(g_timeClash, std::move(hook));
 }
 
-CalendarChangeHook SetCalendarChangeHook(CalendarChangeHook hook) {
-  return std::exchange(g_change, std::move(hook));
-}
-
-CalendarBusyHook SetCalendarBusyHook(CalendarBusyHook hook) {
-  return std::exchange(g_busy, std::move(hook));
-}
-
 AppointmentNoteHooks SetAppointmentNoteHooks(AppointmentNoteHooks hooks) {
   return std::exchange(g_notes, std::move(hooks));
 }
 
 void ResetAppointmentHooksForTests() {
   g_timeClash = nullptr;
-  g_change = nullptr;
-  g_busy = nullptr;
   g_notes = {};
 }
 
@@ -54,17 +42,8 @@ int AskTimeClash(const TimeClash& clash, ClockTime* start, ClockTime* end) {
 }
 
 void AnnounceCalendarChange(int year, int month, int day) {
-  if (g_change) g_change(year, month, day);
   const std::int32_t dayIndex = GetDayIndex(year, month, day);
   AnnounceStoreChange(StoreChange{kSectionCalendar, kManyItems, dayIndex, dayIndex});
-}
-
-void BeginCalendarBusy() {
-  if (g_busy) g_busy(true);
-}
-
-void EndCalendarBusy() {
-  if (g_busy) g_busy(false);
 }
 
 int AddAppointmentNote(const SyncStamp& stamp, const char* text) {

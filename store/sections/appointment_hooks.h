@@ -1,7 +1,8 @@
 // What the calendar store asks of its neighbours. The store never blocks on a user: where it
-// needs an answer (a time clash) or has news (a changed day) it calls a hook that the calendar
-// window installs (its time-clash dialog, its change notice, the wait cursor); the attached
-// notes are reached the same way. Tests install their own. Every hook may be left unset.
+// needs an answer (a time clash) it calls a hook that the calendar window installs (its
+// time-clash dialog); the attached notes are reached the same way. A changed day is announced
+// as a store change (store/engine/store_changes.h). Tests install their own hooks. Every hook
+// may be left unset.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +24,6 @@ struct TimeClash {
 // Answers 201 with new start and end times written into start and end; any other answer
 // means that nothing is to be stored.
 using TimeClashHook = std::function<int(const TimeClash& clash, ClockTime* start, ClockTime* end)>;
-// Called after every change of a day of the calendar store.
-using CalendarChangeHook = std::function<void(int year, int month, int day)>;
-// Called with true before a lengthy store operation and with false after it (wait cursor).
-using CalendarBusyHook = std::function<void(bool busy)>;
 
 // The attached notes of appointments, kept by the attached-note store under the section code
 // and the record's 64-bit stamp id. add stores a note (1 on success); contains answers 1 when
@@ -51,8 +48,6 @@ bool StoringAtOwnTimes();
 
 // Each returns the hook it replaces.
 TimeClashHook SetTimeClashHook(TimeClashHook hook);
-CalendarChangeHook SetCalendarChangeHook(CalendarChangeHook hook);
-CalendarBusyHook SetCalendarBusyHook(CalendarBusyHook hook);
 AppointmentNoteHooks SetAppointmentNoteHooks(AppointmentNoteHooks hooks);
 // Clears every hook of this module.
 void ResetAppointmentHooksForTests();
@@ -60,8 +55,7 @@ void ResetAppointmentHooksForTests();
 // The calls the store makes. With no hook set a clash is declined (-1), no note is stored or
 // found (0) and the others do nothing.
 int AskTimeClash(const TimeClash& clash, ClockTime* start, ClockTime* end);
+// Announces a change of that day of the calendar store.
 void AnnounceCalendarChange(int year, int month, int day);
-void BeginCalendarBusy();
-void EndCalendarBusy();
 int AddAppointmentNote(const SyncStamp& stamp, const char* text);
 bool AppointmentNoteContains(const SyncStamp& stamp, const char* text);

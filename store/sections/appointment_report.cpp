@@ -128,15 +128,6 @@ RowResult WriteRow(ReportFile& report, const ReportHeader& header, int day, int 
 
 }  // namespace
 
-int WriteReportLine(ReportFile& report, const ReportHeader& header, int day, int month, int year,
-                    const AppointmentRecord& record, const char* text, std::int32_t length,
-                    const RegionalTexts& texts) {
-  return WriteRow(report, header, day, month, year, record, text, length, texts) ==
-                 RowResult::kWritten
-             ? 1
-             : 0;
-}
-
 int WriteReport(const char* fileName, ReportHeader* header, const RegionalTexts& texts) {
   header->kind = kReportCalendar;
   std::memset(header->title, 0, sizeof header->title);

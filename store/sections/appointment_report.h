@@ -28,11 +28,6 @@ namespace CalendarStore {
 // only appointments whose text holds it are listed, or in line mode with "Search Notes" on,
 // whose attached note does. 1, or 0 for a bad date, a file that cannot be created or written.
 int WriteReport(const char* fileName, ReportHeader* header, const RegionalTexts& texts);
-// One row of the report for a stored record of that day; text is the appointment's text ending
-// with CR LF. 1 when written, 0 when the search filtered it out or the file refused it.
-int WriteReportLine(ReportFile& report, const ReportHeader& header, int day, int month, int year,
-                    const AppointmentRecord& record, const char* text, std::int32_t length,
-                    const RegionalTexts& texts);
 
 // Hands every appointment of the date range whose text contains the search text (without case)
 // to the callback as "record position, unique id, short date, text"; 1, or 0 for a bad date.

@@ -105,14 +105,12 @@ void ForEachOccurrence(CalendarDayList& list, const RecurrenceRule& rule, std::i
                        Visit&& visit) {
   DateRecord day = FirstDayOf(rule);
   int last = GetDateDayIndex(LastDayOf(rule));
-  BeginCalendarBusy();
   for (int index = GetDateDayIndex(day); index >= 0 && index <= last;
        index = NextDay(&day.year, &day.month, &day.day)) {
     AppointmentRecord occurrence;
     if (FindSeriesInChain(list, CalendarHeadOf(index), &occurrence, seriesId) != 1) continue;
     if (!visit(index, day, occurrence, list.CurrentRecordOffset())) break;
   }
-  EndCalendarBusy();
 }
 
 bool InRange(int index, const DateRecord& from, const DateRecord& to) {
@@ -286,7 +284,6 @@ int AddSeries(CalendarDayList& list, AppointmentItem* item, const char* text,
   list.PackItem(&record, *item);
   record.seriesId = ids.seriesId;
   int stored = 0, failed = 0;
-  BeginCalendarBusy();
   for (std::size_t k = 0; k < dates.size(); ++k) {
     record.day = dates[k].day;
     record.month = dates[k].month;
@@ -298,7 +295,6 @@ int AddSeries(CalendarDayList& list, AppointmentItem* item, const char* text,
     if (result == 1) ++stored;
     if (result == kOccurrenceNotWritten) ++failed;
   }
-  EndCalendarBusy();
   AppointmentItem series = *item;
   series.seriesId = ids.seriesId;
   if (failed > 0) {
@@ -329,7 +325,6 @@ int ReplaceSeries(CalendarDayList& list, const AppointmentItem& oldItem, Appoint
   list.PackItem(&record, *newItem);
   record.seriesId = ids.seriesId;
   int stored = 0;
-  BeginCalendarBusy();
   for (std::size_t k = 0; k < dates.size(); ++k) {
     record.day = dates[k].day;
     record.month = dates[k].month;
@@ -339,7 +334,6 @@ int ReplaceSeries(CalendarDayList& list, const AppointmentItem& oldItem, Appoint
     if (StoreOccurrence(list, &record, text, textLength, GetDateDayIndex(dates[k]), false) == 1)
       ++stored;
   }
-  EndCalendarBusy();
   if (stored == 0 && !again) return kSeriesNotWritten;
   newItem->seriesId = ids.seriesId;
   return 1;

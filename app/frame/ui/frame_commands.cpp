@@ -23,7 +23,6 @@
 #include "links/ui/linking_window.h"
 #include "links/ui/recycle_bin_dialog.h"
 #include "platform/system.h"
-#include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_dialog.h"
 #include "sections/ui/expense_list_dialogs.h"
 #include "shell/common/command_ids.h"
@@ -77,7 +76,6 @@ bool IsLinkingBusy() {
 
 void NewExpense(HWND frame) {
   if (EditNewExpense(frame) != 1) return;
-  RefreshExpensesView();
   PlayEventSound(1);
 }
 

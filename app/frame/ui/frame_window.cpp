@@ -321,10 +321,6 @@ LRESULT CALLBACK FrameWndProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
   return DefFrameProcA(frame, shell.mdiClient, message, wParam, lParam);
 }
 
-HWND GetMdiClient() {
-  return Shell().mdiClient;
-}
-
 int CreateFrameWindow(int showCommand) {
   g_dataClosed = false;
   ShellState& shell = Shell();

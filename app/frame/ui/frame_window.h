@@ -18,8 +18,6 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 // Creates and shows the frame, opens the first sections; 1, or 0 when the window cannot be made.
 int CreateFrameWindow(int showCommand);
-// The MDI client of the frame (null before the frame exists).
-HWND GetMdiClient();
 
 // Runs the start-up of the frame's WM_CREATE (in frame_startup.cpp). It may end the program.
 void RunFrameCreationSteps(HWND frame);

@@ -190,8 +190,4 @@ void SetOpenDialog(OpenDialog which, HWND dialog) {
   g_check.openDialogs[which] = dialog;
 }
 
-HWND GetOpenDialog(OpenDialog which) {
-  return g_check.openDialogs[which];
-}
-
 }  // namespace message_windows

@@ -29,5 +29,4 @@ bool ShowMessageFields(HWND dialog, int number);
 // The dialogs that must close before the check window opens.
 enum OpenDialog { kSingleMessage, kSavedMessages, kMessageOptions, kOpenDialogCount };
 void SetOpenDialog(OpenDialog which, HWND dialog);
-HWND GetOpenDialog(OpenDialog which);
 }  // namespace message_windows

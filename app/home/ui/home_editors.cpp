@@ -1,5 +1,6 @@
 // The editors the Home page opens on a row of its boxes or for its New command. Each is owned by
-// the MDI client window; after OK the box of its kind is reloaded and the page repainted at once.
+// the MDI client window; what one stores is announced by its store, and the Home page and the
+// calendar, which follow the stores, show it.
 #include <algorithm>
 #include <string>
 
@@ -8,7 +9,6 @@
 #include "app/home/ui/preview_pane.h"
 #include "calendar/dialogs/ui/appointment_dialog.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
-#include "calendar/ui/calendar_window.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/item_access.h"
@@ -31,10 +31,6 @@ std::string ReadStoredText(std::int32_t position, std::int32_t fixedSize) {
   return text.c_str();
 }
 
-void ShowUpdatedPage() {
-  if (Home().window) UpdateWindow(Home().window);
-}
-
 void LoadCalendarDay(const DateRecord& date) {
   CalendarRecordSet().SetDate(date.year, date.month, date.day);
 }
@@ -43,7 +39,6 @@ void LoadCalendarDay(const DateRecord& date) {
 
 void EditHomeAppointment(const AppointmentItem* item) {
   HWND client = Shell().mdiClient;
-  int stored = 0;
   if (item) {
     AppointmentRecord record;
     PackAppointmentOnDate(*item, HomeDate.day, HomeDate.month, HomeDate.year, &record);
@@ -52,72 +47,52 @@ void EditHomeAppointment(const AppointmentItem* item) {
       std::string text = ReadStoredText(item->recordPosition, kAppointmentFixedSize);
       SetAppointmentDialogStay(true);
       LoadCalendarDay(HomeDate);
-      stored = ShowAppointmentDialog(client, &record, text.c_str(), item->recordPosition, nullptr,
-                                     nullptr);
+      ShowAppointmentDialog(client, &record, text.c_str(), item->recordPosition, nullptr, nullptr);
     }
   } else {
     DateRecord shown = CalendarDate;
     SetModuleDate(kSectionCalendar, HomeDate.day, HomeDate.month, HomeDate.year);
     SetAppointmentDialogStay(true);
     LoadCalendarDay(HomeDate);
-    stored = ShowAppointmentDialog(client, nullptr, nullptr, -1, nullptr, nullptr);
+    ShowAppointmentDialog(client, nullptr, nullptr, -1, nullptr, nullptr);
     SetModuleDate(kSectionCalendar, shown.day, shown.month, shown.year);
   }
-  if (stored == 1) {
-    RefreshHomeView(kSectionCalendar);
-    ShowUpdatedPage();
-    LoadCalendarDay(CalendarDate);
-    RefreshCalendarView();
-  }
-  if (IsCalendarDayView()) RefreshCalendarView();
   LoadCalendarDay(CalendarDate);
 }
 
 void EditHomeTodo(const TodoItem* row) {
-  int stored = 0;
   if (row) {
     TodoRecord record;
     if (ReadItemRecord(&record, row->recordPosition, sizeof record) != sizeof record) return;
     std::string text = ReadStoredText(row->recordPosition, kTodoFixedSize);
-    stored = ShowTaskDialog(Shell().mdiClient, &record, text.c_str(), row->recordPosition);
+    ShowTaskDialog(Shell().mdiClient, &record, text.c_str(), row->recordPosition);
   } else {
-    stored = ShowTaskDialog(Shell().mdiClient, nullptr, nullptr, -1);
+    ShowTaskDialog(Shell().mdiClient, nullptr, nullptr, -1);
   }
-  if (stored != 1) return;
-  RefreshHomeView(kSectionTodo);
-  ShowUpdatedPage();
 }
 
 void EditHomePlannerProject(const PlannerProjectOfDay* row) {
-  int stored = 0;
   if (row) {
     PlannerProjectRecord record;
     if (ReadItemRecord(&record, row->position, sizeof record) != sizeof record) return;
     std::string text = ReadStoredText(row->position, kPlannerFixedSize);
     const int presets[kPlannerPresetCount] = {row->position, -1, -1, -1, -1, -1, -1, -1};
-    stored = ShowPlannerDialog(Shell().mdiClient, &record, text.c_str(), presets, 1);
+    ShowPlannerDialog(Shell().mdiClient, &record, text.c_str(), presets, 1);
   } else {
-    stored = ShowPlannerDialog(Shell().mdiClient, nullptr, nullptr, nullptr, 1);
+    ShowPlannerDialog(Shell().mdiClient, nullptr, nullptr, nullptr, 1);
   }
-  if (stored != 1) return;
-  RefreshHomeView(kSectionPlanner);
-  ShowUpdatedPage();
 }
 
 void EditHomeAnniversary(const AnniversaryOfDay* row) {
-  int stored = 0;
   if (row) {
     AnniversaryRecord record;
     std::int32_t position = row->record.position;
     if (ReadItemRecord(&record, position, sizeof record) != sizeof record) return;
     std::string text = ReadStoredText(position, kAnniversaryFixedSize);
-    stored = ShowAnniversaryDialog(Shell().mdiClient, &record, text.c_str(), position, -1, -1);
+    ShowAnniversaryDialog(Shell().mdiClient, &record, text.c_str(), position, -1, -1);
   } else {
-    stored = ShowAnniversaryDialog(Shell().mdiClient, nullptr, nullptr, -1, -1, -1);
+    ShowAnniversaryDialog(Shell().mdiClient, nullptr, nullptr, -1, -1, -1);
   }
-  if (stored != 1) return;
-  RefreshHomeView(kSectionAnniversary);
-  ShowUpdatedPage();
 }
 
 void NewHomeRecord(int action) {

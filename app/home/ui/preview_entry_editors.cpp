@@ -9,7 +9,6 @@
 
 #include "app/home/preview_entries.h"
 #include "calendar/dialogs/ui/item_dialogs.h"
-#include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/expense_dialog.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/frame/ui/shell_state.h"
@@ -46,7 +45,6 @@ void OpenExpense(std::int32_t id) {
   } else {
     store->AddExpense(copy);
   }
-  RefreshExpensesView();
   PlayEventSound(1);
 }
 

@@ -26,7 +26,6 @@ int IsCursorOverBasket();
 void SelectPlannerYear(int year);
 void GetSidebarMonthYear(int* year, int* month);
 HWND GetExpensesSidebarButton();
-HWND GetSidebarStyleBox();
 int GetSidebarStyleIndex();
 
 // The basket: mode 1 opens the lid, any other closes it; a drop shows an item falling in.

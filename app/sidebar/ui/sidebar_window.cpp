@@ -227,10 +227,6 @@ HWND GetExpensesSidebarButton() {
   return SidebarControlWindow(kExpenseTotals);
 }
 
-HWND GetSidebarStyleBox() {
-  return SidebarControlWindow(kStyleBox);
-}
-
 int GetSidebarStyleIndex() {
   LRESULT index = SendMessageA(SidebarControlWindow(kStyleBox), CB_GETCURSEL, 0, 0);
   return static_cast<signed char>(index & 0xFF);

@@ -176,10 +176,10 @@ TEST_F(GlobeSectionTest, ViewCommandsKeepTheSpeedInRangeAndBringACityToTheFront)
   EXPECT_EQ(GetGlobeAnimate(), 1);
   EXPECT_EQ(GetGlobeSpeed(), 1);
   SaveWindowShot(frame_, "globe_london_in_front");
-  // The frame's hooks stop and start the animation.
-  GetGlobeClockHooks().stopAnimation();
+  // Leaving the section stops the animation; coming back starts it.
+  FindSection(kSectionGlobe)->deactivate();
   EXPECT_FALSE(IsGlobeTimerRunning());
-  GetGlobeClockHooks().startAnimation();
+  FindSection(kSectionGlobe)->activate();
   EXPECT_TRUE(IsGlobeTimerRunning());
 }
 

@@ -114,6 +114,23 @@ TEST_F(LinkManagerTest, ALinkMadeInTwoClicksShowsBothBoxesOnTheMap) {
   SaveWindowShot(host_.frame, "links_map_selected");
 }
 
+// The open map follows the link table: links stored and removed by other code (an import, a
+// record's deletion) show once the message loop runs.
+TEST_F(LinkManagerTest, TheOpenMapFollowsLinksStoredAndRemovedElsewhere) {
+  NoteRecord a = AddNote("Tide table", "High water 06:12");
+  NoteRecord b = AddNote("Harbour", "Mooring fees");
+  ASSERT_TRUE(Open());
+  ASSERT_EQ(AllBoxes(), 0);
+  ASSERT_EQ(StoreLinkPair({a.id, kSectionNotes, a.recordPosition},
+                          {b.id, kSectionNotes, b.recordPosition}, 0),
+            1);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(AllBoxes(), 2);
+  ASSERT_EQ(RemoveLinksInTable(kSectionNotes, b.id, b.recordPosition), 1);
+  PumpMessagesUntilIdle();
+  EXPECT_EQ(AllBoxes(), 0);
+}
+
 TEST_F(LinkManagerTest, DeleteModeAsksBeforeDeletingOneLinkAndNoSelectsTheBox) {
   NoteRecord hub = AddNote("Easter trip", "Guest house in Port Carrow, two nights");
   NoteRecord ferry = AddNote("Ferry", "Times to Port Carrow");

@@ -149,9 +149,8 @@ TEST_F(ExpensesWindowTest, ANewMileageExpenseBecomesTheCurrentCard) {
     Shot(dialog, "expense_mileage");
     PressDialogButton(dialog, IDOK);
   });
-  // Shift+F11 runs the new-expense dialog and refreshes the view.
+  // Shift+F11 runs the new-expense dialog; the window follows the store.
   ASSERT_EQ(EditNewExpense(frame_), 1);
-  RefreshExpensesView();
   PumpMessagesUntilIdle();
   EXPECT_EQ(total, "Total: $36.00");
   ExpenseRecord current{};
@@ -164,6 +163,40 @@ TEST_F(ExpensesWindowTest, ANewMileageExpenseBecomesTheCurrentCard) {
   EXPECT_EQ(Store().GetExpenseCount(), 5);
   EXPECT_EQ(FileExists(folder_.File("picklist.exp")), 1);
   Shot(frame_, "expenses_new_current");
+}
+
+// The open window follows the store: an expense added, changed or deleted by other code (Home's
+// editor, the bin, the type lists) shows once the message loop runs, the new one current.
+TEST_F(ExpensesWindowTest, TheOpenWindowShowsWhatOtherCodeStores) {
+  AddFortnight(12);
+  HWND window = OpenExpenses();
+  HWND cards = GetDlgItem(window, IDC_EXPENSE_CARDS);
+  ASSERT_EQ(GetScrollPos(cards, SB_VERT), 0);
+  int low = 0, high = 0;
+  GetScrollRange(cards, SB_VERT, &low, &high);
+  const int rowsBefore = high;
+
+  ExpenseRecord late{};
+  late.year = 2003;
+  late.month = 4;
+  late.day = 22;
+  late.typeIndex = 13;
+  CopyFixedText(late.typeName, "Transportation");
+  CopyFixedText(late.amount, "7.50");
+  CopyFixedText(late.currency, "$");
+  ASSERT_EQ(Store().AddExpense(late), 1);
+  PumpMessagesUntilIdle();
+  GetScrollRange(cards, SB_VERT, &low, &high);
+  EXPECT_GT(high, rowsBefore) << "the 13th card takes a row of its own";
+  EXPECT_EQ(GetScrollPos(cards, SB_VERT), 4) << "the new card is shown";
+  Shot(frame_, "expenses_follow_store");
+
+  ExpenseRecord current{};
+  ASSERT_EQ(Store().GetCurrentExpense(&current), 1);
+  ASSERT_EQ(Store().DeleteExpense(current.id), 1);
+  PumpMessagesUntilIdle();
+  GetScrollRange(cards, SB_VERT, &low, &high);
+  EXPECT_EQ(high, rowsBefore);
 }
 
 TEST_F(ExpensesWindowTest, BusinessMealsShowTheirFieldsAndAnOverlongAmountIsRefused) {

@@ -381,9 +381,6 @@ void DrawBigIconBarFrame(HWND parent, HDC dc) {
   DrawSunkenEdge(dc, r);
 }
 
-HWND GetBigIconBarWindow() {
-  return g.bar;
-}
 int GetBigIconBarOffset() {
   return g.offset;
 }

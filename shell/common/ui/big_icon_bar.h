@@ -26,7 +26,6 @@ void MoveBigIconBar(const RECT& rect);
 // The sunken edge around the bar, 1 pixel outside its window, on the parent's context.
 void DrawBigIconBarFrame(HWND parent, HDC dc);
 
-HWND GetBigIconBarWindow();
 // The bar's scroll offset in pixels (0 at the top, never positive) and its row pitch.
 int GetBigIconBarOffset();
 int GetBigIconBarPitch();

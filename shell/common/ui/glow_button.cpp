@@ -140,10 +140,6 @@ int StopGlowButton(GlowButton* glow) {
   return 1;
 }
 
-int DestroyGlowButton(GlowButton* glow) {
-  return StopGlowButton(glow);
-}
-
 void StepGlowButton(GlowButton* glow) {
   if (glow->timerId == kNoGlowTimer || !glow->owner) return;
   if (glow->button && IsWindowEnabled(glow->button)) {

@@ -31,7 +31,6 @@ GlowButton* GetGlowButton(int sectionCode);
 
 void StartGlowButton(GlowButton* glow, HWND owner, UINT_PTR timerId, int period);
 int StopGlowButton(GlowButton* glow);
-int DestroyGlowButton(GlowButton* glow);
 // One tick of the pulse timer.
 void StepGlowButton(GlowButton* glow);
 // The button's WM_DRAWITEM.

@@ -27,11 +27,6 @@ RECT StripRect() {
 
 }  // namespace
 
-HFONT CreateArialFont(int weight, int height) {
-  return CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, OUT_STROKE_PRECIS,
-                     CLIP_STROKE_PRECIS, DRAFT_QUALITY, 12, "Arial");
-}
-
 int GetFontLineHeight(HFONT font) {
   const TEXTMETRICA metrics = GetScreenFontMetrics(font);
   return metrics.tmHeight + metrics.tmExternalLeading;

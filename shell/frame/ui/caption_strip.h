@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-HFONT CreateArialFont(int weight, int height);
 // Paints the strip for a section (dc may be null) and makes it the caption section; a code
 // outside the registry paints nothing.
 void PaintCaptionStrip(HWND frame, HDC dc, int code);

@@ -112,9 +112,6 @@ void RedrawFrameMenuBar() {
   if (Shell().frame && IsWindowVisible(Shell().frame)) DrawMenuBar(Shell().frame);
 }
 
-int GetEditMenuSection() {
-  return g_editMenuSection;
-}
 HMENU GetEditMenu() {
   return g_editMenu;
 }

@@ -38,8 +38,6 @@ HMENU BuildEditMenu(int code);
 // when the frame is shown (which must then change its frame: SWP_FRAMECHANGED).
 void RedrawFrameMenuBar();
 void DestroyEditMenus();
-// The section whose edit popup is in the bar (-1 before the first).
-int GetEditMenuSection();
 HMENU GetEditMenu();
 
 // Sets the states of the edit popup in the bar. For To Do, itemState kTodoItemCompleted means

@@ -154,12 +154,6 @@ BOOL GlSetPixelFormat(HDC dc, int index, const PIXELFORMATDESCRIPTOR* format) {
   return function(dc, index, format);
 }
 
-BOOL GlSwapBuffers(HDC dc) {
-  if (!g_state.driverLibrary && SwapBuffers(dc)) return TRUE;
-  auto function = Find<BOOL(WINAPI*)(HDC)>("wglSwapBuffers");
-  return function ? function(dc) : FALSE;
-}
-
 void AppendOpenGlLog(const char* format, ...) {
   char text[5000];
   va_list arguments;

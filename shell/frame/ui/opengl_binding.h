@@ -59,11 +59,10 @@ HGLRC GlCreateContext(HDC dc);
 BOOL GlDeleteContext(HGLRC context);
 BOOL GlMakeCurrent(HDC dc, HGLRC context);
 BOOL GlUseFontBitmaps(HDC dc, DWORD first, DWORD count, DWORD listBase);
-// Pixel format and buffer swap: the operating system's first unless the driver-library flag is
-// set or it fails, then the library's own.
+// Pixel format: the operating system's first unless the driver-library flag is set or it
+// fails, then the library's own.
 int GlChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* format);
 BOOL GlSetPixelFormat(HDC dc, int index, const PIXELFORMATDESCRIPTOR* format);
-BOOL GlSwapBuffers(HDC dc);
 
 // Appends printf-formatted text to "GL_log.txt" (no line end added); the first call of a run
 // empties the file first. A log that cannot be written loses the text silently.

@@ -130,10 +130,6 @@ void HideSplash() {
   splash = nullptr;
 }
 
-void EnableSplash(bool enable) {
-  if (HWND splash = Shell().modeless[kSplashDialog]) EnableWindow(splash, enable);
-}
-
 void RepaintSplash() {
   if (HWND splash = Shell().modeless[kSplashDialog]) {
     InvalidateRect(splash, nullptr, TRUE);

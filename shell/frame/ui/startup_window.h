@@ -6,7 +6,6 @@
 
 void ShowSplash();
 void HideSplash();
-void EnableSplash(bool enable);
 void RepaintSplash();
 
 void ShowWaitCursor();

@@ -4,6 +4,8 @@
 
 #include "platform/fault_injection.h"
 #include "store/engine/dates.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/store_changes.h"
 #include "store/sections/tests/appointment_fixture.h"
 
 namespace {
@@ -230,14 +232,16 @@ TEST_F(CalendarDayListTest, ADateWithoutADayIndexKeepsTheListAsItWas) {
 }
 
 TEST_F(CalendarDayListTest, ChangesAreAnnouncedWithTheListsDate) {
-  std::vector<int> days;
-  SetCalendarChangeHook([&](int year, int month, int day) {
-    EXPECT_EQ(year * 100 + month, 200304);
-    days.push_back(day);
+  std::vector<std::int32_t> days;
+  StoreChangeSubscription follow([&](const StoreChange& change) {
+    EXPECT_EQ(change.section, kSectionCalendar);
+    EXPECT_EQ(change.firstDay, change.lastDay);
+    days.push_back(change.firstDay);
   });
   AppointmentItem item = Added(Timed(9, 0, 10, 0, "Dentist"));
   list_.RemoveItem(item);
-  EXPECT_EQ(days, (std::vector<int>{15, 15}));
+  const std::int32_t day = GetDayIndex(2003, 4, 15);
+  EXPECT_EQ(days, (std::vector<std::int32_t>{day, day}));
 }
 
 class ReplaceItemTest : public CalendarDayListTest {

@@ -59,11 +59,6 @@ int FillAnniversaryQuarterLists(int firstMonth, HWND const lists[3], int year) {
   return 1;
 }
 
-int FillAnniversaryMonthList(int day, int month, HWND list, int year) {
-  bool noticeShown = false;
-  return Fill(list, AnniversaryDayEntries(day, month, year), &noticeShown);
-}
-
 int InsertAnniversaryIntoList(AnniversaryRecord* record, const char* text, std::int32_t textLength,
                               HWND list, int year) {
   if (InsertAnniversary(record, text, textLength) != 1) return -1;

@@ -19,8 +19,6 @@ AnniversaryListNotice SetAnniversaryListNotice(AnniversaryListNotice notice);
 int FillAnniversaryMonthListBox(HWND list, int month, int year);
 // Fills the three lists with the months firstMonth, firstMonth + 1 and firstMonth + 2; 1.
 int FillAnniversaryQuarterLists(int firstMonth, HWND const lists[3], int year);
-// Fills the list with the anniversaries of the day; 1, or -1 when there are none.
-int FillAnniversaryMonthList(int day, int month, HWND list, int year);
 // Stores the anniversary and, with a list, adds its entry there and selects it; 1, or -1.
 int InsertAnniversaryIntoList(AnniversaryRecord* record, const char* text, std::int32_t textLength,
                               HWND list, int year);
