@@ -35,10 +35,6 @@ struct SavedSelection {
 };
 SavedSelection g_saved;
 
-HWND Window() {
-  return AddressView().window;
-}
-
 void SelectCurrentTabOnly() {
   AddressViewState& v = AddressView();
   for (GroupTab& tab : v.tabs) tab.selected = 0;
