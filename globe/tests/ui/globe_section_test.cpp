@@ -177,9 +177,9 @@ TEST_F(GlobeSectionTest, ViewCommandsKeepTheSpeedInRangeAndBringACityToTheFront)
   EXPECT_EQ(GetGlobeSpeed(), 1);
   SaveWindowShot(frame_, "globe_london_in_front");
   // Leaving the section stops the animation; coming back starts it.
-  FindSection(kSectionGlobe)->deactivate();
+  kGlobeSection.deactivate();
   EXPECT_FALSE(IsGlobeTimerRunning());
-  FindSection(kSectionGlobe)->activate();
+  kGlobeSection.activate();
   EXPECT_TRUE(IsGlobeTimerRunning());
 }
 
