@@ -134,9 +134,11 @@ TEST_F(UniqueIdsTest, FailuresHandOutNoId) {
 }
 
 TEST_F(UniqueIdsTest, DamagedOrMissingFileHandsOutNoWrongId) {
+  // A file cut before its counter takes the opener's first id, so no id in use comes again.
   ASSERT_TRUE(WriteWholeFile(Path(), std::string()));
-  OpenUniqueIds(Path());
-  EXPECT_EQ(AllocateUniqueId(), kNoUniqueId) << "an empty file has no counter";
+  OpenUniqueIds(Path(), 40);
+  EXPECT_EQ(ReadWholeFile(Path()), Words({40}));
+  EXPECT_EQ(AllocateUniqueId(), 40);
 
   // Negative entries inside the stack are passed over like taken-back ones.
   ASSERT_TRUE(WriteWholeFile(Path(), Words({9, -1, 4, -5})));
