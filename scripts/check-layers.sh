@@ -9,7 +9,9 @@
 #
 # The floors, bottom up (docs/architecture.md, "Floors", says the same):
 #   1. platform: platform/ with its backends, the stand-ins of outside pieces, the test support;
-#   2. store: the storage engine, the shared record layouts, the section stores;
+#   2. store: the storage engine, the shared record layouts, the section stores and, in
+#      store/sections/ui, the two small Win32 pieces they own (the anniversary lists' editor and
+#      the attached-note dialog), below every window that opens them;
 #   3. base, what the sections build on: shell/common (helpers, texts, view state) and
 #      shell/frame (the section registry, menus, shell state, section windows), each with its ui/;
 #   4. subsystems: the cores (address, sections, calendar, links, exchange, sync, globe, the
@@ -37,7 +39,7 @@ cd "$(dirname "$0")/.."
 # floor       folders, in order: each may use those before it and those of lower floors
 read -r -d '' FLOORS <<'EOF'
 platform      platform platform/win32 platform/posix standins standins/framework standins/mapi standins/pocket_device standins/conduit_installer report/tools testsupport testsupport/ui
-store         store/engine store/records store/sections
+store         store/engine store/records store/sections store/sections/ui
 base          shell/common shell/frame shell/common/ui shell/frame/ui
 subsystems    address address/store sections calendar links exchange sync globe globe/tools connectors/quillet connectors/hanvik report/shell report/layouts links/ui address/ui calendar/dialogs/ui calendar/ui sections/ui globe/ui exchange/ui sync/ui connectors/quillet/ui connectors/hanvik/ui report/shell/ui
 composition   app/database app/frame app/help app/search app/home app/sidebar app/help/ui app/search/ui app/home/ui app/sidebar/ui app/frame/ui
@@ -54,6 +56,7 @@ testsupport/ui         platform testsupport
 store/engine           platform
 store/records          store/engine
 store/sections         platform store/engine store/records
+store/sections/ui      store/sections
 shell/common           platform store/engine
 address                platform store/engine shell/common
 address/store          platform store/engine store/records store/sections shell/common address
@@ -69,8 +72,8 @@ shell/frame/ui         platform store/engine shell/common shell/common/ui shell/
 links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
 address/ui             platform store/engine store/records store/sections shell/common address address/store links shell/common/ui shell/frame shell/frame/ui links/ui
 calendar/ui            store/engine store/sections shell/common calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
-calendar/dialogs/ui    platform store/engine store/records store/sections shell/common calendar shell/common/ui shell/frame shell/frame/ui
-sections/ui            store/engine store/records store/sections shell/common sections calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
+calendar/dialogs/ui    platform store/engine store/records store/sections store/sections/ui shell/common calendar shell/common/ui shell/frame shell/frame/ui
+sections/ui            store/engine store/records store/sections store/sections/ui shell/common sections calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 globe                  platform store/engine shell/common
 globe/ui               platform store/engine shell/common shell/common/ui shell/frame shell/frame/ui links/ui globe
 globe/tools            globe
@@ -85,7 +88,7 @@ app/home               platform store/engine store/sections shell/common calenda
 app/home/ui            store/engine store/sections shell/common calendar app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui app/search/ui app/home
 app/sidebar            store/engine shell/common shell/frame
 app/sidebar/ui         store/engine store/records shell/common address links shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui sections/ui app/home/ui globe/ui app/sidebar
-app/frame/ui           platform store/engine store/sections shell/common address calendar sections links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui globe/ui sync/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
+app/frame/ui           platform store/engine store/sections store/sections/ui shell/common address calendar sections links sync app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui exchange/ui globe/ui sync/ui app/frame app/help/ui app/search/ui app/home/ui app/sidebar/ui
 tools/maintenance      platform store/engine store/records store/sections address links shell/frame app/database
 tools/maintenance/ui   platform shell/common shell/frame tools/maintenance
 tools/quickentry       platform store/engine store/sections shell/frame exchange
@@ -127,10 +130,9 @@ EOF
 read -r -d '' TEST_ROWS <<'EOF'
 report/layouts/tests    report/shell/ui
 report/shell/tests      exchange/ui
-calendar/tests         app/sidebar app/sidebar/ui app/frame/ui
+calendar/tests         app/database app/sidebar app/sidebar/ui app/frame/ui
 standins/re_mailp/tests platform
 address/tests          app/database app/frame/ui
-calendar/tests         app/database
 exchange/tests         app/database report/shell
 links/tests            app/database
 sections/tests         app/database
@@ -168,6 +170,7 @@ GetClipboardItemText   links/ui
 ControlText            exchange/ui
 CreateBigIconBar       app/frame/ui
 DrawBigIconBarFrame    app/frame/ui
+SetRecordButtons       calendar/ui
 EOF
 
 SECTION_LIST=app/frame/ui/section_list.h

@@ -10,15 +10,15 @@ from SECTION_FLOOR), walks every tracked .cpp/.h/.rc/.rci file and fails on:
     a row of LAYERS without a place in FLOORS;
   - a pair of LAYERS that runs in a circle (the table must be a stack of floors), and a row or
     pair of any table that no include uses (the tables hold only what the tree needs);
-  - a function declared in a header of one folder and defined in a higher folder (the linker
-    would let a lower floor call up through it);
+  - a function declared in one folder (in a header, or as a prototype in a .cpp) and defined in
+    a higher folder (the linker would let a lower floor call up through it);
   - two top-level folders that include each other in a circle, not counting UPWARD_INCLUDES.
     A subsystem's ui/ folders count apart from its core (address/ui is not address), since a
     core sits below every ui/ folder: the units are "address", "address ui", "app", "app ui"...
 Prints what it finds and the figures of the tree, and exits 1 on any fault.
 
 The declaration check is name-based: it reads free functions declared at namespace scope in
-headers and free functions defined with external linkage in .cpp files (not static, not in an
+headers and .cpp files and free functions defined with external linkage in .cpp files (not static, not in an
 anonymous namespace, not qualified with Class::), after dropping comments, strings and
 preprocessor lines. It does not see functions that macros declare or define, treats overloads
 of one name as one function, and pairs namesakes by name: a higher folder that defines its own
@@ -33,15 +33,20 @@ import sys
 
 
 def table(name):
-    """Rows of an environment table: first word, then the rest; '-' means none."""
-    rows = []
+    """Rows of an environment table: first word, then the rest; '-' means none. A row given
+    twice fails: a reader who finds the first would not look for the second."""
+    rows, seen = [], set()
     for line in os.environ.get(name, "").splitlines():
         line = line.split("#", 1)[0].split()
         if line:
+            if line[0] in seen:
+                faults.append(f"scripts/check-layers.sh: {name} gives the row {line[0]} twice")
+            seen.add(line[0])
             rows.append((line[0], [w for w in line[1:] if w != "-"]))
     return rows
 
 
+faults = []
 LAYERS = table("LAYERS")
 TEST_ROWS = table("TEST_ROWS")
 UPWARD = table("UPWARD_INCLUDES")
@@ -56,7 +61,6 @@ upward = {(name, to) for name, tos in UPWARD for to in tos}
 cross_headers = {name: set(tos) for name, tos in CROSS}
 namesakes = {(name, to) for name, tos in NAMESAKES for to in tos}
 backends = {(name, to) for name, tos in BACKENDS for to in tos}
-faults = []
 
 
 def fault(text):
@@ -351,9 +355,9 @@ for path in files:
     if TESTS.search(path) or not path.endswith((".h", ".cpp")):
         continue
     names = functions(path)
-    if path.endswith(".h"):
-        for name in names[0]:
-            declared_in[name].add(path)
+    # A prototype written in a .cpp binds as well as one in a header: both count.
+    for name in names[0]:
+        declared_in[name].add(path)
     for name in names[1]:
         row = layer(os.path.dirname(path))
         if row:
