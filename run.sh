@@ -9,6 +9,7 @@ scripts/install-deps.sh
 cmake --build --preset win -j "$(nproc)"
 scripts/wine-prefix.sh build/win
 source scripts/wine-env.sh build/win
+place_wine_temp
 bin="build/win/bin"
 # The word processors' stand-in servers, registered as their installers would, so that the mail
 # merge's letters are written to build/win/standins/Letters; the mail client's, whose folders

@@ -57,12 +57,23 @@ else
   status=1
   summary+=("[strings] FAILED: shared blocks against scripts/check-string-blocks.sh")
 fi
+# The tests' own files go to a folder in memory when there is room: the crash sweeps flush after
+# every write, and a disk's sync costs them a hundred times what memory's does. Natively through
+# TMPDIR, under Wine through the prefix's Temp folder (scripts/wine-run.sh).
+test_temp=""
+if [ -d /dev/shm ] && [ -w /dev/shm ] &&
+  [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt $((4 * 1024 * 1024)) ]; then
+  test_temp="$(mktemp -d /dev/shm/orvane-tests.XXXXXX)"
+  export TMPDIR="$test_temp/host" ORVANE_WINE_TEMP="$test_temp/win"
+  mkdir -p "$TMPDIR" "$ORVANE_WINE_TEMP"
+fi
 for preset in host win; do
   stage "configure $preset" configure "$preset" || { status=1; summary+=("[$preset] configure failed"); continue; }
   stage "build $preset" build "$preset" || { status=1; summary+=("[$preset] build failed"); continue; }
   stage "test $preset" run_ctest "$preset" || status=1
 done
 scripts/stop-wine.sh build/win >/dev/null 2>&1 || true
+[ -n "$test_temp" ] && rm -rf "$test_temp"
 
 echo
 for line in "${summary[@]}"; do echo "$line"; done

@@ -33,6 +33,7 @@ source "$here/wine-env.sh" "$build"
 # windows of every later gui test fail.
 export DISPLAY="$("$here/xvfb-ensure.sh" "$build" 6>&-)"
 "$here/wine-server.sh" "$build" 6>&-
+place_wine_temp
 # Wine may start helper processes (services, the desktop) that outlive the program; they must
 # not inherit the caller's pipes, or ctest would wait for them. So the output goes to the log
 # file, and tail (which ends with the program) passes it on as it grows.
