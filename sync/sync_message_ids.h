@@ -1,6 +1,6 @@
 // Numbers of the string-table texts that the synchronisation's core hands up to its windows
 // (the texts are in sync/ui/sync_dialogs.rc). Macros, so that the resource script and the C++
-// share one definition. Three string blocks of their own, 45216..45247 and 45280..45295.
+// share one definition. Five string blocks of their own, 45216..45295.
 #pragma once
 
 // The handheld's records of a section cannot be taken: the run stops before any change. The
@@ -49,3 +49,28 @@
 // the second when that is past its limit (third %d), which the run's deletes may pass.
 #define IDS_SYNC_BIN_LINE 45287
 #define IDS_SYNC_BIN_GREW_LINE 45288
+
+// The sync console's lines, in the order a run shows them (each without its line end), and the
+// message when the handheld's run description cannot be read.
+#define IDS_SYNC_CONSOLE_ADDRESS 45248  // "[ Address Book ]", the section's heading
+#define IDS_SYNC_CONSOLE_CALENDAR 45249
+#define IDS_SYNC_CONSOLE_NOTES 45250
+#define IDS_SYNC_CONSOLE_TODO 45251
+#define IDS_SYNC_LOG_START 45252
+#define IDS_SYNC_LOG_READ_DEVICES 45253
+#define IDS_SYNC_LOG_ANALYZE_MIRROR 45254
+#define IDS_SYNC_LOG_READ_DEVICE 45255
+#define IDS_SYNC_LOG_READ_DESKTOP 45256
+#define IDS_SYNC_LOG_CONVERT_DESKTOP 45257
+#define IDS_SYNC_LOG_READ_CONVERTED 45258
+#define IDS_SYNC_LOG_FILTER 45259
+#define IDS_SYNC_LOG_MERGE 45260
+#define IDS_SYNC_LOG_RETURN 45261
+#define IDS_SYNC_LOG_NEW_IDS 45262
+#define IDS_SYNC_LOG_UPDATE_DESKTOP 45263
+#define IDS_SYNC_LOG_MIRROR 45264
+#define IDS_SYNC_LOG_REFRESH 45265
+#define IDS_SYNC_LOG_CLEAN 45266
+#define IDS_SYNC_LOG_END 45267
+#define IDS_SYNC_LOG_FAILED 45268
+#define IDS_SYNC_NO_SYNC_INFO 45269

@@ -62,21 +62,6 @@ void Call(void (*hook)()) {
   if (hook) hook();
 }
 
-const char* SectionTitle(int section) {
-  switch (section) {
-    case kHandheldAddressBook:
-      return "[ Address Book ]\r\n";
-    case kHandheldCalendar:
-      return "[ Calendar ]\r\n";
-    case kHandheldNotes:
-      return "[ Notes ]\r\n";
-    case kHandheldTodo:
-      return "[ ToDo ]\r\n";
-    default:
-      return nullptr;
-  }
-}
-
 // The string-table text, formatted with the values.
 template <typename... Values>
 std::string Text(int id, Values... values) {
@@ -87,6 +72,27 @@ std::string Text(int id, Values... values) {
     char text[1024];
     std::snprintf(text, sizeof text, format.c_str(), values...);
     return text;
+  }
+}
+
+// A console line of the string table.
+void LogLine(int id) {
+  Log((Text(id) + "\r\n").c_str());
+}
+
+// The console's heading of a section; 0 for none.
+int SectionTitle(int section) {
+  switch (section) {
+    case kHandheldAddressBook:
+      return IDS_SYNC_CONSOLE_ADDRESS;
+    case kHandheldCalendar:
+      return IDS_SYNC_CONSOLE_CALENDAR;
+    case kHandheldNotes:
+      return IDS_SYNC_CONSOLE_NOTES;
+    case kHandheldTodo:
+      return IDS_SYNC_CONSOLE_TODO;
+    default:
+      return 0;
   }
 }
 
@@ -245,23 +251,23 @@ int SynchronizeSection(int kind, int section) {
     CleanSyncFiles(0, kind, section);
     return -1;
   }
-  Log("Analyzing PDA mirror file...\r\n");
+  LogLine(IDS_SYNC_LOG_ANALYZE_MIRROR);
   if (run.info.useMirror != 0 && !AnalyzeMirrorFile(kind, section)) return -1;
 
-  Log("Reading PDA data...\r\n");
+  LogLine(IDS_SYNC_LOG_READ_DEVICE);
   run.device = std::make_unique<HandheldRecordSet>(kind, section, recordSize, run.info);
   if (run.device->Load() != 0) {
     run.device.reset();
     return -1;
   }
-  Log("Retrieving data from DESKTOP database...\r\n");
-  Log("Converting DESKTOP data to PDA data...\r\n");
+  LogLine(IDS_SYNC_LOG_READ_DESKTOP);
+  LogLine(IDS_SYNC_LOG_CONVERT_DESKTOP);
   if (ConvertDesktopToDevice(kind, section) == 0) {
     run.device.reset();
     CleanSyncFiles(0, kind, section);
     return -1;
   }
-  Log("Reading converted DESKTOP data...\r\n");
+  LogLine(IDS_SYNC_LOG_READ_CONVERTED);
   run.desktop = std::make_unique<HandheldRecordSet>(kDesktopSet, section,
                                                     ExchangeRecordSize(section), run.info);
   run.desktop->SetPeerKind(kind);
@@ -270,13 +276,13 @@ int SynchronizeSection(int kind, int section) {
     CleanSyncFiles(0, kind, section);
     return -1;
   }
-  Log("Filtering DESKTOP data...\r\n");
+  LogLine(IDS_SYNC_LOG_FILTER);
   run.desktop->ApplyFilter();
   if (run.info.useMirror != 0) {
     run.recovered = PairPendingNewIds(run.desktop.get());
     AskAboutRecordsGoneFromDevice(run.desktop.get());
   }
-  Log("Synchronizing DESKTOP and PDA data...\r\n");
+  LogLine(IDS_SYNC_LOG_MERGE);
   FlushLog();  // the merge may ask about a record changed on both sides
   bool ok = MergeSyncRecords(run.device.get(), run.desktop.get()) == 0;
   StorePendingPairings(run.desktop.get(), run.recovered);
@@ -288,7 +294,7 @@ int SynchronizeSection(int kind, int section) {
     CleanSyncFiles(0, kind, section);
     return -1;
   }
-  Log("Returning data to PDA device...\r\n");
+  LogLine(IDS_SYNC_LOG_RETURN);
   return 0;
 }
 
@@ -297,7 +303,7 @@ int FinishSyncSection(int success, int messageKind, int messageSection) {
   Run& run = State();
   if (!run.device) {
     TellHandheldFailure(success, messageKind, messageSection);
-    Log("Synchronization failed !\r\n");
+    LogLine(IDS_SYNC_LOG_FAILED);
     CleanSyncFiles(0, messageKind, messageSection);
     return -1;
   }
@@ -309,20 +315,20 @@ int FinishSyncSection(int success, int messageKind, int messageSection) {
     return -1;
   }
   if (success == 1) {
-    Log("Retrieving new PDA IDs...\r\n");
-    Log("Updating DESKTOP data...\r\n");
+    LogLine(IDS_SYNC_LOG_NEW_IDS);
+    LogLine(IDS_SYNC_LOG_UPDATE_DESKTOP);
     UpdateDesktopKeepingDeletes(run.device.get(), run.desktop.get());
     DropPendingNewIds(run.desktop.get(), run.recovered);
-    Log("Creating PDA mirror file...\r\n");
+    LogLine(IDS_SYNC_LOG_MIRROR);
     run.device->LoadNewIds();
     if (run.info.useMirror == 0 || !run.device->NewIds().empty() || !MirrorStillHolds(*run.device))
       WriteMirrorFile(run.info.useMirror, kind, section, run.device->NewIds());
   }
-  Log("Refreshing DESKTOP sections...\r\n");
+  LogLine(IDS_SYNC_LOG_REFRESH);
   DropSets();
-  Log("Cleaning temporary files...\r\n");
+  LogLine(IDS_SYNC_LOG_CLEAN);
   CleanSyncFiles(success == 1 ? 1 : 0, kind, section);
-  Log(success == 1 ? "End of synchronization.\r\n" : "Synchronization failed !\r\n");
+  LogLine(success == 1 ? IDS_SYNC_LOG_END : IDS_SYNC_LOG_FAILED);
   Log("\r\n");
   return 1;
 }
@@ -335,9 +341,9 @@ std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam) {
   if (step == kSyncStepStart) {
     Call(Hooks().closeProcessDialogs);
     if (Hooks().openConsole) Hooks().openConsole(kind);
-    if (const char* title = SectionTitle(section)) Log(title);
-    Log("Start of synchronization.\r\n");
-    Log("Retrieving data from PDA devices...\r\n");
+    if (const int title = SectionTitle(section)) LogLine(title);
+    LogLine(IDS_SYNC_LOG_START);
+    LogLine(IDS_SYNC_LOG_READ_DEVICES);
     return 0;
   }
   StoreChangeBatch batch;  // the open views redraw once, after the step
@@ -347,14 +353,14 @@ std::intptr_t HandleSyncMessage(std::uintptr_t wParam, std::intptr_t lParam) {
     SyncInfoRecord& info = State().info;
     if (ReadSyncInfo(&info) != 0 || info.section != section) {
       FlushLog();
-      if (Hooks().showInfo) Hooks().showInfo("Could not read SyncInfo file.");
+      if (Hooks().showInfo) Hooks().showInfo(Text(IDS_SYNC_NO_SYNC_INFO).c_str());
       // The files of the section the message names: another section's stay.
       CleanSyncFiles(0, kind, section);
       return -1;
     }
     CheckDeviceInfo(kind, section, info.deviceName);
     if (SynchronizeSection(kind, section) == 0) return 0;
-    Log("Synchronization failed !\r\n");
+    LogLine(IDS_SYNC_LOG_FAILED);
     return -1;
   }
   // The end step answers 0 whatever it found: the console tells how the run ended.

@@ -13,6 +13,7 @@
 #include "sync/sync_markers.h"
 #include "sync/sync_message_ids.h"
 #include "sync/sync_session.h"
+#include "sync/tests/console_texts.h"
 #include "sync/tests/sync_fixture.h"
 
 namespace {
@@ -42,6 +43,7 @@ class SessionTest : public SyncDatabaseTest {
     SyncSessionHooks hooks;
     hooks.appendLog = [](const std::string& text) { g_log += text; };
     hooks.showInfo = [](const char* text) { g_info = text; };
+    hooks.loadText = ConsoleText;
     SetSyncSessionHooks(hooks);
   }
   void TearDown() override {
@@ -193,7 +195,7 @@ TEST_F(SessionTest, TheHandheldSidesReasonIsToldWithTheSectionAndItsDatabase) {
       case IDS_SYNC_DATABASE_UNREADABLE:
         return "unreadable: %s, %s";
       default:
-        return "?";
+        return ConsoleText(id);
     }
   };
   SetSyncSessionHooks(hooks);

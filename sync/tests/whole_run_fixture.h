@@ -25,6 +25,7 @@
 #include "sync/mirror_file.h"
 #include "sync/sync_message_ids.h"
 #include "sync/sync_times.h"
+#include "sync/tests/console_texts.h"
 #include "sync/tests/simulated_handheld.h"
 #include "sync/tests/sync_fixture.h"
 
@@ -66,7 +67,7 @@ inline std::string SyncText(int id) {
     case IDS_SYNC_DELETED_LINE:
       return "%d deleted\r\n";
     default:
-      return "?";
+      return ConsoleText(id);
   }
 }
 
