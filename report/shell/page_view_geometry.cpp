@@ -52,13 +52,3 @@ void StepNotice(int* counter, int* step) {
   if (*step > 0 && *counter >= 100) *step = -1;
   if (*step < 0 && *counter <= 0) *step = 1;
 }
-
-std::vector<int> PrintOrder(int pageCount, bool range, int from, int to, int copies) {
-  int first = range ? std::max(from - 1, 0) : 0;
-  int last = range ? std::min(to - 1, pageCount - 1) : pageCount - 1;
-  std::vector<int> order;
-  for (int copy = 0; copy < copies; ++copy) {
-    for (int page = first; page <= last; ++page) order.push_back(page);
-  }
-  return order;
-}

@@ -1,9 +1,7 @@
 // The arithmetic of the report program's page view and printing: where a page of w × h page
-// units lands in a rectangle of device pixels, the greys of the halo and the band, the fade of
-// the empty-templates notice and the order in which pages are printed.
+// units lands in a rectangle of device pixels, the greys of the halo and the band, and the fade
+// of the empty-templates notice.
 #pragma once
-
-#include <vector>
 
 #include "report/shell/page_units.h"
 
@@ -31,8 +29,3 @@ constexpr int kBandWidth = 15;
 ColorRef NoticeColor(int counter, ColorRef from, ColorRef to);
 // One tick of the fade: the counter moves by the step, which turns at 100 and at 0.
 void StepNotice(int* counter, int* step);
-
-// The page indexes a print sends, in order: the range from..to (numbers from 1) when a range
-// was chosen, else every page; the whole range once per copy (collated: 1 2 3 1 2 3). Numbers
-// outside the report are left out.
-std::vector<int> PrintOrder(int pageCount, bool range, int from, int to, int copies);

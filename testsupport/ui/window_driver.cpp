@@ -248,8 +248,17 @@ void CALLBACK ModalDialogDriver::OnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
   }
 }
 
+bool ModalDialogDriver::LeftAlone(HWND dialog) const {
+  return std::find(leftAlone_.begin(), leftAlone_.end(), WindowTitle(dialog)) != leftAlone_.end();
+}
+
 void ModalDialogDriver::Check() {
-  HWND dialog = FindEnabledThreadDialog();
+  HWND dialog = nullptr;
+  for (HWND open : ThreadDialogs()) {
+    if (LeftAlone(open)) continue;
+    dialog = open;
+    break;
+  }
   if (!dialog) return;
   if (!handled_) {
     handled_ = true;
@@ -262,6 +271,7 @@ void ModalDialogDriver::Check() {
   if (g_newestDriver != this) return;
   for (HWND open : ThreadDialogs()) {
     if (std::find(existing_.begin(), existing_.end(), open) != existing_.end()) continue;
+    if (LeftAlone(open)) continue;
     if (open != answered_) {
       Refuse(open, "an unexpected");
     } else if (GetTickCount() - answeredAt_ > timeoutMs_) {

@@ -94,11 +94,15 @@ class ModalDialogDriver {
   ModalDialogDriver(const ModalDialogDriver&) = delete;
   ModalDialogDriver& operator=(const ModalDialogDriver&) = delete;
   bool handled() const { return handled_; }
+  // Dialogs of this title are neither answered nor refused: windows the program shows on the
+  // way by itself and closes again, such as a progress window.
+  void LeaveAlone(const std::string& title) { leftAlone_.push_back(title); }
 
  private:
   static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
   void Check();
   void Refuse(HWND dialog, const char* why);
+  bool LeftAlone(HWND dialog) const;
   std::function<void(HWND)> handler_;
   DWORD timeoutMs_;
   UINT_PTR timer_ = 0;
@@ -107,6 +111,7 @@ class ModalDialogDriver {
   DWORD answeredAt_ = 0;
   std::vector<HWND> refused_;
   std::vector<HWND> existing_;             // dialogs open before the driver, left alone
+  std::vector<std::string> leftAlone_;     // titles
   ModalDialogDriver* previous_ = nullptr;  // the newest driver before this one
 };
 // The title and the texts of a window's static controls, for failure messages.

@@ -155,14 +155,6 @@ TEST(PageViewGeometry, HaloBandAndNoticeGreys) {
   EXPECT_EQ(step, 1);
 }
 
-TEST(PageViewGeometry, PrintOrderIsCollatedOverTheRange) {
-  using Order = std::vector<int>;
-  EXPECT_EQ(PrintOrder(3, false, 0, 0, 2), (Order{0, 1, 2, 0, 1, 2}));
-  EXPECT_EQ(PrintOrder(3, true, 2, 3, 1), (Order{1, 2}));
-  EXPECT_EQ(PrintOrder(3, true, 0, 9, 1), (Order{0, 1, 2}));
-  EXPECT_EQ(PrintOrder(0, false, 0, 0, 3), Order{});
-}
-
 TEST(ListBarLayoutTest, ItemsStackAndArrowsShowWhileThereIsMoreToSee) {
   std::vector<int> heights(31, 100);
   ListBarLayout layout = LayoutListBar(heights, 0, 100, 500, 17, 17);

@@ -87,6 +87,7 @@ void CViewSScroll::ShowCaption(int index) {
 
 bool CViewSScroll::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (Bar.hwnd() && reinterpret_cast<HWND>(lParam) == Bar.hwnd()) {
+    if (printing_) return true;
     HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
     ShowReport(LOWORD(wParam) - 1);
     SetCursor(previous);
@@ -96,6 +97,8 @@ bool CViewSScroll::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 bool CViewSScroll::OnCmdMsg(int id) {
+  bool paging = id == ID_PREV_PAGE || id == ID_NEXT_PAGE;
+  if (printing_ && paging) return true;
   switch (id) {
     case ID_REPORT_PRINT:
       PrintPages();

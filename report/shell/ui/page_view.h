@@ -9,6 +9,8 @@
 #include "report/shell/ui/report_document.h"
 #include "standins/framework/framework.h"
 
+class PrintProgress;
+
 class CViewSScroll : public CView {
  public:
   ~CViewSScroll() override;
@@ -24,8 +26,8 @@ class CViewSScroll : public CView {
   // Draws page n into the target rectangle (device pixels) on the screen or a printer; on a
   // printer a page is started and ended around it. False when the printer refused the page.
   bool DrawPage(HDC dc, bool printing, const RECT& target, int page);
-  // The print dialog, then every chosen page once per copy; a failure of the printer stops
-  // the job and tells the user.
+  // The print dialog, then every chosen page once per copy under a progress window; Cancel
+  // throws the job away, a failure of the printer stops it and tells the user.
   void PrintPages();
   void DrawPageHalo(HDC dc, int left, int top, int right, int bottom);
   void DrawGradientBand(HDC dc, const RECT& rect);
@@ -55,12 +57,26 @@ class CViewSScroll : public CView {
   bool OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // What the print dialog chose: a range (numbers from 1) or every page, and the copies.
+  struct PrintChoice {
+    bool range = false;
+    int from = 1, to = 1;
+    int copies = 1;
+  };
+  enum class PrintEnd { kSent, kNothing, kCancelled, kFailed };
+  // The chosen pages, collated, onto a started document; between pages the progress window
+  // hands the queued messages on and may stop the job.
+  PrintEnd SendPages(HDC dc, const RECT& target, const PrintChoice& choice,
+                     PrintProgress& progress);
   void RepaintNow();
   // " Page n from m" in the bottom right corner; "m+" while the pages are being counted.
   void DrawPageCounter(HDC dc);
   void CountPages();
   // The frame's caption: the report's name.
   void ShowCaption(int index);
+
+  // A print job runs: the commands that would page or select another report are ignored.
+  bool printing_ = false;
 };
 
 // The view's timer of the notice.

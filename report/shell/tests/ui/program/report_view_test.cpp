@@ -202,6 +202,9 @@ std::vector<int> SquaresPerPage(const std::string& text) {
   return pages;
 }
 
+// The title of the window that shows a print job's progress.
+constexpr char kProgressTitle[] = "Printing";
+
 // Prints through the print dialog, answered with the copies (and a page range when from > 0);
 // the squares of the pages printed.
 std::vector<int> PrintWith(CFrameWnd* frame, const std::string& output, int copies, int from,
@@ -216,6 +219,7 @@ std::vector<int> PrintWith(CFrameWnd* frame, const std::string& output, int copi
     }
     PressDialogButton(dialog, IDOK);
   });
+  driver.LeaveAlone(kProgressTitle);
   frame->RouteCommand(ID_REPORT_PRINT);
   EXPECT_TRUE(driver.handled());
   return SquaresPerPage(ReadWholeFile(output));
@@ -230,6 +234,49 @@ TEST_F(ReportViewTest, PrintsCollatedCopiesOfTheChosenPages) {
   std::string printed = ReadWholeFile(output);
   EXPECT_NE(printed.find("%%Title: TP"), std::string::npos) << printed.substr(0, 400);
   EXPECT_EQ(PrintWith(app_->mainWnd(), output, 1, 2, 3), (std::vector<int>{2, 3}));
+}
+
+// Before the count is known any range may be typed: the pages past the end are left out, and a
+// range wholly past it prints nothing and says so. The count's timer is stopped at once, so
+// only the print goes past the first page.
+TEST_F(ReportViewTest, ARangeTypedBeforeTheCountIsKnownEndsAtTheLastPage) {
+  TestFolder folder("folimo-range");
+  std::string output = folder.File("print.ps");
+  ASSERT_TRUE(UseFilePrinter(UnixPathOf(output)));
+  Start(0, 2100, 2970, RecordAPageLayout, 5);
+  KillTimer(View().hwnd(), kCountTimer);
+  ASSERT_FALSE(View().Document()->AllPagesCounted());
+  EXPECT_EQ(PrintWith(app_->mainWnd(), output, 1, 4, 9), (std::vector<int>{1, 1}));
+  EXPECT_EQ(View().Document()->KnownPageCount(), 5);
+}
+
+TEST_F(ReportViewTest, ARangeTypedWhollyPastTheLastPagePrintsNothingAndSaysSo) {
+  TestFolder folder("folimo-past-end");
+  std::string output = folder.File("print.ps");
+  ASSERT_TRUE(UseFilePrinter(UnixPathOf(output)));
+  Start(0, 2100, 2970, RecordAPageLayout, 5);
+  KillTimer(View().hwnd(), kCountTimer);
+  ASSERT_FALSE(View().Document()->AllPagesCounted());
+  std::string told;
+  std::unique_ptr<ModalDialogDriver> notice;
+  ModalDialogDriver driver([&](HWND dialog) {
+    EnableWindow(dialog, FALSE);  // the next driver answers the message, not this dialog
+    notice = std::make_unique<ModalDialogDriver>([&](HWND box) {
+      told = DescribeDialog(box);
+      PressDialogButton(box, IDOK);
+    });
+    notice->LeaveAlone(kProgressTitle);
+    CheckRadioButton(dialog, 0x420, 0x422, 0x422);
+    SetDlgItemInt(dialog, 0x480, 7, FALSE);
+    SetDlgItemInt(dialog, 0x481, 9, FALSE);
+    PressDialogButton(dialog, IDOK);
+  });
+  driver.LeaveAlone(kProgressTitle);
+  app_->mainWnd()->RouteCommand(ID_REPORT_PRINT);
+  EXPECT_TRUE(driver.handled());
+  ASSERT_TRUE(notice && notice->handled());
+  EXPECT_NE(told.find("past the last page"), std::string::npos) << told;
+  EXPECT_EQ(ReadWholeFile(output).find("%%EOF"), std::string::npos) << "a job was printed";
 }
 
 TEST_F(ReportViewTest, AWidePaperPrintsInLandscape) {
@@ -258,8 +305,10 @@ TEST_F(ReportViewTest, APrinterThatCannotWriteStopsThePrintAndSaysSo) {
       told = DescribeDialog(box);
       PressDialogButton(box, IDOK);
     });
+    notice->LeaveAlone(kProgressTitle);
     PressDialogButton(dialog, IDOK);
   });
+  driver.LeaveAlone(kProgressTitle);
   app_->mainWnd()->RouteCommand(ID_REPORT_PRINT);
   EXPECT_TRUE(driver.handled());
   ASSERT_TRUE(notice && notice->handled());
