@@ -40,7 +40,8 @@ bool FilledPageAfter(const CReportDocument& report, int n) {
 }  // namespace
 
 CViewSScroll::PrintEnd CViewSScroll::SendPages(HDC dc, const RECT& target,
-                                               const PrintChoice& choice, PrintProgress& progress) {
+                                               const PrintChoice& choice, PrintProgress& progress,
+                                               bool* started) {
   const CReportDocument& report = *Document();
   int sent = 0;
   int first = choice.range ? std::max(choice.from - 1, 0) : 0;
@@ -52,6 +53,13 @@ CViewSScroll::PrintEnd CViewSScroll::SendPages(HDC dc, const RECT& target,
       if (shown == nullptr) break;  // past the last page
       if (shown->Groups.empty() && !report.AllPagesCounted() && !FilledPageAfter(report, page))
         break;
+      if (!*started) {
+        DOCINFOA document = {};
+        document.cbSize = sizeof document;
+        document.lpszDocName = "TP";
+        if (StartDocA(dc, &document) <= 0) return PrintEnd::kFailed;
+        *started = true;
+      }
       if (!DrawPage(dc, true, target, page)) return PrintEnd::kFailed;
       progress.ShowSent(++sent);
     }
@@ -100,25 +108,19 @@ void CViewSScroll::PrintPages() {
   }
   HDC dc = printer.dc();
   RECT target = {0, 0, GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)};
-  DOCINFOA document = {};
-  document.cbSize = sizeof document;
-  document.lpszDocName = "TP";
-  if (StartDocA(dc, &document) <= 0) {
-    TellPrintFailed(owner);
-    return;
-  }
   PrintEnd end;
   {
     // The job lays the pages out itself: the count's ticks would move the layout elsewhere.
     KillTimer(hwnd(), kCountTimer);
     printing_ = true;
     PrintProgress progress(owner);
-    end = SendPages(dc, target, choice, progress);
+    bool started = false;
+    end = SendPages(dc, target, choice, progress, &started);
     // A job cut short is thrown away whole: no part of it is printed as if it were all.
     // The spooler may refuse the job only at its end (a port that cannot be written).
-    if (end != PrintEnd::kSent) {
+    if (started && end != PrintEnd::kSent) {
       AbortDoc(dc);
-    } else if (EndDoc(dc) <= 0) {
+    } else if (started && EndDoc(dc) <= 0) {
       end = PrintEnd::kFailed;
     }
     printing_ = false;

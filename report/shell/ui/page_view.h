@@ -64,10 +64,11 @@ class CViewSScroll : public CView {
     int copies = 1;
   };
   enum class PrintEnd { kSent, kNothing, kCancelled, kFailed };
-  // The chosen pages, collated, onto a started document; between pages the progress window
-  // hands the queued messages on and may stop the job.
-  PrintEnd SendPages(HDC dc, const RECT& target, const PrintChoice& choice,
-                     PrintProgress& progress);
+  // The chosen pages, collated; the document is started (started set) only with its first
+  // page, so that no empty job reaches the spooler. Between pages the progress window hands the
+  // queued messages on and may stop the job.
+  PrintEnd SendPages(HDC dc, const RECT& target, const PrintChoice& choice, PrintProgress& progress,
+                     bool* started);
   void RepaintNow();
   // " Page n from m" in the bottom right corner; "m+" while the pages are being counted.
   void DrawPageCounter(HDC dc);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -30,7 +31,7 @@ constexpr DWORD kDialogMs = 10000;
 // The print data of 100,000 appointments at one time, in a file of the temporary folder named
 // as the main program names its print data.
 std::string HugePrintFile() {
-  std::string data = ReadWholeFile(std::string(ORVANE_REPORT_SEEDS) + "/calendar");
+  std::string data = ReadWholeFile(ORVANE_REPORT_SEEDS "/calendar");
   data = data.substr(0, data.find("\r\n", data.find("Description")) + 2);
   static const char kFields[] =
       "4/15/2003\0"
@@ -52,6 +53,15 @@ std::string HugePrintFile() {
 bool Answers(HWND window) {
   DWORD_PTR answer = 0;
   return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &answer) != 0;
+}
+
+// The pages of a PostScript print.
+int PrintedPages(const std::string& printed) {
+  int pages = 0;
+  for (std::size_t at = printed.find("%%Page: "); at != std::string::npos;
+       at = printed.find("%%Page: ", at + 1))
+    ++pages;
+  return pages;
 }
 
 class PrintJobTest : public ::testing::Test {
@@ -130,6 +140,7 @@ TEST_F(PrintJobTest, CancelThrowsTheJobAwayAndTheProgramGoesOn) {
   SendMessageA(GetDlgItem(dialog, 0x422), BM_CLICK, 0, 0);  // Pages
   SetDlgItemInt(dialog, 0x480, 2, FALSE);
   SetDlgItemInt(dialog, 0x481, 3, FALSE);
+  SetDlgItemInt(dialog, 0x482, 1, FALSE);  // one copy, whatever an earlier test left
   PressDialogButton(dialog, IDOK);
   std::string printed;
   WaitForProcessState(
@@ -139,7 +150,8 @@ TEST_F(PrintJobTest, CancelThrowsTheJobAwayAndTheProgramGoesOn) {
         return printed.find("%%EOF") != std::string::npos;
       },
       kWaitMs);
-  EXPECT_NE(printed.find("%%Pages: 2"), std::string::npos) << printed.substr(0, 400);
+  EXPECT_EQ(PrintedPages(printed), 2)
+      << printed.substr(printed.size() - std::min<std::size_t>(printed.size(), 300));
   EXPECT_TRUE(WaitForProcessState(
       process_.id(), [&] { return IsWindowEnabled(frame_); }, kWaitMs));
 
