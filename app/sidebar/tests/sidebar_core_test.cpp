@@ -91,7 +91,8 @@ TEST(SidebarPages, CodesWithPagesAndTheirControls) {
     EXPECT_TRUE(IsSidebarPageCode(code)) << code;
   }
   // The to-do section shows one of its sub-pages; the others are neighbours of page codes.
-  for (int code : {kNoPage, 131, 148, kSectionTodo, 156, 300, 7154, 7164})
+  for (int code : {kNoPage, kSectionNotes + 1, kSectionReports - 1, kSectionTodo, kPageTodoDate + 1,
+                   kSectionLinks - 1, kPageTodoAll + 1, kPageTodoCustom - 1})
     EXPECT_FALSE(IsSidebarPageCode(code)) << code;
   EXPECT_EQ(ControlsOfPage(kSectionCalendar).todayTop, 190);
   EXPECT_EQ(ControlsOfPage(kSectionPlanner).todayTop, 210);
