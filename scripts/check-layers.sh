@@ -38,7 +38,7 @@ cd "$(dirname "$0")/.."
 
 # floor       folders, in order: each may use those before it and those of lower floors
 read -r -d '' FLOORS <<'EOF'
-platform      platform platform/win32 platform/posix standins standins/framework standins/mapi standins/pocket_device standins/conduit_installer report/tools testsupport testsupport/ui
+platform      platform platform/win32 platform/posix standins standins/framework standins/mapi standins/pocket_device standins/conduit_installer testsupport testsupport/ui report/tools
 store         store/engine store/records store/sections store/sections/ui
 base          shell/common shell/frame shell/common/ui shell/frame/ui
 subsystems    address address/store sections calendar links exchange sync globe globe/tools connectors/quillet connectors/hanvik report/shell report/layouts links/ui address/ui calendar/dialogs/ui calendar/ui sections/ui globe/ui exchange/ui sync/ui connectors/quillet/ui connectors/hanvik/ui report/shell/ui
@@ -105,7 +105,7 @@ standins/conduit_installer -
 report/shell           platform
 report/layouts         report/shell
 report/shell/ui        shell/common shell/common/ui report/shell report/layouts standins/framework
-report/tools           -
+report/tools           testsupport/ui
 standins/framework     -
 bench                  platform store/engine store/records store/sections shell/common address sections calendar links exchange globe app/database app/help app/search app/home tools/maintenance sync report/shell report/layouts
 EOF
@@ -123,16 +123,18 @@ EOF
 # of shell/common that it fills); the window tests' fixture (shell/frame/tests/ui) puts a
 # section's window over the section stores' database fixture; the calendar's cell view tests
 # read the side bar's month; the probes of the calendar and the address book install the
-# program's services (app/frame/ui); the mail kit's tests use the platform's files; the report
-# layouts' pictures are drawn through the report shell's GDI canvas; the report program's tests
-# drive Orvane95's print dialog; the repair's program tests store and find a contact in
-# Orvane95's address book by the ids of its controls.
+# program's services (app/frame/ui); the program's start probe (app/frame/tests/helper) uses the
+# start probes' shared support (testsupport/ui); the mail kit's tests use the platform's files;
+# the report layouts' pictures are drawn through the report shell's GDI canvas; the report
+# program's tests drive Orvane95's print dialog; the repair's program tests store and find a
+# contact in Orvane95's address book by the ids of its controls.
 read -r -d '' TEST_ROWS <<'EOF'
 report/layouts/tests    report/shell/ui
 report/shell/tests      exchange/ui
 calendar/tests         app/database app/sidebar app/sidebar/ui app/frame/ui
 standins/re_mailp/tests platform
 address/tests          app/database app/frame/ui
+app/frame/tests        testsupport/ui
 exchange/tests         app/database report/shell
 links/tests            app/database
 sections/tests         app/database

@@ -11,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/ui/start_probe.h"
+
 namespace {
 
 constexpr DWORD kTimeoutMs = 30000;
+// A fine poll: the time until the frame is what is measured.
+constexpr DWORD kPollMs = 2;
 
 // Calendar print data of 2003: three appointments and an all-day event every day.
 std::string YearOfCalendar() {
@@ -52,31 +56,6 @@ std::string WritePrintData(const std::string& data) {
   return shortPath;
 }
 
-struct Search {
-  DWORD processId;
-  HWND frame;
-};
-
-BOOL CALLBACK FindFrame(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<Search*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (owner == search->processId && IsWindowVisible(window) &&
-      lstrcmpA(name, "FolimoFrameClass") == 0) {
-    search->frame = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,42 +66,26 @@ int main(int argc, char** argv) {
   std::string program = argv[1];
   int runs = std::max(std::atoi(argv[2]), 1);
   std::string data = YearOfCalendar();
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
-    std::string line = "\"" + program + "\" " + WritePrintData(data);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    LARGE_INTEGER start, shown;
-    QueryPerformanceCounter(&start);
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
+    const std::string printData = WritePrintData(data);
+    PROCESS_INFORMATION process;
+    const Stopwatch clock;
+    if (!StartProbedProgram(program, printData, "", &process)) {
       std::fprintf(stderr, "cannot start %s\n", program.c_str());
       return 1;
     }
-    Search search = {process.dwProcessId, nullptr};
-    DWORD begun = GetTickCount();
-    while (!search.frame && GetTickCount() - begun < kTimeoutMs) {
-      EnumWindows(FindFrame, reinterpret_cast<LPARAM>(&search));
-      if (!search.frame) Sleep(2);
-    }
-    QueryPerformanceCounter(&shown);
-    if (!search.frame) {
+    const HWND frame =
+        WaitForShownWindow(process.dwProcessId, "FolimoFrameClass", kTimeoutMs, kPollMs);
+    const double seconds = clock.Milliseconds() / 1000.0;
+    if (!frame) {
       std::fprintf(stderr, "run %d: no window within %lu ms\n", run + 1, kTimeoutMs);
-      TerminateProcess(process.hProcess, 1);
+      EndProbedProgram(&process, nullptr, kTimeoutMs);
       return 1;
     }
-    double seconds = double(shown.QuadPart - start.QuadPart) / double(frequency.QuadPart);
     times.push_back(seconds);
     std::printf("run %d: first page after %.3f s\n", run + 1, seconds);
-    PostMessageA(search.frame, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process.hProcess, kTimeoutMs) != WAIT_OBJECT_0) {
-      TerminateProcess(process.hProcess, 1);
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    EndProbedProgram(&process, frame, kTimeoutMs);
   }
   double median = Median(times);
   std::printf("median of %d runs: %.3f s (%s 1 s)\n", runs, median,

@@ -17,35 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/ui/start_probe.h"
+
 namespace {
 
 constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kSettleMs = 1000;
-
-struct Search {
-  DWORD processId;
-  HWND frame;
-};
-
-BOOL CALLBACK FindFrame(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<Search*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (owner == search->processId && IsWindowVisible(window) &&
-      lstrcmpA(name, "_Orvane_FrameClass_") == 0) {
-    search->frame = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+// A fine poll: the time until the frame is what is measured.
+constexpr DWORD kPollMs = 2;
 
 // "least/median/greatest" of the runs.
 void PrintSpread(const char* what, const std::vector<double>& values, const char* unit) {
@@ -62,45 +41,26 @@ struct Run {
 // Starts the program with its argument, waits for its frame, reads the working set a fixed while
 // later and closes it; false when it could not be started or showed no frame.
 bool MeasureStart(const std::string& program, const std::string& argument, Run* run) {
-  std::string line = "\"" + program + "\"";
-  if (!argument.empty()) line += " " + argument;
-  std::string folder = program.substr(0, program.find_last_of("\\/"));
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  std::vector<char> command(line.begin(), line.end());
-  command.push_back('\0');
-  STARTUPINFOA startup = {sizeof startup};
-  PROCESS_INFORMATION info = {};
-  LARGE_INTEGER begin, end;
-  QueryPerformanceCounter(&begin);
-  if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder.c_str(), &startup, &info)) {
+  const std::string folder = program.substr(0, program.find_last_of("\\/"));
+  PROCESS_INFORMATION info;
+  const Stopwatch clock;
+  if (!StartProbedProgram(program, argument, folder, &info)) {
     std::fprintf(stderr, "cannot start %s\n", program.c_str());
     return false;
   }
-  Search search = {info.dwProcessId, nullptr};
-  DWORD started = GetTickCount();
-  while (!search.frame && GetTickCount() - started < kTimeoutMs) {
-    EnumWindows(FindFrame, reinterpret_cast<LPARAM>(&search));
-    if (!search.frame) Sleep(2);  // a fine poll: the time until the frame is what is measured
-  }
-  QueryPerformanceCounter(&end);
-  bool shown = search.frame != nullptr;
-  if (shown) {
-    run->ms = 1000.0 * (end.QuadPart - begin.QuadPart) / frequency.QuadPart;
+  const HWND frame =
+      WaitForShownWindow(info.dwProcessId, "_Orvane_FrameClass_", kTimeoutMs, kPollMs);
+  const double ms = clock.Milliseconds();
+  if (frame) {
+    run->ms = ms;
     // The working set is read a fixed while after the frame showed, so that runs compare.
     Sleep(kSettleMs);
     PROCESS_MEMORY_COUNTERS memory = {sizeof memory};
     GetProcessMemoryInfo(info.hProcess, &memory, sizeof memory);
     run->mb = memory.WorkingSetSize / (1024.0 * 1024.0);
-    PostMessageA(search.frame, WM_CLOSE, 0, 0);
   }
-  if (!shown || WaitForSingleObject(info.hProcess, kTimeoutMs) != WAIT_OBJECT_0) {
-    TerminateProcess(info.hProcess, 9);
-  }
-  CloseHandle(info.hThread);
-  CloseHandle(info.hProcess);
-  return shown;
+  EndProbedProgram(&info, frame, kTimeoutMs);
+  return frame != nullptr;
 }
 
 struct Series {

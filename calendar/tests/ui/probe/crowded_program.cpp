@@ -14,6 +14,7 @@
 #include "store/engine/user_settings_file.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_hooks.h"
+#include "testsupport/ui/start_probe.h"
 
 namespace {
 
@@ -51,25 +52,6 @@ bool CrowdDay(CalendarDayList& list, int day) {
     }
   }
   return true;
-}
-
-struct Search {
-  DWORD processId;
-  HWND frame;
-};
-
-BOOL CALLBACK FindFrame(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<Search*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (owner == search->processId && IsWindowVisible(window) &&
-      lstrcmpA(name, "_Orvane_FrameClass_") == 0) {
-    search->frame = window;
-    return FALSE;
-  }
-  return TRUE;
 }
 
 // The program's own windows owned by the frame (the sample notice) are closed as a user does.
@@ -147,21 +129,17 @@ bool CrowdProgramCalendar(const std::string& programFolder, bool openGl) {
 }
 
 bool StartProgramCalendar(const std::string& programFolder, RunningProgram* program) {
-  const std::string path = programFolder + "\\Orvane95.exe";
-  std::string line = "\"" + path + "\" sync:Example";
-  STARTUPINFOA startup = {sizeof startup};
-  if (!CreateProcessA(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      programFolder.c_str(), &startup, &program->process)) {
+  if (!StartProbedProgram(programFolder + "\\Orvane95.exe", "sync:Example", programFolder,
+                          &program->process)) {
     return false;
   }
-  Search search = {program->process.dwProcessId, nullptr};
   const DWORD started = GetTickCount();
   while (GetTickCount() - started < kTimeoutMs) {
-    if (!search.frame) EnumWindows(FindFrame, reinterpret_cast<LPARAM>(&search));
-    if (search.frame && (program->calendar = FindCalendar(search.frame)) != nullptr) break;
+    if (!program->frame)
+      program->frame = FindShownWindow(program->process.dwProcessId, "_Orvane_FrameClass_");
+    if (program->frame && (program->calendar = FindCalendar(program->frame)) != nullptr) break;
     Sleep(20);
   }
-  program->frame = search.frame;
   if (!program->calendar) return false;
   // The start's posted work and the sample notice (shown 300 ms after the frame) come first.
   Sleep(1500);
@@ -185,19 +163,13 @@ bool StartCrowdedCalendar(const std::string& programFolder, bool openGl, Running
 }
 
 void StopProgram(RunningProgram* program) {
-  if (program->frame) PostMessageA(program->frame, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(program->process.hProcess, kTimeoutMs) != WAIT_OBJECT_0)
-    TerminateProcess(program->process.hProcess, 9);
-  CloseHandle(program->process.hThread);
-  CloseHandle(program->process.hProcess);
+  EndProbedProgram(&program->process, program->frame, kTimeoutMs);
   *program = RunningProgram{};
 }
 
 double TimeCalendarCommand(const RunningProgram& program, WPARAM command, bool repaintAll) {
   for (;;) {
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
+    const Stopwatch clock;
     SendMessageA(program.calendar, WM_COMMAND, command, 0);
     if (repaintAll)
       RedrawWindow(program.calendar, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
@@ -209,14 +181,13 @@ double TimeCalendarCommand(const RunningProgram& program, WPARAM command, bool r
       RedrawWindow(program.frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
       SendMessageA(program.calendar, WM_NULL, 0, 0);
     }
-    QueryPerformanceCounter(&end);
+    const double ms = clock.Milliseconds();
     // An "Alarm!" box that came up meanwhile was part of the paint: the run is taken again.
     if (CloseAlarmBoxes(program)) {
       Rest(program);
       continue;
     }
-    return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
-           static_cast<double>(frequency.QuadPart);
+    return ms;
   }
 }
 
