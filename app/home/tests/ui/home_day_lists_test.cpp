@@ -1,5 +1,5 @@
 // The Home page's four day boxes and the calendar's preview pane on a copy of "Example" (15 April
-// 2003 fills every box), inside the test process with a plain MDI frame that records commands.
+// 2003 fills every box), inside the test process in the window tests' MDI host.
 // Shots: home-day-lists.bmp, preview-pane.bmp in ORVANE_SHOT_DIR when set.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -11,7 +11,6 @@
 
 #include "app/home/home_dates.h"
 #include "app/home/preview_entries.h"
-#include "app/home/tests/ui/home_test_frame.h"
 #include "app/home/ui/home_day_lists.h"
 #include "app/home/ui/home_page.h"
 #include "app/home/ui/preview_pane.h"
@@ -19,6 +18,7 @@
 #include "platform/file_io.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/view_dates.h"
+#include "shell/frame/tests/ui/mdi_test_host.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
@@ -34,15 +34,6 @@
 #include "testsupport/ui/window_driver.h"
 
 namespace {
-
-struct Recorder {
-  static inline std::vector<int> frame;
-  static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND) frame.push_back(LOWORD(wParam));
-    if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
-    return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-  }
-};
 
 bool Has(const std::vector<int>& commands, int command) {
   return std::find(commands.begin(), commands.end(), command) != commands.end();
@@ -66,26 +57,25 @@ class HomeDayListsTest : public DatabaseTest {
     DatabaseTest::SetUp();
     HomeDate = CalendarDate = {15, 4, 2003};
 
-    frame_ = MakeHomeTestFrame("HomeListsTestFrame", Recorder::FrameProc, 990);
+    host_.Create(kSectionHome, 1000, 740, 990);
+    frame_ = host_.frame;
     ASSERT_TRUE(frame_);
     WNDCLASSA wc = {};
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpfnWndProc = DefMDIChildProcA;
     wc.lpszClassName = "HomeListsOtherChild";
     RegisterClassA(&wc);
-    Recorder::frame.clear();
+    host_.commands.clear();
   }
   void TearDown() override {
-    if (frame_) DestroyWindow(frame_);
-    Shell().frame = Shell().mdiClient = nullptr;
-    SetCurrentSection(-1);
+    host_.Destroy();
     DatabaseTest::TearDown();
   }
   HWND OpenHome() {
     OpenSection(kSectionHome);
     PumpMessagesUntilIdle();
     PumpMessagesUntil([] { return !Home().listsDirty; }, 5000);  // loaded on the lists' timer
-    Recorder::frame.clear();
+    host_.commands.clear();
     return GetSectionWindowSlot(kSectionHome);
   }
   // A point of the page in the Home window's client coordinates.
@@ -113,6 +103,7 @@ class HomeDayListsTest : public DatabaseTest {
     }
   }
 
+  MdiTestHost host_;
   HWND frame_ = nullptr;
 };
 
@@ -141,7 +132,7 @@ TEST_F(HomeDayListsTest, TwentyFiveAppointmentsGiveTwentyRowsAndTheArrowGoesToTh
   HomeRect arrow = Home().targets.Rect(kHotCalendarMore);
   ASSERT_NE(arrow, kNoHomeRect);
   Click(Home().window, {(arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2});
-  EXPECT_TRUE(Has(Recorder::frame, kSectionCalendar));
+  EXPECT_TRUE(Has(host_.commands, kSectionCalendar));
   EXPECT_TRUE(IsSameDate(CalendarDate, {2, 5, 2003}));
 }
 
@@ -336,7 +327,7 @@ TEST_F(PreviewPaneTest, TheDrawnEnlargeButtonClicksAsAButtonControl) {
     bool clicks;
   } const cases[] = {{"a click", 0, true}, {"left before coming up", -80, false}};
   for (const Case& c : cases) {
-    Recorder::frame.clear();
+    host_.commands.clear();
     SendMessageA(pane_, WM_LBUTTONDOWN, MK_LBUTTON, at(0));
     EXPECT_EQ(GetCapture(), pane_) << c.what;
     EXPECT_NE(look(), raised) << c.what << ": pressed";
@@ -345,18 +336,18 @@ TEST_F(PreviewPaneTest, TheDrawnEnlargeButtonClicksAsAButtonControl) {
     EXPECT_EQ(GetCapture(), nullptr) << c.what;
     EXPECT_EQ(look(), raised) << c.what << ": raised again";
     PumpMessagesUntilIdle();
-    EXPECT_EQ(Has(Recorder::frame, kPreviewEnlargeCommand), c.clicks) << c.what;
+    EXPECT_EQ(Has(host_.commands, kPreviewEnlargeCommand), c.clicks) << c.what;
   }
   // The space bar presses it again while the pane keeps the focus from the click.
   SendMessageA(pane_, WM_LBUTTONDOWN, MK_LBUTTON, at(0));
   SendMessageA(pane_, WM_LBUTTONUP, 0, at(0));
   EXPECT_EQ(GetFocus(), pane_);
   PumpMessagesUntilIdle();
-  Recorder::frame.clear();
+  host_.commands.clear();
   SendMessageA(pane_, WM_KEYDOWN, VK_SPACE, 0);
   SendMessageA(pane_, WM_KEYUP, VK_SPACE, 0);
   PumpMessagesUntilIdle();
-  EXPECT_TRUE(Has(Recorder::frame, kPreviewEnlargeCommand)) << "the space bar";
+  EXPECT_TRUE(Has(host_.commands, kPreviewEnlargeCommand)) << "the space bar";
 
   IAccessible* pane = AccessibleClient(pane_);
   ASSERT_NE(pane, nullptr);
@@ -369,10 +360,10 @@ TEST_F(PreviewPaneTest, TheDrawnEnlargeButtonClicksAsAButtonControl) {
   RECT place = button;
   MapWindowPoints(pane_, nullptr, reinterpret_cast<POINT*>(&place), 2);
   EXPECT_TRUE(EqualRect(&seen.place, &place));
-  Recorder::frame.clear();
+  host_.commands.clear();
   EXPECT_EQ(pane->accDoDefaultAction(AccessibleChildId(count)), S_OK);
   PumpMessagesUntilIdle();
-  EXPECT_TRUE(Has(Recorder::frame, kPreviewEnlargeCommand)) << "the default action";
+  EXPECT_TRUE(Has(host_.commands, kPreviewEnlargeCommand)) << "the default action";
   pane->Release();
 }
 

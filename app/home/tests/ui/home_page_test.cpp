@@ -1,6 +1,6 @@
-// The Home window and its page inside the test process: a plain MDI frame that records the
-// commands it gets, a side bar that does the same and holds the style box, and a temporary
-// program folder with its own "Home Styles".
+// The Home window and its page inside the test process: the window tests' MDI host, whose frame
+// records the commands it gets, a side bar that does the same and holds the style box, and a
+// temporary program folder with its own "Home Styles".
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,7 +11,6 @@
 
 #include "app/home/home_dates.h"
 #include "app/home/home_styles.h"
-#include "app/home/tests/ui/home_test_frame.h"
 #include "app/home/ui/home_ids.h"
 #include "app/home/ui/home_page.h"
 #include "app/home/ui/home_pane.h"
@@ -21,6 +20,7 @@
 #include "platform/profile.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/view_dates.h"
+#include "shell/frame/tests/ui/mdi_test_host.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
@@ -33,14 +33,9 @@
 
 namespace {
 
-// Commands that reached a window, sent or posted, in order.
+// The commands that reached the side bar, sent or posted, in order (the frame's are the host's).
 struct Recorder {
-  static inline std::vector<int> frame, sideBar;
-  static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND) frame.push_back(LOWORD(wParam));
-    if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
-    return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
-  }
+  static inline std::vector<int> sideBar;
   static LRESULT CALLBACK SideBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && lParam == 0) sideBar.push_back(LOWORD(wParam));
     return DefWindowProcA(window, message, wParam, lParam);
@@ -64,7 +59,8 @@ class HomePageTest : public ::testing::Test {
     ASSERT_TRUE(CreateFolder(StylesFolder()));
     SetFixedToday(15, 4, 2004);
     HomeDate = {15, 4, 2004};
-    frame_ = MakeHomeTestFrame("HomeTestFrame", Recorder::FrameProc, 840);
+    host_.Create(kSectionHome, 1000, 740, 840);
+    frame_ = host_.frame;
     ASSERT_TRUE(frame_);
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA wc = {};
@@ -78,9 +74,8 @@ class HomePageTest : public ::testing::Test {
                               200, Shell().sideBar, nullptr, instance, nullptr);
   }
   void TearDown() override {
-    DestroyWindow(frame_);
-    Shell().frame = Shell().mdiClient = Shell().sideBar = nullptr;
-    SetCurrentSection(-1);  // as before any section was opened
+    host_.Destroy();  // the frame, with the side bar; no section opened any more
+    Shell().sideBar = nullptr;
     SetFixedToday(-1, -1, -1);
     SetDatabaseFolder("");
     SetProgramFolder("");
@@ -103,7 +98,7 @@ class HomePageTest : public ::testing::Test {
     OpenSection(kSectionHome);
     PumpMessagesUntilIdle();
     PumpMessagesUntil([] { return !Home().listsDirty; }, 5000);  // loaded on the lists' timer
-    Recorder::frame.clear();
+    host_.commands.clear();
     Recorder::sideBar.clear();
     return GetSectionWindowSlot(kSectionHome);
   }
@@ -122,6 +117,7 @@ class HomePageTest : public ::testing::Test {
   }
 
   TestFolder folder_{"home page"};
+  MdiTestHost host_;
   HWND frame_ = nullptr;
   HWND styleBox_ = nullptr;
 };
@@ -176,12 +172,12 @@ TEST_F(HomePageTest, AClickGoesWhereTheButtonWentDownAndCameUp) {
 
   Click(home, title, empty);
   Click(home, title, today);
-  EXPECT_FALSE(Has(Recorder::frame, kSectionCalendar));
+  EXPECT_FALSE(Has(host_.commands, kSectionCalendar));
   EXPECT_TRUE(IsSameDate(HomeDate, {3, 2, 2005}));  // Today was not clicked either
 
   Click(home, title, title);
-  EXPECT_TRUE(Has(Recorder::frame, kSectionCalendar));
-  EXPECT_TRUE(Has(Recorder::frame, IDM_VIEW_DATE_CHANGED));
+  EXPECT_TRUE(Has(host_.commands, kSectionCalendar));
+  EXPECT_TRUE(Has(host_.commands, IDM_VIEW_DATE_CHANGED));
   EXPECT_TRUE(IsSameDate(CalendarDate, {3, 2, 2005}));
   EXPECT_EQ(GetCapture(), nullptr);
 }

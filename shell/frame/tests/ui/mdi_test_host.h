@@ -1,11 +1,13 @@
 // A plain MDI frame in the test's own process that holds a section's window as the program's
 // frame does: the section's window class registered from its row of the section registry, the
 // frame and its MDI client in Shell(), the shell's fonts made, and a section window that closes
-// forgotten as the frame forgets it.
+// forgotten as the frame forgets it. The frame records the commands it gets.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <vector>
 
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
@@ -14,8 +16,9 @@
 
 class MdiTestHost {
  public:
-  // The frame (its client 20 x 40 smaller) with the section's window class registered.
-  void Create(const SectionDescriptor& section, int width, int height) {
+  // The frame with the section's window class registered; its client is 40 lower and
+  // clientWidth wide (0: 20 narrower than the frame), leaving room for a side bar of the test's.
+  void Create(const SectionDescriptor& section, int width, int height, int clientWidth = 0) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     Shell().instance = instance;
     CreateShellFonts();
@@ -32,18 +35,18 @@ class MdiTestHost {
     RegisterClassA(&wc);
     windowClass_ = section.windowClass;
     frame = CreateWindowA("MdiTestHostFrame", "Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                          width, height, nullptr, nullptr, instance, nullptr);
+                          width, height, nullptr, nullptr, instance, this);
     CLIENTCREATESTRUCT client = {nullptr, 1};
     Shell().frame = frame;
-    Shell().mdiClient =
-        CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, width - 20,
-                      height - 40, frame, nullptr, instance, &client);
+    Shell().mdiClient = CreateWindowA("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
+                                      0, clientWidth ? clientWidth : width - 20, height - 40, frame,
+                                      nullptr, instance, &client);
     ShowWindow(frame, SW_SHOW);
   }
-  void Create(int sectionCode, int width, int height) {
+  void Create(int sectionCode, int width, int height, int clientWidth = 0) {
     const SectionDescriptor* section = FindSection(sectionCode);
     ASSERT_NE(section, nullptr);
-    Create(*section, width, height);
+    Create(*section, width, height, clientWidth);
   }
   // The section's window in the client at that size, made (not yet painted: the caller pumps
   // the messages when it wants it shown).
@@ -75,9 +78,17 @@ class MdiTestHost {
 
   HWND frame = nullptr;
   HWND window = nullptr;
+  // The ids of the commands (WM_COMMAND) that reached the frame, sent or posted, in order.
+  std::vector<int> commands;
 
  private:
   static LRESULT CALLBACK FrameProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+      const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+      SetWindowLongPtrA(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* host = reinterpret_cast<MdiTestHost*>(GetWindowLongPtrA(w, GWLP_USERDATA));
+    if (message == WM_COMMAND && host) host->commands.push_back(LOWORD(wParam));
     if (message == kSectionClosedMessage) ForgetSectionWindow(static_cast<int>(wParam));
     return DefFrameProcA(w, Shell().mdiClient, message, wParam, lParam);
   }
