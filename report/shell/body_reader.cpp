@@ -81,6 +81,21 @@ RecordRead BodyReader::ReadRecord(int kind, CDataCalendarTpl* record) {
   return ended_ ? RecordRead::kEndedInside : RecordRead::kBroken;
 }
 
+RecordRead BodyReader::ReadContact(ContactTable* table) {
+  ended_ = false;
+  // A contact of no value would consume no byte and repeat for ever.
+  if (fields_ <= 0) return RecordRead::kBroken;
+  table->StartContact();
+  for (int i = 0; i < fields_; ++i) {
+    if (!Text(&value_, i + 1 == fields_)) {
+      table->DropLastContact();
+      return ended_ ? RecordRead::kEndedInside : RecordRead::kBroken;
+    }
+    table->AddValue(value_);
+  }
+  return RecordRead::kWhole;
+}
+
 bool BodyReader::Read(int kind, CDataCalendarTpl* record) {
   record->SetKind(kind);
   switch (kind) {
@@ -126,14 +141,6 @@ bool BodyReader::Read(int kind, CDataCalendarTpl* record) {
       record->Row = std::clamp(record->Row - 1, 0, 2);
       return Text(&record->Text, true);
     }
-    case kKindAddressBook:
-      // A record of no value would consume no byte and repeat for ever.
-      if (fields_ <= 0) return false;
-      values_.resize(static_cast<std::size_t>(fields_));
-      for (int i = 0; i < fields_; ++i)
-        if (!Text(&values_[static_cast<std::size_t>(i)], i + 1 == fields_)) return false;
-      record->SetValues(values_);
-      return true;
     default:
       return false;
   }

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "report/shell/contact_table.h"
 #include "report/shell/data_record.h"
 
 enum class RecordRead {
@@ -24,8 +24,10 @@ class BodyReader {
       : body_(body), limit_(textLimit), fields_(fieldCount) {}
 
   bool AtEnd() const { return pos_ >= body_.size(); }
-  // One record of the kind.
+  // One record of the kind (not a contact).
   RecordRead ReadRecord(int kind, CDataCalendarTpl* record);
+  // One contact, added to the table whole or not at all.
+  RecordRead ReadContact(ContactTable* table);
 
  private:
   bool Read(int kind, CDataCalendarTpl* record);
@@ -43,6 +45,6 @@ class BodyReader {
   std::size_t limit_;
   int fields_;
   std::size_t pos_ = 0;
-  bool ended_ = false;               // the body ended inside the value read last
-  std::vector<std::string> values_;  // a contact's values on their way into the record
+  bool ended_ = false;  // the body ended inside the value read last
+  std::string value_;   // a contact's value on its way into the table
 };

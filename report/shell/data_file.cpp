@@ -43,7 +43,14 @@ bool LoadFile(const std::string& path, std::string* bytes) {
   return ok;
 }
 
+constexpr std::size_t kNoView = ~std::size_t{0};
+
 }  // namespace
+
+CDataFile::CDataFile() {
+  viewIndex_.fill(kNoView);
+  placements_.SetFlagSetter([this](std::size_t index, bool placed) { SetPlacedAt(index, placed); });
+}
 
 int CDataFile::Read(const std::string& path) {
   std::string bytes;
@@ -56,6 +63,7 @@ int CDataFile::Read(const std::string& path) {
 
 int CDataFile::ReadBytes(const char* bytes, std::size_t size) {
   Records.clear();
+  ForgetContacts();
   Reason.clear();
   Cut = DataCut::kNone;
   PrintScanner in(bytes, size);
@@ -70,10 +78,11 @@ int CDataFile::ReadBytes(const char* bytes, std::size_t size) {
   if (result == kDataFileEmptyBody) return kDataFileEmptyBody;
   if (result != 0) {
     Records.clear();
+    ForgetContacts();
     Reason = "Unable to parse data file";
     return kDataFileRejected;
   }
-  if (Records.empty()) {
+  if (RecordCount() == 0) {
     Reason = "No record";
     return kDataFileRejected;
   }
@@ -129,8 +138,23 @@ int CDataFile::ReadBody(PrintScanner& in) {
   if (in.AtEnd()) return kDataFileEmptyBody;
   const int kind = DataKindOfName(Name);
   if (kind == 0) return 0;  // no reader for that name: no record
-  BodyReader reader(std::string_view(in.Data() + in.Position(), in.Size() - in.Position()), limit,
-                    NFld);
+  const std::string_view body(in.Data() + in.Position(), in.Size() - in.Position());
+  BodyReader reader(body, limit, NFld);
+  if (kind == kKindAddressBook) {
+    // The values take no more room than the body: the table is filled without a copy.
+    contacts_.Reserve(body.size());
+    while (!reader.AtEnd()) {
+      RecordRead read = reader.ReadContact(&contacts_);
+      if (read != RecordRead::kWhole) {
+        Cut = read == RecordRead::kEndedInside ? DataCut::kEndedInsideRecord
+                                               : DataCut::kRecordUnreadable;
+        break;
+      }
+    }
+    contacts_.Finish();
+    contactFlags_.assign(contacts_.Count(), false);
+    return 0;
+  }
   while (!reader.AtEnd()) {
     auto record = std::make_unique<CDataCalendarTpl>();
     RecordRead read = reader.ReadRecord(kind, record.get());
@@ -161,18 +185,21 @@ const char* CDataFile::GetFieldName(int index) const {
 void CDataFile::ResetPlaced() {
   // The log holds every record placed since the records were attached, so only those are
   // unplaced; records placed before that are found by looking at all.
-  if (attached_ == Records.size() && tally_.placed == static_cast<int>(placements_.Mark())) {
+  if (attached_ == RecordCount() && tally_.placed == static_cast<int>(placements_.Mark())) {
     placements_.MoveTo(0);
     return;
   }
   tally_.log = nullptr;
   for (auto& record : Records) record->ResetPlaced();
+  contactFlags_.assign(contacts_.Count(), false);
+  for (std::size_t slot = 0; slot < kContactViews; ++slot)
+    if (views_[slot]) views_[slot]->Placed = false;
   AttachRecords();
   placements_.Rewind();
 }
 
 PlacementLog& CDataFile::Placements() const {
-  if (attached_ != Records.size()) AttachRecords();
+  if (attached_ != RecordCount()) AttachRecords();
   return placements_;
 }
 
@@ -180,12 +207,60 @@ void CDataFile::AttachRecords() const {
   tally_ = {};
   tally_.log = &placements_;
   voids_ = 0;
+  if (contacts_.Count() > 0) {
+    tally_.flags = &contactFlags_;
+    for (std::size_t i = 0; i < contactFlags_.size(); ++i)
+      if (contactFlags_[i]) ++tally_.placed;
+  }
   for (std::size_t i = 0; i < Records.size(); ++i) {
     Records[i]->AttachTally(&tally_, i);
     if (Records[i]->IsPlaced()) ++tally_.placed;
     if (Records[i]->IsVoid()) ++voids_;
   }
-  attached_ = Records.size();
+  attached_ = RecordCount();
+}
+
+void CDataFile::SetPlacedAt(std::size_t index, bool placed) {
+  if (attached_ != RecordCount()) AttachRecords();
+  if (index >= RecordCount()) return;
+  if (contacts_.Count() == 0) {
+    if (placed)
+      Records[index]->SetPlaced();
+    else
+      Records[index]->ResetPlaced();
+    return;
+  }
+  if (contactFlags_[index] == placed) return;
+  contactFlags_[index] = placed;
+  tally_.placed += placed ? 1 : -1;
+  if (!placed && index < tally_.firstUnplaced) tally_.firstUnplaced = index;
+  for (std::size_t slot = 0; slot < kContactViews; ++slot)
+    if (viewIndex_[slot] == index) views_[slot]->Placed = placed;
+}
+
+CDataCalendarTpl* CDataFile::ContactView(std::size_t index) const {
+  if (attached_ != RecordCount()) AttachRecords();
+  for (std::size_t slot = 0; slot < kContactViews; ++slot) {
+    if (viewIndex_[slot] == index) return views_[slot].get();
+  }
+  const std::size_t slot = nextView_;
+  nextView_ = (nextView_ + 1) % kContactViews;
+  if (!views_[slot]) views_[slot] = std::make_unique<CDataCalendarTpl>();
+  CDataCalendarTpl& view = *views_[slot];
+  view.SetKind(kKindAddressBook);
+  view.SetValueBlock(contacts_.Values(index), NFld);
+  view.Placed = contactFlags_[index];
+  view.AttachTally(&tally_, index);
+  viewIndex_[slot] = index;
+  return &view;
+}
+
+void CDataFile::ForgetContacts() {
+  contacts_.Clear();
+  std::vector<bool>().swap(contactFlags_);
+  viewIndex_.fill(kNoView);
+  attached_ = 0;
+  survey_.size = kNotSurveyed;
 }
 
 const CDataFile::RecordSurvey& CDataFile::Survey() const {
@@ -201,28 +276,29 @@ const CDataFile::RecordSurvey& CDataFile::Survey() const {
 }
 
 int CDataFile::UnplacedCount() const {
-  if (attached_ != Records.size()) AttachRecords();
+  if (attached_ != RecordCount()) AttachRecords();
   return GetRecordCount() - tally_.placed;
 }
 
 std::size_t CDataFile::FirstUnplacedIndex() const {
-  if (attached_ != Records.size()) AttachRecords();
-  while (tally_.firstUnplaced < Records.size() && Records[tally_.firstUnplaced]->IsPlaced())
+  if (attached_ != RecordCount()) AttachRecords();
+  while (tally_.firstUnplaced < RecordCount() && IsPlacedAt(tally_.firstUnplaced))
     ++tally_.firstUnplaced;
   return tally_.firstUnplaced;
 }
 
 int CDataFile::VoidCount() const {
-  if (attached_ != Records.size()) AttachRecords();
+  if (attached_ != RecordCount()) AttachRecords();
   return voids_;
 }
 
 CDataCalendarTpl* CDataFile::FirstUnplaced() const {
   std::size_t first = FirstUnplacedIndex();
-  return first < Records.size() ? Records[first].get() : nullptr;
+  return first < RecordCount() ? GetRecord(static_cast<int>(first)) : nullptr;
 }
 
 CDataCalendarTpl* CDataFile::GetRecord(int index) const {
   if (index < 0 || index >= GetRecordCount()) return nullptr;
+  if (contacts_.Count() > 0) return ContactView(static_cast<std::size_t>(index));
   return Records[static_cast<std::size_t>(index)].get();
 }

@@ -1,14 +1,17 @@
 // One print-data file: the text header that names the data kind and the fields, then the
 // records, one value after another. Read turns the file into records sorted by start (the
-// address book's in file order). Every read is bounded: texts are cut to their limits, counts
+// address book's in file order: its contacts are held as a table, contact_table.h, and handed
+// out as records a few at a time). Every read is bounded: texts are cut to their limits, counts
 // are checked and capped, and the body is never scanned past its end.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "report/shell/contact_table.h"
 #include "report/shell/data_record.h"
 #include "report/shell/data_template.h"
 
@@ -39,7 +42,7 @@ int DataKindOfName(const std::string& name);
 
 class CDataFile {
  public:
-  CDataFile() = default;
+  CDataFile();
   CDataFile(const CDataFile&) = delete;
   CDataFile& operator=(const CDataFile&) = delete;
   virtual ~CDataFile() = default;
@@ -74,9 +77,13 @@ class CDataFile {
   void RecordsReordered() {
     attached_ = 0;
     survey_.size = kNotSurveyed;
+    placements_.Forget();
   }
-  int GetRecordCount() const { return static_cast<int>(Records.size()); }
+  int GetRecordCount() const { return static_cast<int>(RecordCount()); }
+  // Record i; a contact read from a file is a view that stays valid while fewer than
+  // kContactViews other contacts are asked for.
   CDataCalendarTpl* GetRecord(int index) const;
+  static constexpr std::size_t kContactViews = 8;
 
   int Version = 0;
   std::string Name;
@@ -88,12 +95,24 @@ class CDataFile {
   int TimeInterval = -1;
   std::vector<std::string> Names;          // the captions' names, then the fields'
   std::vector<std::string> CaptionValues;  // NPage + NFld slots; the first NPage are used
+  // Every record but the contacts read from a file, which the file holds as a table.
   std::vector<std::unique_ptr<CDataCalendarTpl>> Records;
   std::string Reason;            // why the last read failed
   DataCut Cut = DataCut::kNone;  // of the last read: the records stop at record count + 1
 
  private:
   void AttachRecords() const;
+  std::size_t RecordCount() const {
+    return contacts_.Count() > 0 ? contacts_.Count() : Records.size();
+  }
+  bool IsPlacedAt(std::size_t index) const {
+    return contacts_.Count() > 0 ? static_cast<bool>(contactFlags_[index])
+                                 : Records[index]->IsPlaced();
+  }
+  // What the placement log changes when the pages go back or on.
+  void SetPlacedAt(std::size_t index, bool placed);
+  CDataCalendarTpl* ContactView(std::size_t index) const;
+  void ForgetContacts();
 
   static constexpr std::size_t kNotSurveyed = ~std::size_t{0};
   struct RecordSurvey {
@@ -109,6 +128,11 @@ class CDataFile {
   mutable RecordSurvey survey_;
   mutable std::size_t attached_ = 0;  // records that report to tally_
   mutable int voids_ = 0;
+  ContactTable contacts_;
+  mutable std::vector<bool> contactFlags_;  // the contacts' placed flags
+  mutable std::array<std::unique_ptr<CDataCalendarTpl>, kContactViews> views_;
+  mutable std::array<std::size_t, kContactViews> viewIndex_{};
+  mutable std::size_t nextView_ = 0;
   int ReadHeader(PrintScanner& in);
   int ReadBody(PrintScanner& in);
   void SortRecords();

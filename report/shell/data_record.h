@@ -22,6 +22,9 @@ struct PlacementTally {
   int placed = 0;
   std::size_t firstUnplaced = 0;
   PlacementLog* log = nullptr;
+  // The flags of records the file holds as a table (contact_table.h): its records are views
+  // that come and go, the flags stay.
+  std::vector<bool>* flags = nullptr;
 };
 
 enum DataKind : int {
@@ -68,14 +71,16 @@ class CDataCalendarTpl {
     if (Placed && tally_ != nullptr) {
       --tally_->placed;
       if (index_ < tally_->firstUnplaced) tally_->firstUnplaced = index_;
-      if (tally_->log != nullptr) tally_->log->Unplaced(this);
+      if (tally_->flags != nullptr) (*tally_->flags)[index_] = false;
+      if (tally_->log != nullptr) tally_->log->Unplaced(index_);
     }
     Placed = false;
   }
   void SetPlaced() {
     if (!Placed && tally_ != nullptr) {
       ++tally_->placed;
-      if (tally_->log != nullptr) tally_->log->Placed(this);
+      if (tally_->flags != nullptr) (*tally_->flags)[index_] = true;
+      if (tally_->log != nullptr) tally_->log->Placed(index_);
     }
     Placed = true;
   }
@@ -95,6 +100,11 @@ class CDataCalendarTpl {
   int ValueCount() const { return valueCount_; }
   // The contact's values replaced (each up to its first NUL).
   void SetValues(const std::vector<std::string>& values);
+  // The same from a block of count values, each ended by a NUL byte (contact_table.h).
+  void SetValueBlock(std::string_view block, int count) {
+    values_.assign(block);
+    valueCount_ = count;
+  }
   bool StartsWithin(const CDateTime& low, const CDateTime& high, int lowInclusive,
                     int highInclusive) const;
   bool IsSameStart(const CDataCalendarTpl& other) const { return Start.IsEqual(other.Start); }

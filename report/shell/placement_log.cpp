@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "report/shell/data_record.h"
-
-void PlacementLog::Placed(CDataCalendarTpl* record) {
+void PlacementLog::Placed(std::size_t index) {
   if (moving_) return;
+  const auto record = static_cast<std::uint32_t>(index);
   if (at_ < order_.size() && order_[at_] == record) {
     ++at_;  // as the run went before
     return;
@@ -15,8 +14,9 @@ void PlacementLog::Placed(CDataCalendarTpl* record) {
   ++at_;
 }
 
-void PlacementLog::Unplaced(CDataCalendarTpl* record) {
+void PlacementLog::Unplaced(std::size_t index) {
   if (moving_) return;
+  const auto record = static_cast<std::uint32_t>(index);
   // A layout that finds a record does not fit after all takes back the one it placed last.
   if (at_ > 0 && order_[at_ - 1] == record) {
     --at_;
@@ -34,8 +34,8 @@ void PlacementLog::Unplaced(CDataCalendarTpl* record) {
 
 void PlacementLog::MoveTo(std::size_t mark) {
   moving_ = true;
-  while (at_ > mark) order_[--at_]->ResetPlaced();
-  while (at_ < mark && at_ < order_.size()) order_[at_++]->SetPlaced();
+  while (at_ > mark) setter_(order_[--at_], false);
+  while (at_ < mark && at_ < order_.size()) setter_(order_[at_++], true);
   moving_ = false;
 }
 

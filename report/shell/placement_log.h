@@ -6,16 +6,26 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
-
-class CDataCalendarTpl;
 
 class PlacementLog {
  public:
-  // Told by the records of the file that logs here as their flags change (data_record.h).
-  void Placed(CDataCalendarTpl* record);
-  void Unplaced(CDataCalendarTpl* record);
+  // Sets the placed flag of the file's record at an index: what MoveTo changes goes there.
+  using FlagSetter = std::function<void(std::size_t index, bool placed)>;
+  void SetFlagSetter(FlagSetter setter) { setter_ = std::move(setter); }
+  // Told by the file's records, by their index in the file, as their flags change
+  // (data_record.h). Indexes keep the log at 4 bytes a placed record.
+  void Placed(std::size_t index);
+  void Unplaced(std::size_t index);
+  // The records changed places in the file: the indexes logged stand for nothing now.
+  void Forget() {
+    CutAt(0);
+    at_ = 0;
+  }
   // Every record of the file was unplaced: a new run follows the log again from its start.
   void Rewind() { at_ = 0; }
   // The position the run has reached.
@@ -29,7 +39,8 @@ class PlacementLog {
  private:
   void CutAt(std::size_t length);
 
-  std::vector<CDataCalendarTpl*> order_;
+  std::vector<std::uint32_t> order_;
+  FlagSetter setter_;
   std::size_t at_ = 0;
   std::size_t unchanged_ = std::numeric_limits<std::size_t>::max();
   bool moving_ = false;

@@ -31,9 +31,11 @@ TEST(BuiltinLayouts, EveryReportOfExampleFindsItsEntryAndRenders) {
   const CDataFile& friends = *files[4];
   EXPECT_STREQ(friends.GetFieldName(friends.NFld - 1), "#vork#");
   int portraits = 0;
-  for (const auto& contact : friends.Records)
+  for (int i = 0; i < friends.GetRecordCount(); ++i) {
+    const CDataCalendarTpl* contact = friends.GetRecord(i);
     portraits +=
         std::string(contact->GetValue(contact->ValueCount() - 1)).find("vork") != std::string::npos;
+  }
   EXPECT_GT(portraits, 0);
 
   RecordingCanvas measure(true);

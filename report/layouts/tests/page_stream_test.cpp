@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,12 +15,30 @@
 
 namespace {
 
+// The Friends' contacts that many times over: the file holds its contacts as a table, so
+// the copies come from a body repeated.
+std::unique_ptr<CDataFile> ManyFriends(int times) {
+  std::string path(ORVANE_REPORT_TEST_DATA);
+  path.append("/friends.prw");
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string body = bytes.substr(bytes.find("#vork#\r\n") + 8);
+  for (int copy = 1; copy < times; ++copy) bytes += body;
+  auto file = std::make_unique<CDataFile>();
+  EXPECT_EQ(file->ReadBytes(bytes.data(), bytes.size()), kDataFileRead) << file->Reason;
+  return file;
+}
+
 // Example's print data with the records of one file that many times over, each file in the
 // order the reader leaves it.
 DataFileList ExampleWithMany(const std::string& many, int times) {
   DataFileList files;
   for (const char* name :
        {"calendar.prw", "todo.prw", "anniversary.prw", "planner.prw", "friends.prw"}) {
+    if (name == many && many == "friends.prw") {
+      files.push_back(ManyFriends(times));
+      continue;
+    }
     files.push_back(ReadFixture(name));
     CDataFile& file = *files.back();
     for (int copy = 1; copy < times && name == many; ++copy) {

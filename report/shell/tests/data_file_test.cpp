@@ -291,6 +291,38 @@ TEST(DataFile, CutOrMiscountedDataKeepsTheWholeRecordsBeforeAndSaysSo) {
   EXPECT_STREQ(contacts.GetRecord(1)->GetValue(0), "Bob");
 }
 
+// Contacts are handed out as a few views over the file's table: a contact's values and placed
+// flag stay its own however many others were asked for since, and the placement log takes
+// the flags back and on again by index.
+TEST(DataFile, ContactViewsKeepEachContactsValuesAndFlags) {
+  std::string body;
+  const int count = static_cast<int>(CDataFile::kContactViews) * 3;
+  for (int i = 0; i < count; ++i) body += "N" + std::to_string(i) + std::string(1, '\0') + "\r\n";
+  CDataFile file;
+  ASSERT_EQ(ReadOf(Address("A", 2, Bytes("Name\0Phone\r\n"), body), &file), kDataFileRead);
+  ASSERT_EQ(file.GetRecordCount(), count);
+  file.ResetPlaced();
+  for (int i = 0; i < count; i += 2) file.GetRecord(i)->SetPlaced();
+  const std::size_t mark = file.Placements().Mark();
+  for (int i = 0; i < count; ++i) {
+    const CDataCalendarTpl* contact = file.GetRecord(i);
+    EXPECT_EQ(contact->Kind, kKindAddressBook);
+    ASSERT_EQ(contact->ValueCount(), 2);
+    EXPECT_EQ(contact->GetValue(0), "N" + std::to_string(i));
+    EXPECT_STREQ(contact->GetValue(1), "");
+    EXPECT_EQ(contact->IsPlaced(), i % 2 == 0) << i;
+  }
+  EXPECT_EQ(file.UnplacedCount(), count / 2);
+  EXPECT_EQ(file.FirstUnplacedIndex(), 1u);
+  file.Placements().MoveTo(0);
+  EXPECT_EQ(file.UnplacedCount(), count);
+  EXPECT_FALSE(file.GetRecord(0)->IsPlaced());
+  file.Placements().MoveTo(mark);
+  EXPECT_EQ(file.UnplacedCount(), count / 2);
+  EXPECT_TRUE(file.GetRecord(count - 2)->IsPlaced());
+  EXPECT_EQ(file.FirstUnplaced(), file.GetRecord(1));
+}
+
 TEST(DataFile, AddressBookWithoutFieldsFailsInsteadOfLooping) {
   std::string bytes =
       "Ver 3\r\nName \"Address Book\"\r\nMlen 1000000000\r\nNTemplate 0\r\nNPage 1\r\nNFld 0\r\n"

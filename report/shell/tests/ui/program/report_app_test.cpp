@@ -7,6 +7,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -241,6 +242,65 @@ TEST_F(ReportAppTest, AHugeFileShowsItsWindowWithoutHoldingEveryPage) {
   SetWindowPos(frame, nullptr, 0, 0, 900, 760, SWP_NOZORDER);
   UpdateWindow(frame);
   SaveWindowShot(frame, "report_huge_file");
+}
+
+// 100,000 contacts of the address book's 31 fields: every value filled as a friend's card
+// would be, or every value empty. Released: the growth measured is the program's alone.
+std::string ContactFile(bool filled) {
+  std::string data = Sample("address");
+  data = data.substr(0, data.find("NPage"));
+  static const char kNames[] =
+      "Title\0Name\0Home Street Address\0Home City\0Home State/Province\0Home Country\0"
+      "Home Zip/Postal Code\0Home E-mail\0Home Phone\0Home Fax\0Home Mobile\0Home Web\0"
+      "Work Job Title\0Work Company\0Work Street Address\0Work City\0Work State/Province\0"
+      "Work Country\0Work Zip/Postal Code\0Work E-mail\0Work Phone\0Work Fax\0Work Mobile\0"
+      "Work Web\0Department\0Office Location\0Pager\0Nickname\0Business Phone 2\0"
+      "Home Phone 2\0#vork#\r\n";
+  data += "NPage 1\r\nNFld 31\r\n\"Address Book (Friends)\" \"Address Book (Friends)\"\r\n";
+  data.append(kNames, sizeof kNames - 1);
+  for (int i = 0; i < 100000; ++i) {
+    const std::string n = std::to_string(i);
+    std::string values[31];
+    if (filled) {
+      values[1] = "Bennett" + n + ", Claire";
+      values[2] = n + " Orchard Lane";
+      values[3] = "Bristol";
+      values[6] = "BS" + n.substr(0, 2) + " 4DJ";
+      values[7] = "claire" + n + "@mailbox.example";
+      values[8] = "01632 960 " + n;
+      values[10] = "07700 900 " + n;
+      values[12] = "Designer";
+      values[13] = "Bennett Interiors";
+      values[19] = "claire" + n + "@bennettinteriors.example";
+      values[20] = "01632 961 " + n;
+    }
+    for (int k = 0; k < 31; ++k) data += values[k] + (k < 30 ? std::string(1, '\0') : "\r\n");
+  }
+  return data;
+}
+
+// What loading and showing a file of contacts adds to the process's private bytes: the values
+// are held once, in about the room they take in the file, whatever they hold.
+TEST_F(ReportAppTest, ContactsHoldAboutTheirFilesSize) {
+  for (bool filled : {true, false}) {
+    SCOPED_TRACE(filled ? "filled" : "empty");
+    std::string data = ContactFile(filled);
+    const SIZE_T fileSize = data.size();
+    std::string file = NewPrintFile(data);
+    std::string().swap(data);
+    SIZE_T before = PrivateBytes();
+    ASSERT_TRUE(Start(ShortPath(file)));
+    ASSERT_EQ(app_->DataFiles.size(), 1u);
+    ASSERT_EQ(app_->DataFiles[0]->GetRecordCount(), 100000);
+    CReportDocument& document = *ViewOf(*app_)->Document();
+    for (int i = 0; i < 20; ++i) app_->mainWnd()->RouteCommand(ID_NEXT_PAGE);
+    EXPECT_GT(document.KnownPageCount(), 20);
+    SIZE_T grown = PrivateBytes() - before;
+    std::printf("%s contacts: file %.1f MB, private bytes grew %.1f MB\n",
+                filled ? "filled" : "empty", fileSize / 1048576.0, grown / 1048576.0);
+    EXPECT_LT(grown, fileSize + (SIZE_T{8} << 20)) << (grown >> 20) << " MB";
+    TearDown();
+  }
 }
 
 }  // namespace
