@@ -65,6 +65,10 @@ CViewSScroll* ViewOf(CPApp& app) {
 class ReportAppTest : public ::testing::Test {
  protected:
   void TearDown() override {
+    Close();
+    DeleteFileA((ProgramFolder() + "Folimo.ini").c_str());
+  }
+  void Close() {
     if (app_ && app_->mainWnd() && app_->mainWnd()->hwnd()) {
       DestroyWindow(app_->mainWnd()->hwnd());
     }
@@ -73,7 +77,6 @@ class ReportAppTest : public ::testing::Test {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     }
-    DeleteFileA((ProgramFolder() + "Folimo.ini").c_str());
   }
   bool Start(const std::string& arguments) {
     app_ = std::make_unique<CPApp>();
@@ -156,6 +159,36 @@ TEST_F(ReportAppTest, NamedFilesThatCannotBeReadAreReportedBeforeTheEmptyTemplat
   EXPECT_TRUE(app_->EmptyTemplatesMode);
   EXPECT_TRUE(app_->NamedFilesUnreadable);
   EXPECT_FALSE(Exists(broken));
+}
+
+// A file whose records stop short of its end shows the records before and says so, naming the
+// data and the record: cut inside its last record, or holding a second record of one value.
+TEST_F(ReportAppTest, DataThatStopsShortIsShownAndToldByRecord) {
+  const std::string whole = Sample("calendar");
+  const std::size_t body = whole.find("\r\n", whole.find("Description")) + 2;
+  const std::size_t second = whole.find("\r\n", body) + 2;
+  const struct {
+    const char* what;
+    std::string data;
+    const char* told;
+  } cases[] = {
+      {"cut", whole.substr(0, whole.size() - 3), "ends inside record"},
+      {"damaged", whole.substr(0, second) + "4/15/2003\r\n" + whole.substr(second),
+       "is damaged at record 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string said;
+    ModalDialogDriver driver([&](HWND box) {
+      said = DescribeDialog(box);
+      PressDialogButton(box, IDOK);
+    });
+    ASSERT_TRUE(Start(ShortPath(NewPrintFile(c.data))));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return driver.handled(); }, 5000));
+    EXPECT_NE(said.find(c.told), std::string::npos) << said;
+    EXPECT_NE(said.find("\"Calendar\""), std::string::npos) << said;
+    Close();
+  }
 }
 
 TEST_F(ReportAppTest, APeriodWithoutRecordsGivesTheEmptyTemplatesWithoutAMessage) {
