@@ -18,7 +18,9 @@
 #      connectors, the report program's page model and layouts), then the ui/ folders in the
 #      order links/ui < address/ui < calendar/dialogs/ui < calendar/ui < sections/ui < globe/ui
 #      < exchange/ui < sync/ui: each may use the ones before it, none the ones after (the
-#      calendar's item dialogs only write to the stores, and its views open them);
+#      calendar's dialogs only write to the stores, and its views open them; the item dialogs of
+#      the To Do list, the planner, the anniversaries and the notes stand in sections/ui beside
+#      the views that open them, on the calendar's dialogs' helpers and suggestion lists);
 #   5. composition, the program's own: app/ (the database composition, the frame, help, search,
 #      the Home page, the side bar), cores before ui/ folders, the frame's ui/ last;
 #   6. programs: the maintenance and quick-entry tools, the sample's generator, the benchmarks.
@@ -72,7 +74,7 @@ shell/frame/ui         platform store/engine shell/common shell/common/ui shell/
 links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
 address/ui             platform store/engine store/records store/sections shell/common address address/store links shell/common/ui shell/frame shell/frame/ui links/ui
 calendar/ui            store/engine store/sections shell/common calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
-calendar/dialogs/ui    platform store/engine store/records store/sections store/sections/ui shell/common calendar shell/common/ui shell/frame shell/frame/ui
+calendar/dialogs/ui    platform store/engine store/sections store/sections/ui shell/common calendar shell/common/ui shell/frame shell/frame/ui
 sections/ui            store/engine store/records store/sections store/sections/ui shell/common sections calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 globe                  platform store/engine shell/common
 globe/ui               platform store/engine shell/common shell/common/ui shell/frame shell/frame/ui links/ui globe

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "calendar/dialogs/ui/appointment_dialog.h"
-#include "calendar/dialogs/ui/item_dialogs.h"
 #include "exchange/anniversary_export.h"
 #include "links/recycle_bin.h"
 #include "links/ui/link_services.h"
@@ -14,6 +13,7 @@
 #include "sections/ui/anniversary_clipboard.h"
 #include "sections/ui/anniversary_ids.h"
 #include "sections/ui/anniversary_view.h"
+#include "sections/ui/item_dialogs.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "calendar/dialogs/ui/item_dialogs.h"
 #include "links/bin_delete.h"
 #include "links/folder_notes_delete.h"
 #include "links/recycle_bin.h"
@@ -18,6 +17,7 @@
 #include "sections/note_folder_tree.h"
 #include "sections/note_group_marker.h"
 #include "sections/note_result_list.h"
+#include "sections/ui/item_dialogs.h"
 #include "sections/ui/note_clipboard.h"
 #include "sections/ui/note_files.h"
 #include "sections/ui/note_folder_dialog.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/module_options_dialog.h"
 #include "calendar/dialogs/ui/planner_key_dialogs.h"
 #include "calendar/planner_options.h"
@@ -17,6 +16,7 @@
 #include "links/ui/link_dialogs.h"
 #include "links/ui/link_services.h"
 #include "links/ui/linking_window.h"
+#include "sections/ui/item_dialogs.h"
 #include "sections/ui/planner_ids.h"
 #include "sections/ui/planner_menus.h"
 #include "sections/ui/planner_view.h"

@@ -4,12 +4,12 @@
 #include <windowsx.h>
 
 #include "address/ui/picture_window.h"
-#include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/module_options_dialog.h"
 #include "exchange/all_todo_items.h"
 #include "links/ui/link_dialogs.h"
 #include "links/ui/linking_window.h"
 #include "sections/todo_result_list.h"
+#include "sections/ui/item_dialogs.h"
 #include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
 #include "sections/ui/todo_menus.h"

@@ -21,7 +21,6 @@
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/notes_window.h"
 #include "sections/ui/planner_window.h"
-#include "sections/ui/todo_dialogs.h"
 #include "sections/ui/todo_entry_points.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/frame_parts.h"
@@ -47,8 +46,6 @@ void InstallProgramServices() {
   InstallGlobeClocks(GetGlobeClockHooks());
   ItemDialogHooks dialogs;
   dialogs.editItemNote = EditItemNote;
-  dialogs.editTodoCategories = EditTodoCategories;
-  dialogs.fillTodoCategoryList = FillTodoCategoryList;
   InstallItemDialogs(dialogs);
 
   PreviewPaneHooks preview;

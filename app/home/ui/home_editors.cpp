@@ -8,7 +8,7 @@
 #include "app/home/ui/home_page.h"
 #include "app/home/ui/preview_pane.h"
 #include "calendar/dialogs/ui/appointment_dialog.h"
-#include "calendar/dialogs/ui/item_dialogs.h"
+#include "sections/ui/item_dialogs.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/item_access.h"

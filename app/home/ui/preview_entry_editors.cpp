@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/home/preview_entries.h"
-#include "calendar/dialogs/ui/item_dialogs.h"
 #include "sections/ui/expense_dialog.h"
+#include "sections/ui/item_dialogs.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/item_access.h"

@@ -7,10 +7,6 @@
 
 #include <cstdint>
 
-// The percentage fields: "% Complete" of the To Do dialog (3112) and the Planner dialog (3032).
-constexpr int kTodoPercentControl = 102;
-constexpr int kPlannerPercentControl = 105;
-
 // The "&Notes" button: edits the item's attached note in the editor "Notes"; the editor's
 // result (non-zero for OK), 0 when no buffer could be had. SaveItemNote stores it later.
 int EditItemNote(HWND owner, std::uint32_t idLow, std::int32_t idHigh);

@@ -8,7 +8,6 @@
 #include "calendar/dialogs/module_options.h"
 #include "calendar/dialogs/suggestion_slots.h"
 #include "calendar/dialogs/ui/item_dialog_ids.h"
-#include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/module_options_ids.h"
 #include "calendar/dialogs/ui/planner_key_dialogs.h"
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
@@ -218,7 +217,8 @@ INT_PTR CALLBACK TodoOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   switch (message) {
     case WM_INITDIALOG:
       OpenSuggestions(dialog, kSectionTodo, kSharedButtons);
-      if (TodoDialogOpen()) EnableWindow(GetDlgItem(dialog, IDC_TODOOPT_DELETE_COMPLETED), FALSE);
+      if (ItemDialogPickerSection() == kSectionTodo)
+        EnableWindow(GetDlgItem(dialog, IDC_TODOOPT_DELETE_COMPLETED), FALSE);
       return TRUE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam), code = HIWORD(wParam);

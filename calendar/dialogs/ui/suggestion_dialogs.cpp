@@ -15,6 +15,8 @@
 
 namespace {
 
+int g_itemDialogPickerSection = kSectionNone;
+
 std::map<int, LiveSuggestionTarget>& LiveTargets() {
   static std::map<int, LiveSuggestionTarget> targets;
   return targets;
@@ -171,14 +173,21 @@ int ChooseSuggestion(HWND parent, int section, char* buffer) {
   if (!SuggestionFileOf(section)) return -1;
   Suggestions().liveMode = buffer == nullptr;
   Suggestions().section = section;
+  const int outerPickerSection = g_itemDialogPickerSection;
+  if (buffer) g_itemDialogPickerSection = section;
   char picked[kSuggestionBufferSize] = {};
   const char* name = section == kSectionPlanner ? "DLG_PREDLOG_PLANNER" : "DLG_PREDLOG_PODSETNIK";
   INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), name, parent, PickerProc,
                                    reinterpret_cast<LPARAM>(picked));
+  g_itemDialogPickerSection = outerPickerSection;
   Suggestions().liveMode = false;
   if (result != 1) return 0;
   if (buffer) std::memcpy(buffer, picked, kSuggestionBufferSize);
   return 1;
+}
+
+int ItemDialogPickerSection() {
+  return g_itemDialogPickerSection;
 }
 
 LiveSuggestionTarget SetLiveSuggestionTarget(int section, LiveSuggestionTarget target) {

@@ -29,6 +29,10 @@ int DeleteSelectedSuggestion(HWND dialog, int deleteButton);
 // other section. Without a buffer the picker runs in live mode: every selection goes at once
 // into the text box of the calling view (see SetLiveSuggestionTarget).
 int ChooseSuggestion(HWND parent, int section, char* buffer);
+// The section of the picker that runs for an item dialog (one given a buffer), kSectionNone
+// while none does: under the to-do dialog's picker the To Do options keep "Delete all
+// completed" off.
+int ItemDialogPickerSection();
 // Where a live-mode picker of the section puts the selected text: the calendar's day view and
 // the to-do view install their text boxes. Returns the target it replaces.
 using LiveSuggestionTarget = std::function<void(const char* text)>;

@@ -4,10 +4,8 @@
 #include <string>
 
 #include "calendar/dialogs/tests/ui/dialog_test_support.h"
-#include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/planner_key_dialogs.h"
 #include "calendar/dialogs/ui/planner_key_ids.h"
-#include "calendar/dialogs/ui/section_item_ids.h"
 #include "calendar/planner_options.h"
 #include "shell/frame/ui/shell_state.h"
 
@@ -171,29 +169,6 @@ TEST_F(PlannerKeyDialogTest, ResetColorsResetsEveryKeyOnlyAfterYes) {
   EXPECT_EQ(GetPlannerKeyLineColor(18), RGB(255, 255, 255));
   EXPECT_STREQ(Stored().keyNames[0], "Holidays") << "names are not colours";
   EXPECT_EQ(Stored().keyColors[0], kVacationRed) << "the reset is written on close";
-}
-
-TEST_F(PlannerKeyDialogTest, TheProjectDialogTakesTheKeyChosenInTheList) {
-  int chosen = -1, preselected = -1;
-  ModalDialogDriver project([&](HWND dialog) {
-    SetDlgItemTextA(dialog, IDC_PLANNER_ITEM_TEXT, "Fair");
-    SendDlgItemMessageA(dialog, IDC_PLANNER_ITEM_KEY, CB_SETCURSEL, 2, 0);
-    {
-      ModalDialogDriver list([&](HWND keys) {
-        preselected = Selected(keys);
-        SendDlgItemMessageA(keys, IDC_PLANKEY_LIST, LB_SETCURSEL, 4, 0);
-        PressDialogButton(keys, IDOK);
-      });
-      Notify(dialog, IDC_PLANNER_ITEM_KEYS, BN_CLICKED);
-    }
-    chosen =
-        static_cast<int>(SendDlgItemMessageA(dialog, IDC_PLANNER_ITEM_KEY, CB_GETCURSEL, 0, 0));
-    Shot(dialog, "planner_project_key");
-    PressDialogButton(dialog, IDCANCEL);
-  });
-  EXPECT_EQ(ShowPlannerDialog(nullptr, nullptr, nullptr, nullptr, 0), 0);
-  EXPECT_EQ(preselected, 2);
-  EXPECT_EQ(chosen, 4);
 }
 
 }  // namespace

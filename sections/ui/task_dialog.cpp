@@ -4,9 +4,10 @@
 #include <string>
 
 #include "calendar/dialogs/ui/item_dialog_helpers.h"
-#include "calendar/dialogs/ui/item_dialogs.h"
-#include "calendar/dialogs/ui/section_item_ids.h"
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
+#include "sections/ui/item_dialogs.h"
+#include "sections/ui/section_item_ids.h"
+#include "sections/ui/todo_dialogs.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/dialog_items.h"
@@ -14,7 +15,6 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/common/view_dates.h"
 #include "shell/frame/ui/date_picker.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/dates.h"
@@ -32,9 +32,6 @@ constexpr int kDescriptionLimit = 1000;
 constexpr int kDescriptionRead = 1023;  // 1022 characters and the NUL
 constexpr int kPercentLimit = 4;
 constexpr int kCategoryLimit = kTodoCategoryTextSize - 1;
-
-// The dialog's "Suggestions" runs: the to-do options then keep "Delete all completed" off.
-int g_todoDialogOpen = 0;
 
 struct TaskCall {
   bool edit = false;
@@ -93,7 +90,7 @@ void OnInit(HWND dialog, TaskCall* call) {
     for (int id : {IDC_TODO_ITEM_START, IDC_TODO_ITEM_END, IDC_TODO_ITEM_COMPLETED})
       SendDlgItemMessageA(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
-  ItemDialogs().fillTodoCategoryList(GetDlgItem(dialog, IDC_TODO_ITEM_CATEGORY), 2, true);
+  FillTodoCategoryList(GetDlgItem(dialog, IDC_TODO_ITEM_CATEGORY), 2, true);
   TodoRecord& r = call->record;
   if (r.priority > 9) r.priority = 9;
   if (r.priority < 1) r.priority = 1;
@@ -148,20 +145,18 @@ void OnPickCompleted(HWND dialog) {
 void OnCategories(HWND dialog) {
   char name[kTodoCategoryTextSize] = {};
   GetDlgItemTextA(dialog, IDC_TODO_ITEM_CATEGORY, name, sizeof name);
-  ItemDialogs().editTodoCategories(dialog, name);
+  EditTodoCategories(dialog, name);
   HWND combo = GetDlgItem(dialog, IDC_TODO_ITEM_CATEGORY);
-  ItemDialogs().fillTodoCategoryList(combo, 2, true);
+  FillTodoCategoryList(combo, 2, true);
   SetWindowTextA(combo, name);
 }
 
 void OnSuggestions(HWND dialog) {
   char text[kSuggestionBufferSize] = {};
-  g_todoDialogOpen = 1;
   if (ChooseSuggestion(dialog, kSectionTodo, text) == 1) {
     SetDlgItemTextA(dialog, IDC_TODO_ITEM_TEXT, text);
     EnableWindow(GetDlgItem(dialog, IDOK), TRUE);
   }
-  g_todoDialogOpen = 0;
 }
 
 // OK: true when the item was stored.
@@ -271,10 +266,6 @@ INT_PTR CALLBACK TaskDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 }
 
 }  // namespace
-
-int TodoDialogOpen() {
-  return g_todoDialogOpen;
-}
 
 int ShowTaskDialog(HWND owner, const TodoRecord* record, const char* text, std::int32_t position) {
   if (RefusedWhileLinking(Shell().frame)) return 0;

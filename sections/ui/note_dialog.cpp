@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "calendar/dialogs/ui/item_dialog_helpers.h"
-#include "calendar/dialogs/ui/item_dialogs.h"
-#include "calendar/dialogs/ui/section_item_ids.h"
+#include "sections/ui/item_dialogs.h"
+#include "sections/ui/section_item_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"

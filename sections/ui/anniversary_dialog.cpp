@@ -6,8 +6,8 @@
 #include <string>
 
 #include "calendar/dialogs/ui/item_dialog_helpers.h"
-#include "calendar/dialogs/ui/item_dialogs.h"
-#include "calendar/dialogs/ui/section_item_ids.h"
+#include "sections/ui/item_dialogs.h"
+#include "sections/ui/section_item_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/bitmaps.h"

@@ -6,11 +6,11 @@
 
 #include "calendar/dialogs/ui/item_dialog_helpers.h"
 #include "calendar/dialogs/ui/item_dialog_ids.h"
-#include "calendar/dialogs/ui/item_dialogs.h"
 #include "calendar/dialogs/ui/planner_key_dialogs.h"
-#include "calendar/dialogs/ui/section_item_ids.h"
 #include "calendar/dialogs/ui/suggestion_dialogs.h"
 #include "calendar/planner_options.h"
+#include "sections/ui/item_dialogs.h"
+#include "sections/ui/section_item_ids.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/dialog_items.h"

@@ -35,5 +35,3 @@ int ShowAnniversaryDialog(HWND owner, const AnniversaryRecord* record, const cha
 // The note editor on a stored note and its text, or on a new one (nulls); the last value is not
 // used. 1 when the note was stored.
 int ShowNoteDialog(HWND owner, const NoteRecord* record, const char* text, int unused);
-// 1 while the to-do dialog's suggestion picker is open.
-int TodoDialogOpen();

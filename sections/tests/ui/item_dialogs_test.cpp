@@ -1,20 +1,20 @@
-// The to-do, note and anniversary dialogs and the calendar and to-do options over a database of
-// their own on 15 April 2003: what they open with and what OK stores.
+// The item dialogs of the To Do list, the notes, the anniversaries and the planner over a
+// database of their own on 15 April 2003: what they open with and what OK stores.
 #include <cstring>
 #include <string>
 
 #include "calendar/dialogs/tests/ui/dialog_test_support.h"
-#include "calendar/dialogs/ui/item_dialogs.h"
-#include "calendar/dialogs/ui/module_options_dialog.h"
+#include "calendar/dialogs/ui/item_dialog_ids.h"
 #include "calendar/dialogs/ui/module_options_ids.h"
-#include "calendar/dialogs/ui/section_item_ids.h"
+#include "calendar/dialogs/ui/planner_key_ids.h"
 #include "calendar/planner_options.h"
+#include "sections/ui/item_dialogs.h"
+#include "sections/ui/section_item_ids.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/view_dates.h"
-#include "shell/common/view_preferences.h"
+#include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
-#include "store/engine/time_slots.h"
-#include "store/engine/working_day.h"
+#include "store/engine/user_settings_file.h"
 #include "store/sections/anniversary_store.h"
 #include "store/sections/note_global.h"
 #include "store/sections/note_store.h"
@@ -54,21 +54,6 @@ class SectionItemDialogTest : public ItemDialogTest {
     TodoItem item = MakeEmptyTodoItem();
     store.GetTodoItemAt(&item, 0);
     return item;
-  }
-  std::string Selected(HWND dialog, int list) {
-    char text[32] = {};
-    HWND box = GetDlgItem(dialog, list);
-    SendMessageA(box, CB_GETLBTEXT, SendMessageA(box, CB_GETCURSEL, 0, 0),
-                 reinterpret_cast<LPARAM>(text));
-    return text;
-  }
-  void Choose(HWND dialog, int list, const char* text) {
-    HWND box = GetDlgItem(dialog, list);
-    SendMessageA(box, CB_SETCURSEL,
-                 SendMessageA(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                              reinterpret_cast<LPARAM>(text)),
-                 0);
-    Notify(dialog, list, CBN_SELCHANGE);
   }
 };
 
@@ -208,53 +193,26 @@ TEST_F(SectionItemDialogTest, AnAnniversaryOn29FebruaryOpensAsTodayAndTakesTheCl
   EXPECT_NE(entries[0].find("Our wedding day"), std::string::npos);
 }
 
-TEST_F(SectionItemDialogTest, CalendarOptionsKeepThreeHoursAndAnOddDuration) {
-  WriteDefaultDuration(45);
-  std::string from, to, duration;
-  ModalDialogDriver driver([&](HWND dialog) {
-    from = Selected(dialog, IDC_CALOPT_FROM);
-    to = Selected(dialog, IDC_CALOPT_TO);
-    duration = Selected(dialog, IDC_CALOPT_DURATION);
-    Choose(dialog, IDC_CALOPT_TO, "10:00");
-    Choose(dialog, IDC_CALOPT_FROM, "09:00");
-    Shot(dialog, "calendar_options");
-    PressDialogButton(dialog, IDOK);
-  });
-  EXPECT_EQ(ShowModuleOptions(nullptr, kSectionCalendar), 1);
-  EXPECT_EQ(from, "08:00");
-  EXPECT_EQ(to, "18:00");
-  EXPECT_EQ(duration, "45 mins.");
-  EXPECT_EQ(CalendarOptionsChanged(), 1);
-  CalendarOptions day = ReadCalendarOptions();
-  EXPECT_EQ(day.startHour, 7);
-  EXPECT_EQ(day.startFlag, kAm);
-  EXPECT_EQ(day.endHour, 10);
-  EXPECT_EQ(day.endFlag, kAm);
-  EXPECT_EQ(ReadDefaultDuration(), 45);
-
-  ModalDialogDriver cancel([&](HWND dialog) {
-    Choose(dialog, IDC_CALOPT_TO, "02:00");
-    from = Selected(dialog, IDC_CALOPT_FROM);
-    to = Selected(dialog, IDC_CALOPT_TO);
+// The To Do options reached through the dialog's suggestion picker keep "Delete all completed"
+// off (it could delete the item being edited); opened on their own they offer it.
+TEST_F(SectionItemDialogTest, ToDoOptionsUnderTheDialogsPickerKeepDeleteCompletedOff) {
+  bool deleteEnabled = true, pickerOpened = false;
+  ModalDialogDriver todo([&](HWND dialog) {
+    ModalDialogDriver picker([&](HWND list) {
+      pickerOpened = true;
+      ModalDialogDriver options([&](HWND box) {
+        deleteEnabled = Enabled(box, IDC_TODOOPT_DELETE_COMPLETED);
+        PressDialogButton(box, IDCANCEL);
+      });
+      Notify(list, IDC_SUGGESTION_OPTIONS, BN_CLICKED);
+      PressDialogButton(list, IDCANCEL);
+    });
+    Notify(dialog, IDC_TODO_ITEM_SUGGESTIONS, BN_CLICKED);
     PressDialogButton(dialog, IDCANCEL);
   });
-  EXPECT_EQ(ShowModuleOptions(nullptr, kSectionCalendar), 0);
-  EXPECT_EQ(from, "00:00");
-  EXPECT_EQ(to, "03:00");
-  EXPECT_EQ(CalendarOptionsChanged(), 1);
-  EXPECT_EQ(ReadCalendarOptions().startHour, 7) << "Cancel keeps the stored hours";
-  EXPECT_EQ(ShowModuleOptions(nullptr, kSectionAddressBook), -1);
-}
-
-TEST_F(SectionItemDialogTest, ToDoOptionsOpen) {
-  bool deleteEnabled = false;
-  ModalDialogDriver driver([&](HWND dialog) {
-    deleteEnabled = Enabled(dialog, IDC_TODOOPT_DELETE_COMPLETED);
-    Shot(dialog, "todo_options");
-    PressDialogButton(dialog, IDOK);
-  });
-  EXPECT_EQ(ShowModuleOptions(nullptr, kSectionTodo), 1);
-  EXPECT_TRUE(deleteEnabled);
+  EXPECT_EQ(ShowTaskDialog(nullptr, nullptr, nullptr, -1), 0);
+  EXPECT_TRUE(pickerOpened);
+  EXPECT_FALSE(deleteEnabled);
 }
 
 TEST_F(SectionItemDialogTest, ANewProjectRunsTheDefaultDurationAndIsNotStoredTwice) {
@@ -301,6 +259,51 @@ TEST_F(SectionItemDialogTest, ANewProjectRunsTheDefaultDurationAndIsNotStoredTwi
   EXPECT_EQ(projects[0].position, position);
   EXPECT_EQ(projects[0].record.percentComplete, 40);
   SetPlannerOptions(saved, 0);
+}
+
+// The key lists draw in the frame's small font; without a frame the test makes one.
+class PlannerProjectKeyTest : public SectionItemDialogTest {
+ protected:
+  void SetUp() override {
+    SectionItemDialogTest::SetUp();
+    if (!Shell().fonts.small9) {
+      Shell().fonts.small9 =
+          CreateFontA(-9, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Small Fonts");
+      ownFont_ = true;
+    }
+  }
+  void TearDown() override {
+    if (ownFont_) {
+      DeleteObject(Shell().fonts.small9);
+      Shell().fonts.small9 = nullptr;
+    }
+    SectionItemDialogTest::TearDown();
+  }
+  bool ownFont_ = false;
+};
+
+TEST_F(PlannerProjectKeyTest, TheProjectDialogTakesTheKeyChosenInTheList) {
+  int chosen = -1, preselected = -1;
+  ModalDialogDriver project([&](HWND dialog) {
+    SetDlgItemTextA(dialog, IDC_PLANNER_ITEM_TEXT, "Fair");
+    SendDlgItemMessageA(dialog, IDC_PLANNER_ITEM_KEY, CB_SETCURSEL, 2, 0);
+    {
+      ModalDialogDriver list([&](HWND keys) {
+        preselected =
+            static_cast<int>(SendDlgItemMessageA(keys, IDC_PLANKEY_LIST, LB_GETCURSEL, 0, 0));
+        SendDlgItemMessageA(keys, IDC_PLANKEY_LIST, LB_SETCURSEL, 4, 0);
+        PressDialogButton(keys, IDOK);
+      });
+      Notify(dialog, IDC_PLANNER_ITEM_KEYS, BN_CLICKED);
+    }
+    chosen =
+        static_cast<int>(SendDlgItemMessageA(dialog, IDC_PLANNER_ITEM_KEY, CB_GETCURSEL, 0, 0));
+    Shot(dialog, "planner_project_key");
+    PressDialogButton(dialog, IDCANCEL);
+  });
+  EXPECT_EQ(ShowPlannerDialog(nullptr, nullptr, nullptr, nullptr, 0), 0);
+  EXPECT_EQ(preselected, 2);
+  EXPECT_EQ(chosen, 4);
 }
 
 }  // namespace

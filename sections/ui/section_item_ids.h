@@ -6,7 +6,7 @@
 #define IDD_TODO_ITEM 3112
 #define IDC_TODO_ITEM_START 100
 #define IDC_TODO_ITEM_END 101
-#define IDC_TODO_ITEM_PERCENT 102  // the percentage field of item_dialog_helpers.h
+#define IDC_TODO_ITEM_PERCENT 102  // a percentage field (ReadPercentField)
 #define IDC_TODO_ITEM_COMPLETED 103
 #define IDC_TODO_ITEM_TEXT 104
 #define IDC_TODO_ITEM_PRIORITY1 105  // .. 113 for priority 9
@@ -38,6 +38,6 @@
 #define IDC_PLANNER_ITEM_TEXT 102
 #define IDC_PLANNER_ITEM_START 103
 #define IDC_PLANNER_ITEM_END 104
-#define IDC_PLANNER_ITEM_PERCENT 105  // the percentage field of item_dialog_helpers.h
+#define IDC_PLANNER_ITEM_PERCENT 105  // a percentage field (ReadPercentField)
 #define IDC_PLANNER_ITEM_KEYS 106
 #define IDC_PLANNER_ITEM_SUGGESTIONS 107
