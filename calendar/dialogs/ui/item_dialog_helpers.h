@@ -1,6 +1,6 @@
 // Small services of the sections' new/edit dialogs: the item's pending attached note, the date
 // text of a date button, the working day's time lists and the percentage fields. Only the
-// pending note (calendar/dialogs/pending_item_note.h) lives beyond one call.
+// pending note (store/sections/pending_item_note.h) lives beyond one call.
 #pragma once
 
 #include <windows.h>
