@@ -562,10 +562,13 @@ void ScrollDetailPane(int code, int position) {
 void ResetDetailScroll() {
   HWND pane = AddressView().pane;
   if (!pane) return;
+  // Wine takes about 10 ms to draw the bar: drawn only when its thumb moves (at the top it stays
+  // there whatever the new range, the thumb's size does not depend on it).
+  const bool thumbMoves = GetScrollPos(pane, SB_VERT) != 0;
   g_pane.scroll = 0;
   ComputeCardScrollRange();
   InvalidateRect(pane, nullptr, FALSE);
-  SetScrollPos(pane, SB_VERT, 0, TRUE);
+  if (thumbMoves) SetScrollPos(pane, SB_VERT, 0, TRUE);
 }
 
 int GetDetailScroll() {

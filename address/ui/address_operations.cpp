@@ -93,8 +93,13 @@ int ShowAddressInView(const AddressRecord& record, int activate) {
   UpdatePictureCaption();
   ShowSortKeyInSearchBox();
   ResetDetailScroll();
-  UpdateWindow(v.pane);
-  RepaintAddressCards(v.window);
+  // The cards and the pane painted by one pass of the window's paint, with what else of it is
+  // due (what a dialog closing over it uncovered): that paint repaints the pane, so painting
+  // them apart first would paint them twice.
+  const CardRect& list = v.layout.cardList;
+  const RECT cards = {list.left, list.top - 1, list.right + 13, list.bottom};
+  InvalidateRect(v.window, &cards, FALSE);
+  UpdateWindow(v.window);
   return 1;
 }
 
