@@ -4,7 +4,10 @@
 // (StoreEditedAddress), so that the window decides what it shows.
 #include "address/ui/address_editor.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "address/address_base.h"
 #include "address/address_editor_fields.h"
@@ -44,6 +47,13 @@ struct EditorState {
   int editing = 0;
   char presetGroup[255] = "";
   ShowStoredContact show = nullptr;
+  HWND caller = nullptr;  // the window that asked for the editor: it has the focus after OK
+  // The edits that hold text, a bit each (EditBit), kept from their EN_CHANGE: OK reads only
+  // those, and OK is enabled while any has text. Each read is a message, slow under Wine.
+  std::uint64_t filledEdits = 0;
+  // The multi-line edits (the streets): text set in them (WM_SETTEXT) sends no EN_CHANGE, so
+  // they are always read.
+  std::vector<int> multiLineEdits;
 };
 EditorState g_editor;
 // The page shown: kept between edits, Home for every new contact.
@@ -182,20 +192,60 @@ void FillEditorFields(HWND dialog) {
   }
 }
 
+// The bit of an edit in EditorState::filledEdits; 0 for another control.
+std::uint64_t EditBit(int control) {
+  int slot = -1;
+  if (control == IDC_EDITOR_TITLE || control == IDC_EDITOR_NAME) slot = control - IDC_EDITOR_TITLE;
+  for (int page = 0; page < 3 && slot < 0; ++page) {
+    const int first = kAllPages[page].editFirst;
+    if (control >= first && control < first + kAllPages[page].count)
+      slot = 2 + 16 * page + control - first;
+  }
+  return slot < 0 ? 0 : std::uint64_t{1} << slot;
+}
+
+void NoteEditChanged(int control, HWND edit) {
+  const std::uint64_t bit = EditBit(control);
+  if (GetWindowTextLengthA(edit) > 0) {
+    g_editor.filledEdits |= bit;
+  } else {
+    g_editor.filledEdits &= ~bit;
+  }
+}
+
+bool IsMultiLineEdit(int control) {
+  const std::vector<int>& edits = g_editor.multiLineEdits;
+  return std::find(edits.begin(), edits.end(), control) != edits.end();
+}
+
 bool HasText(HWND dialog, int control) {
   return GetWindowTextLengthA(GetDlgItem(dialog, control)) > 0;
 }
 
 void UpdateEditorOk(HWND dialog) {
-  bool any = HasText(dialog, IDC_EDITOR_TITLE) || HasText(dialog, IDC_EDITOR_NAME);
-  for (const PageControls& controls : kAllPages) {
-    for (int k = 0; k < controls.count && !any; ++k) any = HasText(dialog, controls.editFirst + k);
-  }
+  bool any = g_editor.filledEdits != 0;
+  for (int control : g_editor.multiLineEdits) any = any || HasText(dialog, control);
   EnableWindow(GetDlgItem(dialog, IDC_EDITOR_OK), any);
 }
 
+// An empty edit leaves its field as zeroed.
 void ReadField(HWND dialog, int control, char* field) {
-  GetDlgItemTextA(dialog, control, field, kAddressFieldSize);
+  if ((g_editor.filledEdits & EditBit(control)) != 0 || IsMultiLineEdit(control))
+    GetDlgItemTextA(dialog, control, field, kAddressFieldSize);
+}
+
+// EndDialog under Wine gives the focus to the dialog, then activates the owner, whose frame
+// hands the focus to its MDI client and on to the section's window: three hand-overs and a
+// change of focus inside the dialog, 10-15 ms. Hidden first and the focus given straight to the
+// window that asked, the frame is activated and the focus moved once; EndDialog then finds
+// nothing left to do but end the loop.
+void HandFocusBack(HWND dialog) {
+  HWND owner = GetWindow(dialog, GW_OWNER);
+  if (!owner || !g_editor.caller || !IsWindow(g_editor.caller)) return;
+  EnableWindow(owner, TRUE);
+  SetWindowPos(dialog, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+  SetFocus(g_editor.caller);
 }
 
 // The OK step: builds the result record and, for a new contact, stores it with its note.
@@ -266,20 +316,24 @@ void RepaintPageButtons(HWND dialog) {
   }
 }
 
+void PrepareEdit(HWND dialog, int control) {
+  HWND edit = GetDlgItem(dialog, control);
+  SendMessageA(edit, EM_LIMITTEXT, kEditLimit, 0);
+  if (GetWindowLongA(edit, GWL_STYLE) & ES_MULTILINE) g_editor.multiLineEdits.push_back(control);
+}
+
 void OnInitDialog(HWND dialog) {
   FillEditorGroupCombo(dialog);
-  for (int control : {IDC_EDITOR_TITLE, IDC_EDITOR_NAME})
-    SendDlgItemMessageA(dialog, control, EM_LIMITTEXT, kEditLimit, 0);
+  for (int control : {IDC_EDITOR_TITLE, IDC_EDITOR_NAME}) PrepareEdit(dialog, control);
   for (const PageControls& controls : kAllPages) {
-    for (int k = 0; k < controls.count; ++k)
-      SendDlgItemMessageA(dialog, controls.editFirst + k, EM_LIMITTEXT, kEditLimit, 0);
+    for (int k = 0; k < controls.count; ++k) PrepareEdit(dialog, controls.editFirst + k);
   }
   ShowEditorPage(dialog, g_currentPage, false);
   FillEditorFields(dialog);
   UpdateEditorOk(dialog);
 }
 
-void OnCommand(HWND dialog, int id, int code) {
+void OnCommand(HWND dialog, int id, int code, HWND control) {
   switch (id) {
     case IDC_EDITOR_HOME_PAGE:
     case IDC_EDITOR_WORK_PAGE:
@@ -310,6 +364,7 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     case IDC_EDITOR_OK:
       if (!ReadEditorFields(dialog)) return;
+      HandFocusBack(dialog);
       EndDialog(dialog, IDOK);  // hidden now, its owner enabled again
       if (!g_editor.editing && g_editor.show) {
         g_editor.show(g_editor.result);
@@ -319,7 +374,10 @@ void OnCommand(HWND dialog, int id, int code) {
       }
       return;
   }
-  if (code == EN_CHANGE) UpdateEditorOk(dialog);
+  if (code == EN_CHANGE) {
+    NoteEditChanged(id, control);
+    UpdateEditorOk(dialog);
+  }
 }
 
 INT_PTR CALLBACK AddressEditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -338,7 +396,7 @@ INT_PTR CALLBACK AddressEditorProc(HWND dialog, UINT message, WPARAM wParam, LPA
         InvalidateRect(GetDlgItem(dialog, id), nullptr, FALSE);
       return FALSE;
     case WM_COMMAND:
-      OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+      OnCommand(dialog, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
       return TRUE;
   }
   return FALSE;
@@ -351,6 +409,7 @@ int EditAddressRecord(HWND owner, AddressRecord* record, int mode, const char* g
   if (RefusedWhileLinking(Shell().frame)) return 0;
   g_editor = EditorState{};
   g_editor.show = show;
+  g_editor.caller = owner;
   ClearPendingItemNote();  // a note left by an earlier item dialog
   if (mode == 1 && record) {
     g_editor.working = *record;

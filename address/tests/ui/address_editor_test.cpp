@@ -129,6 +129,7 @@ TEST_F(AddressEditorTest, NewFromABusinessTabIsStoredThereWithItsNoteAndShownSel
   });
   Command(IDC_ADDRESS_NEW);
   ASSERT_TRUE(editor.handled());
+  EXPECT_EQ(GetFocus(), window_) << "the focus back in the window that opened the editor";
   const AddressViewState& v = AddressView();
   EXPECT_EQ(v.currentTab, 2);
   ASSERT_EQ(v.recordSelected, 1);

@@ -88,12 +88,14 @@ bool FillBook() {
   return true;
 }
 
-// The program's frame opens the section a section command names.
+// The program's frame opens the section a section command names, and its activation leaves the
+// focus where it is (the default would take it for the frame, to hand it down again).
 LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && LOWORD(wParam) == kSectionAddressBook) {
     OpenSection(kSectionAddressBook);
     return 0;
   }
+  if (message == WM_ACTIVATE) return 0;
   return DefFrameProcA(window, Shell().mdiClient, message, wParam, lParam);
 }
 
