@@ -127,6 +127,8 @@ INT_PTR CALLBACK AnniversaryDialogProc(HWND dialog, UINT message, WPARAM wParam,
       return TRUE;
     }
     case WM_COMMAND: {
+      if (OnItemDialogCommand(dialog, wParam, IDC_ANNIVERSARY_ITEM_TEXT, SaveAnniversary))
+        return TRUE;
       const int id = LOWORD(wParam);
       if (id >= IDC_ANNIVERSARY_ITEM_ICON1 && id <= IDC_ANNIVERSARY_ITEM_ICON7) {
         CallOf(dialog)->record.icon = id - IDC_ANNIVERSARY_ITEM_ICON1 + kFirstAnniversaryIcon;
@@ -134,22 +136,9 @@ INT_PTR CALLBACK AnniversaryDialogProc(HWND dialog, UINT message, WPARAM wParam,
           InvalidateRect(GetDlgItem(dialog, i), nullptr, FALSE);
         return TRUE;
       }
-      switch (id) {
-        case IDC_ANNIVERSARY_ITEM_TEXT:
-          if (HIWORD(wParam) == EN_CHANGE)
-            EnableWindow(GetDlgItem(dialog, IDOK),
-                         GetWindowTextLengthA(GetDlgItem(dialog, IDC_ANNIVERSARY_ITEM_TEXT)) > 0);
-          return TRUE;
-        case IDC_ANNIVERSARY_ITEM_DATE:
-          OnPickDate(dialog);
-          return TRUE;
-        case IDOK:
-          if (IsWindowEnabled(GetDlgItem(dialog, IDOK)) && SaveAnniversary(dialog))
-            EndDialog(dialog, 1);
-          return TRUE;
-        case IDCANCEL:
-          EndDialog(dialog, 0);
-          return TRUE;
+      if (id == IDC_ANNIVERSARY_ITEM_DATE) {
+        OnPickDate(dialog);
+        return TRUE;
       }
       return FALSE;
     }

@@ -7,7 +7,6 @@
 #include "calendar/dialogs/ui/item_dialog_helpers.h"
 #include "calendar/dialogs/ui/item_dialog_ids.h"
 #include "calendar/dialogs/ui/planner_key_dialogs.h"
-#include "calendar/dialogs/ui/suggestion_dialogs.h"
 #include "calendar/planner_options.h"
 #include "sections/ui/item_dialogs.h"
 #include "sections/ui/section_item_ids.h"
@@ -136,14 +135,6 @@ void OnPickDate(HWND dialog, bool start) {
   ShowDates(dialog, r);
 }
 
-void OnSuggestions(HWND dialog) {
-  char text[kSuggestionBufferSize] = {};
-  if (ChooseSuggestion(dialog, kSectionPlanner, text) == 1) {
-    SetDlgItemTextA(dialog, IDC_PLANNER_ITEM_TEXT, text);
-    EnableWindow(GetDlgItem(dialog, IDOK), TRUE);
-  }
-}
-
 // Stores the edit whose text changed: the old project goes and the new one takes its id; when
 // the new one cannot be stored the old one is put back. False then.
 bool ReplaceProject(PlannerCall* call, const std::string& text) {
@@ -208,13 +199,9 @@ INT_PTR CALLBACK PlannerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return TRUE;
     }
     case WM_COMMAND: {
+      if (OnItemDialogCommand(dialog, wParam, IDC_PLANNER_ITEM_TEXT, SaveProject)) return TRUE;
       const int code = HIWORD(wParam);
       switch (LOWORD(wParam)) {
-        case IDC_PLANNER_ITEM_TEXT:
-          if (code == EN_CHANGE)
-            EnableWindow(GetDlgItem(dialog, IDOK),
-                         GetWindowTextLengthA(GetDlgItem(dialog, IDC_PLANNER_ITEM_TEXT)) > 0);
-          return TRUE;
         case IDC_PLANNER_ITEM_START:
         case IDC_PLANNER_ITEM_END:
           OnPickDate(dialog, LOWORD(wParam) == IDC_PLANNER_ITEM_START);
@@ -225,17 +212,10 @@ INT_PTR CALLBACK PlannerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
                              ReadPercentField(dialog, IDC_PLANNER_ITEM_PERCENT));
           return TRUE;
         case IDC_PLANNER_ITEM_SUGGESTIONS:
-          OnSuggestions(dialog);
+          TakeSuggestion(dialog, kSectionPlanner, IDC_PLANNER_ITEM_TEXT);
           return TRUE;
         case IDC_PLANNER_ITEM_KEYS:
           OnChooseKey(dialog);
-          return TRUE;
-        case IDOK:
-          if (IsWindowEnabled(GetDlgItem(dialog, IDOK)) && SaveProject(dialog))
-            EndDialog(dialog, 1);
-          return TRUE;
-        case IDCANCEL:
-          EndDialog(dialog, 0);
           return TRUE;
       }
       return FALSE;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "calendar/dialogs/ui/item_dialog_helpers.h"
-#include "calendar/dialogs/ui/suggestion_dialogs.h"
 #include "sections/ui/item_dialogs.h"
 #include "sections/ui/section_item_ids.h"
 #include "sections/ui/todo_dialogs.h"
@@ -151,14 +150,6 @@ void OnCategories(HWND dialog) {
   SetWindowTextA(combo, name);
 }
 
-void OnSuggestions(HWND dialog) {
-  char text[kSuggestionBufferSize] = {};
-  if (ChooseSuggestion(dialog, kSectionTodo, text) == 1) {
-    SetDlgItemTextA(dialog, IDC_TODO_ITEM_TEXT, text);
-    EnableWindow(GetDlgItem(dialog, IDOK), TRUE);
-  }
-}
-
 // OK: true when the item was stored.
 bool SaveTask(HWND dialog) {
   TaskCall* call = CallOf(dialog);
@@ -220,13 +211,9 @@ INT_PTR CALLBACK TaskDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       OnInit(dialog, reinterpret_cast<TaskCall*>(lParam));
       return FALSE;  // the description has the focus
     case WM_COMMAND: {
+      if (OnItemDialogCommand(dialog, wParam, IDC_TODO_ITEM_TEXT, SaveTask)) return TRUE;
       int code = HIWORD(wParam);
       switch (LOWORD(wParam)) {
-        case IDC_TODO_ITEM_TEXT:
-          if (code == EN_CHANGE)
-            EnableWindow(GetDlgItem(dialog, IDOK),
-                         GetWindowTextLengthA(GetDlgItem(dialog, IDC_TODO_ITEM_TEXT)) > 0);
-          return TRUE;
         case IDC_TODO_ITEM_START:
         case IDC_TODO_ITEM_END:
           OnPickStartOrEnd(dialog, LOWORD(wParam) == IDC_TODO_ITEM_START);
@@ -246,16 +233,10 @@ INT_PTR CALLBACK TaskDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
           OnCategories(dialog);
           return TRUE;
         case IDC_TODO_ITEM_SUGGESTIONS:
-          OnSuggestions(dialog);
+          TakeSuggestion(dialog, kSectionTodo, IDC_TODO_ITEM_TEXT);
           return TRUE;
         case IDC_TODO_ITEM_NOTES:
           EditNote(dialog, CallOf(dialog)->record.stamp);
-          return TRUE;
-        case IDOK:
-          if (IsWindowEnabled(GetDlgItem(dialog, IDOK)) && SaveTask(dialog)) EndDialog(dialog, 1);
-          return TRUE;
-        case IDCANCEL:
-          EndDialog(dialog, 0);
           return TRUE;
       }
       return FALSE;

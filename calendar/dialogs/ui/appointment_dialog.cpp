@@ -12,7 +12,6 @@
 #include "calendar/dialogs/ui/item_dialog_ids.h"
 #include "calendar/dialogs/ui/module_options_dialog.h"
 #include "calendar/dialogs/ui/recurrence_dialog.h"
-#include "calendar/dialogs/ui/suggestion_dialogs.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/text_utils.h"
 #include "shell/common/ui/dialog_items.h"
@@ -256,11 +255,7 @@ void OnCall(HWND dialog) {
 }
 
 void OnSuggestions(HWND dialog) {
-  char text[kSuggestionBufferSize] = {};
-  if (ChooseSuggestion(dialog, kSectionCalendar, text) == 1) {
-    SetDlgItemTextA(dialog, IDC_APPT_TEXT, text);
-    EnableWindow(GetDlgItem(dialog, IDOK), TRUE);
-  }
+  TakeSuggestion(dialog, kSectionCalendar, IDC_APPT_TEXT);
   if (CalendarOptionsChanged()) {
     // The picker's options changed the working day: the time lists follow it.
     FillWorkingTimeList(dialog, IDC_APPT_START);
@@ -340,8 +335,7 @@ INT_PTR CALLBACK AppointmentDialogProc(HWND dialog, UINT message, WPARAM wParam,
       switch (LOWORD(wParam)) {
         case IDC_APPT_TEXT:
           if (code == EN_CHANGE) {
-            EnableWindow(GetDlgItem(dialog, IDOK),
-                         GetWindowTextLengthA(GetDlgItem(dialog, IDC_APPT_TEXT)) > 0);
+            EnableOkForDescription(dialog, IDC_APPT_TEXT);
             FollowCallPrefix(dialog);
           }
           return TRUE;
@@ -374,15 +368,10 @@ INT_PTR CALLBACK AppointmentDialogProc(HWND dialog, UINT message, WPARAM wParam,
           EditItemNote(dialog, StampLow(record), StampHigh(record));
           return TRUE;
         }
-        case IDOK:
-          if (IsWindowEnabled(GetDlgItem(dialog, IDOK)) && SaveAppointmentDialog(dialog))
-            EndDialog(dialog, 1);
-          return TRUE;
-        case IDCANCEL:
-          EndDialog(dialog, 0);
-          return TRUE;
       }
-      return FALSE;
+      // The description was answered above: it also follows the call prefix.
+      return OnItemDialogCommand(dialog, wParam, IDC_APPT_TEXT, SaveAppointmentDialog) ? TRUE
+                                                                                       : FALSE;
     }
     default:
       return FALSE;

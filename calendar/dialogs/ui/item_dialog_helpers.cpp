@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calendar/dialogs/time_lists.h"
+#include "calendar/dialogs/ui/suggestion_dialogs.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
@@ -15,6 +16,35 @@ namespace {
 constexpr int kPercentFieldCapacity = 201;
 
 }  // namespace
+
+void EnableOkForDescription(HWND dialog, int description) {
+  EnableWindow(GetDlgItem(dialog, IDOK), GetWindowTextLengthA(GetDlgItem(dialog, description)) > 0);
+}
+
+bool OnItemDialogCommand(HWND dialog, WPARAM wParam, int description, bool (*save)(HWND dialog)) {
+  const int id = LOWORD(wParam);
+  if (id == description) {
+    if (HIWORD(wParam) == EN_CHANGE) EnableOkForDescription(dialog, description);
+    return true;
+  }
+  if (id == IDOK) {
+    if (IsWindowEnabled(GetDlgItem(dialog, IDOK)) && save(dialog)) EndDialog(dialog, 1);
+    return true;
+  }
+  if (id == IDCANCEL) {
+    EndDialog(dialog, 0);
+    return true;
+  }
+  return false;
+}
+
+bool TakeSuggestion(HWND dialog, int section, int description) {
+  char text[kSuggestionBufferSize] = {};
+  if (ChooseSuggestion(dialog, section, text) != 1) return false;
+  SetDlgItemTextA(dialog, description, text);
+  EnableWindow(GetDlgItem(dialog, IDOK), TRUE);
+  return true;
+}
 
 int EditItemNote(HWND owner, std::uint32_t idLow, std::int32_t idHigh) {
   return EditPendingItemNote(

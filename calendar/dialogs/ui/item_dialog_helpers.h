@@ -1,11 +1,24 @@
-// Small services of the sections' new/edit dialogs: the item's pending attached note, the date
-// text of a date button, the working day's time lists and the percentage fields. Only the
-// pending note (store/sections/pending_item_note.h) lives beyond one call.
+// Small services of the sections' new/edit dialogs: their OK and Cancel, the suggestion picker,
+// the item's pending attached note, the date text of a date button, the working day's time lists
+// and the percentage fields. Only the pending note (store/sections/pending_item_note.h) lives
+// beyond one call.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+
+// An item dialog's OK stands for its description: enabled while the description has text.
+void EnableOkForDescription(HWND dialog, int description);
+// The commands of WM_COMMAND (wParam) that the item dialogs answer alike: the description's
+// notifications (EN_CHANGE: EnableOkForDescription), OK (when enabled, the dialog ends with 1
+// once save has stored the item; save tells the user why it did not) and Cancel (the dialog
+// ends with 0). True when the command was one of these.
+bool OnItemDialogCommand(HWND dialog, WPARAM wParam, int description, bool (*save)(HWND dialog));
+
+// The "Suggestions" button: the text picked in the section's suggestions becomes the
+// description and OK is enabled; false when none was picked.
+bool TakeSuggestion(HWND dialog, int section, int description);
 
 // The "&Notes" button: edits the item's attached note in the editor "Notes"; the editor's
 // result (non-zero for OK), 0 when no buffer could be had. SaveItemNote stores it later.

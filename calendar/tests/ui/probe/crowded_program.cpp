@@ -201,8 +201,8 @@ void Rest(const RunningProgram& program) {
 
 Spread SpreadOf(std::vector<double> times) {
   if (times.empty()) return {0, 0, 0};
-  std::sort(times.begin(), times.end());
-  return {times.front(), times[times.size() / 2], times.back()};
+  const auto [least, greatest] = std::minmax_element(times.begin(), times.end());
+  return {*least, Median(times), *greatest};
 }
 
 bool ReadProbeArguments(int argc, char** argv, const char* probe, ProbeFolders* folders,
