@@ -39,21 +39,6 @@ class AppointmentDialogTest : public ItemDialogTest {
     SetDlgItemTextA(dialog, IDC_APPT_TEXT, text);
     Notify(dialog, IDC_APPT_TEXT, EN_CHANGE);
   }
-  std::string Selected(HWND dialog, int list) {
-    char text[32] = {};
-    HWND box = GetDlgItem(dialog, list);
-    SendMessageA(box, CB_GETLBTEXT, SendMessageA(box, CB_GETCURSEL, 0, 0),
-                 reinterpret_cast<LPARAM>(text));
-    return text;
-  }
-  void Choose(HWND dialog, int list, const char* text) {
-    HWND box = GetDlgItem(dialog, list);
-    SendMessageA(box, CB_SETCURSEL,
-                 SendMessageA(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                              reinterpret_cast<LPARAM>(text)),
-                 0);
-    Notify(dialog, list, CBN_SELCHANGE);
-  }
   // The appointments of 15 April 2003.
   int Count(int day = 15) {
     CalendarRecordSet().SetDate(2003, 4, day);

@@ -29,6 +29,25 @@ inline void Notify(HWND dialog, int id, int code) {
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
+// The text of the combo box's selected entry.
+inline std::string Selected(HWND dialog, int list) {
+  char text[32] = {};
+  HWND box = GetDlgItem(dialog, list);
+  SendMessageA(box, CB_GETLBTEXT, SendMessageA(box, CB_GETCURSEL, 0, 0),
+               reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+// Selects the combo box's entry of the text and tells the dialog, as the user's choice does.
+inline void Choose(HWND dialog, int list, const char* text) {
+  HWND box = GetDlgItem(dialog, list);
+  SendMessageA(box, CB_SETCURSEL,
+               SendMessageA(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                            reinterpret_cast<LPARAM>(text)),
+               0);
+  Notify(dialog, list, CBN_SELCHANGE);
+}
+
 // Clicks a button and answers the message box it shows with OK; true when one came.
 inline bool ClickExpectingMessage(HWND dialog, int id) {
   bool shown = false;

@@ -21,21 +21,6 @@ class ModuleOptionsDialogTest : public ItemDialogTest {
     SetUserSettingsFile(folder_.File("user.mli"));
     SetViewDatesTo(2003, 4, 15);
   }
-  std::string Selected(HWND dialog, int list) {
-    char text[32] = {};
-    HWND box = GetDlgItem(dialog, list);
-    SendMessageA(box, CB_GETLBTEXT, SendMessageA(box, CB_GETCURSEL, 0, 0),
-                 reinterpret_cast<LPARAM>(text));
-    return text;
-  }
-  void Choose(HWND dialog, int list, const char* text) {
-    HWND box = GetDlgItem(dialog, list);
-    SendMessageA(box, CB_SETCURSEL,
-                 SendMessageA(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                              reinterpret_cast<LPARAM>(text)),
-                 0);
-    Notify(dialog, list, CBN_SELCHANGE);
-  }
 };
 
 TEST_F(ModuleOptionsDialogTest, CalendarOptionsKeepThreeHoursAndAnOddDuration) {
