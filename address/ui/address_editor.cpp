@@ -71,6 +71,9 @@ constexpr PageControls kWorkControls = {IDC_EDITOR_WORK_LABEL, IDC_EDITOR_WORK_E
 constexpr PageControls kUserControls = {IDC_EDITOR_USER_LABEL, IDC_EDITOR_USER_EDIT,
                                         IDC_EDITOR_USER_COUNT};
 constexpr PageControls kAllPages[] = {kHomeControls, kWorkControls, kUserControls};
+// EditBit gives each page 16 bits of EditorState::filledEdits, after the title and the name.
+static_assert(IDC_EDITOR_HOME_COUNT <= 16 && IDC_EDITOR_WORK_COUNT <= 16 &&
+              IDC_EDITOR_USER_COUNT <= 16);
 
 // Calls visit(control, field) for the edits of the fields that every group has (0..23).
 template <typename Visit>
