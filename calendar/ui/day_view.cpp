@@ -129,7 +129,10 @@ void OnPaint(HWND window) {
   CalendarState& c = Calendar();
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  if (!IsIconic(window)) {
+  // A WM_PAINT sent after the loop's own paint already drew the window (RedrawWindow with
+  // RDW_UPDATENOW from another program, say) has nothing left to draw: the rows alone would be
+  // 2-5 ms of drawing clipped away under Wine.
+  if (!IsIconic(window) && !IsRectEmpty(&paint.rcPaint)) {
     DrawIndicators(dc, paint.rcPaint);
     const ViewRect& t = c.layout.textBox;
     RECT text = {t.left - 1, t.top - 1, t.right, t.bottom};

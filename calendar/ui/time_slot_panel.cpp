@@ -253,6 +253,11 @@ void OnSize(HWND panel) {
 void PaintPanel(HWND panel) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(panel, &paint);
+  // Sent after the loop's own paint (RDW_UPDATENOW from another program): nothing left to draw.
+  if (IsRectEmpty(&paint.rcPaint)) {
+    EndPaint(panel, &paint);
+    return;
+  }
   RECT client;
   GetClientRect(panel, &client);
   // The grey everywhere but under the buttons, which draw their own.

@@ -439,11 +439,15 @@ LRESULT CALLBACK TimeTrackProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       }
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
-      // Uncovered (the day view shown again, a window moved away): the kept frame will do.
-      if (IsTimeTrackOpenGlActive()) {
-        PaintTimeTrackOpenGl();
-      } else {
-        RenderTimeTrack(dc);
+      // Uncovered (the day view shown again, a window moved away): the kept frame will do. A
+      // WM_PAINT sent after the loop's own paint (RDW_UPDATENOW from another program) finds
+      // nothing left to draw.
+      if (!IsRectEmpty(&paint.rcPaint)) {
+        if (IsTimeTrackOpenGlActive()) {
+          PaintTimeTrackOpenGl();
+        } else {
+          RenderTimeTrack(dc);
+        }
       }
       EndPaint(window, &paint);
       return 0;
