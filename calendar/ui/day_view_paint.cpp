@@ -61,19 +61,34 @@ std::string CallPrefix() {
 constexpr const char* kIconNames[] = {"BMP_ALLDAY", "BMP_POAVLJANJE", "BMP_ALARM", "BMP_CALL"};
 constexpr int kIconCount = 4;
 
+// The row markers as the rows blit them, kept while the window lives (ReleaseDayListPaint): an
+// all-day row's recoloured onto its box's fill. Each drawn through a memory context of its own
+// was ten GDI calls, a millisecond a page under Wine.
+struct KeptMarker {
+  int which;
+  std::uint32_t recolour;
+  HBITMAP bitmap;
+  int width, height;
+};
+std::vector<KeptMarker> g_markers;
+
 // What every row of one paint shares, made once for the page rather than for each row: the
-// call prefix, the list font's measures and the markers (an all-day row's recoloured onto its
-// box's fill, kept by fill).
+// call prefix, the list font and text colours (set for the page) and the font's measures, the
+// pens and brushes, and the memory context the markers are blitted from.
 class RowPainting {
  public:
   explicit RowPainting(HDC dc) : dc_(dc), callPrefix_(CallPrefix()) {
-    HGDIOBJ oldFont = SelectObject(dc, ListFont());
+    SelectObject(dc, ListFont());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, kRowTextColor);
     GetTextExtentPoint32A(dc, "0000", 4, &indent_);
     GetTextExtentPoint32A(dc, "X", 1, &line_);
-    SelectObject(dc, oldFont);
   }
   ~RowPainting() {
-    for (const Icon& icon : icons_) DeleteGdiObject(icon.bitmap);
+    if (memory_) {
+      SelectObject(memory_, memoryBitmap_);
+      DeleteDC(memory_);
+    }
     for (const auto& brush : brushes_) DeleteObject(brush.second);
     for (const auto& pen : pens_) DeleteObject(pen.second);
   }
@@ -108,37 +123,50 @@ class RowPainting {
     }
   }
 
-  // The marker as the row draws it (white made the fill for an all-day row), or none.
-  HBITMAP Marker(int which, bool allDay, std::uint32_t fill, int* width) {
-    const std::uint32_t recolour = allDay ? fill : kKeepColours;
-    for (const Icon& icon : icons_) {
-      if (icon.which != which || icon.recolour != recolour) continue;
-      *width = icon.width;
-      return icon.bitmap;
-    }
-    HBITMAP bitmap = LoadBitmapPicture(GetModuleHandleA(nullptr), kIconNames[which]);
-    if (!bitmap) return nullptr;
-    BITMAP info = {};
-    GetObjectA(bitmap, sizeof info, &info);
-    if (allDay) ReplaceBitmapColor(bitmap, RGB(255, 255, 255), fill);
-    icons_.push_back({which, recolour, bitmap, static_cast<int>(info.bmWidth)});
-    *width = info.bmWidth;
-    return bitmap;
+  // Draws the marker as the row draws it (white made the fill for an all-day row) at (x, y) when
+  // it ends before `limit`; its width, or -1 when it is missing or not drawn.
+  int DrawMarker(int which, bool allDay, std::uint32_t fill, int x, int y, int limit) {
+    const KeptMarker* marker = Marker(which, allDay ? fill : kKeepColours, allDay);
+    if (!marker || x + marker->width >= limit) return -1;
+    Blit(marker->bitmap, x, y, marker->width, marker->height);
+    return marker->width;
   }
 
  private:
   static constexpr std::uint32_t kKeepColours = 0xFFFFFFFFu;  // no colour of a box's fill
-  struct Icon {
-    int which;
-    std::uint32_t recolour;
-    HBITMAP bitmap;
-    int width;
-  };
+
+  const KeptMarker* Marker(int which, std::uint32_t recolour, bool allDay) {
+    for (const KeptMarker& marker : g_markers)
+      if (marker.which == which && marker.recolour == recolour) return &marker;
+    HBITMAP bitmap = LoadBitmapPicture(GetModuleHandleA(nullptr), kIconNames[which]);
+    if (!bitmap) return nullptr;
+    BITMAP info = {};
+    GetObjectA(bitmap, sizeof info, &info);
+    if (allDay) ReplaceBitmapColor(bitmap, RGB(255, 255, 255), recolour);
+    g_markers.push_back(
+        {which, recolour, bitmap, static_cast<int>(info.bmWidth), static_cast<int>(info.bmHeight)});
+    return &g_markers.back();
+  }
+
+  void Blit(HBITMAP bitmap, int x, int y, int width, int height) {
+    if (!memory_) {
+      memory_ = CreateCompatibleDC(dc_);
+      if (!memory_) return;
+      memoryBitmap_ = SelectObject(memory_, bitmap);
+    } else if (selected_ != bitmap) {
+      SelectObject(memory_, bitmap);
+    }
+    selected_ = bitmap;
+    BitBlt(dc_, x, y, width, height, memory_, 0, 0, SRCCOPY);
+  }
+
   HDC dc_;
   std::string callPrefix_;
   SIZE indent_ = {};
   SIZE line_ = {};
-  std::vector<Icon> icons_;
+  HDC memory_ = nullptr;
+  HGDIOBJ memoryBitmap_ = nullptr;  // the memory context's own, put back before it goes
+  HBITMAP selected_ = nullptr;
   std::vector<std::pair<std::uint32_t, HBRUSH>> brushes_;
   std::vector<std::pair<std::uint32_t, HPEN>> pens_;
 };
@@ -176,27 +204,23 @@ void DrawRow(void* context, const RowRect& rowRect, const AppointmentItem& item,
                           kGradientBottomUp);
   }
 
-  HGDIOBJ oldFont = SelectObject(dc, ListFont());
-  SetBkMode(dc, TRANSPARENT);
-  SIZE timeSize = {};
-  GetTextExtentPoint32A(dc, time, static_cast<int>(std::strlen(time)), &timeSize);
-  int x = allDay ? row.left + 10 : row.left + timeSize.cx + 5;
-  int y = allDay ? row.top + 10 : row.top + 2;
-  if (allDay) y = row.top + (row.bottom - row.top - 12) / 2;
+  int x = row.left + 10;
+  if (!allDay) {
+    SIZE timeSize = {};
+    GetTextExtentPoint32A(dc, time, static_cast<int>(std::strlen(time)), &timeSize);
+    x = row.left + timeSize.cx + 5;
+  }
+  int y = allDay ? row.top + (row.bottom - row.top - 12) / 2 : row.top + 2;
   std::string text = StripLineBreaks(item.text);
   const std::string& prefix = painting.callPrefix();
   const bool shown[kIconCount] = {allDay, item.rule.kind != kRecurNone, item.alarmKind != 255,
                                   !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0};
   for (int i = 0; i < kIconCount; ++i) {
     if (!shown[i]) continue;
-    int width = 0;
-    HBITMAP bitmap = painting.Marker(i, allDay, fill, &width);
-    if (!bitmap || x + width >= list.right) continue;
-    DrawBitmap(dc, bitmap, x, y);
-    x += width + 2;
+    int width = painting.DrawMarker(i, allDay, fill, x, y, list.right);
+    if (width >= 0) x += width + 2;
   }
 
-  SetTextColor(dc, kRowTextColor);
   if (allDay) {
     RECT area = {x + 2, row.top - 2, row.right - 20, row.bottom};
     DrawTextA(dc, text.c_str(), -1, &area,
@@ -207,7 +231,6 @@ void DrawRow(void* context, const RowRect& rowRect, const AppointmentItem& item,
     DrawTextA(dc, text.c_str(), -1, &area, DT_SINGLELINE | DT_NOPREFIX | DT_WORD_ELLIPSIS);
     TextOutA(dc, row.left, row.top, time, static_cast<int>(std::strlen(time)));
   }
-  SelectObject(dc, oldFont);
   // The link mark sits where the list's hit test finds it (a click opens the item's links).
   DrawLinkIcon(dc, rowRect.right - kLinkMarkLeft, rowRect.top + 1, item.linkField);
 }
@@ -261,6 +284,8 @@ void DrawDayList(HDC dc, const ViewRect&) {
 void ReleaseDayListPaint() {
   if (g_bandPicture) DeleteGdiObject(g_bandPicture);
   g_bandPicture = nullptr;
+  for (const KeptMarker& marker : g_markers) DeleteGdiObject(marker.bitmap);
+  g_markers.clear();
 }
 
 void DrawClockDial(HDC dc) {
