@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+struct KindDate;
+struct KindRange;
+
 // The slot's buffers hold this much; a longer text or note gets a buffer of its own length.
 constexpr int kClipboardTextSize = 34000;
 
@@ -34,3 +37,13 @@ int PasteClipboardAs(int target, void* out);
 const char* GetClipboardItemText(int* length);
 // The slot's attached note, or null when it has none.
 const char* GetClipboardAttachedNote();
+
+// What a kind's paste conversion (RecordKind::paste) reads of the slot's record of another kind.
+// Its date; false, leaving date as it was, for a record without one.
+bool ClipboardRecordDate(KindDate* date);
+// Its own span, or its date as one day; false, leaving range as it was, without a date.
+bool ClipboardRecordRange(KindRange* range);
+// Its start time; false, leaving the time as it was, for a record without one.
+bool ClipboardRecordStartTime(int* hour, int* minute, int* flag);
+// The slot's text, put there first from the record (RecordKind::ownText) when it has none.
+const char* ClipboardTextForPaste(bool lineBreaks);

@@ -1,0 +1,58 @@
+// An appointment of the calendar.
+#include "links/item_text_format.h"
+#include "links/record_clipboard.h"
+#include "links/record_kind.h"
+#include "shell/common/view_preferences.h"
+#include "store/engine/section_codes.h"
+#include "store/engine/working_day.h"
+#include "store/sections/appointment_record.h"
+
+namespace {
+
+const AppointmentRecord& Of(const void* fixed) {
+  return *static_cast<const AppointmentRecord*>(fixed);
+}
+
+bool Date(const void* fixed, KindDate* date) {
+  const auto& r = Of(fixed);
+  *date = {r.day, r.month, r.year};
+  return true;
+}
+
+void StartTime(const void* fixed, int* hour, int* minute, int* flag) {
+  const auto start = Of(fixed).start;
+  *hour = start.hour;
+  *minute = start.minute;
+  *flag = start.flag;
+}
+
+std::string TextForm(const void* fixed) {
+  const auto& r = Of(fixed);
+  return FormatWeekdayDateText(r.day, r.month, r.year) + " " +
+         FormatTimeText(r.start.hour, r.start.minute, r.start.flag) + " - " +
+         FormatTimeText(r.end.hour, r.end.minute, r.end.flag) + " - ";
+}
+
+// At the working day's default times, without an alarm.
+void Paste(void* out) {
+  auto* appointment = static_cast<AppointmentRecord*>(out);
+  *appointment = AppointmentRecord{};
+  GetDefaultItemTimes(&appointment->start.hour, &appointment->start.minute,
+                      &appointment->start.flag, &appointment->end.hour, &appointment->end.minute,
+                      &appointment->end.flag, ReadDefaultDuration());
+  appointment->alarmKind = kNoAlarm;
+  ClipboardTextForPaste(false);
+}
+
+}  // namespace
+
+const RecordKind kAppointmentKind = {
+    .section = kSectionCalendar,
+    .fixedSize = sizeof(AppointmentRecord),
+    .date = Date,
+    .range = nullptr,
+    .startTime = StartTime,
+    .textForm = TextForm,
+    .ownText = nullptr,
+    .paste = Paste,
+};

@@ -1,0 +1,47 @@
+// An expense: it pastes only into the expenses.
+#include "links/item_text_format.h"
+#include "links/record_kind.h"
+#include "store/engine/section_codes.h"
+#include "store/sections/expense_store.h"
+
+namespace {
+
+const ExpenseRecord& Of(const void* fixed) {
+  return *static_cast<const ExpenseRecord*>(fixed);
+}
+
+bool Date(const void* fixed, KindDate* date) {
+  const auto& r = Of(fixed);
+  *date = {r.day, r.month, r.year};
+  return true;
+}
+
+std::string OwnText(const void* fixed, bool) {
+  const auto& r = Of(fixed);
+  std::string text;
+  std::string type = FixedText(r.typeName, sizeof r.typeName);
+  if (!type.empty()) text += type + ", ";
+  text += FixedText(r.currency, sizeof r.currency);
+  std::string amount = FixedText(r.amount, sizeof r.amount);
+  if (!amount.empty()) text += amount + ". ";
+  text += FixedText(r.remark, sizeof r.remark);
+  return text;
+}
+
+std::string TextForm(const void* fixed) {
+  const auto& r = Of(fixed);
+  return FormatWeekdayDateText(r.day, r.month, r.year) + " - " + OwnText(fixed, false);
+}
+
+}  // namespace
+
+const RecordKind kExpenseKind = {
+    .section = kSectionExpenses,
+    .fixedSize = sizeof(ExpenseRecord),
+    .date = Date,
+    .range = nullptr,
+    .startTime = nullptr,
+    .textForm = TextForm,
+    .ownText = OwnText,
+    .paste = nullptr,
+};

@@ -1,0 +1,49 @@
+// A note of the notes section.
+#include "links/record_clipboard.h"
+#include "links/record_kind.h"
+#include "store/engine/fixed_text.h"
+#include "store/engine/section_codes.h"
+#include "store/sections/note_record.h"
+
+namespace {
+
+const NoteRecord& Of(const void* fixed) {
+  return *static_cast<const NoteRecord*>(fixed);
+}
+
+bool Date(const void* fixed, KindDate* date) {
+  const auto& r = Of(fixed);
+  *date = {r.day, r.month, r.year};
+  return true;
+}
+
+std::string TextForm(const void* fixed) {
+  const auto& r = Of(fixed);
+  return FixedText(r.title, sizeof r.title) + "\r\n";
+}
+
+// "Untitled", on the record's date or today; a contact's text keeps its lines.
+void Paste(void* out) {
+  auto* note = static_cast<NoteRecord*>(out);
+  *note = NoteRecord{};
+  CopyFixedText(note->title, "Untitled");
+  KindDate date = TodayDate();
+  ClipboardRecordDate(&date);
+  note->day = date.day;
+  note->month = date.month;
+  note->year = date.year;
+  ClipboardTextForPaste(true);
+}
+
+}  // namespace
+
+const RecordKind kNoteKind = {
+    .section = kSectionNotes,
+    .fixedSize = sizeof(NoteRecord),
+    .date = Date,
+    .range = nullptr,
+    .startTime = nullptr,
+    .textForm = TextForm,
+    .ownText = nullptr,
+    .paste = Paste,
+};

@@ -1,0 +1,67 @@
+// A project of the planner.
+#include "links/item_text_format.h"
+#include "links/record_clipboard.h"
+#include "links/record_kind.h"
+#include "store/engine/section_codes.h"
+#include "store/sections/planner_store.h"
+
+namespace {
+
+const PlannerProjectRecord& Of(const void* fixed) {
+  return *static_cast<const PlannerProjectRecord*>(fixed);
+}
+
+bool Date(const void* fixed, KindDate* date) {
+  const auto& r = Of(fixed);
+  *date = {r.startDay, r.startMonth, r.startYear};
+  return true;
+}
+
+void Range(const void* fixed, KindRange* range) {
+  const auto& r = Of(fixed);
+  *range = {{r.startDay, r.startMonth, r.startYear},
+            {r.endDay, r.endMonth, r.endYear},
+            r.percentComplete};
+}
+
+std::string OwnText(const void* fixed, bool) {
+  return PlannerKeyNameText(Of(fixed).key) + ". ";
+}
+
+std::string TextForm(const void* fixed) {
+  const auto& r = Of(fixed);
+  return FormatWeekdayDateText(r.startDay, r.startMonth, r.startYear) + " - " +
+         FormatWeekdayDateText(r.endDay, r.endMonth, r.endYear) + " - " + OwnText(fixed, false);
+}
+
+// On the first key and row, over the record's span or today.
+void Paste(void* out) {
+  auto* project = static_cast<PlannerProjectRecord*>(out);
+  *project = PlannerProjectRecord{};
+  project->key = 1;
+  project->row = 1;
+  const KindDate today = TodayDate();
+  KindRange range{today, today, 0};
+  ClipboardRecordRange(&range);
+  project->startDay = range.start.day;
+  project->startMonth = range.start.month;
+  project->startYear = range.start.year;
+  project->endDay = range.end.day;
+  project->endMonth = range.end.month;
+  project->endYear = range.end.year;
+  project->percentComplete = static_cast<std::int8_t>(range.percent);
+  ClipboardTextForPaste(false);
+}
+
+}  // namespace
+
+const RecordKind kPlannerProjectKind = {
+    .section = kSectionPlanner,
+    .fixedSize = sizeof(PlannerProjectRecord),
+    .date = Date,
+    .range = Range,
+    .startTime = nullptr,
+    .textForm = TextForm,
+    .ownText = OwnText,
+    .paste = Paste,
+};

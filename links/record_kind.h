@@ -1,0 +1,58 @@
+// The kinds of record the sections keep (appointment, to-do, note, anniversary, planner project,
+// contact, expense, contact-history entry), one row each: what the code that handles a record of
+// any section asks of its kind. Each row is defined in its kind's own file beside this one
+// (appointment_kind.cpp, ...); a new kind of record is its row and one line in record_kind.cpp.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct KindDate {
+  int day = 0;
+  int month = 0;
+  int year = 0;
+};
+
+// A span of days with the share done, as to-dos and planner projects keep it.
+struct KindRange {
+  KindDate start;
+  KindDate end;
+  int percent = 0;
+};
+
+struct RecordKind {
+  int section;  // the section code the record travels under
+  std::size_t fixedSize;
+
+  // The record clipboard (record_clipboard.h).
+  // The record's date as pasting takes it; null for a record without one (a contact).
+  bool (*date)(const void* fixed, KindDate* date);
+  // The record's own span; null: one day, its date.
+  void (*range)(const void* fixed, KindRange* range);
+  // The record's start time (hour 0..11 with the AM/PM flag); null: it has none.
+  void (*startTime)(const void* fixed, int* hour, int* minute, int* flag);
+  // What the record's text form for other programs begins with, before its text.
+  std::string (*textForm)(const void* fixed);
+  // The text that stands for a record without one of its own; null: none.
+  std::string (*ownText)(const void* fixed, bool lineBreaks);
+  // Makes a record of this kind from the clipboard's record of another kind; null: only a
+  // record of this kind pastes here.
+  void (*paste)(void* out);
+};
+
+// The kind of the records of a section, or null for a section that keeps none of these.
+const RecordKind* FindRecordKind(int section);
+
+// For the rows: today's date, and a fixed-size text field as a string.
+KindDate TodayDate();
+std::string FixedText(const char* field, std::size_t size);
+
+// The rows, each in its kind's file.
+extern const RecordKind kAppointmentKind;
+extern const RecordKind kTodoKind;
+extern const RecordKind kNoteKind;
+extern const RecordKind kAnniversaryKind;
+extern const RecordKind kPlannerProjectKind;
+extern const RecordKind kContactKind;
+extern const RecordKind kExpenseKind;
+extern const RecordKind kHistoryKind;

@@ -1,0 +1,71 @@
+// A to-do of the To Do list.
+#include "links/item_text_format.h"
+#include "links/record_clipboard.h"
+#include "links/record_kind.h"
+#include "store/engine/section_codes.h"
+#include "store/sections/todo_record.h"
+
+namespace {
+
+const TodoRecord& Of(const void* fixed) {
+  return *static_cast<const TodoRecord*>(fixed);
+}
+
+// A completed to-do is dated by its completion.
+bool Date(const void* fixed, KindDate* date) {
+  const auto& r = Of(fixed);
+  *date = IsTodoCompleted(r.percentComplete)
+              ? KindDate{r.completionDay, r.completionMonth, r.completionYear}
+              : KindDate{r.startDay, r.startMonth, r.startYear};
+  return true;
+}
+
+void Range(const void* fixed, KindRange* range) {
+  const auto& r = Of(fixed);
+  *range = {{r.startDay, r.startMonth, r.startYear},
+            {r.endDay, r.endMonth, r.endYear},
+            r.percentComplete};
+}
+
+std::string TextForm(const void* fixed) {
+  const auto& r = Of(fixed);
+  std::string form = IsTodoCompleted(r.percentComplete)
+                         ? std::string("Completed - ")
+                         : "Priority " + std::to_string(r.priority) + " - ";
+  return form + FormatWeekdayDateText(r.startDay, r.startMonth, r.startYear) + " - " +
+         FormatWeekdayDateText(r.endDay, r.endMonth, r.endYear) + " - ";
+}
+
+// Over the record's span (a project's keeps its share done), else today.
+void Paste(void* out) {
+  auto* todo = static_cast<TodoRecord*>(out);
+  *todo = TodoRecord{};
+  todo->priority = 1;
+  const KindDate today = TodayDate();
+  KindRange range{today, today, 0};
+  ClipboardRecordRange(&range);
+  todo->startDay = range.start.day;
+  todo->startMonth = range.start.month;
+  todo->startYear = range.start.year;
+  todo->endDay = range.end.day;
+  todo->endMonth = range.end.month;
+  todo->endYear = range.end.year;
+  todo->percentComplete = static_cast<std::uint8_t>(range.percent);
+  todo->completionDay = today.day;
+  todo->completionMonth = today.month;
+  todo->completionYear = today.year;
+  ClipboardTextForPaste(false);
+}
+
+}  // namespace
+
+const RecordKind kTodoKind = {
+    .section = kSectionTodo,
+    .fixedSize = sizeof(TodoRecord),
+    .date = Date,
+    .range = Range,
+    .startTime = nullptr,
+    .textForm = TextForm,
+    .ownText = nullptr,
+    .paste = Paste,
+};
