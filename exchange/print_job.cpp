@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "links/record_kind.h"
 #include "store/engine/dates.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/export_fields.h"
@@ -13,27 +14,9 @@ namespace {
 
 constexpr int kMonday = 1;
 
-// The print field lists (string ids of the field names).
-constexpr int kCalendarPrintFields[] = {3000, 3001, 3002, 3003, 3004, 3005, 3006};
-constexpr int kTodoPrintFields[] = {3020, 3021, 3023, 3024, 3026};
-constexpr int kAnniversaryPrintFields[] = {3050, 3051, 3052};
-constexpr int kPlannerPrintFields[] = {3030, 3031, 3032, 3033, 3034, 3035};
-
 const char* PrintKindName(int section) {
-  switch (section) {
-    case kSectionCalendar:
-      return "Calendar";
-    case kSectionTodo:
-      return "ToDo";
-    case kSectionAnniversary:
-      return "Anniversary";
-    case kSectionPlanner:
-      return "Planner";
-    case kSectionAddressBook:
-      return "Address Book";
-    default:
-      return nullptr;
-  }
+  const RecordKind* kind = FindRecordKind(section);
+  return kind ? kind->printName : nullptr;
 }
 
 std::string Quoted(const std::string& text) {
@@ -80,28 +63,10 @@ int PrintSectionFor(int activeSection) {
 
 int SetPrintFieldNames(ExchangeOptions* options, int section) {
   std::memset(options->names, 0, sizeof options->names);
-  const int* first = nullptr;
-  int count = 0;
-  switch (section) {
-    case kSectionCalendar:
-      first = kCalendarPrintFields;
-      count = 7;
-      break;
-    case kSectionTodo:
-      first = kTodoPrintFields;
-      count = 5;
-      break;
-    case kSectionAnniversary:
-      first = kAnniversaryPrintFields;
-      count = 3;
-      break;
-    case kSectionPlanner:
-      first = kPlannerPrintFields;
-      count = 6;
-      break;
-    default:
-      return 0;
-  }
+  const RecordKind* kind = FindRecordKind(section);
+  if (!kind || !kind->printFields) return 0;
+  const int* first = kind->printFields;
+  const int count = kind->printFieldCount;
   for (int i = 0; i < count; ++i)
     std::snprintf(options->names[i], kExchangeNameSize, "%s", ExportFieldName(first[i]));
   return count;

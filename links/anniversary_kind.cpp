@@ -1,11 +1,18 @@
 // An anniversary: a day of the year, dated this year.
+#include <iterator>
+
+#include "links/bin_format.h"
 #include "links/item_text_format.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
+#include "shell/common/regional_format.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/anniversary_store.h"
 
 namespace {
+
+// The string ids of the fields it prints.
+constexpr int kPrintFields[] = {3050, 3051, 3052};
 
 constexpr std::int32_t kNewAnniversaryIcon = 1007;
 
@@ -35,6 +42,17 @@ void Paste(void* out) {
   ClipboardTextForPaste(false);
 }
 
+bool BinEntry(std::string_view record, std::string* first, std::string* second) {
+  AnniversaryRecord r{};
+  BinRecordTexts texts;
+  if (ParseBinAnniversary(record, &r, &texts) != 1) return false;
+  char date[24] = {};
+  FormatDayMonthNumbers(date, sizeof date, r.day, r.month);
+  *first = date;
+  *second = BinListText(texts.text);
+  return true;
+}
+
 }  // namespace
 
 const RecordKind kAnniversaryKind = {
@@ -46,4 +64,11 @@ const RecordKind kAnniversaryKind = {
     .textForm = TextForm,
     .ownText = nullptr,
     .paste = Paste,
+    .binEntry = BinEntry,
+    .smallPicture = "SMALL_7.BMP",
+    .printName = "Anniversary",
+    .printFields = kPrintFields,
+    .printFieldCount = static_cast<int>(std::size(kPrintFields)),
+    .searchHitKey = SearchHitKeyForm::kNumber,
+    .searchHitShownAfter = 1,
 };

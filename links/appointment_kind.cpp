@@ -1,13 +1,20 @@
 // An appointment of the calendar.
+#include <iterator>
+
+#include "links/bin_format.h"
 #include "links/item_text_format.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
+#include "shell/common/regional_format.h"
 #include "shell/common/view_preferences.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_record.h"
 
 namespace {
+
+// The string ids of the fields it prints.
+constexpr int kPrintFields[] = {3000, 3001, 3002, 3003, 3004, 3005, 3006};
 
 const AppointmentRecord& Of(const void* fixed) {
   return *static_cast<const AppointmentRecord*>(fixed);
@@ -44,6 +51,22 @@ void Paste(void* out) {
   ClipboardTextForPaste(false);
 }
 
+bool BinEntry(std::string_view record, std::string* first, std::string* second) {
+  AppointmentRecord r{};
+  BinRecordTexts texts;
+  if (ParseBinAppointment(record, &r, &texts, false) != 1) return false;
+  *first = RegionalShortDate(r.day, r.month, r.year);
+  if (r.allDayKind == 0) {
+    char time[24] = {};
+    FormatTime(time, sizeof time, r.start.hour, r.start.minute, r.start.flag);
+    *first += std::string(" [ ") + time + " ]";
+  } else {
+    *first += " ";
+  }
+  *second = BinListText(texts.text);
+  return true;
+}
+
 }  // namespace
 
 const RecordKind kAppointmentKind = {
@@ -55,4 +78,11 @@ const RecordKind kAppointmentKind = {
     .textForm = TextForm,
     .ownText = nullptr,
     .paste = Paste,
+    .binEntry = BinEntry,
+    .smallPicture = "SMALL_1.BMP",
+    .printName = "Calendar",
+    .printFields = kPrintFields,
+    .printFieldCount = static_cast<int>(std::size(kPrintFields)),
+    .searchHitKey = SearchHitKeyForm::kNumberAndDate,
+    .searchHitShownAfter = 1,
 };

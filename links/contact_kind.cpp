@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "address/address_record.h"
+#include "links/bin_format.h"
 #include "links/record_kind.h"
 #include "store/engine/section_codes.h"
 
@@ -23,6 +24,15 @@ std::string TextForm(const void* fixed) {
   return OwnText(fixed, true);
 }
 
+bool BinEntry(std::string_view record, std::string* first, std::string* second) {
+  AddressRecord r{};
+  BinRecordTexts texts;
+  if (ParseBinAddress(record, &r, &texts, false) != 1) return false;
+  *first = FixedText(r.fields[1], sizeof r.fields[1]);
+  *second = FixedText(r.fields[13], sizeof r.fields[13]);
+  return true;
+}
+
 }  // namespace
 
 const RecordKind kContactKind = {
@@ -34,4 +44,7 @@ const RecordKind kContactKind = {
     .textForm = TextForm,
     .ownText = OwnText,
     .paste = nullptr,
+    .binEntry = BinEntry,
+    .smallPicture = "SMALL_3.BMP",
+    .printName = "Address Book",
 };

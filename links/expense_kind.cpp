@@ -1,4 +1,5 @@
 // An expense: it pastes only into the expenses.
+#include "links/bin_format.h"
 #include "links/item_text_format.h"
 #include "links/record_kind.h"
 #include "store/engine/section_codes.h"
@@ -33,6 +34,15 @@ std::string TextForm(const void* fixed) {
   return FormatWeekdayDateText(r.day, r.month, r.year) + " - " + OwnText(fixed, false);
 }
 
+bool BinEntry(std::string_view record, std::string* first, std::string* second) {
+  ExpenseRecord r{};
+  BinRecordTexts texts;
+  if (ParseBinExpense(record, &r, &texts) != 1) return false;
+  *first = FixedText(r.typeName, sizeof r.typeName);
+  *second = FixedText(r.currency, sizeof r.currency) + FixedText(r.amount, sizeof r.amount);
+  return true;
+}
+
 }  // namespace
 
 const RecordKind kExpenseKind = {
@@ -44,4 +54,7 @@ const RecordKind kExpenseKind = {
     .textForm = TextForm,
     .ownText = OwnText,
     .paste = nullptr,
+    .binEntry = BinEntry,
+    .smallPicture = "SMALL_8.BMP",
+    .searchHitKey = SearchHitKeyForm::kPositionColumn,
 };

@@ -70,4 +70,6 @@ const RecordKind kHistoryKind = {
     .textForm = TextForm,
     .ownText = OwnText,
     .paste = Paste,
+    .binEntry = nullptr,
+    .smallPicture = nullptr,
 };

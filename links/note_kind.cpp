@@ -1,4 +1,5 @@
 // A note of the notes section.
+#include "links/bin_format.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
 #include "store/engine/fixed_text.h"
@@ -35,6 +36,15 @@ void Paste(void* out) {
   ClipboardTextForPaste(true);
 }
 
+bool BinEntry(std::string_view record, std::string* first, std::string* second) {
+  NoteRecord r{};
+  BinRecordTexts texts;
+  if (ParseBinNote(record, &r, &texts) != 1) return false;
+  *first = FixedText(r.title, sizeof r.title);
+  *second = BinListText(texts.text);
+  return true;
+}
+
 }  // namespace
 
 const RecordKind kNoteKind = {
@@ -46,4 +56,7 @@ const RecordKind kNoteKind = {
     .textForm = TextForm,
     .ownText = nullptr,
     .paste = Paste,
+    .binEntry = BinEntry,
+    .smallPicture = "SMALL_2.BMP",
+    .searchHitKey = SearchHitKeyForm::kPositionColumn,
 };

@@ -1,4 +1,7 @@
 // A project of the planner.
+#include <iterator>
+
+#include "links/bin_format.h"
 #include "links/item_text_format.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
@@ -6,6 +9,9 @@
 #include "store/sections/planner_store.h"
 
 namespace {
+
+// The string ids of the fields it prints.
+constexpr int kPrintFields[] = {3030, 3031, 3032, 3033, 3034, 3035};
 
 const PlannerProjectRecord& Of(const void* fixed) {
   return *static_cast<const PlannerProjectRecord*>(fixed);
@@ -53,6 +59,16 @@ void Paste(void* out) {
   ClipboardTextForPaste(false);
 }
 
+bool BinEntry(std::string_view record, std::string* first, std::string* second) {
+  PlannerProjectRecord r{};
+  BinRecordTexts texts;
+  if (ParseBinPlannerProject(record, &r, &texts) != 1) return false;
+  *first = RegionalShortDate(r.startDay, r.startMonth, r.startYear) + " - " +
+           RegionalShortDate(r.endDay, r.endMonth, r.endYear);
+  *second = BinListText(texts.text);
+  return true;
+}
+
 }  // namespace
 
 const RecordKind kPlannerProjectKind = {
@@ -64,4 +80,11 @@ const RecordKind kPlannerProjectKind = {
     .textForm = TextForm,
     .ownText = OwnText,
     .paste = Paste,
+    .binEntry = BinEntry,
+    .smallPicture = "SMALL_5.BMP",
+    .printName = "Planner",
+    .printFields = kPrintFields,
+    .printFieldCount = static_cast<int>(std::size(kPrintFields)),
+    .searchHitKey = SearchHitKeyForm::kNumber,
+    .searchHitShownAfter = 2,
 };

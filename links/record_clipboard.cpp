@@ -60,7 +60,7 @@ const char* ClipboardTextForPaste(bool lineBreaks) {
 std::string FormatClipboardText(int section, const void* fixed, const char* text, int textLength,
                                 const char* note) {
   std::string form;
-  if (const RecordKind* kind = FindRecordKind(section)) form = kind->textForm(fixed);
+  if (const RecordKind* kind = FindClipboardKind(section)) form = kind->textForm(fixed);
   if (textLength != 0 && text) form += text;
   if (note) form += std::string(" ") + note;
   return form;
@@ -69,7 +69,7 @@ std::string FormatClipboardText(int section, const void* fixed, const char* text
 int StoreClipboardSlot(int section, const void* fixed, int fixedSize, const char* text,
                        int textLength, const char* note, int noteLength) {
   EmptyClipboardSlot();
-  const RecordKind* kind = FindRecordKind(section);
+  const RecordKind* kind = FindClipboardKind(section);
   if (!kind || fixedSize <= 0 || !fixed) return 0;
   g_slot.fixed.assign(std::max<std::size_t>(kind->fixedSize, fixedSize), '\0');
   std::memcpy(g_slot.fixed.data(), fixed, fixedSize);
@@ -92,12 +92,12 @@ void EmptyClipboardSlot() {
 
 bool CanPasteInto(int section) {
   if (!g_slot.kind) return false;
-  const RecordKind* kind = FindRecordKind(section);
+  const RecordKind* kind = FindClipboardKind(section);
   return !kind || kind->paste || g_slot.kind == kind;
 }
 
 int PasteClipboardAs(int target, void* out) {
-  const RecordKind* kind = FindRecordKind(target);
+  const RecordKind* kind = FindClipboardKind(target);
   if (!g_slot.kind || !kind) return 0;
   if (g_slot.kind == kind) {
     std::memcpy(out, g_slot.fixed.data(), kind->fixedSize);

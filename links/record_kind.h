@@ -1,11 +1,12 @@
 // The kinds of record the sections keep (appointment, to-do, note, anniversary, planner project,
-// contact, expense, contact-history entry), one row each: what the code that handles a record of
-// any section asks of its kind. Each row is defined in its kind's own file beside this one
-// (appointment_kind.cpp, ...); a new kind of record is its row and one line in record_kind.cpp.
+// contact, expense, contact-history entry, link item), one row each: what the code that handles a
+// record of any section asks of its kind. Each row is defined in its kind's own file beside this
+// one (appointment_kind.cpp, ...); a new kind of record is its row and one line in record_kind.cpp.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 struct KindDate {
   int day = 0;
@@ -18,6 +19,14 @@ struct KindRange {
   KindDate start;
   KindDate end;
   int percent = 0;
+};
+
+// How a hit line of the search dialog names its record (app/search/search_hits.h).
+enum class SearchHitKeyForm {
+  kNone,            // the kind has no hit lines
+  kPositionColumn,  // its position, from a fixed column
+  kNumber,          // the first field: its unique id or position
+  kNumberAndDate,   // the first field, then its date
 };
 
 struct RecordKind {
@@ -38,14 +47,37 @@ struct RecordKind {
   // Makes a record of this kind from the clipboard's record of another kind; null: only a
   // record of this kind pastes here.
   void (*paste)(void* out);
+
+  // The two lines of the record's entry in the recycle bin's list, from its bin form
+  // (bin_format.h); false for one that does not parse. Null: the bin takes none.
+  bool (*binEntry)(std::string_view record, std::string* first, std::string* second);
+  // The picture that stands for the kind in the lists of the recycle bin and the links.
+  const char* smallPicture;
+
+  // The print data (exchange/print_job.h): the kind's name there, null when it is not printed,
+  // and the string ids of the export fields it prints.
+  const char* printName;
+  const int* printFields;
+  int printFieldCount;
+
+  // The search dialog's hit lines: how one names its record, and the fields before the text
+  // the list shows of it.
+  SearchHitKeyForm searchHitKey;
+  int searchHitShownAfter;
 };
 
 // The kind of the records of a section, or null for a section that keeps none of these.
 const RecordKind* FindRecordKind(int section);
 
-// For the rows: today's date, and a fixed-size text field as a string.
+// The kind of the records the record clipboard takes from a section, or null.
+const RecordKind* FindClipboardKind(int section);
+
+// For the rows: today's date, a fixed-size text field as a string, the short date in the
+// user's regional form and the start of an item's text that the recycle bin's list shows.
 KindDate TodayDate();
 std::string FixedText(const char* field, std::size_t size);
+std::string RegionalShortDate(int day, int month, int year);
+std::string BinListText(std::string_view text);
 
 // The rows, each in its kind's file.
 extern const RecordKind kAppointmentKind;
@@ -56,3 +88,4 @@ extern const RecordKind kPlannerProjectKind;
 extern const RecordKind kContactKind;
 extern const RecordKind kExpenseKind;
 extern const RecordKind kHistoryKind;
+extern const RecordKind kLinkItemKind;

@@ -1,4 +1,7 @@
 // A to-do of the To Do list.
+#include <iterator>
+
+#include "links/bin_format.h"
 #include "links/item_text_format.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
@@ -6,6 +9,9 @@
 #include "store/sections/todo_record.h"
 
 namespace {
+
+// The string ids of the fields it prints.
+constexpr int kPrintFields[] = {3020, 3021, 3023, 3024, 3026};
 
 const TodoRecord& Of(const void* fixed) {
   return *static_cast<const TodoRecord*>(fixed);
@@ -57,6 +63,16 @@ void Paste(void* out) {
   ClipboardTextForPaste(false);
 }
 
+bool BinEntry(std::string_view record, std::string* first, std::string* second) {
+  TodoRecord r{};
+  BinRecordTexts texts;
+  if (ParseBinTodo(record, &r, &texts, false) != 1) return false;
+  *first = RegionalShortDate(r.startDay, r.startMonth, r.startYear) + " - " +
+           RegionalShortDate(r.endDay, r.endMonth, r.endYear);
+  *second = BinListText(texts.text);
+  return true;
+}
+
 }  // namespace
 
 const RecordKind kTodoKind = {
@@ -68,4 +84,11 @@ const RecordKind kTodoKind = {
     .textForm = TextForm,
     .ownText = nullptr,
     .paste = Paste,
+    .binEntry = BinEntry,
+    .smallPicture = "SMALL_4.BMP",
+    .printName = "ToDo",
+    .printFields = kPrintFields,
+    .printFieldCount = static_cast<int>(std::size(kPrintFields)),
+    .searchHitKey = SearchHitKeyForm::kNumber,
+    .searchHitShownAfter = 1,
 };

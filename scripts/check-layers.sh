@@ -84,7 +84,7 @@ sync/ui                platform store/engine store/records store/sections shell/
 app/frame              platform store/engine shell/common shell/frame
 app/help               platform store/engine
 app/help/ui            platform shell/common/ui shell/frame shell/frame/ui app/help
-app/search             store/engine store/records shell/common
+app/search             store/engine store/records shell/common links
 app/search/ui          store/engine store/records store/sections shell/common shell/common/ui shell/frame shell/frame/ui sections/ui app/search
 app/home               platform store/engine store/sections shell/common calendar
 app/home/ui            store/engine store/sections shell/common calendar app/database shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/ui calendar/dialogs/ui sections/ui globe/ui app/search/ui app/home

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "links/record_kind.h"
 #include "shell/common/regional_format.h"
-#include "store/engine/section_codes.h"
 
 namespace {
 
@@ -66,34 +66,25 @@ bool AcceptHitLine(const char* line) {
 }
 
 const char* SearchHitShownText(int section, const char* line) {
-  switch (section) {
-    case kSectionCalendar:
-    case kSectionTodo:
-    case kSectionAnniversary:
-      return AfterFields(line, 1);
-    case kSectionPlanner:
-      return AfterFields(line, 2);
-    default:
-      return line;
-  }
+  const RecordKind* kind = FindRecordKind(section);
+  return kind ? AfterFields(line, kind->searchHitShownAfter) : line;
 }
 
 bool ParseSearchHit(int section, const char* line, int dateOrder, SearchHitKey* key) {
   *key = SearchHitKey{};
-  switch (section) {
-    case kSectionNotes:
-    case kSectionExpenses:
+  const RecordKind* kind = FindRecordKind(section);
+  switch (kind ? kind->searchHitKey : SearchHitKeyForm::kNone) {
+    case SearchHitKeyForm::kPositionColumn:
       return ReadPositionColumn(line, &key->number);
-    case kSectionCalendar:
+    case SearchHitKeyForm::kNumberAndDate:
       return ReadNumber(Field(line, kMaxKeyField), &key->number) &&
              ReadCalendarDate(AfterFields(line, 1), dateOrder, key);
-    case kSectionTodo:
-    case kSectionAnniversary:
-    case kSectionPlanner:
+    case SearchHitKeyForm::kNumber:
       return ReadNumber(Field(line, kMaxKeyField), &key->number);
-    default:
+    case SearchHitKeyForm::kNone:
       return false;
   }
+  return false;
 }
 
 bool StartsWithCallPrefix(const std::string& text) {

@@ -9,6 +9,8 @@
 //   Anniversary record position                                   shown: after the first field
 //   Planner    record position                                    shown: after two fields
 //   Expenses   file position: the digits from character 85        shown: the whole line
+//
+// Each kind's row (links/record_kind.h) holds its key form and the fields before the text shown.
 #pragma once
 
 #include <cstddef>

@@ -4,6 +4,7 @@
 
 #include "links/link_operations.h"
 #include "links/linking_mode.h"
+#include "links/record_kind.h"
 #include "links/ui/link_dialog_ids.h"
 #include "links/ui/link_project_combo.h"
 #include "links/ui/link_services.h"
@@ -14,7 +15,6 @@
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/shell_state.h"
-#include "store/engine/section_codes.h"
 #include "store/sections/link_project_store.h"
 
 namespace {
@@ -58,22 +58,8 @@ RECT MessageArea(HWND window) {
 }
 
 const char* IconOf(int section) {
-  switch (section) {
-    case kSectionNotes:
-      return "SMALL_2.BMP";
-    case kSectionLinkItem:
-      return "SMALL_6.BMP";
-    case kSectionCalendar:
-      return "SMALL_1.BMP";
-    case kSectionTodo:
-      return "SMALL_4.BMP";
-    case kSectionPlanner:
-      return "SMALL_5.BMP";
-    case kSectionAddressBook:
-      return "SMALL_3.BMP";
-    default:
-      return nullptr;
-  }
+  const RecordKind* kind = FindRecordKind(section);
+  return kind ? kind->smallPicture : nullptr;
 }
 
 void DrawPicture(HDC dc, HBITMAP picture, int x, int y) {

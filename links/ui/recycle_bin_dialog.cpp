@@ -7,24 +7,20 @@
 
 #include "links/bin_format.h"
 #include "links/bin_restore.h"
+#include "links/record_kind.h"
 #include "links/recycle_bin.h"
 #include "links/ui/bin_dialog_ids.h"
-#include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/shell_state.h"
 #include "shell/frame/ui/startup_window.h"
-#include "store/engine/fixed_text.h"
-#include "store/engine/section_codes.h"
-#include "store/sections/appointment_record.h"
 
 namespace {
 
 constexpr char kUndoBinDialog[] = "DLG_UNDOBIN";
 constexpr char kBinOptionsDialog[] = "DLG_OPTIUNDO";
-constexpr int kTextStart = 50;  // characters of the item text that the list shows
 constexpr int kIconWidth = 20;
 
 // The dialog's state while it is open.
@@ -38,106 +34,16 @@ HWND List(HWND dialog) {
   return GetDlgItem(dialog, IDC_BIN_LIST);
 }
 
-std::string TextStart(std::string_view text) {
-  return std::string(text.substr(0, kTextStart));
-}
-
-std::string ShortDate(int day, int month, int year) {
-  char text[32] = {};
-  FormatShortDate(text, sizeof text, day, month, year);
-  return text;
-}
-
 // The list entry of one bin record; false for a record that does not parse (passed over).
 bool DescribeBinRecord(const BinRecord& record, int kind, BinListEntry* entry) {
-  BinRecordTexts texts;
   *entry = {record.offset, kind, {}, {}};
-  switch (kind) {
-    case kSectionCalendar: {
-      AppointmentRecord r{};
-      if (ParseBinAppointment(record.bytes, &r, &texts, false) != 1) return false;
-      entry->first = ShortDate(r.day, r.month, r.year);
-      if (r.allDayKind == 0) {
-        char time[24] = {};
-        FormatTime(time, sizeof time, r.start.hour, r.start.minute, r.start.flag);
-        entry->first += std::string(" [ ") + time + " ]";
-      } else {
-        entry->first += " ";
-      }
-      entry->second = TextStart(texts.text);
-      return true;
-    }
-    case kSectionTodo: {
-      TodoRecord r{};
-      if (ParseBinTodo(record.bytes, &r, &texts, false) != 1) return false;
-      entry->first = ShortDate(r.startDay, r.startMonth, r.startYear) + " - " +
-                     ShortDate(r.endDay, r.endMonth, r.endYear);
-      entry->second = TextStart(texts.text);
-      return true;
-    }
-    case kSectionPlanner: {
-      PlannerProjectRecord r{};
-      if (ParseBinPlannerProject(record.bytes, &r, &texts) != 1) return false;
-      entry->first = ShortDate(r.startDay, r.startMonth, r.startYear) + " - " +
-                     ShortDate(r.endDay, r.endMonth, r.endYear);
-      entry->second = TextStart(texts.text);
-      return true;
-    }
-    case kSectionAnniversary: {
-      AnniversaryRecord r{};
-      if (ParseBinAnniversary(record.bytes, &r, &texts) != 1) return false;
-      char date[24] = {};
-      FormatDayMonthNumbers(date, sizeof date, r.day, r.month);
-      entry->first = date;
-      entry->second = TextStart(texts.text);
-      return true;
-    }
-    case kSectionNotes: {
-      NoteRecord r{};
-      if (ParseBinNote(record.bytes, &r, &texts) != 1) return false;
-      entry->first = std::string(FixedTextView(r.title, sizeof r.title));
-      entry->second = TextStart(texts.text);
-      return true;
-    }
-    case kSectionAddressBook: {
-      AddressRecord r{};
-      if (ParseBinAddress(record.bytes, &r, &texts, false) != 1) return false;
-      entry->first = std::string(FixedTextView(r.fields[1], sizeof r.fields[1]));
-      entry->second = std::string(FixedTextView(r.fields[13], sizeof r.fields[13]));
-      return true;
-    }
-    case kSectionExpenses: {
-      ExpenseRecord r{};
-      if (ParseBinExpense(record.bytes, &r, &texts) != 1) return false;
-      entry->first = std::string(FixedTextView(r.typeName, sizeof r.typeName));
-      entry->second = std::string(FixedTextView(r.currency, sizeof r.currency)) +
-                      std::string(FixedTextView(r.amount, sizeof r.amount));
-      return true;
-    }
-    default:
-      return false;
-  }
+  const RecordKind* row = FindRecordKind(kind);
+  return row && row->binEntry && row->binEntry(record.bytes, &entry->first, &entry->second);
 }
 
 const char* IconOf(int section) {
-  switch (section) {
-    case kSectionCalendar:
-      return "SMALL_1.BMP";
-    case kSectionNotes:
-      return "SMALL_2.BMP";
-    case kSectionAddressBook:
-      return "SMALL_3.BMP";
-    case kSectionTodo:
-      return "SMALL_4.BMP";
-    case kSectionPlanner:
-      return "SMALL_5.BMP";
-    case kSectionAnniversary:
-      return "SMALL_7.BMP";
-    case kSectionExpenses:
-      return "SMALL_8.BMP";
-    default:
-      return nullptr;
-  }
+  const RecordKind* kind = FindRecordKind(section);
+  return kind ? kind->smallPicture : nullptr;
 }
 
 int SelectedCount(HWND dialog) {

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "links/record_kind.h"
+#include "store/engine/section_codes.h"
+
+namespace {
+
+// Every row is in the list and found under its own code: a row left out of the list, or two
+// rows under one code, would hide a kind from every consumer.
+TEST(RecordKindTest, EveryRowIsFoundUnderItsSection) {
+  const RecordKind* rows[] = {&kAppointmentKind, &kTodoKind,           &kNoteKind,
+                              &kAnniversaryKind, &kPlannerProjectKind, &kContactKind,
+                              &kExpenseKind,     &kHistoryKind,        &kLinkItemKind};
+  for (const RecordKind* row : rows) {
+    SCOPED_TRACE(row->section);
+    EXPECT_EQ(FindRecordKind(row->section), row);
+    EXPECT_GT(row->fixedSize, 0u);
+    // The clipboard's conversions need a text form and a date or a text of its own.
+    EXPECT_TRUE(!row->textForm || row->date || row->ownText);
+  }
+  for (int section : {kSectionNone, kSectionHome, kSectionLinks, kSectionReports, kSectionGlobe}) {
+    EXPECT_EQ(FindRecordKind(section), nullptr);
+  }
+  // A link item stands in the links' lists but never goes to the record clipboard.
+  EXPECT_EQ(FindClipboardKind(kSectionLinkItem), nullptr);
+  EXPECT_EQ(FindClipboardKind(kSectionNotes), &kNoteKind);
+}
+
+}  // namespace
