@@ -2,7 +2,9 @@
 #include <iterator>
 
 #include "links/bin_format.h"
+#include "links/item_label.h"
 #include "links/item_text_format.h"
+#include "links/link_map_text.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
 #include "shell/common/regional_format.h"
@@ -67,6 +69,28 @@ bool BinEntry(std::string_view record, std::string* first, std::string* second) 
   return true;
 }
 
+std::string LinkLabel(std::int32_t position) {
+  AppointmentRecord r{};
+  if (!ReadItemFixedPart(position, &r)) return {};
+  std::string date = FormatShortDateText(r.day, r.month, r.year);
+  std::string text = ItemLabelText(position, sizeof r);
+  if (r.allDayKind == 0) {
+    return date + " - [ " + FormatTimeText(r.start.hour, r.start.minute, r.start.flag) + " ]\n" +
+           text;
+  }
+  return date + "\n" + text;
+}
+
+MapBoxText MapBox(std::int32_t position) {
+  AppointmentRecord r{};
+  if (!ReadItemFixedPart(position, &r)) return {};
+  return {FormatShortDateText(r.day, r.month, r.year), ItemLabelText(position, sizeof r)};
+}
+
+std::vector<std::string> MapSearchTexts(std::int32_t position) {
+  return {ItemStoredText(position, sizeof(AppointmentRecord))};
+}
+
 }  // namespace
 
 const RecordKind kAppointmentKind = {
@@ -85,4 +109,7 @@ const RecordKind kAppointmentKind = {
     .printFieldCount = static_cast<int>(std::size(kPrintFields)),
     .searchHitKey = SearchHitKeyForm::kNumberAndDate,
     .searchHitShownAfter = 1,
+    .linkLabel = LinkLabel,
+    .mapBox = MapBox,
+    .mapSearchTexts = MapSearchTexts,
 };

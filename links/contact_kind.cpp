@@ -1,8 +1,11 @@
 // A contact of the address book: no date; it pastes only into the address book.
 #include <algorithm>
+#include <vector>
 
 #include "address/address_record.h"
+#include "address/address_records.h"
 #include "links/bin_format.h"
+#include "links/link_map_text.h"
 #include "links/record_kind.h"
 #include "store/engine/section_codes.h"
 
@@ -33,6 +36,32 @@ bool BinEntry(std::string_view record, std::string* first, std::string* second) 
   return true;
 }
 
+std::string LinkLabel(std::int32_t number) {
+  AddressRecord r{};
+  if (ReadAddressRecord(&r, number) != 0) return {};
+  return FixedText(r.fields[1], sizeof r.fields[1]) + "\n" +
+         FixedText(r.fields[13], sizeof r.fields[13]);
+}
+
+MapBoxText MapBox(std::int32_t number) {
+  AddressRecord r{};
+  if (ReadAddressRecord(&r, number) != 0) return {};
+  return {FixedText(r.fields[1], sizeof r.fields[1]), FixedText(r.fields[13], sizeof r.fields[13])};
+}
+
+// The fields up to the first empty one.
+std::vector<std::string> MapSearchTexts(std::int32_t number) {
+  AddressRecord contact{};
+  if (ReadAddressRecord(&contact, number) != 0) return {};
+  std::vector<std::string> texts;
+  for (const auto& field : contact.fields) {
+    std::string value = FixedText(field, sizeof field);
+    if (value.empty()) break;
+    texts.push_back(value);
+  }
+  return texts;
+}
+
 }  // namespace
 
 const RecordKind kContactKind = {
@@ -47,4 +76,7 @@ const RecordKind kContactKind = {
     .binEntry = BinEntry,
     .smallPicture = "SMALL_3.BMP",
     .printName = "Address Book",
+    .linkLabel = LinkLabel,
+    .mapBox = MapBox,
+    .mapSearchTexts = MapSearchTexts,
 };

@@ -20,3 +20,12 @@ std::string ItemLabelText(std::int32_t position, std::int32_t fixedSize) {
   ReadItemLabel(label, position, fixedSize);
   return label;
 }
+
+std::string ItemStoredText(std::int32_t position, std::int32_t fixedSize) {
+  std::int32_t length = ReadItemTextLength(position);
+  if (length < 1) return {};
+  std::string text(static_cast<std::size_t>(length), '\0');
+  if (ReadItemText(position, fixedSize, text.data(), length - 1) < 0) return {};
+  text.resize(std::char_traits<char>::length(text.c_str()));
+  return text;
+}

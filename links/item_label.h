@@ -14,6 +14,8 @@ constexpr int kItemLabelSize = 500;
 int ReadItemLabel(char* buffer, std::int32_t position, std::int32_t fixedSize);
 // The same as a string (empty when the text cannot be read).
 std::string ItemLabelText(std::int32_t position, std::int32_t fixedSize);
+// The item's whole stored text, uncut (empty when it cannot be read).
+std::string ItemStoredText(std::int32_t position, std::int32_t fixedSize);
 
 // Reads the whole fixed part of type Record at the record position; true when it was read.
 template <typename Record>

@@ -2,19 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
-#include "address/address_record.h"
-#include "address/address_records.h"
 #include "links/link_operations.h"
 #include "links/link_table.h"
-#include "store/engine/fixed_text.h"
-#include "store/engine/item_access.h"
+#include "links/record_kind.h"
 #include "store/engine/section_codes.h"
-#include "store/sections/appointment_record.h"
-#include "store/sections/link_item_store.h"
-#include "store/sections/note_record.h"
-#include "store/sections/planner_store.h"
-#include "store/sections/todo_record.h"
 
 const std::array<int, kLinkMapColumnCount> kLinkMapSections = {
     kSectionCalendar,    kSectionTodo,  kSectionPlanner,
@@ -50,53 +44,12 @@ bool Contains(const std::string& haystack, const std::string& lowerNeedle) {
   return Lower(haystack).find(lowerNeedle) != std::string::npos;
 }
 
-std::string Fixed(const char* field, std::size_t size) {
-  return std::string(FixedTextView(field, size));
-}
-
-// The whole stored text of the item at the position (fixed part of fixedSize bytes).
-std::string ItemText(std::int32_t position, std::int32_t fixedSize) {
-  std::int32_t length = ReadItemTextLength(position);
-  if (length < 1) return {};
-  std::string text(static_cast<std::size_t>(length), '\0');
-  if (ReadItemText(position, fixedSize, text.data(), length - 1) < 0) return {};
-  text.resize(std::char_traits<char>::length(text.c_str()));
-  return text;
-}
-
 bool ItemContains(int section, std::int32_t position, const std::string& needle) {
-  switch (section) {
-    case kSectionNotes: {
-      NoteRecord note{};
-      if (ReadItemRecord(&note, position, sizeof note) != sizeof note) return false;
-      return Contains(Fixed(note.title, sizeof note.title), needle) ||
-             Contains(ItemText(position, sizeof note), needle);
-    }
-    case kSectionLinkItem: {
-      LinkItemRecord item{};
-      if (ReadItemRecord(&item, position, sizeof item) != sizeof item) return false;
-      return Contains(Fixed(item.description, sizeof item.description), needle) ||
-             Contains(Fixed(item.path, sizeof item.path), needle);
-    }
-    case kSectionCalendar:
-      return Contains(ItemText(position, sizeof(AppointmentRecord)), needle);
-    case kSectionTodo:
-      return Contains(ItemText(position, sizeof(TodoRecord)), needle);
-    case kSectionPlanner:
-      return Contains(ItemText(position, sizeof(PlannerProjectRecord)), needle);
-    case kSectionAddressBook: {
-      AddressRecord contact{};
-      if (ReadAddressRecord(&contact, position) != 0) return false;
-      for (const auto& field : contact.fields) {
-        std::string value = Fixed(field, sizeof field);
-        if (value.empty()) break;
-        if (Contains(value, needle)) return true;
-      }
-      return false;
-    }
-    default:
-      return false;
-  }
+  const RecordKind* kind = FindRecordKind(section);
+  if (!kind || !kind->mapSearchTexts) return false;
+  const std::vector<std::string> texts = kind->mapSearchTexts(position);
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const std::string& text) { return Contains(text, needle); });
 }
 
 }  // namespace

@@ -4,19 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "address/address_record.h"
-#include "address/address_records.h"
-#include "links/item_label.h"
-#include "links/item_text_format.h"
 #include "links/link_operations.h"
-#include "store/engine/fixed_text.h"
-#include "store/engine/item_access.h"
-#include "store/engine/section_codes.h"
-#include "store/sections/appointment_record.h"
-#include "store/sections/link_item_store.h"
-#include "store/sections/note_record.h"
-#include "store/sections/planner_store.h"
-#include "store/sections/todo_record.h"
+#include "links/record_kind.h"
 
 namespace {
 
@@ -26,65 +15,9 @@ LinkingWindowHooks g_hooks;
 LinkEnd g_firstEnd{-1, 0, -1};
 std::string g_labels[3];
 
-std::string Fixed(const char* field, std::size_t size) {
-  return std::string(FixedTextView(field, size));
-}
-
 std::string DisplayText(int section, std::int32_t position) {
-  switch (section) {
-    case kSectionNotes: {
-      NoteRecord note{};
-      if (!ReadItemFixedPart(position, &note)) return {};
-      std::string text = ItemLabelText(position, sizeof note);
-      std::replace_if(
-          text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-      return Fixed(note.title, sizeof note.title) + "\n" + text;
-    }
-    case kSectionLinkItem: {
-      LinkItemRecord item{};
-      if (!ReadItemFixedPart(position, &item)) return {};
-      std::string description = Fixed(item.description, sizeof item.description);
-      std::string path = Fixed(item.path, sizeof item.path);
-      const bool url = item.kind == kLinkItemUrl;
-      if (path.empty()) return description + (url ? "\nURL: n/a" : "\nFile: n/a");
-      return description + (url ? "\nURL: " + path : "\nFile: " + FileNameOfPath(path));
-    }
-    case kSectionCalendar: {
-      AppointmentRecord r{};
-      if (!ReadItemFixedPart(position, &r)) return {};
-      std::string date = FormatShortDateText(r.day, r.month, r.year);
-      std::string text = ItemLabelText(position, sizeof r);
-      if (r.allDayKind == 0) {
-        return date + " - [ " + FormatTimeText(r.start.hour, r.start.minute, r.start.flag) +
-               " ]\n" + text;
-      }
-      return date + "\n" + text;
-    }
-    case kSectionTodo: {
-      TodoRecord r{};
-      if (!ReadItemFixedPart(position, &r)) return {};
-      return FormatShortDateText(r.startDay, r.startMonth, r.startYear) + " - " +
-             FormatShortDateText(r.endDay, r.endMonth, r.endYear) + "\n" +
-             ItemLabelText(position, sizeof r);
-    }
-    case kSectionPlanner: {
-      PlannerProjectRecord r{};
-      if (!ReadItemFixedPart(position, &r)) return {};
-      std::string text = ItemLabelText(position, sizeof r);
-      std::string key = PlannerKeyNameText(r.key);
-      return FormatShortDateText(r.startDay, r.startMonth, r.startYear) + " - " +
-             FormatShortDateText(r.endDay, r.endMonth, r.endYear) + "\n" +
-             (text.empty() ? key : key + ", " + text);
-    }
-    case kSectionAddressBook: {
-      AddressRecord r{};
-      if (ReadAddressRecord(&r, position) != 0) return {};
-      return Fixed(r.fields[1], sizeof r.fields[1]) + "\n" +
-             Fixed(r.fields[13], sizeof r.fields[13]);
-    }
-    default:
-      return {};
-  }
+  const RecordKind* kind = FindRecordKind(section);
+  return kind && kind->linkLabel ? kind->linkLabel(position) : std::string();
 }
 
 }  // namespace

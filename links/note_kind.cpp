@@ -1,5 +1,10 @@
 // A note of the notes section.
+#include <algorithm>
+#include <vector>
+
 #include "links/bin_format.h"
+#include "links/item_label.h"
+#include "links/link_map_text.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
 #include "store/engine/fixed_text.h"
@@ -45,6 +50,27 @@ bool BinEntry(std::string_view record, std::string* first, std::string* second) 
   return true;
 }
 
+std::string LinkLabel(std::int32_t position) {
+  NoteRecord note{};
+  if (!ReadItemFixedPart(position, &note)) return {};
+  std::string text = ItemLabelText(position, sizeof note);
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return FixedText(note.title, sizeof note.title) + "\n" + text;
+}
+
+MapBoxText MapBox(std::int32_t position) {
+  NoteRecord r{};
+  if (!ReadItemFixedPart(position, &r)) return {};
+  return {FixedText(r.title, sizeof r.title), ItemLabelText(position, sizeof r)};
+}
+
+std::vector<std::string> MapSearchTexts(std::int32_t position) {
+  NoteRecord note{};
+  if (!ReadItemFixedPart(position, &note)) return {};
+  return {FixedText(note.title, sizeof note.title), ItemStoredText(position, sizeof note)};
+}
+
 }  // namespace
 
 const RecordKind kNoteKind = {
@@ -59,4 +85,7 @@ const RecordKind kNoteKind = {
     .binEntry = BinEntry,
     .smallPicture = "SMALL_2.BMP",
     .searchHitKey = SearchHitKeyForm::kPositionColumn,
+    .linkLabel = LinkLabel,
+    .mapBox = MapBox,
+    .mapSearchTexts = MapSearchTexts,
 };

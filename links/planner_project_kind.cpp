@@ -2,7 +2,9 @@
 #include <iterator>
 
 #include "links/bin_format.h"
+#include "links/item_label.h"
 #include "links/item_text_format.h"
+#include "links/link_map_text.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
 #include "store/engine/section_codes.h"
@@ -69,6 +71,30 @@ bool BinEntry(std::string_view record, std::string* first, std::string* second) 
   return true;
 }
 
+// The key's name, then the project's text.
+std::string KeyAndText(const PlannerProjectRecord& r, std::int32_t position) {
+  std::string text = ItemLabelText(position, sizeof r);
+  std::string key = PlannerKeyNameText(r.key);
+  return text.empty() ? key : key + ", " + text;
+}
+
+std::string LinkLabel(std::int32_t position) {
+  PlannerProjectRecord r{};
+  if (!ReadItemFixedPart(position, &r)) return {};
+  return FormatShortDateText(r.startDay, r.startMonth, r.startYear) + " - " +
+         FormatShortDateText(r.endDay, r.endMonth, r.endYear) + "\n" + KeyAndText(r, position);
+}
+
+MapBoxText MapBox(std::int32_t position) {
+  PlannerProjectRecord r{};
+  if (!ReadItemFixedPart(position, &r)) return {};
+  return {FormatShortDateText(r.startDay, r.startMonth, r.startYear), KeyAndText(r, position)};
+}
+
+std::vector<std::string> MapSearchTexts(std::int32_t position) {
+  return {ItemStoredText(position, sizeof(PlannerProjectRecord))};
+}
+
 }  // namespace
 
 const RecordKind kPlannerProjectKind = {
@@ -87,4 +113,7 @@ const RecordKind kPlannerProjectKind = {
     .printFieldCount = static_cast<int>(std::size(kPrintFields)),
     .searchHitKey = SearchHitKeyForm::kNumber,
     .searchHitShownAfter = 2,
+    .linkLabel = LinkLabel,
+    .mapBox = MapBox,
+    .mapSearchTexts = MapSearchTexts,
 };

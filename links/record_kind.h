@@ -5,8 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+struct MapBoxText;
 
 struct KindDate {
   int day = 0;
@@ -64,6 +68,13 @@ struct RecordKind {
   // the list shows of it.
   SearchHitKeyForm searchHitKey;
   int searchHitShownAfter;
+
+  // The links, for the item at a record position (a contact's record number): its label in the
+  // linking window, its box on the links' map and the texts the map's search looks through.
+  // Null for a kind that is not linked.
+  std::string (*linkLabel)(std::int32_t position);
+  MapBoxText (*mapBox)(std::int32_t position);
+  std::vector<std::string> (*mapSearchTexts)(std::int32_t position);
 };
 
 // The kind of the records of a section, or null for a section that keeps none of these.

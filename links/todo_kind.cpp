@@ -2,7 +2,9 @@
 #include <iterator>
 
 #include "links/bin_format.h"
+#include "links/item_label.h"
 #include "links/item_text_format.h"
+#include "links/link_map_text.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
 #include "store/engine/section_codes.h"
@@ -73,6 +75,25 @@ bool BinEntry(std::string_view record, std::string* first, std::string* second) 
   return true;
 }
 
+std::string LinkLabel(std::int32_t position) {
+  TodoRecord r{};
+  if (!ReadItemFixedPart(position, &r)) return {};
+  return FormatShortDateText(r.startDay, r.startMonth, r.startYear) + " - " +
+         FormatShortDateText(r.endDay, r.endMonth, r.endYear) + "\n" +
+         ItemLabelText(position, sizeof r);
+}
+
+MapBoxText MapBox(std::int32_t position) {
+  TodoRecord r{};
+  if (!ReadItemFixedPart(position, &r)) return {};
+  return {FormatShortDateText(r.startDay, r.startMonth, r.startYear),
+          ItemLabelText(position, sizeof r)};
+}
+
+std::vector<std::string> MapSearchTexts(std::int32_t position) {
+  return {ItemStoredText(position, sizeof(TodoRecord))};
+}
+
 }  // namespace
 
 const RecordKind kTodoKind = {
@@ -91,4 +112,7 @@ const RecordKind kTodoKind = {
     .printFieldCount = static_cast<int>(std::size(kPrintFields)),
     .searchHitKey = SearchHitKeyForm::kNumber,
     .searchHitShownAfter = 1,
+    .linkLabel = LinkLabel,
+    .mapBox = MapBox,
+    .mapSearchTexts = MapSearchTexts,
 };

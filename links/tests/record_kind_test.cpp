@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "links/link_map.h"
 #include "links/record_kind.h"
 #include "store/engine/section_codes.h"
 
@@ -24,6 +25,18 @@ TEST(RecordKindTest, EveryRowIsFoundUnderItsSection) {
   // A link item stands in the links' lists but never goes to the record clipboard.
   EXPECT_EQ(FindClipboardKind(kSectionLinkItem), nullptr);
   EXPECT_EQ(FindClipboardKind(kSectionNotes), &kNoteKind);
+}
+
+// Every kind the links' map has a column for is labelled, boxed and searched through its row.
+TEST(RecordKindTest, EveryKindOnTheLinksMapHasItsTexts) {
+  for (int section : kLinkMapSections) {
+    SCOPED_TRACE(section);
+    const RecordKind* kind = FindRecordKind(section);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_NE(kind->linkLabel, nullptr);
+    EXPECT_NE(kind->mapBox, nullptr);
+    EXPECT_NE(kind->mapSearchTexts, nullptr);
+  }
 }
 
 }  // namespace
