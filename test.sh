@@ -3,7 +3,8 @@
 # everything under Wine. Ends with ctest's summary of each build; non-zero when a test fails.
 set -uo pipefail
 cd "$(dirname "$0")"
-rm -f build/ctest-host.log build/ctest-win.log  # the slowest programs are read from these
+mkdir -p build  # the slowest programs are read from the logs of ctest
+rm -f build/ctest-host.log build/ctest-host.status build/ctest-win.log
 jobs="$(nproc)"              # the cores this run may use (taskset narrows it)
 test_jobs=$((jobs < 4 ? jobs : 4))
 status=0
@@ -67,11 +68,38 @@ if [ -d /dev/shm ] && [ -w /dev/shm ] &&
   export TMPDIR="$test_temp/host" ORVANE_WINE_TEMP="$test_temp/win"
   mkdir -p "$TMPDIR" "$ORVANE_WINE_TEMP"
 fi
-for preset in host win; do
-  stage "configure $preset" configure "$preset" || { status=1; summary+=("[$preset] configure failed"); continue; }
-  stage "build $preset" build "$preset" || { status=1; summary+=("[$preset] build failed"); continue; }
-  stage "test $preset" run_ctest "$preset" || status=1
-done
+# On 6 cores or more the host tests run beside the win build, whose links leave cores idle:
+# the loop is shorter by their time. Their output is shown when both are done.
+host_tests=""
+if stage "configure host" configure host && stage "build host" build host; then
+  (
+    start=$SECONDS
+    ctest --preset host -j "$test_jobs" >build/ctest-host.log 2>&1
+    echo "$? $((SECONDS - start))" >build/ctest-host.status
+  ) &
+  host_tests=$!
+  # With few cores there are none to spare: the tests would only slow the build, and theirs.
+  [ "$jobs" -ge 6 ] || wait "$host_tests"
+else
+  status=1
+  summary+=("[host] configure or build failed")
+fi
+win_built=0
+if stage "configure win" configure win; then
+  stage "build win" build win && win_built=1
+fi
+[ $win_built -eq 1 ] || { status=1; summary+=("[win] configure or build failed"); }
+if [ -n "$host_tests" ]; then
+  wait "$host_tests"
+  cat build/ctest-host.log
+  read -r rc seconds <build/ctest-host.status
+  printf '== %-24s %4ds%s\n' "test host" "$seconds" "$([ "$rc" -ne 0 ] && echo "  FAILED ($rc)")"
+  summary+=("[host] $(grep -E 'tests passed|tests failed' build/ctest-host.log | tail -1)")
+  [ "$rc" -eq 0 ] || status=1
+fi
+if [ $win_built -eq 1 ]; then
+  stage "test win" run_ctest win || status=1
+fi
 scripts/stop-wine.sh build/win >/dev/null 2>&1 || true
 [ -n "$test_temp" ] && rm -rf "$test_temp"
 

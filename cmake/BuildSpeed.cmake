@@ -20,6 +20,22 @@ elseif(NOT ORVANE_BENCH)
   add_compile_options($<$<CONFIG:Debug>:-g1>)
 endif()
 
+# LLVM's linker (package lld) instead of GNU ld: it links the host's sanitizer programs in a
+# fraction of the time. For mingw-w64 it writes the same PE programs (debug sections kept for
+# cmake/ShipStripped.cmake, --file-alignment, resources, delay-loaded DLLs); the win build
+# takes it with -DORVANE_LLD=ON until a whole win ctest has passed with it.
+find_program(ORVANE_LLD_PATH ld.lld)
+if(ORVANE_WIN)
+  option(ORVANE_LLD "Link with lld" OFF)
+else()
+  option(ORVANE_LLD "Link with lld" ON)
+endif()
+if(ORVANE_LLD AND ORVANE_LLD_PATH)
+  add_link_options(-fuse-ld=lld)
+elseif(ORVANE_LLD)
+  message(STATUS "ld.lld not found: linking with the default linker (slower)")
+endif()
+
 set(ORVANE_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <functional> <map> <memory>
                        <string> <vector>)
 
@@ -50,7 +66,37 @@ function(orvane_test_flags target)
   # Set in the target's folder for all of them: files are added to some targets later.
   list(TRANSFORM ORVANE_TEST_FILES_WITHOUT_PCH PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
   set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES
-                              SKIP_PRECOMPILE_HEADERS ON)
+                              SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# Unity builds: each target's files compiled ORVANE_UNITY_BATCH at a time as one file. What a test
+# file costs is mostly the standard library's and GoogleTest's templates instantiated and
+# compiled again in every file; a batch does that once (five store test files: 30 CPU s apart,
+# 14 as one). Files whose names at file scope (anonymous namespaces, statics) clash with another
+# file's are compiled alone: cmake/UnitySkip.cmake lists them. A new file that fails in a
+# Unity/unity_N_cxx.cxx with "redefinition of '{anonymous}::..." or an ambiguous call joins
+# that list (or gets a name of its own). -DORVANE_UNITY=OFF builds file by file.
+# The win build is not a unity build yet: its Win32 files clash far more often (dialog and
+# window procedures' helpers of the same names) and GCC 12 reports its false std::string bounds
+# warnings in more of the batched files at -O2; the list holds what a first pass found there.
+if(ORVANE_WIN)
+  option(ORVANE_UNITY "Compile each target's files in batches (unity build)" OFF)
+else()
+  option(ORVANE_UNITY "Compile each target's files in batches (unity build)" ON)
+endif()
+set(ORVANE_UNITY_BATCH 16)
+include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
+
+function(orvane_unity target)
+  if(NOT ORVANE_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                                             UNITY_BUILD_BATCH_SIZE ${ORVANE_UNITY_BATCH})
+  # Set in the target's folder for all of them: files are added to some targets later.
+  list(TRANSFORM ORVANE_UNITY_SKIP PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
+  set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES
+                              SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # The target holding the test programs' shared precompiled header (made by the first test
@@ -74,6 +120,7 @@ endfunction()
 
 function(orvane_build_speed target)
   cmake_parse_arguments(S "TESTS;WIN32" "" "" ${ARGN})
+  orvane_unity(${target})
   if(S_TESTS)
     set(pch orvane_test_pch)
     if(S_WIN32 AND ORVANE_WIN)

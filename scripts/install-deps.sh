@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build python3 g++ googletest libbenchmark-dev libsqlite3-dev libssl-dev clang-format
-  g++-mingw-w64-x86-64-posix mingw-w64-tools
+  g++-mingw-w64-x86-64-posix mingw-w64-tools lld
   wine wine64 xvfb xauth x11-apps fonts-wine fonts-liberation
   libgl1 libglx-mesa0 libgl1-mesa-dri ghostscript imagemagick
   "$@"
