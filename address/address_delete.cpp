@@ -20,7 +20,7 @@ struct ForcedIndexRebuild {
 }  // namespace
 
 void RebuildAddressTable() {
-  const AddressTableHooks& hooks = GetAddressTableHooks();
+  const AddressTableHooks& hooks = InstalledHooks<AddressTableHooks>();
   TheAddressBase().table.DeselectIndex();
   {
     ForcedIndexRebuild forced;
@@ -66,7 +66,7 @@ int DeleteStoredAddress(const AddressRecord& record) {
 
 int DeleteGroupAddresses(const char* groupName) {
   AddressBase& base = TheAddressBase();
-  const AddressTableHooks& hooks = GetAddressTableHooks();
+  const AddressTableHooks& hooks = InstalledHooks<AddressTableHooks>();
   int group = FindAnyAddressGroup(groupName);
   if (group < 0) return 0;
   std::uint8_t savedFilter = base.groupFilter;

@@ -17,7 +17,8 @@ RecordTable& Table() {
 }
 
 void Tell(int stringId) {
-  if (GetAddressTableHooks().showMessage) GetAddressTableHooks().showMessage(stringId);
+  if (InstalledHooks<AddressTableHooks>().showMessage)
+    InstalledHooks<AddressTableHooks>().showMessage(stringId);
 }
 
 // Stores a new contact in group `group` through index 1, its own record number written with

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "address/address_messages.h"
+#include "platform/hook_table.h"
 #include "store/engine/sync_stamp.h"
 
 // String-table texts of the table's storage messages.
@@ -28,9 +29,3 @@ struct AddressTableHooks {
   void (*logDeleted)(const SyncStamp& stamp) = nullptr;
   void (*deleteHistory)(std::int32_t uniqueId) = nullptr;
 };
-
-// Installs the hooks; returns the previous ones.
-AddressTableHooks SetAddressTableHooks(const AddressTableHooks& hooks);
-// Clears every hook.
-void ResetAddressTableHooksForTests();
-const AddressTableHooks& GetAddressTableHooks();

@@ -3,18 +3,6 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 
-namespace {
-
-ItemLinkMover linkMover = nullptr;
-
-}  // namespace
-
-ItemLinkMover SetItemLinkMover(ItemLinkMover mover) {
-  ItemLinkMover previous = linkMover;
-  linkMover = mover;
-  return previous;
-}
-
 MoveOutcome MoveAppointment(CalendarDayList& list, const DateRecord& from, const DateRecord& to,
                             AppointmentItem* item, const char* text, std::int32_t textLength,
                             const MoveQuestions& questions) {
@@ -31,8 +19,9 @@ MoveOutcome MoveAppointment(CalendarDayList& list, const DateRecord& from, const
   SetSyncStampState(&moved.stamp, kStampEdited);
   if (list.ReplaceItem(*item, &moved, text, textLength, to.year, to.month, to.day) != 1)
     return MoveOutcome::kNotStored;
-  if (moved.linkField != -1 && moved.recordPosition != item->recordPosition && linkMover)
-    linkMover(kSectionCalendar, moved.uniqueId, moved.recordPosition);
+  const auto moveLinks = InstalledHooks<AppointmentLinkMoveHooks>().moveLinks;
+  if (moved.linkField != -1 && moved.recordPosition != item->recordPosition && moveLinks)
+    moveLinks(kSectionCalendar, moved.uniqueId, moved.recordPosition);
   *item = moved;
   return MoveOutcome::kMoved;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/hook_table.h"
 #include "store/engine/dates.h"
 #include "store/sections/appointment_day_list.h"
 
@@ -33,5 +34,6 @@ MoveOutcome MoveAppointment(CalendarDayList& list, const DateRecord& from, const
 
 // Where a moved appointment's links are re-pointed (the record links live in their own
 // store): section, unique id, new record position. None by default.
-using ItemLinkMover = void (*)(int section, std::int32_t uniqueId, std::int32_t newPosition);
-ItemLinkMover SetItemLinkMover(ItemLinkMover mover);  // returns the previous one
+struct AppointmentLinkMoveHooks {
+  void (*moveLinks)(int section, std::int32_t uniqueId, std::int32_t newPosition) = nullptr;
+};

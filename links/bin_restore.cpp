@@ -20,11 +20,10 @@
 
 namespace {
 
-BinRestoreHooks g_hooks;
-
 void TellRestored(int section, std::int32_t id, int day = 0, int month = 0, int year = 0,
                   std::int32_t position = -1) {
-  if (g_hooks.restored) g_hooks.restored(section, id, position, day, month, year);
+  if (const auto& restored = InstalledHooks<BinRestoreHooks>().restored)
+    restored(section, id, position, day, month, year);
 }
 
 void StoreNote(int section, const SyncStamp& stamp, const std::string& note) {
@@ -166,10 +165,6 @@ int RestoreExpense(std::string_view record) {
 }
 
 }  // namespace
-
-BinRestoreHooks SetBinRestoreHooks(BinRestoreHooks hooks) {
-  return std::exchange(g_hooks, std::move(hooks));
-}
 
 int RestoreBinRecord(std::string_view record) {
   switch (GetBinRecordKind(record)) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/hook_table.h"
+
 // The views that show the restored item are told through these hooks (unset: nothing).
 struct BinRestoreHooks {
   // An item of the section was restored: its new unique id (an expense's id, a contact's
@@ -15,7 +17,6 @@ struct BinRestoreHooks {
                      int year)>
       restored;
 };
-BinRestoreHooks SetBinRestoreHooks(BinRestoreHooks hooks);
 
 // RestoreBinRecord's answers besides 1 (restored) and -1 (not restored).
 constexpr int kBinFolderMissing = 2;  // no notes folder of the record's name

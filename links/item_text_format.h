@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
-struct ItemTextFormat {
+#include "platform/hook_table.h"
+
+struct ItemTextFormatHooks {
   // The date with its weekday, in the user's order.
   std::function<std::string(int day, int month, int year)> weekdayDate;
   // The short numeric date, in the user's order.
@@ -16,7 +18,6 @@ struct ItemTextFormat {
   // The name of a planner colour key.
   std::function<std::string(int key)> plannerKeyName;
 };
-void SetItemTextFormat(ItemTextFormat format);
 
 std::string FormatWeekdayDateText(int day, int month, int year);
 std::string FormatShortDateText(int day, int month, int year);

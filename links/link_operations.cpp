@@ -20,7 +20,6 @@
 
 namespace {
 
-LinkViewHooks g_hooks;
 std::int32_t g_linkingProject = 0;
 
 // Selects an index for one operation and deselects it again whatever happens.
@@ -52,7 +51,7 @@ int ChangeItemRecord(int section, const LinkEnd& end, IdOf idOf, Change change) 
   record.linkField = change(record.linkField);
   if (WriteItemRecord(&record, end.position, sizeof record) != sizeof record) return 0;
   AnnounceStoreChange(ItemChange(section, end.position));
-  if (g_hooks.linkCountChanged) g_hooks.linkCountChanged(section, &record);
+  if (const auto& tell = InstalledHooks<LinkViewHooks>().linkCountChanged) tell(section, &record);
   return 1;
 }
 
@@ -62,7 +61,8 @@ int ChangeAddressRecord(const LinkEnd& end, Change change) {
   if (ReadAddressRecord(&record, end.position) != 0 || record.uniqueId != end.id) return 0;
   record.linkField = change(record.linkField);
   if (WriteAddressRecord(record) != 0) return 0;  // which announces the change
-  if (g_hooks.linkCountChanged) g_hooks.linkCountChanged(kSectionAddressBook, &record);
+  if (const auto& tell = InstalledHooks<LinkViewHooks>().linkCountChanged)
+    tell(kSectionAddressBook, &record);
   return 1;
 }
 
@@ -98,10 +98,6 @@ void DeleteLinkItemAt(const LinkEnd& end) {
 }
 
 }  // namespace
-
-LinkViewHooks SetLinkViewHooks(LinkViewHooks hooks) {
-  return std::exchange(g_hooks, std::move(hooks));
-}
 
 void SetLinkingProject(std::int32_t project) {
   g_linkingProject = project;

@@ -10,6 +10,7 @@
 
 #include "links/intent_journal.h"
 #include "links/link_table.h"
+#include "platform/hook_table.h"
 
 class LinkProjectStore;
 
@@ -20,8 +21,6 @@ struct LinkViewHooks {
   // AddressRecord for a contact).
   std::function<void(int section, const void* record)> linkCountChanged;
 };
-// Returns the hooks they replace.
-LinkViewHooks SetLinkViewHooks(LinkViewHooks hooks);
 
 // The project of the current linking run, which LinkExists asks about. 0 at start.
 void SetLinkingProject(std::int32_t project);

@@ -11,7 +11,6 @@ namespace {
 
 int g_state = kLinkingOff;
 int g_lastProjectIndex = -1;
-LinkingWindowHooks g_hooks;
 LinkEnd g_firstEnd{-1, 0, -1};
 std::string g_labels[3];
 
@@ -36,14 +35,10 @@ void SetLastLinkProjectIndex(int index) {
   g_lastProjectIndex = index;
 }
 
-LinkingWindowHooks SetLinkingWindowHooks(LinkingWindowHooks hooks) {
-  return std::exchange(g_hooks, std::move(hooks));
-}
-
 void BeginLink(int section, std::int32_t id, std::int32_t position) {
   g_firstEnd = LinkEnd{id, section, position};
   FormatLinkEndText(kFirstEndLabel, section, -1, -1, position);
-  if (g_hooks.firstTaken) g_hooks.firstTaken();
+  if (const auto& step = InstalledHooks<LinkingWindowHooks>().firstTaken) step();
 }
 
 int CompleteLink(int section, std::int32_t id, std::int32_t position) {
@@ -54,13 +49,13 @@ int CompleteLink(int section, std::int32_t id, std::int32_t position) {
     refusal = kLinkExistsInProject;
   }
   if (refusal != 0) {
-    if (g_hooks.refused) g_hooks.refused(refusal);
+    if (const auto& step = InstalledHooks<LinkingWindowHooks>().refused) step(refusal);
     return refusal;
   }
   FormatLinkEndText(kSecondEndLabel, section, -1, -1, position);
-  if (g_hooks.secondTaken) g_hooks.secondTaken();
+  if (const auto& step = InstalledHooks<LinkingWindowHooks>().secondTaken) step();
   int result = StoreLinkPair(g_firstEnd, LinkEnd{id, section, position}, GetLinkingProject());
-  if (g_hooks.stored) g_hooks.stored(result);
+  if (const auto& step = InstalledHooks<LinkingWindowHooks>().stored) step(result);
   return result;
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/hook_table.h"
+
 constexpr int kLinkingOff = 0;
 constexpr int kLinkingFirstEnd = 1;   // waiting for the first end
 constexpr int kLinkingSecondEnd = 2;  // first end taken, waiting for the second
@@ -26,7 +28,6 @@ struct LinkingWindowHooks {
   std::function<void(int result)> stored;      // StoreLinkPair's answer
   std::function<void(int messageId)> refused;  // 1019 or 1020: tell and close
 };
-LinkingWindowHooks SetLinkingWindowHooks(LinkingWindowHooks hooks);
 
 // CompleteLink's refusals (message ids).
 constexpr int kLinkToItself = 1019;

@@ -71,9 +71,8 @@ int FinishSeriesAdd(const std::string& body) {
   for (std::int32_t& id : ids.ids) TakeIntent(body, &at, &id);
   // Nobody is there to answer a clash: an occurrence whose slot another appointment took is
   // skipped, as a declined clash is.
-  const TimeClashHook clash = SetTimeClashHook(nullptr);
+  const ScopedHooks unanswered(TimeClashHooks{});
   const int added = AddSeries(CalendarRecordSet(), &item, text.empty() ? nullptr : text.data(),
                               static_cast<std::int32_t>(text.size()), ids, true);
-  SetTimeClashHook(clash);
   return added == kSeriesNotWritten ? -1 : 1;
 }

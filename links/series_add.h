@@ -9,7 +9,7 @@
 
 #include "store/sections/appointment_day_list.h"
 
-// ExpandRecurrence's add of a series (SetSeriesAddHook; answers as ExpandRecurrence),
+// ExpandRecurrence's add of a series (SeriesWriteHooks; answers as ExpandRecurrence),
 // journaled.
 int AddSeriesJournaled(CalendarDayList& list, AppointmentItem* item, const char* text,
                        std::int32_t textLength);

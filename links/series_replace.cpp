@@ -86,10 +86,9 @@ int FinishSeriesReplace(const std::string& body) {
     return 1;
   // Nobody is there to answer a clash: an occurrence whose slot another appointment took is
   // skipped, as a declined clash is.
-  const TimeClashHook clash = SetTimeClashHook(nullptr);
+  const ScopedHooks unanswered(TimeClashHooks{});
   ReplaceSeries(CalendarRecordSet(), oldItem, &newItem, text.data(),
                 static_cast<std::int32_t>(text.size()), ids, true);
-  SetTimeClashHook(clash);
   RemoveLinksAndSetEnds(linked, ends);
   return 1;
 }

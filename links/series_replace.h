@@ -9,7 +9,7 @@
 
 #include "store/sections/appointment_day_list.h"
 
-// ChangeRecurringItem's replacement of a series (SetSeriesReplaceHook; answers as
+// ChangeRecurringItem's replacement of a series (SeriesWriteHooks; answers as
 // ReplaceSeries), journaled.
 int ReplaceSeriesJournaled(CalendarDayList& list, const AppointmentItem& oldItem,
                            AppointmentItem* newItem, const char* text, std::int32_t textLength);

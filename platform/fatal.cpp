@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-void DefaultFatalExit(int stringId, const std::string& text) {
+void FatalExitToStderr(int stringId, const std::string& text) {
   if (stringId != 0)
     std::fprintf(stderr, "Quit: error %d\n", stringId);
   else
@@ -13,23 +11,13 @@ void DefaultFatalExit(int stringId, const std::string& text) {
   std::exit(1);
 }
 
-FatalExitHook g_hook = DefaultFatalExit;
-
-}  // namespace
-
-FatalExitHook SetFatalExitHook(FatalExitHook hook) {
-  FatalExitHook previous = g_hook;
-  g_hook = hook ? hook : DefaultFatalExit;
-  return previous;
-}
-
 void ExitWithErrorId(int stringId) {
-  g_hook(stringId, std::string());
+  InstalledHooks<FatalExitHooks>().quit(stringId, std::string());
   std::exit(1);  // a hook that returns still must not let the caller go on
 }
 
 void ExitWithError(const std::string& text) {
-  g_hook(0, text);
+  InstalledHooks<FatalExitHooks>().quit(0, text);
   std::exit(1);
 }
 

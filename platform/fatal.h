@@ -6,10 +6,14 @@
 #include <stdexcept>
 #include <string>
 
-using FatalExitHook = void (*)(int stringId, const std::string& text);
+#include "platform/hook_table.h"
 
-// Installs a hook; returns the previous one. A null hook restores the default (stderr, exit 1).
-FatalExitHook SetFatalExitHook(FatalExitHook hook);
+// The default: the error on stderr, then exit code 1.
+void FatalExitToStderr(int stringId, const std::string& text);
+
+struct FatalExitHooks {
+  void (*quit)(int stringId, const std::string& text) = FatalExitToStderr;
+};
 
 // stringId names a string-table text; text is used when stringId is 0.
 [[noreturn]] void ExitWithErrorId(int stringId);
@@ -24,3 +28,4 @@ struct FatalExit : std::runtime_error {
 };
 // A ready-made hook for tests: throws FatalExit.
 void FatalExitThrows(int stringId, const std::string& text);
+inline constexpr FatalExitHooks kFatalExitThrows{FatalExitThrows};

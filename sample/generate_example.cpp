@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   }
 
   SetClockOverride(SampleClock);
-  SetRecordIdSource(SampleRecordId);
+  InstallHooks(RecordIdSourceHooks{SampleRecordId});
   SetFixedToday(15, 4, 2003);
   SetSafeFlush(0);
   SetProgramFolder(programFolder);

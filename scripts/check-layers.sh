@@ -63,7 +63,7 @@ shell/common           platform store/engine
 address                platform store/engine shell/common
 address/store          platform store/engine store/records store/sections shell/common address
 sections               platform store/engine store/records store/sections shell/common
-calendar               store/engine store/sections shell/common
+calendar               platform store/engine store/sections shell/common
 links                  platform store/engine store/records store/sections shell/common address
 exchange               platform store/engine store/records store/sections shell/common address address/store sections links
 sync                   platform store/engine store/records store/sections address address/store links exchange
@@ -72,8 +72,8 @@ shell/common/ui        platform store/engine shell/common
 shell/frame            platform store/engine shell/common
 shell/frame/ui         platform store/engine shell/common shell/common/ui shell/frame
 links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
-address/ui             platform store/engine store/records store/sections shell/common address address/store links shell/common/ui shell/frame shell/frame/ui links/ui
-calendar/ui            store/engine store/sections shell/common calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
+address/ui             platform store/engine store/records store/sections store/sections/ui shell/common address address/store links shell/common/ui shell/frame shell/frame/ui links/ui
+calendar/ui            store/engine store/sections store/sections/ui shell/common calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 calendar/dialogs/ui    platform store/engine store/sections store/sections/ui shell/common calendar shell/common/ui shell/frame shell/frame/ui
 sections/ui            store/engine store/records store/sections store/sections/ui shell/common sections calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 globe                  platform store/engine shell/common

@@ -15,9 +15,8 @@
 
 namespace {
 
-SyncConflictDecision& Decision() {
-  static SyncConflictDecision decision;
-  return decision;
+const auto& Decision() {
+  return InstalledHooks<SyncConflictHooks>().decide;
 }
 
 constexpr int kNone = -1;
@@ -343,12 +342,6 @@ void DropDeviceRemovals(HandheldRecordSet* device) {
 }
 
 }  // namespace
-
-SyncConflictDecision SetSyncConflictDecision(SyncConflictDecision decision) {
-  SyncConflictDecision old = std::move(Decision());
-  Decision() = std::move(decision);
-  return old;
-}
 
 int ApplyDeviceChanges(HandheldRecordSet* device, HandheldRecordSet* /*desktop*/) {
   std::vector<char> record(static_cast<std::size_t>(device->RecordSize()));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/hook_table.h"
 #include "sync/handheld_record_set.h"
 
 // Merge results in the entries' statuses.
@@ -23,12 +24,11 @@ constexpr std::uint8_t kNowSynchronised = 11;      // desktop: unchanged, now sy
 constexpr std::uint8_t kDeletedHereRestored = 12;  // desktop: deleted here, came back as new
 
 // Asked when a record changed on both sides differently: the section, the desktop exchange
-// record and the device record; true when the device record is to win.
-using SyncConflictDecision =
-    std::function<bool(int section, const void* exchange, const void* device)>;
-// Installs the decision (the conflict dialog in the program); an empty one keeps the desktop
-// record. Returns the one it replaces.
-SyncConflictDecision SetSyncConflictDecision(SyncConflictDecision decision);
+// record and the device record; true when the device record is to win. The program installs
+// its conflict dialog; unset, the desktop record is kept.
+struct SyncConflictHooks {
+  std::function<bool(int section, const void* exchange, const void* device)> decide;
+};
 
 // The desktop records paired with the ids lose their pairing for this run, so that the merge
 // sends them to the handheld as new; those deleted here are left out (the handheld has them no

@@ -20,9 +20,8 @@
 
 namespace {
 
-SyncSessionHooks& Hooks() {
-  static SyncSessionHooks hooks;
-  return hooks;
+const SyncSessionHooks& Hooks() {
+  return InstalledHooks<SyncSessionHooks>();
 }
 
 struct Run {
@@ -206,10 +205,6 @@ void DropSets() {
 }
 
 }  // namespace
-
-void SetSyncSessionHooks(const SyncSessionHooks& hooks) {
-  Hooks() = hooks;
-}
 
 void ForgetSyncRunForTests() {
   DropSets();

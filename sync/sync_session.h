@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/hook_table.h"
+
 struct SyncSessionHooks {
   void (*closeProcessDialogs)() = nullptr;
   void (*openConsole)(int kind) = nullptr;
@@ -21,8 +23,6 @@ struct SyncSessionHooks {
   // them, false (also without the hook) to keep them and send them to the handheld again.
   bool (*askDeleteGone)(const std::string& question) = nullptr;
 };
-// Installs the hooks; a null hook does nothing.
-void SetSyncSessionHooks(const SyncSessionHooks& hooks);
 
 // Steps of the message's lParam low word; any other value ends the run.
 constexpr int kSyncStepStart = 3;

@@ -15,7 +15,7 @@ namespace {
 
 // Runs the workload armed; a fatal exit counts as part of the crash only after it happened.
 void RunArmed(int nth, const std::function<void()>& step, FaultMode mode = FaultMode::Crash) {
-  FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   ArmFileFault(nth, mode);
   try {
     step();
@@ -24,7 +24,6 @@ void RunArmed(int nth, const std::function<void()>& step, FaultMode mode = Fault
   }
   if (mode == FaultMode::PowerLoss) LosePower();
   DisarmFileFault();
-  SetFatalExitHook(previous);
 }
 
 int g_workloadStart = 0;
@@ -101,13 +100,12 @@ CrashSweepResult Sweep(const std::string& name, int maxPoints, CrashModel model,
         nth, [&] { run(folder.path()); }, mode);
     EXPECT_TRUE(CrashHappened());
     ++result.crashPoints;
-    FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+    ScopedHooks fatal(kFatalExitThrows);
     try {
       check(folder.path(), nth);
     } catch (const FatalExit& fatal) {
       ADD_FAILURE() << "fatal exit after restarting: " << fatal.text;
     }
-    SetFatalExitHook(previous);
     if (::testing::Test::HasFailure()) break;
   }
   std::printf("[crash sweep] %s: %d crash points over %d file operations\n", name.c_str(),

@@ -185,7 +185,7 @@ int AddAddressFromSync(AddressRecord* record, const char* note, std::int32_t han
 int DeleteAddressFromSync(std::int32_t handheldId) {
   AddressRecord record;
   if (FindAddressForSync(handheldId, kByHandheldId, kByHandheldId, &record) != 1) return 0;
-  const AddressTableHooks& hooks = GetAddressTableHooks();
+  const AddressTableHooks& hooks = InstalledHooks<AddressTableHooks>();
   DeleteAttachedNote(Low(record), record.stamp.recordIdHigh);
   if (record.linkField != -1 && hooks.removeLinks)
     hooks.removeLinks(record.uniqueId, record.recordNumber);

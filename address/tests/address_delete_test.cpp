@@ -74,12 +74,12 @@ TEST_F(AddressDeleteTest, RebuildThatCannotReopenEndsTheProgram) {
   // While the table is closed for the rebuild, a folder takes the data file's place.
   static std::string tablePath;
   tablePath = folder_.File("adress.fl");
-  AddressTableHooks hooks = GetAddressTableHooks();
+  AddressTableHooks hooks = InstalledHooks<AddressTableHooks>();
   hooks.showRepacking = [] {
     ASSERT_TRUE(DeleteFileByName(tablePath));
     ASSERT_TRUE(CreateFolder(tablePath));
   };
-  SetAddressTableHooks(hooks);
+  InstallHooks(hooks);
   try {
     DeleteSelectedAddress();
     FAIL() << "the rebuild went on without its table";

@@ -23,7 +23,6 @@ namespace {
 class AddressFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
     SetUserSettingsFile(Settings());
     AllocResultLists();
     for (int i = 0; i < kAddressIndexCount; ++i) {
@@ -36,7 +35,6 @@ class AddressFilesTest : public ::testing::Test {
     CloseGroupStore();
     FreeResultLists();
     SetUserSettingsFile("");
-    SetFatalExitHook(previousHook_);
   }
 
   std::string Settings() const { return folder_.File("user.mli"); }
@@ -71,7 +69,7 @@ class AddressFilesTest : public ::testing::Test {
 
   TestFolder folder_{"address"};
   std::string indexFiles_[kAddressIndexCount];
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 TEST_F(AddressFilesTest, MissingGroupsFileGetsTheDefaultGroups) {

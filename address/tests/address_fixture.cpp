@@ -46,7 +46,6 @@ void SetField(AddressRecord* record, int field, const std::string& text) {
 }
 
 void AddressBookTest::SetUp() {
-  SetFatalExitHook(FatalExitThrows);
   RecordedHookCalls().clear();
   AddressTableHooks hooks;
   hooks.showMessage = RecordMessage;
@@ -56,7 +55,7 @@ void AddressBookTest::SetUp() {
   hooks.removeLinks = RecordRemoveLinks;
   hooks.logDeleted = RecordLogDeleted;
   hooks.deleteHistory = RecordDeleteHistory;
-  SetAddressTableHooks(hooks);
+  InstallHooks(hooks);
   SetDatabaseFolder(folder_.path());
   BuildDataFilePaths();
   SetUserSettingsFile(GetDataFilePaths().userSettings);
@@ -70,7 +69,6 @@ void AddressBookTest::TearDown() {
   FreeResultLists();
   ResetDataStateForTests();
   SetUserSettingsFile("");
-  SetFatalExitHook(nullptr);
 }
 
 void AddressBookTest::OpenBook() {

@@ -10,6 +10,7 @@
 #include "address/address_base.h"
 #include "address/address_record.h"
 #include "address/address_table_hooks.h"
+#include "platform/fatal.h"
 #include "testsupport/test_folder.h"
 
 // Everything the table told the program around it, in order ("message 1000", "repacking", ...).
@@ -28,6 +29,7 @@ class AddressBookTest : public ::testing::Test {
   std::vector<std::string> ListedNames();
 
   TestFolder folder_{"address"};
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 void SetField(AddressRecord* record, int field, const std::string& text);

@@ -151,15 +151,11 @@ void ChangeUnderFault(std::mt19937& random, int step) {
 
 class ContactTagFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    AllocResultLists();
-  }
+  void SetUp() override { AllocResultLists(); }
   void TearDown() override {
     DisarmFileFault();
     CloseBook();
     FreeResultLists();
-    SetFatalExitHook(previousHook_);
   }
 
   void ExpectListsMatchRecords(const std::string& when) {
@@ -170,7 +166,7 @@ class ContactTagFileTest : public ::testing::Test {
   }
 
   TestFolder folder_{"tags"};
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 TEST_F(ContactTagFileTest, KeptGroupsEqualAFullReadThroughChangesReopensAndFailures) {

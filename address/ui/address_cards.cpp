@@ -187,7 +187,7 @@ int ClickAddressCard(HWND window, int x, int y, int mode) {
     RepaintAddressCards(window);
     ShowItemLinksDialog(window, kSectionAddressBook, hit.uniqueId, hit.recordNumber);
   } else if (!Shell().linking) {
-    RecordDrag().beginRecordDrag(window, kSectionAddressBook);
+    InstalledHooks<RecordDragHooks>().beginRecordDrag(window, kSectionAddressBook);
   } else if (mode == 2) {  // a left click while linking: a link end
     LinkItemClicked(kSectionAddressBook, hit.uniqueId, hit.recordNumber);
   }

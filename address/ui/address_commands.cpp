@@ -23,10 +23,10 @@
 #include "shell/common/result_tables.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/message_box.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/pending_item_note.h"
+#include "store/sections/ui/attached_note_dialog.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ void EditSelectedNote(HWND window) {
   }
   const auto low = static_cast<std::uint32_t>(v.current.stamp.recordIdLow);
   const std::int32_t high = v.current.stamp.recordIdHigh;
-  ItemDialogs().editItemNote(window, low, high);
+  EditItemNote(window, low, high);
   SaveItemNote(kSectionAddressBook, low, high);
 }
 

@@ -434,7 +434,8 @@ LRESULT CALLBACK AddressPaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM 
       return 1;  // the paint covers the whole pane
     case WM_SETCURSOR:
       SetCursor(g_pane.cursor ? g_pane.cursor : v.arrow);
-      if (GetFocus() != v.searchBox && !MailAndPrint().isMapiSessionOpen()) SetFocus(pane);
+      if (GetFocus() != v.searchBox && !InstalledHooks<MailAndPrintHooks>().isMapiSessionOpen())
+        SetFocus(pane);
       return TRUE;
     case WM_VSCROLL:
       ScrollDetailPane(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));

@@ -24,11 +24,11 @@
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/pending_item_note.h"
+#include "store/sections/ui/attached_note_dialog.h"
 
 namespace {
 
@@ -354,10 +354,9 @@ void OnCommand(HWND dialog, int id, int code, HWND control) {
     case IDC_EDITOR_NOTES: {
       const SyncStamp& stamp = g_editor.working.stamp;
       if (g_editor.editing) {
-        ItemDialogs().editItemNote(dialog, static_cast<std::uint32_t>(stamp.recordIdLow),
-                                   stamp.recordIdHigh);
+        EditItemNote(dialog, static_cast<std::uint32_t>(stamp.recordIdLow), stamp.recordIdHigh);
       } else {
-        ItemDialogs().editItemNote(dialog, 0, 0);
+        EditItemNote(dialog, 0, 0);
       }
       return;
     }

@@ -105,7 +105,8 @@ void ShowKeptView(HWND window, const KeptView& kept) {
 }
 
 void DeleteContactHistory(std::int32_t uniqueId) {
-  if (GetAddressTableHooks().deleteHistory) GetAddressTableHooks().deleteHistory(uniqueId);
+  if (InstalledHooks<AddressTableHooks>().deleteHistory)
+    InstalledHooks<AddressTableHooks>().deleteHistory(uniqueId);
 }
 
 // The group of a pasted contact while "All" is shown: its own group, when that is still in use.
@@ -195,20 +196,20 @@ int NewAddress(HWND window) {
 int DeleteSelectedContact(HWND window, LPARAM lParam) {
   AddressViewState& v = AddressView();
   const bool fromBasket = lParam == IDC_ADDRESS_DELETE;
-  if (MailAndPrint().isMailMergeSending()) {
+  if (InstalledHooks<MailAndPrintHooks>().isMailMergeSending()) {
     ShowInfo(window, LoadTextString(IDS_ADDRESS_DELETE_DURING_MERGE).c_str());
-    if (fromBasket) RecordDrag().animateBasketLid(2);
-    MailAndPrint().showMailMergeSending();
+    if (fromBasket) InstalledHooks<RecordDragHooks>().animateBasketLid(2);
+    InstalledHooks<MailAndPrintHooks>().showMailMergeSending();
     return 0;
   }
   if (RefusedWhileLinking(window)) {
-    if (fromBasket) RecordDrag().animateBasketLid(2);
+    if (fromBasket) InstalledHooks<RecordDragHooks>().animateBasketLid(2);
     return 0;
   }
   if (!RecordButtonsOn()) {
     if (fromBasket) {
       ShowInfoById(window, IDS_ADDRESS_DELETE_NEEDS_GROUP);
-      RecordDrag().animateBasketLid(2);
+      InstalledHooks<RecordDragHooks>().animateBasketLid(2);
     } else {
       MessageBeep(0);
     }
@@ -238,7 +239,7 @@ int DeleteSelectedContact(HWND window, LPARAM lParam) {
   }
   RepaintAddressCards(window);
   PlayEventSound(kSoundDeleted);
-  if (fromBasket) RecordDrag().animateBasketDrop();
+  if (fromBasket) InstalledHooks<RecordDragHooks>().animateBasketDrop();
   RepaintAddressPane();
   SetRecordButtons(false);
   if (v.pane) InvalidateRect(v.pane, nullptr, TRUE);
@@ -334,7 +335,7 @@ int SearchAddresses(HWND window) {
 
 int RunAddressMailMerge(HWND window) {
   const KeptView kept = KeepView();
-  MailAndPrint().runMailMergeWizard(window);
+  InstalledHooks<MailAndPrintHooks>().runMailMergeWizard(window);
   ShowKeptView(window, kept);
   if (Shell().frame) UpdateWindow(Shell().frame);
   return 0;

@@ -286,14 +286,14 @@ void OnDoubleClick(HWND window, int x, int y) {
     command = IDC_ADDRESS_EDIT;
   }
   PostMessageA(window, WM_COMMAND, command, 0);
-  RecordDrag().endRecordDrag(-1, -1);
+  InstalledHooks<RecordDragHooks>().endRecordDrag(-1, -1);
 }
 
 void OnRightButtonUp(HWND window, int x, int y) {
   const int hit = ClickAddressCard(window, x, y, 1);
   UpdateWindow(window);
   ShowAddressMenu(window, hit ? 1 : 0, AddressView().current.linkField);
-  RecordDrag().endRecordDrag(-1, -1);
+  InstalledHooks<RecordDragHooks>().endRecordDrag(-1, -1);
 }
 
 void OnWheel(HWND window, WPARAM wParam, LPARAM lParam) {

@@ -109,9 +109,9 @@ INT_PTR CALLBACK HistoryReportProc(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case IDC_HISTORY_REPORT_PRINT:
-          MailAndPrint().printEditText(Instance(), dialog,
-                                       GetDlgItem(dialog, IDC_HISTORY_REPORT_TEXT),
-                                       LoadTextString(IDS_HISTORY_REPORT_DOCUMENT).c_str());
+          InstalledHooks<MailAndPrintHooks>().printEditText(
+              Instance(), dialog, GetDlgItem(dialog, IDC_HISTORY_REPORT_TEXT),
+              LoadTextString(IDS_HISTORY_REPORT_DOCUMENT).c_str());
           return TRUE;
         case IDC_HISTORY_REPORT_EXPORT:
           Export(dialog);

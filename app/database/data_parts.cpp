@@ -85,12 +85,12 @@ int OpenCalendarOptions(const DataFilePaths& p) {
 // deletes the note), unless the address window has set that step itself.
 int OpenAttachedNotes() {
   OpenAttachedNoteStore();
-  AddressTableHooks address = GetAddressTableHooks();
+  AddressTableHooks address = InstalledHooks<AddressTableHooks>();
   if (!address.logDeleted) {
     address.logDeleted = [](const SyncStamp& stamp) {
       LogDeletedSyncRecord(kSectionAddressBook, stamp);
     };
-    SetAddressTableHooks(address);
+    InstallHooks(address);
   }
   return 1;
 }
@@ -133,8 +133,8 @@ int OpenPlannerOptions(const DataFilePaths& p) {
   return 1;
 }
 
-// The section stores, the calendar's item services and the address table reach the link
-// table through their hooks while it is open.
+// The section stores (the calendar's item services among them) and the address table reach the
+// link table through their hooks while it is open.
 void InstallLinkHooks() {
   auto remove = [](int section, std::int32_t id, std::int32_t position) {
     RemoveLinksInTable(section, id, position);
@@ -142,25 +142,21 @@ void InstallLinkHooks() {
   auto move = [](int section, std::int32_t id, std::int32_t position) {
     MoveLinksInTable(section, id, position);
   };
-  SetItemLinkHooks({remove, move});
-  SetCalendarLinkHooks({remove, move});
-  SetSeriesReplaceHook(ReplaceSeriesJournaled);
-  SetSeriesAddHook(AddSeriesJournaled);
-  AddressTableHooks address = GetAddressTableHooks();
+  InstallHooks(ItemLinkHooks{remove, move});
+  InstallHooks(SeriesWriteHooks{AddSeriesJournaled, ReplaceSeriesJournaled});
+  AddressTableHooks address = InstalledHooks<AddressTableHooks>();
   address.removeLinks = [](std::int32_t id, std::int32_t recordNumber) {
     RemoveLinksInTable(kSectionAddressBook, id, recordNumber);
   };
-  SetAddressTableHooks(address);
+  InstallHooks(address);
 }
 
 void RemoveLinkHooks() {
-  SetItemLinkHooks({});
-  SetCalendarLinkHooks({});
-  SetSeriesReplaceHook(nullptr);
-  SetSeriesAddHook(nullptr);
-  AddressTableHooks address = GetAddressTableHooks();
+  InstallHooks(ItemLinkHooks{});
+  InstallHooks(SeriesWriteHooks{});
+  AddressTableHooks address = InstalledHooks<AddressTableHooks>();
   address.removeLinks = nullptr;
-  SetAddressTableHooks(address);
+  InstallHooks(address);
 }
 
 constexpr DataPart kDataParts[] = {

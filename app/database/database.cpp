@@ -80,16 +80,17 @@ int CloseAllData() {
 
 void ResetDataStateForTests() {
   CloseAllData();
-  ResetAppointmentHooksForTests();
-  ResetCalendarItemServicesForTests();
+  InstallHooks(TimeClashHooks{});
+  InstallHooks(AppointmentNoteHooks{});
+  InstallHooks(CalendarNoteHooks{});
   ResetLastAlarmCheck();
-  ResetAddressTableHooksForTests();
+  InstallHooks(AddressTableHooks{});
   ResetAppointmentRowHeightForTests();
   SetReportLineCallback(nullptr);
-  SetTodoBusyHook(nullptr);
+  InstallHooks(TodoBusyHooks{});
   SetTodoRowHeight(kDefaultTodoRowHeight);
   SetNoteRowHeight(kDefaultNoteRowHeight);
-  SetItemLinkHooks({});
+  InstallHooks(ItemLinkHooks{});
   SetPrintTimeInterval(0);
   SetPrintDateFormatter(nullptr);
   SetFixedToday(-1, -1, -1);

@@ -33,12 +33,11 @@ int SettleUnfinishedWork(const std::string& folder) {
   // A damaged file is never opened as if it were whole (damage_check.h).
   if (!FindDamagedDataFiles(folder).empty()) return 0;
   AllocResultLists();  // the stores' views fill them as they open
-  const FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   try {
     OpenAllData();
   } catch (const FatalExit&) {
   }
   CloseWhatOpened();
-  SetFatalExitHook(previous);
   return NameExists(JoinPath(folder, kIntentJournalName)) ? 0 : 1;
 }

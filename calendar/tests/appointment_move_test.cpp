@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "calendar/appointment_move.h"
@@ -23,14 +24,13 @@ class AppointmentMoveTest : public CalendarTest {
   void SetUp() override {
     CalendarTest::SetUp();
     linkMoves.clear();
-    previousMover_ = SetItemLinkMover(RecordLinkMove);
+    mover_.emplace(AppointmentLinkMoveHooks{RecordLinkMove});
   }
   void TearDown() override {
-    SetItemLinkMover(previousMover_);
+    mover_.reset();
     CalendarTest::TearDown();
   }
-  MoveOutcome Move(AppointmentItem* item, DateRecord to, bool yes = true,
-                   std::string text = "") {
+  MoveOutcome Move(AppointmentItem* item, DateRecord to, bool yes = true, std::string text = "") {
     MoveQuestions questions{[&] {
       ++asked_;
       return yes;
@@ -46,7 +46,7 @@ class AppointmentMoveTest : public CalendarTest {
 
   static constexpr DateRecord kFrom{15, 4, 2003};
   int asked_ = 0;
-  ItemLinkMover previousMover_ = nullptr;
+  std::optional<ScopedHooks<AppointmentLinkMoveHooks>> mover_;
 };
 
 TEST_F(AppointmentMoveTest, AMoveKeepsTheIdAndRepointsLinks) {
@@ -97,7 +97,7 @@ TEST_F(AppointmentMoveTest, RefusedMovesChangeNothing) {
   // A clash on the target day that the user declines: the add fails, the old one stays.
   ASSERT_EQ(list_.SetDate(2003, 4, 16), 1);
   Added(Timed(10, 0, 11, 0, "Busy"));
-  SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return 2; });
+  InstallHooks(TimeClashHooks{[](const TimeClash&, ClockTime*, ClockTime*) { return 2; }});
   attempt = item;
   EXPECT_EQ(Move(&attempt, {16, 4, 2003}), MoveOutcome::kNotStored);
   EXPECT_EQ(+attempt.recordPosition, +item.recordPosition);

@@ -20,7 +20,6 @@ constexpr std::uint32_t kRed = 0x0000FF;
 class CalendarFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
     SetProgramFolder(program_.path());
     SetDatabaseFolder(database_.path());
     BuildDataFilePaths();
@@ -28,7 +27,6 @@ class CalendarFilesTest : public ::testing::Test {
   void TearDown() override {
     SetDatabaseFolder("");
     SetProgramFolder("");
-    SetFatalExitHook(previousHook_);
   }
 
   // A holiday file of the given countries (all marked) and one holiday.
@@ -49,7 +47,7 @@ class CalendarFilesTest : public ::testing::Test {
 
   TestFolder program_{"program"};
   TestFolder database_{"database"};
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 TEST_F(CalendarFilesTest, DefaultPlannerHeaderHoldsTheKeysAndTheirColours) {

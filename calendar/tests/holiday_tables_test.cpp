@@ -28,7 +28,6 @@ constexpr char kTable[] =
 class HolidayTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
     WriteProgramFile(kTable, 2003, 2004);
     SetProgramFolder(program_.path());
     SetDatabaseFolder(database_.path());
@@ -40,7 +39,6 @@ class HolidayTablesTest : public ::testing::Test {
     FreeResultLists();
     SetDatabaseFolder("");
     SetProgramFolder("");
-    SetFatalExitHook(previousHook_);
   }
   // "holidays.dat" of the program folder, built from the table for those years.
   void WriteProgramFile(const char* text, int firstYear, int lastYear) {
@@ -74,7 +72,7 @@ class HolidayTablesTest : public ::testing::Test {
 
   TestFolder program_{"program"};
   TestFolder database_{"database"};
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 TEST_F(HolidayTablesTest, TheDialogsDataAppliedToTheCalendar) {

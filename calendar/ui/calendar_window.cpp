@@ -182,14 +182,15 @@ LRESULT CALLBACK CalendarWndProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
       case IDM_CAL_PREVIEW_PANE:
         c.previewPaneState = c.previewPaneState == 1 ? 0 : 1;
-        PreviewPane().setPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
+        InstalledHooks<PreviewPaneHooks>().setPreviewEnlarged(c.previewPaneState ==
+                                                              kPreviewExpanded);
         LayOutDayViewWindows(window);
         SendMessageA(window, WM_COMMAND, IDM_CAL_RELOAD, 0);
         SetDayListViewHeight();
         PlayEventSound(kPreviewPaneSound);
         return 0;
       case IDM_SEARCH_KEY:
-        SearchEntry().showSearchDialog(window, kSectionCalendar);
+        InstalledHooks<SearchEntryHooks>().showSearchDialog(window, kSectionCalendar);
         return 0;
       default:
         if (command >= IDM_LINK_TWO_RECORDS && command <= IDM_LINK_COMMENT) {
@@ -231,7 +232,7 @@ void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int m
     const bool folded = c.slotPanel && ReadFoldSetting() == 1;
     if (unfold && found && IsAllDay(item.allDayKind) && folded) WriteFoldSetting(0);
     if (!(c.slotPanel && ReadFoldSetting() == 1)) RepaintDayList(c.window);
-    PreviewPane().refreshPreviewLists(-1);
+    InstalledHooks<PreviewPaneHooks>().refreshPreviewLists(-1);
     if (Shell().sideBar) SendMessageA(Shell().sideBar, WM_COMMAND, IDM_CAL_RELOAD, 0);
     if (found && view.GetSelectedItem(&item) == 1) {
       c.selected = item;
@@ -239,7 +240,7 @@ void ShowCalendarDate(int day, int month, int year, std::int32_t uniqueId, int m
     }
   }
   SyncListScrollBar();
-  FrameParts().repaintMiniCalendar();
+  InstalledHooks<SidebarCalendarHooks>().repaintMiniCalendar();
   // The strip above the list and the date band under it show the new date.
   const ViewRect& band = c.layout.dateBand;
   RECT strip = {0, 4, c.layout.list.right, band.bottom + 1};
@@ -264,7 +265,7 @@ void RefreshCalendarDay(int year, int month, int day, const AppointmentRecord* r
 
 void ShowCalendarChanges(const StoreChange& change) {
   // The side bar's month marks the days that hold appointments.
-  FrameParts().repaintMiniCalendar();
+  InstalledHooks<SidebarCalendarHooks>().repaintMiniCalendar();
   CalendarState& c = Calendar();
   if (!c.window || c.contentPending) return;
   if (c.currentView != kDayView) {

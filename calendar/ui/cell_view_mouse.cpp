@@ -29,8 +29,9 @@ HINSTANCE Instance() {
 // year the side bar shows. A date that does not exist is no target.
 bool SidebarDropTarget(DateRecord* target) {
   int day = 0, month = 0, year = 0;
-  if (!FrameParts().getMiniCalendarDayAtCursor(&day, &month, &year)) return false;
-  FrameParts().getMiniCalendarMonth(&year, &month);
+  if (!InstalledHooks<SidebarCalendarHooks>().getMiniCalendarDayAtCursor(&day, &month, &year))
+    return false;
+  InstalledHooks<SidebarCalendarHooks>().getMiniCalendarMonth(&year, &month);
   if (!IsValidDate(day, month, year)) return false;
   *target = {day, month, year};
   return true;
@@ -118,7 +119,7 @@ void OnDrop(CellView& v, int x, int y, bool copy) {
     if (c >= 0) {
       target = v.Cells().Cell(c).Date();
       found = true;
-    } else if (RecordDrag().isCursorOverBasket()) {
+    } else if (InstalledHooks<RecordDragHooks>().isCursorOverBasket()) {
       PostMessageA(v.window, WM_COMMAND, IDM_EDIT_DELETE, VIEW_DROP_ON_BASKET);
     }
   }

@@ -168,7 +168,7 @@ void Reload(HWND window, bool readDay) {
   InvalidateRect(window, &day, FALSE);
   SendMessageA(window, WM_COMMAND, IDC_CAL_RESET, 0);
   CalendarDate = shown;
-  PreviewPane().refreshPreviewLists(-1);
+  InstalledHooks<PreviewPaneHooks>().refreshPreviewLists(-1);
 }
 
 void OnSize(HWND window, WPARAM kind) {
@@ -215,13 +215,13 @@ void OnDoubleClick(HWND window, int x, int y) {
   } else if (!ClickTest(window, x, y, 1) && Calendar().layout.list.Contains(x, y)) {
     PostMessageA(window, WM_COMMAND, IDM_EDIT_NEW, 0);
   }
-  RecordDrag().endRecordDrag(-1, -1);
+  InstalledHooks<RecordDragHooks>().endRecordDrag(-1, -1);
 }
 
 void OnRightButtonUp(HWND window, int x, int y) {
   CalendarState& c = Calendar();
   int hit = ListFoldedAway() ? 0 : SelectDayViewItem(window, &c.layout.list, x, y, 0);
-  RecordDrag().endRecordDrag(-1, -1);
+  InstalledHooks<RecordDragHooks>().endRecordDrag(-1, -1);
   ShowAppointmentMenu(window, hit ? kSelectionItem : kSelectionNone,
                       c.selected.linkField != -1 ? 1 : 0);
 }

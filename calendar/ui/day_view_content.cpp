@@ -68,12 +68,12 @@ void CreatePane(HWND window) {
   c.timeButton = MakeChild(window, "BUTTON", LoadTextString(IDS_TIME_BUTTON).c_str(), WS_VISIBLE,
                            IDC_CAL_TIME);
   AttachCellViews(window);
-  PreviewPane().initPreviewTabs();
-  c.previewPane = PreviewPane().createPreviewPane(window);
+  InstalledHooks<PreviewPaneHooks>().initPreviewTabs();
+  c.previewPane = InstalledHooks<PreviewPaneHooks>().createPreviewPane(window);
   c.slotPanel = CreateTimeSlotPanel(window, IDC_CAL_SLOT_PANEL, CalendarDate.day,
                                     CalendarDate.month, CalendarDate.year);
   c.previewPaneState = ReadPreviewPaneState();
-  PreviewPane().setPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
+  InstalledHooks<PreviewPaneHooks>().setPreviewEnlarged(c.previewPaneState == kPreviewExpanded);
   CreateCustomScrollBar(&c.scrollBar, IDC_CAL_LIST_SCROLL, window, kScrollColors[0],
                         kScrollColors[1], kScrollColors[2], kScrollColors[3], kScrollColors[4],
                         kScrollColors[5], kScrollColors[6]);
@@ -151,7 +151,7 @@ void OnDestroy(HWND window) {
   delete c.buttonBar;
   c.buttonBar = nullptr;
   WritePreviewPaneState(c.previewPaneState);
-  PreviewPane().deletePreviewBrushes();
+  InstalledHooks<PreviewPaneHooks>().deletePreviewBrushes();
   StopGlowButton(GetGlowButton(kSectionCalendar));
   WriteCalendarView(c.currentView);
   ReleaseCellViewPaint();

@@ -158,7 +158,7 @@ int SelectDayViewItem(HWND window, const ViewRect* list, int x, int y, int linkF
     ShowItemLinksDialog(window, kSectionCalendar, item.uniqueId, item.recordPosition);
     return 1;
   }
-  if (y != kRefillPane) RecordDrag().beginRecordDrag(window, kSectionCalendar);
+  if (y != kRefillPane) InstalledHooks<RecordDragHooks>().beginRecordDrag(window, kSectionCalendar);
   return 1;
 }
 

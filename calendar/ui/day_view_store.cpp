@@ -115,7 +115,7 @@ void ShowRowAfterDeleted(int deletedRow) {
 void RepaintAfterChange(HWND window) {
   RepaintDayList(window);
   SyncListScrollBar();
-  FrameParts().repaintMiniCalendar();
+  InstalledHooks<SidebarCalendarHooks>().repaintMiniCalendar();
 }
 
 }  // namespace
@@ -212,7 +212,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
         ok = false;
     }
     if (!ok) {
-      RecordDrag().animateBasketLid(kCloseLid);
+      InstalledHooks<RecordDragHooks>().animateBasketLid(kCloseLid);
       return 0;
     }
   }
@@ -245,7 +245,7 @@ int DeleteAppointmentOnDate(HWND owner, const AppointmentItem& item, const DateR
     return 0;
   }
   PlayEventSound(kDeletedSound);
-  if (fromBasket) RecordDrag().animateBasketDrop();
+  if (fromBasket) InstalledHooks<RecordDragHooks>().animateBasketDrop();
   return 1;
 }
 

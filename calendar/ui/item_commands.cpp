@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "calendar/dialogs/ui/item_dialog_helpers.h"
 #include "calendar/dialogs/ui/module_options_dialog.h"
 #include "links/ui/link_dialogs.h"
 #include "shell/common/command_ids.h"
@@ -11,6 +10,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/pending_item_note.h"
+#include "store/sections/ui/attached_note_dialog.h"
 
 namespace {
 

@@ -299,15 +299,15 @@ void Glide(int top, int bottom) {
 // recycle basket it is deleted without a question.
 void DropOutside() {
   int day = 0, month = 0, year = 0;
-  if (FrameParts().getMiniCalendarDayAtCursor(&day, &month, &year) == 1) {
+  if (InstalledHooks<SidebarCalendarHooks>().getMiniCalendarDayAtCursor(&day, &month, &year) == 1) {
     // The day is one of the month the side bar shows, which may not be the calendar's.
-    FrameParts().getMiniCalendarMonth(&year, &month);
+    InstalledHooks<SidebarCalendarHooks>().getMiniCalendarMonth(&year, &month);
     if (day == CalendarDate.day && month == CalendarDate.month && year == CalendarDate.year) return;
     const int sound = ReadSound();
     WriteSound(0);
     MoveAppointmentToDate(day, month, year);
     WriteSound(sound);
-  } else if (RecordDrag().isCursorOverBasket()) {
+  } else if (InstalledHooks<RecordDragHooks>().isCursorOverBasket()) {
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     DeleteSelectedQuietly();
   }

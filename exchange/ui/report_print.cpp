@@ -32,8 +32,6 @@ struct PrintJob {
 };
 PrintJob g_reportJob;
 PrintJob g_textJob;
-PrintPageHook g_pageHook;
-
 void PumpJobMessages(PrintJob& job) {
   MSG message;
   while (!job.aborted && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -109,10 +107,6 @@ void PrintPage(HDC dc, const std::string& caption, const ReportPages& pages, int
 
 }  // namespace
 
-void SetPrintPageHook(PrintPageHook hook) {
-  g_pageHook = std::move(hook);
-}
-
 int PrintReport(HWND view) {
   ReportView& v = View();
   PRINTDLGA dialog = {};
@@ -175,7 +169,8 @@ int PrintReport(HWND view) {
       failed = true;
       break;
     }
-    if (g_pageHook) g_pageHook(g_reportJob.box, page, pages.pages);
+    const ReportPrintHooks& hooks = InstalledHooks<ReportPrintHooks>();
+    if (hooks.pagePrinted) hooks.pagePrinted(g_reportJob.box, page, pages.pages);
     ReportAbortProc(dc, 0);
     if (g_reportJob.aborted) break;
   }

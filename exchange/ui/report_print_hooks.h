@@ -6,5 +6,8 @@
 
 #include <functional>
 
-using PrintPageHook = std::function<void(HWND box, int page, int pages)>;
-void SetPrintPageHook(PrintPageHook hook);
+#include "platform/hook_table.h"
+
+struct ReportPrintHooks {
+  std::function<void(HWND box, int page, int pages)> pagePrinted;
+};

@@ -141,7 +141,7 @@ LRESULT OnCommand(HWND view, WPARAM wParam, LPARAM lParam) {
       if (Shell().frame) PostMessageA(Shell().frame, WM_COMMAND, IDM_RECYCLE_BIN, 0);
       return 0;
     case IDM_SEARCH_KEY:
-      SearchEntry().showSearchDialog(view, kSectionReports);
+      InstalledHooks<SearchEntryHooks>().showSearchDialog(view, kSectionReports);
       return 0;
   }
   return DefMDIChildProcA(view, WM_COMMAND, wParam, lParam);

@@ -137,7 +137,7 @@ LRESULT CALLBACK GlobeChildWndProc(HWND window, UINT message, WPARAM wParam, LPA
   if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionGlobe, &result)) {
     return result;
   }
-  if (message == WM_SETFOCUS) FrameParts().showPictureWindow(0);
+  if (message == WM_SETFOCUS) InstalledHooks<PictureWindowHooks>().showPictureWindow(0);
   return DefMDIChildProcA(window, message, wParam, lParam);
 }
 
@@ -172,10 +172,6 @@ HWND GetGlobeWindow() {
 
 void ResetGlobeSectionAnimate() {
   g_animate = 1;
-}
-
-GlobeClockHooks GetGlobeClockHooks() {
-  return {.updateCityClocks = RefreshCityClocks};
 }
 
 void UpdateGlobeMenu(int state) {

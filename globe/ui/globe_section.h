@@ -5,14 +5,10 @@
 
 #include <windows.h>
 
-#include "shell/frame/ui/globe_clocks.h"
-
 // The section window while it is open, else null (the side bar's globe page sends it the
 // panel's commands).
 HWND GetGlobeWindow();
 
-// The frame's globe hooks: start and stop the globe's animation, update the city clocks.
-GlobeClockHooks GetGlobeClockHooks();
 // State 1 sets the main menu's states for the Globe section; other states do nothing.
 void UpdateGlobeMenu(int state);
 // The section's copy of the view's "Animate" back to 1 (a new main city turns by itself).

@@ -17,14 +17,10 @@ namespace {
 
 class LinkFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    SetUserSettingsFile(folder_.File("user.mli"));
-  }
+  void SetUp() override { SetUserSettingsFile(folder_.File("user.mli")); }
   void TearDown() override {
     CloseLinkTable();
     SetUserSettingsFile("");
-    SetFatalExitHook(previousHook_);
   }
   int Open() {
     return OpenLinkTable(folder_.File("link.fl"), folder_.File("link.i1"), folder_.File("link.i2"),
@@ -32,7 +28,7 @@ class LinkFilesTest : public ::testing::Test {
   }
 
   TestFolder folder_{"links"};
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 TEST_F(LinkFilesTest, TableIsFoundByBothEndsAndByRecordNumberAfterAReopen) {

@@ -17,7 +17,7 @@ class LinkOperationsTest : public LinksDatabaseTest {
  protected:
   LinkOperationsTest() : LinksDatabaseTest("link-ops") {}
   void TearDown() override {
-    SetLinkViewHooks({});
+    InstallHooks(LinkViewHooks{});
     SetLinkingProject(0);
     LinksDatabaseTest::TearDown();
   }
@@ -45,7 +45,7 @@ TEST_F(LinkOperationsTest, TheLinkFieldCountsEveryEndAndTheViewIsTold) {
   NoteRecord a = AddNote("A", "hub");
   std::vector<NoteRecord> others = {AddNote("B", "b"), AddNote("C", "c"), AddNote("D", "d")};
   std::vector<std::int32_t> told;
-  SetLinkViewHooks({[&](int section, const void* record) {
+  InstallHooks(LinkViewHooks{[&](int section, const void* record) {
     if (section == kSectionNotes) told.push_back(static_cast<const NoteRecord*>(record)->id);
   }});
   for (const NoteRecord& other : others) ASSERT_EQ(StoreLinkPair(EndOf(a), EndOf(other), 0), 1);

@@ -17,7 +17,7 @@ class LinkingModeTest : public LinksDatabaseTest {
  protected:
   LinkingModeTest() : LinksDatabaseTest("linking") {}
   void TearDown() override {
-    SetLinkingWindowHooks({});
+    InstallHooks(LinkingWindowHooks{});
     SetLinkingProject(0);
     LinksDatabaseTest::TearDown();
   }
@@ -85,7 +85,8 @@ TEST_F(LinkingModeTest, TheSecondEndIsRefusedForItselfAndForALinkOfTheSameProjec
   NoteRecord a = AddNote("A", "a");
   NoteRecord b = AddNote("B", "b");
   std::vector<std::string> steps;
-  SetLinkingWindowHooks({[&] { steps.push_back("first"); }, [&] { steps.push_back("second"); },
+  InstallHooks(
+      LinkingWindowHooks{[&] { steps.push_back("first"); }, [&] { steps.push_back("second"); },
                          [&](int result) { steps.push_back("stored " + std::to_string(result)); },
                          [&](int id) { steps.push_back("refused " + std::to_string(id)); }});
   BeginLink(kSectionNotes, a.id, a.recordPosition);

@@ -28,25 +28,25 @@ class RecordClipboardTest : public LinksDatabaseTest {
   RecordClipboardTest() : LinksDatabaseTest("clipboard") {}
   void SetUp() override {
     LinksDatabaseTest::SetUp();
-    SetItemTextFormat({[](int day, int month, int year) {
-                         return std::to_string(day) + "/" + std::to_string(month) + "/" +
-                                std::to_string(year);
-                       },
-                       nullptr,
-                       [](int hour, int minute, int flag) {
-                         char text[16] = {};
-                         if (g_twelveHour) {
-                           FormatTime12(hour, minute, flag, text, sizeof text);
-                         } else {
-                           FormatTime24(hour, minute, flag, text, sizeof text);
-                         }
-                         return std::string(text);
-                       },
-                       [](int key) { return "Key " + std::to_string(key); }});
+    InstallHooks(ItemTextFormatHooks{[](int day, int month, int year) {
+                                       return std::to_string(day) + "/" + std::to_string(month) +
+                                              "/" + std::to_string(year);
+                                     },
+                                     nullptr,
+                                     [](int hour, int minute, int flag) {
+                                       char text[16] = {};
+                                       if (g_twelveHour) {
+                                         FormatTime12(hour, minute, flag, text, sizeof text);
+                                       } else {
+                                         FormatTime24(hour, minute, flag, text, sizeof text);
+                                       }
+                                       return std::string(text);
+                                     },
+                                     [](int key) { return "Key " + std::to_string(key); }});
   }
   void TearDown() override {
     EmptyClipboardSlot();
-    SetItemTextFormat({});
+    InstallHooks(ItemTextFormatHooks{});
     g_twelveHour = false;
     LinksDatabaseTest::TearDown();
   }

@@ -31,7 +31,7 @@ class RecycleBinTest : public LinksDatabaseTest {
  protected:
   RecycleBinTest() : LinksDatabaseTest("bin") {}
   void TearDown() override {
-    SetBinRestoreHooks({});
+    InstallHooks(BinRestoreHooks{});
     LinksDatabaseTest::TearDown();
   }
   // Deletes a note the way the notes section does: removed first, then into the bin.
@@ -72,7 +72,7 @@ TEST_F(RecycleBinTest, ADeletedNoteComesBackAsANewNote) {
   ASSERT_TRUE(ReadBinRecords(&records));
   ASSERT_EQ(records.size(), 1u);
   std::int32_t restoredId = -1;
-  SetBinRestoreHooks({[&](int section, std::int32_t id, std::int32_t, int, int, int) {
+  InstallHooks(BinRestoreHooks{[&](int section, std::int32_t id, std::int32_t, int, int, int) {
     if (section == kSectionNotes) restoredId = id;
   }});
   ASSERT_EQ(RestoreBinRecord(records[0].bytes), 1);

@@ -379,7 +379,7 @@ LRESULT CALLBACK LinkManagerWndProc(HWND window, UINT message, WPARAM wParam, LP
       OnPaint(window);
       return 0;
     case WM_SETFOCUS:
-      FrameParts().showPictureWindow(0);
+      InstalledHooks<PictureWindowHooks>().showPictureWindow(0);
       break;
     case WM_MOVE:
       SetFocus(Control(IDC_MANAGER_NEW));

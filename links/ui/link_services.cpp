@@ -6,7 +6,6 @@
 #include <string>
 
 #include "address/address_record.h"
-#include "calendar/appointment_move.h"
 #include "calendar/planner_options.h"
 #include "links/bin_restore.h"
 #include "links/item_text_format.h"
@@ -31,17 +30,6 @@
 namespace {
 
 constexpr int kLinkMarkSlot = 7;  // "bmp_lanac" among the frame's bitmaps
-
-void TellLinkCountChanged(int section, const void* record) {
-  const SectionDescriptor* row = FindSection(section);
-  if (row && row->linksChanged) row->linksChanged(record);
-}
-
-// The open views follow the stores; the section's own window also shows the restored record.
-void TellRestored(int section, std::int32_t id, std::int32_t position, int, int, int) {
-  const SectionDescriptor* row = FindSection(section);
-  if (row && row->restored) row->restored(id, position);
-}
 
 std::string WeekdayDate(int day, int month, int year) {
   char monthName[kDateNameSize] = {};
@@ -102,15 +90,19 @@ bool PutTextOnClipboard(const std::string& form) {
 
 }  // namespace
 
-void InstallLinkServices() {
-  SetLinkViewHooks({TellLinkCountChanged});
-  InstallLinkingWindow();
-  SetBinRestoreHooks({TellRestored});
-  SetItemTextFormat({WeekdayDate, ShortDate, TimeText, PlannerKeyName});
-  // A moved appointment takes its links to its new record position.
-  SetItemLinkMover([](int section, std::int32_t id, std::int32_t position) {
-    MoveLinksInTable(section, id, position);
-  });
+void TellLinkCountChanged(int section, const void* record) {
+  const SectionDescriptor* row = FindSection(section);
+  if (row && row->linksChanged) row->linksChanged(record);
+}
+
+// The open views follow the stores; the section's own window also shows the restored record.
+void TellRestored(int section, std::int32_t id, std::int32_t position, int, int, int) {
+  const SectionDescriptor* row = FindSection(section);
+  if (row && row->restored) row->restored(id, position);
+}
+
+ItemTextFormatHooks RegionalItemTextFormat() {
+  return {WeekdayDate, ShortDate, TimeText, PlannerKeyName};
 }
 
 void ShowLinkStoreResult(int result) {

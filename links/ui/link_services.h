@@ -9,6 +9,7 @@
 #include <string>
 
 #include "links/bin_delete.h"
+#include "links/item_text_format.h"
 
 // Tells the user why StoreLinkPair refused a link (nothing for 1).
 void ShowLinkStoreResult(int result);
@@ -28,7 +29,12 @@ int CopyItemToClipboard(int section, const void* fixed, int fixedSize, const cha
                         int textLength);
 // The text of the record on the record clipboard (empty when it holds none).
 std::string GetClipboardItemText();
-// Installs the views' entry points into the links', the clipboard's and the bin's hooks.
-void InstallLinkServices();
+// The views' answers to the links (LinkViewHooks, BinRestoreHooks): an item's link mark changed,
+// a record came back from the bin; and the record clipboard's and the labels' texts in the
+// user's regional forms (ItemTextFormatHooks). The program installs them.
+void TellLinkCountChanged(int section, const void* record);
+void TellRestored(int section, std::int32_t id, std::int32_t position, int day, int month,
+                  int year);
+ItemTextFormatHooks RegionalItemTextFormat();
 // Draws the link mark at (x, y) when the link field is not -1.
 void DrawLinkIcon(HDC dc, int x, int y, std::int32_t linkField);

@@ -268,8 +268,9 @@ INT_PTR CALLBACK LinkingWindowProc(HWND window, UINT message, WPARAM wParam, LPA
   return FALSE;
 }
 
-// The window's part in each step of a linking run.
-void OnFirstTaken() {
+}  // namespace
+
+void LinkingFirstTaken() {
   HWND window = Window();
   if (!window) return;
   AnimateCurveFromCursor(window, Box(window, 1));
@@ -277,7 +278,7 @@ void OnFirstTaken() {
   UpdateWindow(window);
 }
 
-void OnSecondTaken() {
+void LinkingSecondTaken() {
   HWND window = Window();
   if (!window) return;
   InvalidateRect(window, nullptr, TRUE);
@@ -285,15 +286,17 @@ void OnSecondTaken() {
   AnimateCurveFromCursor(window, Box(window, 2));
 }
 
-void OnStored(int result) {
+void LinkingStored(int result) {
   ShowLinkStoreResult(result);
   if (HWND window = Window()) PostMessageA(window, WM_COMMAND, kCommandLinkStored, 0);
 }
 
-void OnRefused(int messageId) {
+void LinkingRefused(int messageId) {
   ShowInfoById(Shell().frame, messageId == kLinkToItself ? IDS_LINK_TO_ITSELF : IDS_LINK_EXISTS);
   if (HWND window = Window()) DestroyWindow(window);
 }
+
+namespace {
 
 std::int32_t g_savedProject = 0;
 int g_savedIndex = -1;
@@ -328,10 +331,6 @@ void SetLinkingState(int state) {
 
 int GetLinkingWindowState() {
   return Window() ? g_window.state : -1;
-}
-
-void InstallLinkingWindow() {
-  SetLinkingWindowHooks({OnFirstTaken, OnSecondTaken, OnStored, OnRefused});
 }
 
 void ShowLinkingWindow() {

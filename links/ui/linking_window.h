@@ -14,8 +14,12 @@ void DrawLinkEndLabel(HDC dc, const RECT& rect, const std::string& label, COLORR
 // The window's state: 0 first end awaited, 1 second end awaited, 3 link achieved.
 int GetLinkingWindowState();
 
-// Gives the Linking window its part in each step of a run (the frame's start-up).
-void InstallLinkingWindow();
+// The window's part in each step of a linking run (LinkingWindowHooks, which the program
+// installs).
+void LinkingFirstTaken();
+void LinkingSecondTaken();
+void LinkingStored(int result);
+void LinkingRefused(int messageId);
 // A link made without clicks, in a given project: the Linking window is reopened on that
 // project (its box index) for the run; EndLinkingInProject puts the previous project back and
 // answers it.

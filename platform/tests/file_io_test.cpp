@@ -207,7 +207,7 @@ TEST(MemoryBlockTest, AllocateKeepsTheFirstBlockAndFreeIsIdempotent) {
 }
 
 TEST(FatalExitTest, HookReceivesTheStringIdAndNeverReturns) {
-  FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   try {
     ExitWithErrorId(1115);
     FAIL() << "returned";
@@ -219,7 +219,6 @@ TEST(FatalExitTest, HookReceivesTheStringIdAndNeverReturns) {
   } catch (const FatalExit& exit) {
     EXPECT_EQ(exit.text, "Error in creating a database. No.3");
   }
-  SetFatalExitHook(previous);
 }
 
 }  // namespace

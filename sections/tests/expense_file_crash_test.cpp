@@ -73,7 +73,7 @@ void AddAfterTheCrash(const std::string& folder) {
 ExpenseStore* g_store = nullptr;
 
 TEST(ExpenseFileCrash, EveryExpenseIsWholeOrAbsentAfterACrash) {
-  const FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   for (CrashModel model : {CrashModel::kProcessTornWrites, CrashModel::kPowerLoss}) {
     StepSweep sweep;
     sweep.name = "expenses";
@@ -112,7 +112,6 @@ TEST(ExpenseFileCrash, EveryExpenseIsWholeOrAbsentAfterACrash) {
     };
     EXPECT_GE(SweepSteps(sweep).crashPoints, 20);
   }
-  SetFatalExitHook(previous);
 }
 
 }  // namespace

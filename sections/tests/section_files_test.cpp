@@ -43,7 +43,6 @@ std::vector<ExpenseRecord> Records(const std::string& image) {
 class SectionFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
     SetDatabaseFolder(folder_.path());
     BuildDataFilePaths();
   }
@@ -51,12 +50,11 @@ class SectionFilesTest : public ::testing::Test {
     CloseTheExpenseStore();
     SaveNoteFolders();
     SetDatabaseFolder("");
-    SetFatalExitHook(previousHook_);
   }
   std::string ExpensesPath() const { return folder_.File("expenses.fl"); }
 
   TestFolder folder_{"sections"};
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 TEST_F(SectionFilesTest, StoreLoadsTheLiveExpensesAndWritesThemBackPackedByTotal) {

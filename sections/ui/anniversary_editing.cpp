@@ -100,7 +100,7 @@ int Delete(LPARAM lParam) {
   FillLists();
   NewItemState();
   PlayEventSound(2);
-  if (lParam == IDC_ANNIVERSARY_DELETE) RecordDrag().animateBasketDrop();
+  if (lParam == IDC_ANNIVERSARY_DELETE) InstalledHooks<RecordDragHooks>().animateBasketDrop();
   return 1;
 }
 

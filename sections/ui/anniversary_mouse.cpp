@@ -85,9 +85,9 @@ void OpenAnniversaryDialog() {
 }
 
 void ShowContextMenu(bool onEntry) {
-  RecordDrag().endRecordDrag(-1, -1);
+  InstalledHooks<RecordDragHooks>().endRecordDrag(-1, -1);
   ShowAnniversaryMenu(g_view.window, onEntry ? kSelectionItem : kSelectionNone);
-  RecordDrag().endRecordDrag(-1, -1);
+  InstalledHooks<RecordDragHooks>().endRecordDrag(-1, -1);
 }
 
 LRESULT CALLBACK MonthListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -127,7 +127,7 @@ LRESULT CALLBACK MonthListProc(HWND list, UINT message, WPARAM wParam, LPARAM lP
       // Held on an entry and moved: the entry goes on a record drag towards the side bar.
       if (GetCapture() == list && (wParam & MK_LBUTTON) && ItemLoaded() && !Shell().linking) {
         CallWindowProcA(g_monthListProc, list, WM_LBUTTONUP, 0, lParam);
-        RecordDrag().beginRecordDrag(g_view.window, kSectionAnniversary);
+        InstalledHooks<RecordDragHooks>().beginRecordDrag(g_view.window, kSectionAnniversary);
         return 0;
       }
       break;

@@ -211,7 +211,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       PostMessageA(window, WM_COMMAND, IDM_SEARCH_KEY, 0);
       return 0;
     case IDM_SEARCH_KEY:
-      SearchEntry().showSearchDialog(window, kSectionAnniversary);
+      InstalledHooks<SearchEntryHooks>().showSearchDialog(window, kSectionAnniversary);
       return 0;
     case IDM_VIEW_DATE_CHANGED:  // the side bar chose another quarter
       FillLists();

@@ -272,7 +272,7 @@ void OnRightButtonUp(int x, int y) {
 
 void OnLeftButtonDown(int x, int y) {
   if (HitCard(x, y)) {
-    RecordDrag().beginRecordDrag(GetParent(g_pane.window), kSectionExpenses);
+    InstalledHooks<RecordDragHooks>().beginRecordDrag(GetParent(g_pane.window), kSectionExpenses);
     InvalidateDetails();
   } else if (InDetailArea(x, y)) {
     PostToWindow(HasCurrent() ? IDM_EXPENSE_EDIT : IDM_EXPENSE_NEW);

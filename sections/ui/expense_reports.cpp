@@ -217,7 +217,7 @@ void ShowRange(HWND dialog) {
 // The dialog's right edge on the side bar's second Expenses button, its top at that button's
 // bottom.
 void PlaceBySidebar(HWND dialog) {
-  HWND button = FrameParts().getExpensesSidebarButton();
+  HWND button = InstalledHooks<ExpensesButtonHooks>().getExpensesSidebarButton();
   if (!button || !IsWindowVisible(button)) return;
   RECT anchor, own;
   GetWindowRect(button, &anchor);

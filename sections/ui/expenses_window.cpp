@@ -140,7 +140,7 @@ int DeleteCurrentExpense(HWND window, LPARAM lParam) {
     return 0;
   }
   PlayEventSound(2);
-  if (dropped) RecordDrag().animateBasketDrop();
+  if (dropped) InstalledHooks<RecordDragHooks>().animateBasketDrop();
   return 1;
 }
 
@@ -225,7 +225,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       if (HIWORD(wParam) == CBN_SELCHANGE) OnSchemeChange();
       return 0;
     case IDM_SEARCH_KEY:
-      SearchEntry().showSearchDialog(window, kSectionExpenses);
+      InstalledHooks<SearchEntryHooks>().showSearchDialog(window, kSectionExpenses);
       return 0;
     case IDM_VIEW_DATE_CHANGED:
       // The side bar's report and totals buttons.
@@ -277,7 +277,8 @@ void OnSize(HWND window, int width, int height) {
 void OnPaint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  if (g_window.cards) FrameParts().drawControlFrame(dc, window, g_window.cards, 0);
+  if (g_window.cards)
+    InstalledHooks<ControlFrameHooks>().drawControlFrame(dc, window, g_window.cards, 0);
   EndPaint(window, &paint);
 }
 

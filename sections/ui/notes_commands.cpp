@@ -118,7 +118,7 @@ bool HandleListCommand(HWND window, int id, LPARAM lParam) {
       return true;
     }
     case IDM_SEARCH_KEY:
-      SearchEntry().showSearchDialog(window, kSectionNotes);
+      InstalledHooks<SearchEntryHooks>().showSearchDialog(window, kSectionNotes);
       return true;
     case IDM_NOTES_MONTH_FILTER:
       TheNoteResultView().SelectNoteByDate(LOWORD(lParam), HIWORD(lParam));

@@ -115,7 +115,7 @@ int DeleteSelected(LPARAM lParam) {
     return 0;
   }
   if (RefusedWhileLinking(g_view.window)) {
-    if (lParam == IDC_NOTE_DELETE) RecordDrag().animateBasketLid(2);
+    if (lParam == IDC_NOTE_DELETE) InstalledHooks<RecordDragHooks>().animateBasketLid(2);
     return 0;
   }
   if (lParam != IDC_NOTE_DELETE && !AskYesNoById(g_view.window, IDS_DELETE_NOTE)) return 0;
@@ -140,7 +140,7 @@ int DeleteSelected(LPARAM lParam) {
   view.ClearNoteSelection();
   LogDeletedSyncRecord(kSectionNotes, note.stamp);
   PlayEventSound(2);
-  if (lParam == IDC_NOTE_DELETE) RecordDrag().animateBasketDrop();
+  if (lParam == IDC_NOTE_DELETE) InstalledHooks<RecordDragHooks>().animateBasketDrop();
   RepaintList();
   ShowNewNoteState();
   return 1;
@@ -148,16 +148,16 @@ int DeleteSelected(LPARAM lParam) {
 
 void DeleteAllInFolder(LPARAM lParam) {
   if (RefusedWhileLinking(g_view.window) || !AskYesNoById(g_view.window, IDS_DELETE_ALL_NOTES)) {
-    if (lParam == IDC_NOTE_DELETE_FOLDER) RecordDrag().animateBasketLid(2);
+    if (lParam == IDC_NOTE_DELETE_FOLDER) InstalledHooks<RecordDragHooks>().animateBasketLid(2);
     return;
   }
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   DeleteFolderNotes(TheNoteStore());
   SetCursor(old);
   SetCurrentNoteFolder(g_view.window, nullptr, GetCurrentNoteFolder());
-  if (lParam == IDC_NOTE_DELETE_FOLDER) RecordDrag().animateBasketLid(2);
+  if (lParam == IDC_NOTE_DELETE_FOLDER) InstalledHooks<RecordDragHooks>().animateBasketLid(2);
   PlayEventSound(2);
-  RecordDrag().animateBasketDrop();
+  InstalledHooks<RecordDragHooks>().animateBasketDrop();
 }
 
 void ChangeSort() {

@@ -90,7 +90,7 @@ bool FolderClick(int x, int y, bool doubleClick) {
   if (doubleClick) {
     PostMessageA(g_view.window, WM_COMMAND, IDC_NOTE_EDIT_FOLDER, 0);
   } else {
-    RecordDrag().beginRecordDrag(g_view.window, kSectionNotes);
+    InstalledHooks<RecordDragHooks>().beginRecordDrag(g_view.window, kSectionNotes);
   }
   SetFocus(g_view.window);
   return true;
@@ -140,7 +140,7 @@ void ListClick(int x, int y, bool doubleClick, bool forMenu) {
   }
   if (doubleClick) PostMessageA(g_view.window, WM_COMMAND, IDC_NOTE_EDIT_TEXT, 0);
   if (!doubleClick && !forMenu && hit == kNoteHitRow && !Shell().linking) {
-    RecordDrag().beginRecordDrag(g_view.window, kSectionNotes + 1);
+    InstalledHooks<RecordDragHooks>().beginRecordDrag(g_view.window, kSectionNotes + 1);
   }
   if (!doubleClick && !forMenu && hit == kNoteHitLinkMark) {
     g_view.cursor = LoadCursorA(nullptr, IDC_ARROW);
@@ -167,7 +167,7 @@ void OnMouseMove(int x, int y) {
 // The context menu: on a folder that folder becomes the current one and only the folder entries
 // are offered; elsewhere the note under the point is selected (or none).
 void ShowContextMenu(HWND window, int x, int y) {
-  RecordDrag().endRecordDrag(-1, -1);
+  InstalledHooks<RecordDragHooks>().endRecordDrag(-1, -1);
   const int folder = HitFolderAt(PaneRect(), kNoteFolderCount, x, y);
   const bool onFolder = folder >= 0;
   if (onFolder) {
@@ -181,7 +181,7 @@ void ShowContextMenu(HWND window, int x, int y) {
   const bool selected = SelectedNote(&note) == 1;
   ShowNoteMenu(window, selected ? kSelectionItem : kSelectionNone,
                selected && note.linkField != -1 ? 1 : 0, onFolder);
-  RecordDrag().endRecordDrag(-1, -1);
+  InstalledHooks<RecordDragHooks>().endRecordDrag(-1, -1);
 }
 
 void OnKey(WPARAM key) {

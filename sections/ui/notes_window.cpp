@@ -79,7 +79,7 @@ void StartTimer() {
   NoteResultView& view = TheNoteResultView();
   if (TheNoteStore().SortKind() == kNoteSortDate) {
     int year = 0, month = 0;
-    FrameParts().getSidebarMonthYear(&year, &month);
+    InstalledHooks<SidebarCalendarHooks>().getSidebarMonthYear(&year, &month);
     view.SelectNoteByDate(year, month);
     NoteRecord note;
     if (SelectedNote(&note) == 1) view.SelectNoteById(RowArea(), note.id);

@@ -217,11 +217,11 @@ void Release() {
   if (!view.dragging) return;
   PlannerYearModel& model = view.model;
   if (PlannerProjectBar* bar = model.SelectedBar()) {
-    if (RecordDrag().isCursorOverBasket()) {
+    if (InstalledHooks<RecordDragHooks>().isCursorOverBasket()) {
       StopDrag();
       SetGridCursor(view.arrow);
       DeleteSelectedPlannerProject(0);
-      RecordDrag().animateBasketDrop();
+      InstalledHooks<RecordDragHooks>().animateBasketDrop();
       return;
     }
     if (SameDatesAndRow(bar->record, view.pressCopy)) {

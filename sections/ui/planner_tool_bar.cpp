@@ -266,7 +266,7 @@ void HandlePlannerCommand(HWND toolBar, int command) {
     case IDM_EDIT_DELETE:
       return post(IDM_PLANNER_DELETE);
     case IDM_EDIT_SEARCH:
-      SearchEntry().showSearchDialog(Planner().grid, kSectionPlanner);
+      InstalledHooks<SearchEntryHooks>().showSearchDialog(Planner().grid, kSectionPlanner);
       return;
     case IDM_EDIT_LINKS:
       if (const PlannerProjectBar* bar = Model().SelectedBar())

@@ -154,7 +154,7 @@ LRESULT OnSectionCommand(HWND window, WPARAM wParam) {
   if (id == IDM_VIEW_DATE_CHANGED) {
     LoadPlannerYear(PlannerYear, 1, 1, 1);
   } else if (id == IDM_SEARCH_KEY) {
-    SearchEntry().showSearchDialog(window, kSectionPlanner);
+    InstalledHooks<SearchEntryHooks>().showSearchDialog(window, kSectionPlanner);
   } else if (IsPlannerCommand(id) && Planner().frame) {
     PostMessageA(Planner().frame, WM_COMMAND, wParam, 0);
   }
@@ -304,7 +304,7 @@ void GoToPlannerProject(int id, int year, int reload, int open) {
   if (open == 1 && Shell().frame) SendMessageA(Shell().frame, WM_COMMAND, kSectionPlanner, 0);
   PlannerView& view = Planner();
   if (!view.grid) return;
-  FrameParts().selectPlannerYear(year);
+  InstalledHooks<PlannerYearListHooks>().selectPlannerYear(year);
   PlannerYear = year;
   PlannerYearModel& model = view.model;
   if (reload != 0) {

@@ -24,6 +24,7 @@
 #include "store/sections/pending_item_note.h"
 #include "store/sections/todo_global.h"
 #include "store/sections/todo_record.h"
+#include "store/sections/ui/attached_note_dialog.h"
 
 namespace {
 

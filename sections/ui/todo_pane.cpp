@@ -257,7 +257,7 @@ int DeleteLoadedTodoItem(HWND window, LPARAM lParam) {
   InvalidateRect(window, nullptr, TRUE);
   ResetTodoPane();
   PlayEventSound(2);
-  if (lParam == IDC_TODO_DELETE) RecordDrag().animateBasketDrop();
+  if (lParam == IDC_TODO_DELETE) InstalledHooks<RecordDragHooks>().animateBasketDrop();
   return 1;
 }
 

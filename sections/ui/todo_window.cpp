@@ -186,7 +186,7 @@ int ClickTodoList(HWND window, int x, int y, bool forMenu) {
   // A row pressed (not its link corner) can be dragged to the side bar: a calendar day, the
   // recycle basket.
   if (!forMenu && result != kTodoHitLinkCorner && !Shell().linking) {
-    RecordDrag().beginRecordDrag(window, kSectionTodo);
+    InstalledHooks<RecordDragHooks>().beginRecordDrag(window, kSectionTodo);
   }
   LoadTodoItemIntoPane(hit);
   if (!forMenu && Shell().linking) LinkItemClicked(kSectionTodo, hit.id, hit.recordPosition);
@@ -311,7 +311,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case IDM_SEARCH_KEY:
-      SearchEntry().showSearchDialog(window, kSectionTodo);
+      InstalledHooks<SearchEntryHooks>().showSearchDialog(window, kSectionTodo);
       return 0;
     case IDM_EDIT_NEW:
       ShowTaskDialog(Shell().mdiClient);
@@ -386,9 +386,9 @@ void OnLeftButtonUp(HWND window, int x, int y) {
 }
 
 void OnDoubleClick() {
-  RecordDrag().endRecordDrag(-1, -1);
+  InstalledHooks<RecordDragHooks>().endRecordDrag(-1, -1);
   if (IsTodoItemLoaded() && !Shell().linking) EditSelectedTodo();
-  RecordDrag().endRecordDrag(-1, -1);
+  InstalledHooks<RecordDragHooks>().endRecordDrag(-1, -1);
 }
 
 // The wheel over the list (a point on the screen) scrolls it a row.
@@ -458,7 +458,7 @@ LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_RBUTTONDOWN:
       ShowContextMenu(window, x, y);
-      RecordDrag().endRecordDrag(-1, -1);
+      InstalledHooks<RecordDragHooks>().endRecordDrag(-1, -1);
       return 0;
     case WM_MOUSEWHEEL:
       OnWheel(window, x, y, GET_WHEEL_DELTA_WPARAM(wParam));

@@ -4,10 +4,13 @@
 // returns.
 #pragma once
 
-using ProgramEndHook = void (*)(int exitCode);
+#include <cstdlib>
 
-// Installs a hook; returns the previous one. Null restores the default (std::exit).
-ProgramEndHook SetProgramEndHook(ProgramEndHook hook);
+#include "platform/hook_table.h"
+
+struct ProgramEndHooks {
+  void (*end)(int exitCode) = [](int exitCode) { std::exit(exitCode); };
+};
 
 [[noreturn]] void EndProgram(int exitCode);
 
@@ -16,3 +19,4 @@ struct ProgramEnded {
   int exitCode;
 };
 void ProgramEndThrows(int exitCode);
+inline constexpr ProgramEndHooks kProgramEndThrows{ProgramEndThrows};

@@ -17,8 +17,6 @@ constexpr std::size_t kShortenedLength = kTitleLength - 3;
 // A first line is measured only this far: anything longer is cut all the same.
 constexpr std::size_t kMeasuredLineLength = 37;
 
-RecordIdSource g_recordIdSource = nullptr;
-
 DateRecord ClockDate(int* result) {
   int year = 0, month = 0, day = 0;
   *result = GetClockDate(&year, &month, &day);
@@ -40,14 +38,9 @@ std::uint64_t GetRecordId(const SyncStamp& stamp) {
          static_cast<std::uint32_t>(stamp.recordIdLow);
 }
 
-RecordIdSource SetRecordIdSource(RecordIdSource source) {
-  RecordIdSource previous = g_recordIdSource;
-  g_recordIdSource = source;
-  return previous;
-}
-
 int InitSyncStamp(SyncStamp* stamp) {
-  std::uint64_t id = g_recordIdSource ? g_recordIdSource() : MakeRandomId();
+  const auto nextId = InstalledHooks<RecordIdSourceHooks>().nextId;
+  std::uint64_t id = nextId ? nextId() : MakeRandomId();
   stamp->recordIdLow = static_cast<std::int32_t>(static_cast<std::uint32_t>(id));
   stamp->recordIdHigh = static_cast<std::int32_t>(static_cast<std::uint32_t>(id >> 32));
   stamp->handheldId = 0;
@@ -97,18 +90,9 @@ const char* DeletedIdLogName(int section) {
   }
 }
 
-namespace {
-DeletedRecordNoteHook g_deleteNote = nullptr;
-}  // namespace
-
-DeletedRecordNoteHook SetDeletedRecordNoteHook(DeletedRecordNoteHook hook) {
-  DeletedRecordNoteHook previous = g_deleteNote;
-  g_deleteNote = hook;
-  return previous;
-}
-
 int LogDeletedSyncRecord(int section, const SyncStamp& stamp) {
-  if (g_deleteNote) g_deleteNote(stamp);
+  if (const auto deleteNote = InstalledHooks<DeletedRecordNoteHooks>().deleteNote)
+    deleteNote(stamp);
   const char* name = DeletedIdLogName(section);
   if (!name || stamp.handheldId == 0 || stamp.archived == 1) return 0;
   FileHandle log = kNoFile;

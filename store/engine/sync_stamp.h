@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/hook_table.h"
 #include "store/engine/dates.h"
 
 #pragma pack(push, 1)
@@ -45,10 +46,11 @@ std::uint64_t MakeRandomId();
 std::uint64_t GetRecordId(const SyncStamp& stamp);
 
 // Where the ids of new stamps come from: null (the default) draws random ones. A generator of
-// files shipped with the program sets a fixed sequence, so that every build makes them alike.
-using RecordIdSource = std::uint64_t (*)();
-// Returns the source it replaces.
-RecordIdSource SetRecordIdSource(RecordIdSource source);
+// files shipped with the program installs a fixed sequence, so that every build makes them
+// alike.
+struct RecordIdSourceHooks {
+  std::uint64_t (*nextId)() = nullptr;
+};
 
 // A stamp for a new record: a new id (random, or the set source's next), handheld id 0, state new,
 // created 1, archived 0, device tag 0, both dates the clock's date (a fixed today does not apply).
@@ -66,13 +68,14 @@ int IsStampPendingSync(const SyncStamp& stamp);
 // The deleted-id log of a section in the database folder ("pda_cal.del", "pda_todo.del",
 // "pda_notes.del", "pda_address.del"); null for a section without one.
 const char* DeletedIdLogName(int section);
-// For a deleted record: deletes its attached note (through the hook the attached-note store
-// installs) and appends its handheld id to the section's deleted-id log when it has one and is
-// not archived. 1 when an id was logged, else 0.
+// For a deleted record: deletes its attached note (through DeletedRecordNoteHooks, which the
+// attached-note store installs) and appends its handheld id to the section's deleted-id log
+// when it has one and is not archived. 1 when an id was logged, else 0.
 int LogDeletedSyncRecord(int section, const SyncStamp& stamp);
-using DeletedRecordNoteHook = void (*)(const SyncStamp& stamp);
-// Returns the hook it replaces; null deletes no note.
-DeletedRecordNoteHook SetDeletedRecordNoteHook(DeletedRecordNoteHook hook);
+// Unset, no note is deleted.
+struct DeletedRecordNoteHooks {
+  void (*deleteNote)(const SyncStamp& stamp) = nullptr;
+};
 
 // The title of a note: the first line of the text (up to CR, LF or the end), at most 20
 // characters, its last three "..." when the line is longer; "Untitled" for an empty line.

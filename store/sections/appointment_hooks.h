@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/hook_table.h"
 #include "store/sections/appointment_record.h"
 
 // The answer of a time-clash hook that takes the proposed times.
@@ -22,8 +23,10 @@ struct TimeClash {
   std::int32_t storedPosition;  // record position of the appointment already there
 };
 // Answers 201 with new start and end times written into start and end; any other answer
-// means that nothing is to be stored.
-using TimeClashHook = std::function<int(const TimeClash& clash, ClockTime* start, ClockTime* end)>;
+// means that nothing is to be stored. Unset, a clash is declined (-1).
+struct TimeClashHooks {
+  std::function<int(const TimeClash& clash, ClockTime* start, ClockTime* end)> ask;
+};
 
 // The attached notes of appointments, kept by the attached-note store under the section code
 // and the record's 64-bit stamp id. add stores a note (1 on success); contains answers 1 when
@@ -45,12 +48,6 @@ class StoreAtOwnTimes {
   StoreAtOwnTimes& operator=(const StoreAtOwnTimes&) = delete;
 };
 bool StoringAtOwnTimes();
-
-// Each returns the hook it replaces.
-TimeClashHook SetTimeClashHook(TimeClashHook hook);
-AppointmentNoteHooks SetAppointmentNoteHooks(AppointmentNoteHooks hooks);
-// Clears every hook of this module.
-void ResetAppointmentHooksForTests();
 
 // The calls the store makes. With no hook set a clash is declined (-1), no note is stored or
 // found (0) and the others do nothing.

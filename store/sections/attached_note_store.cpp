@@ -273,8 +273,9 @@ bool StorableText(const char* text) {
          strnlen(text, kAttachedNoteBufferSize) < kAttachedNoteBufferSize;
 }
 
-void InstallHooks() {
-  SetAppointmentNoteHooks(AppointmentNoteHooks{
+// What the calendar store and the deleted records ask of the attached notes.
+void InstallNoteHooks() {
+  InstallHooks(AppointmentNoteHooks{
       [](int section, std::uint32_t low, std::uint32_t high, const char* text) {
         return AddAttachedNote(section, low, static_cast<std::int32_t>(high), text);
       },
@@ -285,16 +286,16 @@ void InstallHooks() {
                    ? 1
                    : 0;
       }});
-  SetCalendarNoteHooks(
+  InstallHooks(
       CalendarNoteHooks{[](int, std::int32_t low, std::int32_t high) {
                           DeleteAttachedNote(static_cast<std::uint32_t>(low), high);
                         },
                         [](int section, std::int32_t low, std::int32_t high, const char* text) {
                           SetAttachedNoteText(section, static_cast<std::uint32_t>(low), high, text);
                         }});
-  SetDeletedRecordNoteHook([](const SyncStamp& stamp) {
+  InstallHooks(DeletedRecordNoteHooks{[](const SyncStamp& stamp) {
     DeleteAttachedNote(static_cast<std::uint32_t>(stamp.recordIdLow), stamp.recordIdHigh);
-  });
+  }});
 }
 
 }  // namespace
@@ -311,7 +312,7 @@ int AttachedNoteStore::Compare(const void* storedKey, const void* otherKey) {
 int OpenAttachedNoteStore() {
   Store().RecordSetInit(ItemFileHandle(), kAttachedNoteKeySize, sizeof(AttachedNoteRecord));
   Index().Reset();
-  InstallHooks();
+  InstallNoteHooks();
   return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
 #include "store/sections/appointment_day_walk.h"
+#include "store/sections/item_link_hooks.h"
 
 namespace {
 
@@ -23,9 +24,6 @@ class AppointmentById : public ChainStore {
     return a.uniqueId == b.uniqueId ? 0 : 2;
   }
 };
-
-CalendarLinkHooks g_links;
-CalendarNoteHooks g_notes;
 
 }  // namespace
 
@@ -63,34 +61,21 @@ int RemoveAppointmentById(int dayIndex, const AppointmentRecord& record) {
   return 1;
 }
 
-void ResetCalendarItemServicesForTests() {
-  g_links = {};
-  g_notes = {};
-}
-
-CalendarLinkHooks SetCalendarLinkHooks(CalendarLinkHooks hooks) {
-  return std::exchange(g_links, std::move(hooks));
-}
-
-CalendarNoteHooks SetCalendarNoteHooks(CalendarNoteHooks hooks) {
-  return std::exchange(g_notes, std::move(hooks));
-}
-
 void RemoveAppointmentLinks(const AppointmentRecord& record, std::int32_t position) {
-  if (record.linkField != kNoLinks && g_links.removeLinks)
-    g_links.removeLinks(kSectionCalendar, record.uniqueId, position);
+  if (record.linkField != kNoLinks) RemoveItemLinks(kSectionCalendar, record.uniqueId, position);
 }
 
 void MoveAppointmentLinks(std::int32_t uniqueId, std::int32_t newPosition) {
-  if (g_links.moveLinks) g_links.moveLinks(kSectionCalendar, uniqueId, newPosition);
+  MoveItemLinks(kSectionCalendar, uniqueId, newPosition);
 }
 
 void DeleteAppointmentNote(const SyncStamp& stamp) {
-  if (g_notes.deleteNote)
-    g_notes.deleteNote(kSectionCalendar, stamp.recordIdLow, stamp.recordIdHigh);
+  const CalendarNoteHooks& notes = InstalledHooks<CalendarNoteHooks>();
+  if (notes.deleteNote) notes.deleteNote(kSectionCalendar, stamp.recordIdLow, stamp.recordIdHigh);
 }
 
 void SetAppointmentNoteText(const SyncStamp& stamp, const char* text) {
-  if (g_notes.setNoteText)
-    g_notes.setNoteText(kSectionCalendar, stamp.recordIdLow, stamp.recordIdHigh, text);
+  const CalendarNoteHooks& notes = InstalledHooks<CalendarNoteHooks>();
+  if (notes.setNoteText)
+    notes.setNoteText(kSectionCalendar, stamp.recordIdLow, stamp.recordIdHigh, text);
 }

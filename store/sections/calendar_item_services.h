@@ -1,14 +1,14 @@
 // What the calendar's series, holiday, alarm and synchronisation operations need besides the
 // chains: the fixed part of a stored appointment read and rewritten in place at its record
 // position, removal by unique id, and the link and attached-note bookkeeping of the record
-// links and attached-note stores, reached through hooks those stores install (unset hooks do
-// nothing).
+// links and attached-note stores, reached through hooks (unset hooks do nothing).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "platform/hook_table.h"
 #include "store/engine/chain_store.h"
 #include "store/sections/appointment_record.h"
 
@@ -25,12 +25,7 @@ int WriteAppointmentAt(std::int32_t position, const AppointmentRecord& record);
 // id is not released.
 int RemoveAppointmentById(int dayIndex, const AppointmentRecord& record);
 
-struct CalendarLinkHooks {
-  // Removes every link of an item (section, unique id, record position).
-  std::function<void(int section, std::int32_t uniqueId, std::int32_t position)> removeLinks;
-  // Points the links of an item at its new record position after a rewrite.
-  std::function<void(int section, std::int32_t uniqueId, std::int32_t newPosition)> moveLinks;
-};
+// The attached notes of appointments (the links go through item_link_hooks.h).
 struct CalendarNoteHooks {
   // Deletes the attached note of (section, 64-bit id).
   std::function<void(int section, std::int32_t idLow, std::int32_t idHigh)> deleteNote;
@@ -38,10 +33,6 @@ struct CalendarNoteHooks {
   std::function<void(int section, std::int32_t idLow, std::int32_t idHigh, const char* text)>
       setNoteText;
 };
-CalendarLinkHooks SetCalendarLinkHooks(CalendarLinkHooks hooks);
-CalendarNoteHooks SetCalendarNoteHooks(CalendarNoteHooks hooks);
-// Clears the link and note hooks.
-void ResetCalendarItemServicesForTests();
 
 void RemoveAppointmentLinks(const AppointmentRecord& record, std::int32_t position);
 void MoveAppointmentLinks(std::int32_t uniqueId, std::int32_t newPosition);

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/hook_table.h"
+
 struct ItemLinkHooks {
   // Removes every link of an item.
   std::function<void(int section, std::int32_t id, std::int32_t position)> removeLinks;
   // Points the links of an item at its new record position after a rewrite.
   std::function<void(int section, std::int32_t id, std::int32_t newPosition)> moveLinks;
 };
-// Returns the hooks they replace.
-ItemLinkHooks SetItemLinkHooks(ItemLinkHooks hooks);
+// Through the installed hooks.
 void RemoveItemLinks(int section, std::int32_t id, std::int32_t position);
 void MoveItemLinks(int section, std::int32_t id, std::int32_t newPosition);

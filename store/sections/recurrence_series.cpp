@@ -146,13 +146,12 @@ bool RewriteOccurrence(CalendarDayList& list, int dayIndex, const DateRecord& da
   return true;
 }
 
-SeriesAddHook g_addSeries = nullptr;
-
 }  // namespace
 
 int ExpandRecurrence(CalendarDayList& list, AppointmentItem* item, const char* text,
                      std::int32_t textLength) {
-  if (g_addSeries) return g_addSeries(list, item, text, textLength);
+  if (const auto add = InstalledHooks<SeriesWriteHooks>().add)
+    return add(list, item, text, textLength);
   SeriesIds ids;
   if (!TakeSeriesIds(item->rule, &ids)) return kSeriesNotWritten;
   const int added = AddSeries(list, item, text, textLength, ids, false);
@@ -341,29 +340,16 @@ int ReplaceSeries(CalendarDayList& list, const AppointmentItem& oldItem, Appoint
 
 namespace {
 
-SeriesReplaceHook g_replaceSeries = nullptr;
-
 int ReplaceWholeSeries(CalendarDayList& list, const AppointmentItem& oldItem,
                        AppointmentItem* newItem, const char* text, std::int32_t textLength) {
-  if (g_replaceSeries) return g_replaceSeries(list, oldItem, newItem, text, textLength);
+  if (const auto replace = InstalledHooks<SeriesWriteHooks>().replace)
+    return replace(list, oldItem, newItem, text, textLength);
   SeriesIds ids;
   if (!TakeSeriesIds(newItem->rule, &ids)) return 0;
   return ReplaceSeries(list, oldItem, newItem, text, textLength, ids, false);
 }
 
 }  // namespace
-
-SeriesAddHook SetSeriesAddHook(SeriesAddHook hook) {
-  SeriesAddHook previous = g_addSeries;
-  g_addSeries = hook;
-  return previous;
-}
-
-SeriesReplaceHook SetSeriesReplaceHook(SeriesReplaceHook hook) {
-  SeriesReplaceHook previous = g_replaceSeries;
-  g_replaceSeries = hook;
-  return previous;
-}
 
 int ChangeRecurringItem(CalendarDayList& list, const ConfirmSeriesRebuild& confirm,
                         AppointmentItem* oldItem, AppointmentItem* newItem, const char* text,

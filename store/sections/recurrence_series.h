@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/hook_table.h"
 #include "store/engine/dates.h"
 #include "store/sections/appointment_day_list.h"
 
@@ -18,7 +19,7 @@
 // mode 1 (any answer but 201 skips it). 1 when at least one occurrence was stored, else 0
 // (the ids are given back and the item keeps its old series id). kSeriesNotWritten when a day
 // could not be written: the occurrences already stored are removed again, the item keeps its
-// old series id. Runs through the series-add hook when one is set (SetSeriesAddHook).
+// old series id. Runs through the series-add hook when one is set (SeriesWriteHooks).
 constexpr int kSeriesNotWritten = -1;
 int ExpandRecurrence(CalendarDayList& list, AppointmentItem* item, const char* text,
                      std::int32_t textLength);
@@ -89,11 +90,6 @@ void GiveBackSeriesIds(const SeriesIds& ids);
 // when none is added.
 int AddSeries(CalendarDayList& list, AppointmentItem* item, const char* text,
               std::int32_t textLength, const SeriesIds& ids, bool again);
-// How ExpandRecurrence adds a series (as it answers): the links store sets one that a crash
-// cannot leave half done. Unset, it runs AddSeries on fresh ids. Returns the one it replaces.
-using SeriesAddHook = int (*)(CalendarDayList& list, AppointmentItem* item, const char* text,
-                              std::int32_t textLength);
-SeriesAddHook SetSeriesAddHook(SeriesAddHook hook);
 // Replaces the old item's whole series (its occurrences with their links) by the occurrences of
 // the new item's rule under the ids; the new item takes the series id. With again set it
 // finishes a replacement that a crash cut short: what is already gone or already stored is
@@ -101,10 +97,14 @@ SeriesAddHook SetSeriesAddHook(SeriesAddHook hook);
 // changed); kSeriesNotWritten when no new occurrence could be stored.
 int ReplaceSeries(CalendarDayList& list, const AppointmentItem& oldItem, AppointmentItem* newItem,
                   const char* text, std::int32_t textLength, const SeriesIds& ids, bool again);
-// How ChangeRecurringItem replaces a series whose rule changed (as ReplaceSeries answers): the
-// links store sets one that a crash cannot leave half done. Unset, it runs ReplaceSeries on
-// fresh ids. Returns the one it replaces.
-using SeriesReplaceHook = int (*)(CalendarDayList& list, const AppointmentItem& oldItem,
-                                  AppointmentItem* newItem, const char* text,
-                                  std::int32_t textLength);
-SeriesReplaceHook SetSeriesReplaceHook(SeriesReplaceHook hook);
+
+// How a series is written: the links store installs ways that a crash cannot leave half done
+// (links/series_add.h, links/series_replace.h). add is how ExpandRecurrence adds a series (as
+// it answers), unset AddSeries on fresh ids; replace how ChangeRecurringItem replaces a series
+// whose rule changed (as ReplaceSeries answers), unset ReplaceSeries on fresh ids.
+struct SeriesWriteHooks {
+  int (*add)(CalendarDayList& list, AppointmentItem* item, const char* text,
+             std::int32_t textLength) = nullptr;
+  int (*replace)(CalendarDayList& list, const AppointmentItem& oldItem, AppointmentItem* newItem,
+                 const char* text, std::int32_t textLength) = nullptr;
+};

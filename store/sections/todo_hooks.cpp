@@ -1,19 +1,11 @@
 #include "store/sections/todo_hooks.h"
 
-#include <utility>
-
-namespace {
-TodoBusyHook g_busy;
-}  // namespace
-
-TodoBusyHook SetTodoBusyHook(TodoBusyHook hook) {
-  return std::exchange(g_busy, std::move(hook));
-}
-
 TodoBusyScope::TodoBusyScope() {
-  if (g_busy) g_busy(true);
+  const TodoBusyHooks& hooks = InstalledHooks<TodoBusyHooks>();
+  if (hooks.busy) hooks.busy(true);
 }
 
 TodoBusyScope::~TodoBusyScope() {
-  if (g_busy) g_busy(false);
+  const TodoBusyHooks& hooks = InstalledHooks<TodoBusyHooks>();
+  if (hooks.busy) hooks.busy(false);
 }

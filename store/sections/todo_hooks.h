@@ -5,10 +5,12 @@
 
 #include <functional>
 
-// Called with true before a lengthy store operation and with false after it.
-using TodoBusyHook = std::function<void(bool busy)>;
-// Returns the hook it replaces.
-TodoBusyHook SetTodoBusyHook(TodoBusyHook hook);
+#include "platform/hook_table.h"
+
+struct TodoBusyHooks {
+  // Called with true before a lengthy store operation and with false after it.
+  std::function<void(bool busy)> busy;
+};
 
 // Calls the busy hook for the lifetime of the object.
 class TodoBusyScope {

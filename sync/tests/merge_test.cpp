@@ -44,7 +44,7 @@ SyncInfoRecord Info() {
 class MergeTest : public SyncFilesTest {
  protected:
   void TearDown() override {
-    SetSyncConflictDecision(nullptr);
+    InstallHooks(SyncConflictHooks{});
     ClearChanges();
     SyncFilesTest::TearDown();
   }
@@ -211,13 +211,13 @@ TEST_F(MergeTest, EachChangeMeetsEachDesktopState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int asked = 0;
-    SetSyncConflictDecision([&](int section, const void* exchange, const void* device) {
+    InstallHooks(SyncConflictHooks{[&](int section, const void* exchange, const void* device) {
       EXPECT_EQ(section, kHandheldNotes);
       EXPECT_STREQ(DevicePart(exchange) + offsetof(PocketMemoRecord, text), "c");
       EXPECT_STREQ(static_cast<const PocketMemoRecord*>(device)->text, "b");
       ++asked;
       return c.answer == 1;
-    });
+    }});
     EXPECT_EQ(Merge(c.kind, c.mirror, c.device, c.desktop), c.expected);
     EXPECT_EQ(asked, c.answer == -1 ? 0 : 1);
     device_.reset();
@@ -227,7 +227,7 @@ TEST_F(MergeTest, EachChangeMeetsEachDesktopState) {
 }
 
 TEST_F(MergeTest, TheWinnerTextReachesTheOtherSide) {
-  SetSyncConflictDecision([](int, const void*, const void*) { return false; });
+  InstallHooks(SyncConflictHooks{[](int, const void*, const void*) { return false; }});
   Merge(kDevicePocketPc, {Memo(5, 0, "a")}, {Memo(5, 0, "b")},
         {Desktop(5, kSyncChanged, "desk", 1)});
   EXPECT_EQ(DeviceText(0), "desk");
@@ -239,7 +239,7 @@ TEST_F(MergeTest, TheWinnerTextReachesTheOtherSide) {
   desktop_.reset();
 
   DeleteFileByName(HandheldFilePath(HandheldFile::kMirror, 2));
-  SetSyncConflictDecision([](int, const void*, const void*) { return true; });
+  InstallHooks(SyncConflictHooks{[](int, const void*, const void*) { return true; }});
   Merge(kDevicePalm, {Memo(5, 0, "a")}, {Memo(5, 0, "b")}, {Desktop(5, kSyncChanged, "desk", 1)});
   EXPECT_EQ(DesktopText(0), "b");
 

@@ -125,7 +125,6 @@ class ExampleRoundTripTest : public ::testing::Test {
     ASSERT_TRUE(ListFolderFiles(ExampleFolder(), &names)) << ExampleFolder();
     for (const std::string& name : names)
       ASSERT_TRUE(CopyFileByName(JoinPath(ExampleFolder(), name), folder_.File(name)));
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
     AllocResultLists();
     SetFixedToday(15, 4, 2003);
     SetProgramFolder(folder_.path());
@@ -135,7 +134,6 @@ class ExampleRoundTripTest : public ::testing::Test {
   void TearDown() override {
     ResetDataStateForTests();
     FreeResultLists();
-    SetFatalExitHook(previousHook_);
     SetProgramFolder("");
   }
 
@@ -155,7 +153,7 @@ class ExampleRoundTripTest : public ::testing::Test {
   }
 
   TestFolder folder_{"syncexample"};
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 }  // namespace

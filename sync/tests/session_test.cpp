@@ -44,10 +44,10 @@ class SessionTest : public SyncDatabaseTest {
     hooks.appendLog = [](const std::string& text) { g_log += text; };
     hooks.showInfo = [](const char* text) { g_info = text; };
     hooks.loadText = ConsoleText;
-    SetSyncSessionHooks(hooks);
+    InstallHooks(hooks);
   }
   void TearDown() override {
-    SetSyncSessionHooks({});
+    InstallHooks(SyncSessionHooks{});
     SyncDatabaseTest::TearDown();
   }
 
@@ -198,7 +198,7 @@ TEST_F(SessionTest, TheHandheldSidesReasonIsToldWithTheSectionAndItsDatabase) {
         return ConsoleText(id);
     }
   };
-  SetSyncSessionHooks(hooks);
+  InstallHooks(hooks);
   const struct {
     int reason;
     int section;

@@ -115,7 +115,6 @@ class WholeRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PinTimeZone();
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
     AllocResultLists();
     CopyExample();
     Open();
@@ -128,15 +127,14 @@ class WholeRunTest : public ::testing::Test {
       g_session.questions.push_back(question);
       return g_session.deleteGone;
     };
-    SetSyncSessionHooks(hooks);
+    InstallHooks(hooks);
   }
   void TearDown() override {
     DisarmFileFault();
     ForgetSyncRunForTests();
-    SetSyncSessionHooks({});
+    InstallHooks(SyncSessionHooks{});
     ResetDataStateForTests();
     FreeResultLists();
-    SetFatalExitHook(previousHook_);
     SetProgramFolder("");
   }
 
@@ -174,7 +172,7 @@ class WholeRunTest : public ::testing::Test {
   TestFolder folder_{"wholerun"};
   std::string dir_;
   int copies_ = 0;
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
   SimulatedHandheld handheld_{kDevicePocketPc, "POCKET_1"};
 };
 

@@ -223,10 +223,10 @@ TEST_F(WholeRunTest, AFieldClearedOnOneSideIsClearedOnTheOther) {
 
 TEST_F(WholeRunTest, AHandheldAppointmentAtATakenTimeIsStoredAtItsOwnTime) {
   int asked = 0;
-  SetTimeClashHook([&](const TimeClash&, ClockTime*, ClockTime*) {
+  InstallHooks(TimeClashHooks{[&](const TimeClash&, ClockTime*, ClockTime*) {
     ++asked;
     return 0;  // as Cancel would
-  });
+  }});
   ASSERT_TRUE(handheld_.Sync(kHandheldCalendar)) << g_session.log;
   auto* taken = handheld_.Find<PocketAppointmentRecord>(
       kHandheldCalendar, [](const PocketAppointmentRecord& r) { return r.allDay == 0; });
@@ -239,7 +239,7 @@ TEST_F(WholeRunTest, AHandheldAppointmentAtATakenTimeIsStoredAtItsOwnTime) {
   std::strcpy(clash.text, "Made on the handheld at the same time");
   for (int run = 0; run < 2; ++run) ASSERT_TRUE(handheld_.Sync(kHandheldCalendar)) << g_session.log;
   EXPECT_EQ(asked, 0);
-  SetTimeClashHook(nullptr);
+  InstallHooks(TimeClashHooks{});
 
   DateRecord date;
   ClockTime start;

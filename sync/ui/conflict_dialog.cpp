@@ -71,9 +71,3 @@ int RunConflictDialog(int section, const void* exchange, const void* device) {
                                    Shell().frame, ConflictProc, reinterpret_cast<LPARAM>(&records));
   return result == 1 ? 1 : 0;
 }
-
-void InstallConflictDialog() {
-  SetSyncConflictDecision([](int section, const void* exchange, const void* device) {
-    return RunConflictDialog(section, exchange, device) == 1;
-  });
-}

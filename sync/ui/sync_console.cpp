@@ -205,8 +205,8 @@ INT_PTR CALLBACK PocketConsoleProc(HWND dialog, UINT message, WPARAM wParam, LPA
           return TRUE;
         case IDOK:
         case IDCANCEL:
-          if (HandheldSync().isPocketPcSyncRunning()) {
-            HandheldSync().showPocketPcSyncBusy();
+          if (InstalledHooks<HandheldSyncHooks>().isPocketPcSyncRunning()) {
+            InstalledHooks<HandheldSyncHooks>().showPocketPcSyncBusy();
             return TRUE;
           }
           WriteProfileInt(GetUsersIniPath(), kConsoleSection, kFoldKey, g_console.fold);

@@ -21,7 +21,7 @@ constexpr int kReservedOffset = 25;
 }  // namespace
 
 void UseMaintenanceStorage() {
-  SetFatalExitHook(EndSilently);
+  InstallHooks(FatalExitHooks{EndSilently});
   SetSafeFlush(1);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,11 @@ class AddressStoreTest : public DatabaseTest {
     hooks.deleteHistory = [](std::int32_t id) {
       Calls().push_back("history " + std::to_string(id));
     };
-    previousHooks_ = SetAddressTableHooks(hooks);
+    hooks_.emplace(hooks);
     Calls().clear();
   }
   void TearDown() override {
-    SetAddressTableHooks(previousHooks_);
+    hooks_.reset();
     DatabaseTest::TearDown();
   }
   static std::vector<std::string>& Calls() {
@@ -74,5 +75,5 @@ class AddressStoreTest : public DatabaseTest {
     TheAddressBase().sortIndex = 5;
   }
 
-  AddressTableHooks previousHooks_;
+  std::optional<ScopedHooks<AddressTableHooks>> hooks_;
 };

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,23 +40,22 @@ class AddressCommandsTest : public AddressWindowTest {
   void SetUp() override {
     AddressWindowTest::SetUp();
     Told().clear();
-    savedLinks_ = SetItemLinkHooks({[](int section, std::int32_t id, std::int32_t) {
-                                      Told().push_back("links " + std::to_string(section) + " " +
-                                                       std::to_string(id));
-                                    },
-                                    nullptr});
-    AddressTableHooks hooks = GetAddressTableHooks();
-    savedTable_ = hooks;
+    links_.emplace(ItemLinkHooks{[](int section, std::int32_t id, std::int32_t) {
+                                   Told().push_back("links " + std::to_string(section) + " " +
+                                                    std::to_string(id));
+                                 },
+                                 nullptr});
+    AddressTableHooks hooks = InstalledHooks<AddressTableHooks>();
     hooks.deleteHistory = [](std::int32_t id) {
       Told().push_back("history " + std::to_string(id));
     };
-    SetAddressTableHooks(hooks);
+    table_.emplace(hooks);
     Open();
   }
   void TearDown() override {
     DisarmFileFault();
-    SetItemLinkHooks(savedLinks_);
-    SetAddressTableHooks(savedTable_);
+    table_.reset();
+    links_.reset();
     AddressWindowTest::TearDown();
   }
   LRESULT Command(int id, LPARAM lParam = 0) {
@@ -80,8 +80,8 @@ class AddressCommandsTest : public AddressWindowTest {
     Command(IDC_ADDRESS_SEARCH_BUTTON);
   }
 
-  ItemLinkHooks savedLinks_;
-  AddressTableHooks savedTable_;
+  std::optional<ScopedHooks<ItemLinkHooks>> links_;
+  std::optional<ScopedHooks<AddressTableHooks>> table_;
 };
 
 TEST_F(AddressCommandsTest, EnterAfterTheTextStartsTheQuickSearch) {

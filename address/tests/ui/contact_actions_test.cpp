@@ -80,13 +80,11 @@ class ContactActionsTest : public DatabaseTest {
     g_opened.clear();
     g_seen = RecordDialogSeen{};
     SetTelephonyBinder(BindRecorder);
-    SetShellOpenHook(RecordOpen);
     SetHistoryRecordRunner(AnswerHistoryRecord);
   }
   void TearDown() override {
     SetHistoryRecordRunner(nullptr);
     SetTelephonyBinder(nullptr);
-    SetShellOpenHook(nullptr);
     host_.Destroy();
     DatabaseTest::TearDown();
   }
@@ -124,6 +122,7 @@ class ContactActionsTest : public DatabaseTest {
   }
 
   AddressHost host_;
+  ScopedHooks<ShellOpenHooks> open_{ShellOpenHooks{RecordOpen}};
   AddressRecord contact_{};
 };
 

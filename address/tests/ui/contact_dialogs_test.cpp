@@ -70,11 +70,9 @@ class ContactDialogsTest : public DatabaseTest {
     g_calls.clear();
     g_opened.clear();
     SetTelephonyBinder(BindRecorder);
-    SetShellOpenHook(RecordOpen);
   }
   void TearDown() override {
     SetTelephonyBinder(nullptr);
-    SetShellOpenHook(nullptr);
     SetClockOverride(nullptr);
     host_.Destroy();
     DatabaseTest::TearDown();
@@ -130,6 +128,7 @@ class ContactDialogsTest : public DatabaseTest {
   }
 
   AddressHost host_;
+  ScopedHooks<ShellOpenHooks> open_{ShellOpenHooks{RecordOpen}};
   HWND frame_ = nullptr;
   HWND window_ = nullptr;
   std::vector<AddressRecord> ids_;

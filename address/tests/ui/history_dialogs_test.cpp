@@ -52,7 +52,6 @@ class HistoryDialogsTest : public DatabaseTest {
   }
   void TearDown() override {
     SetClockOverride(nullptr);
-    SetShellOpenHook(nullptr);
     host_.Destroy();
     DatabaseTest::TearDown();
   }
@@ -301,7 +300,7 @@ TEST_F(HistoryDialogsTest, ThePaneStoresANewAndAnEditedEntryAndSelectsItAfterThe
 TEST_F(HistoryDialogsTest, AnAttachedProgramIsOpenedOnlyAfterTheUserSaidSo) {
   Log("Attachment", "The offer", "c:\\files\\offer.txt");
   Log("Attachment", "The tool", "c:\\files\\setup.exe");
-  SetShellOpenHook(RecordOpen);
+  ScopedHooks opened(ShellOpenHooks{RecordOpen});
   g_opened.clear();
   ShowContact();
   auto open = [](int row, int answer) {

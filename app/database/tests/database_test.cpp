@@ -92,7 +92,6 @@ std::string OptionRecord(const std::string& file, int header, int recordSize, in
 class DatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
     previousClock_ = SetClockOverride(FixedClock);
     g_clockYear = 2003;
     SetProgramFolder(program_.path());
@@ -107,7 +106,6 @@ class DatabaseTest : public ::testing::Test {
     SetDatabaseFolder("");
     SetProgramFolder("");
     SetClockOverride(previousClock_);
-    SetFatalExitHook(previousHook_);
   }
 
   std::string File(const std::string& name) const { return database_.File(name); }
@@ -151,7 +149,7 @@ class DatabaseTest : public ::testing::Test {
 
   TestFolder program_{"program"};
   TestFolder database_{"database"};
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
   ClockOverride previousClock_ = nullptr;
 };
 
@@ -325,7 +323,7 @@ TEST_F(DatabaseTest, ResetForTestsClosesTheDataAndForgetsWhatTestsInstalled) {
   WriteHolidayFile();
   ASSERT_EQ(OpenAllData(), 1);
   SetFixedToday(1, 2, 2004);
-  SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return 201; });
+  InstallHooks(TimeClashHooks{[](const TimeClash&, ClockTime*, ClockTime*) { return 201; }});
   SetSafeFlush(0);
   ResetDataStateForTests();
   EXPECT_FALSE(IsDataOpen());

@@ -25,7 +25,6 @@ namespace {
 class IdCounterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
     SetProgramFolder(program_.path());
     SetDatabaseFolder(database_.path());
     AllocResultLists();
@@ -36,7 +35,6 @@ class IdCounterTest : public ::testing::Test {
     SetUserSettingsFile("");
     SetDatabaseFolder("");
     SetProgramFolder("");
-    SetFatalExitHook(previousHook_);
   }
   // Stores a contact; its unique id, or -1 when it was refused.
   std::int32_t AddContact(const char* name) {
@@ -48,7 +46,7 @@ class IdCounterTest : public ::testing::Test {
 
   TestFolder program_{"program"};
   TestFolder database_{"database"};
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 }  // namespace

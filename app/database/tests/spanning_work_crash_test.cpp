@@ -83,7 +83,9 @@ TEST_F(SpanningWorkCrashTest, AStepThatDoesNothingOrIsNotJournaledFailsTheSweep)
        [] {},
        {add.name,
         [add] {
-          SetSeriesAddHook(nullptr);
+          SeriesWriteHooks plain = InstalledHooks<SeriesWriteHooks>();
+          plain.add = nullptr;
+          InstallHooks(plain);
           return add.work();
         },
         add.done}},
@@ -91,7 +93,9 @@ TEST_F(SpanningWorkCrashTest, AStepThatDoesNothingOrIsNotJournaledFailsTheSweep)
        [] {},
        {change.name,
         [change] {
-          SetSeriesReplaceHook(nullptr);
+          SeriesWriteHooks plain = InstalledHooks<SeriesWriteHooks>();
+          plain.replace = nullptr;
+          InstallHooks(plain);
           return change.work();
         },
         change.done},

@@ -25,7 +25,7 @@ TEST_F(StoreHooksTest, DeletingAContactDeletesItsAttachedNote) {
   stamp.recordIdLow = 77;
   stamp.recordIdHigh = 3;
   ASSERT_EQ(AddAttachedNote(kSectionAddressBook, 77, 3, "Met at the fair"), 1);
-  const AddressTableHooks& hooks = GetAddressTableHooks();
+  const AddressTableHooks& hooks = InstalledHooks<AddressTableHooks>();
   ASSERT_NE(hooks.logDeleted, nullptr);
   hooks.logDeleted(stamp);
   std::string text;

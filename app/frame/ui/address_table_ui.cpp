@@ -34,24 +34,23 @@ void ShowAddressMessage(int stringId) {
   ShowInfoById(Shell().frame, stringId);
 }
 
-// The address window is reset to all groups in Name order.
-void RefreshAddressWindow() {
-  RefreshAddressView();
-}
-
-void LogDeletedAddress(const SyncStamp& stamp) {
-  LogDeletedSyncRecord(kSectionAddressBook, stamp);
-}
-
-void RemoveContactLinks(std::int32_t uniqueId, std::int32_t recordNumber) {
-  RemoveItemLinks(kSectionAddressBook, uniqueId, recordNumber);
-}
-
-void DeleteContactHistory(std::int32_t uniqueId) {
-  DeleteAddressHistory(uniqueId);
-}
-
 }  // namespace
+
+AddressTableHooks ProgramAddressTableHooks() {
+  AddressTableHooks hooks;
+  hooks.showMessage = ShowAddressMessage;
+  hooks.showRepacking = ShowRepackingWindow;
+  hooks.closeRepacking = CloseRepackingWindow;
+  hooks.refreshView = RefreshAddressView;
+  hooks.logDeleted = [](const SyncStamp& stamp) {
+    LogDeletedSyncRecord(kSectionAddressBook, stamp);
+  };
+  hooks.deleteHistory = [](std::int32_t uniqueId) { DeleteAddressHistory(uniqueId); };
+  hooks.removeLinks = [](std::int32_t uniqueId, std::int32_t recordNumber) {
+    RemoveItemLinks(kSectionAddressBook, uniqueId, recordNumber);
+  };
+  return hooks;
+}
 
 void ShowRepackingWindow() {
   if (g_repacking) return;
@@ -63,16 +62,4 @@ void ShowRepackingWindow() {
 
 void CloseRepackingWindow() {
   if (g_repacking) PostMessageA(g_repacking, WM_CLOSE, 0, 0);
-}
-
-void InstallAddressTableHooks() {
-  AddressTableHooks hooks;
-  hooks.showMessage = ShowAddressMessage;
-  hooks.showRepacking = ShowRepackingWindow;
-  hooks.closeRepacking = CloseRepackingWindow;
-  hooks.refreshView = RefreshAddressWindow;
-  hooks.logDeleted = LogDeletedAddress;
-  hooks.deleteHistory = DeleteContactHistory;
-  hooks.removeLinks = RemoveContactLinks;
-  SetAddressTableHooks(hooks);
 }

@@ -4,9 +4,13 @@
 
 #define IDD_REPACKING "dlg_Repacking"
 
-// Installs the address table's hooks (address/address_table_hooks.h); the start-up calls it
-// before the data files are opened.
-void InstallAddressTableHooks();
+// The program's answers to the address table (the program installs them): its storage
+// messages over the frame, the "Compact" window, the address window's reset, and the links, the
+// handheld's deleted log and the contact history of a deleted contact.
+#ifndef RC_INVOKED
+struct AddressTableHooks;  // address/address_table_hooks.h
+AddressTableHooks ProgramAddressTableHooks();
+#endif
 
 // The modeless "Compact" window owned by the frame; closing posts WM_CLOSE to it.
 void ShowRepackingWindow();

@@ -89,7 +89,7 @@ void ForwardToActiveSection(HWND frame, WPARAM wParam, LPARAM lParam) {
 
 // Handheld and device commands run only when the database is bound to that kind of device.
 void DeviceCommand(int kind, void (*run)()) {
-  if (HandheldSync().checkDeviceBinding(kind)) run();
+  if (InstalledHooks<HandheldSyncHooks>().checkDeviceBinding(kind)) run();
 }
 
 bool HandleNewItemCommand(HWND frame, int command) {
@@ -134,25 +134,27 @@ bool HandleNewItemCommand(HWND frame, int command) {
 bool HandleDeviceCommand(HWND frame, int command) {
   switch (command) {
     case IDM_PALM_INSTALL:
-      DeviceCommand(1, HandheldSync().showPalmConduitDialog);
+      DeviceCommand(1, InstalledHooks<HandheldSyncHooks>().showPalmConduitDialog);
       return true;
     case IDM_PALM_FILTERS:
-      DeviceCommand(1, HandheldSync().showPalmSyncSettings);
+      DeviceCommand(1, InstalledHooks<HandheldSyncHooks>().showPalmSyncSettings);
       return true;
     case IDM_POCKET_PC_INSTALL:
-      DeviceCommand(2, HandheldSync().showPocketPcSetup);
+      DeviceCommand(2, InstalledHooks<HandheldSyncHooks>().showPocketPcSetup);
       return true;
     case IDM_POCKET_PC_FILTERS:
-      DeviceCommand(2, HandheldSync().showPocketPcSyncSettings);
+      DeviceCommand(2, InstalledHooks<HandheldSyncHooks>().showPocketPcSyncSettings);
       return true;
     case IDM_POCKET_PC_SYNC:
-      DeviceCommand(2, HandheldSync().startPocketPcSync);
+      DeviceCommand(2, InstalledHooks<HandheldSyncHooks>().startPocketPcSync);
       return true;
     case IDM_PALM_USERS:
-      if (HandheldSync().checkDeviceBinding(1)) HandheldSync().showUserDatabasesDialog(frame, 1);
+      if (InstalledHooks<HandheldSyncHooks>().checkDeviceBinding(1))
+        InstalledHooks<HandheldSyncHooks>().showUserDatabasesDialog(frame, 1);
       return true;
     case IDM_POCKET_PC_USERS:
-      if (HandheldSync().checkDeviceBinding(2)) HandheldSync().showUserDatabasesDialog(frame, 2);
+      if (InstalledHooks<HandheldSyncHooks>().checkDeviceBinding(2))
+        InstalledHooks<HandheldSyncHooks>().showUserDatabasesDialog(frame, 2);
       return true;
   }
   return false;

@@ -7,7 +7,6 @@
 
 #include "app/database/database.h"
 #include "app/frame/command_line.h"
-#include "app/frame/ui/address_table_ui.h"
 #include "app/frame/ui/data_checks.h"
 #include "app/frame/ui/database_start.h"
 #include "app/frame/ui/frame_services.h"
@@ -17,8 +16,6 @@
 #include "app/frame/ui/start_look_ahead.h"
 #include "app/frame/ui/start_notices.h"
 #include "calendar/appointment_list_view.h"
-#include "calendar/dialogs/ui/conflict_dialog.h"
-#include "links/ui/link_services.h"
 #include "platform/fatal.h"
 #include "platform/system.h"
 #include "shell/common/program_exit.h"
@@ -207,9 +204,6 @@ void RunFrameCreationSteps(HWND frame) {
   CheckDatabaseDamageAndVersion(frame);
   CheckFragmentation(frame);
   bool createFlag = CheckLastExit(frame);
-  InstallAddressTableHooks();
-  InstallLinkServices();
-  InstallTimeClashDialog(frame);
   OpenAllData();
   if (createFlag && CreateCleanExitFlag() != 1) ExitWithErrorId(IDS_CANNOT_CREATE_BACKUP_FILE);
   SetSessionRunning();

@@ -16,6 +16,7 @@
 #include "calendar/dialogs/ui/alarm_list_dialog.h"
 #include "calendar/ui/calendar_window.h"
 #include "exchange/ui/exchange_ui.h"
+#include "globe/ui/globe_work_area.h"
 #include "shell/common/command_ids.h"
 #include "shell/common/result_tables.h"
 #include "shell/common/string_ids.h"
@@ -27,7 +28,6 @@
 #include "shell/common/view_preferences.h"
 #include "shell/frame/frame_string_ids.h"
 #include "shell/frame/ui/caption_strip.h"
-#include "shell/frame/ui/globe_clocks.h"
 #include "shell/frame/ui/handheld_sync.h"
 #include "shell/frame/ui/main_tool_bar.h"
 #include "shell/frame/ui/menus.h"
@@ -115,7 +115,7 @@ void OnTimer(HWND frame, WPARAM id) {
   } else if (id == kMessageTimerId) {
     CheckUserMessages();
   } else if (id == kCityClockTimerId) {
-    UpdateCityClocks();
+    RefreshCityClocks();
     SetCityClockTimer(frame);
   } else if (id == kSampleNoticeTimerId) {
     KillTimer(frame, kSampleNoticeTimerId);
@@ -169,8 +169,8 @@ LRESULT OnClose(HWND frame) {
     ShowMailMergeSending();  // the window that ends it
     return 0;
   }
-  if (HandheldSync().isPocketPcSyncRunning()) {
-    HandheldSync().showPocketPcSyncBusy();
+  if (InstalledHooks<HandheldSyncHooks>().isPocketPcSyncRunning()) {
+    InstalledHooks<HandheldSyncHooks>().showPocketPcSyncBusy();
     return 0;
   }
   SaveAndCloseData(frame);
@@ -217,9 +217,9 @@ void OnInitMenuPopup(LPARAM lParam) {
 }
 
 LRESULT OnSyncMessage(WPARAM wParam, LPARAM lParam) {
-  if (!Shell().frameShown || !HandheldSync().isSyncStartPending()) return -1;
+  if (!Shell().frameShown || !InstalledHooks<HandheldSyncHooks>().isSyncStartPending()) return -1;
   ShowWaitCursor();
-  LRESULT result = HandheldSync().handleSyncMessage(wParam, lParam);
+  LRESULT result = InstalledHooks<HandheldSyncHooks>().handleSyncMessage(wParam, lParam);
   RestoreCursor();
   return result;
 }

@@ -1,22 +1,29 @@
 #include "app/frame/ui/program_services.h"
 
+#include "address/address_table_hooks.h"
 #include "address/ui/address_window.h"
 #include "address/ui/picture_window.h"
+#include "app/frame/ui/address_table_ui.h"
 #include "app/home/ui/home_page.h"
 #include "app/home/ui/preview_pane.h"
 #include "app/search/ui/search_dialog.h"
 #include "app/sidebar/ui/sidebar.h"
+#include "calendar/appointment_move.h"
 #include "calendar/dialogs/appointment_save.h"
 #include "calendar/dialogs/ui/alarm_sounds_dialog.h"
 #include "calendar/dialogs/ui/appointment_dialog.h"
-#include "calendar/dialogs/ui/item_dialog_helpers.h"
+#include "calendar/dialogs/ui/conflict_dialog.h"
 #include "calendar/dialogs/ui/module_options_dialog.h"
 #include "calendar/dialogs/ui/recurrence_dialog.h"
 #include "calendar/ui/calendar_window.h"
 #include "exchange/ui/exchange_ui.h"
 #include "exchange/ui/mapi.h"
 #include "exchange/ui/reports_window.h"
-#include "globe/ui/globe_section.h"
+#include "links/bin_restore.h"
+#include "links/link_operations.h"
+#include "links/linking_mode.h"
+#include "links/ui/link_services.h"
+#include "links/ui/linking_window.h"
 #include "sections/ui/anniversary_window.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/notes_window.h"
@@ -25,13 +32,15 @@
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/handheld_sync.h"
-#include "shell/frame/ui/item_dialog_hooks.h"
 #include "shell/frame/ui/mail_and_print.h"
 #include "shell/frame/ui/preview_pane_hooks.h"
 #include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/search_entry.h"
 #include "shell/frame/ui/shell_state.h"
+#include "store/engine/section_codes.h"
+#include "store/sections/item_link_hooks.h"
 #include "sync/sync_markers.h"
+#include "sync/sync_merge.h"
 #include "sync/sync_session.h"
 #include "sync/ui/binding_dialogs.h"
 #include "sync/ui/conflict_dialog.h"
@@ -43,10 +52,21 @@
 
 void InstallProgramServices() {
   InstallSections();
-  InstallGlobeClocks(GetGlobeClockHooks());
-  ItemDialogHooks dialogs;
-  dialogs.editItemNote = EditItemNote;
-  InstallItemDialogs(dialogs);
+  InstallHooks(FatalExitHooks{ShowFatalExit});
+  InstallHooks(TimeClashHooks{AskTimeClashDialog});
+
+  InstallHooks(ProgramAddressTableHooks());
+
+  // The links tell the views; the record clipboard and the labels write the regional forms; a
+  // moved appointment takes its links to its new record position.
+  InstallHooks(LinkViewHooks{TellLinkCountChanged});
+  InstallHooks(
+      LinkingWindowHooks{LinkingFirstTaken, LinkingSecondTaken, LinkingStored, LinkingRefused});
+  InstallHooks(BinRestoreHooks{TellRestored});
+  InstallHooks(RegionalItemTextFormat());
+  InstallHooks(AppointmentLinkMoveHooks{[](int section, std::int32_t id, std::int32_t position) {
+    MoveLinksInTable(section, id, position);
+  }});
 
   PreviewPaneHooks preview;
   preview.initPreviewTabs = InitPreviewTabs;
@@ -54,7 +74,7 @@ void InstallProgramServices() {
   preview.deletePreviewBrushes = DeletePreviewBrushes;
   preview.setPreviewEnlarged = SetPreviewEnlarged;
   preview.refreshPreviewLists = RefreshPreviewLists;
-  InstallPreviewPane(preview);
+  InstallHooks(preview);
 
   MailAndPrintHooks mail;
   mail.printEditText = PrintEditText;
@@ -62,22 +82,22 @@ void InstallProgramServices() {
   mail.isMailMergeSending = IsMailMergeSending;
   mail.showMailMergeSending = ShowMailMergeSending;
   mail.isMapiSessionOpen = IsMapiSessionOpen;
-  InstallMailAndPrint(mail);
+  InstallHooks(mail);
 
   SearchEntryHooks search;
   search.showSearchDialog = ShowSearchDialog;
-  InstallSearchEntry(search);
+  InstallHooks(search);
 
-  FramePartsHooks parts;
-  parts.repaintMiniCalendar = RepaintMiniCalendar;
-  parts.getMiniCalendarDayAtCursor = GetMiniCalendarDayAtCursor;
-  parts.getMiniCalendarMonth = GetMiniCalendarMonth;
-  parts.selectPlannerYear = SelectPlannerYear;
-  parts.getSidebarMonthYear = GetSidebarMonthYear;
-  parts.getExpensesSidebarButton = GetExpensesSidebarButton;
-  parts.drawControlFrame = DrawControlFrame;
-  parts.showPictureWindow = ShowPictureWindow;
-  InstallFrameParts(parts);
+  SidebarCalendarHooks sidebarCalendar;
+  sidebarCalendar.repaintMiniCalendar = RepaintMiniCalendar;
+  sidebarCalendar.getMiniCalendarDayAtCursor = GetMiniCalendarDayAtCursor;
+  sidebarCalendar.getMiniCalendarMonth = GetMiniCalendarMonth;
+  sidebarCalendar.getSidebarMonthYear = GetSidebarMonthYear;
+  InstallHooks(sidebarCalendar);
+  InstallHooks(PlannerYearListHooks{.selectPlannerYear = SelectPlannerYear});
+  InstallHooks(ExpensesButtonHooks{.getExpensesSidebarButton = GetExpensesSidebarButton});
+  InstallHooks(ControlFrameHooks{.drawControlFrame = DrawControlFrame});
+  InstallHooks(PictureWindowHooks{.showPictureWindow = ShowPictureWindow});
 
   RecordDragHooks drag;
   drag.beginRecordDrag = BeginRecordDrag;
@@ -85,7 +105,7 @@ void InstallProgramServices() {
   drag.isCursorOverBasket = IsCursorOverBasket;
   drag.animateBasketLid = AnimateBasketLid;
   drag.animateBasketDrop = AnimateBasketDrop;
-  InstallRecordDrag(drag);
+  InstallHooks(drag);
 
   // The sync: its three steps with the console, the conflict dialog, the device binding and the
   // settings dialogs, the Pocket PC driver and the handheld setup.
@@ -97,9 +117,11 @@ void InstallProgramServices() {
   session.showInfo = [](const char* text) { ShowInfo(Shell().frame, text); };
   session.loadText = LoadSyncText;
   session.askDeleteGone = AskDeleteRecordsGoneFromHandheld;
-  SetSyncSessionHooks(session);
-  InstallConflictDialog();
-  HandheldSyncHooks sync = HandheldSync();
+  InstallHooks(session);
+  InstallHooks(SyncConflictHooks{[](int section, const void* exchange, const void* device) {
+    return RunConflictDialog(section, exchange, device) == 1;
+  }});
+  HandheldSyncHooks sync;
   sync.isSyncStartPending = [] { return IsSyncStartPending() == 1; };
   sync.handleSyncMessage = [](WPARAM wParam, LPARAM lParam) {
     return static_cast<LRESULT>(HandleSyncMessage(wParam, lParam));
@@ -114,5 +136,5 @@ void InstallProgramServices() {
   sync.startPocketPcSync = [] { StartPocketPcSync(); };
   sync.showPalmConduitDialog = [] { ShowPalmConduitDialog(); };
   sync.showPocketPcSetup = [] { ShowPocketPcSetup(); };
-  InstallHandheldSync(sync);
+  InstallHooks(sync);
 }

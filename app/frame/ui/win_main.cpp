@@ -43,7 +43,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   if (!CheckColorDepth()) return -1;
   ShellState& shell = Shell();
   shell.instance = instance;
-  InstallShellFatalExit();
   InstallProgramServices();
   char title[sizeof shell.programTitle] = {};
   if (LoadStringA(instance, IDS_PROGRAM_TITLE, title, sizeof title)) {

@@ -52,14 +52,8 @@ TEST(MiniCalendar, EverySizeKeepsSevenColumns) {
 
 class AppointmentDaysTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    ASSERT_EQ(OpenItemFile(folder_.path()), 1);
-  }
-  void TearDown() override {
-    CloseItemFile();
-    SetFatalExitHook(previousHook_);
-  }
+  void SetUp() override { ASSERT_EQ(OpenItemFile(folder_.path()), 1); }
+  void TearDown() override { CloseItemFile(); }
   void GiveDayAnAppointment(int year, int month, int day) {
     DayIndexEntry entry;
     int index = GetDayIndex(year, month, day);
@@ -68,7 +62,7 @@ class AppointmentDaysTest : public ::testing::Test {
     ASSERT_EQ(TheDayIndexTable().PutEntry(entry, index), 1);
   }
   TestFolder folder_{"sidebar"};
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 TEST_F(AppointmentDaysTest, DaysWithAppointmentsAreBlackOnlyOnTheCalendarPage) {

@@ -27,8 +27,8 @@ ClockTime At(int hour24, int minute) {
 class AppointmentSaveTest : public DialogDatabaseTest {
  public:  // the fault sweep's table of save paths uses the helpers too
   void TearDown() override {
-    SetTimeClashHook(nullptr);
-    SetItemLinkHooks({});
+    InstallHooks(TimeClashHooks{});
+    InstallHooks(ItemLinkHooks{});
     DialogDatabaseTest::TearDown();
   }
   AppointmentRecord Record(int day, int hour24, int minute, int length) {
@@ -109,7 +109,8 @@ TEST_F(AppointmentSaveTest, ANewSingleTakesItsDateAndAnIdAndAnEditKeepsItAndItsL
   EXPECT_EQ(Day(15).size(), 1u);
 
   std::vector<std::int32_t> moved;
-  SetItemLinkHooks({nullptr, [&](int, std::int32_t id, std::int32_t) { moved.push_back(id); }});
+  InstallHooks(
+      ItemLinkHooks{nullptr, [&](int, std::int32_t id, std::int32_t) { moved.push_back(id); }});
   AppointmentItem old = Stored(15, 0);
   AppointmentRecord linked;
   PackAppointmentOnDate(old, 15, 4, 2003, &linked);
@@ -131,7 +132,7 @@ TEST_F(AppointmentSaveTest, ANewSingleTakesItsDateAndAnIdAndAnEditKeepsItAndItsL
 TEST_F(AppointmentSaveTest, AnEditThatCannotBeStoredKeepsTheOldOneByteForByte) {
   New(Record(15, 9, 0, 30), "Budget review");
   New(Record(15, 10, 0, 30), "Weekly planning");
-  SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return 0; });
+  InstallHooks(TimeClashHooks{[](const TimeClash&, ClockTime*, ClockTime*) { return 0; }});
   std::vector<std::string> before = Files();
   AppointmentSave edit = Edit(15, Record(15, 10, 0, 30), "Budget review");
   EXPECT_EQ(SaveAppointment(CalendarRecordSet(), &edit, {}), SaveOutcome::kNotStored);
@@ -187,7 +188,7 @@ TEST_F(AppointmentSaveTest, ASeriesWhoseSingleCannotBeStoredComesBack) {
   series.rule = Weekly(15, 29);
   New(series, "Planning");
   New(Record(23, 11, 0, 30), "Dentist");
-  SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return 0; });
+  InstallHooks(TimeClashHooks{[](const TimeClash&, ClockTime*, ClockTime*) { return 0; }});
   AppointmentSave back = Edit(22, Record(23, 11, 0, 30), "Planning once");
   EXPECT_EQ(SaveAppointment(CalendarRecordSet(), &back, {}), SaveOutcome::kNotStored);
   EXPECT_EQ(Day(15).size(), 1u);

@@ -103,17 +103,18 @@ TEST_F(TimeClashStoreTest, TheDaysStartsAreTakenAndAClashMovesToTheProposal) {
   EXPECT_TRUE(OccupiedStartSlots(2003, 4, 16).empty());
 
   // What the dialog answers when OK takes its proposal.
-  TimeClashHook previous =
-      SetTimeClashHook([](const TimeClash& clash, ClockTime* start, ClockTime* end) {
-        std::vector<ClockTime> free =
-            FreeClashStarts(kEightToSix, OccupiedStartSlots(clash.year, clash.month, clash.day));
-        int duration = ClashDuration(*start, *end);
-        *start = free[FindClashStart(free, ProposeClashStart(*start, kEightToSix))];
-        *end = ClashEnd(*start, duration);
-        return kTimeClashAccepted;
-      });
-  Add(9, 0, 30);
-  SetTimeClashHook(previous);
+  {
+    ScopedHooks proposal(
+        TimeClashHooks{[](const TimeClash& clash, ClockTime* start, ClockTime* end) {
+          std::vector<ClockTime> free =
+              FreeClashStarts(kEightToSix, OccupiedStartSlots(clash.year, clash.month, clash.day));
+          int duration = ClashDuration(*start, *end);
+          *start = free[FindClashStart(free, ProposeClashStart(*start, kEightToSix))];
+          *end = ClashEnd(*start, duration);
+          return kTimeClashAccepted;
+        }});
+    Add(9, 0, 30);
+  }
   AppointmentItem item;
   ASSERT_EQ(CalendarRecordSet().GetItemAt(&item, 1), 1);
   EXPECT_EQ(item.start, At(9, 5));

@@ -29,6 +29,7 @@
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_record.h"
 #include "store/sections/pending_item_note.h"
+#include "store/sections/ui/attached_note_dialog.h"
 
 namespace {
 

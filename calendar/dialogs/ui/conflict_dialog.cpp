@@ -11,6 +11,7 @@
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/handheld_sync.h"
+#include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/item_access.h"
 #include "store/engine/working_day.h"
@@ -181,7 +182,7 @@ int ShowConflictDialog(HWND owner, int mode, std::int8_t* startHour, std::int8_t
     return kClashGiveUp;
   }
 
-  HWND console = HandheldSync().syncConsoleWindow();
+  HWND console = InstalledHooks<HandheldSyncHooks>().syncConsoleWindow();
   bool consoleShown = console && IsWindowVisible(console);
   if (consoleShown) ShowWindow(console, SW_HIDE);
   INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "CONFLICTING", owner, ConflictProc,
@@ -200,11 +201,9 @@ int ShowConflictDialog(HWND owner, int mode, std::int8_t* startHour, std::int8_t
   return kClashTakeNewTime;
 }
 
-void InstallTimeClashDialog(HWND owner) {
-  SetTimeClashHook([owner](const TimeClash& clash, ClockTime* start, ClockTime* end) {
-    HWND active = GetActiveWindow();
-    return ShowConflictDialog(active ? active : owner, clash.mode, &start->hour, &start->minute,
-                              &start->flag, &end->hour, &end->minute, &end->flag, clash.day,
-                              clash.month, clash.year, clash.storedPosition);
-  });
+int AskTimeClashDialog(const TimeClash& clash, ClockTime* start, ClockTime* end) {
+  HWND active = GetActiveWindow();
+  return ShowConflictDialog(active ? active : Shell().frame, clash.mode, &start->hour,
+                            &start->minute, &start->flag, &end->hour, &end->minute, &end->flag,
+                            clash.day, clash.month, clash.year, clash.storedPosition);
 }

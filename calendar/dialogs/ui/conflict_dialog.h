@@ -9,9 +9,12 @@
 
 #include <cstdint>
 
+#include "store/sections/appointment_hooks.h"
+
 int ShowConflictDialog(HWND owner, int mode, std::int8_t* startHour, std::int8_t* startMinute,
                        std::int8_t* startFlag, std::int8_t* endHour, std::int8_t* endMinute,
                        std::int8_t* endFlag, int day, int month, int year,
                        std::int32_t storedPosition);
-// Makes the dialog the calendar store's answer to time clashes, owned by the window.
-void InstallTimeClashDialog(HWND owner);
+// The calendar store's answer to a time clash (TimeClashHooks): the dialog, owned by the active
+// window or else the frame.
+int AskTimeClashDialog(const TimeClash& clash, ClockTime* start, ClockTime* end);

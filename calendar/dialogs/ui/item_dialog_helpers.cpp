@@ -8,8 +8,6 @@
 #include "shell/common/ui/shell_services.h"
 #include "shell/common/ui/text_resources.h"
 #include "store/engine/working_day.h"
-#include "store/sections/pending_item_note.h"
-#include "store/sections/ui/attached_note_dialog.h"
 
 namespace {
 
@@ -44,11 +42,6 @@ bool TakeSuggestion(HWND dialog, int section, int description) {
   SetDlgItemTextA(dialog, description, text);
   EnableWindow(GetDlgItem(dialog, IDOK), TRUE);
   return true;
-}
-
-int EditItemNote(HWND owner, std::uint32_t idLow, std::int32_t idHigh) {
-  return EditPendingItemNote(
-      [owner](char* buffer) { return ShowAttachedNoteDialog(owner, buffer); }, idLow, idHigh);
 }
 
 void SetDateText(HWND dialog, int control, int year, int month, int day) {

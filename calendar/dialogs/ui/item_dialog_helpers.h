@@ -1,7 +1,6 @@
 // Small services of the sections' new/edit dialogs: their OK and Cancel, the suggestion picker,
-// the item's pending attached note, the date text of a date button, the working day's time lists
-// and the percentage fields. Only the pending note (store/sections/pending_item_note.h) lives
-// beyond one call.
+// the date text of a date button, the working day's time lists and the percentage fields (the
+// "&Notes" button's editor is store/sections/ui/attached_note_dialog.h).
 #pragma once
 
 #include <windows.h>
@@ -19,10 +18,6 @@ bool OnItemDialogCommand(HWND dialog, WPARAM wParam, int description, bool (*sav
 // The "Suggestions" button: the text picked in the section's suggestions becomes the
 // description and OK is enabled; false when none was picked.
 bool TakeSuggestion(HWND dialog, int section, int description);
-
-// The "&Notes" button: edits the item's attached note in the editor "Notes"; the editor's
-// result (non-zero for OK), 0 when no buffer could be had. SaveItemNote stores it later.
-int EditItemNote(HWND owner, std::uint32_t idLow, std::int32_t idHigh);
 
 // Sets the control's text to the date in the user's short form.
 void SetDateText(HWND dialog, int control, int year, int month, int day);

@@ -43,7 +43,6 @@ class CalendarLinksTest : public CalendarWindowTest {
   CalendarLinksTest() : CalendarWindowTest("calendar links") {}
   void SetUp() override {
     CalendarWindowTest::SetUp();
-    InstallLinkServices();
     SetActiveSectionQuery(CalendarIsActive);
   }
   void TearDown() override {

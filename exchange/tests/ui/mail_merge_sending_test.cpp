@@ -289,7 +289,7 @@ TEST_F(MailMergeSendingTest, ADoneRunComesToTheFrontAndTheDeleteRefusalLeadsToIt
   MailAndPrintHooks hooks;
   hooks.isMailMergeSending = IsMailMergeSending;
   hooks.showMailMergeSending = ShowMailMergeSending;
-  InstallMailAndPrint(hooks);
+  ScopedHooks sending(hooks);
   MailMergeRun run = EmailRun({"Ann Lee"});
   run.settings.mergeKind = kMergeLetters;
   static const LetterAutomationCalls kNoProcessor = {
@@ -323,7 +323,6 @@ TEST_F(MailMergeSendingTest, ADoneRunComesToTheFrontAndTheDeleteRefusalLeadsToIt
     EXPECT_EQ(DeleteSelectedContact(frame_, 0), 0);
   }
   PumpMessagesUntilIdle();
-  InstallMailAndPrint(MailAndPrintHooks());
   EXPECT_NE(told.find("\"Mail Merge thread\""), std::string::npos) << told;
   EXPECT_NE(told.find("\"Ok\""), std::string::npos) << told;
   EXPECT_EQ(GetForegroundWindow(), window);

@@ -69,7 +69,6 @@ class ReportsWindowTest : public SectionWindowTest {
       : SectionWindowTest("reports_window", kSectionReports, {860, 560},
                           JoinPath(TestProgramFolder(), "Example")) {}
   void TearDown() override {
-    SetPrintPageHook(nullptr);
     view_ = nullptr;
     SectionWindowTest::TearDown();
   }
@@ -297,7 +296,7 @@ TEST_F(ReportsWindowTest, CancelOnPageTwoOfFiveStopsThePrintAndRestoresTheView) 
   std::vector<int> printed;
   bool paneSaysPrinting = false;
   std::unique_ptr<MessageCatcher> notice;
-  SetPrintPageHook([&](HWND box, int page, int total) {
+  ScopedHooks pages(ReportPrintHooks{[&](HWND box, int page, int total) {
     printed.push_back(page);
     EXPECT_EQ(total, 5);
     paneSaysPrinting = View().printBox == box && box != nullptr;
@@ -308,7 +307,7 @@ TEST_F(ReportsWindowTest, CancelOnPageTwoOfFiveStopsThePrintAndRestoresTheView) 
       SendMessageA(box, WM_COMMAND, IDCANCEL, 0);
       notice = std::make_unique<MessageCatcher>();  // "Printing cancelled." comes next
     }
-  });
+  }});
   // The print dialog is answered by a timer of its own: the modeless print box that follows
   // is no dialog to refuse.
   static HWND printDialog;

@@ -39,14 +39,12 @@ class GlobeSectionTest : public ::testing::Test {
     SetClockOverride(PinnedClock);
     SetDatabaseFolder(folder_.path());
     SetUserSettingsFile(folder_.File("user.mli"));
-    SetShellOpenHook(RecordOpen);
     g_opened.clear();
     host_.Create(kGlobeSection, 960, 640);
     frame_ = host_.frame;
   }
   void TearDown() override {
     host_.Destroy();
-    SetShellOpenHook(nullptr);
     SetUserSettingsFile("");
     SetDatabaseFolder("");
     SetClockOverride(nullptr);
@@ -65,6 +63,7 @@ class GlobeSectionTest : public ::testing::Test {
 
   TestFolder folder_{"globe_section"};
   MdiTestHost host_;
+  ScopedHooks<ShellOpenHooks> open_{ShellOpenHooks{RecordOpen}};
   HWND frame_ = nullptr;
   HWND globe_ = nullptr;
 };

@@ -30,7 +30,6 @@ class LinkManagerTest : public LinksUiTest {
   LinkManagerTest() : LinksUiTest("link_manager_ui") {}
   void SetUp() override {
     LinksUiTest::SetUp();
-    InstallLinkServices();
     host_.Create(kSectionLinks, 860, 560);
   }
   void TearDown() override {

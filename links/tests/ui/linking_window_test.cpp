@@ -33,7 +33,6 @@ class LinkingWindowTest : public LinksUiTest {
   LinkingWindowTest() : LinksUiTest("linking_ui") {}
   void SetUp() override {
     LinksUiTest::SetUp();
-    InstallLinkServices();
     a_ = AddNote("Book list", "Middlemarch, The Shipping News");
     b_ = AddNote("Groceries", "milk, bread, apples");
   }

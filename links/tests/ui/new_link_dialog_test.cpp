@@ -19,7 +19,6 @@ class NewLinkDialogTest : public LinksUiTest {
   NewLinkDialogTest() : LinksUiTest("new_link_ui") {}
   void SetUp() override {
     LinksUiTest::SetUp();
-    InstallLinkServices();
     a_ = AddNote("Book list", "Middlemarch");
     b_ = AddNote("Bookshop hours", "9 to 6");
   }

@@ -76,6 +76,8 @@ BOOL CALLBACK FindFatalBox(HWND window, LPARAM param) {
   ExitProcess(1);
 }
 
+}  // namespace
+
 void ShowFatalExit(int stringId, const std::string& text) {
   std::string caption = LoadTextString(IDS_QUIT);
   DWORD self = GetCurrentThreadId();
@@ -89,8 +91,6 @@ void ShowFatalExit(int stringId, const std::string& text) {
   MessageBoxA(nullptr, message.c_str(), caption.c_str(), MB_ICONINFORMATION | MB_OK | MB_TASKMODAL);
   ExitProcess(1);
 }
-
-}  // namespace
 
 int AskYesNoById(HWND owner, int id) {
   char text[kQuestionCapacity];
@@ -108,8 +108,4 @@ int ShowInfoById(HWND owner, int id) {
 
 int ShowInfo(HWND owner, const char* text) {
   return Inform(owner, text);
-}
-
-void InstallShellFatalExit() {
-  SetFatalExitHook(ShowFatalExit);
 }

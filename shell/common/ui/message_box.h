@@ -18,8 +18,9 @@ int ShowInfo(HWND owner, const char* text);
 // argument when one is given (the text then holds one %s). Always 1.
 int ShowNoticeById(HWND owner, int id, const char* argument = nullptr);
 
-// Makes ExitWithErrorId/ExitWithError (platform/fatal.h) show their message under the caption
-// "Quit" (string 2098) and end the program with exit code 1. A fatal error raised while that
-// message is up (from a message the box dispatches, or on another thread) shows nothing more
-// and never returns: the program ends once the first message has been closed.
-void InstallShellFatalExit();
+// The program's end for ExitWithErrorId/ExitWithError (platform/fatal.h, FatalExitHooks): shows
+// the message under the caption "Quit" (string 2098) and ends the program with exit code 1. A
+// fatal error raised while that message is up (from a message the box dispatches, or on another
+// thread) shows nothing more and never returns: the program ends once the first message has
+// been closed.
+[[noreturn]] void ShowFatalExit(int stringId, const std::string& text);

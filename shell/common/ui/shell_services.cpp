@@ -9,7 +9,6 @@
 
 namespace {
 constexpr std::size_t kMailToCapacity = 312;
-ShellOpenHook g_openHook = nullptr;
 }  // namespace
 
 void OpenHelpTopic(HWND window, const char* file, UINT command, ULONG_PTR data) {
@@ -17,12 +16,12 @@ void OpenHelpTopic(HWND window, const char* file, UINT command, ULONG_PTR data) 
   WinHelpA(window, path.c_str(), command, data);
 }
 
-int ShellOpen(const char* target) {
-  if (g_openHook) {
-    g_openHook(target);
-    return 1;
-  }
+void OpenThroughShell(const char* target) {
   ShellExecuteA(GetDesktopWindow(), "open", target, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+int ShellOpen(const char* target) {
+  InstalledHooks<ShellOpenHooks>().open(target);
   return 1;
 }
 
@@ -42,8 +41,4 @@ int OpenWebAddress(const char* text) {
 int SendMailTo(const char* address) {
   if (!address || !IsPlainMailAddress(address)) return 0;
   return ShellMailTo(address);
-}
-
-void SetShellOpenHook(ShellOpenHook hook) {
-  g_openHook = hook;
 }

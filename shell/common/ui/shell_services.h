@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "platform/hook_table.h"
+
 // Opens the help file of that name in the program folder with the help engine's command and
 // data (a keyword, say).
 void OpenHelpTopic(HWND window, const char* file, UINT command, ULONG_PTR data);
@@ -16,6 +18,9 @@ int ShellMailTo(const char* address);
 // the shell, 0 when refused.
 int OpenWebAddress(const char* text);
 int SendMailTo(const char* address);
-// Tests see what would be opened instead of the shell opening it (null: the shell again).
-using ShellOpenHook = void (*)(const char* target);
-void SetShellOpenHook(ShellOpenHook hook);
+
+// How ShellOpen opens: through the system's shell; tests see what would be opened instead.
+void OpenThroughShell(const char* target);
+struct ShellOpenHooks {
+  void (*open)(const char* target) = OpenThroughShell;
+};

@@ -15,8 +15,6 @@ namespace {
 
 class DatabasePasswordTest : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = SetFatalExitHook(FatalExitThrows); }
-  void TearDown() override { SetFatalExitHook(previous_); }
   std::string PasswordFile() const { return folder_.File(kPasswordFileName); }
   PasswordFileRecord Stored() const {
     PasswordFileRecord record = {};
@@ -31,7 +29,7 @@ class DatabasePasswordTest : public ::testing::Test {
   }
 
   TestFolder folder_;
-  FatalExitHook previous_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 TEST_F(DatabasePasswordTest, StoresASaltedKeyAndNeverTheText) {

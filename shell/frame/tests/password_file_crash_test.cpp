@@ -27,7 +27,7 @@ std::string ReadPassword(const std::string& folder) {
 
 TEST(PasswordFileCrash, ThePasswordIsWholeOrAbsentAfterACrash) {
   // A file that cannot be written ends the program, as the crash does.
-  const FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   {
     StepSweep sweep;
     sweep.name = "database password";
@@ -50,7 +50,6 @@ TEST(PasswordFileCrash, ThePasswordIsWholeOrAbsentAfterACrash) {
     sweep.state = ReadPassword;
     EXPECT_GE(SweepSteps(sweep).crashPoints, 10);
   }
-  SetFatalExitHook(previous);
 }
 
 }  // namespace

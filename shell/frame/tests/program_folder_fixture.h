@@ -20,19 +20,13 @@ class ProgramFolderTest : public ::testing::Test {
     SetProgramFolder(programFolder_);
     SetDatabaseName("");
     SetDatabaseFolder("");
-    previousFatal_ = SetFatalExitHook(FatalExitThrows);
-    previousEnd_ = SetProgramEndHook(ProgramEndThrows);
   }
-  void TearDown() override {
-    SetFatalExitHook(previousFatal_);
-    SetProgramEndHook(previousEnd_);
-    SetProgramFolder("");
-  }
+  void TearDown() override { SetProgramFolder(""); }
 
   std::string ProgramPath(const std::string& name) const { return JoinPath(programFolder_, name); }
 
   TestFolder folder_{"program folder"};  // removed after the test, with everything in it
   std::string programFolder_ = folder_.path();
-  FatalExitHook previousFatal_ = nullptr;
-  ProgramEndHook previousEnd_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
+  ScopedHooks<ProgramEndHooks> end_{kProgramEndThrows};
 };

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "shell/frame/ui/hook_table.h"
+#include "platform/hook_table.h"
 
 struct MailAndPrintHooks {
   int (*printEditText)(HINSTANCE instance, HWND owner, HWND edit,
@@ -16,11 +16,3 @@ struct MailAndPrintHooks {
   void (*showMailMergeSending)() = [] {};
   int (*isMapiSessionOpen)() = [] { return 0; };
 };
-
-// The installed hooks (the defaults until InstallMailAndPrint).
-inline const MailAndPrintHooks& MailAndPrint() {
-  return InstalledHooks<MailAndPrintHooks>();
-}
-inline void InstallMailAndPrint(const MailAndPrintHooks& hooks) {
-  InstalledHooks<MailAndPrintHooks>() = hooks;
-}

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "shell/frame/ui/hook_table.h"
+#include "platform/hook_table.h"
 
 struct PreviewPaneHooks {
   int (*initPreviewTabs)() = [] { return 0; };
@@ -14,11 +14,3 @@ struct PreviewPaneHooks {
   void (*setPreviewEnlarged)(bool enlarged) = [](bool) {};
   void (*refreshPreviewLists)(int kind) = [](int) {};
 };
-
-// The installed hooks (the defaults until InstallPreviewPane).
-inline const PreviewPaneHooks& PreviewPane() {
-  return InstalledHooks<PreviewPaneHooks>();
-}
-inline void InstallPreviewPane(const PreviewPaneHooks& hooks) {
-  InstalledHooks<PreviewPaneHooks>() = hooks;
-}

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "shell/frame/ui/hook_table.h"
+#include "platform/hook_table.h"
 
 struct RecordDragHooks {
   void (*beginRecordDrag)(HWND source, int code) = [](HWND, int) {};
@@ -15,11 +15,3 @@ struct RecordDragHooks {
   void (*animateBasketLid)(int mode) = [](int) {};
   void (*animateBasketDrop)() = [] {};
 };
-
-// The installed hooks (the defaults until InstallRecordDrag).
-inline const RecordDragHooks& RecordDrag() {
-  return InstalledHooks<RecordDragHooks>();
-}
-inline void InstallRecordDrag(const RecordDragHooks& hooks) {
-  InstalledHooks<RecordDragHooks>() = hooks;
-}

@@ -6,16 +6,8 @@
 
 #include <windows.h>
 
-#include "shell/frame/ui/hook_table.h"
+#include "platform/hook_table.h"
 
 struct SearchEntryHooks {
   INT_PTR (*showSearchDialog)(HWND parent, int section) = [](HWND, int) { return INT_PTR{0}; };
 };
-
-// The installed hooks (the defaults until InstallSearchEntry).
-inline const SearchEntryHooks& SearchEntry() {
-  return InstalledHooks<SearchEntryHooks>();
-}
-inline void InstallSearchEntry(const SearchEntryHooks& hooks) {
-  InstalledHooks<SearchEntryHooks>() = hooks;
-}

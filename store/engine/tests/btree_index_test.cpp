@@ -471,7 +471,7 @@ const DamageCase kDamages[] = {
 };
 
 TEST(BTreeIndexTest, DamagedFilesAreRefused) {
-  FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   IndexFile file(80, CompareKeyText);
   const std::string sound = MakeSoundFile(file);
   const IndexFileHeader header = HeaderOf(sound);
@@ -482,7 +482,6 @@ TEST(BTreeIndexTest, DamagedFilesAreRefused) {
     BTreeIndex index;
     EXPECT_EQ(-1, index.Open(file.name, CompareKeyText)) << c.what;
   }
-  SetFatalExitHook(previous);
 }
 
 // Used as its table uses it: walked both ways, every key searched, a key added. Walks are cut
@@ -499,7 +498,7 @@ void UseEveryPage(BTreeIndex& index) {
 // Opened on demand, a damaged page is found when it is used, or at the latest by the check of
 // the close: the file is never marked clean again.
 TEST(BTreeIndexTest, DamagedFilesOpenedOnDemandAreRefusedOrNeverClosedClean) {
-  FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   IndexFile file(80, CompareKeyText);
   const std::string sound = MakeSoundFile(file);
   const IndexFileHeader header = HeaderOf(sound);
@@ -524,7 +523,6 @@ TEST(BTreeIndexTest, DamagedFilesOpenedOnDemandAreRefusedOrNeverClosedClean) {
     EXPECT_EQ(1, HeaderOf(ReadWholeFile(file.name)).openFlag) << c.what;
   }
   EXPECT_GE(foundInUse, 5);  // the page cases, found before any check of the whole tree
-  SetFatalExitHook(previous);
 }
 
 // A file opened on demand is marked open by its first change, not by its open: a program that

@@ -20,15 +20,11 @@
 
 class ItemFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    ASSERT_EQ(OpenItemFile(folder_.path()), 1);
-  }
+  void SetUp() override { ASSERT_EQ(OpenItemFile(folder_.path()), 1); }
   void TearDown() override {
     DisarmFileFault();
     SetSafeFlush(1);
     CloseItemFile();
-    SetFatalExitHook(previousHook_);
   }
 
   std::string ItemPath() const { return folder_.File("organiz.fl"); }
@@ -68,7 +64,7 @@ class ItemFileTest : public ::testing::Test {
   }
 
   TestFolder folder_{"itemfile"};
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 // A store of the shape most sections use: a 4-byte id as key, chained from the highest id to

@@ -273,7 +273,7 @@ TEST_F(DayIndexTableTest, UnopenableFilesEndTheProgramWithoutLosingThem) {
 // Whatever file operation of the creation fails, the program ends with the message of its
 // step, and the next open leaves a whole new item file and map.
 TEST(DayIndexTableCreation, EveryFailedStepEndsCleanlyAndTheNextOpenRecovers) {
-  FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   std::set<std::string> messages;
   for (FaultMode mode : {FaultMode::FailOperation, FaultMode::ShortWrite}) {
     for (int nth = 1;; ++nth) {
@@ -294,7 +294,6 @@ TEST(DayIndexTableCreation, EveryFailedStepEndsCleanlyAndTheNextOpenRecovers) {
           << "fault " << nth;
     }
   }
-  SetFatalExitHook(previous);
   for (const char* expected : {"No.8", "No.9", "No.12", "No.13", "No.14"})
     EXPECT_EQ(messages.count(std::string("Error in creating a database. ") + expected), 1u)
         << expected;

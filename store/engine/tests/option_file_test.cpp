@@ -128,11 +128,7 @@ TEST(OptionFile, CallsOnAClosedFileFail) {
 
 class OptionFileFatalTest : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = SetFatalExitHook(FatalExitThrows); }
-  void TearDown() override {
-    DisarmFileFault();
-    SetFatalExitHook(previous_);
-  }
+  void TearDown() override { DisarmFileFault(); }
 
   std::string OpenAndCatch(const std::string& path) {
     try {
@@ -145,7 +141,7 @@ class OptionFileFatalTest : public ::testing::Test {
   }
 
   TestFolder folder_;
-  FatalExitHook previous_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 TEST_F(OptionFileFatalTest, CannotCreateOrReopen) {

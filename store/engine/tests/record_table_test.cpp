@@ -50,15 +50,11 @@ std::string EmpEntry(std::uint8_t flag, std::int32_t number) {
 
 class RecordTableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
-    Open();
-  }
+  void SetUp() override { Open(); }
   void TearDown() override {
     table.Close();
     DisarmFileFault();
     ForceIndexRebuild = 0;
-    SetFatalExitHook(previousHook_);
   }
 
   void Open() {
@@ -123,7 +119,7 @@ class RecordTableTest : public ::testing::Test {
   RecordTable table;
 
  private:
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 TEST_F(RecordTableTest, FreedNumbersAreReusedLastInFirstOut) {
@@ -577,7 +573,7 @@ void RunWorkload(RecordTable& table, int operations, Workload* state) {
 }
 
 TEST_P(RecordTableFaultTest, EveryResultTellsTheTruthAfterReopening) {
-  FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   const FaultMode mode = GetParam().mode;
   const int operations = GetParam().operations;
   const int safeFlush = GetSafeFlush();
@@ -638,7 +634,6 @@ TEST_P(RecordTableFaultTest, EveryResultTellsTheTruthAfterReopening) {
   EXPECT_GT(fired, 0);
   EXPECT_GT(reported, 0);
   SetSafeFlush(safeFlush);
-  SetFatalExitHook(previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(

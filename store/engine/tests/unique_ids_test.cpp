@@ -151,7 +151,7 @@ TEST_F(UniqueIdsTest, DamagedOrMissingFileHandsOutNoWrongId) {
 }
 
 TEST_F(UniqueIdsTest, FatalWhenTheFileCannotBeMade) {
-  FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   auto openAndCatch = [](const std::string& path) -> std::string {
     try {
       OpenUniqueIds(path);
@@ -164,7 +164,6 @@ TEST_F(UniqueIdsTest, FatalWhenTheFileCannotBeMade) {
   ArmFileFault(5, FaultMode::FailOperation);
   EXPECT_EQ(openAndCatch(Path()), "Error in creating a database. No.16");
   DisarmFileFault();
-  SetFatalExitHook(previous);
 }
 
 }  // namespace

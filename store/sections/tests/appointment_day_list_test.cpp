@@ -110,11 +110,11 @@ TEST_F(CalendarDayListTest, DecliningATimeClashStoresNothingAndKeepsTheId) {
   std::vector<std::string> before = DatabaseFiles();
   TimeClash seen{};
   int calls = 0;
-  SetTimeClashHook([&](const TimeClash& clash, ClockTime*, ClockTime*) {
+  InstallHooks(TimeClashHooks{[&](const TimeClash& clash, ClockTime*, ClockTime*) {
     seen = clash;
     ++calls;
     return 2;  // cancel
-  });
+  }});
 
   AppointmentItem clash = Timed(9, 3, 9, 30, "Team call");
   EXPECT_EQ(list_.AddItem(&clash, "Team call", 10), 0);
@@ -134,13 +134,13 @@ TEST_F(CalendarDayListTest, DecliningATimeClashStoresNothingAndKeepsTheId) {
 
 TEST_F(CalendarDayListTest, AnAcceptedClashStoresAtTheTimesTheHookReturned) {
   Added(Timed(9, 0, 10, 0, "Dentist"));
-  SetTimeClashHook([](const TimeClash&, ClockTime* start, ClockTime* end) {
+  InstallHooks(TimeClashHooks{[](const TimeClash&, ClockTime* start, ClockTime* end) {
     EXPECT_EQ(*start, At(9, 0));
     EXPECT_EQ(*end, At(9, 45));
     *start = At(10, 0);
     *end = At(10, 45);
     return kTimeClashAccepted;
-  });
+  }});
   AppointmentItem item = Timed(9, 0, 9, 45, "Team call");
   ASSERT_EQ(list_.AddItem(&item, "Team call", 10), 1);
   EXPECT_EQ(item.start, At(10, 0));
@@ -157,7 +157,8 @@ TEST_F(CalendarDayListTest, AnAcceptedClashStoresAtTheTimesTheHookReturned) {
 
 TEST_F(CalendarDayListTest, AClashThatTheHookDoesNotResolveStoresNothing) {
   Added(Timed(9, 0, 10, 0, "Dentist"));
-  SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return kTimeClashAccepted; });
+  InstallHooks(
+      TimeClashHooks{[](const TimeClash&, ClockTime*, ClockTime*) { return kTimeClashAccepted; }});
   std::vector<std::string> before = DatabaseFiles();
   AppointmentItem item = Timed(9, 0, 9, 45, "Team call");
   EXPECT_EQ(list_.AddItem(&item, "Team call", 10), 0);
@@ -294,7 +295,7 @@ TEST_F(ReplaceItemTest, AnEditWithinTheDayMayKeepItsOwnStart) {
 
 TEST_F(ReplaceItemTest, ADeclinedClashLeavesTheOldAppointmentAndTheFiles) {
   std::vector<std::string> before = DatabaseFiles();
-  SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return 2; });
+  InstallHooks(TimeClashHooks{[](const TimeClash&, ClockTime*, ClockTime*) { return 2; }});
   AppointmentItem edited = old_;
   edited.start = At(11, 0);
   EXPECT_EQ(list_.ReplaceItem(old_, &edited, "Dentist", 8, 2003, 4, 15), -1);

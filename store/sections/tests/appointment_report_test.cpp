@@ -102,7 +102,8 @@ TEST_F(AppointmentReportTest, InLineModeRowsGoToTheSearchAsSingleLines) {
   g_lines.clear();
   std::strcpy(header_.findText, "keys");
   SetReportSearchNotes(true);
-  SetAppointmentNoteHooks({nullptr, [&](int, std::uint32_t, std::uint32_t, const char* text) {
+  InstallHooks(
+      AppointmentNoteHooks{nullptr, [&](int, std::uint32_t, std::uint32_t, const char* text) {
                              EXPECT_STREQ(text, "keys");
                              return 1;
                            }});

@@ -124,7 +124,7 @@ TEST_F(AppointmentStoreTest, AStoredRecordBecomesANewSingleAppointmentOnItsDate)
   EXPECT_EQ(+stored.seriesId, -1);
   EXPECT_EQ(+stored.stamp.recordIdLow, 0xABCu);
 
-  SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return 0; });
+  InstallHooks(TimeClashHooks{[](const TimeClash&, ClockTime*, ClockTime*) { return 0; }});
   EXPECT_EQ(CalendarStore::AddStored(list_, record, "Again", 6), 0) << "clash declined";
   record.day = 31;
   EXPECT_EQ(CalendarStore::AddStored(list_, record, "Bad", 4), 0);
@@ -202,7 +202,8 @@ TEST_F(AppointmentStoreTest, MailAppointmentsAreFittedToTheCalendar) {
 
 TEST_F(AppointmentStoreTest, ImportingKeepsTheBodyAsTheAttachedNoteAndSkipsDuplicates) {
   std::vector<std::string> notes;
-  SetAppointmentNoteHooks({[&](int section, std::uint32_t, std::uint32_t, const char* text) {
+  InstallHooks(
+      AppointmentNoteHooks{[&](int section, std::uint32_t, std::uint32_t, const char* text) {
                              EXPECT_EQ(section, 150);
                              notes.push_back(text);
                              return 1;

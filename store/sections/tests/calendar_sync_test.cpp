@@ -60,11 +60,11 @@ class CalendarSyncTest : public CalendarTest {
 TEST_F(CalendarSyncTest, FindAndInsertFromTheHandheld) {
   EXPECT_EQ(CalendarStore::FindById(-1, -1, -1, nullptr, nullptr), 0);
   std::vector<std::string> notes;
-  SetAppointmentNoteHooks({[&](int, std::uint32_t, std::uint32_t, const char* text) {
-                             notes.push_back(text);
-                             return 1;
-                           },
-                           nullptr});
+  InstallHooks(AppointmentNoteHooks{[&](int, std::uint32_t, std::uint32_t, const char* text) {
+                                      notes.push_back(text);
+                                      return 1;
+                                    },
+                                    nullptr});
   AppointmentRecord lunch = FromHandheld(6, 12, 41);
   ASSERT_EQ(CalendarStore::InsertFromHandheld(list_, lunch, "Lunch", "bring slides", 41), 1);
   EXPECT_EQ(notes, std::vector<std::string>{"bring slides"});
@@ -87,7 +87,7 @@ TEST_F(CalendarSyncTest, FindAndInsertFromTheHandheld) {
                                     &position),
             1);
   EXPECT_EQ(CalendarStore::FindById(0, 5, 5, nullptr, nullptr), 0);
-  SetAppointmentNoteHooks({});
+  InstallHooks(AppointmentNoteHooks{});
 }
 
 TEST_F(CalendarSyncTest, UpdatingASingleAppointment) {
@@ -96,9 +96,9 @@ TEST_F(CalendarSyncTest, UpdatingASingleAppointment) {
   ASSERT_EQ(CalendarStore::InsertFromHandheld(list_, FromHandheld(9, 14, 0), "Busy", nullptr, 0),
             1);
   std::vector<std::string> notes;
-  SetCalendarNoteHooks({nullptr, [&](int, std::int32_t, std::int32_t, const char* text) {
-                          notes.push_back(text ? text : "(none)");
-                        }});
+  InstallHooks(CalendarNoteHooks{nullptr, [&](int, std::int32_t, std::int32_t, const char* text) {
+                                   notes.push_back(text ? text : "(none)");
+                                 }});
 
   // Moved to a day where its new time is taken: it goes there all the same, at its own time.
   EXPECT_EQ(CalendarStore::UpdateById(list_, FromHandheld(9, 14, 41), "Lunch moved", "n", 41), 1);
@@ -119,7 +119,7 @@ TEST_F(CalendarSyncTest, UpdatingASingleAppointment) {
       1);
   EXPECT_EQ(May(), (std::vector<std::string>{"8 15 Late lunch 2", "9 14 Busy 0"}));
   EXPECT_EQ(CalendarStore::FindById(41, -1, -1, nullptr, nullptr), 0) << "handheld id cleared";
-  SetCalendarNoteHooks({});
+  InstallHooks(CalendarNoteHooks{});
 }
 
 TEST_F(CalendarSyncTest, ASeriesIsHandledAsAWhole) {
@@ -160,13 +160,13 @@ TEST_F(CalendarSyncTest, ASeriesIsHandledAsAWhole) {
             1);
   ASSERT_EQ(WriteAppointmentAt(position, again), 1);
   std::vector<std::int32_t> deletedNotes;
-  SetCalendarNoteHooks(
-      {[&](int, std::int32_t low, std::int32_t) { deletedNotes.push_back(low); }, nullptr});
+  InstallHooks(CalendarNoteHooks{
+      [&](int, std::int32_t low, std::int32_t) { deletedNotes.push_back(low); }, nullptr});
   ASSERT_EQ(CalendarStore::DeleteById(list_, 79), 1);
   EXPECT_TRUE(May().empty());
   EXPECT_EQ(deletedNotes, std::vector<std::int32_t>{first.stamp.recordIdLow});
   EXPECT_EQ(CalendarStore::DeleteById(list_, 79), 0);
-  SetCalendarNoteHooks({});
+  InstallHooks(CalendarNoteHooks{});
 }
 
 }  // namespace

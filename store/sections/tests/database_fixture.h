@@ -21,7 +21,6 @@ class DatabaseTest : public ::testing::Test {
   explicit DatabaseTest(const std::string& folderName, std::string startFrom = "")
       : folder_(folderName), startFrom_(std::move(startFrom)) {}
   void SetUp() override {
-    previousHook_ = SetFatalExitHook(FatalExitThrows);
     if (!startFrom_.empty()) {
       ASSERT_TRUE(CopyFolderFiles(startFrom_, folder_.path())) << startFrom_;
     }
@@ -33,10 +32,9 @@ class DatabaseTest : public ::testing::Test {
   void TearDown() override {
     ResetDataStateForTests();
     FreeResultLists();
-    SetFatalExitHook(previousHook_);
   }
 
   TestFolder folder_;
   std::string startFrom_;  // the folder whose files the database starts as; "" for a new one
-  FatalExitHook previousHook_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };

@@ -16,7 +16,7 @@
 // result lists.
 inline void PrepareFuzzDatabaseRun() {
   static const bool prepared = [] {
-    SetFatalExitHook(FatalExitThrows);
+    InstallHooks(kFatalExitThrows);
     SetFixedToday(15, 4, 2003);
     return AllocResultLists() == 1;
   }();

@@ -7,6 +7,7 @@
 #include "store/sections/appointment_day_walk.h"
 #include "store/sections/calendar_item_services.h"
 #include "store/sections/holiday_appointments.h"
+#include "store/sections/item_link_hooks.h"
 #include "store/sections/tests/appointment_fixture.h"
 
 namespace {
@@ -87,14 +88,14 @@ TEST_F(HolidayAppointmentsTest, SelectedCountriesAreAppliedOverTheYears) {
   silvester.linkField = 2;
   ASSERT_EQ(WriteAppointmentAt(position, silvester), 1);
   std::vector<std::int32_t> unlinked;
-  SetCalendarLinkHooks({[&](int section, std::int32_t, std::int32_t at) {
-                          EXPECT_EQ(section, 150);
-                          unlinked.push_back(at);
-                        },
-                        nullptr});
+  InstallHooks(ItemLinkHooks{[&](int section, std::int32_t, std::int32_t at) {
+                               EXPECT_EQ(section, 150);
+                               unlinked.push_back(at);
+                             },
+                             nullptr});
 
   Apply(true, false);
-  SetCalendarLinkHooks({});
+  InstallHooks(ItemLinkHooks{});
   EXPECT_EQ(Stored(), (std::vector<std::string>{"1.1 1 Holiday trip", "1.1 2 New Year's Day",
                                                 "1.1 0 Brunch", "29.2 2 Leap Day"}));
   EXPECT_EQ(unlinked, std::vector<std::int32_t>{position});

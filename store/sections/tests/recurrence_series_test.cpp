@@ -99,13 +99,13 @@ TEST_F(RecurrenceSeriesTest, OccurrenceClashes) {
   list_.SetDate(2003, 9, 4);
   Added(Timed(9, 0, 9, 30, "Bank"));
   std::vector<TimeClash> asked;
-  SetTimeClashHook([&](const TimeClash& clash, ClockTime* start, ClockTime* end) {
+  InstallHooks(TimeClashHooks{[&](const TimeClash& clash, ClockTime* start, ClockTime* end) {
     asked.push_back(clash);
     if (clash.day == 3) return 2;  // skip this one
     *start = At(11, 0);
     *end = At(12, 0);
     return kTimeClashAccepted;
-  });
+  }});
   AppointmentItem item = DailySeries(1, 5, "Run");
   ASSERT_EQ(Expand(&item), 1);
   ASSERT_EQ(asked.size(), 2u);
@@ -161,7 +161,7 @@ TEST_F(RecurrenceSeriesTest, ChangingASeriesWithItsRuleKept) {
   ASSERT_EQ(Expand(&item), 1);
   list_.SetDate(2003, 9, 3);
   Added(Timed(10, 0, 10, 30, "Dentist"));
-  SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return 2; });
+  InstallHooks(TimeClashHooks{[](const TimeClash&, ClockTime*, ClockTime*) { return 2; }});
 
   // Everything moves to 10:00 with a new text; the 3rd cannot (declined) and stays as it was.
   AppointmentItem changed = item;

@@ -75,9 +75,10 @@ TEST_F(TodoOperationsTest, SyncFindsAddsAndDeletes) {
   EXPECT_EQ(+found.stamp.state, kSyncSynchronised);
 
   std::vector<std::int32_t> removed;
-  SetItemLinkHooks({[&](int, std::int32_t id, std::int32_t) { removed.push_back(id); }, nullptr});
+  InstallHooks(
+      ItemLinkHooks{[&](int, std::int32_t id, std::int32_t) { removed.push_back(id); }, nullptr});
   EXPECT_EQ(DeleteTodoFromSync(78), 1);
-  SetItemLinkHooks({});
+  InstallHooks(ItemLinkHooks{});
   EXPECT_EQ(DeleteTodoFromSync(78), 0);
   EXPECT_EQ(Note(paired.stamp), "(none)");
   EXPECT_TRUE(removed.empty()) << "an item without links has none to remove";

@@ -195,13 +195,14 @@ TEST_F(TodoStoreTest, OpenAllDataOpensTheGlobalStoreWithItsResultListFlag) {
   EXPECT_EQ(global.Count(), 0) << "opened without a load";
   Add(kCall, &global);
   int busy = 0, calls = 0;
-  SetTodoBusyHook([&](bool on) {
-    busy += on ? 1 : -1;
-    ++calls;
-  });
-  global.SetTodoFilterAll(false);
-  ASSERT_EQ(global.ReloadTodoList(), 1);
-  SetTodoBusyHook(nullptr);
+  {
+    ScopedHooks watch(TodoBusyHooks{[&](bool on) {
+      busy += on ? 1 : -1;
+      ++calls;
+    }});
+    global.SetTodoFilterAll(false);
+    ASSERT_EQ(global.ReloadTodoList(), 1);
+  }
   EXPECT_GT(calls, 0);
   EXPECT_EQ(busy, 0) << "every wait cursor is taken down again";
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "store/sections/attached_note_store.h"
+#include "store/sections/pending_item_note.h"
 #include "store/sections/ui/attached_note_dialog_ids.h"
 
 namespace {
@@ -50,4 +51,9 @@ int ShowAttachedNoteDialog(HWND parent, char* buffer) {
   INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ATTACHED_NOTE),
                                    parent, AttachedNoteProc, reinterpret_cast<LPARAM>(buffer));
   return result == 1 ? 1 : 0;
+}
+
+int EditItemNote(HWND owner, std::uint32_t idLow, std::int32_t idHigh) {
+  return EditPendingItemNote(
+      [owner](char* buffer) { return ShowAttachedNoteDialog(owner, buffer); }, idLow, idHigh);
 }

@@ -34,17 +34,11 @@ std::vector<ExpenseRecord> Records(const std::string& bytes) {
 
 class CompactExpensesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = SetFatalExitHook(FatalExitThrows);
-    OpenUniqueIds(folder_.File("unique.fl"));
-  }
-  void TearDown() override {
-    DisarmFileFault();
-    SetFatalExitHook(previous_);
-  }
+  void SetUp() override { OpenUniqueIds(folder_.File("unique.fl")); }
+  void TearDown() override { DisarmFileFault(); }
   std::string Path() { return folder_.File("expenses.fl"); }
   TestFolder folder_;
-  FatalExitHook previous_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 }  // namespace

@@ -119,12 +119,10 @@ RichItems FillRichDatabase(DatabaseBuilder* db, const std::string& folder) {
 }
 
 void RebuildTest::SetUp() {
-  previous_ = SetFatalExitHook(FatalExitThrows);
   ForgetConversionMarker();
 }
 
 void RebuildTest::TearDown() {
-  SetFatalExitHook(previous_);
   ForgetConversionMarker();
 }
 
@@ -136,11 +134,6 @@ int RebuildTest::Rebuild() {
   return RebuildDatabase(folder_.path(), &progress_, summary_);
 }
 
-void WholeRepairTest::SetUp() {
-  previous_ = SetFatalExitHook(FatalExitThrows);
-}
-
 void WholeRepairTest::TearDown() {
-  SetFatalExitHook(previous_);
   ForgetConversionMarker();
 }

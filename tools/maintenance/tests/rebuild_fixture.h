@@ -40,14 +40,13 @@ class RebuildTest : public ::testing::Test {
   DatabaseBuilder db_{folder_.path()};
   CountingProgress progress_;
   DumpSummary summary_{};
-  FatalExitHook previous_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 // A test of whole repair runs: fatal storage errors throw, and the conversion marker read is
 // forgotten at the end.
 class WholeRepairTest : public ::testing::Test {
  protected:
-  void SetUp() override;
   void TearDown() override;
-  FatalExitHook previous_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };

@@ -157,7 +157,7 @@ RepairOutcome ConvertAndRepair(const std::string& folder, const OldVersion& vers
 }
 
 TEST(ConversionCrash, AConversionCutShortEndsWithTheSameDatabaseWhenStartedAgain) {
-  FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   const OldVersion& version = *FindOldVersion(40);
   FolderSnapshot reference;
   {
@@ -181,7 +181,6 @@ TEST(ConversionCrash, AConversionCutShortEndsWithTheSameDatabaseWhenStartedAgain
                 .crashPoints,
             40);
   ForgetConversionMarker();
-  SetFatalExitHook(previous);
 }
 
 }  // namespace

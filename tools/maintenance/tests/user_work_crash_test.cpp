@@ -176,7 +176,7 @@ void CopyFolder(const std::string& from, const std::string& to) {
 TEST_F(UserWorkCrashTest, EachStepIsWholeOrAbsentAndTheRepairLosesNothing) {
   // A new database, made once: the work starts from a copy of it.
   TestFolder made{"made"};
-  SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   SetDatabaseFolder(made.path());
   ASSERT_EQ(OpenAllData(), 1);
   CloseAllData();

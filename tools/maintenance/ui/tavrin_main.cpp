@@ -93,7 +93,7 @@ int RunTool(HINSTANCE instance, const char* commandLine) {
   }
   g_folder = database.folder;
   UseMaintenanceStorage();
-  SetFatalExitHook(ShowFatalAndEnd);
+  InstallHooks(FatalExitHooks{ShowFatalAndEnd});
   SetMappingDialog([](AddressMapping* mapping, int group) {
     ShowMappingDialog(UtilDialogWindow(), mapping, group);
   });

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/database/database.h"
 #include "platform/fatal.h"
 #include "platform/file_io.h"
-#include "app/database/database.h"
 #include "store/engine/database_paths.h"
 #include "store/engine/unique_ids.h"
 #include "store/sections/tests/fuzz_database.h"
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CloseAllData();
   } catch (const FatalExit&) {
     ResetDataStateForTests();  // the program ends here, with its message
-    SetFatalExitHook(FatalExitThrows);
+    InstallHooks(kFatalExitThrows);
     SetFixedToday(15, 4, 2003);
   }
   return 0;

@@ -29,11 +29,10 @@ namespace {
 class AddressTableUiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousFatal_ = SetFatalExitHook(FatalExitThrows);
     frame_ = CreateWindowExA(0, "STATIC", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     Shell().frame = frame_;
-    InstallAddressTableHooks();
+    InstallHooks(ProgramAddressTableHooks());
     SetDatabaseFolder(folder_.path());
     BuildDataFilePaths();
     SetUserSettingsFile(GetDataFilePaths().userSettings);
@@ -47,11 +46,10 @@ class AddressTableUiTest : public ::testing::Test {
     CloseAddressBase();
     CloseGroupStore();
     FreeResultLists();
-    SetAddressTableHooks(AddressTableHooks{});
+    InstallHooks(AddressTableHooks{});
     SetUserSettingsFile("");
     Shell().frame = nullptr;
     DestroyWindow(frame_);
-    SetFatalExitHook(previousFatal_);
   }
   AddressRecord Add(const char* name) {
     AddressRecord record{};
@@ -62,7 +60,7 @@ class AddressTableUiTest : public ::testing::Test {
 
   TestFolder folder_;
   HWND frame_ = nullptr;
-  FatalExitHook previousFatal_ = nullptr;
+  ScopedHooks<FatalExitHooks> fatal_{kFatalExitThrows};
 };
 
 TEST_F(AddressTableUiTest, ARefusedInsertShowsItsMessageOverTheFrame) {

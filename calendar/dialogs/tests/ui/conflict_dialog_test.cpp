@@ -22,10 +22,10 @@ class ConflictDialogTest : public ItemDialogTest {
  protected:
   void SetUp() override {
     ItemDialogTest::SetUp();
-    InstallTimeClashDialog(nullptr);
+    InstallHooks(TimeClashHooks{AskTimeClashDialog});
   }
   void TearDown() override {
-    SetTimeClashHook(nullptr);
+    InstallHooks(TimeClashHooks{});
     ItemDialogTest::TearDown();
   }
   // Adds an appointment of 15 April 2003; the store's answer.

@@ -10,6 +10,7 @@
 #include "store/engine/time_slots.h"
 #include "store/sections/attached_note_store.h"
 #include "store/sections/pending_item_note.h"
+#include "store/sections/ui/attached_note_dialog.h"
 #include "store/sections/ui/attached_note_dialog_ids.h"
 
 namespace {

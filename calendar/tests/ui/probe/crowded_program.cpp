@@ -108,7 +108,8 @@ bool CrowdProgramCalendar(const std::string& programFolder, bool openGl) {
     std::printf("cannot open %s\n", folder.c_str());
     return false;
   }
-  SetTimeClashHook([](const TimeClash&, ClockTime*, ClockTime*) { return -1; });  // declined
+  InstallHooks(
+      TimeClashHooks{[](const TimeClash&, ClockTime*, ClockTime*) { return -1; }});  // declined
   const int flush = SetSafeFlush(0);
   bool crowded = true;
   for (int day = 1; day <= 30 && crowded; ++day) crowded = CrowdDay(CalendarRecordSet(), day);

@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool prepared = [] {
-    SetFatalExitHook(FatalExitThrows);
+    InstallHooks(kFatalExitThrows);
     return true;
   }();
   (void)prepared;

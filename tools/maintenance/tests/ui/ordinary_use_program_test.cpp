@@ -486,7 +486,7 @@ constexpr char kSeriesText[] = "Early swim";
 // the contact's name.
 std::string AddLinkedSeries(const std::string& folder) {
   AllocResultLists();
-  const FatalExitHook previous = SetFatalExitHook(FatalExitThrows);
+  ScopedHooks fatal(kFatalExitThrows);
   SetDatabaseFolder(folder);
   std::string name;
   if (OpenAllData() == 1) {
@@ -519,7 +519,6 @@ std::string AddLinkedSeries(const std::string& folder) {
       name = contact.fields[1];
     CloseAllData();
   }
-  SetFatalExitHook(previous);
   FreeResultLists();
   return name;
 }

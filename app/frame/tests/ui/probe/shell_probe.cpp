@@ -67,7 +67,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   std::string folder = __argv[1];
   std::string mode = __argv[2];
   SetProgramFolder(folder);
-  InstallShellFatalExit();
   InstallProgramServices();
   ReadRegionalFormat();
   int code = 3;
