@@ -24,6 +24,7 @@
 #include "links/linking_mode.h"
 #include "links/ui/link_services.h"
 #include "links/ui/linking_window.h"
+#include "platform/fatal.h"
 #include "sections/ui/anniversary_window.h"
 #include "sections/ui/expense_cards_pane.h"
 #include "sections/ui/notes_window.h"

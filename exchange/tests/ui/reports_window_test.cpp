@@ -296,7 +296,7 @@ TEST_F(ReportsWindowTest, CancelOnPageTwoOfFiveStopsThePrintAndRestoresTheView) 
   std::vector<int> printed;
   bool paneSaysPrinting = false;
   std::unique_ptr<MessageCatcher> notice;
-  ScopedHooks pages(ReportPrintHooks{[&](HWND box, int page, int total) {
+  ScopedHooks watch(ReportPrintHooks{[&](HWND box, int page, int total) {
     printed.push_back(page);
     EXPECT_EQ(total, 5);
     paneSaysPrinting = View().printBox == box && box != nullptr;
