@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "calendar/planner_options.h"
+#include "links/linking_mode.h"
 #include "links/ui/linking_window.h"
+#include "platform/hook_table.h"
 #include "sections/tests/planner_project.h"
 #include "sections/ui/planner_ids.h"
 #include "sections/ui/planner_menus.h"
@@ -223,6 +225,9 @@ TEST_F(PlannerWindowTest, DeleteAnsweredNoKeepsTheProjectAndTheWindowIgnoresClos
 TEST_F(PlannerWindowTest, WhileLinkingAPressPicksTheLinkEndsAndDragsNothing) {
   Add(Project(10, 3, 2003, 14, 3, 2003, 2, 0, 7), "Print run");
   ASSERT_TRUE(Open());
+  // No link table is open here: the Linking window's steps, and the box that would tell the
+  // link's store failed, are the links tests' concern.
+  ScopedHooks<LinkingWindowHooks> noLinkingWindow{LinkingWindowHooks{}};
   SetLinkingState(1);
   Mouse(WM_LBUTTONDOWN, At(11, 3, 2));
   EXPECT_EQ(GetLinkingState(), 2);
