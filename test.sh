@@ -9,13 +9,42 @@ jobs="$(nproc)"              # the cores this run may use (taskset narrows it)
 test_jobs=$((jobs < 4 ? jobs : 4))
 status=0
 summary=()
+host_tests=""
+host_cpu_counted=""
 
-stage() {  # stage NAME COMMAND...
+# Sets cpu_seconds to the CPU seconds (user + system) of this shell's finished children so far.
+# `times` runs in this shell: in a pipe or $(...) it would read a subshell, which has no children.
+cpu_seconds=0
+read_children_cpu() {
+  local file user system
+  file="$(mktemp)"
+  times >"$file"
+  { read -r _; read -r user system; } <"$file"
+  rm -f "$file"
+  cpu_seconds=0
+  for t in "$user" "$system"; do  # "1m2.345s"
+    local seconds="${t#*m}"
+    cpu_seconds=$((cpu_seconds + ${t%%m*} * 60 + 10#${seconds%%.*}))
+  done
+}
+
+stage() {  # stage NAME COMMAND...: its wall and CPU time, and whether it failed
   local name="$1"; shift
-  local start=$SECONDS
+  local start=$SECONDS cpu
+  read_children_cpu
+  cpu=$cpu_seconds
   "$@"
   local rc=$?
-  printf '== %-24s %4ds%s\n' "$name" $((SECONDS - start)) "$([ $rc -ne 0 ] && echo "  FAILED ($rc)")"
+  read_children_cpu
+  cpu=$((cpu_seconds - cpu))
+  # The host tests run in the background: when they ended during this stage, their CPU was
+  # counted here on their end, and is theirs (their own line gives it).
+  if [ -n "$host_tests" ] && [ -f build/ctest-host.status ] && [ -z "$host_cpu_counted" ]; then
+    host_cpu_counted=1
+    cpu=$((cpu - $(cut -d' ' -f3 build/ctest-host.status)))
+  fi
+  printf '== %-24s %4ds  %5d CPU s%s\n' "$name" $((SECONDS - start)) "$cpu" \
+    "$([ $rc -ne 0 ] && echo "  FAILED ($rc)")"
   return $rc
 }
 
@@ -70,12 +99,13 @@ if [ -d /dev/shm ] && [ -w /dev/shm ] &&
 fi
 # On 6 cores or more the host tests run beside the win build, whose links leave cores idle:
 # the loop is shorter by their time. Their output is shown when both are done.
-host_tests=""
 if stage "configure host" configure host && stage "build host" build host; then
   (
     start=$SECONDS
     ctest --preset host -j "$test_jobs" >build/ctest-host.log 2>&1
-    echo "$? $((SECONDS - start))" >build/ctest-host.status
+    rc=$?
+    read_children_cpu
+    echo "$rc $((SECONDS - start)) $cpu_seconds" >build/ctest-host.status
   ) &
   host_tests=$!
   # With few cores there are none to spare: the tests would only slow the build, and theirs.
@@ -91,9 +121,11 @@ fi
 [ $win_built -eq 1 ] || { status=1; summary+=("[win] configure or build failed"); }
 if [ -n "$host_tests" ]; then
   wait "$host_tests"
+  host_cpu_counted=1
   cat build/ctest-host.log
-  read -r rc seconds <build/ctest-host.status
-  printf '== %-24s %4ds%s\n' "test host" "$seconds" "$([ "$rc" -ne 0 ] && echo "  FAILED ($rc)")"
+  read -r rc seconds cpu <build/ctest-host.status
+  printf '== %-24s %4ds  %5d CPU s%s\n' "test host" "$seconds" "$cpu" \
+    "$([ "$rc" -ne 0 ] && echo "  FAILED ($rc)")"
   summary+=("[host] $(grep -E 'tests passed|tests failed' build/ctest-host.log | tail -1)")
   [ "$rc" -eq 0 ] || status=1
 fi
@@ -102,6 +134,9 @@ if [ $win_built -eq 1 ]; then
 fi
 scripts/stop-wine.sh build/win >/dev/null 2>&1 || true
 [ -n "$test_temp" ] && rm -rf "$test_temp"
+
+read_children_cpu
+printf '== %-24s %4ds  %5d CPU s\n' "whole run" "$SECONDS" "$cpu_seconds"
 
 echo
 for line in "${summary[@]}"; do echo "$line"; done
