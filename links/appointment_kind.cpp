@@ -3,6 +3,7 @@
 
 #include "links/bin_format.h"
 #include "links/item_label.h"
+#include "links/item_link_field.h"
 #include "links/item_text_format.h"
 #include "links/link_map_text.h"
 #include "links/record_clipboard.h"
@@ -91,6 +92,11 @@ std::vector<std::string> MapSearchTexts(std::int32_t position) {
   return {ItemStoredText(position, sizeof(AppointmentRecord))};
 }
 
+// The id its links name it by.
+std::int32_t LinkedId(const AppointmentRecord& r) {
+  return r.uniqueId;
+}
+
 }  // namespace
 
 const RecordKind kAppointmentKind = {
@@ -112,4 +118,6 @@ const RecordKind kAppointmentKind = {
     .linkLabel = LinkLabel,
     .mapBox = MapBox,
     .mapSearchTexts = MapSearchTexts,
+    .readLinkField = ReadItemLinkField<AppointmentRecord, LinkedId>,
+    .writeLinkField = WriteItemLinkField<AppointmentRecord, LinkedId, kSectionCalendar>,
 };

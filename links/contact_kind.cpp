@@ -6,6 +6,7 @@
 #include "address/address_records.h"
 #include "links/bin_format.h"
 #include "links/link_map_text.h"
+#include "links/link_operations.h"
 #include "links/record_kind.h"
 #include "store/engine/section_codes.h"
 
@@ -62,6 +63,22 @@ std::vector<std::string> MapSearchTexts(std::int32_t number) {
   return texts;
 }
 
+bool ReadLinkField(std::int32_t number, std::int32_t id, std::int32_t* field) {
+  AddressRecord r{};
+  if (ReadAddressRecord(&r, number) != 0 || r.uniqueId != id) return false;
+  *field = r.linkField;
+  return true;
+}
+
+bool WriteLinkField(std::int32_t number, std::int32_t id, std::int32_t field) {
+  AddressRecord r{};
+  if (ReadAddressRecord(&r, number) != 0 || r.uniqueId != id) return false;
+  r.linkField = field;
+  if (WriteAddressRecord(r) != 0) return false;  // which announces the change
+  TellLinkFieldChanged(kSectionAddressBook, &r);
+  return true;
+}
+
 }  // namespace
 
 const RecordKind kContactKind = {
@@ -79,4 +96,6 @@ const RecordKind kContactKind = {
     .linkLabel = LinkLabel,
     .mapBox = MapBox,
     .mapSearchTexts = MapSearchTexts,
+    .readLinkField = ReadLinkField,
+    .writeLinkField = WriteLinkField,
 };

@@ -5,18 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "address/address_record.h"
-#include "address/address_records.h"
+#include "links/record_kind.h"
 #include "links/removed_links.h"
-#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/store_changes.h"
-#include "store/sections/appointment_record.h"
 #include "store/sections/link_item_store.h"
 #include "store/sections/link_project_store.h"
-#include "store/sections/note_record.h"
-#include "store/sections/planner_store.h"
-#include "store/sections/todo_record.h"
 
 namespace {
 
@@ -41,54 +35,6 @@ void AnnounceLinksChanged() {
   AnnounceStoreChange(StoreChange{kSectionLinks});
 }
 
-// Sets the link field of the fixed part of type Record at the item's position to what change
-// makes of it, when the record there still carries the item's id.
-template <typename Record, typename IdOf, typename Change>
-int ChangeItemRecord(int section, const LinkEnd& end, IdOf idOf, Change change) {
-  Record record{};
-  if (ReadItemRecord(&record, end.position, sizeof record) != sizeof record) return 0;
-  if (idOf(record) != end.id) return 0;
-  record.linkField = change(record.linkField);
-  if (WriteItemRecord(&record, end.position, sizeof record) != sizeof record) return 0;
-  AnnounceStoreChange(ItemChange(section, end.position));
-  if (const auto& tell = InstalledHooks<LinkViewHooks>().linkCountChanged) tell(section, &record);
-  return 1;
-}
-
-template <typename Change>
-int ChangeAddressRecord(const LinkEnd& end, Change change) {
-  AddressRecord record{};
-  if (ReadAddressRecord(&record, end.position) != 0 || record.uniqueId != end.id) return 0;
-  record.linkField = change(record.linkField);
-  if (WriteAddressRecord(record) != 0) return 0;  // which announces the change
-  if (const auto& tell = InstalledHooks<LinkViewHooks>().linkCountChanged)
-    tell(kSectionAddressBook, &record);
-  return 1;
-}
-
-// Applies change to the link field of the item at the end (see AdjustLinkCount).
-template <typename Change>
-int ChangeLinkField(const LinkEnd& item, Change change) {
-  switch (item.section) {
-    case kSectionNotes:
-      return ChangeItemRecord<NoteRecord>(
-          item.section, item, [](const NoteRecord& r) { return r.id; }, change);
-    case kSectionCalendar:
-      return ChangeItemRecord<AppointmentRecord>(
-          item.section, item, [](const AppointmentRecord& r) { return r.uniqueId; }, change);
-    case kSectionTodo:
-      return ChangeItemRecord<TodoRecord>(
-          item.section, item, [](const TodoRecord& r) { return r.id; }, change);
-    case kSectionPlanner:
-      return ChangeItemRecord<PlannerProjectRecord>(
-          item.section, item, [](const PlannerProjectRecord& r) { return r.id; }, change);
-    case kSectionAddressBook:
-      return ChangeAddressRecord(item, change);
-    default:
-      return 0;  // link items and the sections that cannot be linked
-  }
-}
-
 // A link item lives only as long as its link.
 void DeleteLinkItemAt(const LinkEnd& end) {
   if (end.section != kSectionLinkItem) return;
@@ -99,6 +45,10 @@ void DeleteLinkItemAt(const LinkEnd& end) {
 
 }  // namespace
 
+void TellLinkFieldChanged(int section, const void* record) {
+  if (const auto& tell = InstalledHooks<LinkViewHooks>().linkCountChanged) tell(section, record);
+}
+
 void SetLinkingProject(std::int32_t project) {
   g_linkingProject = project;
 }
@@ -107,44 +57,21 @@ std::int32_t GetLinkingProject() {
 }
 
 int AdjustLinkCount(const LinkRecord& link, int end, int delta) {
-  return ChangeLinkField(end == kLinkEndA ? link.a : link.b,
-                         [delta](std::int32_t field) { return field + delta; });
+  const LinkEnd item = end == kLinkEndA ? link.a : link.b;
+  std::int32_t field = 0;
+  return ReadLinkField(item, &field) == 1 ? SetLinkField(item, field + delta) : 0;
 }
 
 int SetLinkField(const LinkEnd& item, std::int32_t value) {
-  return ChangeLinkField(item, [value](std::int32_t) { return value; });
+  const RecordKind* kind = FindRecordKind(item.section);
+  if (!kind || !kind->writeLinkField) return 0;
+  return kind->writeLinkField(item.position, item.id, value) ? 1 : 0;
 }
 
 int ReadLinkField(const LinkEnd& item, std::int32_t* value) {
-  auto read = [&](const auto& record, std::int32_t id) {
-    if (id != item.id) return 0;
-    *value = record.linkField;
-    return 1;
-  };
-  switch (item.section) {
-    case kSectionNotes: {
-      NoteRecord r{};
-      return ReadItemRecord(&r, item.position, sizeof r) == sizeof r ? read(r, r.id) : 0;
-    }
-    case kSectionCalendar: {
-      AppointmentRecord r{};
-      return ReadItemRecord(&r, item.position, sizeof r) == sizeof r ? read(r, r.uniqueId) : 0;
-    }
-    case kSectionTodo: {
-      TodoRecord r{};
-      return ReadItemRecord(&r, item.position, sizeof r) == sizeof r ? read(r, r.id) : 0;
-    }
-    case kSectionPlanner: {
-      PlannerProjectRecord r{};
-      return ReadItemRecord(&r, item.position, sizeof r) == sizeof r ? read(r, r.id) : 0;
-    }
-    case kSectionAddressBook: {
-      AddressRecord r{};
-      return ReadAddressRecord(&r, item.position) == 0 ? read(r, r.uniqueId) : 0;
-    }
-    default:
-      return 0;
-  }
+  const RecordKind* kind = FindRecordKind(item.section);
+  if (!kind || !kind->readLinkField) return 0;
+  return kind->readLinkField(item.position, item.id, value) ? 1 : 0;
 }
 
 namespace {

@@ -22,6 +22,9 @@ struct LinkViewHooks {
   std::function<void(int section, const void* record)> linkCountChanged;
 };
 
+// Tells the link views that the item's link field changed (its record as now stored).
+void TellLinkFieldChanged(int section, const void* record);
+
 // The project of the current linking run, which LinkExists asks about. 0 at start.
 void SetLinkingProject(std::int32_t project);
 std::int32_t GetLinkingProject();

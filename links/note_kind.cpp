@@ -4,6 +4,7 @@
 
 #include "links/bin_format.h"
 #include "links/item_label.h"
+#include "links/item_link_field.h"
 #include "links/link_map_text.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
@@ -71,6 +72,11 @@ std::vector<std::string> MapSearchTexts(std::int32_t position) {
   return {FixedText(note.title, sizeof note.title), ItemStoredText(position, sizeof note)};
 }
 
+// The id its links name it by.
+std::int32_t LinkedId(const NoteRecord& r) {
+  return r.id;
+}
+
 }  // namespace
 
 const RecordKind kNoteKind = {
@@ -88,4 +94,6 @@ const RecordKind kNoteKind = {
     .linkLabel = LinkLabel,
     .mapBox = MapBox,
     .mapSearchTexts = MapSearchTexts,
+    .readLinkField = ReadItemLinkField<NoteRecord, LinkedId>,
+    .writeLinkField = WriteItemLinkField<NoteRecord, LinkedId, kSectionNotes>,
 };

@@ -3,6 +3,7 @@
 
 #include "links/bin_format.h"
 #include "links/item_label.h"
+#include "links/item_link_field.h"
 #include "links/item_text_format.h"
 #include "links/link_map_text.h"
 #include "links/record_clipboard.h"
@@ -95,6 +96,11 @@ std::vector<std::string> MapSearchTexts(std::int32_t position) {
   return {ItemStoredText(position, sizeof(PlannerProjectRecord))};
 }
 
+// The id its links name it by.
+std::int32_t LinkedId(const PlannerProjectRecord& r) {
+  return r.id;
+}
+
 }  // namespace
 
 const RecordKind kPlannerProjectKind = {
@@ -116,4 +122,6 @@ const RecordKind kPlannerProjectKind = {
     .linkLabel = LinkLabel,
     .mapBox = MapBox,
     .mapSearchTexts = MapSearchTexts,
+    .readLinkField = ReadItemLinkField<PlannerProjectRecord, LinkedId>,
+    .writeLinkField = WriteItemLinkField<PlannerProjectRecord, LinkedId, kSectionPlanner>,
 };

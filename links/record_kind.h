@@ -75,6 +75,12 @@ struct RecordKind {
   std::string (*linkLabel)(std::int32_t position);
   MapBoxText (*mapBox)(std::int32_t position);
   std::vector<std::string> (*mapSearchTexts)(std::int32_t position);
+  // The link field that counts the item's link ends (link_operations.h), while the record at
+  // the position is still the item of the id: read, or set and stored with the change
+  // announced and the link views told. False when another record is there or it cannot be
+  // read or written. Null for a kind that keeps none (a link item lives for its one link).
+  bool (*readLinkField)(std::int32_t position, std::int32_t id, std::int32_t* field);
+  bool (*writeLinkField)(std::int32_t position, std::int32_t id, std::int32_t field);
 };
 
 // The kind of the records of a section, or null for a section that keeps none of these.

@@ -3,6 +3,7 @@
 
 #include "links/bin_format.h"
 #include "links/item_label.h"
+#include "links/item_link_field.h"
 #include "links/item_text_format.h"
 #include "links/link_map_text.h"
 #include "links/record_clipboard.h"
@@ -94,6 +95,11 @@ std::vector<std::string> MapSearchTexts(std::int32_t position) {
   return {ItemStoredText(position, sizeof(TodoRecord))};
 }
 
+// The id its links name it by.
+std::int32_t LinkedId(const TodoRecord& r) {
+  return r.id;
+}
+
 }  // namespace
 
 const RecordKind kTodoKind = {
@@ -115,4 +121,6 @@ const RecordKind kTodoKind = {
     .linkLabel = LinkLabel,
     .mapBox = MapBox,
     .mapSearchTexts = MapSearchTexts,
+    .readLinkField = ReadItemLinkField<TodoRecord, LinkedId>,
+    .writeLinkField = WriteItemLinkField<TodoRecord, LinkedId, kSectionTodo>,
 };

@@ -9,7 +9,11 @@
 #include "platform/fault_injection.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
+#include "store/sections/anniversary_store.h"
+#include "store/sections/appointment_day_list.h"
 #include "store/sections/link_item_store.h"
+#include "store/sections/planner_store.h"
 
 namespace {
 
@@ -65,6 +69,72 @@ TEST_F(LinkOperationsTest, TheLinkFieldCountsEveryEndAndTheViewIsTold) {
   NoteRecord lone = AddNote("E", "e");
   told.clear();
   EXPECT_EQ(RemoveLinksInTable(kSectionNotes, lone.id, lone.recordPosition), 1);
+  EXPECT_TRUE(told.empty());
+}
+
+// Each kind that counts its link ends keeps the count in its own record (a contact's in the
+// address book); the others have none. A read or write goes only to the item of the end's id.
+TEST_F(LinkOperationsTest, EveryLinkedKindReadsAndWritesItsOwnLinkField) {
+  CalendarDayList& day = CalendarRecordSet();
+  ASSERT_EQ(day.SetDate(2003, 4, 15), 1);
+  AppointmentItem appointment = MakeEmptyItem(0);
+  appointment.start = {9, 0, 1};
+  appointment.end = {10, 0, 1};
+  appointment.linkField = -1;
+  InitSyncStamp(&appointment.stamp);
+  ASSERT_EQ(day.AddItem(&appointment, "Dentist", 8), 1);
+  PlannerProjectRecord project{};
+  project.startYear = project.endYear = 2003;
+  project.startMonth = project.endMonth = 5;
+  project.startDay = 1, project.endDay = 20;
+  project.key = 3, project.row = 1, project.linkField = -1;
+  std::int32_t projectPosition = -1;
+  ASSERT_EQ(InsertPlannerProject(&project, "Harbour fair", 13, &projectPosition), 1);
+  NoteRecord note = AddNote("Book list", "Middlemarch");
+  TodoItem todo = AddTodo("Order the brochures", 5, 40);
+  AddressRecord contact = AddContact("Mills");
+  const LinkEnd linked[] = {{appointment.uniqueId, kSectionCalendar, appointment.recordPosition},
+                            {project.id, kSectionPlanner, projectPosition},
+                            EndOf(note),
+                            {todo.id, kSectionTodo, todo.recordPosition},
+                            {contact.uniqueId, kSectionAddressBook, contact.recordNumber}};
+  std::vector<int> told;
+  InstallHooks(LinkViewHooks{[&](int section, const void*) { told.push_back(section); }});
+  std::int32_t value = 7;
+  for (const LinkEnd& end : linked) {
+    SCOPED_TRACE(+end.section);
+    ASSERT_EQ(ReadLinkField(end, &value), 1);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(SetLinkField(end, 4), 1);
+    EXPECT_EQ(ReadLinkField(end, &value), 1);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(AdjustLinkCount(LinkRecord{0, end, {}, 0}, kLinkEndA, -2), 1);
+    EXPECT_EQ(ReadLinkField(end, &value), 1);
+    EXPECT_EQ(value, 2);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told.back(), +end.section);
+    told.clear();
+    LinkEnd stale = end;
+    stale.id += 1000;
+    EXPECT_EQ(ReadLinkField(stale, &value), 0);
+    EXPECT_EQ(SetLinkField(stale, 9), 0);
+    EXPECT_TRUE(told.empty());
+  }
+  EXPECT_EQ(+StoredNote(note).linkField, 2);
+  EXPECT_EQ(ContactLinkField(contact), 2);
+
+  AnniversaryRecord anniversary{0, 6, 21, 1007};
+  ASSERT_EQ(InsertAnniversary(&anniversary, "Anna's birthday", 16), 1);
+  LinkItemRecord item{};
+  std::int32_t itemPosition = -1;
+  ASSERT_EQ(TheLinkItemStore().InsertLinkItem(&item, &itemPosition), 1);
+  const LinkEnd unlinked[] = {{anniversary.position, kSectionAnniversary, anniversary.position},
+                              {item.uniqueId, kSectionLinkItem, itemPosition}};
+  for (const LinkEnd& end : unlinked) {
+    SCOPED_TRACE(+end.section);
+    EXPECT_EQ(ReadLinkField(end, &value), 0);
+    EXPECT_EQ(SetLinkField(end, 4), 0);
+  }
   EXPECT_TRUE(told.empty());
 }
 

@@ -27,7 +27,8 @@ TEST(RecordKindTest, EveryRowIsFoundUnderItsSection) {
   EXPECT_EQ(FindClipboardKind(kSectionNotes), &kNoteKind);
 }
 
-// Every kind the links' map has a column for is labelled, boxed and searched through its row.
+// Every kind the links' map has a column for is labelled, boxed and searched through its row,
+// and counts its link ends but for a link item; a kind off the map counts none.
 TEST(RecordKindTest, EveryKindOnTheLinksMapHasItsTexts) {
   for (int section : kLinkMapSections) {
     SCOPED_TRACE(section);
@@ -36,6 +37,12 @@ TEST(RecordKindTest, EveryKindOnTheLinksMapHasItsTexts) {
     EXPECT_NE(kind->linkLabel, nullptr);
     EXPECT_NE(kind->mapBox, nullptr);
     EXPECT_NE(kind->mapSearchTexts, nullptr);
+    EXPECT_EQ(kind->readLinkField != nullptr, section != kSectionLinkItem);
+    EXPECT_EQ(kind->writeLinkField != nullptr, section != kSectionLinkItem);
+  }
+  for (const RecordKind* kind : {&kAnniversaryKind, &kExpenseKind, &kHistoryKind}) {
+    EXPECT_EQ(kind->readLinkField, nullptr);
+    EXPECT_EQ(kind->writeLinkField, nullptr);
   }
 }
 
