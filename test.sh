@@ -16,8 +16,7 @@ host_cpu_counted=""
 # `times` runs in this shell: in a pipe or $(...) it would read a subshell, which has no children.
 cpu_seconds=0
 read_children_cpu() {
-  local file user system
-  file="$(mktemp)"
+  local file="build/.times.$BASHPID" user system  # build/: TMPDIR goes before the last call
   times >"$file"
   { read -r _; read -r user system; } <"$file"
   rm -f "$file"
