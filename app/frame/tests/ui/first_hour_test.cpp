@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -268,13 +269,16 @@ void UndoNewestDelete(HWND frame, DWORD processId) {
   Settle(frame);
 }
 
-// Deletes what the view has selected, answering its question with Yes.
+// Deletes what the view has selected, answering its question with Yes; returns once the box
+// is gone and the view shows the change (a loaded machine may take longer than the settling).
 void DeleteSelected(HWND frame, HWND view, int button, LPARAM from, const char* question,
-                    DWORD processId) {
+                    DWORD processId, const std::function<bool()>& deleted) {
   PostMessageA(view, WM_COMMAND, button, from);
   HWND box = WaitForDialogContaining(processId, question, kWaitMs);
   ASSERT_NE(box, nullptr);
   PostMessageA(box, WM_COMMAND, IDYES, 0);
+  ASSERT_TRUE(WaitForProcessState(
+      processId, [&] { return !IsWindow(box) && deleted(); }, kWaitMs));
   Settle(frame);
 }
 
@@ -300,7 +304,8 @@ TEST_F(FirstHourTest, AnItemTakenBackFromTheBinIsSelectedInItsView) {
   Press(book, IDC_ADDRESS_SEARCH_BUTTON);
   Settle(frame);
   ASSERT_TRUE(IsWindowEnabled(GetDlgItem(book, IDC_ADDRESS_DELETE)));
-  DeleteSelected(frame, book, IDC_ADDRESS_DELETE, 0, "delete this Address Book record", id);
+  DeleteSelected(frame, book, IDC_ADDRESS_DELETE, 0, "delete this Address Book record", id,
+                 [&] { return !IsWindowEnabled(GetDlgItem(book, IDC_ADDRESS_DELETE)); });
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(book, IDC_ADDRESS_DELETE)));
   UndoNewestDelete(frame, id);
   EXPECT_EQ(ActiveSectionWindow(frame), book);
@@ -329,7 +334,8 @@ TEST_F(FirstHourTest, AnItemTakenBackFromTheBinIsSelectedInItsView) {
     deleted = ReadWindowText(title);
   }
   ASSERT_NE(deleted, "");
-  DeleteSelected(frame, notes, IDC_NOTE_DELETE, 0, "delete this note", id);
+  DeleteSelected(frame, notes, IDC_NOTE_DELETE, 0, "delete this note", id,
+                 [&] { return ReadWindowText(title).empty(); });
   EXPECT_EQ(ReadWindowText(title), "");
   UndoNewestDelete(frame, id);
   // The view selects the note it got back once the bin's work has reached it, which a loaded
