@@ -5,7 +5,9 @@
 #include "links/item_text_format.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
+#include "links/recycle_bin.h"
 #include "shell/common/regional_format.h"
+#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/anniversary_store.h"
 
@@ -53,6 +55,14 @@ bool BinEntry(std::string_view record, std::string* first, std::string* second) 
   return true;
 }
 
+bool AnniversaryBinForm(std::int32_t position, std::string* out) {
+  AnniversaryRecord r{};
+  if (ReadItemRecord(&r, position, sizeof r) != sizeof r) return false;
+  bool ok = true;
+  std::string text = BinItemText(position, sizeof r, &ok);
+  return ok && WriteBinAnniversary(r, text, out);
+}
+
 }  // namespace
 
 const RecordKind kAnniversaryKind = {
@@ -65,6 +75,7 @@ const RecordKind kAnniversaryKind = {
     .ownText = nullptr,
     .paste = Paste,
     .binEntry = BinEntry,
+    .binRecord = AnniversaryBinForm,
     .smallPicture = "SMALL_7.BMP",
     .printName = "Anniversary",
     .printFields = kPrintFields,

@@ -8,8 +8,10 @@
 #include "links/link_map_text.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
+#include "links/recycle_bin.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/view_preferences.h"
+#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/working_day.h"
 #include "store/sections/appointment_record.h"
@@ -97,6 +99,14 @@ std::int32_t LinkedId(const AppointmentRecord& r) {
   return r.uniqueId;
 }
 
+bool BinForm(std::int32_t position, std::string* out) {
+  AppointmentRecord r{};
+  if (ReadItemRecord(&r, position, sizeof r) != sizeof r) return false;
+  bool ok = true;
+  std::string text = BinItemText(position, sizeof r, &ok);
+  return ok && WriteBinAppointment(r, text, BinAttachedNote(r.stamp), out);
+}
+
 }  // namespace
 
 const RecordKind kAppointmentKind = {
@@ -109,6 +119,7 @@ const RecordKind kAppointmentKind = {
     .ownText = nullptr,
     .paste = Paste,
     .binEntry = BinEntry,
+    .binRecord = BinForm,
     .smallPicture = "SMALL_1.BMP",
     .printName = "Calendar",
     .printFields = kPrintFields,

@@ -2,12 +2,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "address/address_groups.h"
 #include "address/address_record.h"
 #include "address/address_records.h"
 #include "links/bin_format.h"
 #include "links/link_map_text.h"
 #include "links/link_operations.h"
 #include "links/record_kind.h"
+#include "links/recycle_bin.h"
+#include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 
 namespace {
@@ -79,6 +82,20 @@ bool WriteLinkField(std::int32_t number, std::int32_t id, std::int32_t field) {
   return true;
 }
 
+// The contact with the name of its group, which must name at least three fields.
+bool BinForm(std::int32_t number, std::string* out) {
+  AddressRecord contact{};
+  if (ReadAddressRecord(&contact, number) != 0) return false;
+  if (contact.group < 1 || contact.group > kAddressGroupCount) return false;
+  AddressGroup group{};
+  if (GetAddressGroup(contact.group - 1, &group) != 1) return false;
+  int named = 0;
+  while (named < kGroupFieldCount && group.slots[named].name[0] != '\0') ++named;
+  if (named < 3) return false;
+  std::string name(FixedTextView(group.name, sizeof group.name));
+  return WriteBinAddress(contact, name, named, BinAttachedNote(contact.stamp), out);
+}
+
 }  // namespace
 
 const RecordKind kContactKind = {
@@ -91,6 +108,7 @@ const RecordKind kContactKind = {
     .ownText = OwnText,
     .paste = nullptr,
     .binEntry = BinEntry,
+    .binRecord = BinForm,
     .smallPicture = "SMALL_3.BMP",
     .printName = "Address Book",
     .linkLabel = LinkLabel,

@@ -43,6 +43,13 @@ bool BinEntry(std::string_view record, std::string* first, std::string* second) 
   return true;
 }
 
+// An expense lies at its byte position in the expenses' file.
+bool BinForm(std::int32_t position, std::string* out) {
+  ExpenseStore* store = TheExpenseStore();
+  ExpenseRecord r{};
+  return store && store->ReadExpenseAt(&r, position) == 1 && WriteBinExpense(r, out);
+}
+
 }  // namespace
 
 const RecordKind kExpenseKind = {
@@ -55,6 +62,7 @@ const RecordKind kExpenseKind = {
     .ownText = OwnText,
     .paste = nullptr,
     .binEntry = BinEntry,
+    .binRecord = BinForm,
     .smallPicture = "SMALL_8.BMP",
     .searchHitKey = SearchHitKeyForm::kPositionColumn,
 };

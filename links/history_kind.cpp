@@ -71,5 +71,6 @@ const RecordKind kHistoryKind = {
     .ownText = OwnText,
     .paste = Paste,
     .binEntry = nullptr,
+    .binRecord = nullptr,
     .smallPicture = nullptr,
 };

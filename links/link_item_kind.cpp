@@ -55,6 +55,7 @@ const RecordKind kLinkItemKind = {
     .ownText = nullptr,
     .paste = nullptr,
     .binEntry = nullptr,
+    .binRecord = nullptr,
     .smallPicture = "SMALL_6.BMP",
     .linkLabel = LinkLabel,
     .mapBox = MapBox,

@@ -8,8 +8,11 @@
 #include "links/link_map_text.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
+#include "links/recycle_bin.h"
 #include "store/engine/fixed_text.h"
+#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
+#include "store/sections/note_folders.h"
 #include "store/sections/note_record.h"
 
 namespace {
@@ -77,6 +80,19 @@ std::int32_t LinkedId(const NoteRecord& r) {
   return r.id;
 }
 
+// The note with the name of its folder, which must be in use.
+bool BinForm(std::int32_t position, std::string* out) {
+  NoteRecord note{};
+  if (ReadItemRecord(&note, position, sizeof note) != sizeof note) return false;
+  bool ok = true;
+  std::string text = BinItemText(position, sizeof note, &ok);
+  NoteFolder folder{};
+  if (LoadNoteFolders() != 1 || GetNoteFolder(note.folder, &folder) != 1 || folder.used != 1)
+    return false;
+  std::string name(FixedTextView(folder.name, sizeof folder.name));
+  return ok && WriteBinNote(note, name, text, out);
+}
+
 }  // namespace
 
 const RecordKind kNoteKind = {
@@ -89,6 +105,7 @@ const RecordKind kNoteKind = {
     .ownText = nullptr,
     .paste = Paste,
     .binEntry = BinEntry,
+    .binRecord = BinForm,
     .smallPicture = "SMALL_2.BMP",
     .searchHitKey = SearchHitKeyForm::kPositionColumn,
     .linkLabel = LinkLabel,

@@ -8,6 +8,8 @@
 #include "links/link_map_text.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
+#include "links/recycle_bin.h"
+#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/planner_store.h"
 
@@ -101,6 +103,14 @@ std::int32_t LinkedId(const PlannerProjectRecord& r) {
   return r.id;
 }
 
+bool BinForm(std::int32_t position, std::string* out) {
+  PlannerProjectRecord r{};
+  if (ReadItemRecord(&r, position, sizeof r) != sizeof r) return false;
+  bool ok = true;
+  std::string text = BinItemText(position, sizeof r, &ok);
+  return ok && WriteBinPlannerProject(r, text, out);
+}
+
 }  // namespace
 
 const RecordKind kPlannerProjectKind = {
@@ -113,6 +123,7 @@ const RecordKind kPlannerProjectKind = {
     .ownText = OwnText,
     .paste = Paste,
     .binEntry = BinEntry,
+    .binRecord = BinForm,
     .smallPicture = "SMALL_5.BMP",
     .printName = "Planner",
     .printFields = kPrintFields,

@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <climits>
 
-#include "address/address_groups.h"
-#include "address/address_records.h"
 #include "links/bin_format.h"
+#include "links/record_kind.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "store/engine/database_paths.h"
-#include "store/engine/fixed_text.h"
 #include "store/engine/item_access.h"
 #include "store/engine/replace_file.h"
-#include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
 #include "store/engine/user_settings_file.h"
 #include "store/sections/attached_note_store.h"
-#include "store/sections/expense_store.h"
-#include "store/sections/note_folders.h"
 
 namespace {
 
@@ -82,58 +78,6 @@ bool WriteBinFile(const std::vector<BinRecord>& records) {
   bool ok = WriteBinBytes(bytes);
   g_count = ok ? static_cast<int>(records.size()) : kNoCount;
   return ok;
-}
-
-std::string ChainText(std::int32_t position, std::int32_t fixedSize, bool* ok) {
-  std::int32_t length = ReadItemTextLength(position);
-  if (length < 1 || length > kLongestBinText) {
-    *ok = false;
-    return {};
-  }
-  std::string text(static_cast<std::size_t>(length), '\0');
-  if (ReadItemText(position, fixedSize, text.data(), length) < 0 || text[length - 1] != '\0') {
-    *ok = false;
-  }
-  text.resize(static_cast<std::size_t>(length - 1));
-  return text;
-}
-
-std::string AttachedNoteOf(const SyncStamp& stamp) {
-  std::string note;
-  if (!GetAttachedNote(static_cast<std::uint32_t>(stamp.recordIdLow), stamp.recordIdHigh, &note)) {
-    return {};
-  }
-  return note;
-}
-
-template <typename Record>
-bool ReadFixed(std::int32_t position, Record* record) {
-  return ReadItemRecord(record, position, sizeof *record) == sizeof *record;
-}
-
-bool BuildNote(std::int32_t position, std::string* out) {
-  NoteRecord note{};
-  if (!ReadFixed(position, &note)) return false;
-  bool ok = true;
-  std::string text = ChainText(position, sizeof note, &ok);
-  NoteFolder folder{};
-  if (LoadNoteFolders() != 1 || GetNoteFolder(note.folder, &folder) != 1 || folder.used != 1)
-    return false;
-  std::string name(FixedTextView(folder.name, sizeof folder.name));
-  return ok && WriteBinNote(note, name, text, out);
-}
-
-bool BuildAddress(std::int32_t number, std::string* out) {
-  AddressRecord contact{};
-  if (ReadAddressRecord(&contact, number) != 0) return false;
-  if (contact.group < 1 || contact.group > kAddressGroupCount) return false;
-  AddressGroup group{};
-  if (GetAddressGroup(contact.group - 1, &group) != 1) return false;
-  int named = 0;
-  while (named < kGroupFieldCount && group.slots[named].name[0] != '\0') ++named;
-  if (named < 3) return false;
-  std::string name(FixedTextView(group.name, sizeof group.name));
-  return WriteBinAddress(contact, name, named, AttachedNoteOf(contact.stamp), out);
 }
 
 // Adds the record at the end of the file (made when missing) when the file ends where its
@@ -253,44 +197,8 @@ int RewriteRecycleBin(const std::vector<std::int32_t>& removedOffsets) {
 }
 
 bool BuildBinRecord(std::int32_t position, int section, std::string* out) {
-  bool ok = true;
-  switch (section) {
-    case kSectionNotes:
-      return BuildNote(position, out);
-    case kSectionCalendar: {
-      AppointmentRecord record{};
-      if (!ReadFixed(position, &record)) return false;
-      std::string text = ChainText(position, sizeof record, &ok);
-      return ok && WriteBinAppointment(record, text, AttachedNoteOf(record.stamp), out);
-    }
-    case kSectionTodo: {
-      TodoRecord record{};
-      if (!ReadFixed(position, &record)) return false;
-      std::string text = ChainText(position, sizeof record, &ok);
-      return ok && WriteBinTodo(record, text, AttachedNoteOf(record.stamp), out);
-    }
-    case kSectionAnniversary: {
-      AnniversaryRecord record{};
-      if (!ReadFixed(position, &record)) return false;
-      std::string text = ChainText(position, sizeof record, &ok);
-      return ok && WriteBinAnniversary(record, text, out);
-    }
-    case kSectionPlanner: {
-      PlannerProjectRecord record{};
-      if (!ReadFixed(position, &record)) return false;
-      std::string text = ChainText(position, sizeof record, &ok);
-      return ok && WriteBinPlannerProject(record, text, out);
-    }
-    case kSectionAddressBook:
-      return BuildAddress(position, out);
-    case kSectionExpenses: {
-      ExpenseStore* store = TheExpenseStore();
-      ExpenseRecord record{};
-      return store && store->ReadExpenseAt(&record, position) == 1 && WriteBinExpense(record, out);
-    }
-    default:
-      return false;
-  }
+  const RecordKind* kind = FindRecordKind(section);
+  return kind && kind->binRecord && kind->binRecord(position, out);
 }
 
 int MoveToRecycleBin(std::int32_t position, int section) {
@@ -332,4 +240,26 @@ int TakeBackFromRecycleBin() {
   bool ok = WriteBinBytes(before);
   g_count = kNoCount;
   return ok ? 1 : -1;
+}
+
+std::string BinItemText(std::int32_t position, std::int32_t fixedSize, bool* ok) {
+  std::int32_t length = ReadItemTextLength(position);
+  if (length < 1 || length > kLongestBinText) {
+    *ok = false;
+    return {};
+  }
+  std::string text(static_cast<std::size_t>(length), '\0');
+  if (ReadItemText(position, fixedSize, text.data(), length) < 0 || text[length - 1] != '\0') {
+    *ok = false;
+  }
+  text.resize(static_cast<std::size_t>(length - 1));
+  return text;
+}
+
+std::string BinAttachedNote(const SyncStamp& stamp) {
+  std::string note;
+  if (!GetAttachedNote(static_cast<std::uint32_t>(stamp.recordIdLow), stamp.recordIdHigh, &note)) {
+    return {};
+  }
+  return note;
 }

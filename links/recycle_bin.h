@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct SyncStamp;
+
 constexpr int kDefaultBinCapacity = 20;
 constexpr int kLargestBinCapacity = 50;
 constexpr char kBinFileName[] = "undo2.fl";
@@ -71,3 +73,9 @@ int TakeBackFromRecycleBin();
 // The record MoveToRecycleBin would write for the item; false when the item cannot be read or
 // written as a record.
 bool BuildBinRecord(std::int32_t position, int section, std::string* record);
+
+// For the rows' bin forms (record_kind.h): the text of the item at a record position of the
+// item file (*ok false when it is missing, too long or not closed), and the note attached to a
+// record's stamp ("" for none).
+std::string BinItemText(std::int32_t position, std::int32_t fixedSize, bool* ok);
+std::string BinAttachedNote(const SyncStamp& stamp);

@@ -8,6 +8,8 @@
 #include "links/link_map_text.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
+#include "links/recycle_bin.h"
+#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/todo_record.h"
 
@@ -100,6 +102,14 @@ std::int32_t LinkedId(const TodoRecord& r) {
   return r.id;
 }
 
+bool BinForm(std::int32_t position, std::string* out) {
+  TodoRecord r{};
+  if (ReadItemRecord(&r, position, sizeof r) != sizeof r) return false;
+  bool ok = true;
+  std::string text = BinItemText(position, sizeof r, &ok);
+  return ok && WriteBinTodo(r, text, BinAttachedNote(r.stamp), out);
+}
+
 }  // namespace
 
 const RecordKind kTodoKind = {
@@ -112,6 +122,7 @@ const RecordKind kTodoKind = {
     .ownText = nullptr,
     .paste = Paste,
     .binEntry = BinEntry,
+    .binRecord = BinForm,
     .smallPicture = "SMALL_4.BMP",
     .printName = "ToDo",
     .printFields = kPrintFields,
