@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "links/bin_format.h"
+#include "links/bin_restore.h"
 #include "links/item_text_format.h"
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
@@ -63,6 +64,16 @@ bool AnniversaryBinForm(std::int32_t position, std::string* out) {
   return ok && WriteBinAnniversary(r, text, out);
 }
 
+int RestoreAnniversaryFromBin(std::string_view record) {
+  AnniversaryRecord parsed{};
+  BinRecordTexts texts;
+  if (ParseBinAnniversary(record, &parsed, &texts) != 1) return -1;
+  std::string text(texts.text);
+  if (InsertAnniversary(&parsed, text.c_str(), StoredTextLength(text)) != 1) return -1;
+  TellBinRestored(kSectionAnniversary, parsed.position, parsed.day, parsed.month, 0);
+  return 1;
+}
+
 }  // namespace
 
 const RecordKind kAnniversaryKind = {
@@ -76,6 +87,7 @@ const RecordKind kAnniversaryKind = {
     .paste = Paste,
     .binEntry = BinEntry,
     .binRecord = AnniversaryBinForm,
+    .restoreFromBin = RestoreAnniversaryFromBin,
     .smallPicture = "SMALL_7.BMP",
     .printName = "Anniversary",
     .printFields = kPrintFields,

@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "links/bin_format.h"
+#include "links/bin_restore.h"
 #include "links/item_label.h"
 #include "links/item_link_field.h"
 #include "links/item_text_format.h"
@@ -13,8 +14,11 @@
 #include "shell/common/view_preferences.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
 #include "store/engine/working_day.h"
+#include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/recurrence_series.h"
 
 namespace {
 
@@ -107,6 +111,39 @@ bool BinForm(std::int32_t position, std::string* out) {
   return ok && WriteBinAppointment(r, text, BinAttachedNote(r.stamp), out);
 }
 
+int RestoreFromBin(std::string_view record) {
+  AppointmentRecord parsed{};
+  BinRecordTexts texts;
+  if (ParseBinAppointment(record, &parsed, &texts, true) != 1) return -1;
+  AppointmentItem item{};
+  item.start = parsed.start;
+  item.end = parsed.end;
+  item.allDayKind = parsed.allDayKind;
+  item.alarmKind = parsed.alarmKind;
+  item.alarmLead = parsed.alarmLead;
+  item.rule = parsed.rule;
+  item.uniqueId = -1;
+  item.linkField = kNoLinks;
+  item.seriesId = kNoSeries;
+  item.recordPosition = kNoRecordPosition;
+  InitSyncStamp(&item.stamp);
+  std::string text(texts.text);
+  CalendarDayList& list = CalendarRecordSet();
+  const int year = list.Year(), month = list.Month(), day = list.Day();
+  int result = -1;
+  if (list.SetDate(parsed.year, parsed.month, parsed.day) == 1) {
+    result =
+        item.rule.kind == kRecurNone
+            ? list.AddItem(&item, text.c_str(), StoredTextLength(text))
+            : (ExpandRecurrence(list, &item, text.c_str(), StoredTextLength(text)) == 1 ? 1 : -1);
+  }
+  list.SetDate(year, month, day);
+  if (result != 1) return -1;
+  StoreRestoredNote(kSectionCalendar, item.stamp, texts.note);
+  TellBinRestored(kSectionCalendar, item.uniqueId, parsed.day, parsed.month, parsed.year);
+  return 1;
+}
+
 }  // namespace
 
 const RecordKind kAppointmentKind = {
@@ -120,6 +157,7 @@ const RecordKind kAppointmentKind = {
     .paste = Paste,
     .binEntry = BinEntry,
     .binRecord = BinForm,
+    .restoreFromBin = RestoreFromBin,
     .smallPicture = "SMALL_1.BMP",
     .printName = "Calendar",
     .printFields = kPrintFields,

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/hook_table.h"
+
+struct SyncStamp;
 
 // The views that show the restored item are told through these hooks (unset: nothing).
 struct BinRestoreHooks {
@@ -25,3 +28,11 @@ constexpr int kBinUnknownKind = 4;    // no kind letter of the seven
 
 // Parses one bin record with its attached note and stores it as a new item of its section.
 int RestoreBinRecord(std::string_view record);
+
+// For the rows' restores (record_kind.h): tells the views of a restored item (BinRestoreHooks),
+// stores the note attached to a restored record under its new stamp (nothing for none), and
+// the length a restored text is stored with, its closing zero included.
+void TellBinRestored(int section, std::int32_t id, int day = 0, int month = 0, int year = 0,
+                     std::int32_t position = -1);
+void StoreRestoredNote(int section, const SyncStamp& stamp, const std::string& note);
+std::int32_t StoredTextLength(std::string_view text);

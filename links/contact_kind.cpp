@@ -2,16 +2,19 @@
 #include <algorithm>
 #include <vector>
 
+#include "address/address_base.h"
 #include "address/address_groups.h"
 #include "address/address_record.h"
 #include "address/address_records.h"
 #include "links/bin_format.h"
+#include "links/bin_restore.h"
 #include "links/link_map_text.h"
 #include "links/link_operations.h"
 #include "links/record_kind.h"
 #include "links/recycle_bin.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
 
 namespace {
 
@@ -96,6 +99,31 @@ bool BinForm(std::int32_t number, std::string* out) {
   return WriteBinAddress(contact, name, named, BinAttachedNote(contact.stamp), out);
 }
 
+int RestoreFromBin(std::string_view record) {
+  AddressRecord parsed{};
+  BinRecordTexts texts;
+  if (ParseBinAddress(record, &parsed, &texts, true) != 1) return -1;
+  int found = -1;
+  for (int i = 0; i < kAddressGroupCount && found < 0; ++i) {
+    AddressGroup group{};
+    if (GetAddressGroup(i, &group) == 1 && group.id != -1 &&
+        FixedTextView(group.name, sizeof group.name) == texts.name) {
+      found = i;
+    }
+  }
+  if (found < 0) return kBinGroupMissing;
+  InitSyncStamp(&parsed.stamp);
+  const std::uint8_t filter = GetAddressGroupFilter();
+  SetAddressGroupFilter(static_cast<std::uint8_t>(found + 1));
+  int result = InsertAddress(&parsed, 1);
+  SetAddressGroupFilter(filter);
+  ReloadAddressList();
+  if (result != 1) return -1;
+  StoreRestoredNote(kSectionAddressBook, parsed.stamp, texts.note);
+  TellBinRestored(kSectionAddressBook, parsed.recordNumber);
+  return 1;
+}
+
 }  // namespace
 
 const RecordKind kContactKind = {
@@ -109,6 +137,7 @@ const RecordKind kContactKind = {
     .paste = nullptr,
     .binEntry = BinEntry,
     .binRecord = BinForm,
+    .restoreFromBin = RestoreFromBin,
     .smallPicture = "SMALL_3.BMP",
     .printName = "Address Book",
     .linkLabel = LinkLabel,

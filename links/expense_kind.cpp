@@ -1,5 +1,6 @@
 // An expense: it pastes only into the expenses.
 #include "links/bin_format.h"
+#include "links/bin_restore.h"
 #include "links/item_text_format.h"
 #include "links/record_kind.h"
 #include "store/engine/section_codes.h"
@@ -50,6 +51,19 @@ bool BinForm(std::int32_t position, std::string* out) {
   return store && store->ReadExpenseAt(&r, position) == 1 && WriteBinExpense(r, out);
 }
 
+int RestoreFromBin(std::string_view record) {
+  ExpenseRecord parsed{};
+  BinRecordTexts texts;
+  ExpenseStore* store = TheExpenseStore();
+  if (!store || ParseBinExpense(record, &parsed, &texts) != 1) return -1;
+  parsed.used = 1;
+  if (store->AddExpense(parsed) != 1) return -1;
+  ExpenseRecord added{};
+  store->GetCurrentExpense(&added);
+  TellBinRestored(kSectionExpenses, added.id, parsed.day, parsed.month, parsed.year);
+  return 1;
+}
+
 }  // namespace
 
 const RecordKind kExpenseKind = {
@@ -63,6 +77,7 @@ const RecordKind kExpenseKind = {
     .paste = nullptr,
     .binEntry = BinEntry,
     .binRecord = BinForm,
+    .restoreFromBin = RestoreFromBin,
     .smallPicture = "SMALL_8.BMP",
     .searchHitKey = SearchHitKeyForm::kPositionColumn,
 };

@@ -72,5 +72,6 @@ const RecordKind kHistoryKind = {
     .paste = Paste,
     .binEntry = nullptr,
     .binRecord = nullptr,
+    .restoreFromBin = nullptr,
     .smallPicture = nullptr,
 };

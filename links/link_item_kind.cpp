@@ -56,6 +56,7 @@ const RecordKind kLinkItemKind = {
     .paste = nullptr,
     .binEntry = nullptr,
     .binRecord = nullptr,
+    .restoreFromBin = nullptr,
     .smallPicture = "SMALL_6.BMP",
     .linkLabel = LinkLabel,
     .mapBox = MapBox,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "links/bin_format.h"
+#include "links/bin_restore.h"
 #include "links/item_label.h"
 #include "links/item_link_field.h"
 #include "links/link_map_text.h"
@@ -12,7 +13,9 @@
 #include "store/engine/fixed_text.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
 #include "store/sections/note_folders.h"
+#include "store/sections/note_global.h"
 #include "store/sections/note_record.h"
 
 namespace {
@@ -93,6 +96,23 @@ bool BinForm(std::int32_t position, std::string* out) {
   return ok && WriteBinNote(note, name, text, out);
 }
 
+int RestoreFromBin(std::string_view record) {
+  NoteRecord parsed{};
+  BinRecordTexts texts;
+  if (ParseBinNote(record, &parsed, &texts) != 1) return -1;
+  int folder = FindNoteFolder(texts.name.c_str());
+  if (folder < 0) return kBinFolderMissing;
+  parsed.linkField = -1;
+  InitSyncStamp(&parsed.stamp);
+  std::string text(texts.text);
+  if (TheNoteStore().InsertNote(&parsed, text.c_str(), StoredTextLength(text), folder, true) != 1) {
+    return -1;
+  }
+  TellBinRestored(kSectionNotes, parsed.id, parsed.day, parsed.month, parsed.year,
+                  parsed.recordPosition);
+  return 1;
+}
+
 }  // namespace
 
 const RecordKind kNoteKind = {
@@ -106,6 +126,7 @@ const RecordKind kNoteKind = {
     .paste = Paste,
     .binEntry = BinEntry,
     .binRecord = BinForm,
+    .restoreFromBin = RestoreFromBin,
     .smallPicture = "SMALL_2.BMP",
     .searchHitKey = SearchHitKeyForm::kPositionColumn,
     .linkLabel = LinkLabel,

@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "links/bin_format.h"
+#include "links/bin_restore.h"
 #include "links/item_label.h"
 #include "links/item_link_field.h"
 #include "links/item_text_format.h"
@@ -111,6 +112,19 @@ bool BinForm(std::int32_t position, std::string* out) {
   return ok && WriteBinPlannerProject(r, text, out);
 }
 
+int RestoreFromBin(std::string_view record) {
+  PlannerProjectRecord parsed{};
+  BinRecordTexts texts;
+  if (ParseBinPlannerProject(record, &parsed, &texts) != 1) return -1;
+  parsed.linkField = -1;
+  std::string text(texts.text);
+  std::int32_t position = -1;
+  if (InsertPlannerProject(&parsed, text.c_str(), StoredTextLength(text), &position) != 1)
+    return -1;
+  TellBinRestored(kSectionPlanner, parsed.id, parsed.startDay, parsed.startMonth, parsed.startYear);
+  return 1;
+}
+
 }  // namespace
 
 const RecordKind kPlannerProjectKind = {
@@ -124,6 +138,7 @@ const RecordKind kPlannerProjectKind = {
     .paste = Paste,
     .binEntry = BinEntry,
     .binRecord = BinForm,
+    .restoreFromBin = RestoreFromBin,
     .smallPicture = "SMALL_5.BMP",
     .printName = "Planner",
     .printFields = kPrintFields,

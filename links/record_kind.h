@@ -52,13 +52,16 @@ struct RecordKind {
   // record of this kind pastes here.
   void (*paste)(void* out);
 
-  // The recycle bin (recycle_bin.h), null where the bin takes none of the kind.
+  // The recycle bin (recycle_bin.h, bin_restore.h), null where the bin takes none of the kind.
   // The two lines of the record's entry in the bin's list, from its bin form (bin_format.h);
   // false for one that does not parse.
   bool (*binEntry)(std::string_view record, std::string* first, std::string* second);
   // The bin form of the item at a position as MoveToRecycleBin takes it; false when the item
   // cannot be read or written as a record.
   bool (*binRecord)(std::int32_t position, std::string* record);
+  // Stores a bin record of the kind as a new item and tells the views: RestoreBinRecord's
+  // answers.
+  int (*restoreFromBin)(std::string_view record);
   // The picture that stands for the kind in the lists of the recycle bin and the links.
   const char* smallPicture;
 

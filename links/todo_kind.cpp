@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "links/bin_format.h"
+#include "links/bin_restore.h"
 #include "links/item_label.h"
 #include "links/item_link_field.h"
 #include "links/item_text_format.h"
@@ -11,6 +12,8 @@
 #include "links/recycle_bin.h"
 #include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
+#include "store/engine/sync_stamp.h"
+#include "store/sections/todo_global.h"
 #include "store/sections/todo_record.h"
 
 namespace {
@@ -110,6 +113,25 @@ bool BinForm(std::int32_t position, std::string* out) {
   return ok && WriteBinTodo(r, text, BinAttachedNote(r.stamp), out);
 }
 
+int RestoreFromBin(std::string_view record) {
+  TodoRecord parsed{};
+  BinRecordTexts texts;
+  if (ParseBinTodo(record, &parsed, &texts, true) != 1) return -1;
+  parsed.linkField = -1;
+  InitSyncStamp(&parsed.stamp);
+  if (parsed.completionDay == 0 && parsed.completionMonth == 0 && parsed.completionYear == 0)
+    parsed.completionDay = parsed.completionMonth = parsed.completionYear = -1;  // not completed
+  TodoItem item = MakeEmptyTodoItem();
+  std::string text(texts.text);
+  UnpackTodoItem(parsed, &item, text.c_str());
+  if (TheTodoStore().InsertTodoRecord(&item, text.c_str(), StoredTextLength(text), true) != 1) {
+    return -1;
+  }
+  StoreRestoredNote(kSectionTodo, parsed.stamp, texts.note);
+  TellBinRestored(kSectionTodo, item.id, parsed.startDay, parsed.startMonth, parsed.startYear);
+  return 1;
+}
+
 }  // namespace
 
 const RecordKind kTodoKind = {
@@ -123,6 +145,7 @@ const RecordKind kTodoKind = {
     .paste = Paste,
     .binEntry = BinEntry,
     .binRecord = BinForm,
+    .restoreFromBin = RestoreFromBin,
     .smallPicture = "SMALL_4.BMP",
     .printName = "ToDo",
     .printFields = kPrintFields,
