@@ -58,12 +58,13 @@ void BM_LoadAndSortAFolder(benchmark::State& state) {
 void BM_SearchNotesToReport(benchmark::State& state) {
   NoteDatabase database;
   g_hits = 0;
-  SetReportLineCallback([](const char*) { ++g_hits; });
-  for (auto _ : state) {
-    char search[] = "xq";
-    SearchNotesToReport(search);
+  {
+    ScopedHooks<ReportLineHooks> hits{ReportLineHooks{[](const char*) { ++g_hits; }}};
+    for (auto _ : state) {
+      char search[] = "xq";
+      SearchNotesToReport(search);
+    }
   }
-  SetReportLineCallback(nullptr);
   state.counters["hits"] = static_cast<double>(g_hits) / static_cast<double>(state.iterations());
 }
 

@@ -110,9 +110,8 @@ void BM_CalendarSearchOf20000Appointments(benchmark::State& state) {
   for (auto _ : state) {
     ReportHeader header = MakeSearchHeader(kSectionCalendar, "meeting");
     g_hits = 0;
-    SetReportLineCallback(CountHit);
+    ScopedHooks<ReportLineHooks> hits{ReportLineHooks{CountHit}};
     CalendarStore::WriteReport(nullptr, &header, texts);
-    SetReportLineCallback(nullptr);
   }
   if (g_hits != kAppointments / 20) state.SkipWithError("wrong hit count");
 }

@@ -108,17 +108,18 @@ std::int64_t g_searchHits = 0;
 void BM_SearchDialogRun(benchmark::State& state) {
   TodoDatabase database;
   g_searchHits = 0;
-  SetReportLineCallback([](const char*) { ++g_searchHits; });
-  for (auto _ : state) {
-    ReportHeader header = MakeSearchHeader(kSectionTodo, "order");
-    TodoStore store;
-    store.OpenTodoStore(false, false, kItems);
-    store.SetTodoFilterAll(false);
-    store.ReloadTodoList();
-    WriteTodoReport(store, nullptr, &header, kTexts);
-    store.CloseTodoStore();
+  {
+    ScopedHooks<ReportLineHooks> hits{ReportLineHooks{[](const char*) { ++g_searchHits; }}};
+    for (auto _ : state) {
+      ReportHeader header = MakeSearchHeader(kSectionTodo, "order");
+      TodoStore store;
+      store.OpenTodoStore(false, false, kItems);
+      store.SetTodoFilterAll(false);
+      store.ReloadTodoList();
+      WriteTodoReport(store, nullptr, &header, kTexts);
+      store.CloseTodoStore();
+    }
   }
-  SetReportLineCallback(nullptr);
   if (g_searchHits == 0) state.SkipWithError("no hits");
   state.counters["hits"] =
       static_cast<double>(g_searchHits) / static_cast<double>(state.iterations());

@@ -98,7 +98,8 @@ int OpenAttachedNotes() {
 // The notes store, on the folder table of the notes section; a delete into the bin that a
 // crash cut short is finished with its delete.
 int OpenNotes() {
-  SetNoteFolderAccess({LoadNoteFolders, SaveNoteFolders, AreNoteFoldersLoaded, GetNoteFolder});
+  InstallHooks(
+      NoteFolderHooks{LoadNoteFolders, SaveNoteFolders, AreNoteFoldersLoaded, GetNoteFolder});
   SetBinDeleteRemover(kSectionNotes, [](const void* fixed, std::int32_t size) {
     NoteRecord note{};
     if (size != sizeof note) return -1;
@@ -117,12 +118,12 @@ void CloseNotes() {
 
 // The planner projects, with their keys' names and colours from the planner options.
 int OpenPlannerProjects() {
-  SetPlannerKeyAccess({[](int key) {
-                         char name[kPlannerKeyNameSize] = {};
-                         GetPlannerKeyName(key, name);
-                         return std::string(name);
-                       },
-                       GetPlannerKeyColor, GetPlannerKeyLineColor});
+  InstallHooks(PlannerKeyHooks{[](int key) {
+                                 char name[kPlannerKeyNameSize] = {};
+                                 GetPlannerKeyName(key, name);
+                                 return std::string(name);
+                               },
+                               GetPlannerKeyColor, GetPlannerKeyLineColor});
   return OpenPlannerProjectStore();
 }
 

@@ -47,7 +47,6 @@ int OpenAllData() {
   const DataFilePaths& paths = GetDataFilePaths();
   SetUserSettingsFile(paths.userSettings);
 
-  SetReportLineCallback(nullptr);
   SetViewDatesTo(year, month, day);
 
   g_startedParts = 0;
@@ -86,13 +85,12 @@ void ResetDataStateForTests() {
   ResetLastAlarmCheck();
   InstallHooks(AddressTableHooks{});
   ResetAppointmentRowHeightForTests();
-  SetReportLineCallback(nullptr);
+  InstallHooks(ReportLineHooks{});
   InstallHooks(TodoBusyHooks{});
   SetTodoRowHeight(kDefaultTodoRowHeight);
   SetNoteRowHeight(kDefaultNoteRowHeight);
   InstallHooks(ItemLinkHooks{});
   SetPrintTimeInterval(0);
-  SetPrintDateFormatter(nullptr);
   SetFixedToday(-1, -1, -1);
   SetSafeFlush(1);
 }

@@ -11,15 +11,12 @@
 #include "exchange/tests/exchange_fixture.h"
 #include "sections/tests/planner_project.h"
 #include "store/engine/fixed_text.h"
+#include "store/sections/planner_store.h"
 
 namespace {
 
 class SectionExportsTest : public ExchangeTest {
  protected:
-  void TearDown() override {
-    SetPlannerKeyAccess({});
-    ExchangeTest::TearDown();
-  }
   void AddAnniversaryOf(int day, int month, const char* text) {
     AnniversaryRecord record{0, month, day, 1001};
     ASSERT_EQ(InsertAnniversary(&record, text, static_cast<std::int32_t>(std::strlen(text)) + 1),
@@ -51,9 +48,9 @@ TEST_F(SectionExportsTest, AnniversaryExportStopsAYearAfterItsStart) {
 }
 
 TEST_F(SectionExportsTest, PlannerExportWidensToWholeYearsAndPrintsColours) {
-  SetPlannerKeyAccess({[](int key) { return std::string(key == 2 ? "Trade fairs" : "Other"); },
-                       [](int) { return std::uint32_t{65280}; },
-                       [](int) { return std::uint32_t{255}; }});
+  ScopedHooks<PlannerKeyHooks> keys{PlannerKeyHooks{
+      [](int key) { return std::string(key == 2 ? "Trade fairs" : "Other"); },
+      [](int) { return std::uint32_t{65280}; }, [](int) { return std::uint32_t{255}; }}};
   AddProject(Project(1, 10, 2004, 3, 10, 2004, 2, 0, 2), "Book fair");
   AddProject(Project(1, 1, 2006, 2, 1, 2006, 1), "Later");
   ExchangeOptions options;

@@ -16,7 +16,6 @@
 #include "exchange/ui/wizard_support.h"
 #include "platform/file_io.h"
 #include "platform/system.h"
-#include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/bitmaps.h"
 #include "shell/common/ui/message_box.h"
@@ -327,10 +326,6 @@ INT_PTR CALLBACK PrintDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   return FALSE;
 }
 
-void FormatPrintDate(char* buffer, std::size_t size, int day, int month, int year) {
-  FormatShortDate(buffer, size, day, month, year);
-}
-
 std::string NewTempFile() {
   char folder[MAX_PATH] = {}, path[MAX_PATH] = {};
   if (GetTempPathA(sizeof folder, folder) == 0 || GetTempFileNameA(folder, "prw", 0, path) == 0)
@@ -356,7 +351,6 @@ void Tell(HWND owner, int id, const std::string& argument) {
 std::vector<std::string> WritePrintFiles() {
   ExchangeOptions& options = TheExchangeOptions();
   SetPrintTimeInterval(g_print.timeInterval);
-  SetPrintDateFormatter(FormatPrintDate);
   std::vector<int> sections = {g_print.section};
   if (g_print.section == kSectionCalendar) sections.push_back(kSectionTodo);
   std::vector<std::string> files;

@@ -1,10 +1,12 @@
-// The search's hit collector: while the search dialog runs a section's report writer, the
-// writer hands each line (at most 200 characters) to this callback instead of writing its
-// report file. Null when no search runs.
+// The search's hit collector: while the search dialog runs a section's report writer (it
+// installs the collector around that one run), the writer hands each line (at most 200
+// characters) to it instead of writing its report file. Null when no search runs.
 #pragma once
+
+#include "platform/hook_table.h"
 
 using ReportLineCallback = void (*)(const char* line);
 
-// Installs a callback (null clears it); returns the previous one.
-ReportLineCallback SetReportLineCallback(ReportLineCallback callback);
-ReportLineCallback GetReportLineCallback();
+struct ReportLineHooks {
+  ReportLineCallback collectLine = nullptr;
+};

@@ -234,7 +234,7 @@ int WriteAnniversaryReport(const char* fileName, ReportHeader* header, const Reg
   LowerAscii(&search);
   CopyFixedText(header->findText, search.c_str());
 
-  ReportLineCallback lineMode = GetReportLineCallback();
+  ReportLineCallback lineMode = InstalledHooks<ReportLineHooks>().collectLine;
   ReportFile report;
   if (!lineMode && !report.Create(fileName ? fileName : "")) return kReportFailed;
   bool ok = true;

@@ -104,7 +104,7 @@ enum class RowResult { kWritten, kFiltered, kFailed };
 RowResult WriteRow(ReportFile& report, const ReportHeader& header, int day, int month, int year,
                    const AppointmentRecord& record, const char* text, std::int32_t length,
                    const RegionalTexts& texts) {
-  ReportLineCallback lineCallback = GetReportLineCallback();
+  ReportLineCallback lineCallback = InstalledHooks<ReportLineHooks>().collectLine;
   std::string body(text, static_cast<std::size_t>(std::max(length, 0)));
   if (header.findText[0] != '\0') {
     std::string search(FixedTextView(header.findText));
@@ -147,7 +147,7 @@ int WriteReport(const char* fileName, ReportHeader* header, const RegionalTexts&
   if (GetDayIndex(header->toYear, header->toMonth, header->toDay) < 0 ||
       GetDayIndex(header->fromYear, header->fromMonth, header->fromDay) < 0)
     return 0;
-  bool fileMode = GetReportLineCallback() == nullptr;
+  bool fileMode = InstalledHooks<ReportLineHooks>().collectLine == nullptr;
   ReportFile report;
   if (fileMode && !report.Create(fileName)) return kReportFailed;
 

@@ -294,7 +294,7 @@ int ExpenseStore::WriteExpenseAt(int index) {
 int ExpenseStore::SearchExpenses(char* text, PaddedDateFormat paddedDate) const {
   for (char* c = text; *c; ++c)
     *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-  ReportLineCallback collect = GetReportLineCallback();
+  ReportLineCallback collect = InstalledHooks<ReportLineHooks>().collectLine;
   const std::string wanted(text);
   for (int i = 0; records_ && i < count_; ++i) {
     if (!RecordHolds(records_[i], wanted)) continue;

@@ -78,7 +78,7 @@ NoteRecord NewNote(int folder) {
 }  // namespace
 
 void SearchNotesToReport(char* search) {
-  ReportLineCallback callback = GetReportLineCallback();
+  ReportLineCallback callback = InstalledHooks<ReportLineHooks>().collectLine;
   if (!callback || !search) return;
   std::string wanted = Lowered(search);
   std::memcpy(search, wanted.data(), wanted.size());

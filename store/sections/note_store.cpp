@@ -17,18 +17,20 @@
 
 namespace {
 
-NoteFolderAccess g_folders;
+const NoteFolderHooks& Folders() {
+  return InstalledHooks<NoteFolderHooks>();
+}
 
 bool Loaded() {
-  return g_folders.loaded && g_folders.loaded();
+  return Folders().loaded && Folders().loaded();
 }
 
 bool EnsureLoaded() {
-  return Loaded() || (g_folders.load && g_folders.load() == 1 && Loaded());
+  return Loaded() || (Folders().load && Folders().load() == 1 && Loaded());
 }
 
 bool FolderAt(int index, NoteFolder* folder) {
-  return g_folders.get && g_folders.get(index, folder) == 1;
+  return Folders().get && Folders().get(index, folder) == 1;
 }
 
 // Case-insensitive order of the 21 title bytes.
@@ -55,10 +57,6 @@ int CompareColours(const NoteRecord& a, const NoteRecord& b) {
 
 }  // namespace
 
-void SetNoteFolderAccess(const NoteFolderAccess& access) {
-  g_folders = access;
-}
-
 int NoteFolderDayIndex(int folder) {
   if (folder < 0 || folder >= kNoteFolderCount) return -1;
   return GetDayIndex(1997, 1, folder + 1);
@@ -83,7 +81,7 @@ int FindNoteFolder(const char* name) {
 int LookUpNoteFolder(const char* name) {
   bool wasLoaded = Loaded();
   int folder = FindNoteFolder(name);
-  if (!wasLoaded && Loaded() && g_folders.save) g_folders.save();
+  if (!wasLoaded && Loaded() && Folders().save) Folders().save();
   return folder;
 }
 
@@ -123,7 +121,7 @@ void ForEachNoteFolder(const std::function<void(int folder, const NoteFolder& en
   NoteFolder entry;
   for (int f = 0; f < kNoteFolderCount; ++f)
     if (FolderAt(f, &entry) && entry.used) visit(f, entry);
-  if (!wasLoaded && g_folders.save) g_folders.save();
+  if (!wasLoaded && Folders().save) Folders().save();
 }
 
 void ForEachStoredNote(

@@ -2,7 +2,7 @@
 // item file), with the notes of the shown folder held in a table of up to 10000 sorted records.
 // One global store (note_global.h) serves the notes view, links, synchronisation and exchange.
 // The folder table "notes.tem" belongs to the notes section; the store reaches it through the
-// access that the database composition installs.
+// hooks that the database composition installs when it opens the notes store.
 //
 // An edit is a delete followed by an insert: the note keeps its id (released ids are handed out
 // again last in, first out) but gets a new record position.
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/hook_table.h"
 #include "platform/memory_block.h"
 #include "store/engine/chain_store.h"
 #include "store/records/note_folder.h"
@@ -25,14 +26,13 @@ constexpr int kNoteSortColour = 3;
 constexpr int kNoteNoDaySlot = -1;
 constexpr int kNoteWriteFailed = -2;
 
-// The folder table of the notes section.
-struct NoteFolderAccess {
+// The folder table of the notes section (none installed: no folder is loaded or current).
+struct NoteFolderHooks {
   int (*load)() = nullptr;   // 1 loaded (or loaded already), 0 no memory
   void (*save)() = nullptr;  // writes it back and frees it
   bool (*loaded)() = nullptr;
   int (*get)(int index, NoteFolder* folder) = nullptr;  // 1, or 0
 };
-void SetNoteFolderAccess(const NoteFolderAccess& access);
 
 // Folder queries; each loads the table when it is not loaded and leaves it loaded, except
 // LookUpNoteFolder, which gives back a table it loaded itself.

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 #include <vector>
-
-#include "store/sections/attached_note_store.h"
 
 namespace {
 
@@ -20,22 +17,7 @@ PendingNote& Pending() {
   return note;
 }
 
-ItemNoteStore& Store() {
-  static ItemNoteStore store = DatabaseItemNoteStore();
-  return store;
-}
-
 }  // namespace
-
-ItemNoteStore DatabaseItemNoteStore() {
-  return ItemNoteStore{GetAttachedNote, AddAttachedNote, ReplaceAttachedNote, DeleteAttachedNote};
-}
-
-ItemNoteStore SetItemNoteStore(ItemNoteStore store) {
-  ItemNoteStore previous = Store();
-  Store() = std::move(store);
-  return previous;
-}
 
 void ClearPendingItemNote() {
   Pending() = PendingNote{};
@@ -47,7 +29,8 @@ int EditPendingItemNote(const ItemNoteEditor& editor, std::uint32_t idLow, std::
     note.buffer = NewAttachedNoteBuffer();
     if (note.buffer.empty()) return 0;
     std::string stored;
-    if (Store().get && Store().get(idLow, idHigh, &stored)) {
+    if (InstalledHooks<ItemNoteHooks>().get &&
+        InstalledHooks<ItemNoteHooks>().get(idLow, idHigh, &stored)) {
       std::size_t length = std::min(stored.size(), note.buffer.size() - 1);
       std::memcpy(note.buffer.data(), stored.data(), length);
       note.origin = kStoredNote;
@@ -67,7 +50,7 @@ int SaveItemNote(int section, std::uint32_t idLow, std::int32_t idHigh) {
     note.buffer.back() = '\0';
     const char* text = note.buffer.data();
     bool empty = text[0] == '\0';
-    const ItemNoteStore& store = Store();
+    const ItemNoteHooks& store = InstalledHooks<ItemNoteHooks>();
     if (note.origin == kStoredNote && !empty && store.replace) {
       result = store.replace(section, idLow, idHigh, text) == 1 ? 1 : 0;
     } else if (note.origin == kStoredNote && empty && store.remove) {

@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/hook_table.h"
+#include "store/sections/attached_note_store.h"
+
 // Where the pending note came from.
 enum PendingNoteOrigin {
   kNoPendingNote = 0,  // nothing loaded
@@ -15,18 +18,17 @@ enum PendingNoteOrigin {
   kStoredNote = 2,     // loaded from the item's stored note
 };
 
-// The attached-note store as the pending note uses it; tests put a fake in its place.
-struct ItemNoteStore {
-  std::function<bool(std::uint32_t idLow, std::int32_t idHigh, std::string* text)> get;
-  std::function<int(int section, std::uint32_t idLow, std::int32_t idHigh, const char* text)> add;
+// The attached-note store as the pending note uses it: the open database's
+// (attached_note_store.h); tests put a fake in its place.
+struct ItemNoteHooks {
+  std::function<bool(std::uint32_t idLow, std::int32_t idHigh, std::string* text)> get =
+      GetAttachedNote;
+  std::function<int(int section, std::uint32_t idLow, std::int32_t idHigh, const char* text)> add =
+      AddAttachedNote;
   std::function<int(int section, std::uint32_t idLow, std::int32_t idHigh, const char* text)>
-      replace;
-  std::function<int(std::uint32_t idLow, std::int32_t idHigh)> remove;
+      replace = ReplaceAttachedNote;
+  std::function<int(std::uint32_t idLow, std::int32_t idHigh)> remove = DeleteAttachedNote;
 };
-// The attached-note store of the open database (store/sections/attached_note_store.h).
-ItemNoteStore DatabaseItemNoteStore();
-// Replaces the store the pending note uses; returns the one it replaces.
-ItemNoteStore SetItemNoteStore(ItemNoteStore store);
 
 // Runs the note editor on a 15000-byte buffer; non-zero for OK.
 using ItemNoteEditor = std::function<int(char* buffer)>;

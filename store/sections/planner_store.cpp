@@ -25,7 +25,9 @@ constexpr std::size_t kHitTextChars = 98;
 constexpr std::int32_t kListedTextBytes = 1024;
 constexpr std::size_t kImportedTextChars = 1022;
 
-PlannerKeyAccess g_keys;
+const PlannerKeyHooks& Keys() {
+  return InstalledHooks<PlannerKeyHooks>();
+}
 
 PlannerProjectStore& Store() {
   static PlannerProjectStore store;
@@ -33,7 +35,7 @@ PlannerProjectStore& Store() {
 }
 
 std::string KeyName(int key) {
-  return g_keys.name ? g_keys.name(key) : std::string();
+  return Keys().name ? Keys().name(key) : std::string();
 }
 
 int StartOf(const PlannerProjectRecord& r) {
@@ -82,10 +84,6 @@ std::string Lowered(std::string text) {
 }
 
 }  // namespace
-
-void SetPlannerKeyAccess(const PlannerKeyAccess& access) {
-  g_keys = access;
-}
 
 int PlannerProjectStore::Compare(const void* storedKey, const void* otherKey) {
   return CompareIdsHighestFirst(storedKey, otherKey);
@@ -208,7 +206,7 @@ int SearchPlannerProjects(char* search, int fromYear, int fromMonth, int fromDay
 }
 
 int SearchPlannerToReport(const ReportHeader& header, char* search, const RegionalTexts& texts) {
-  ReportLineCallback lines = GetReportLineCallback();
+  ReportLineCallback lines = InstalledHooks<ReportLineHooks>().collectLine;
   return SearchPlannerProjects(
       search, header.fromYear, header.fromMonth, header.fromDay, header.toYear, header.toMonth,
       header.toDay,
@@ -228,11 +226,11 @@ bool ReadWholePlannerText(std::int32_t position, std::int32_t limit, std::string
 }
 
 std::uint32_t PlannerKeyColour(int key) {
-  return g_keys.color ? g_keys.color(key) : 0;
+  return Keys().color ? Keys().color(key) : 0;
 }
 
 std::uint32_t PlannerKeyLineColour(int key) {
-  return g_keys.lineColor ? g_keys.lineColor(key) : 0;
+  return Keys().lineColor ? Keys().lineColor(key) : 0;
 }
 
 int ImportPlannerRecord(const ImportRecord& record, const char* line, std::int32_t lineLength,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/hook_table.h"
 #include "store/engine/chain_store.h"
 #include "store/records/exchange_options.h"
 #include "store/records/import_record.h"
@@ -65,13 +66,12 @@ static_assert(sizeof(PlannerProjectBar) == 543);
 static_assert(offsetof(PlannerProjectBar, record) == 508);
 
 // The planner keys' names and colours, from the planner options (the database composition
-// installs them; unset, keys have no name and colour 0).
-struct PlannerKeyAccess {
+// installs them when it opens the projects; unset, keys have no name and colour 0).
+struct PlannerKeyHooks {
   std::string (*name)(int key) = nullptr;
   std::uint32_t (*color)(int key) = nullptr;
   std::uint32_t (*lineColor)(int key) = nullptr;
 };
-void SetPlannerKeyAccess(const PlannerKeyAccess& access);
 
 class PlannerProjectStore : public ChainStore {
  public:

@@ -10,7 +10,6 @@ int g_interval = 0;
 void PaddedDate(char* buffer, std::size_t size, int day, int month, int year) {
   std::snprintf(buffer, size, "%02d/%02d/%04d", day, month, year);
 }
-PrintDateFormatter g_formatDate = PaddedDate;
 
 struct PrintKind {
   int section;
@@ -34,18 +33,16 @@ int GetPrintTimeInterval() {
   return g_interval;
 }
 
-void SetPrintDateFormatter(PrintDateFormatter formatter) {
-  g_formatDate = formatter ? formatter : PaddedDate;
-}
-
 int WritePrintJobHeader(FileHandle file, const ExchangeOptions& options) {
   const PrintKind* kind = nullptr;
   for (const PrintKind& candidate : kPrintKinds)
     if (candidate.section == options.section) kind = &candidate;
   if (!kind) return -1;
   char from[64] = {}, to[64] = {};
-  g_formatDate(from, sizeof from, options.fromDay, options.fromMonth, options.fromYear);
-  g_formatDate(to, sizeof to, options.toDay, options.toMonth, options.toYear);
+  auto formatDate = InstalledHooks<PrintDateHooks>().formatDate;
+  if (!formatDate) formatDate = PaddedDate;
+  formatDate(from, sizeof from, options.fromDay, options.fromMonth, options.fromYear);
+  formatDate(to, sizeof to, options.toDay, options.toMonth, options.toYear);
   const std::string crlf = "\r\n";
   std::string header = "Ver 1" + crlf;
   header += "Name " + Quoted(kind->name) + crlf;

@@ -7,16 +7,18 @@
 #include <cstddef>
 
 #include "platform/file_io.h"
+#include "platform/hook_table.h"
 #include "store/records/exchange_options.h"
 
 // Periods of the print dialog: 0 none, 1 day, 2 week, 3 month, 4 year.
 void SetPrintTimeInterval(int interval);
 int GetPrintTimeInterval();
 
-// The short date of the captions in the user's regional order; the shell installs its own.
-// Until then dates read "DD/MM/YYYY".
-using PrintDateFormatter = void (*)(char* buffer, std::size_t size, int day, int month, int year);
-void SetPrintDateFormatter(PrintDateFormatter formatter);
+// The short date of the captions in the user's regional order, which the program installs;
+// without it dates read "DD/MM/YYYY".
+struct PrintDateHooks {
+  void (*formatDate)(char* buffer, std::size_t size, int day, int month, int year) = nullptr;
+};
 
 // Writes the header lines for the options' section and date range; 1, or -1 for a section
 // without version-1 print data or a failed write.

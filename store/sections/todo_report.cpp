@@ -112,7 +112,7 @@ int WriteTodoReport(TodoStore& store, const char* fileName, ReportHeader* header
   LowerAscii(&search);
   CopyFixedText(header->findText, search.c_str());
 
-  ReportLineCallback lineMode = GetReportLineCallback();
+  ReportLineCallback lineMode = InstalledHooks<ReportLineHooks>().collectLine;
   ReportFile report;
   if (!lineMode && !report.Create(fileName ? fileName : "")) return kReportFailed;
   int from = GetDayIndex(header->fromYear, header->fromMonth, 1);

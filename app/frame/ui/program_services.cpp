@@ -30,6 +30,7 @@
 #include "sections/ui/notes_window.h"
 #include "sections/ui/planner_window.h"
 #include "sections/ui/todo_entry_points.h"
+#include "shell/common/regional_format.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/handheld_sync.h"
@@ -40,6 +41,7 @@
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/item_link_hooks.h"
+#include "store/sections/print_job_header.h"
 #include "sync/sync_markers.h"
 #include "sync/sync_merge.h"
 #include "sync/sync_session.h"
@@ -58,13 +60,14 @@ void InstallProgramServices() {
 
   InstallHooks(ProgramAddressTableHooks());
 
-  // The links tell the views; the record clipboard and the labels write the regional forms; a
-  // moved appointment takes its links to its new record position.
+  // The links tell the views; the record clipboard, the labels and the print data's captions
+  // write the regional forms; a moved appointment takes its links to its new record position.
   InstallHooks(LinkViewHooks{TellLinkCountChanged});
   InstallHooks(
       LinkingWindowHooks{LinkingFirstTaken, LinkingSecondTaken, LinkingStored, LinkingRefused});
   InstallHooks(BinRestoreHooks{TellRestored});
   InstallHooks(RegionalItemTextFormat());
+  InstallHooks(PrintDateHooks{FormatShortDate});
   InstallHooks(AppointmentLinkMoveHooks{[](int section, std::int32_t id, std::int32_t position) {
     MoveLinksInTable(section, id, position);
   }});

@@ -149,9 +149,10 @@ void RunSearch(HWND dialog) {
   HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   ShowProgress(dialog, true);
   SetReportSearchNotes(IsDlgButtonChecked(dialog, IDC_SEARCH_NOTES) == BST_CHECKED);
-  SetReportLineCallback(AddHitLine);
-  RunSectionSearch(g_search.section, text);
-  SetReportLineCallback(nullptr);
+  {
+    ScopedHooks<ReportLineHooks> hits{ReportLineHooks{AddHitLine}};
+    RunSectionSearch(g_search.section, text);
+  }
   SetReportSearchNotes(false);
   SetCursor(previous);
   ShowProgress(dialog, false);

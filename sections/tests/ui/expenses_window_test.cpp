@@ -273,9 +273,10 @@ TEST_F(ExpensesWindowTest, SearchLinesLeadBackToTheirExpense) {
   AddFortnight();
   OpenExpenses();
   g_hits.clear();
-  ReportLineCallback previous = SetReportLineCallback(CollectHit);
-  SearchExpenses("LEGAL SEA");
-  SetReportLineCallback(previous);
+  {
+    ScopedHooks<ReportLineHooks> hits{ReportLineHooks{CollectHit}};
+    SearchExpenses("LEGAL SEA");
+  }
   ASSERT_EQ(g_hits.size(), 1u);
   Store().SetCurrentExpenseIndex(-1);
   GoToExpenseAt(std::stoi(g_hits[0].substr(kExpenseSearchPositionColumn)));

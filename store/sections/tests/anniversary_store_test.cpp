@@ -28,7 +28,6 @@ class AnniversaryTest : public DatabaseTest {
  protected:
   AnniversaryTest() : DatabaseTest("anniversaries") {}
   void TearDown() override {
-    SetReportLineCallback(nullptr);
     g_lines.clear();
     DatabaseTest::TearDown();
   }
@@ -147,7 +146,7 @@ TEST_F(AnniversaryTest, ReportAndHitLines) {
   EXPECT_EQ(+header.kind, kReportAnniversaries);
   EXPECT_EQ(+header.rowCount, 1);
   EXPECT_EQ(+header.columnWidths[1], 18) << "text length with its NUL, + 2";
-  SetReportLineCallback(CollectLine);
+  ScopedHooks<ReportLineHooks> collect{ReportLineHooks{CollectLine}};
   EXPECT_EQ(WriteAnniversaryReport(nullptr, &header, kTestTexts), 1);
   ASSERT_EQ(g_lines.size(), 1u);
   EXPECT_EQ(g_lines[0], std::to_string(anna.position) + " 05/03 Anna's birthday");

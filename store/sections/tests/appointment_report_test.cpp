@@ -39,7 +39,6 @@ class AppointmentReportTest : public CalendarTest {
     g_lines.clear();
   }
   void TearDown() override {
-    SetReportLineCallback(nullptr);
     SetReportSearchNotes(false);
     CalendarTest::TearDown();
   }
@@ -91,7 +90,7 @@ TEST_F(AppointmentReportTest, OnlyChosenColumnsAndMatchingTextsAreWritten) {
 }
 
 TEST_F(AppointmentReportTest, InLineModeRowsGoToTheSearchAsSingleLines) {
-  SetReportLineCallback(CollectLine);
+  ScopedHooks<ReportLineHooks> collect{ReportLineHooks{CollectLine}};
   std::strcpy(header_.findText, "bob");
   ASSERT_EQ(CalendarStore::WriteReport(Path().c_str(), &header_, kTexts), 1);
   EXPECT_EQ(FileExists(Path()), -1) << "no file in line mode";
@@ -116,7 +115,7 @@ TEST_F(AppointmentReportTest, LineModeRowsAreCutTo200Characters) {
   std::string text(600, 'w');
   AppointmentItem item = Timed(8, 0, 9, 0, "");
   ASSERT_EQ(list_.AddItem(&item, text.c_str(), 601), 1);
-  SetReportLineCallback(CollectLine);
+  ScopedHooks<ReportLineHooks> collect{ReportLineHooks{CollectLine}};
   header_.fromDay = header_.toDay = 15;
   ASSERT_EQ(CalendarStore::WriteReport(Path().c_str(), &header_, kTexts), 1);
   ASSERT_EQ(g_lines.size(), 1u);

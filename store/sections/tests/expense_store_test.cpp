@@ -134,10 +134,11 @@ TEST_F(ExpenseStoreTest, SearchIsBlindToCaseAndPutsThePositionAtColumn85) {
   Add(Expense(1, "12.50", "Gas"));
   Add(Expense(2, "3.00", "Taxi"));
   g_lines.clear();
-  ReportLineCallback previous = SetReportLineCallback(Collect);
   char text[] = "GAS";
-  EXPECT_EQ(store_->SearchExpenses(text, SlashDate), 1);
-  SetReportLineCallback(previous);
+  {
+    ScopedHooks<ReportLineHooks> lines{ReportLineHooks{Collect}};
+    EXPECT_EQ(store_->SearchExpenses(text, SlashDate), 1);
+  }
   EXPECT_STREQ(text, "gas");
   ASSERT_EQ(g_lines.size(), 1u);
   const std::string& line = g_lines[0];

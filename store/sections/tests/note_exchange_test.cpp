@@ -32,7 +32,6 @@ struct Line : TestImportLine {
 class NoteExchangeTest : public NoteTest {
  protected:
   void TearDown() override {
-    SetReportLineCallback(nullptr);
     g_lines.clear();
     NoteTest::TearDown();
   }
@@ -47,7 +46,7 @@ class NoteExchangeTest : public NoteTest {
 TEST_F(NoteExchangeTest, SearchLines) {
   NoteRecord recipe = Store({"Recipe", kNotePink, {2003, 3, 2}, "Lemon CAKE", 2});
   Store({"Cake shop", kNoteBlue, {2003, 3, 2}, "Opens at 9", 0});
-  SetReportLineCallback(CollectLine);
+  ScopedHooks<ReportLineHooks> collect{ReportLineHooks{CollectLine}};
   char search[] = "Cake";
   SearchNotesToReport(search);
   EXPECT_STREQ(search, "cake");

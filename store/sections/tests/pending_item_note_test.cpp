@@ -13,39 +13,33 @@ namespace {
 // A note store in memory that counts what it was asked to do.
 class FakeNotes {
  public:
-  FakeNotes() {
-    previous_ = SetItemNoteStore(
-        ItemNoteStore{[this](std::uint32_t low, std::int32_t, std::string* text) {
-                        ++gets;
-                        auto it = notes.find(low);
-                        if (it == notes.end()) return false;
-                        *text = it->second;
-                        return true;
-                      },
-                      [this](int, std::uint32_t low, std::int32_t, const char* text) {
-                        ++adds;
-                        notes[low] = text;
-                        return 1;
-                      },
-                      [this](int, std::uint32_t low, std::int32_t, const char* text) {
-                        ++replaces;
-                        notes[low] = text;
-                        return 1;
-                      },
-                      [this](std::uint32_t low, std::int32_t) {
-                        ++removes;
-                        return notes.erase(low) ? 1 : 0;
-                      }});
-  }
-  ~FakeNotes() {
-    SetItemNoteStore(previous_);
-    ClearPendingItemNote();
-  }
+  ~FakeNotes() { ClearPendingItemNote(); }
   std::map<std::uint32_t, std::string> notes;
   int gets = 0, adds = 0, replaces = 0, removes = 0;
 
  private:
-  ItemNoteStore previous_;
+  ScopedHooks<ItemNoteHooks> store_{
+      ItemNoteHooks{[this](std::uint32_t low, std::int32_t, std::string* text) {
+                      ++gets;
+                      auto it = notes.find(low);
+                      if (it == notes.end()) return false;
+                      *text = it->second;
+                      return true;
+                    },
+                    [this](int, std::uint32_t low, std::int32_t, const char* text) {
+                      ++adds;
+                      notes[low] = text;
+                      return 1;
+                    },
+                    [this](int, std::uint32_t low, std::int32_t, const char* text) {
+                      ++replaces;
+                      notes[low] = text;
+                      return 1;
+                    },
+                    [this](std::uint32_t low, std::int32_t) {
+                      ++removes;
+                      return notes.erase(low) ? 1 : 0;
+                    }}};
 };
 
 // An editor that shows what it was given and leaves the text it is told to.

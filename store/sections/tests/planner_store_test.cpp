@@ -33,10 +33,6 @@ PlannerProjectRecord Project(int startDay, int startMonth, int startYear, int en
 class PlannerTest : public DatabaseTest {
  protected:
   PlannerTest() : DatabaseTest("planner") {}
-  void TearDown() override {
-    SetPlannerKeyAccess({});
-    DatabaseTest::TearDown();
-  }
   PlannerProjectRecord Add(PlannerProjectRecord record, const char* text) {
     EXPECT_EQ(InsertPlannerProject(&record, text, static_cast<std::int32_t>(std::strlen(text)) + 1,
                                    nullptr),
@@ -130,7 +126,8 @@ TEST_F(PlannerTest, AFaultSweepLeavesChainAndIdsAsTheyWere) {
 }
 
 TEST_F(PlannerTest, SearchFindsProjectsByTheirKeyName) {
-  SetPlannerKeyAccess({[](int key) { return std::string(key == 2 ? "Trade fairs" : "Other"); }});
+  ScopedHooks<PlannerKeyHooks> keys{
+      PlannerKeyHooks{[](int key) { return std::string(key == 2 ? "Trade fairs" : "Other"); }}};
   Add(Project(1, 10, 2004, 3, 10, 2004, 2, 2), "Book fair");
   Add(Project(1, 1, 2006, 2, 1, 2006), "Later");
   std::vector<std::string> hits;

@@ -33,7 +33,6 @@ constexpr TodoFields kDone{"Pay the bill", {2003, 4, 2}, {2003, 4, 9}, 2, "", 10
 class TodoExchangeTest : public TodoTest {
  protected:
   void TearDown() override {
-    SetReportLineCallback(nullptr);
     SetReportSearchNotes(false);
     g_lines.clear();
     TodoTest::TearDown();
@@ -108,7 +107,7 @@ TEST_F(TodoExchangeTest, HitLinesStartWithTheId) {
   ASSERT_EQ(+stored.id, 42);
   AddAttachedNote(kSectionTodo, static_cast<std::uint32_t>(stored.stamp.recordIdLow),
                   stored.stamp.recordIdHigh, "Bring the Brightline samples");
-  SetReportLineCallback(CollectLine);
+  ScopedHooks<ReportLineHooks> collect{ReportLineHooks{CollectLine}};
   ReportHeader header = Header({1, 2});
   std::snprintf(header.findText, sizeof header.findText, "brightline");
   store_.ReloadTodoList();

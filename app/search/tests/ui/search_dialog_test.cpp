@@ -131,7 +131,8 @@ TEST_F(SearchDialogTest, NoHitsShowsTheMessage) {
     PressDialogButton(dialog, IDCANCEL);
   });
   EXPECT_EQ(message, LoadTextString(IDS_NOTHING_FOUND));
-  EXPECT_EQ(GetReportLineCallback(), nullptr) << "set only while a search runs";
+  EXPECT_EQ(InstalledHooks<ReportLineHooks>().collectLine, nullptr)
+      << "set only while a search runs";
 }
 
 TEST_F(SearchDialogTest, HitsAreListedAndGoToTakesTheChosenOne) {
