@@ -58,7 +58,7 @@ testsupport/ui         platform testsupport
 store/engine           platform
 store/records          store/engine
 store/sections         platform store/engine store/records
-store/sections/ui      store/sections
+store/sections/ui      platform store/sections
 shell/common           platform store/engine
 address                platform store/engine shell/common
 address/store          platform store/engine store/records store/sections shell/common address

@@ -42,7 +42,8 @@ void ShowLinkPopupMenu() {
   ClientToScreen(toolBar->window(), &corner);
   HMENU menu = CreatePopupMenu();
   // The item commands need a selected record, and one that can hold links.
-  const bool linkable = AreLinkCommandsEnabled() && IsLinkableSection(QueryActiveSection());
+  const bool linkable = AreLinkCommandsEnabled() &&
+                        IsLinkableSection(InstalledHooks<FrameQueryHooks>().activeSection());
   UINT linkItems = MF_STRING | (linkable ? MF_ENABLED : MF_GRAYED);
   AppendMenuA(menu, MF_STRING, IDM_LINK_TWO_RECORDS,
               LoadTextString(IDS_LINK_MENU_TWO_RECORDS).c_str());
@@ -60,7 +61,7 @@ void CreateLinkFromCommand(int command) {
   HWND frame = Shell().frame;
   // A section whose records cannot hold links is refused before the user fills the dialog,
   // rather than dropping the item afterwards.
-  const int section = QueryActiveSection();
+  const int section = InstalledHooks<FrameQueryHooks>().activeSection();
   if (!IsLinkableSection(section)) {
     MessageBeep(MB_OK);
     return;

@@ -5,7 +5,6 @@
 #include "sections/todo_result_list.h"
 #include "shell/common/string_ids.h"
 #include "shell/common/ui/big_icon_bar.h"
-#include "shell/common/ui/frame_queries.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
@@ -35,10 +34,8 @@ void SetAlarmTimer() {
   }
 }
 
-// The big icon bar lives in shell/common/ui; the frame gives it what it asks of the frame.
+// The big icon bar lives in shell/common/ui; what it asks of the frame the program installs.
 void CreateBigIconBar(HWND frame) {
-  SetActiveSectionQuery(GetActiveSection);
-  SetMapiSessionQuery(IsMapiSessionOpen);
   CreateBigIconBar(frame, Shell().instance);
 }
 void DrawBigIconBarFrame(HDC dc) {

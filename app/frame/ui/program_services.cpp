@@ -31,6 +31,8 @@
 #include "sections/ui/planner_window.h"
 #include "sections/ui/todo_entry_points.h"
 #include "shell/common/regional_format.h"
+#include "shell/common/ui/event_sounds.h"
+#include "shell/common/ui/frame_queries.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/frame_parts.h"
 #include "shell/frame/ui/handheld_sync.h"
@@ -38,6 +40,7 @@
 #include "shell/frame/ui/preview_pane_hooks.h"
 #include "shell/frame/ui/record_drag.h"
 #include "shell/frame/ui/search_entry.h"
+#include "shell/frame/ui/section_windows.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/item_link_hooks.h"
@@ -59,6 +62,9 @@ void InstallProgramServices() {
   InstallHooks(TimeClashHooks{AskTimeClashDialog});
 
   InstallHooks(ProgramAddressTableHooks());
+  // The shell's controls (the big icon bar, the glowing buttons, the link commands, the help
+  // window) ask the frame for its active section and the mail merge's session.
+  InstallHooks(FrameQueryHooks{GetActiveSection, IsMapiSessionOpen});
 
   // The links tell the views; the record clipboard, the labels and the print data's captions
   // write the regional forms; a moved appointment takes its links to its new record position.

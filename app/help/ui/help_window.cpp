@@ -67,7 +67,7 @@ RECT TabRect(HWND window) {
 
 // Rebuilds the index for the active section when it has an index section; 1 when rebuilt.
 bool LoadHelpIndex() {
-  int active = QueryActiveSection();
+  int active = InstalledHooks<FrameQueryHooks>().activeSection();
   const char* name = HelpIndexSectionName(active);
   if (!name) return false;
   g_help.section = active;
@@ -315,7 +315,8 @@ INT_PTR CALLBACK HelpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_INITDIALOG:
       return InitHelpWindow(window);
     case WM_TIMER:
-      if (wParam == kFollowTimer && QueryActiveSection() != g_help.section && LoadHelpIndex()) {
+      if (wParam == kFollowTimer &&
+          InstalledHooks<FrameQueryHooks>().activeSection() != g_help.section && LoadHelpIndex()) {
         FillIndexList(window);
         InvalidateRect(window, nullptr, TRUE);
       }

@@ -41,14 +41,9 @@ void CloseLinkingWindow() {
 class CalendarLinksTest : public CalendarWindowTest {
  protected:
   CalendarLinksTest() : CalendarWindowTest("calendar links") {}
-  void SetUp() override {
-    CalendarWindowTest::SetUp();
-    SetActiveSectionQuery(CalendarIsActive);
-  }
   void TearDown() override {
     CloseLinkingWindow();
     SetLinkingState(0);
-    SetActiveSectionQuery(nullptr);
     CalendarWindowTest::TearDown();
     // The host frame is not the program's, which forgets a closed section's window.
     ForgetSectionWindow(kSectionCalendar);
@@ -111,6 +106,8 @@ class CalendarLinksTest : public CalendarWindowTest {
       if (link.a.section == kSectionCalendar) return &link.a;
     return nullptr;
   }
+
+  ScopedHooks<FrameQueryHooks> activeSection_{FrameQueryHooks{CalendarIsActive}};
 };
 
 TEST_F(CalendarLinksTest, TheMenusLinkCommandsLinkTheSelectedAppointment) {

@@ -95,14 +95,12 @@ class LinkItemsTest : public DatabaseTest {
     Shell().frame = parent_.window();
     g_activeSection = kSectionCalendar;
     g_appointmentSelected = false;
-    SetActiveSectionQuery(ActiveSection);
     installed_ = SectionList();  // put back after: later tests of the program may open sections
     InstallSectionList(kRows);
   }
   void TearDown() override {
     CloseLinkingWindow();
     InstallSectionList(installed_);
-    SetActiveSectionQuery(nullptr);
     Shell().frame = nullptr;
     DatabaseTest::TearDown();
   }
@@ -127,6 +125,7 @@ class LinkItemsTest : public DatabaseTest {
     return links;
   }
 
+  ScopedHooks<FrameQueryHooks> activeSection_{FrameQueryHooks{ActiveSection}};
   TestParent parent_{0, 0, 700, 300};
   std::span<const SectionDescriptor* const> installed_;
 };

@@ -163,7 +163,7 @@ void TrackPress(int x, int y) {
 
 void OpenSection(int index) {
   int code = kBigIconSections[index];
-  if (code == QueryActiveSection()) return;
+  if (code == InstalledHooks<FrameQueryHooks>().activeSection()) return;
   if (HWND mdiClient = FindWindowExA(g.parent, nullptr, "MDIClient", nullptr)) {
     RECT r;
     GetWindowRect(mdiClient, &r);
@@ -198,7 +198,8 @@ void TakeFocusIfFree() {
   if (!focus || focus == g.bar) return;
   char className[16] = {};
   GetClassNameA(focus, className, sizeof className);
-  if (_strnicmp(className, "edit", 4) == 0 || QueryMapiSessionOpen()) return;
+  if (_strnicmp(className, "edit", 4) == 0 || InstalledHooks<FrameQueryHooks>().mapiSessionOpen())
+    return;
   SetFocus(g.bar);
 }
 

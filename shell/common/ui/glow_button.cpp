@@ -158,7 +158,7 @@ void StepGlowButton(GlowButton* glow) {
 
 void DrawGlowButton(GlowButton* glow, const DRAWITEMSTRUCT& item) {
   glow->button = item.hwndItem;
-  if (QueryActiveSection() != glow->sectionCode) return;
+  if (InstalledHooks<FrameQueryHooks>().activeSection() != glow->sectionCode) return;
   char text[kTextCapacity] = {};
   GetWindowTextA(item.hwndItem, text, kTextCapacity);
   if (glow->glowing && FrameIsActive(item.hwndItem)) {

@@ -7,11 +7,6 @@
 
 namespace {
 
-void ShowNotice(HWND list, const char* text) {
-  MessageBoxA(GetParent(list), text, "Orvane", MB_OK | MB_ICONINFORMATION);
-}
-AnniversaryListNotice g_notice = ShowNotice;
-
 // Adds the entries; false when the list refused one (the notice has been shown then).
 bool AddEntries(HWND list, const std::vector<std::string>& entries, bool* noticeShown) {
   for (const std::string& entry : entries) {
@@ -20,7 +15,7 @@ bool AddEntries(HWND list, const std::vector<std::string>& entries, bool* notice
     if (!*noticeShown) {
       char text[256] = {};
       LoadStringA(GetModuleHandleA(nullptr), IDS_ANNIVERSARY_LIST_FULL, text, sizeof text);
-      g_notice(list, text);
+      InstalledHooks<AnniversaryListHooks>().showNotice(list, text);
       *noticeShown = true;
     }
     MessageBeep(MB_OK);
@@ -41,10 +36,8 @@ int Fill(HWND list, const std::vector<std::string>& entries, bool* noticeShown) 
 
 }  // namespace
 
-AnniversaryListNotice SetAnniversaryListNotice(AnniversaryListNotice notice) {
-  AnniversaryListNotice previous = g_notice;
-  g_notice = notice ? notice : ShowNotice;
-  return previous;
+void ShowAnniversaryListNotice(HWND list, const char* text) {
+  MessageBoxA(GetParent(list), text, "Orvane", MB_OK | MB_ICONINFORMATION);
 }
 
 int FillAnniversaryMonthListBox(HWND list, int month, int year) {

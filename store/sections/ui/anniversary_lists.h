@@ -7,12 +7,15 @@
 
 #include <cstdint>
 
+#include "platform/hook_table.h"
 #include "store/sections/anniversary_store.h"
 
-// Shows the full-list notice (string 1025) to the user; tests replace it. Returns the one it
-// replaces; null restores the message box.
-using AnniversaryListNotice = void (*)(HWND list, const char* text);
-AnniversaryListNotice SetAnniversaryListNotice(AnniversaryListNotice notice);
+// Shows the full-list notice (string 1025) in a message box over the list's parent.
+void ShowAnniversaryListNotice(HWND list, const char* text);
+// The notice as the lists show it: the message box unless a test counts.
+struct AnniversaryListHooks {
+  void (*showNotice)(HWND list, const char* text) = ShowAnniversaryListNotice;
+};
 
 // Empties the list and adds the month's entries in chain order (weekdays of the given year); 1,
 // or -1 when the month has none.

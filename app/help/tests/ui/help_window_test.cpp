@@ -58,7 +58,6 @@ class HelpWindowTest : public ::testing::Test {
     Page("test_tasks.htm", "<p>Tasks have an alarm too</p>");
     Page("test_keys.htm", "<p>F1 opens help</p>");
     g_activeSection = kSectionCalendar;
-    SetActiveSectionQuery(ActiveSection);
     frame_ = CreateWindowA("STATIC", "frame", WS_POPUP | WS_VISIBLE, 0, 0, 600, 500, nullptr,
                            nullptr, GetModuleHandleA(nullptr), nullptr);
     ShowHelpWindow(frame_);
@@ -69,7 +68,6 @@ class HelpWindowTest : public ::testing::Test {
   void TearDown() override {
     CloseHelpWindow();
     DestroyWindow(frame_);
-    SetActiveSectionQuery(nullptr);
     DeleteFileByName(index_);
     for (const char* page : {"test_alarms.htm", "test_tasks.htm", "test_keys.htm"})
       DeleteFileByName(HelpPagePath(folder_, page));
@@ -94,6 +92,7 @@ class HelpWindowTest : public ::testing::Test {
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&list), 2);
     return {list.left + (rightHalf ? 100 : 20), list.bottom + 10};
   }
+  ScopedHooks<FrameQueryHooks> activeSection_{FrameQueryHooks{ActiveSection}};
   std::string folder_, index_;
   HWND frame_ = nullptr;
   HWND window_ = nullptr;

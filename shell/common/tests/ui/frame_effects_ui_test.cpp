@@ -49,18 +49,14 @@ class EffectsSettings {
     WriteProfileText(folder_.File("user.mli"), "Animate", "sec_animate",
                      std::to_string(sectionAnimate));
     SetUserSettingsFile(folder_.File("user.mli"));
-    previous_ = SetEventSoundPlayer(RecordSound);
     g_sounds.clear();
   }
-  ~EffectsSettings() {
-    SetEventSoundPlayer(previous_);
-    SetUserSettingsFile("");
-  }
+  ~EffectsSettings() { SetUserSettingsFile(""); }
   const TestFolder& folder() const { return folder_; }
 
  private:
   TestFolder folder_;
-  EventSoundPlayer previous_;
+  ScopedHooks<EventSoundHooks> sounds_{EventSoundHooks{RecordSound}};
 };
 
 std::vector<int> SoundKinds() {
@@ -72,8 +68,6 @@ std::vector<int> SoundKinds() {
 class BigIconBarTest : public ::testing::Test {
  protected:
   BigIconBarTest() : settings_(1, 1), parent_(0, 0, 400, 720) {
-    SetActiveSectionQuery(ActiveSection);
-    SetMapiSessionQuery(MapiOpen);
     g_activeSection = 150;
     g_mapiOpen = 0;
     CLIENTCREATESTRUCT client = {nullptr, 1};
@@ -82,7 +76,6 @@ class BigIconBarTest : public ::testing::Test {
     bar_ = CreateBigIconBar(parent_.window(), GetModuleHandleA(nullptr));
     Place(700);
   }
-  ~BigIconBarTest() override { SetActiveSectionQuery(nullptr); }
   void Place(int height) {
     MoveBigIconBar({5, 5, 85, 5 + height});
     PumpMessagesUntilIdle();
@@ -108,6 +101,7 @@ class BigIconBarTest : public ::testing::Test {
     ReleaseDC(bar_, dc);
     return pixel;
   }
+  ScopedHooks<FrameQueryHooks> frame_{FrameQueryHooks{ActiveSection, MapiOpen}};
   EffectsSettings settings_;
   TestParent parent_;
   HWND mdi_ = nullptr;
@@ -304,7 +298,6 @@ class GlowTest : public ::testing::Test {
   GlowTest() : parent_(300, 300, 200, 80) {
     glow_ = GetGlowButton(152);
     *glow_ = InitGlowButton(152);
-    SetActiveSectionQuery(ActiveSection);
     g_activeSection = 152;
     button_ = CreateWindowExA(0, "BUTTON", "Today", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 10, 10,
                               80, 24, parent_.window(), reinterpret_cast<HMENU>(300),
@@ -319,10 +312,7 @@ class GlowTest : public ::testing::Test {
     SetActiveWindow(parent_.window());
     StartGlowButton(glow_, parent_.window(), 77, 100000);  // ticks are sent by the test
   }
-  ~GlowTest() override {
-    StopGlowButton(glow_);
-    SetActiveSectionQuery(nullptr);
-  }
+  ~GlowTest() override { StopGlowButton(glow_); }
   void Tick() { StepGlowButton(glow_); }
   // The button drawn on its own into a canvas.
   COLORREF FaceDrawn(int section) {
@@ -334,6 +324,7 @@ class GlowTest : public ::testing::Test {
     g_activeSection = 152;
     return canvas.At(5, 12);
   }
+  ScopedHooks<FrameQueryHooks> frame_{FrameQueryHooks{ActiveSection}};
   TestParent parent_;
   GlowButton* glow_ = nullptr;
   HWND button_ = nullptr;

@@ -38,10 +38,8 @@ class AnniversaryListsTest : public DatabaseTest {
       lists_[i] = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY, i * 200, 0,
                                   190, 280, parent_, nullptr, GetModuleHandleA(nullptr), nullptr);
     g_notices = 0;
-    SetAnniversaryListNotice(CountNotice);
   }
   void TearDown() override {
-    SetAnniversaryListNotice(nullptr);
     DestroyWindow(parent_);
     DatabaseTest::TearDown();
   }
@@ -61,6 +59,7 @@ class AnniversaryListsTest : public DatabaseTest {
     return items;
   }
 
+  ScopedHooks<AnniversaryListHooks> notice_{AnniversaryListHooks{CountNotice}};
   HWND parent_ = nullptr;
   HWND lists_[3] = {};
 };
