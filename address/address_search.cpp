@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kRecordsPerRead = 256;
 
-AddressNoteMatcher& NoteMatcher() {
-  static AddressNoteMatcher matcher;
-  return matcher;
-}
-
 // Small letters for capitals (A to Z only, as the C locale lowers), by table: the comparison
 // runs over every byte of every field.
 constexpr std::array<unsigned char, 256> MakeFoldTable() {
@@ -71,10 +66,6 @@ std::string GroupNameText(const AddressGroup& group) {
 
 }  // namespace
 
-void SetAddressNoteMatcher(AddressNoteMatcher matcher) {
-  NoteMatcher() = std::move(matcher);
-}
-
 FieldMatcher::FieldMatcher(const std::string& loweredText) : text_(loweredText) {
   const std::size_t n = text_.size();
   std::memset(skip_, static_cast<int>(n > 255 ? 255 : n), sizeof skip_);
@@ -105,11 +96,11 @@ bool FieldMatcher::Matches(const AddressRecord& record) const {
 }
 
 int SearchAddressesForDialog(const char* text,
-                             const std::function<void(const AddressRecord&)>& addLine) {
+                             const std::function<void(const AddressRecord&)>& addLine,
+                             const AddressNoteMatcher& noteMatches) {
   const std::string lowered = Lowered(text);
   const FieldMatcher fields(lowered);
-  const AddressNoteMatcher& note = NoteMatcher();
-  const bool withNotes = SearchNotesFlag == 1 && note;
+  const bool withNotes = SearchNotesFlag == 1 && noteMatches;
   SavedTableState saved;
   AddressBase& base = TheAddressBase();
   RecordTable& table = base.table;
@@ -125,7 +116,7 @@ int SearchAddressesForDialog(const char* text,
   std::vector<std::uint8_t> matched(static_cast<std::size_t>(last) + 1, 0);
   for (std::int32_t number : order) matched[static_cast<std::size_t>(number)] = 1;  // listed
   auto matches = [&](const AddressRecord& r) {
-    return fields.Matches(r) || (withNotes && note(r, lowered));
+    return fields.Matches(r) || (withNotes && noteMatches(r, lowered));
   };
   std::vector<AddressRecord> run(kRecordsPerRead);
   for (std::int32_t first = 1; first <= last; first += kRecordsPerRead) {

@@ -14,15 +14,15 @@ extern int SearchNotesFlag;
 // Whether a contact's attached note (by its sync record id) holds the lowered text; the
 // address book's core does not read notes itself.
 using AddressNoteMatcher = std::function<bool(const AddressRecord& record, const std::string&)>;
-// The matcher the search uses while SearchNotesFlag is 1 (none: notes are never searched).
-void SetAddressNoteMatcher(AddressNoteMatcher matcher);
 
 // Walks every contact in Name order and calls addLine once for each whose fields contain the
-// text, ignoring case, or, with SearchNotesFlag set and no field matching, whose note does.
-// The group filter, sort index and the table's data and index positions are put back. The
-// number of contacts reported; -1 when the Name index cannot be chosen.
+// text, ignoring case, or, with SearchNotesFlag set, a note matcher given and no field
+// matching, whose note does. The group filter, sort index and the table's data and index
+// positions are put back. The number of contacts reported; -1 when the Name index cannot be
+// chosen.
 int SearchAddressesForDialog(const char* text,
-                             const std::function<void(const AddressRecord&)>& addLine);
+                             const std::function<void(const AddressRecord&)>& addLine,
+                             const AddressNoteMatcher& noteMatches = {});
 
 // True when one of the forty fields contains the text, ignoring case (the text lowered already).
 class FieldMatcher {

@@ -90,16 +90,16 @@ void BM_SearchWithNotes(benchmark::State& state) {
   for (auto _ : state) {
     // As the search dialog asks: the notes that hold the text are found in one pass.
     std::optional<std::unordered_set<std::uint64_t>> holders;
-    SetAddressNoteMatcher([&holders](const AddressRecord& record, const std::string& lowered) {
+    auto noteHolds = [&holders](const AddressRecord& record, const std::string& lowered) {
       if (!holders) holders = AttachedNoteOwnersHolding(kSectionAddressBook, lowered.c_str());
       return holders->count(AttachedNoteOwner(static_cast<std::uint32_t>(record.stamp.recordIdLow),
                                               record.stamp.recordIdHigh)) > 0;
-    });
+    };
     found = 0;
-    SearchAddressesForDialog("Quillbrook", [&](const AddressRecord&) { ++found; });
+    SearchAddressesForDialog(
+        "Quillbrook", [&](const AddressRecord&) { ++found; }, noteHolds);
   }
   SearchNotesFlag = 0;
-  SetAddressNoteMatcher(nullptr);
   if (found != count / 100) state.SkipWithError(("found: " + std::to_string(found)).c_str());
 }
 BENCHMARK(BM_SearchWithNotes)->Arg(2500)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,6 @@
 #include "links/bin_delete.h"
 
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -9,15 +8,6 @@
 #include "links/link_operations.h"
 #include "links/recycle_bin.h"
 #include "links/removed_links.h"
-
-namespace {
-
-std::map<int, BinDeleteRemover>& Removers() {
-  static std::map<int, BinDeleteRemover> removers;
-  return removers;
-}
-
-}  // namespace
 
 bool BinHoldsCopy(std::uint32_t hash, std::int32_t length) {
   std::vector<BinRecord> records;
@@ -39,23 +29,16 @@ int FinishBinDelete(const std::string& body) {
   if (!TakeOtherEnds(body, &at, intent.otherEndCount, &ends) || at != body.size()) return 1;
   // Cut short before the copy: nothing else was touched.
   if (!BinHoldsCopy(intent.binRecordHash, intent.binRecordLength)) return 1;
-  auto remover = Removers().find(intent.section);
-  if (remover == Removers().end() || !remover->second) return -1;
-  remover->second(body.data() + fixedAt, intent.fixedSize);
+  const BinDeleteRemover remover = InstalledHooks<BinDeleteHooks>().removerFor(intent.section);
+  if (!remover) return -1;
+  remover(body.data() + fixedAt, intent.fixedSize);
   RemoveLinksAndSetEnds({intent.id}, ends);
   return 1;
 }
 
-BinDeleteRemover SetBinDeleteRemover(int section, BinDeleteRemover remover) {
-  BinDeleteRemover& slot = Removers()[section];
-  BinDeleteRemover previous = slot;
-  slot = remover;
-  return previous;
-}
-
 int DeleteIntoBin(const BinDeleteItem& item, const std::function<int()>& remove) {
-  auto remover = Removers().find(item.section);
-  if (remover == Removers().end() || !remover->second) return kBinDeleteRefused;
+  const BinDeleteRemover remover = InstalledHooks<BinDeleteHooks>().removerFor(item.section);
+  if (!remover) return kBinDeleteRefused;
   std::string copy;
   if (!BuildBinRecord(item.position, item.section, &copy)) return kBinCopyFailed;
   const std::vector<OtherEndIntent> ends = OtherEndsAfterRemoving({item.id});
@@ -73,7 +56,7 @@ int DeleteIntoBin(const BinDeleteItem& item, const std::function<int()>& remove)
   JournaledStep step(kIntentBinDelete, body);
   if (!step.Started()) return kBinDeleteRefused;
   if (MoveToRecycleBin(item.position, item.section) != 1) return kBinCopyFailed;
-  const int removed = remove ? remove() : remover->second(item.fixed, item.fixedSize);
+  const int removed = remove ? remove() : remover(item.fixed, item.fixedSize);
   if (removed != 1) {
     // The copy goes before the journal: a crash in between finds no copy and drops the delete.
     TakeBackFromRecycleBin();

@@ -11,13 +11,17 @@
 #include <functional>
 #include <string>
 
+#include "platform/hook_table.h"
+
 // Removes an item of a section from its store given its record as the store knows it: 1 when
 // removed, else 0 or -1 (the item was not there, or could not be removed). Must do nothing to
 // an item that is not there any more.
 using BinDeleteRemover = int (*)(const void* fixed, std::int32_t fixedSize);
-// The remover that settling uses for a section (the database composition sets them at open);
-// DeleteIntoBin refuses a section without one. Returns the one it replaces.
-BinDeleteRemover SetBinDeleteRemover(int section, BinDeleteRemover remover);
+// The stores' removers, one per section (the database composition installs them at open);
+// DeleteIntoBin refuses a section without one, and so does a settle.
+struct BinDeleteHooks {
+  BinDeleteRemover (*removerFor)(int section) = [](int) -> BinDeleteRemover { return nullptr; };
+};
 
 struct BinDeleteItem {
   int section;

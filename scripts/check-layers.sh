@@ -73,7 +73,7 @@ shell/frame            platform store/engine shell/common
 shell/frame/ui         platform store/engine shell/common shell/common/ui shell/frame
 links/ui               store/engine store/sections shell/common address address/store calendar links shell/common/ui shell/frame shell/frame/ui
 address/ui             platform store/engine store/records store/sections store/sections/ui shell/common address address/store links shell/common/ui shell/frame shell/frame/ui links/ui
-calendar/ui            store/engine store/sections store/sections/ui shell/common calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
+calendar/ui            platform store/engine store/sections store/sections/ui shell/common calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 calendar/dialogs/ui    platform store/engine store/sections store/sections/ui shell/common calendar shell/common/ui shell/frame shell/frame/ui
 sections/ui            store/engine store/records store/sections store/sections/ui shell/common sections calendar links exchange shell/common/ui shell/frame shell/frame/ui links/ui address/ui calendar/dialogs/ui
 globe                  platform store/engine shell/common

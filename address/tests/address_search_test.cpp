@@ -20,20 +20,22 @@ class AddressSearchTest : public AddressBookTest {
  protected:
   void TearDown() override {
     SearchNotesFlag = 0;
-    SetAddressNoteMatcher(nullptr);
     SetInternetScanKind(kInternetScanEmail);
     AddressBookTest::TearDown();
   }
   // The labels a search lists, in order.
-  std::vector<std::string> Search(const char* text) {
+  std::vector<std::string> Search(const char* text, const AddressNoteMatcher& notes = {}) {
     std::vector<std::string> labels;
-    SearchAddressesForDialog(text, [&](const AddressRecord& r) {
-      std::int32_t id;
-      std::string group, label;
-      EXPECT_TRUE(ParseSearchResultLine(FormatSearchResultLine(r, "G"), &id, &group, &label));
-      EXPECT_EQ(id, r.uniqueId);
-      labels.push_back(label);
-    });
+    SearchAddressesForDialog(
+        text,
+        [&](const AddressRecord& r) {
+          std::int32_t id;
+          std::string group, label;
+          EXPECT_TRUE(ParseSearchResultLine(FormatSearchResultLine(r, "G"), &id, &group, &label));
+          EXPECT_EQ(id, r.uniqueId);
+          labels.push_back(label);
+        },
+        notes);
     return labels;
   }
   AddressRecord AddWith(const std::string& name, std::uint8_t group,
@@ -74,15 +76,16 @@ TEST_F(AddressSearchTest, NotesAreSearchedOnlyWithTheFlagAndOnlyWithoutAFieldMat
   AddressRecord noted = AddWith("Carter, Claire", 1, {});
   AddWith("Fisher, Paul", 1, {{13, "Parcel Carriers"}});
   int asked = 0;
-  SetAddressNoteMatcher([&](const AddressRecord& r, const std::string& text) {
+  auto notes = [&](const AddressRecord& r, const std::string& text) {
     ++asked;
     EXPECT_EQ(text, "parcel");  // the text comes lowered
     return r.uniqueId == noted.uniqueId;
-  });
-  EXPECT_EQ(Search("Parcel"), std::vector<std::string>{"Fisher, Paul"});
+  };
+  EXPECT_EQ(Search("Parcel", notes), std::vector<std::string>{"Fisher, Paul"});
   EXPECT_EQ(asked, 0);
   SearchNotesFlag = 1;
-  EXPECT_EQ(Search("Parcel"), (std::vector<std::string>{"Carter, Claire", "Fisher, Paul"}));
+  EXPECT_EQ(Search("Parcel"), std::vector<std::string>{"Fisher, Paul"}) << "no matcher given";
+  EXPECT_EQ(Search("Parcel", notes), (std::vector<std::string>{"Carter, Claire", "Fisher, Paul"}));
   EXPECT_EQ(asked, 1);  // Fisher's fields matched: his note is not read
 }
 

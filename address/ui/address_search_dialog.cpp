@@ -42,15 +42,14 @@ void RunAddressSearch(HWND dialog, const char* text) {
   ShowWaitCursor();
   // The notes that hold the text are found in one pass, when the search first asks.
   std::optional<std::unordered_set<std::uint64_t>> holders;
-  SetAddressNoteMatcher([&holders](const AddressRecord& record, const std::string& lowered) {
+  auto noteHolds = [&holders](const AddressRecord& record, const std::string& lowered) {
     if (!holders) holders = AttachedNoteOwnersHolding(kSectionAddressBook, lowered.c_str());
     return holders->count(AttachedNoteOwner(static_cast<std::uint32_t>(record.stamp.recordIdLow),
                                             record.stamp.recordIdHigh)) > 0;
-  });
+  };
   std::vector<std::string> lines;
-  SearchAddressesForDialog(text,
-                           [&lines](const AddressRecord& r) { AddSearchResultLine(&lines, r); });
-  SetAddressNoteMatcher(nullptr);
+  SearchAddressesForDialog(
+      text, [&lines](const AddressRecord& r) { AddSearchResultLine(&lines, r); }, noteHolds);
   std::size_t bytes = 0;
   for (const std::string& line : lines) bytes += line.size() + 1;
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);

@@ -22,8 +22,6 @@
 
 namespace {
 
-HistoryRecordRunner g_recordRunner = ShowHistoryRecordDialog;
-
 HWND PaneWindow() {
   return GetHistoryPaneWindow();
 }
@@ -146,7 +144,8 @@ void LogContactAction() {
   TakePendingHistoryEntry(type, details);
   HistoryRecord entry{};
   SetHistoryActionPending(true);
-  if (g_recordRunner(PaneWindow(), &entry, kHistoryRecordNew, type, details) == 1)
+  if (InstalledHooks<HistoryRecordHooks>().runRecord(PaneWindow(), &entry, kHistoryRecordNew, type,
+                                                     details) == 1)
     StoreAndReload(&entry, true);
   SetHistoryActionPending(false);
 }
@@ -273,8 +272,4 @@ LRESULT HandleHistoryCommand(WPARAM wParam) {
       return 0;
   }
   return 0;
-}
-
-void SetHistoryRecordRunner(HistoryRecordRunner runner) {
-  g_recordRunner = runner ? runner : ShowHistoryRecordDialog;
 }

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include "address/ui/history_dialogs.h"
+#include "platform/hook_table.h"
+
 // The colour of a kind (1..13: band, caption, button face, light and dark edges, button text,
 // disabled text, list background, odd rows, even rows, row line, column lines, row text) in a
 // palette (0 all groups, 1..6 the groups, 7 monochrome); white outside them.
@@ -20,9 +23,9 @@ void RequestHistoryReload();
 // Set only while a "History Record" dialog opened to log a contact action runs.
 bool IsHistoryActionPending();
 
-// Tests answer the "History Record" of a logged contact action themselves (the dialog's
-// arguments and answer); null puts the dialog back.
-struct HistoryRecord;
-using HistoryRecordRunner = int (*)(HWND owner, HistoryRecord* record, int mode,
-                                    const char* presetType, const char* presetDetails);
-void SetHistoryRecordRunner(HistoryRecordRunner runner);
+// The "History Record" of a logged contact action (the dialog's arguments and answer): the
+// dialog, unless a test answers it itself.
+struct HistoryRecordHooks {
+  int (*runRecord)(HWND owner, HistoryRecord* record, int mode, const char* presetType,
+                   const char* presetDetails) = ShowHistoryRecordDialog;
+};

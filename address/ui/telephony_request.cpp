@@ -2,6 +2,11 @@
 
 namespace {
 
+MakeCallRequest (*g_boundWith)() = nullptr;  // the binder of the kept request
+MakeCallRequest g_request = nullptr;
+
+}  // namespace
+
 MakeCallRequest BindSystemTelephony() {
   const std::string path = TelephonyLibraryPath();
   if (path.empty()) return nullptr;
@@ -15,12 +20,6 @@ MakeCallRequest BindSystemTelephony() {
   return request;
 }
 
-TelephonyBinder g_binder = BindSystemTelephony;
-bool g_bound = false;
-MakeCallRequest g_request = nullptr;
-
-}  // namespace
-
 std::string TelephonyLibraryPath() {
   char folder[MAX_PATH] = "";
   UINT length = GetSystemDirectoryA(folder, MAX_PATH);
@@ -28,16 +27,11 @@ std::string TelephonyLibraryPath() {
   return std::string(folder) + "\\TAPI32.DLL";
 }
 
-void SetTelephonyBinder(TelephonyBinder binder) {
-  g_binder = binder ? binder : BindSystemTelephony;
-  g_bound = false;
-  g_request = nullptr;
-}
-
 LONG RequestPhoneCall(const char* number, const char* calledParty) {
-  if (!g_bound) {
-    g_request = g_binder();
-    g_bound = true;
+  const auto bind = InstalledHooks<TelephonyHooks>().bind;
+  if (g_boundWith != bind) {
+    g_request = bind();
+    g_boundWith = bind;
   }
   if (!g_request) return -1;
   return g_request(number, nullptr, calledParty, nullptr);

@@ -7,10 +7,12 @@
 
 #include <string>
 
+#include "platform/hook_table.h"
+
 using MakeCallRequest = LONG(WINAPI*)(LPCSTR destination, LPCSTR application, LPCSTR calledParty,
                                       LPCSTR comment);
-// How the request is bound: null when the library or its function is missing.
-using TelephonyBinder = MakeCallRequest (*)();
+// Binds the system's request: null when the library or its function is missing.
+MakeCallRequest BindSystemTelephony();
 
 // Asks for a call to the number; the called party's name (a single blank when none). 0 when the
 // telephony program took it, else its error, or -1 at once without telephony. Nothing is shown.
@@ -18,6 +20,8 @@ LONG RequestPhoneCall(const char* number, const char* calledParty);
 
 // The library's full path: "TAPI32.DLL" in the system folder.
 std::string TelephonyLibraryPath();
-// Tests bind their own request (never the machine's telephony); the binding is made anew on the
-// next request. Null puts the system's library back.
-void SetTelephonyBinder(TelephonyBinder binder);
+// How the request is bound: the system's library, or a test's own request (never the machine's
+// telephony). A binder other than the one that bound the kept request binds anew.
+struct TelephonyHooks {
+  MakeCallRequest (*bind)() = BindSystemTelephony;
+};

@@ -5,12 +5,13 @@
 
 #include "address/address_delete.h"
 #include "address/address_record.h"
-#include "links/bin_delete.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/anniversary_store.h"
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_record.h"
 #include "store/sections/expense_store.h"
+#include "store/sections/note_global.h"
+#include "store/sections/note_record.h"
 #include "store/sections/planner_store.h"
 #include "store/sections/todo_global.h"
 #include "store/sections/todo_record.h"
@@ -61,6 +62,12 @@ int RemovePlannerProject(const void* fixed, std::int32_t size) {
   return DeletePlannerProject(record.id);
 }
 
+int RemoveNote(const void* fixed, std::int32_t size) {
+  NoteRecord note{};
+  if (!TakeRecord(fixed, size, &note)) return -1;
+  return TheNoteStore().DeleteNote(note, false);
+}
+
 int RemoveExpense(const void* fixed, std::int32_t size) {
   ExpenseRecord record{};
   ExpenseStore* store = TheExpenseStore();
@@ -70,11 +77,22 @@ int RemoveExpense(const void* fixed, std::int32_t size) {
 
 }  // namespace
 
-void SetSectionBinRemovers() {
-  SetBinDeleteRemover(kSectionCalendar, RemoveAppointment);
-  SetBinDeleteRemover(kSectionTodo, RemoveTodoItem);
-  SetBinDeleteRemover(kSectionAddressBook, RemoveContact);
-  SetBinDeleteRemover(kSectionAnniversary, RemoveAnniversary);
-  SetBinDeleteRemover(kSectionPlanner, RemovePlannerProject);
-  SetBinDeleteRemover(kSectionExpenses, RemoveExpense);
+BinDeleteRemover SectionBinRemover(int section) {
+  switch (section) {
+    case kSectionCalendar:
+      return RemoveAppointment;
+    case kSectionTodo:
+      return RemoveTodoItem;
+    case kSectionAddressBook:
+      return RemoveContact;
+    case kSectionAnniversary:
+      return RemoveAnniversary;
+    case kSectionPlanner:
+      return RemovePlannerProject;
+    case kSectionNotes:
+      return RemoveNote;
+    case kSectionExpenses:
+      return RemoveExpense;
+  }
+  return nullptr;
 }

@@ -2,5 +2,8 @@
 // (links/bin_delete.h), one per section whose window deletes through DeleteIntoBin.
 #pragma once
 
-// Sets them; they reach the stores only when a settled delete calls them.
-void SetSectionBinRemovers();
+#include "links/bin_delete.h"
+
+// The remover of a section, none for a section that deletes otherwise; installed with the open
+// stores, they reach them only when a delete calls them.
+BinDeleteRemover SectionBinRemover(int section);

@@ -95,17 +95,10 @@ int OpenAttachedNotes() {
   return 1;
 }
 
-// The notes store, on the folder table of the notes section; a delete into the bin that a
-// crash cut short is finished with its delete.
+// The notes store, on the folder table of the notes section.
 int OpenNotes() {
   InstallHooks(
       NoteFolderHooks{LoadNoteFolders, SaveNoteFolders, AreNoteFoldersLoaded, GetNoteFolder});
-  SetBinDeleteRemover(kSectionNotes, [](const void* fixed, std::int32_t size) {
-    NoteRecord note{};
-    if (size != sizeof note) return -1;
-    std::memcpy(&note, fixed, sizeof note);
-    return TheNoteStore().DeleteNote(note, false);
-  });
   TheNoteResultView().Attach();
   return OpenTheNoteStore(ReadNotesSort());
 }
@@ -254,7 +247,8 @@ constexpr DataPart kDataParts[] = {
     // Last, once every store is open: work over several files that a crash cut short.
     {"unfinished work",
      [](const DataFilePaths&) {
-       SetSectionBinRemovers();
+       // The stores' removers, with which a delete into the bin is finished.
+       InstallHooks(BinDeleteHooks{SectionBinRemover});
        return SettleIntentJournal();
      },
      nullptr, 0},

@@ -24,11 +24,6 @@ constexpr int kMarkSize = 11;
 constexpr int kNameLeft = 15;
 constexpr char kOldListProc[] = "OrvaneHolidayListProc";
 
-HolidayProgressWatch& Watch() {
-  static HolidayProgressWatch watch;
-  return watch;
-}
-
 // One run of the dialog: the database's country table with the marks as the user sets them.
 struct HolidayChoice {
   HolidayFileHeader header{};
@@ -212,7 +207,8 @@ void ApplyWithProgress(const HolidayChoice& choice, const std::vector<HolidayRec
   if (bar.field) {
     progress = [&bar, window](int total, int done) {
       bar.Show(total, done);
-      if (Watch()) Watch()(window, total, done);
+      if (const auto& watch = InstalledHooks<HolidayProgressHooks>().stepDrawn)
+        watch(window, total, done);
     };
   }
   CalendarStore::ApplyHolidays(CalendarRecordSet(), progress, choice.header, choice.countries,
@@ -255,8 +251,4 @@ int ShowHolidaysDialog(HWND parent) {
   }
   ApplyWithProgress(choice, holidays);
   return 1;
-}
-
-void SetHolidayProgressWatch(HolidayProgressWatch watch) {
-  Watch() = std::move(watch);
 }

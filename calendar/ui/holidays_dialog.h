@@ -7,8 +7,12 @@
 
 #include <functional>
 
+#include "platform/hook_table.h"
+
 // 1 when the user pressed OK and the holidays were applied, else 0.
 int ShowHolidaysDialog(HWND parent);
-// For tests: called with the progress window after each step of the bar is drawn.
-using HolidayProgressWatch = std::function<void(HWND window, int total, int done)>;
-void SetHolidayProgressWatch(HolidayProgressWatch watch);
+// Called with the progress window after each step of the bar is drawn; nothing watches but a
+// test.
+struct HolidayProgressHooks {
+  std::function<void(HWND window, int total, int done)> stepDrawn;
+};

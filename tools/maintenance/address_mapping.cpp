@@ -27,9 +27,6 @@ void JoinLines(char* text, int field) {
   for (int i = 0; i < kAddressFieldSize && text[i]; ++i)
     if (text[i] == '\r' || text[i] == '\n') text[i] = ' ';
 }
-
-MappingDialog g_dialog;
-
 }  // namespace
 
 const char* const kStandardFieldNames[kStandardFieldCount] = {
@@ -40,14 +37,6 @@ const char* const kStandardFieldNames[kStandardFieldCount] = {
     "(W) State/Province", "(W) Country", "(W) Zip/Postal Code", "(W) E-mail",
     "(W) Phone",          "(W) Fax",     "(W) Mobile",          "(W) Web",
 };
-
-void SetMappingDialog(MappingDialog dialog) {
-  g_dialog = std::move(dialog);
-}
-
-const MappingDialog& GetMappingDialog() {
-  return g_dialog;
-}
 
 void AddressMapping::Reset(bool active, const std::string& folder) {
   active_ = active;

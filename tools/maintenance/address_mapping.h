@@ -15,6 +15,7 @@
 
 #include "address/address_groups.h"
 #include "address/address_record.h"
+#include "platform/hook_table.h"
 #include "store/records/import_record.h"  // kNotMapped
 
 constexpr int kStandardFieldCount = 24;
@@ -27,8 +28,9 @@ class AddressMapping;
 // Shows the mapping of one collected group to the user (the dialog), who ends it with Done.
 using MappingDialog = std::function<void(AddressMapping* mapping, int group)>;
 // The dialog the rebuild shows (Tavrin95 installs it); none: each old field keeps its place.
-void SetMappingDialog(MappingDialog dialog);
-const MappingDialog& GetMappingDialog();
+struct AddressMappingHooks {
+  MappingDialog showMapping;
+};
 
 class AddressMapping {
  public:

@@ -208,7 +208,7 @@ class Rebuild {
   bool RemapsHistory() const { return !variant_.converted || variant_.version == 50; }
 
   int StoreAddress(ParsedRecord* parsed) {
-    mapping_.RunDialogsOnce(GetMappingDialog());
+    mapping_.RunDialogsOnce(InstalledHooks<AddressMappingHooks>().showMapping);
     if (!mapping_.MapAddressRecord(&parsed->address, parsed->groupName)) return kLeftOut;
     std::int32_t newId = -1;
     int result = RestoreAddress(&groups_, &parsed->address, parsed->groupName, parsed->oldKey,

@@ -79,12 +79,8 @@ class ContactActionsTest : public DatabaseTest {
     g_calls.clear();
     g_opened.clear();
     g_seen = RecordDialogSeen{};
-    SetTelephonyBinder(BindRecorder);
-    SetHistoryRecordRunner(AnswerHistoryRecord);
   }
   void TearDown() override {
-    SetHistoryRecordRunner(nullptr);
-    SetTelephonyBinder(nullptr);
     host_.Destroy();
     DatabaseTest::TearDown();
   }
@@ -123,6 +119,8 @@ class ContactActionsTest : public DatabaseTest {
 
   AddressHost host_;
   ScopedHooks<ShellOpenHooks> open_{ShellOpenHooks{RecordOpen}};
+  ScopedHooks<TelephonyHooks> telephony_{TelephonyHooks{BindRecorder}};
+  ScopedHooks<HistoryRecordHooks> record_{HistoryRecordHooks{AnswerHistoryRecord}};
   AddressRecord contact_{};
 };
 
@@ -186,7 +184,7 @@ TEST_F(ContactActionsTest, ATickedBoxLogsTheCallThroughTheHistoryPane) {
 // The whole chain with the real "History Record": the call is placed half a second after the
 // dialog opened while it stays open for the details; a dialog closed before that places none.
 TEST_F(ContactActionsTest, HistoryRecordPlacesTheLoggedCallHalfASecondAfterItOpened) {
-  SetHistoryRecordRunner(nullptr);
+  ScopedHooks<HistoryRecordHooks> realDialog{HistoryRecordHooks{}};
   ShowContact();
   auto logCall = [&](const std::function<void(HWND)>& answerRecord) {
     {

@@ -69,10 +69,8 @@ class ContactDialogsTest : public DatabaseTest {
     for (const Person& p : kPeople) Add(p);
     g_calls.clear();
     g_opened.clear();
-    SetTelephonyBinder(BindRecorder);
   }
   void TearDown() override {
-    SetTelephonyBinder(nullptr);
     SetClockOverride(nullptr);
     host_.Destroy();
     DatabaseTest::TearDown();
@@ -129,6 +127,7 @@ class ContactDialogsTest : public DatabaseTest {
 
   AddressHost host_;
   ScopedHooks<ShellOpenHooks> open_{ShellOpenHooks{RecordOpen}};
+  ScopedHooks<TelephonyHooks> telephony_{TelephonyHooks{BindRecorder}};
   HWND frame_ = nullptr;
   HWND window_ = nullptr;
   std::vector<AddressRecord> ids_;
@@ -272,7 +271,6 @@ TEST_F(ContactDialogsTest, InternetBookOpensOnlySafeWebAddressesAndMailsPlainOne
 }
 
 TEST_F(ContactDialogsTest, PhoneCallNeedsANumberAndTheNotesWithoutAContactCannotLink) {
-  SetTelephonyBinder(BindRecorder);
   bool stayedOpen = false;
   ModalDialogDriver number([&](HWND dialog) {
     Press(dialog, IDOK);
@@ -335,7 +333,7 @@ TEST_F(ContactDialogsTest, CallNoteIsStoredOnItsFiveMinuteSlotAndLinkedToTheSele
 }
 
 TEST_F(ContactDialogsTest, WithoutASelectedContactOrTelephonyTheNoteIsStoredUnlinked) {
-  SetTelephonyBinder(BindNothing);
+  ScopedHooks<TelephonyHooks> noTelephony{TelephonyHooks{BindNothing}};
   ModalDialogDriver notes([&](HWND dialog) {
     PumpMessagesUntilIdle();  // the posted call request
     Type(dialog, IDC_CALL_NOTES, "Left a message");

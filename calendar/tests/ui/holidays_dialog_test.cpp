@@ -47,7 +47,6 @@ class HolidaysDialogTest : public CalendarWindowTest {
     SetProgramFolder(program_.path());
   }
   void TearDown() override {
-    SetHolidayProgressWatch(nullptr);
     SetProgramFolder("");
     CalendarWindowTest::TearDown();
   }
@@ -116,19 +115,20 @@ TEST_F(HolidaysDialogTest, MarksFlipOnClicksAndSpaceOnlyAndOkAppliesAtMostFive) 
     PressDialogButton(dialog, IDOK);
   });
   int steps = 0;
-  SetHolidayProgressWatch([&](HWND window, int total, int done) {
-    if (++steps == 1) {
-      EXPECT_GT(total, 700) << "two years, day by day";
-    }
-    if (done == total / 2) {
-      // Wine puts what was drawn on the screen at a look at the queue, at most every 50 ms: a
-      // fixed wait past that, since the dialog is busy and no event tells when.
-      Sleep(60);
-      MSG pending;
-      PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
-      SaveWindowShot(window, "holidays_progress");
-    }
-  });
+  ScopedHooks<HolidayProgressHooks> watch{
+      HolidayProgressHooks{[&](HWND window, int total, int done) {
+        if (++steps == 1) {
+          EXPECT_GT(total, 700) << "two years, day by day";
+        }
+        if (done == total / 2) {
+          // Wine puts what was drawn on the screen at a look at the queue, at most every 50 ms: a
+          // fixed wait past that, since the dialog is busy and no event tells when.
+          Sleep(60);
+          MSG pending;
+          PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
+          SaveWindowShot(window, "holidays_progress");
+        }
+      }}};
   EXPECT_EQ(ShowHolidaysDialog(nullptr), 1);
   EXPECT_EQ(caption, "Holidays  [ 2003 - 2004 ]");
   EXPECT_EQ(entries, 7);

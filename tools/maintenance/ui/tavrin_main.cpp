@@ -94,9 +94,9 @@ int RunTool(HINSTANCE instance, const char* commandLine) {
   g_folder = database.folder;
   UseMaintenanceStorage();
   InstallHooks(FatalExitHooks{ShowFatalAndEnd});
-  SetMappingDialog([](AddressMapping* mapping, int group) {
+  InstallHooks(AddressMappingHooks{[](AddressMapping* mapping, int group) {
     ShowMappingDialog(UtilDialogWindow(), mapping, group);
-  });
+  }});
   UtilWork work;
   work.databaseName = database.name;
   work.countRecords = ReadConversionMarker(database.folder).present;
