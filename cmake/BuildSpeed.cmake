@@ -5,9 +5,9 @@
 # TESTS (about half the time of a test file was spent parsing it), windows.h for WIN32 targets
 # of the win build (the Win32 layer; never the portable core, which must not see it).
 #
-# Test programs share one precompiled header per build (two in the win build: with windows.h
-# for the Win32 tests, without for the core's), built once by orvane_test_pch, instead of one
-# each. The win build's test files are compiled at -O1 without debug information: they are
+# Targets share their precompiled headers, each built once by orvane_shared_pch instead of one
+# per target: one for the libraries and one for the test programs (two each in the win build:
+# with windows.h for the Win32 ones, without for the core's). The win build's test files are compiled at -O1 without debug information: they are
 # parse-bound and run once (nobody steps through them under Wine; a failure names its file and
 # line), and GCC 12 at -O2 reports false bounds warnings inside std::string in some of them
 # against the precompiled header. Shipped programs and libraries keep the build type's flags.
@@ -22,14 +22,9 @@ endif()
 
 # LLVM's linker (package lld) instead of GNU ld: it links the host's sanitizer programs in a
 # fraction of the time. For mingw-w64 it writes the same PE programs (debug sections kept for
-# cmake/ShipStripped.cmake, --file-alignment, resources, delay-loaded DLLs); the win build
-# takes it with -DORVANE_LLD=ON until a whole win ctest has passed with it.
+# cmake/ShipStripped.cmake, --file-alignment, resources, delay-loaded DLLs).
 find_program(ORVANE_LLD_PATH ld.lld)
-if(ORVANE_WIN)
-  option(ORVANE_LLD "Link with lld" OFF)
-else()
-  option(ORVANE_LLD "Link with lld" ON)
-endif()
+option(ORVANE_LLD "Link with lld" ON)
 if(ORVANE_LLD AND ORVANE_LLD_PATH)
   add_link_options(-fuse-ld=lld)
 elseif(ORVANE_LLD)
@@ -75,15 +70,10 @@ endfunction()
 # 14 as one). Files whose names at file scope (anonymous namespaces, statics) clash with another
 # file's are compiled alone: cmake/UnitySkip.cmake lists them. A new file that fails in a
 # Unity/unity_N_cxx.cxx with "redefinition of '{anonymous}::..." or an ambiguous call joins
-# that list (or gets a name of its own). -DORVANE_UNITY=OFF builds file by file.
-# The win build is not a unity build yet: its Win32 files clash far more often (dialog and
-# window procedures' helpers of the same names) and GCC 12 reports its false std::string bounds
-# warnings in more of the batched files at -O2; the list holds what a first pass found there.
-if(ORVANE_WIN)
-  option(ORVANE_UNITY "Compile each target's files in batches (unity build)" OFF)
-else()
-  option(ORVANE_UNITY "Compile each target's files in batches (unity build)" ON)
-endif()
+# that list (or gets a name of its own). -DORVANE_UNITY=OFF builds file by file. The Win32
+# files clash more often (dialog and window procedures' helpers of the same names): most of the
+# list is theirs.
+option(ORVANE_UNITY "Compile each target's files in batches (unity build)" ON)
 set(ORVANE_UNITY_BATCH 16)
 include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
 
@@ -93,49 +83,60 @@ function(orvane_unity target)
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                                              UNITY_BUILD_BATCH_SIZE ${ORVANE_UNITY_BATCH})
+  # A test fixture in a file's anonymous namespace is the base of the test's class: GCC warns
+  # of that when the file is not the one compiled, which in a batch is every file.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   # Set in the target's folder for all of them: files are added to some targets later.
   list(TRANSFORM ORVANE_UNITY_SKIP PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
   set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES
                               SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
-# The target holding the test programs' shared precompiled header (made by the first test
-# program that asks for it). Its flags are the test programs' own, or GCC would refuse the
-# header (-Winvalid-pch, an error here).
-function(orvane_test_pch pch)
+# The target holding a precompiled header that several targets share (made by the first that
+# asks for it): the libraries' (orvane_library_pch, with windows.h orvane_library_pch_win32) and
+# the test programs' (orvane_test_pch, orvane_test_pch_win32), which adds GoogleTest. Its flags
+# are those of the targets that use it, or GCC would refuse the header (-Winvalid-pch, an error
+# here); the targets' own defines appear in none of these headers.
+function(orvane_shared_pch pch)
+  cmake_parse_arguments(P "TESTS" "" "" ${ARGN})
   if(TARGET ${pch})
     return()
   endif()
-  set(headers ${ORVANE_PCH_HEADERS} <gtest/gtest.h>)
+  set(headers ${ORVANE_PCH_HEADERS})
+  if(P_TESTS)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
   if(pch MATCHES "_win32$")
     list(APPEND headers <windows.h>)
   endif()
   set(source ${CMAKE_BINARY_DIR}/pch/${pch}.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "// Only the precompiled header of the test programs.\n")
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Only a precompiled header that targets share.\n")
   add_library(${pch} STATIC ${source})
-  target_link_libraries(${pch} PRIVATE orvane_gtest)
-  orvane_test_flags(${pch})
+  if(P_TESTS)
+    target_link_libraries(${pch} PRIVATE orvane_gtest)
+    orvane_test_flags(${pch})
+  endif()
+  orvane_unity(${pch})
   target_precompile_headers(${pch} PRIVATE ${headers})
 endfunction()
 
 function(orvane_build_speed target)
   cmake_parse_arguments(S "TESTS;WIN32" "" "" ${ARGN})
   orvane_unity(${target})
+  set(pch orvane_library_pch)
   if(S_TESTS)
     set(pch orvane_test_pch)
-    if(S_WIN32 AND ORVANE_WIN)
-      set(pch orvane_test_pch_win32)
-    endif()
-    orvane_test_pch(${pch})
-    orvane_test_flags(${target})
-    target_precompile_headers(${target} REUSE_FROM ${pch})
-    return()
   endif()
-  set(headers ${ORVANE_PCH_HEADERS})
   if(S_WIN32 AND ORVANE_WIN)
-    list(APPEND headers <windows.h>)
+    set(pch ${pch}_win32)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  if(S_TESTS)
+    orvane_shared_pch(${pch} TESTS)
+    orvane_test_flags(${target})
+  else()
+    orvane_shared_pch(${pch})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
 # ccache caches files compiled with a precompiled header only when told that its macros and

@@ -8,6 +8,7 @@ set(ORVANE_UNITY_SKIP
     address/tests/ui/history_pane_test.cpp
     address/ui/address_search_dialog.cpp
     address/ui/address_window.cpp
+    address/ui/groups_fields_dialog.cpp
     address/ui/history_report_dialog.cpp
     address/ui/history_search_dialog.cpp
     address/ui/history_types_dialog.cpp
@@ -19,6 +20,15 @@ set(ORVANE_UNITY_SKIP
     app/database/tests/link_item_store_test.cpp
     app/database/tests/spanning_work_sweep.cpp
     app/database/tests/store_hooks_test.cpp
+    app/frame/tests/ui/first_hour_test.cpp
+    app/frame/tests/ui/orvane95_program_test.cpp
+    app/frame/ui/message_dialogs.cpp
+    app/frame/ui/new_database_dialog.cpp
+    app/frame/ui/number_of_users_dialog.cpp
+    app/frame/ui/password_dialogs.cpp
+    app/home/tests/ui/home_page_test.cpp
+    app/home/ui/home_day_paint.cpp
+    app/home/ui/preview_entry_editors.cpp
     app/search/search_hits.cpp
     calendar/dialogs/tests/appointment_form_test.cpp
     calendar/dialogs/tests/appointment_save_test.cpp
@@ -36,13 +46,24 @@ set(ORVANE_UNITY_SKIP
     calendar/ui/time_track_gl_scene.cpp
     calendar/ui/time_track_opengl.cpp
     exchange/merge_data.cpp
+    exchange/tests/ui/mail_merge_wizard_test.cpp
+    exchange/tests/ui/reports_window_test.cpp
+    exchange/tests/ui/wizard_refusals_test.cpp
+    exchange/tests/ui/word_processor_servers_test.cpp
     exchange/ui/import_wizard.cpp
     exchange/ui/mail_client_dialog.cpp
     exchange/ui/mail_merge_wizard.cpp
     exchange/ui/print_dialog.cpp
     exchange/ui/report_dialogs.cpp
+    exchange/ui/web_wizard.cpp
+    exchange/ui/word_perfect_data_file.cpp
     globe/tests/city_file_test.cpp
     globe/tests/sphere_picture_test.cpp
+    globe/ui/distance_dialog.cpp
+    globe/ui/globe_section.cpp
+    globe/ui/globe_url_dialog.cpp
+    globe/ui/globe_view.cpp
+    globe/ui/globe_work_area.cpp
     links/appointment_kind.cpp
     links/contact_kind.cpp
     links/expense_kind.cpp
@@ -55,6 +76,11 @@ set(ORVANE_UNITY_SKIP
     links/planner_project_kind.cpp
     links/record_clipboard.cpp
     links/todo_kind.cpp
+    links/ui/link_map_pane.cpp
+    links/ui/link_project_dialog.cpp
+    links/ui/linking_window.cpp
+    links/ui/new_link_dialog.cpp
+    links/ui/recycle_bin_dialog.cpp
     report/layouts/address_labels.cpp
     report/layouts/address_reports.cpp
     report/layouts/day_panes.cpp
@@ -65,6 +91,8 @@ set(ORVANE_UNITY_SKIP
     report/layouts/tests/day_reports_test.cpp
     report/layouts/tests/layout_geometry_test.cpp
     report/layouts/tests/list_layouts_test.cpp
+    report/layouts/tests/ui/layout_pictures_test.cpp
+    report/layouts/tests/ui/week_month_pictures_test.cpp
     report/layouts/tests/week_layouts_test.cpp
     report/layouts/tests/week_month_example_test.cpp
     report/layouts/tests/year_reports_test.cpp
@@ -74,6 +102,7 @@ set(ORVANE_UNITY_SKIP
     report/layouts/year_list_page.cpp
     report/layouts/year_reports.cpp
     report/shell/report_definition.cpp
+    report/shell/tests/ui/program/print_job_test.cpp
     sections/tests/ui/expenses_window_test.cpp
     sections/tests/ui/item_dialogs_test.cpp
     sections/todo_result_list.cpp
@@ -103,6 +132,7 @@ set(ORVANE_UNITY_SKIP
     sync/new_id_recovery.cpp
     sync/record_conversion.cpp
     sync/tests/round_trip_test.cpp
+    sync/ui/section_options_dialogs.cpp
     tools/maintenance/dump_pass.cpp
     tools/maintenance/item_restore.cpp
     tools/maintenance/tests/address_mapping_test.cpp
@@ -110,4 +140,4 @@ set(ORVANE_UNITY_SKIP
     tools/maintenance/tests/dump_pass_test.cpp
     tools/maintenance/tests/rebuild_cases_test.cpp
     tools/maintenance/tests/repair_run_test.cpp
-)
+    tools/maintenance/tests/ui/velmor_program_test.cpp)

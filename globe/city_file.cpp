@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "globe/city_tables.h"
 #include "platform/file_io.h"
@@ -103,7 +104,8 @@ std::vector<std::uint8_t> BuildCityImage() {
   append(&countries, sizeof countries);
   for (int i = 0; i < countries; ++i) {
     char slot[kCountrySlotSize] = {};
-    std::strncpy(slot, GetCountryName(i), kCountrySlotSize - 1);
+    const std::string_view name = GetCountryName(i);  // kept zero-ended
+    std::memcpy(slot, name.data(), std::min(name.size(), kCountrySlotSize - 1));
     append(slot, sizeof slot);
   }
   std::int32_t cities = GetCityCount();
