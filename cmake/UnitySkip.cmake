@@ -112,6 +112,7 @@ set(ORVANE_UNITY_SKIP
     sections/ui/planner_grid.cpp
     sections/ui/planner_window.cpp
     sections/ui/todo_window.cpp
+    shell/common/ui/icon_bar.cpp
     shell/frame/user_messages.cpp
     store/engine/tests/index_warming_test.cpp
     store/engine/tests/item_file_test.cpp
