@@ -101,7 +101,9 @@ fi
 if stage "configure host" configure host && stage "build host" build host; then
   (
     start=$SECONDS
-    ctest --preset host -j "$test_jobs" >build/ctest-host.log 2>&1
+    # The benchmarks' smoke runs (label bench) are left to `ctest --preset host -L bench`: the
+    # loop builds every benchmark, so none stops compiling, and spends no sanitizer time on them.
+    ctest --preset host -j "$test_jobs" -LE bench >build/ctest-host.log 2>&1
     rc=$?
     read_children_cpu
     echo "$rc $((SECONDS - start)) $cpu_seconds" >build/ctest-host.status

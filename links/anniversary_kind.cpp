@@ -8,7 +8,6 @@
 #include "links/record_kind.h"
 #include "links/recycle_bin.h"
 #include "shell/common/regional_format.h"
-#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/anniversary_store.h"
 
@@ -58,10 +57,9 @@ bool BinEntry(std::string_view record, std::string* first, std::string* second) 
 
 bool AnniversaryBinForm(std::int32_t position, std::string* out) {
   AnniversaryRecord r{};
-  if (ReadItemRecord(&r, position, sizeof r) != sizeof r) return false;
-  bool ok = true;
-  std::string text = BinItemText(position, sizeof r, &ok);
-  return ok && WriteBinAnniversary(r, text, out);
+  std::string text;
+  if (!ReadBinItem(position, &r, sizeof r, &text)) return false;
+  return WriteBinAnniversary(r, text, out);
 }
 
 int RestoreAnniversaryFromBin(std::string_view record) {

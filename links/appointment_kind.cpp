@@ -12,7 +12,6 @@
 #include "links/recycle_bin.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/view_preferences.h"
-#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/engine/working_day.h"
@@ -105,10 +104,9 @@ std::int32_t LinkedId(const AppointmentRecord& r) {
 
 bool BinForm(std::int32_t position, std::string* out) {
   AppointmentRecord r{};
-  if (ReadItemRecord(&r, position, sizeof r) != sizeof r) return false;
-  bool ok = true;
-  std::string text = BinItemText(position, sizeof r, &ok);
-  return ok && WriteBinAppointment(r, text, BinAttachedNote(r.stamp), out);
+  std::string text;
+  if (!ReadBinItem(position, &r, sizeof r, &text)) return false;
+  return WriteBinAppointment(r, text, BinAttachedNote(r.stamp), out);
 }
 
 int RestoreFromBin(std::string_view record) {

@@ -11,7 +11,6 @@
 #include "links/record_kind.h"
 #include "links/recycle_bin.h"
 #include "store/engine/fixed_text.h"
-#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/note_folders.h"
@@ -86,14 +85,13 @@ std::int32_t LinkedId(const NoteRecord& r) {
 // The note with the name of its folder, which must be in use.
 bool BinForm(std::int32_t position, std::string* out) {
   NoteRecord note{};
-  if (ReadItemRecord(&note, position, sizeof note) != sizeof note) return false;
-  bool ok = true;
-  std::string text = BinItemText(position, sizeof note, &ok);
+  std::string text;
+  if (!ReadBinItem(position, &note, sizeof note, &text)) return false;
   NoteFolder folder{};
   if (LoadNoteFolders() != 1 || GetNoteFolder(note.folder, &folder) != 1 || folder.used != 1)
     return false;
   std::string name(FixedTextView(folder.name, sizeof folder.name));
-  return ok && WriteBinNote(note, name, text, out);
+  return WriteBinNote(note, name, text, out);
 }
 
 int RestoreFromBin(std::string_view record) {

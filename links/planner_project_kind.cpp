@@ -10,7 +10,6 @@
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
 #include "links/recycle_bin.h"
-#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/planner_store.h"
 
@@ -106,10 +105,9 @@ std::int32_t LinkedId(const PlannerProjectRecord& r) {
 
 bool BinForm(std::int32_t position, std::string* out) {
   PlannerProjectRecord r{};
-  if (ReadItemRecord(&r, position, sizeof r) != sizeof r) return false;
-  bool ok = true;
-  std::string text = BinItemText(position, sizeof r, &ok);
-  return ok && WriteBinPlannerProject(r, text, out);
+  std::string text;
+  if (!ReadBinItem(position, &r, sizeof r, &text)) return false;
+  return WriteBinPlannerProject(r, text, out);
 }
 
 int RestoreFromBin(std::string_view record) {

@@ -242,18 +242,15 @@ int TakeBackFromRecycleBin() {
   return ok ? 1 : -1;
 }
 
-std::string BinItemText(std::int32_t position, std::int32_t fixedSize, bool* ok) {
+bool ReadBinItem(std::int32_t position, void* record, std::int32_t fixedSize, std::string* text) {
+  if (ReadItemRecord(record, position, fixedSize) != fixedSize) return false;
   std::int32_t length = ReadItemTextLength(position);
-  if (length < 1 || length > kLongestBinText) {
-    *ok = false;
-    return {};
-  }
-  std::string text(static_cast<std::size_t>(length), '\0');
-  if (ReadItemText(position, fixedSize, text.data(), length) < 0 || text[length - 1] != '\0') {
-    *ok = false;
-  }
-  text.resize(static_cast<std::size_t>(length - 1));
-  return text;
+  if (length < 1 || length > kLongestBinText) return false;
+  text->assign(static_cast<std::size_t>(length), '\0');
+  if (ReadItemText(position, fixedSize, text->data(), length) < 0 || (*text)[length - 1] != '\0')
+    return false;
+  text->resize(static_cast<std::size_t>(length - 1));
+  return true;
 }
 
 std::string BinAttachedNote(const SyncStamp& stamp) {

@@ -74,8 +74,8 @@ int TakeBackFromRecycleBin();
 // written as a record.
 bool BuildBinRecord(std::int32_t position, int section, std::string* record);
 
-// For the rows' bin forms (record_kind.h): the text of the item at a record position of the
-// item file (*ok false when it is missing, too long or not closed), and the note attached to a
-// record's stamp ("" for none).
-std::string BinItemText(std::int32_t position, std::int32_t fixedSize, bool* ok);
+// For the rows' bin forms (record_kind.h): the item at a record position of the item file, its
+// fixed record and its text (false when either cannot be read, or the text is missing, too long
+// or not closed), and the note attached to a record's stamp ("" for none).
+bool ReadBinItem(std::int32_t position, void* record, std::int32_t fixedSize, std::string* text);
 std::string BinAttachedNote(const SyncStamp& stamp);

@@ -10,7 +10,6 @@
 #include "links/record_clipboard.h"
 #include "links/record_kind.h"
 #include "links/recycle_bin.h"
-#include "store/engine/item_access.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/sync_stamp.h"
 #include "store/sections/todo_global.h"
@@ -107,10 +106,9 @@ std::int32_t LinkedId(const TodoRecord& r) {
 
 bool BinForm(std::int32_t position, std::string* out) {
   TodoRecord r{};
-  if (ReadItemRecord(&r, position, sizeof r) != sizeof r) return false;
-  bool ok = true;
-  std::string text = BinItemText(position, sizeof r, &ok);
-  return ok && WriteBinTodo(r, text, BinAttachedNote(r.stamp), out);
+  std::string text;
+  if (!ReadBinItem(position, &r, sizeof r, &text)) return false;
+  return WriteBinTodo(r, text, BinAttachedNote(r.stamp), out);
 }
 
 int RestoreFromBin(std::string_view record) {

@@ -63,6 +63,14 @@ std::string WithoutLines(const std::string& text, std::initializer_list<const ch
   return kept;
 }
 
+// A line of the notes; built by appending, as a concatenation draws a false bounds error from
+// GCC 12 at -O2 against the precompiled header.
+std::string LineOf(const char* text) {
+  std::string line = text;
+  line += '\n';
+  return line;
+}
+
 void ReplaceLines(const std::string& folder, std::initializer_list<const char*> words,
                   const std::string& added) {
   std::string text = ReadText(NotesPath(folder));
@@ -141,11 +149,11 @@ void NoteLostFile(const std::string& folder, const std::string& name) {
 }
 
 void NoteRepairAfterUncleanExit(const std::string& folder) {
-  ReplaceLines(folder, {kReason}, std::string(kUncleanExit) + "\n");
+  ReplaceLines(folder, {kReason}, LineOf(kUncleanExit));
 }
 
 void NoteDayIndexLost(const std::string& folder) {
-  ReplaceLines(folder, {"index"}, std::string(kIndexLost) + "\n");
+  ReplaceLines(folder, {"index"}, LineOf(kIndexLost));
 }
 
 void NoteMendedNoteFolders(const std::string& folder, const std::vector<std::string>& names) {
