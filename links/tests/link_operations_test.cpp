@@ -75,21 +75,10 @@ TEST_F(LinkOperationsTest, TheLinkFieldCountsEveryEndAndTheViewIsTold) {
 // Each kind that counts its link ends keeps the count in its own record (a contact's in the
 // address book); the others have none. A read or write goes only to the item of the end's id.
 TEST_F(LinkOperationsTest, EveryLinkedKindReadsAndWritesItsOwnLinkField) {
-  CalendarDayList& day = CalendarRecordSet();
-  ASSERT_EQ(day.SetDate(2003, 4, 15), 1);
-  AppointmentItem appointment = MakeEmptyItem(0);
-  appointment.start = {9, 0, 1};
-  appointment.end = {10, 0, 1};
-  appointment.linkField = -1;
-  InitSyncStamp(&appointment.stamp);
-  ASSERT_EQ(day.AddItem(&appointment, "Dentist", 8), 1);
-  PlannerProjectRecord project{};
-  project.startYear = project.endYear = 2003;
-  project.startMonth = project.endMonth = 5;
-  project.startDay = 1, project.endDay = 20;
-  project.key = 3, project.row = 1, project.linkField = -1;
+  AppointmentItem appointment = AddDentistAppointment();
   std::int32_t projectPosition = -1;
-  ASSERT_EQ(InsertPlannerProject(&project, "Harbour fair", 13, &projectPosition), 1);
+  PlannerProjectRecord project = AddHarbourFairProject(&projectPosition);
+  ASSERT_FALSE(HasFailure());
   NoteRecord note = AddNote("Book list", "Middlemarch");
   TodoItem todo = AddTodo("Order the brochures", 5, 40);
   AddressRecord contact = AddContact("Mills");

@@ -6,6 +6,7 @@
 #include "address/address_records.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/item_access.h"
+#include "store/engine/sync_stamp.h"
 #include "store/sections/note_global.h"
 #include "store/sections/todo_global.h"
 
@@ -38,6 +39,28 @@ TodoItem LinksDatabaseTest::AddTodo(const char* text, int priority, int percent)
                 &item, text, static_cast<std::int32_t>(std::strlen(text)) + 1, false),
             1);
   return item;
+}
+
+AppointmentItem LinksDatabaseTest::AddDentistAppointment() {
+  CalendarDayList& day = CalendarRecordSet();
+  EXPECT_EQ(day.SetDate(2003, 4, 15), 1);
+  AppointmentItem appointment = MakeEmptyItem(0);
+  appointment.start = {9, 0, 1};
+  appointment.end = {10, 0, 1};
+  appointment.linkField = -1;
+  InitSyncStamp(&appointment.stamp);
+  EXPECT_EQ(day.AddItem(&appointment, "Dentist", 8), 1);
+  return appointment;
+}
+
+PlannerProjectRecord LinksDatabaseTest::AddHarbourFairProject(std::int32_t* position) {
+  PlannerProjectRecord project{};
+  project.startYear = project.endYear = 2003;
+  project.startMonth = project.endMonth = 5;
+  project.startDay = 1, project.endDay = 20;
+  project.key = 3, project.row = 1, project.linkField = -1;
+  EXPECT_EQ(InsertPlannerProject(&project, "Harbour fair", 13, position), 1);
+  return project;
 }
 
 AddressRecord LinksDatabaseTest::AddContact(const char* name) {

@@ -10,7 +10,9 @@
 
 #include "address/address_record.h"
 #include "links/link_table.h"
+#include "store/sections/appointment_day_list.h"
 #include "store/sections/note_record.h"
+#include "store/sections/planner_store.h"
 #include "store/sections/tests/database_fixture.h"
 #include "store/sections/todo_record.h"
 
@@ -21,6 +23,11 @@ class LinksDatabaseTest : public DatabaseTest {
   // A new note in folder 0 (its id and position in the record).
   NoteRecord AddNote(const char* title, const char* text);
   TodoItem AddTodo(const char* text, int priority, int percent);
+  // The appointment "Dentist", 9 to 10 am on 15 April 2003 (the day the calendar's list is
+  // left on).
+  AppointmentItem AddDentistAppointment();
+  // The planner project "Harbour fair", 1 to 20 May 2003; its record position in *position.
+  PlannerProjectRecord AddHarbourFairProject(std::int32_t* position);
   // A new contact of group 2 ("Business") named name.
   AddressRecord AddContact(const char* name);
   // The stored fixed part at the item's position.

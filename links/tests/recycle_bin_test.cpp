@@ -154,20 +154,11 @@ TEST_F(RecycleBinTest, AnOpenToDoIsCountedListedAndComesBackOpen) {
 
 // A sample item of every section that deletes into the bin goes in, is counted, and comes back.
 TEST_F(RecycleBinTest, AnItemOfEverySectionGoesInAndComesBack) {
-  CalendarDayList& day = CalendarRecordSet();
-  ASSERT_EQ(day.SetDate(2003, 4, 15), 1);
-  AppointmentItem appointment = MakeEmptyItem(0);
-  appointment.start = {9, 0, 1};
-  appointment.end = {10, 0, 1};
-  InitSyncStamp(&appointment.stamp);
-  ASSERT_EQ(day.AddItem(&appointment, "Dentist", 8), 1);
-  PlannerProjectRecord project{};
-  project.startYear = project.endYear = 2003;
-  project.startMonth = project.endMonth = 5;
-  project.startDay = 1, project.endDay = 20;
-  project.key = 3, project.row = 1, project.linkField = -1;
+  AppointmentItem appointment = AddDentistAppointment();
   std::int32_t projectPosition = -1;
-  ASSERT_EQ(InsertPlannerProject(&project, "Harbour fair", 13, &projectPosition), 1);
+  AddHarbourFairProject(&projectPosition);
+  ASSERT_FALSE(HasFailure());
+  CalendarDayList& day = CalendarRecordSet();
   AnniversaryRecord anniversary{0, 6, 21, 1007};
   ASSERT_EQ(InsertAnniversary(&anniversary, "Anna's birthday", 16), 1);
   NoteRecord note = AddNote("Book list", "Middlemarch");
