@@ -43,15 +43,8 @@ set(ORVANE_TEST_FILES_WITHOUT_PCH
     calendar/dialogs/tests/suggestion_slots_test.cpp
     globe/tests/shipped_data_test.cpp
     globe/tests/ui/globe_map_test.cpp
-    report/layouts/tests/layout_fixture.cpp
-    report/layouts/tests/ui/example_pages_test.cpp
-    report/layouts/tests/week_month_example_test.cpp
-    report/shell/tests/data_file_test.cpp
-    report/shell/tests/report_definition_test.cpp
-    report/shell/tests/ui/page_canvas_test.cpp
     shell/common/tests/ui/controls_test.cpp
-    sync/tests/record_files_test.cpp
-    tools/quickentry/tests/inbox_round_trip_test.cpp)
+    sync/tests/record_files_test.cpp)
 
 function(orvane_test_flags target)
   if(NOT ORVANE_WIN)

@@ -81,28 +81,6 @@ set(ORVANE_UNITY_SKIP
     links/ui/linking_window.cpp
     links/ui/new_link_dialog.cpp
     links/ui/recycle_bin_dialog.cpp
-    report/layouts/address_labels.cpp
-    report/layouts/address_reports.cpp
-    report/layouts/day_panes.cpp
-    report/layouts/hour_days.cpp
-    report/layouts/list_reports.cpp
-    report/layouts/mini_month_pages.cpp
-    report/layouts/month_grids.cpp
-    report/layouts/tests/day_reports_test.cpp
-    report/layouts/tests/layout_geometry_test.cpp
-    report/layouts/tests/list_layouts_test.cpp
-    report/layouts/tests/ui/layout_pictures_test.cpp
-    report/layouts/tests/ui/week_month_pictures_test.cpp
-    report/layouts/tests/week_layouts_test.cpp
-    report/layouts/tests/week_month_example_test.cpp
-    report/layouts/tests/year_reports_test.cpp
-    report/layouts/week_bands.cpp
-    report/layouts/week_cells.cpp
-    report/layouts/week_panels.cpp
-    report/layouts/year_list_page.cpp
-    report/layouts/year_reports.cpp
-    report/shell/report_definition.cpp
-    report/shell/tests/ui/program/print_job_test.cpp
     sections/tests/ui/expenses_window_test.cpp
     sections/tests/ui/item_dialogs_test.cpp
     sections/todo_result_list.cpp
@@ -133,12 +111,4 @@ set(ORVANE_UNITY_SKIP
     sync/new_id_recovery.cpp
     sync/record_conversion.cpp
     sync/tests/round_trip_test.cpp
-    sync/ui/section_options_dialogs.cpp
-    tools/maintenance/dump_pass.cpp
-    tools/maintenance/item_restore.cpp
-    tools/maintenance/tests/address_mapping_test.cpp
-    tools/maintenance/tests/compact_expenses_test.cpp
-    tools/maintenance/tests/dump_pass_test.cpp
-    tools/maintenance/tests/rebuild_cases_test.cpp
-    tools/maintenance/tests/repair_run_test.cpp
-    tools/maintenance/tests/ui/velmor_program_test.cpp)
+    sync/ui/section_options_dialogs.cpp)

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
-
 struct CardLine {
   const char* caption;
   int position;
@@ -51,7 +49,6 @@ constexpr CardHalf kHomeHalf = {
      {"Home mobile:", 10},
      {"Home Web:", 11}},
 };
-constexpr int kNamePosition = 1;
 
 struct Card {
   CPageGroup& group;

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kTitlePosition = 0;
-constexpr int kNamePosition = 1;
 constexpr int kCompanyPosition = 13;
 constexpr int kLastListedPosition = 39;
 // A list line is this fraction of the column's height; a name band twice as much.

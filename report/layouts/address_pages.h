@@ -9,6 +9,9 @@
 // The name of the field that holds a contact's picture file.
 constexpr const char kPictureFieldName[] = "#vork#";
 
+// The field position of a contact's name.
+constexpr int kNamePosition = 1;
+
 // The roles of the palette's slots on these pages.
 enum AddressSlot : int {
   kAddressInk = 0,  // every text

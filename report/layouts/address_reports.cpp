@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
-
 void RunCards(CReportFrame& frame, CardKind kind, const char* heading, ColorRef bars,
               ColorRef panel, ColorRef lines) {
   frame.StartLayout();

@@ -13,9 +13,6 @@
 
 namespace day_pages {
 
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
-
 int Trunc(double value);
 // A text field in the layouts' face, neither italic nor underlined.
 CPageFieldTxt& AddText(CPageGroup& group, const std::string& text, const PageRect& rect,

@@ -36,6 +36,11 @@ inline CMRect FrameRectOf(const CReportFrame& frame) {
   return CMRect(frame.FrameRect.Truncated());
 }
 
+// The palette's colour in a slot (Colors[slot]).
+inline ColorRef PaletteColor(const CReportFrame& frame, int slot) {
+  return frame.Colors[static_cast<std::size_t>(slot)];
+}
+
 // A fraction of a height, truncated: the layouts' font heights.
 inline int TruncatedHeight(double fraction, int height) {
   return TruncateToUnit(fraction * height);

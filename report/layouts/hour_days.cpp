@@ -18,8 +18,6 @@ using day_pages::DayOf;
 using day_pages::DrawMiniMonth;
 using day_pages::FillHourRows;
 using day_pages::HourLabel;
-using day_pages::kBlack;
-using day_pages::kWhite;
 using day_pages::Number;
 using day_pages::PageDay;
 using day_pages::PlaceQuarter;

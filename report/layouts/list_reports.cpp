@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
-
 RowDates anniversary5Dates, calendar12Dates, toDo7Dates;
 RowDates anniversary4Dates, planner1Dates, toDo6Dates;
 RowDates anniversary1Dates, toDo2Dates, toDo1Dates;

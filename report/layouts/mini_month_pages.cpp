@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
-
 void Fill(CPageGroup& group, const PageRect& rect, ColorRef color) {
   group.AddField(MakeRectField(rect.left, rect.top, rect.right, rect.bottom, color, 0, 0));
 }

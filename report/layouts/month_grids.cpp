@@ -6,11 +6,10 @@
 
 namespace {
 
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
 constexpr int kCellRecords = 5;
 
 // The roles of the palette's slots.
+namespace grid_slot {
 enum Slot : int {
   kTitleInk = 0,
   kNoDayFill = 2,  // a cell before the first or after the last day
@@ -19,10 +18,7 @@ enum Slot : int {
   kCellEdge = 6,
   kWeekdayFill = 7,
 };
-
-ColorRef Color(const CReportFrame& frame, int slot) {
-  return frame.Colors[static_cast<std::size_t>(slot)];
-}
+}  // namespace grid_slot
 
 bool RowHoldsDay(const MonthTable& table, int row) {
   for (int day : table[static_cast<std::size_t>(row)])
@@ -128,17 +124,19 @@ int BuildMonthGridPage(CReportFrame& frame, const MonthGridDesign& design, CDate
         AddText(*group, names[static_cast<std::size_t>(column)].c_str(), header, kWhite,
                 TruncatedHeight(0.7, header.Height()), 400,
                 kTextSingleLine | kTextVerticalCenter | kTextCenter);
-        AddFill(*group, header, Color(frame, kWeekdayFill));
-        if (design.outlineWeekdays) group->AddFrame(header, 0, 1, Color(frame, kWeekdayFill));
+        AddFill(*group, header, PaletteColor(frame, grid_slot::kWeekdayFill));
+        if (design.outlineWeekdays)
+          group->AddFrame(header, 0, 1, PaletteColor(frame, grid_slot::kWeekdayFill));
       }
       CMRect cell(x, y, x + width, y + height);
-      group->AddFrame(cell, 0, 1, Color(frame, kCellEdge));
+      group->AddFrame(cell, 0, 1, PaletteColor(frame, grid_slot::kCellEdge));
       int n = table[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
       if (n == 0) {
-        AddFill(*group, cell, Color(frame, kNoDayFill));
+        AddFill(*group, cell, PaletteColor(frame, grid_slot::kNoDayFill));
         continue;
       }
-      AddFill(*group, cell, Color(frame, n % 2 ? kOddDayFill : kEvenDayFill));
+      AddFill(*group, cell,
+              PaletteColor(frame, n % 2 ? grid_slot::kOddDayFill : grid_slot::kEvenDayFill));
       PageRect number = cell.MapRect(0.05, 0.01, 1, 0.15);
       AddText(*group, std::to_string(n).c_str(), number, kBlack, number.Height(), 400,
               kTextSingleLine);
@@ -150,10 +148,10 @@ int BuildMonthGridPage(CReportFrame& frame, const MonthGridDesign& design, CDate
   }
   if (design.anniversaryHeadings) {
     int titleHeight = TruncatedHeight(0.08, content.Height());
-    AddText(*group, "Anniversary", content.MapRect(0.02, 0, 1, 1), Color(frame, kTitleInk),
-            titleHeight, 400, 0);
+    AddText(*group, "Anniversary", content.MapRect(0.02, 0, 1, 1),
+            PaletteColor(frame, grid_slot::kTitleInk), titleHeight, 400, 0);
     AddText(*group, month.FormatDate(design.titlePicture), content.MapRect(0.25, 0, 1, 1),
-            Color(frame, kTitleInk), titleHeight, 100, kTextSingleLine);
+            PaletteColor(frame, grid_slot::kTitleInk), titleHeight, 100, kTextSingleLine);
   }
   frame.DrawMiniMonthRow(date, 0, design.miniMonths,
                          CMRect(content.MapRect(design.miniMonthsLeft, 0, 1, 0.12)), 0.05,

@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
 constexpr int kBandRecords = 5;
 constexpr int kBandLines = 6;  // five for records, the last for the day's label
 constexpr double kWeekdayStrip = 0.05;
 
 // The roles of the palette's slots. The weekdays' strips alternate between two.
+namespace band_slot {
 enum Slot : int {
   kInk = 0,
   kTitleInk = 1,
@@ -21,14 +21,11 @@ enum Slot : int {
   kStripLine = 6,
   kLineFill = 7,  // under each record's line
 };
+}  // namespace band_slot
 
 constexpr ColorRef kPalette[8] = {Rgb(0, 0, 0),       Rgb(255, 255, 255), Rgb(128, 128, 128),
                                   Rgb(230, 222, 184), Rgb(211, 227, 211), 0,
                                   Rgb(197, 197, 197), Rgb(241, 241, 241)};
-
-ColorRef Color(const CReportFrame& frame, int slot) {
-  return frame.Colors[static_cast<std::size_t>(slot)];
-}
 
 }  // namespace
 
@@ -42,15 +39,17 @@ int FillWeekBandDay(CReportFrame& frame, const WeekBandDesign& design, CPageGrou
   lined.SetGrid(1, kBandLines);
   if (stripWidth > 0) {
     AddFill(group, strip.MapRect(0, 0, 1, 1 - 1.0 / 6), stripColor);
-    AddLine(group, strip.MapPoint(1, 0), strip.MapPoint(1, 1), 5, Color(frame, kStripLine));
+    AddLine(group, strip.MapPoint(1, 0), strip.MapPoint(1, 1), 5,
+            PaletteColor(frame, band_slot::kStripLine));
     AddLine(group, strip.MapPoint(0, 5.0 / 6), strip.MapPoint(1, 5.0 / 6), 5,
-            Color(frame, kStripLine));
+            PaletteColor(frame, band_slot::kStripLine));
     for (int line = 0; line < kBandRecords; ++line)
-      AddFill(group, lined.GetCell(0, line).MapRect(0, 0, 1, 0.9), Color(frame, kLineFill));
+      AddFill(group, lined.GetCell(0, line).MapRect(0, 0, 1, 0.9),
+              PaletteColor(frame, band_slot::kLineFill));
   } else {
-    AddFill(group, band, Color(frame, kLineFill));
+    AddFill(group, band, PaletteColor(frame, band_slot::kLineFill));
   }
-  group.AddFrame(band, 0, 3, Color(frame, kInk));
+  group.AddFrame(band, 0, 3, PaletteColor(frame, band_slot::kInk));
   int placed = PlaceRecordsWithin(
       *frame.Data, DayStart(day), NextDay(day), kBandRecords, [&](CDataCalendarTpl& record, int k) {
         PageRect text = lined.GetCell(0, k).MapRect(0.02, 0, 1, 0.9);
@@ -83,22 +82,23 @@ int BuildWeekBandPage(CReportFrame& frame, const WeekBandDesign& design, CDateTi
   int placed = 0;
   CDateTime day = monday;
   for (int row = 0; row < 5; ++row, day.AddDays(1)) {
-    placed += FillWeekBandDay(frame, design, *group, days.GetCell(0, row), day, kWeekdayStrip,
-                              Color(frame, row % 2 ? kOtherStrip : kStrip));
+    placed +=
+        FillWeekBandDay(frame, design, *group, days.GetCell(0, row), day, kWeekdayStrip,
+                        PaletteColor(frame, row % 2 ? band_slot::kOtherStrip : band_slot::kStrip));
   }
   CMRect weekend = days.GetCell(0, 5);
   placed += FillWeekBandDay(frame, design, *group, CMRect(weekend.MapRect(0, 0, 0.5, 1)), day, 0,
-                            Color(frame, kStrip));
+                            PaletteColor(frame, band_slot::kStrip));
   day.AddDays(1);
   placed += FillWeekBandDay(frame, design, *group, CMRect(weekend.MapRect(0.5, 0, 1, 1)), day, 0,
-                            Color(frame, kStrip));
+                            PaletteColor(frame, band_slot::kStrip));
   std::string title = monday.FormatDate("dddd MM.dd.yyyy");
   title += " - ";
   title += sunday.FormatDate("dddd MM.dd.yyyy");
   PageRect titleText = CMRect(titleBand).MapRect(0.02, 0, 1, 1);
-  AddText(*group, title.c_str(), titleText, Color(frame, kTitleInk),
+  AddText(*group, title.c_str(), titleText, PaletteColor(frame, band_slot::kTitleInk),
           TruncatedHeight(0.9, titleBand.Height()), 100, kTextSingleLine);
-  AddFill(*group, titleBand, Color(frame, kTitleFill));
+  AddFill(*group, titleBand, PaletteColor(frame, band_slot::kTitleFill));
   group->AddFrame(outline, 0, 6, kBlack);
   frame.CurrentPage->AddGroup(std::move(group));
   return placed;

@@ -4,13 +4,12 @@
 
 namespace {
 
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
 constexpr int kCellLines = 20;  // a weekday cell; a weekend half has half of them
 constexpr int kToDoLines = 40;
 
 // The roles of the palette's slots. The day cells' bodies alternate between two; Calendar 5's
 // headers and to-do pane spine take the header colour, Calendar 8's headers are three fills.
+namespace cell_slot {
 enum Slot : int {
   kInk = 0,
   kHeadingInk = 2,
@@ -21,10 +20,7 @@ enum Slot : int {
   kOtherBodyFill = 5,
   kFirstSpineMark = 8,  // three bars a mark
 };
-
-ColorRef Color(const CReportFrame& frame, int slot) {
-  return frame.Colors[static_cast<std::size_t>(slot)];
-}
+}  // namespace cell_slot
 
 // The marks on the to-do pane's spine: seven marks of three coloured bars.
 void DrawSpineMarks(const CReportFrame& frame, CPageGroup& group, const CMRect& pane) {
@@ -36,7 +32,7 @@ void DrawSpineMarks(const CReportFrame& frame, CPageGroup& group, const CMRect& 
     cell.SetGaps(0.1, 0.1);
     cell.SetGrid(1, 3);
     for (int part = 0; part < 3; ++part)
-      AddFill(group, cell.GetCell(0, part), Color(frame, kFirstSpineMark + part));
+      AddFill(group, cell.GetCell(0, part), PaletteColor(frame, cell_slot::kFirstSpineMark + part));
   }
 }
 
@@ -73,15 +69,16 @@ int FillWeekCellDay(CReportFrame& frame, const WeekCellDesign& design, CPageGrou
   PageRect label = header.MapRect(0.05, 0.02, 0.98, 0.95);
   int labelHeight = TruncatedHeight(0.9, label.Height());
   if (design.toDoPane) {
-    AddFill(group, header, Color(frame, kHeaderFill));
+    AddFill(group, header, PaletteColor(frame, cell_slot::kHeaderFill));
     AddText(group, day.FormatDate("ddd. dd"), label, kWhite, labelHeight, 300, 0);
     CMRect first = cell.GetCell(0, 1);
     CMRect last = cell.GetCell(0, lines - 1);
     AddFill(group, {first.left, first.top, last.right, last.bottom}, body);
   } else {
-    AddFill(group, header.MapRect(0, 0, 0.85, 0.5), Color(frame, kHeaderFill));
-    AddFill(group, header.MapRect(0, 0.5, 0.85, 1), Color(frame, kHeaderLowerFill));
-    AddFill(group, header.MapRect(0.85, 0, 1, 1), Color(frame, kHeaderEndFill));
+    AddFill(group, header.MapRect(0, 0, 0.85, 0.5), PaletteColor(frame, cell_slot::kHeaderFill));
+    AddFill(group, header.MapRect(0, 0.5, 0.85, 1),
+            PaletteColor(frame, cell_slot::kHeaderLowerFill));
+    AddFill(group, header.MapRect(0.85, 0, 1, 1), PaletteColor(frame, cell_slot::kHeaderEndFill));
     AddText(group, day.FormatDate("dd"), label, kBlack, labelHeight, 300,
             kTextSingleLine | kTextVerticalCenter | kTextCenter);
   }
@@ -94,7 +91,7 @@ int FillWeekCellDay(CReportFrame& frame, const WeekCellDesign& design, CPageGrou
                           frame.PrinterDC, frame.Data, TruncatedHeight(recordHeight, line.Height()),
                           group);
       });
-  if (!design.toDoPane) group.AddFrame(cell, 0, 1, Color(frame, kInk));
+  if (!design.toDoPane) group.AddFrame(cell, 0, 1, PaletteColor(frame, cell_slot::kInk));
   return placed;
 }
 
@@ -129,24 +126,25 @@ int BuildWeekCellPage(CReportFrame& frame, const WeekCellDesign& design, const C
     int bodySlot;
   };
   static constexpr Cell kCells[7] = {
-      {0, 0, 0, 1, kCellLines, kBodyFill},
-      {1, 0, 0, 1, kCellLines, kOtherBodyFill},
-      {2, 0, 0, 1, kCellLines, kBodyFill},
-      {0, 1, 0, 1, kCellLines, kOtherBodyFill},
-      {1, 1, 0, 1, kCellLines, kBodyFill},
-      {2, 1, 0, 0.5, kCellLines / 2, kOtherBodyFill},
-      {2, 1, 0.5, 1, kCellLines / 2, kOtherBodyFill},
+      {0, 0, 0, 1, kCellLines, cell_slot::kBodyFill},
+      {1, 0, 0, 1, kCellLines, cell_slot::kOtherBodyFill},
+      {2, 0, 0, 1, kCellLines, cell_slot::kBodyFill},
+      {0, 1, 0, 1, kCellLines, cell_slot::kOtherBodyFill},
+      {1, 1, 0, 1, kCellLines, cell_slot::kBodyFill},
+      {2, 1, 0, 0.5, kCellLines / 2, cell_slot::kOtherBodyFill},
+      {2, 1, 0.5, 1, kCellLines / 2, cell_slot::kOtherBodyFill},
   };
   grid.SetGrid(3, 2);
   int placed = 0;
   CDateTime day = monday;
   for (const Cell& cell : kCells) {
     CMRect rect(grid.GetCell(cell.column, cell.row).MapRect(0, cell.top, 1, cell.bottom));
-    placed +=
-        FillWeekCellDay(frame, design, *group, rect, day, cell.lines, Color(frame, cell.bodySlot));
+    placed += FillWeekCellDay(frame, design, *group, rect, day, cell.lines,
+                              PaletteColor(frame, cell.bodySlot));
     day.AddDays(1);
   }
-  if (design.toDoPane) AddFill(*group, pane.MapRect(0, 0, 0.21, 1), Color(frame, kHeaderFill));
+  if (design.toDoPane)
+    AddFill(*group, pane.MapRect(0, 0, 0.21, 1), PaletteColor(frame, cell_slot::kHeaderFill));
   const double* m = design.miniMonthsArea;
   frame.DrawMiniMonthRow(monday, 0, design.miniMonths, CMRect(page.MapRect(m[0], m[1], m[2], m[3])),
                          design.miniMonthsGap, kLayoutFace, kBlack);
@@ -156,18 +154,19 @@ int BuildWeekCellPage(CReportFrame& frame, const WeekCellDesign& design, const C
     group->AddFrame(list, 0, 1, kBlack);
     CMRect title(list.MapRect(0, 0, 1, 0.03));
     auto todo = MakeTextFieldPt("TODO", title.MapPoint(0.05, 0), {title.right, title.bottom},
-                                Color(frame, kInk), kLayoutFace,
+                                PaletteColor(frame, cell_slot::kInk), kLayoutFace,
                                 TruncatedHeight(0.7, title.Height()), 1300, 0, 0);
     todo->SetFormat(kTextSingleLine | kTextVerticalCenter | kTextCenter);
     group->AddField(std::move(todo));
     if (toDo)
       placed += FillWeekToDoList(frame, *toDo, *group, CMRect(list.MapRect(0, 0.03, 1, 1)), monday);
   }
-  AddText(*group, "Week", page.MapRect(0.02, 0.01, 1, 1), Color(frame, kInk),
+  AddText(*group, "Week", page.MapRect(0.02, 0.01, 1, 1), PaletteColor(frame, cell_slot::kInk),
           TruncatedHeight(design.weekHeight, height), 400, 0);
   const double* h = design.headingArea;
   AddText(*group, monday.FormatDate("MMMM, yyyy"), page.MapRect(h[0], h[1], h[2], h[3]),
-          Color(frame, kHeadingInk), TruncatedHeight(design.headingHeight, height), 400, 0);
+          PaletteColor(frame, cell_slot::kHeadingInk),
+          TruncatedHeight(design.headingHeight, height), 400, 0);
   frame.CurrentPage->AddGroup(std::move(group));
   return placed;
 }

@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
 constexpr int kDays = 7;
 
 // The roles of the palette's slots. The day panels' bodies alternate between two; the marks
 // (three bars on the side's spine, three rows of squares in the corner) take three in a row.
+namespace panel_slot {
 enum Slot : int {
   kInk = 0,
   kDaysFill = 2,
@@ -21,17 +21,15 @@ enum Slot : int {
   kSubtitleInk = 11,
   kEdgeLine = 12,
 };
-
-ColorRef Color(const CReportFrame& frame, int slot) {
-  return frame.Colors[static_cast<std::size_t>(slot)];
-}
+}  // namespace panel_slot
 
 // Every panel's left edge below its header, the header with the day, the body.
 void DrawPanel(const CReportFrame& frame, CPageGroup& group, const CMRect& rect,
                const CDateTime& day, int lines, ColorRef body) {
-  AddLine(group, rect.MapPoint(0, 1.0 / lines), rect.MapPoint(0, 1), 1, Color(frame, kEdgeLine));
+  AddLine(group, rect.MapPoint(0, 1.0 / lines), rect.MapPoint(0, 1), 1,
+          PaletteColor(frame, panel_slot::kEdgeLine));
   CMRect header = rect.GetCell(0, 0);
-  AddFill(group, header, Color(frame, kHeaderFill));
+  AddFill(group, header, PaletteColor(frame, panel_slot::kHeaderFill));
   PageRect label = header.MapRect(0.05, 0.02, 0.98, 0.95);
   AddText(group, day.FormatDate("ddd. dd"), label, kWhite, TruncatedHeight(0.9, label.Height()),
           300, 0);
@@ -42,7 +40,7 @@ void DrawPanel(const CReportFrame& frame, CPageGroup& group, const CMRect& rect,
 
 void DrawAnniversarySide(CReportFrame& frame, CPageGroup& group, const CMRect& side,
                          const CMRect& days, const CDateTime& monday) {
-  AddFill(group, side.MapRect(0, 0, 0.21, 1), Color(frame, kHeaderFill));
+  AddFill(group, side.MapRect(0, 0, 0.21, 1), PaletteColor(frame, panel_slot::kHeaderFill));
   frame.DrawMiniMonthColumn(monday, 0, 4, CMRect(side.MapRect(0.252, 0, 1, 1)), 0.1, kLayoutFace,
                             0);
   CMRect tabs(side.MapRect(0.05, 0.05, 0.15, 0.95));
@@ -53,18 +51,19 @@ void DrawAnniversarySide(CReportFrame& frame, CPageGroup& group, const CMRect& s
     cell.SetGrid(1, 3);
     cell.SetGaps(0.1, 0.1);
     for (int part = 0; part < 3; ++part)
-      AddFill(group, cell.GetCell(0, part), Color(frame, kFirstMark + part));
+      AddFill(group, cell.GetCell(0, part), PaletteColor(frame, panel_slot::kFirstMark + part));
   }
-  AddLine(group, days.MapPoint(0, 1), days.MapPoint(1, 1), 3, Color(frame, kEdgeLine));
+  AddLine(group, days.MapPoint(0, 1), days.MapPoint(1, 1), 3,
+          PaletteColor(frame, panel_slot::kEdgeLine));
 }
 
 void DrawFramedSide(CReportFrame& frame, CPageGroup& group, const CMRect& side, const CMRect& days,
                     const CDateTime& monday) {
-  group.AddFrame(side, 0, 2, Color(frame, kInk));
+  group.AddFrame(side, 0, 2, PaletteColor(frame, panel_slot::kInk));
   frame.DrawMiniMonthColumn(monday, 0, 4, CMRect(side.MapRect(0.1, 0.1, 0.9, 0.9)), 0.01,
                             kLayoutFace, 0);
-  group.AddFrame(days, 0, 1, Color(frame, kEdgeLine));
-  AddFill(group, days, Color(frame, kDaysFill));
+  group.AddFrame(days, 0, 1, PaletteColor(frame, panel_slot::kEdgeLine));
+  AddFill(group, days, PaletteColor(frame, panel_slot::kDaysFill));
 }
 
 }  // namespace
@@ -151,10 +150,13 @@ int BuildWeekPanelPage(CReportFrame& frame, const WeekPanelDesign& design, CDate
     int bodySlot;
   };
   static constexpr Panel kPanels[kDays] = {
-      {0, 0, 0, 1, false, kBodyFill},       {1, 0, 0, 1, false, kOtherBodyFill},
-      {2, 0, 0, 1, false, kBodyFill},       {0, 1, 0, 1, false, kOtherBodyFill},
-      {1, 1, 0, 1, false, kBodyFill},       {2, 1, 0, 0.5, true, kOtherBodyFill},
-      {2, 1, 0.5, 1, true, kOtherBodyFill},
+      {0, 0, 0, 1, false, panel_slot::kBodyFill},
+      {1, 0, 0, 1, false, panel_slot::kOtherBodyFill},
+      {2, 0, 0, 1, false, panel_slot::kBodyFill},
+      {0, 1, 0, 1, false, panel_slot::kOtherBodyFill},
+      {1, 1, 0, 1, false, panel_slot::kBodyFill},
+      {2, 1, 0, 0.5, true, panel_slot::kOtherBodyFill},
+      {2, 1, 0.5, 1, true, panel_slot::kOtherBodyFill},
   };
   days.SetGrid(3, 2);
   int placed = 0;
@@ -163,23 +165,24 @@ int BuildWeekPanelPage(CReportFrame& frame, const WeekPanelDesign& design, CDate
     CMRect cell = days.GetCell(panel.column, panel.row);
     CMRect rect(cell.MapRect(0, panel.top, 1, panel.bottom));
     int lines = panel.half ? design.fullLines / 2 : design.fullLines;
-    placed +=
-        FillWeekPanelDay(frame, design, *group, rect, day, lines, Color(frame, panel.bodySlot));
+    placed += FillWeekPanelDay(frame, design, *group, rect, day, lines,
+                               PaletteColor(frame, panel.bodySlot));
     day.AddDays(1);
   }
 
   int titleHeight = TruncatedHeight(design.titleHeight, height);
-  AddText(*group, design.title, page.MapRect(0.02, 0.01, 1, 1), Color(frame, kInk), titleHeight,
-          400, 0);
+  AddText(*group, design.title, page.MapRect(0.02, 0.01, 1, 1),
+          PaletteColor(frame, panel_slot::kInk), titleHeight, 400, 0);
   std::string subtitle = std::string(":: ") + monday.FormatDate("MMMM, yyyy");
   AddText(*group, subtitle.c_str(), page.MapRect(design.subtitleLeft, 0.01, 1, 1),
-          Color(frame, kSubtitleInk), titleHeight, 400, 0);
+          PaletteColor(frame, panel_slot::kSubtitleInk), titleHeight, 400, 0);
   CMRect squares(page.MapRect(0.9, 0.02, 0.98, 0.08));
   squares.SetGrid(4, 3);
   squares.SetGaps(0.08, 0.08);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 4; ++column)
-      AddFill(*group, squares.GetCell(column, row), Color(frame, kFirstMark + row));
+      AddFill(*group, squares.GetCell(column, row),
+              PaletteColor(frame, panel_slot::kFirstMark + row));
   }
   frame.CurrentPage->AddGroup(std::move(group));
   return placed;

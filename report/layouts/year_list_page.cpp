@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
 constexpr double kOrnament = 0.15;
 
 }  // namespace

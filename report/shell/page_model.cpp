@@ -43,8 +43,7 @@ void CPage::AddGroup(std::unique_ptr<CPageGroup> group) {
 
 void CPage::Draw(PageCanvas& canvas, int left, int top, int right, int bottom) {
   if (!canvas.IsPrinting()) {
-    constexpr ColorRef kBlack = Rgb(0, 0, 0);
-    canvas.FillRect({left, top, right, bottom}, Rgb(255, 255, 255), 0, 0);
+    canvas.FillRect({left, top, right, bottom}, kWhite, 0, 0);
     canvas.DrawLine(left, top, right, top, 1, kBlack);
     canvas.DrawLine(right, top, right, bottom, 1, kBlack);
     canvas.DrawLine(right, bottom, left, bottom, 1, kBlack);

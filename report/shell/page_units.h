@@ -10,6 +10,9 @@ constexpr ColorRef Rgb(int red, int green, int blue) {
   return static_cast<ColorRef>(red & 0xFF) | (static_cast<ColorRef>(green & 0xFF) << 8) |
          (static_cast<ColorRef>(blue & 0xFF) << 16);
 }
+constexpr ColorRef kBlack = Rgb(0, 0, 0);
+constexpr ColorRef kWhite = Rgb(255, 255, 255);
+
 constexpr int RedOf(ColorRef color) {
   return static_cast<int>(color & 0xFF);
 }

@@ -2,14 +2,6 @@
 
 #include <climits>
 
-namespace {
-
-bool IsWhite(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-}  // namespace
-
 bool ScanLeadingInt(const char* text, std::size_t length, int* value, std::size_t* used) {
   std::size_t i = 0;
   while (i < length && IsWhite(text[i])) ++i;

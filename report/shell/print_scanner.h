@@ -7,6 +7,11 @@
 #include <cstddef>
 #include <string>
 
+// The white space that scans pass over: blank, tab, CR, LF, VT and FF.
+inline bool IsWhite(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
 class PrintScanner {
  public:
   PrintScanner(const char* bytes, std::size_t size) : bytes_(bytes), size_(size) {}

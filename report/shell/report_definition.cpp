@@ -5,13 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "report/shell/print_scanner.h"
 #include "report/shell/report_frame.h"
 
 namespace {
-
-bool IsWhite(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
 
 // A scan over one line: a blank matches any white space, other characters match exactly.
 class LineScan {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::size_t kByteDigits = 9;
 constexpr std::size_t kNumberDigits = 254;
-constexpr std::int32_t kAnniversaryYear = 1996;
 
 struct Date {
   std::int32_t day = 0, month = 0, year = 0;

@@ -30,10 +30,6 @@ namespace {
 constexpr int kFirstAnniversarySlot = 732;  // 1 January 1996
 constexpr int kLastAnniversarySlot = 1068;  // 1 December 1996
 constexpr int kFirstNotesSlot = 1098;       // 1 January 1997, folder 0
-constexpr int kLinkProjectSlot = 1464;      // 1 January 1998
-constexpr int kAttachedNoteSlot = 3660;     // 1 January 2004
-constexpr int kLinkItemSlot = 4026;         // 1 January 2005
-constexpr std::int32_t kAnniversaryYear = 1996;
 
 template <typename Record>
 Record As(const char* fixed) {

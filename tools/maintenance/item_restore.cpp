@@ -13,9 +13,6 @@ namespace {
 
 const int kTodoSlot = GetDayIndex(2002, 1, 1);
 const int kPlannerSlot = GetDayIndex(2003, 1, 1);
-const int kLinkProjectSlot = GetDayIndex(1998, 1, 1);
-const int kAttachedNoteSlot = GetDayIndex(2004, 1, 1);
-const int kLinkItemSlot = GetDayIndex(2005, 1, 1);
 
 int Compare32(std::int32_t a, std::int32_t b) {
   return a == b ? 0 : a > b ? 1 : 2;

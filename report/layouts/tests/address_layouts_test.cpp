@@ -5,9 +5,8 @@
 
 #include "report/layouts/tests/layout_test_support.h"
 
+namespace layout_test {
 namespace {
-
-using namespace layout_test;
 
 Contact Named(const std::string& name) {
   return Contact{{{1, name}}};
@@ -245,3 +244,4 @@ TEST(AddressLayouts, TheListPlacesPairsAndMovesABlockThatDoesNotFitWhole) {
 }
 
 }  // namespace
+}  // namespace layout_test

@@ -15,19 +15,9 @@
 #include <vector>
 
 #include "report/layouts/builtin_layouts.h"
+#include "report/layouts/tests/test_date.h"
 #include "report/shell/recording_canvas.h"
 #include "report/shell/report_frame.h"
-
-inline CDateTime At(int year, int month, int day, int hour = 0, int minute = 0) {
-  CDateTime value;
-  SystemTimeFields& f = value.Fields();
-  f.year = static_cast<std::uint16_t>(year);
-  f.month = static_cast<std::uint16_t>(month);
-  f.day = static_cast<std::uint16_t>(day);
-  f.hour = static_cast<std::uint16_t>(hour);
-  f.minute = static_cast<std::uint16_t>(minute);
-  return value;
-}
 
 class ReportRun {
  public:

@@ -24,6 +24,12 @@ DataFileList ReadAllFixtures() {
   return files;
 }
 
+std::string ReferencePath(const std::string& report) {
+  std::string name;
+  for (char c : report) name += c == ' ' ? '_' : static_cast<char>(std::tolower(c));
+  return std::string(ORVANE_REPORT_LAYOUT_REFERENCES) + "/" + name + ".txt";
+}
+
 std::string BuiltinDefinitionText(const char* resource) {
   std::string file = std::string(resource + 4);  // after "IDR_"
   for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -18,6 +18,9 @@ std::unique_ptr<CDataFile> ReadFixture(const std::string& name);
 // The five fixtures in the order the report program gets them: calendar, to-do, anniversaries,
 // planner, address book.
 DataFileList ReadAllFixtures();
+// The reference drawing list of a report of that name in layouts/tests/data ("Calendar 10" is
+// calendar_10.txt).
+std::string ReferencePath(const std::string& report);
 // The text of a built-in definition by its resource name ("IDR_TCAL02").
 std::string BuiltinDefinitionText(const char* resource);
 // A document over the files with every built-in report that they qualify for, in list-bar

@@ -13,11 +13,6 @@
 
 namespace {
 
-std::string ReferencePath(std::string report) {
-  for (char& c : report) c = c == ' ' ? '_' : static_cast<char>(std::tolower(c));
-  return std::string(ORVANE_REPORT_LAYOUT_REFERENCES "/") + report + ".txt";
-}
-
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

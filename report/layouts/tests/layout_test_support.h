@@ -13,16 +13,17 @@
 
 namespace layout_test {
 
-inline CDateTime At(int year, int month, int day, int hour = 9, int minute = 0) {
+// The day at 09:00.
+inline CDateTime NineOClock(int year, int month, int day) {
   CDateTime value;
   value.SetDate(year, month, day);
-  value.SetTime(hour, minute, 0);
+  value.SetTime(9, 0, 0);
   return value;
 }
 
 // n records of the kind, one a day from the first day on, texts "Record 1" upwards.
 inline std::unique_ptr<CDataFile> DailyRecords(const char* name, int kind, int n,
-                                               CDateTime day = At(2003, 1, 1)) {
+                                               CDateTime day = NineOClock(2003, 1, 1)) {
   auto data = std::make_unique<CDataFile>();
   data->Name = name;
   for (int i = 0; i < n; ++i) {

@@ -5,9 +5,8 @@
 
 #include "report/layouts/tests/layout_test_support.h"
 
+namespace layout_test {
 namespace {
-
-using namespace layout_test;
 
 struct ListReport {
   const char* name;
@@ -110,8 +109,8 @@ TEST(ListLayouts, EmptyTemplatesShowTheTitleAndTodayTwiceAndNoRow) {
 }
 
 TEST(ListLayouts, TheSameListRenderedTwiceDrawsTheSame) {
-  auto longer = DailyRecords("ToDo", kKindToDo, 70, At(2001, 5, 5));
-  auto shorter = DailyRecords("ToDo", kKindToDo, 3, At(2004, 2, 27));
+  auto longer = DailyRecords("ToDo", kKindToDo, 70, NineOClock(2001, 5, 5));
+  auto shorter = DailyRecords("ToDo", kKindToDo, 3, NineOClock(2004, 2, 27));
   for (const char* mode : {"7", "6", "2", "1"}) {
     auto first = Rendering(*shorter, mode).Pages();
     Rendering(*longer, mode).Pages();
@@ -159,7 +158,7 @@ TEST(YearListLayouts, RowsAndYearFollowEachPagesFirstRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     // From 20 December 2003: page 1 runs into January and shows 2003, page 2 starts in 2004.
-    auto data = DailyRecords(c.file, c.kind, 61, At(2003, 12, 20));
+    auto data = DailyRecords(c.file, c.kind, 61, NineOClock(2003, 12, 20));
     auto pages = Rendering(*data, c.mode).Pages();
     ASSERT_EQ(pages.size(), 2u);
     std::vector<std::string> years;
@@ -177,7 +176,7 @@ TEST(YearListLayouts, RowsAndYearFollowEachPagesFirstRow) {
 
 TEST(MiniMonthListLayouts, DesignAStandsInItsBodyWithSixMonthsBelow) {
   // The first row on 15 March: January to June below the body.
-  auto data = DailyRecords("Anniversary", kKindAnniversary, 40, At(2004, 3, 15));
+  auto data = DailyRecords("Anniversary", kKindAnniversary, 40, NineOClock(2004, 3, 15));
   auto pages = Rendering(*data, "1").Pages();
   ASSERT_EQ(pages.size(), 2u);
   const auto& page = pages[0];
@@ -203,14 +202,14 @@ TEST(MiniMonthListLayouts, DesignAStandsInItsBodyWithSixMonthsBelow) {
   EXPECT_EQ(Starting(page, "text 339,515,1932,573 0x8824 ").size(), 1u);
 
   // todo 2 draws the same geometry; its body frame is 6 wide.
-  auto todo = DailyRecords("ToDo", kKindToDo, 1, At(2004, 3, 15));
+  auto todo = DailyRecords("ToDo", kKindToDo, 1, NineOClock(2004, 3, 15));
   auto todoPages = Rendering(*todo, "2").Pages();
   ASSERT_EQ(todoPages.size(), 1u);
   EXPECT_TRUE(Has(todoPages[0], "line 90,515-90,2439 width 6 rgb(0,0,0)"));
 }
 
 TEST(MiniMonthListLayouts, DesignBListsBesideTheBandsWithThreeMonthsAbove) {
-  auto data = DailyRecords("ToDo", kKindToDo, 51, At(2004, 3, 15));
+  auto data = DailyRecords("ToDo", kKindToDo, 51, NineOClock(2004, 3, 15));
   auto pages = Rendering(*data, "1").Pages();
   ASSERT_EQ(pages.size(), 2u);
   const auto& page = pages[0];
@@ -234,3 +233,4 @@ TEST(MiniMonthListLayouts, DesignBListsBesideTheBandsWithThreeMonthsAbove) {
 }
 
 }  // namespace
+}  // namespace layout_test

@@ -8,16 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "report/layouts/tests/test_date.h"
 #include "report/shell/data_file.h"
 #include "report/shell/recording_canvas.h"
 #include "report/shell/report_frame.h"
-
-inline CDateTime At(int year, int month, int day, int hour = 0, int minute = 0) {
-  CDateTime value;
-  value.SetDate(year, month, day);
-  value.SetTime(hour, minute, 0);
-  return value;
-}
 
 class LayoutFixture {
  public:

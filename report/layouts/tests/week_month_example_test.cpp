@@ -3,7 +3,6 @@
 // against the layout fractions. ORVANE_WRITE_REFERENCES=1 writes them anew instead.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -17,13 +16,6 @@ namespace {
 const char* const kReports[] = {"Anniversary 2", "Calendar 7", "ToDo 3",     "Calendar 6",
                                 "todo 4",        "Calendar 5", "Calendar 8", "Anniversary 3",
                                 "Calendar 10",   "todo 5"};
-
-// "Calendar 10" is in calendar_10.txt.
-std::string ReferencePath(const std::string& report) {
-  std::string name;
-  for (char c : report) name += c == ' ' ? '_' : static_cast<char>(std::tolower(c));
-  return std::string(ORVANE_REPORT_LAYOUT_REFERENCES) + "/" + name + ".txt";
-}
 
 std::string Joined(const std::vector<std::string>& pages) {
   std::string text;

@@ -28,7 +28,9 @@ TEST_F(InboxRoundTripTest, TheImportStoresTheToolsRecords) {
   ASSERT_EQ(ImportInboxFolder({}), 1);
   EXPECT_FALSE(NameExists(MakeDatabasePath(kAnniversaryInboxName)));
   EXPECT_FALSE(NameExists(MakeDatabasePath(kPlannerInboxName)));
-  EXPECT_FALSE(NameExists(MakeDatabasePath(std::string(kAnniversaryInboxName) + ".rest")));
+  std::string rest = kAnniversaryInboxName;
+  rest += ".rest";
+  EXPECT_FALSE(NameExists(MakeDatabasePath(rest)));
   AnniversaryOfDay entries[8];
   EXPECT_EQ(ListAnniversariesOfDay(22, 4, entries, 8), 2);
   PlannerProjectOfDay onNewYear[4];

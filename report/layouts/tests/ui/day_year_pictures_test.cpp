@@ -17,17 +17,17 @@
 namespace {
 
 // A quarter of a pixel per page unit.
-constexpr double kScale = 0.25;
+constexpr double kPictureScale = 0.25;
 
 struct Picture {
   PageBitmap bitmap;
   PageRect page;
   Picture(int widthUnits, int heightUnits)
-      : bitmap(static_cast<int>(widthUnits * kScale), static_cast<int>(heightUnits * kScale),
-               RGB(128, 128, 128)),
+      : bitmap(static_cast<int>(widthUnits * kPictureScale),
+               static_cast<int>(heightUnits * kPictureScale), RGB(128, 128, 128)),
         page{0, 0, widthUnits, heightUnits} {}
   COLORREF AtUnits(int x, int y) const {
-    return bitmap.At(static_cast<int>(x * kScale), static_cast<int>(y * kScale));
+    return bitmap.At(static_cast<int>(x * kPictureScale), static_cast<int>(y * kPictureScale));
   }
 };
 

@@ -14,9 +14,8 @@
 #include "report/shell/ui/gdi_canvas.h"
 #include "report/shell/ui/page_bitmap.h"
 
+namespace layout_test {
 namespace {
-
-using namespace layout_test;
 
 constexpr PageRect kA4 = {0, 0, 2100, 2970};
 
@@ -69,20 +68,20 @@ struct Family {
 };
 
 std::unique_ptr<CDataFile> Appointments() {
-  auto data = DailyRecords("Calendar", kKindCalendar, 50, At(2003, 12, 1));
+  auto data = DailyRecords("Calendar", kKindCalendar, 50, NineOClock(2003, 12, 1));
   for (int i = 0; i < 50; ++i)
     data->Records[static_cast<std::size_t>(i)]->Text =
         i % 3 ? "Lunch with Tom & Liz at the Harbour" : "Catalogue proofs to Brightline Paper";
   return data;
 }
 std::unique_ptr<CDataFile> Projects() {
-  return DailyRecords("Planner", kKindPlanner, 70, At(2003, 12, 10));
+  return DailyRecords("Planner", kKindPlanner, 70, NineOClock(2003, 12, 10));
 }
 std::unique_ptr<CDataFile> Anniversaries() {
-  return DailyRecords("Anniversary", kKindAnniversary, 40, At(2004, 3, 15));
+  return DailyRecords("Anniversary", kKindAnniversary, 40, NineOClock(2004, 3, 15));
 }
 std::unique_ptr<CDataFile> ToDos() {
-  return DailyRecords("ToDo", kKindToDo, 60, At(2004, 3, 15));
+  return DailyRecords("ToDo", kKindToDo, 60, NineOClock(2004, 3, 15));
 }
 std::unique_ptr<CDataFile> Friends() {
   std::vector<Contact> contacts;
@@ -172,3 +171,4 @@ TEST(LayoutPictures, CardsDrawThePortraitsTheyName) {
 }
 
 }  // namespace
+}  // namespace layout_test

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr DWORD kRunTimeoutMs = 30000;
-constexpr char kDatabase[] = "Old Data";
+constexpr DWORD kConversionTimeoutMs = 30000;
+constexpr char kOldDatabase[] = "Old Data";
 
 class VelmorProgram : public ::testing::Test {
  protected:
@@ -38,7 +38,7 @@ class VelmorProgram : public ::testing::Test {
   }
 
   std::string Path(const std::string& name) const { return install_.File(name); }
-  std::string DatabaseFolder() const { return Path(kDatabase); }
+  std::string DatabaseFolder() const { return Path(kOldDatabase); }
   std::string DatabaseFile(const std::string& name) const {
     return JoinPath(DatabaseFolder(), name);
   }
@@ -54,7 +54,7 @@ class VelmorProgram : public ::testing::Test {
     return record;
   }
   bool Start(TestProcess* process, const char* program) {
-    return process->Start(Path(program), {kDatabase}, install_.path());
+    return process->Start(Path(program), {kOldDatabase}, install_.path());
   }
 
   TestFolder install_{"velmor install"};
@@ -68,7 +68,7 @@ TEST_F(VelmorProgram, ItDumpsTheOldDatabaseMarksItAndStartsTheRepairTool) {
     DeleteFileByName(Path("Tavrin95.exe.args"));
     TestProcess converter;
     ASSERT_TRUE(Start(&converter, "Velmor4.exe"));
-    EXPECT_EQ(converter.WaitForExit(kRunTimeoutMs), 1);
+    EXPECT_EQ(converter.WaitForExit(kConversionTimeoutMs), 1);
     EXPECT_EQ(ReadWholeFile(DatabaseFile(kConversionMarkerName)), "40");
     EXPECT_EQ(RepairToolRecord(), "1\nOld Data\n");
     std::vector<std::string> kinds;
@@ -86,7 +86,7 @@ TEST_F(VelmorProgram, WithoutItsMarkerTheRepairToolIsNotStarted) {
   HWND box = WaitForDialogContaining(converter_.id(), "could not be marked", 20000);
   ASSERT_TRUE(box);
   PressDialogButton(box, IDOK);
-  EXPECT_EQ(converter_.WaitForExit(kRunTimeoutMs), 1);
+  EXPECT_EQ(converter_.WaitForExit(kConversionTimeoutMs), 1);
   // A repair tool it had started would write its record: a fixed while, none may come.
   Sleep(500);
   EXPECT_EQ(ReadWholeFile(Path("Tavrin95.exe.args")), "");
@@ -99,13 +99,13 @@ TEST_F(VelmorProgram, OnlyOneConverterRunsAtATime) {
       WaitForDialogContaining(converter_.id(), "Orvane Convert has already been opened.", 20000);
   ASSERT_TRUE(box);
   PressDialogButton(box, IDOK);
-  EXPECT_EQ(converter_.WaitForExit(kRunTimeoutMs), 0);
+  EXPECT_EQ(converter_.WaitForExit(kConversionTimeoutMs), 0);
   CloseHandle(mutex);
 }
 
 TEST_F(VelmorProgram, ADatabaseTooShortForItsVersionIsNotConverted) {
   ASSERT_TRUE(Start(&converter_, "Velmor5.exe"));  // a 4.x day table is too short for 5.x
-  EXPECT_EQ(converter_.WaitForExit(kRunTimeoutMs), -1);
+  EXPECT_EQ(converter_.WaitForExit(kConversionTimeoutMs), -1);
   EXPECT_NE(FileExists(DatabaseFile(kConversionMarkerName)), 1);
   EXPECT_EQ(ReadWholeFile(Path("Tavrin95.exe.args")), "");
 }
@@ -123,15 +123,15 @@ class ConversionChain : public ::testing::Test {
     WriteWholeFile(Path("orgusers.ini"),
                    "[USERS]\r\nLASTUSER=1\r\n1=Old Data\r\n[Old Data]\r\n"
                    "DIR=Old Data\r\ndefault=1\r\n");
-    ASSERT_TRUE(CreateFolder(Path(kDatabase)));
+    ASSERT_TRUE(CreateFolder(Path(kOldDatabase)));
     const OldVersion& v4 = *FindOldVersion(40);
-    OldDatabaseBuilder db(Path(kDatabase), v4);
+    OldDatabaseBuilder db(Path(kOldDatabase), v4);
     db.Chain(OldSlot(v4, 2003, 4, 15), 9, {db.Add(OldAppointment(15, 4, 2003, 9), "Dentist")});
     db.SetGroup(0, "Friends", 3);
     db.AddAddress(1, -1, {"Ann Lee", "555-1234", "Rome"});
     db.SetDataStamp(31);
     db.Write();
-    WriteWholeFile(JoinPath(Path(kDatabase), "bck.fl"), std::string(1, '\1'));
+    WriteWholeFile(JoinPath(Path(kOldDatabase), "bck.fl"), std::string(1, '\1'));
   }
   std::string Path(const std::string& name) const { return install_.File(name); }
 
@@ -174,16 +174,16 @@ TEST_F(ConversionChain, TheMainProgramOpensTheConvertedDatabase) {
   ASSERT_TRUE(CloseWindowAndWaitForExit(frame, 20000)) << "the program is still running";
 
   // The database is of the current version, with the appointment and the mapped contact.
-  std::string items = ReadWholeFile(JoinPath(Path(kDatabase), "organiz.fl"));
+  std::string items = ReadWholeFile(JoinPath(Path(kOldDatabase), "organiz.fl"));
   ASSERT_GT(items.size(), 74327u);
   std::int32_t stamp = 0;
   std::memcpy(&stamp, items.data() + 74323, 4);
   EXPECT_EQ(stamp, 60);
   EXPECT_NE(items.find("Dentist"), std::string::npos);
-  std::string addresses = ReadWholeFile(JoinPath(Path(kDatabase), "adress.fl"));
+  std::string addresses = ReadWholeFile(JoinPath(Path(kOldDatabase), "adress.fl"));
   ASSERT_EQ(addresses.size(), 3376u);
   EXPECT_STREQ(addresses.data() + 133 + 1 * 80, "Ann Lee");   // (G) Name
   EXPECT_STREQ(addresses.data() + 133 + 8 * 80, "555-1234");  // (H) Phone
   EXPECT_STREQ(addresses.data() + 133 + 3 * 80, "Rome");      // (H) City
-  EXPECT_NE(FileExists(JoinPath(Path(kDatabase), kConversionMarkerName)), 1);
+  EXPECT_NE(FileExists(JoinPath(Path(kOldDatabase), kConversionMarkerName)), 1);
 }

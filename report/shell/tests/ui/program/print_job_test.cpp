@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr char kFrameClass[] = "FolimoFrameClass";
-constexpr DWORD kStartMs = 90000;  // reading 100,000 records under a loaded machine
-constexpr DWORD kWaitMs = 30000;
+constexpr char kFolimoFrameClass[] = "FolimoFrameClass";
+constexpr DWORD kStartMs = 90000;    // reading 100,000 records under a loaded machine
+constexpr DWORD kJobStepMs = 30000;  // each step of the print job
 // Counting the pages first took minutes; a dialog that waits for no count comes at once.
 constexpr DWORD kDialogMs = 10000;
 
@@ -73,7 +73,7 @@ class PrintJobTest : public ::testing::Test {
     ASSERT_TRUE(UseFilePrinter(UnixPathOf(output_)));
     // The program deletes the print data it was given.
     ASSERT_TRUE(process_.Start(exe_, {HugePrintFile()}, folder_.path()));
-    frame_ = WaitForWindow(kFrameClass, process_.id(), kStartMs);
+    frame_ = WaitForWindow(kFolimoFrameClass, process_.id(), kStartMs);
     ASSERT_NE(frame_, nullptr);
   }
 
@@ -92,11 +92,11 @@ class PrintJobTest : public ::testing::Test {
     if (!dialog) return nullptr;
     SaveDialogShot(dialog, "folimo_print_dialog");
     PressDialogButton(dialog, IDOK);
-    HWND progress = WaitForDialogContaining(process_.id(), "sent to the printer", kWaitMs);
+    HWND progress = WaitForDialogContaining(process_.id(), "sent to the printer", kJobStepMs);
     EXPECT_NE(progress, nullptr) << DescribeProcessWindows(process_.id());
     if (!progress) return nullptr;
     EXPECT_TRUE(WaitForProcessState(
-        process_.id(), [&] { return Sent(progress) >= 3; }, kWaitMs))
+        process_.id(), [&] { return Sent(progress) >= 3; }, kJobStepMs))
         << DescribeDialog(progress);
     return progress;
   }
@@ -118,14 +118,14 @@ TEST_F(PrintJobTest, CancelThrowsTheJobAwayAndTheProgramGoesOn) {
   int sent = Sent(progress);
   EXPECT_TRUE(Answers(frame_));
   EXPECT_TRUE(WaitForProcessState(
-      process_.id(), [&] { return Sent(progress) > sent; }, kWaitMs));
+      process_.id(), [&] { return Sent(progress) > sent; }, kJobStepMs));
   EXPECT_TRUE(Answers(frame_));
   EXPECT_FALSE(IsWindowEnabled(frame_));
   SaveDialogShot(progress, "folimo_print_progress");
 
   PressDialogButton(progress, IDCANCEL);
   ASSERT_TRUE(WaitForProcessState(
-      process_.id(), [&] { return !IsWindow(progress); }, kWaitMs));
+      process_.id(), [&] { return !IsWindow(progress); }, kJobStepMs));
   EXPECT_TRUE(Answers(frame_));
   EXPECT_TRUE(IsWindowEnabled(frame_));
   // No message follows a cancelled job, and what was spooled is not a finished document.
@@ -149,21 +149,21 @@ TEST_F(PrintJobTest, CancelThrowsTheJobAwayAndTheProgramGoesOn) {
         printed = ReadWholeFile(output_);
         return printed.find("%%EOF") != std::string::npos;
       },
-      kWaitMs);
+      kJobStepMs);
   EXPECT_EQ(PrintedPages(printed), 2)
       << printed.substr(printed.size() - std::min<std::size_t>(printed.size(), 300));
   EXPECT_TRUE(WaitForProcessState(
-      process_.id(), [&] { return IsWindowEnabled(frame_); }, kWaitMs));
+      process_.id(), [&] { return IsWindowEnabled(frame_); }, kJobStepMs));
 
   PostMessageA(frame_, WM_CLOSE, 0, 0);
-  EXPECT_EQ(process_.WaitForExit(kWaitMs), 0);
+  EXPECT_EQ(process_.WaitForExit(kJobStepMs), 0);
 }
 
 TEST_F(PrintJobTest, ClosingTheWindowStopsTheJobAndEndsTheProgram) {
   HWND progress = StartJob();
   ASSERT_NE(progress, nullptr);
   PostMessageA(frame_, WM_CLOSE, 0, 0);
-  EXPECT_EQ(process_.WaitForExit(kWaitMs), 0);
+  EXPECT_EQ(process_.WaitForExit(kJobStepMs), 0);
   EXPECT_EQ(ReadWholeFile(output_).find("%%EOF"), std::string::npos);
 }
 
