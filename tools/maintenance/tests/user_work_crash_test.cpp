@@ -56,7 +56,7 @@ struct Found {
   }
 };
 
-Found ReadDatabase() {
+Found ReadItemsByKind() {
   Found found;
   std::vector<std::int32_t> contactIds;
   SetAddressGroupFilter(kAllAddressGroups);
@@ -187,10 +187,10 @@ TEST_F(UserWorkCrashTest, EachStepIsWholeOrAbsentAndTheRepairLosesNothing) {
     CopyFolder(made.path(), folder.path());
     SetDatabaseFolder(folder.path());
     ASSERT_EQ(OpenAllData(), 1);
-    states.push_back(ReadDatabase());
+    states.push_back(ReadItemsByKind());
     for (auto step : kSteps) {
       ASSERT_TRUE(step());
-      states.push_back(ReadDatabase());
+      states.push_back(ReadItemsByKind());
     }
     CloseAllData();
   }
@@ -222,7 +222,7 @@ TEST_F(UserWorkCrashTest, EachStepIsWholeOrAbsentAndTheRepairLosesNothing) {
     WriteWholeFile(JoinPath(crashed.path(), kPassStateFileName), std::string(1, '\0'));
     SetDatabaseFolder(folder);
     ASSERT_EQ(OpenAllData(), 1);
-    Found found = ReadDatabase();
+    Found found = ReadItemsByKind();
     CloseAllData();
     const Found& whole = states[static_cast<std::size_t>(ended)];
     bool inFlight = ended < kStepCount && found.Text() == states[ended + 1].Text();
@@ -238,7 +238,7 @@ TEST_F(UserWorkCrashTest, EachStepIsWholeOrAbsentAndTheRepairLosesNothing) {
     ASSERT_EQ(RunRepair(crashed.path(), &progress), RepairOutcome::kStartMainProgram);
     SetDatabaseFolder(crashed.path());
     ASSERT_EQ(OpenAllData(), 1);
-    Found repaired = ReadDatabase();
+    Found repaired = ReadItemsByKind();
     CloseAllData();
     auto keeps = [](const std::set<std::string>& after, const std::set<std::string>& before,
                     const char* what) {
