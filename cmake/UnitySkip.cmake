@@ -64,23 +64,6 @@ set(ORVANE_UNITY_SKIP
     globe/ui/globe_url_dialog.cpp
     globe/ui/globe_view.cpp
     globe/ui/globe_work_area.cpp
-    links/appointment_kind.cpp
-    links/contact_kind.cpp
-    links/expense_kind.cpp
-    links/history_kind.cpp
-    links/link_map_geometry.cpp
-    links/link_map_text.cpp
-    links/link_operations.cpp
-    links/linking_mode.cpp
-    links/note_kind.cpp
-    links/planner_project_kind.cpp
-    links/record_clipboard.cpp
-    links/todo_kind.cpp
-    links/ui/link_map_pane.cpp
-    links/ui/link_project_dialog.cpp
-    links/ui/linking_window.cpp
-    links/ui/new_link_dialog.cpp
-    links/ui/recycle_bin_dialog.cpp
     sections/tests/ui/expenses_window_test.cpp
     sections/tests/ui/item_dialogs_test.cpp
     sections/todo_result_list.cpp

@@ -12,6 +12,7 @@
 #include "store/sections/anniversary_store.h"
 
 namespace {
+namespace anniversary_kind {
 
 // The string ids of the fields it prints.
 constexpr int kPrintFields[] = {3050, 3051, 3052};
@@ -72,24 +73,25 @@ int RestoreAnniversaryFromBin(std::string_view record) {
   return 1;
 }
 
+}  // namespace anniversary_kind
 }  // namespace
 
 const RecordKind kAnniversaryKind = {
     .section = kSectionAnniversary,
     .fixedSize = sizeof(AnniversaryRecord),
-    .date = Date,
+    .date = anniversary_kind::Date,
     .range = nullptr,
     .startTime = nullptr,
-    .textForm = TextForm,
+    .textForm = anniversary_kind::TextForm,
     .ownText = nullptr,
-    .paste = Paste,
-    .binEntry = BinEntry,
-    .binRecord = AnniversaryBinForm,
-    .restoreFromBin = RestoreAnniversaryFromBin,
+    .paste = anniversary_kind::Paste,
+    .binEntry = anniversary_kind::BinEntry,
+    .binRecord = anniversary_kind::AnniversaryBinForm,
+    .restoreFromBin = anniversary_kind::RestoreAnniversaryFromBin,
     .smallPicture = "SMALL_7.BMP",
     .printName = "Anniversary",
-    .printFields = kPrintFields,
-    .printFieldCount = static_cast<int>(std::size(kPrintFields)),
+    .printFields = anniversary_kind::kPrintFields,
+    .printFieldCount = static_cast<int>(std::size(anniversary_kind::kPrintFields)),
     .searchHitKey = SearchHitKeyForm::kNumber,
     .searchHitShownAfter = 1,
 };

@@ -20,6 +20,7 @@
 #include "store/sections/recurrence_series.h"
 
 namespace {
+namespace appointment_kind {
 
 // The string ids of the fields it prints.
 constexpr int kPrintFields[] = {3000, 3001, 3002, 3003, 3004, 3005, 3006};
@@ -142,29 +143,31 @@ int RestoreFromBin(std::string_view record) {
   return 1;
 }
 
+}  // namespace appointment_kind
 }  // namespace
 
 const RecordKind kAppointmentKind = {
     .section = kSectionCalendar,
     .fixedSize = sizeof(AppointmentRecord),
-    .date = Date,
+    .date = appointment_kind::Date,
     .range = nullptr,
-    .startTime = StartTime,
-    .textForm = TextForm,
+    .startTime = appointment_kind::StartTime,
+    .textForm = appointment_kind::TextForm,
     .ownText = nullptr,
-    .paste = Paste,
-    .binEntry = BinEntry,
-    .binRecord = BinForm,
-    .restoreFromBin = RestoreFromBin,
+    .paste = appointment_kind::Paste,
+    .binEntry = appointment_kind::BinEntry,
+    .binRecord = appointment_kind::BinForm,
+    .restoreFromBin = appointment_kind::RestoreFromBin,
     .smallPicture = "SMALL_1.BMP",
     .printName = "Calendar",
-    .printFields = kPrintFields,
-    .printFieldCount = static_cast<int>(std::size(kPrintFields)),
+    .printFields = appointment_kind::kPrintFields,
+    .printFieldCount = static_cast<int>(std::size(appointment_kind::kPrintFields)),
     .searchHitKey = SearchHitKeyForm::kNumberAndDate,
     .searchHitShownAfter = 1,
-    .linkLabel = LinkLabel,
-    .mapBox = MapBox,
-    .mapSearchTexts = MapSearchTexts,
-    .readLinkField = ReadItemLinkField<AppointmentRecord, LinkedId>,
-    .writeLinkField = WriteItemLinkField<AppointmentRecord, LinkedId, kSectionCalendar>,
+    .linkLabel = appointment_kind::LinkLabel,
+    .mapBox = appointment_kind::MapBox,
+    .mapSearchTexts = appointment_kind::MapSearchTexts,
+    .readLinkField = ReadItemLinkField<AppointmentRecord, appointment_kind::LinkedId>,
+    .writeLinkField =
+        WriteItemLinkField<AppointmentRecord, appointment_kind::LinkedId, kSectionCalendar>,
 };

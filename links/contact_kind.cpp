@@ -17,6 +17,7 @@
 #include "store/engine/sync_stamp.h"
 
 namespace {
+namespace contact_kind {
 
 // Every non-empty field followed by the separator; a one-line text loses its line breaks.
 std::string OwnText(const void* fixed, bool lineBreaks) {
@@ -124,6 +125,7 @@ int RestoreFromBin(std::string_view record) {
   return 1;
 }
 
+}  // namespace contact_kind
 }  // namespace
 
 const RecordKind kContactKind = {
@@ -132,17 +134,17 @@ const RecordKind kContactKind = {
     .date = nullptr,
     .range = nullptr,
     .startTime = nullptr,
-    .textForm = TextForm,
-    .ownText = OwnText,
+    .textForm = contact_kind::TextForm,
+    .ownText = contact_kind::OwnText,
     .paste = nullptr,
-    .binEntry = BinEntry,
-    .binRecord = BinForm,
-    .restoreFromBin = RestoreFromBin,
+    .binEntry = contact_kind::BinEntry,
+    .binRecord = contact_kind::BinForm,
+    .restoreFromBin = contact_kind::RestoreFromBin,
     .smallPicture = "SMALL_3.BMP",
     .printName = "Address Book",
-    .linkLabel = LinkLabel,
-    .mapBox = MapBox,
-    .mapSearchTexts = MapSearchTexts,
-    .readLinkField = ReadLinkField,
-    .writeLinkField = WriteLinkField,
+    .linkLabel = contact_kind::LinkLabel,
+    .mapBox = contact_kind::MapBox,
+    .mapSearchTexts = contact_kind::MapSearchTexts,
+    .readLinkField = contact_kind::ReadLinkField,
+    .writeLinkField = contact_kind::WriteLinkField,
 };

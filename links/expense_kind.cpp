@@ -7,6 +7,7 @@
 #include "store/sections/expense_store.h"
 
 namespace {
+namespace expense_kind {
 
 const ExpenseRecord& Of(const void* fixed) {
   return *static_cast<const ExpenseRecord*>(fixed);
@@ -64,20 +65,21 @@ int RestoreFromBin(std::string_view record) {
   return 1;
 }
 
+}  // namespace expense_kind
 }  // namespace
 
 const RecordKind kExpenseKind = {
     .section = kSectionExpenses,
     .fixedSize = sizeof(ExpenseRecord),
-    .date = Date,
+    .date = expense_kind::Date,
     .range = nullptr,
     .startTime = nullptr,
-    .textForm = TextForm,
-    .ownText = OwnText,
+    .textForm = expense_kind::TextForm,
+    .ownText = expense_kind::OwnText,
     .paste = nullptr,
-    .binEntry = BinEntry,
-    .binRecord = BinForm,
-    .restoreFromBin = RestoreFromBin,
+    .binEntry = expense_kind::BinEntry,
+    .binRecord = expense_kind::BinForm,
+    .restoreFromBin = expense_kind::RestoreFromBin,
     .smallPicture = "SMALL_8.BMP",
     .searchHitKey = SearchHitKeyForm::kPositionColumn,
 };

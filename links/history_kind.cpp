@@ -11,6 +11,7 @@
 #include "store/engine/today.h"
 
 namespace {
+namespace history_kind {
 
 constexpr int kHistoryDetailsLength = 499;
 
@@ -59,17 +60,18 @@ void Paste(void* out) {
   std::memcpy(history->details, text, length);
 }
 
+}  // namespace history_kind
 }  // namespace
 
 const RecordKind kHistoryKind = {
     .section = kSectionContactHistory,
     .fixedSize = sizeof(HistoryRecord),
-    .date = Date,
+    .date = history_kind::Date,
     .range = nullptr,
     .startTime = nullptr,
-    .textForm = TextForm,
-    .ownText = OwnText,
-    .paste = Paste,
+    .textForm = history_kind::TextForm,
+    .ownText = history_kind::OwnText,
+    .paste = history_kind::Paste,
     .binEntry = nullptr,
     .binRecord = nullptr,
     .restoreFromBin = nullptr,

@@ -10,6 +10,7 @@
 #include "store/sections/link_item_store.h"
 
 namespace {
+namespace link_item_kind {
 
 std::string LinkLabel(std::int32_t position) {
   LinkItemRecord item{};
@@ -43,6 +44,7 @@ std::vector<std::string> MapSearchTexts(std::int32_t position) {
           FixedText(item.path, sizeof item.path)};
 }
 
+}  // namespace link_item_kind
 }  // namespace
 
 const RecordKind kLinkItemKind = {
@@ -58,7 +60,7 @@ const RecordKind kLinkItemKind = {
     .binRecord = nullptr,
     .restoreFromBin = nullptr,
     .smallPicture = "SMALL_6.BMP",
-    .linkLabel = LinkLabel,
-    .mapBox = MapBox,
-    .mapSearchTexts = MapSearchTexts,
+    .linkLabel = link_item_kind::LinkLabel,
+    .mapBox = link_item_kind::MapBox,
+    .mapSearchTexts = link_item_kind::MapSearchTexts,
 };

@@ -18,6 +18,7 @@
 #include "store/sections/note_record.h"
 
 namespace {
+namespace note_kind {
 
 const NoteRecord& Of(const void* fixed) {
   return *static_cast<const NoteRecord*>(fixed);
@@ -111,25 +112,26 @@ int RestoreFromBin(std::string_view record) {
   return 1;
 }
 
+}  // namespace note_kind
 }  // namespace
 
 const RecordKind kNoteKind = {
     .section = kSectionNotes,
     .fixedSize = sizeof(NoteRecord),
-    .date = Date,
+    .date = note_kind::Date,
     .range = nullptr,
     .startTime = nullptr,
-    .textForm = TextForm,
+    .textForm = note_kind::TextForm,
     .ownText = nullptr,
-    .paste = Paste,
-    .binEntry = BinEntry,
-    .binRecord = BinForm,
-    .restoreFromBin = RestoreFromBin,
+    .paste = note_kind::Paste,
+    .binEntry = note_kind::BinEntry,
+    .binRecord = note_kind::BinForm,
+    .restoreFromBin = note_kind::RestoreFromBin,
     .smallPicture = "SMALL_2.BMP",
     .searchHitKey = SearchHitKeyForm::kPositionColumn,
-    .linkLabel = LinkLabel,
-    .mapBox = MapBox,
-    .mapSearchTexts = MapSearchTexts,
-    .readLinkField = ReadItemLinkField<NoteRecord, LinkedId>,
-    .writeLinkField = WriteItemLinkField<NoteRecord, LinkedId, kSectionNotes>,
+    .linkLabel = note_kind::LinkLabel,
+    .mapBox = note_kind::MapBox,
+    .mapSearchTexts = note_kind::MapSearchTexts,
+    .readLinkField = ReadItemLinkField<NoteRecord, note_kind::LinkedId>,
+    .writeLinkField = WriteItemLinkField<NoteRecord, note_kind::LinkedId, kSectionNotes>,
 };

@@ -14,6 +14,7 @@
 #include "store/sections/planner_store.h"
 
 namespace {
+namespace planner_project_kind {
 
 // The string ids of the fields it prints.
 constexpr int kPrintFields[] = {3030, 3031, 3032, 3033, 3034, 3035};
@@ -123,29 +124,31 @@ int RestoreFromBin(std::string_view record) {
   return 1;
 }
 
+}  // namespace planner_project_kind
 }  // namespace
 
 const RecordKind kPlannerProjectKind = {
     .section = kSectionPlanner,
     .fixedSize = sizeof(PlannerProjectRecord),
-    .date = Date,
-    .range = Range,
+    .date = planner_project_kind::Date,
+    .range = planner_project_kind::Range,
     .startTime = nullptr,
-    .textForm = TextForm,
-    .ownText = OwnText,
-    .paste = Paste,
-    .binEntry = BinEntry,
-    .binRecord = BinForm,
-    .restoreFromBin = RestoreFromBin,
+    .textForm = planner_project_kind::TextForm,
+    .ownText = planner_project_kind::OwnText,
+    .paste = planner_project_kind::Paste,
+    .binEntry = planner_project_kind::BinEntry,
+    .binRecord = planner_project_kind::BinForm,
+    .restoreFromBin = planner_project_kind::RestoreFromBin,
     .smallPicture = "SMALL_5.BMP",
     .printName = "Planner",
-    .printFields = kPrintFields,
-    .printFieldCount = static_cast<int>(std::size(kPrintFields)),
+    .printFields = planner_project_kind::kPrintFields,
+    .printFieldCount = static_cast<int>(std::size(planner_project_kind::kPrintFields)),
     .searchHitKey = SearchHitKeyForm::kNumber,
     .searchHitShownAfter = 2,
-    .linkLabel = LinkLabel,
-    .mapBox = MapBox,
-    .mapSearchTexts = MapSearchTexts,
-    .readLinkField = ReadItemLinkField<PlannerProjectRecord, LinkedId>,
-    .writeLinkField = WriteItemLinkField<PlannerProjectRecord, LinkedId, kSectionPlanner>,
+    .linkLabel = planner_project_kind::LinkLabel,
+    .mapBox = planner_project_kind::MapBox,
+    .mapSearchTexts = planner_project_kind::MapSearchTexts,
+    .readLinkField = ReadItemLinkField<PlannerProjectRecord, planner_project_kind::LinkedId>,
+    .writeLinkField =
+        WriteItemLinkField<PlannerProjectRecord, planner_project_kind::LinkedId, kSectionPlanner>,
 };

@@ -16,6 +16,7 @@
 #include "store/sections/todo_record.h"
 
 namespace {
+namespace todo_kind {
 
 // The string ids of the fields it prints.
 constexpr int kPrintFields[] = {3020, 3021, 3023, 3024, 3026};
@@ -130,29 +131,30 @@ int RestoreFromBin(std::string_view record) {
   return 1;
 }
 
+}  // namespace todo_kind
 }  // namespace
 
 const RecordKind kTodoKind = {
     .section = kSectionTodo,
     .fixedSize = sizeof(TodoRecord),
-    .date = Date,
-    .range = Range,
+    .date = todo_kind::Date,
+    .range = todo_kind::Range,
     .startTime = nullptr,
-    .textForm = TextForm,
+    .textForm = todo_kind::TextForm,
     .ownText = nullptr,
-    .paste = Paste,
-    .binEntry = BinEntry,
-    .binRecord = BinForm,
-    .restoreFromBin = RestoreFromBin,
+    .paste = todo_kind::Paste,
+    .binEntry = todo_kind::BinEntry,
+    .binRecord = todo_kind::BinForm,
+    .restoreFromBin = todo_kind::RestoreFromBin,
     .smallPicture = "SMALL_4.BMP",
     .printName = "ToDo",
-    .printFields = kPrintFields,
-    .printFieldCount = static_cast<int>(std::size(kPrintFields)),
+    .printFields = todo_kind::kPrintFields,
+    .printFieldCount = static_cast<int>(std::size(todo_kind::kPrintFields)),
     .searchHitKey = SearchHitKeyForm::kNumber,
     .searchHitShownAfter = 1,
-    .linkLabel = LinkLabel,
-    .mapBox = MapBox,
-    .mapSearchTexts = MapSearchTexts,
-    .readLinkField = ReadItemLinkField<TodoRecord, LinkedId>,
-    .writeLinkField = WriteItemLinkField<TodoRecord, LinkedId, kSectionTodo>,
+    .linkLabel = todo_kind::LinkLabel,
+    .mapBox = todo_kind::MapBox,
+    .mapSearchTexts = todo_kind::MapSearchTexts,
+    .readLinkField = ReadItemLinkField<TodoRecord, todo_kind::LinkedId>,
+    .writeLinkField = WriteItemLinkField<TodoRecord, todo_kind::LinkedId, kSectionTodo>,
 };

@@ -32,9 +32,9 @@ struct ItemLinksState {
   std::int32_t project = 0;
   std::unique_ptr<LinkProjectStore> projects;
 };
-ItemLinksState g_state;
+ItemLinksState g_itemLinks;
 
-HWND List(HWND dialog) {
+HWND LinksList(HWND dialog) {
   return GetDlgItem(dialog, IDC_ITEM_LINKS_LIST);
 }
 
@@ -48,14 +48,14 @@ std::string EntryText(HWND list, int index) {
 }
 
 bool SelectedKey(HWND dialog, LinkLabelKey* key) {
-  LRESULT index = SendMessageA(List(dialog), LB_GETCURSEL, 0, 0);
+  LRESULT index = SendMessageA(LinksList(dialog), LB_GETCURSEL, 0, 0);
   return index != LB_ERR &&
-         ParseLinkLabelKey(EntryText(List(dialog), static_cast<int>(index)), key);
+         ParseLinkLabelKey(EntryText(LinksList(dialog), static_cast<int>(index)), key);
 }
 
 void ReadProject(HWND dialog) {
   int index = 0;
-  g_state.project = ReadChosenLinkProject(GetDlgItem(dialog, IDC_ITEM_LINKS_PROJECT), &index);
+  g_itemLinks.project = ReadChosenLinkProject(GetDlgItem(dialog, IDC_ITEM_LINKS_PROJECT), &index);
 }
 
 void RememberProject(HWND dialog) {
@@ -74,15 +74,15 @@ void ShowButtonsFor(HWND dialog, bool any) {
 }
 
 void FillList(HWND dialog) {
-  HWND list = List(dialog);
+  HWND list = LinksList(dialog);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
   RecordTable& table = TheLinkTable();
   if (table.IsOpen() && table.SelectIndex(kLinkIndexEndA) == 0) {
     LinkRecord link{};
-    link.a.id = g_state.item.id;
+    link.a.id = g_itemLinks.item.id;
     if (table.Find(&link, kFindNextGreater) == 0) {
-      while (link.a.id == g_state.item.id) {
-        if (link.project == g_state.project) {
+      while (link.a.id == g_itemLinks.item.id) {
+        if (link.project == g_itemLinks.project) {
           const std::string& label = FormatLinkEndText(kScratchLabel, link.b.section, link.b.id,
                                                        link.a.id, link.b.position);
           if (SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(label.c_str())) < 0) {
@@ -105,7 +105,7 @@ void GoTo(HWND dialog) {
   LinkLabelKey key;
   if (!SelectedKey(dialog, &key)) return;
   RememberProject(dialog);
-  g_state.projects.reset();
+  g_itemLinks.projects.reset();
   EndDialog(dialog, IDOK);
   if (Shell().frame) UpdateWindow(Shell().frame);
   GoToLinkedItem(key.section, key.second, key.position);
@@ -115,11 +115,11 @@ void Break(HWND dialog) {
   LinkLabelKey key;
   if (!SelectedKey(dialog, &key) || !AskYesNoById(dialog, IDS_BREAK_LINK_ASK)) return;
   LinkEnd other{key.second, key.section, key.position};
-  if (BreakLink(g_state.item, other, g_state.project) != 1) {
+  if (BreakLink(g_itemLinks.item, other, g_itemLinks.project) != 1) {
     ShowInfoById(dialog, IDS_LINK_DELETE_FAILED);
   }
   FillList(dialog);
-  if (SendMessageA(List(dialog), LB_GETCOUNT, 0, 0) <= 0) {
+  if (SendMessageA(LinksList(dialog), LB_GETCOUNT, 0, 0) <= 0) {
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   }
 }
@@ -133,7 +133,7 @@ void Edit(HWND dialog) {
   FillList(dialog);
 }
 
-void MeasureEntry(HWND dialog, MEASUREITEMSTRUCT* measure) {
+void MeasureLinkEntry(HWND dialog, MEASUREITEMSTRUCT* measure) {
   if (measure->CtlID != IDC_ITEM_LINKS_LIST) {
     MeasureLinkProjectItem(GetDlgItem(dialog, IDC_ITEM_LINKS_PROJECT), measure);
     return;
@@ -147,7 +147,7 @@ void MeasureEntry(HWND dialog, MEASUREITEMSTRUCT* measure) {
   measure->itemHeight = static_cast<UINT>((metrics.tmHeight + metrics.tmExternalLeading) * 2 + 10);
 }
 
-void DrawEntry(const DRAWITEMSTRUCT* draw) {
+void DrawLinkEntry(const DRAWITEMSTRUCT* draw) {
   if (draw->itemID == static_cast<UINT>(-1)) return;
   HDC dc = draw->hDC;
   RECT rect = draw->rcItem;
@@ -171,10 +171,10 @@ void DrawEntry(const DRAWITEMSTRUCT* draw) {
 INT_PTR CALLBACK ItemLinksProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
-      g_state.projects = std::make_unique<LinkProjectStore>();
-      g_state.projects->OpenLinkProjectStore();
+      g_itemLinks.projects = std::make_unique<LinkProjectStore>();
+      g_itemLinks.projects->OpenLinkProjectStore();
       HWND combo = GetDlgItem(dialog, IDC_ITEM_LINKS_PROJECT);
-      FillLinkProjectCombo(g_state.projects.get(), combo);
+      FillLinkProjectCombo(g_itemLinks.projects.get(), combo);
       int index = GetLastLinkProjectIndex();
       SendMessageA(combo, CB_SETCURSEL, index < 0 ? 0 : index, 0);
       ReadProject(dialog);
@@ -182,14 +182,14 @@ INT_PTR CALLBACK ItemLinksProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
       return TRUE;
     }
     case WM_MEASUREITEM:
-      MeasureEntry(dialog, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+      MeasureLinkEntry(dialog, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_DRAWITEM: {
       auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
       if (draw->CtlID == IDC_ITEM_LINKS_LIST) {
-        DrawEntry(draw);
-      } else if (g_state.projects) {
-        DrawLinkProjectItem(*g_state.projects, draw);
+        DrawLinkEntry(draw);
+      } else if (g_itemLinks.projects) {
+        DrawLinkProjectItem(*g_itemLinks.projects, draw);
       }
       return TRUE;
     }
@@ -216,7 +216,7 @@ INT_PTR CALLBACK ItemLinksProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
           return TRUE;
         case IDCANCEL:
           RememberProject(dialog);
-          g_state.projects.reset();
+          g_itemLinks.projects.reset();
           EndDialog(dialog, 0);
           return TRUE;
       }
@@ -228,7 +228,7 @@ INT_PTR CALLBACK ItemLinksProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 }  // namespace
 
 void ShowItemLinksDialog(HWND parent, int section, std::int32_t id, std::int32_t position) {
-  g_state = ItemLinksState{};
-  g_state.item = LinkEnd{id, section, position};
+  g_itemLinks = ItemLinksState{};
+  g_itemLinks.item = LinkEnd{id, section, position};
   DialogBoxParamA(Shell().instance, kItemLinksDialog, parent, ItemLinksProc, 0);
 }

@@ -439,7 +439,7 @@ void OnTimer(const MapPane& p) {
       static_cast<int>(SelectedLinkItem(p, &item, &position) ? kIconBarEnabled : kIconBarDisabled));
 }
 
-void OnCreate(HWND window) {
+void SetUpMapPane(HWND window) {
   auto* p = new MapPane;
   SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(p));
   p->headingFont = MakeFont(-11, FW_BOLD, "Arial");
@@ -474,7 +474,7 @@ void OnDestroy(HWND window) {
 
 LRESULT CALLBACK LinkMapWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    OnCreate(window);
+    SetUpMapPane(window);
     return 0;
   }
   MapPane* p = PaneOf(window);

@@ -31,9 +31,9 @@ struct ProjectDialogState {
   int result = 0;
   std::unique_ptr<LinkProjectStore> projects;
 };
-ProjectDialogState g_state;
+ProjectDialogState g_projectDialog;
 
-HWND List(HWND dialog) {
+HWND ProjectList(HWND dialog) {
   return GetDlgItem(dialog, IDC_PROJECT_LIST);
 }
 
@@ -50,31 +50,35 @@ std::string TextOf(HWND dialog, int id) {
 }
 
 void ClearFlags() {
-  g_state.newProject = g_state.nameChanged = g_state.notesChanged = false;
+  g_projectDialog.newProject = g_projectDialog.nameChanged = g_projectDialog.notesChanged = false;
 }
 
 void ShowProject(HWND dialog) {
   int index = 0;
-  ReadChosenLinkProject(List(dialog), &index, &g_state.selected, &g_state.position);
+  ReadChosenLinkProject(ProjectList(dialog), &index, &g_projectDialog.selected,
+                        &g_projectDialog.position);
   std::string notes;
-  std::int32_t length = g_state.projects->ReadLinkProjectTextLength(g_state.position);
+  std::int32_t length =
+      g_projectDialog.projects->ReadLinkProjectTextLength(g_projectDialog.position);
   if (length > 0) {
     std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-    if (g_state.projects->ReadLinkProjectText(g_state.position, buffer.data(), length) > 0) {
+    if (g_projectDialog.projects->ReadLinkProjectText(g_projectDialog.position, buffer.data(),
+                                                      length) > 0) {
       notes = buffer.data();
     }
   }
-  g_state.showing = true;
-  SetDlgItemTextA(
-      dialog, IDC_PROJECT_NAME,
-      std::string(FixedTextView(g_state.selected.name, sizeof g_state.selected.name)).c_str());
+  g_projectDialog.showing = true;
+  SetDlgItemTextA(dialog, IDC_PROJECT_NAME,
+                  std::string(FixedTextView(g_projectDialog.selected.name,
+                                            sizeof g_projectDialog.selected.name))
+                      .c_str());
   SetDlgItemTextA(dialog, IDC_PROJECT_NOTES, notes.c_str());
-  g_state.showing = false;
+  g_projectDialog.showing = false;
 }
 
 void Refill(HWND dialog, int index) {
-  FillLinkProjectCombo(g_state.projects.get(), List(dialog));
-  SendMessageA(List(dialog), LB_SETCURSEL, index, 0);
+  FillLinkProjectCombo(g_projectDialog.projects.get(), ProjectList(dialog));
+  SendMessageA(ProjectList(dialog), LB_SETCURSEL, index, 0);
   ClearFlags();
   ShowProject(dialog);
   Enable(dialog, IDC_PROJECT_ADD, false);
@@ -87,7 +91,7 @@ void CloseLinkingWindow() {
 }
 
 bool DefaultSelected(HWND dialog) {
-  if (SendMessageA(List(dialog), LB_GETCURSEL, 0, 0) != 0) return false;
+  if (SendMessageA(ProjectList(dialog), LB_GETCURSEL, 0, 0) != 0) return false;
   ShowInfoById(dialog, IDS_DEFAULT_PROJECT_FIXED);
   return true;
 }
@@ -95,18 +99,18 @@ bool DefaultSelected(HWND dialog) {
 void OnChange(HWND dialog) {
   if (DefaultSelected(dialog)) return;
   std::string name = TextOf(dialog, IDC_PROJECT_NAME);
-  LinkProjectRecord project = g_state.selected;
+  LinkProjectRecord project = g_projectDialog.selected;
   CopyFixedText(project.name, name.c_str());
-  if (g_state.notesChanged) {
+  if (g_projectDialog.notesChanged) {
     std::string notes = TextOf(dialog, IDC_PROJECT_NOTES);
-    g_state.projects->UpdateLinkProject(project, notes.c_str(),
-                                        static_cast<std::int32_t>(notes.size()) + 1);
-  } else if (g_state.nameChanged) {
-    g_state.projects->RenameLinkProject(project, name.c_str());
+    g_projectDialog.projects->UpdateLinkProject(project, notes.c_str(),
+                                                static_cast<std::int32_t>(notes.size()) + 1);
+  } else if (g_projectDialog.nameChanged) {
+    g_projectDialog.projects->RenameLinkProject(project, name.c_str());
   }
   Refill(dialog, 0);
   CloseLinkingWindow();
-  g_state.result = IDOK;
+  g_projectDialog.result = IDOK;
 }
 
 void OnAdd(HWND dialog) {
@@ -115,65 +119,65 @@ void OnAdd(HWND dialog) {
   std::string name = TextOf(dialog, IDC_PROJECT_NAME);
   std::string notes = TextOf(dialog, IDC_PROJECT_NOTES);
   CopyFixedText(project.name, name.c_str());
-  if (g_state.projects->InsertLinkProject(&project, notes.c_str(),
-                                          static_cast<std::int32_t>(notes.size()) + 1,
-                                          -1) == kLinkProjectsFull) {
+  if (g_projectDialog.projects->InsertLinkProject(&project, notes.c_str(),
+                                                  static_cast<std::int32_t>(notes.size()) + 1,
+                                                  -1) == kLinkProjectsFull) {
     ShowInfoById(dialog, IDS_PROJECTS_FULL);
   }
   Refill(dialog, 0);
-  g_state.result = IDOK;
+  g_projectDialog.result = IDOK;
 }
 
 void OnDelete(HWND dialog) {
   if (DefaultSelected(dialog) || !AskYesNoById(dialog, IDS_DELETE_PROJECT_ASK)) return;
   CloseLinkingWindow();
   HCURSOR old = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-  DeleteProjectLinks(g_state.projects.get(), g_state.selected.id);
+  DeleteProjectLinks(g_projectDialog.projects.get(), g_projectDialog.selected.id);
   SetCursor(old);
   SetLastLinkProjectIndex(0);
   Refill(dialog, 0);
-  g_state.result = IDOK;
+  g_projectDialog.result = IDOK;
 }
 
 void OnNewProject(HWND dialog) {
-  g_state.showing = true;
+  g_projectDialog.showing = true;
   SetDlgItemTextA(dialog, IDC_PROJECT_NAME, "");
   SetDlgItemTextA(dialog, IDC_PROJECT_NOTES, "");
-  g_state.showing = false;
+  g_projectDialog.showing = false;
   ClearFlags();
-  g_state.newProject = true;
+  g_projectDialog.newProject = true;
   for (int id : {IDC_PROJECT_ADD, IDC_PROJECT_DELETE, IDC_PROJECT_CHANGE})
     Enable(dialog, id, false);
-  SendMessageA(List(dialog), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+  SendMessageA(ProjectList(dialog), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
   SetFocus(GetDlgItem(dialog, IDC_PROJECT_NAME));
 }
 
 void OnEdited(HWND dialog, int id) {
-  if (g_state.showing) return;
+  if (g_projectDialog.showing) return;
   const bool named = GetWindowTextLengthA(GetDlgItem(dialog, IDC_PROJECT_NAME)) > 0;
-  if (g_state.newProject) {
+  if (g_projectDialog.newProject) {
     Enable(dialog, IDC_PROJECT_ADD, named);
     return;
   }
-  (id == IDC_PROJECT_NAME ? g_state.nameChanged : g_state.notesChanged) = true;
+  (id == IDC_PROJECT_NAME ? g_projectDialog.nameChanged : g_projectDialog.notesChanged) = true;
   Enable(dialog, IDC_PROJECT_CHANGE, named);
 }
 
 INT_PTR CALLBACK LinkProjectProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      g_state.projects = std::make_unique<LinkProjectStore>();
-      g_state.projects->OpenLinkProjectStore();
+      g_projectDialog.projects = std::make_unique<LinkProjectStore>();
+      g_projectDialog.projects->OpenLinkProjectStore();
       SendDlgItemMessageA(dialog, IDC_PROJECT_NAME, EM_LIMITTEXT, kNameLimit, 0);
       SendDlgItemMessageA(dialog, IDC_PROJECT_NOTES, EM_LIMITTEXT, kNotesLimit, 0);
-      Refill(dialog, g_state.startIndex < 0 ? 0 : g_state.startIndex);
+      Refill(dialog, g_projectDialog.startIndex < 0 ? 0 : g_projectDialog.startIndex);
       return TRUE;
     case WM_MEASUREITEM:
-      MeasureLinkProjectItem(List(dialog), reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+      MeasureLinkProjectItem(ProjectList(dialog), reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_DRAWITEM:
-      if (g_state.projects) {
-        DrawLinkProjectItem(*g_state.projects, reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+      if (g_projectDialog.projects) {
+        DrawLinkProjectItem(*g_projectDialog.projects, reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
       }
       return TRUE;
     case WM_COMMAND:
@@ -204,8 +208,8 @@ INT_PTR CALLBACK LinkProjectProc(HWND dialog, UINT message, WPARAM wParam, LPARA
           OnDelete(dialog);
           return TRUE;
         case IDCANCEL:
-          g_state.projects.reset();
-          EndDialog(dialog, g_state.result);
+          g_projectDialog.projects.reset();
+          EndDialog(dialog, g_projectDialog.result);
           return TRUE;
       }
       break;
@@ -216,8 +220,8 @@ INT_PTR CALLBACK LinkProjectProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 int ShowLinkProjectDialog(HWND parent, int index) {
-  g_state = ProjectDialogState{};
-  g_state.startIndex = index;
+  g_projectDialog = ProjectDialogState{};
+  g_projectDialog.startIndex = index;
   return static_cast<int>(
       DialogBoxParamA(Shell().instance, kLinkProjectDialog, parent, LinkProjectProc, 0));
 }

@@ -57,7 +57,7 @@ RECT MessageArea(HWND window) {
   return {10, 163, client.right - 5, 195};
 }
 
-const char* IconOf(int section) {
+const char* SmallPictureOf(int section) {
   const RecordKind* kind = FindRecordKind(section);
   return kind ? kind->smallPicture : nullptr;
 }
@@ -196,7 +196,7 @@ BOOL OnInit(HWND window) {
   return TRUE;
 }
 
-void OnDestroy(HWND window) {
+void TearDownLinkingWindow(HWND window) {
   HWND combo = GetDlgItem(window, IDC_LINKING_PROJECT);
   LRESULT index = SendMessageA(combo, CB_GETCURSEL, 0, 0);
   if (index != CB_ERR) SetLastLinkProjectIndex(static_cast<int>(index));
@@ -262,7 +262,7 @@ INT_PTR CALLBACK LinkingWindowProc(HWND window, UINT message, WPARAM wParam, LPA
       DestroyWindow(window);
       return TRUE;
     case WM_DESTROY:
-      OnDestroy(window);
+      TearDownLinkingWindow(window);
       return FALSE;
   }
   return FALSE;
@@ -306,7 +306,7 @@ int g_savedIndex = -1;
 void DrawLinkEndLabel(HDC dc, const RECT& rect, const std::string& label, COLORREF colour) {
   LinkLabelKey key;
   if (!ParseLinkLabelKey(label, &key)) return;
-  const char* icon = IconOf(key.section);
+  const char* icon = SmallPictureOf(key.section);
   if (!icon) return;
   DrawDibResource(dc, rect.left - 3, rect.top, "DIBITMAP", icon);
   RECT text = rect;

@@ -29,7 +29,7 @@
 namespace {
 
 constexpr char kNewLinkDialog[] = "DLG_NEWLINK";
-constexpr int kSearchTextLimit = 99;
+constexpr int kItemSearchLimit = 99;
 constexpr int kTemporaryTodoCapacity = 10000;
 // The radio buttons of a group, in order.
 constexpr int kRadioSections[] = {kSectionCalendar, kSectionTodo, kSectionAddressBook,
@@ -45,7 +45,7 @@ struct NewLinkState {
   LinkItemRecord item{};
   std::unique_ptr<LinkProjectStore> projects;
 };
-NewLinkState g_state;
+NewLinkState g_newLink;
 // The list the address book's search fills (its report takes no context).
 HWND g_addressHits = nullptr;
 
@@ -65,19 +65,20 @@ bool HasSelection(HWND dialog, int id) {
 }
 
 void UpdateButtons(HWND dialog) {
-  bool create = g_state.fileMode ? g_state.itemSet && HasSelection(dialog, IDC_NEW_LINK_FIRST_LIST)
-                                 : HasSelection(dialog, IDC_NEW_LINK_FIRST_LIST) &&
-                                       HasSelection(dialog, IDC_NEW_LINK_SECOND_LIST);
+  bool create = g_newLink.fileMode
+                    ? g_newLink.itemSet && HasSelection(dialog, IDC_NEW_LINK_FIRST_LIST)
+                    : HasSelection(dialog, IDC_NEW_LINK_FIRST_LIST) &&
+                          HasSelection(dialog, IDC_NEW_LINK_SECOND_LIST);
   bool search = HasText(dialog, IDC_NEW_LINK_FIRST_TEXT) &&
-                (g_state.fileMode || HasText(dialog, IDC_NEW_LINK_SECOND_TEXT));
+                (g_newLink.fileMode || HasText(dialog, IDC_NEW_LINK_SECOND_TEXT));
   EnableWindow(GetDlgItem(dialog, IDC_NEW_LINK_CREATE), create);
   EnableWindow(GetDlgItem(dialog, IDC_NEW_LINK_SEARCH), search);
   ShowWindow(GetDlgItem(dialog, IDC_NEW_LINK_ARROW), create ? SW_SHOW : SW_HIDE);
 }
 
 void ShowFileMode(HWND dialog) {
-  const int second = g_state.fileMode ? SW_HIDE : SW_SHOW;
-  const int file = g_state.fileMode ? SW_SHOW : SW_HIDE;
+  const int second = g_newLink.fileMode ? SW_HIDE : SW_SHOW;
+  const int file = g_newLink.fileMode ? SW_SHOW : SW_HIDE;
   for (int i = 0; i < 5; ++i) ShowWindow(GetDlgItem(dialog, IDC_NEW_LINK_SECOND_RADIO + i), second);
   for (int id : {IDC_NEW_LINK_SECOND_TEXT, IDC_NEW_LINK_SECOND_LIST, IDC_NEW_LINK_SECOND_TEXT_LABEL,
                  IDC_NEW_LINK_SECOND_LIST_LABEL}) {
@@ -93,7 +94,7 @@ void ShowFileMode(HWND dialog) {
 void Search(HWND dialog, int section, int textId, int listId) {
   HWND list = GetDlgItem(dialog, listId);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  char text[kSearchTextLimit + 1] = {};
+  char text[kItemSearchLimit + 1] = {};
   GetDlgItemTextA(dialog, textId, text, sizeof text);
   auto add = [list](const char* line) {
     SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
@@ -151,15 +152,15 @@ void CreateLink(HWND dialog) {
   int index = 0;
   std::int32_t project = ReadChosenLinkProject(GetDlgItem(dialog, IDC_NEW_LINK_PROJECT), &index);
   LinkEnd first{}, second{};
-  if (!SelectedEnd(dialog, IDC_NEW_LINK_FIRST_LIST, g_state.firstSection, &first)) return;
-  if (g_state.fileMode) {
+  if (!SelectedEnd(dialog, IDC_NEW_LINK_FIRST_LIST, g_newLink.firstSection, &first)) return;
+  if (g_newLink.fileMode) {
     std::int32_t position = -1;
-    if (TheLinkItemStore().InsertLinkItem(&g_state.item, &position) != 1) {
+    if (TheLinkItemStore().InsertLinkItem(&g_newLink.item, &position) != 1) {
       MessageBeep(MB_OK);
       return;
     }
-    second = LinkEnd{g_state.item.uniqueId, kSectionLinkItem, position};
-  } else if (!SelectedEnd(dialog, IDC_NEW_LINK_SECOND_LIST, g_state.secondSection, &second)) {
+    second = LinkEnd{g_newLink.item.uniqueId, kSectionLinkItem, position};
+  } else if (!SelectedEnd(dialog, IDC_NEW_LINK_SECOND_LIST, g_newLink.secondSection, &second)) {
     return;
   }
   BeginLinkingInProject(project, index);
@@ -168,9 +169,9 @@ void CreateLink(HWND dialog) {
   CompleteLink(second.section, second.id, second.position);
   EnableWindow(dialog, TRUE);
   EndLinkingInProject();
-  if (g_state.fileMode) {
-    g_state.item = LinkItemRecord{};
-    g_state.itemSet = false;
+  if (g_newLink.fileMode) {
+    g_newLink.item = LinkItemRecord{};
+    g_newLink.itemSet = false;
     SetDlgItemTextA(dialog, IDC_NEW_LINK_DESCRIPTION, "");
     SetDlgItemTextA(dialog, IDC_NEW_LINK_PATH, "");
   }
@@ -178,24 +179,24 @@ void CreateLink(HWND dialog) {
 }
 
 void SetLinkItem(HWND dialog) {
-  if (!ShowLinkItemDialog(dialog, &g_state.item,
-                          g_state.itemSet ? kLinkDialogEdit : kLinkDialogNew)) {
+  if (!ShowLinkItemDialog(dialog, &g_newLink.item,
+                          g_newLink.itemSet ? kLinkDialogEdit : kLinkDialogNew)) {
     return;
   }
-  g_state.itemSet = true;
-  SetDlgItemTextA(dialog, IDC_NEW_LINK_DESCRIPTION, g_state.item.description);
-  SetDlgItemTextA(dialog, IDC_NEW_LINK_PATH, g_state.item.path);
+  g_newLink.itemSet = true;
+  SetDlgItemTextA(dialog, IDC_NEW_LINK_DESCRIPTION, g_newLink.item.description);
+  SetDlgItemTextA(dialog, IDC_NEW_LINK_PATH, g_newLink.item.path);
   UpdateButtons(dialog);
 }
 
 // One line: the list's section icon, then the entry without its first two words.
-void DrawEntry(const DRAWITEMSTRUCT* draw) {
-  if (draw->itemID == static_cast<UINT>(-1) || !g_state.searched) return;
+void DrawHitEntry(const DRAWITEMSTRUCT* draw) {
+  if (draw->itemID == static_cast<UINT>(-1) || !g_newLink.searched) return;
   HDC dc = draw->hDC;
   RECT rect = draw->rcItem;
   FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   const int section =
-      draw->CtlID == IDC_NEW_LINK_FIRST_LIST ? g_state.firstSection : g_state.secondSection;
+      draw->CtlID == IDC_NEW_LINK_FIRST_LIST ? g_newLink.firstSection : g_newLink.secondSection;
   const char* icon = section == kSectionCalendar  ? "SMALL_1.BMP"
                      : section == kSectionTodo    ? "SMALL_4.BMP"
                      : section == kSectionNotes   ? "SMALL_2.BMP"
@@ -223,25 +224,25 @@ void DrawEntry(const DRAWITEMSTRUCT* draw) {
   if (draw->itemState & ODS_SELECTED) InvertRect(dc, &line);
 }
 
-void OnInit(HWND dialog) {
-  g_state.projects = std::make_unique<LinkProjectStore>();
-  g_state.projects->OpenLinkProjectStore();
+void InitNewLinkDialog(HWND dialog) {
+  g_newLink.projects = std::make_unique<LinkProjectStore>();
+  g_newLink.projects->OpenLinkProjectStore();
   HWND combo = GetDlgItem(dialog, IDC_NEW_LINK_PROJECT);
-  FillLinkProjectCombo(g_state.projects.get(), combo);
-  SendMessageA(combo, CB_SETCURSEL, g_state.startIndex < 0 ? 0 : g_state.startIndex, 0);
+  FillLinkProjectCombo(g_newLink.projects.get(), combo);
+  SendMessageA(combo, CB_SETCURSEL, g_newLink.startIndex < 0 ? 0 : g_newLink.startIndex, 0);
   CheckDlgButton(dialog, IDC_NEW_LINK_FIRST_RADIO, BST_CHECKED);
   CheckDlgButton(dialog, IDC_NEW_LINK_SECOND_RADIO, BST_CHECKED);
-  SendDlgItemMessageA(dialog, IDC_NEW_LINK_FIRST_TEXT, EM_LIMITTEXT, kSearchTextLimit, 0);
-  SendDlgItemMessageA(dialog, IDC_NEW_LINK_SECOND_TEXT, EM_LIMITTEXT, kSearchTextLimit, 0);
+  SendDlgItemMessageA(dialog, IDC_NEW_LINK_FIRST_TEXT, EM_LIMITTEXT, kItemSearchLimit, 0);
+  SendDlgItemMessageA(dialog, IDC_NEW_LINK_SECOND_TEXT, EM_LIMITTEXT, kItemSearchLimit, 0);
   ShowFileMode(dialog);
   UpdateButtons(dialog);
   SetFocus(GetDlgItem(dialog, IDC_NEW_LINK_FIRST_TEXT));
 }
 
-void OnCommand(HWND dialog, int id, int notification) {
+void OnNewLinkCommand(HWND dialog, int id, int notification) {
   switch (id) {
     case IDC_NEW_LINK_FILE_MODE:
-      g_state.fileMode = IsDlgButtonChecked(dialog, IDC_NEW_LINK_FILE_MODE) == BST_CHECKED;
+      g_newLink.fileMode = IsDlgButtonChecked(dialog, IDC_NEW_LINK_FILE_MODE) == BST_CHECKED;
       ShowFileMode(dialog);
       UpdateButtons(dialog);
       break;
@@ -254,12 +255,12 @@ void OnCommand(HWND dialog, int id, int notification) {
       if (notification == LBN_SELCHANGE) UpdateButtons(dialog);
       break;
     case IDC_NEW_LINK_SEARCH:
-      g_state.firstSection = CheckedSection(dialog, IDC_NEW_LINK_FIRST_RADIO);
-      g_state.secondSection = CheckedSection(dialog, IDC_NEW_LINK_SECOND_RADIO);
-      g_state.searched = true;
-      Search(dialog, g_state.firstSection, IDC_NEW_LINK_FIRST_TEXT, IDC_NEW_LINK_FIRST_LIST);
-      if (!g_state.fileMode) {
-        Search(dialog, g_state.secondSection, IDC_NEW_LINK_SECOND_TEXT, IDC_NEW_LINK_SECOND_LIST);
+      g_newLink.firstSection = CheckedSection(dialog, IDC_NEW_LINK_FIRST_RADIO);
+      g_newLink.secondSection = CheckedSection(dialog, IDC_NEW_LINK_SECOND_RADIO);
+      g_newLink.searched = true;
+      Search(dialog, g_newLink.firstSection, IDC_NEW_LINK_FIRST_TEXT, IDC_NEW_LINK_FIRST_LIST);
+      if (!g_newLink.fileMode) {
+        Search(dialog, g_newLink.secondSection, IDC_NEW_LINK_SECOND_TEXT, IDC_NEW_LINK_SECOND_LIST);
       }
       UpdateButtons(dialog);
       break;
@@ -270,7 +271,7 @@ void OnCommand(HWND dialog, int id, int notification) {
       CreateLink(dialog);
       break;
     case IDCANCEL:
-      g_state.projects.reset();
+      g_newLink.projects.reset();
       EndDialog(dialog, 0);
       break;
   }
@@ -279,7 +280,7 @@ void OnCommand(HWND dialog, int id, int notification) {
 INT_PTR CALLBACK NewLinkProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      OnInit(dialog);
+      InitNewLinkDialog(dialog);
       return FALSE;  // the focus is set
     case WM_MEASUREITEM: {
       auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
@@ -300,14 +301,14 @@ INT_PTR CALLBACK NewLinkProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     case WM_DRAWITEM: {
       auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
       if (draw->CtlID == IDC_NEW_LINK_PROJECT) {
-        if (g_state.projects) DrawLinkProjectItem(*g_state.projects, draw);
+        if (g_newLink.projects) DrawLinkProjectItem(*g_newLink.projects, draw);
       } else {
-        DrawEntry(draw);
+        DrawHitEntry(draw);
       }
       return TRUE;
     }
     case WM_COMMAND:
-      OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+      OnNewLinkCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
   }
   return FALSE;
@@ -316,7 +317,7 @@ INT_PTR CALLBACK NewLinkProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 void ShowNewLinkDialog(HWND owner, int projectIndex) {
-  g_state = NewLinkState{};
-  g_state.startIndex = projectIndex;
+  g_newLink = NewLinkState{};
+  g_newLink.startIndex = projectIndex;
   DialogBoxParamA(Shell().instance, kNewLinkDialog, owner, NewLinkProc, 0);
 }
