@@ -45,18 +45,6 @@ set(ORVANE_UNITY_SKIP
     calendar/ui/pane_indicators.cpp
     calendar/ui/time_track_gl_scene.cpp
     calendar/ui/time_track_opengl.cpp
-    exchange/merge_data.cpp
-    exchange/tests/ui/mail_merge_wizard_test.cpp
-    exchange/tests/ui/reports_window_test.cpp
-    exchange/tests/ui/wizard_refusals_test.cpp
-    exchange/tests/ui/word_processor_servers_test.cpp
-    exchange/ui/import_wizard.cpp
-    exchange/ui/mail_client_dialog.cpp
-    exchange/ui/mail_merge_wizard.cpp
-    exchange/ui/print_dialog.cpp
-    exchange/ui/report_dialogs.cpp
-    exchange/ui/web_wizard.cpp
-    exchange/ui/word_perfect_data_file.cpp
     globe/tests/city_file_test.cpp
     globe/tests/sphere_picture_test.cpp
     globe/ui/distance_dialog.cpp

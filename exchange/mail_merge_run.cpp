@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kStandardLabelCount = 24;
-constexpr int kFirstGroupField = 2;
 constexpr int kFirstUserField = 24;
 constexpr int kHomeEmailField = 7;
 constexpr int kWorkEmailField = 19;

@@ -12,6 +12,9 @@
 #include "exchange/section_selection.h"
 #include "links/linking_mode.h"  // FileNameOfPath
 
+// The first field slot of an address group's own fields (0 and 1 are the title and the name).
+constexpr int kFirstGroupField = 2;
+
 // ---- Lookup fields ----
 // One entry of the lookup page's field list: the label as its group stores it and the form
 // shown ("(H) City" shows as "Home City").

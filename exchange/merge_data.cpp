@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kFirstGroupField = 2;
 constexpr int kStandardNames = 3;  // Title, First_Name, Last_Name
 
 std::string Field(const AddressRecord& record, int slot) {

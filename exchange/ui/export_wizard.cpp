@@ -25,6 +25,7 @@
 #include "shell/common/view_dates.h"
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
+#include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
@@ -34,8 +35,6 @@
 namespace {
 
 constexpr char kExportFileKey[] = "ExportFile";
-constexpr int kFirstYear = 1994;
-constexpr int kLastYear = 2035;
 
 // The wizard's run: the options it fills and the range it shows.
 struct ExportWizard {
@@ -46,10 +45,6 @@ struct ExportWizard {
 
 ExchangeOptions& Options() {
   return *g_wizard.options;
-}
-
-void ShowControls(HWND page, std::initializer_list<int> ids, bool show) {
-  for (int id : ids) ShowWindow(GetDlgItem(page, id), show ? SW_SHOW : SW_HIDE);
 }
 
 // Page 3000.
@@ -76,9 +71,9 @@ INT_PTR SectionPage(HWND page, UINT message, LPARAM lParam) {
 }
 
 void FillYears(HWND combo) {
-  for (int year = kFirstYear; year <= kLastYear; ++year)
+  for (int year = kFirstIndexedYear; year <= kLastIndexedYear; ++year)
     SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(year).c_str()));
-  SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(PlannerYear - kFirstYear), 0);
+  SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(PlannerYear - kFirstIndexedYear), 0);
 }
 
 void ShowRangeFor(HWND page) {
@@ -127,8 +122,8 @@ bool StoreRange(HWND page) {
     LRESULT first = SendDlgItemMessageA(page, IDC_RANGE_FROM_YEAR, CB_GETCURSEL, 0, 0);
     LRESULT second = SendDlgItemMessageA(page, IDC_RANGE_TO_YEAR, CB_GETCURSEL, 0, 0);
     if (first == CB_ERR || second == CB_ERR) return false;
-    options.fromYear = kFirstYear + static_cast<int>(first);
-    options.toYear = kFirstYear + static_cast<int>(second);
+    options.fromYear = kFirstIndexedYear + static_cast<int>(first);
+    options.toYear = kFirstIndexedYear + static_cast<int>(second);
     options.fromDay = options.fromMonth = 1;
     options.toDay = 31, options.toMonth = 12;
   }

@@ -50,20 +50,12 @@ struct ImportWizard {
   bool finished = false;
 } g_import;
 
-ExchangeOptions& Options() {
-  return TheExchangeOptions();
-}
-
-void Show(HWND page, std::initializer_list<int> ids, bool show) {
-  for (int id : ids) ShowWindow(GetDlgItem(page, id), show ? SW_SHOW : SW_HIDE);
-}
-
 // Page 3013.
 INT_PTR SectionPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   auto layout = [page] {
     int section = CheckedSectionRadio(page);
-    Show(page, {IDC_IMPORT_GROUP_LABEL, IDC_IMPORT_GROUP}, section == kSectionAddressBook);
-    Show(page, {IDC_IMPORT_FOLDER_LABEL, IDC_IMPORT_FOLDER}, section == kSectionNotes);
+    ShowControls(page, {IDC_IMPORT_GROUP_LABEL, IDC_IMPORT_GROUP}, section == kSectionAddressBook);
+    ShowControls(page, {IDC_IMPORT_FOLDER_LABEL, IDC_IMPORT_FOLDER}, section == kSectionNotes);
   };
   switch (message) {
     case WM_INITDIALOG:
@@ -97,8 +89,8 @@ INT_PTR SectionPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
             RefusePageChange(page);
             return TRUE;
           }
-          Options().section = section;
-          CopyFixedText(Options().group, name.c_str());
+          TheExchangeOptions().section = section;
+          CopyFixedText(TheExchangeOptions().group, name.c_str());
           return TRUE;
         }
       }
@@ -116,7 +108,7 @@ bool TakeFileName(HWND page) {
     SetDlgItemTextA(page, IDC_FILE_NAME, "");
     return false;
   }
-  CopyFixedText(Options().file, name.c_str());
+  CopyFixedText(TheExchangeOptions().file, name.c_str());
   return true;
 }
 
@@ -150,8 +142,8 @@ INT_PTR AddressFilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
             RefusePageChange(page);
             return TRUE;
           }
-          Options().section = kSectionAddressBook;
-          CopyFixedText(Options().group, group.c_str());
+          TheExchangeOptions().section = kSectionAddressBook;
+          CopyFixedText(TheExchangeOptions().group, group.c_str());
           if (!TakeFileName(page)) RefusePageChange(page);
           return TRUE;
         }
@@ -162,7 +154,7 @@ INT_PTR AddressFilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Page 3010.
-INT_PTR FilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR SourceFilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       InitFileNameEdit(page, kImportFileKey);
@@ -186,7 +178,7 @@ INT_PTR FilePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
 
 std::string Preview() {
   std::string text;
-  FileHandle file = OpenExistingFile(Options().file, kAccessRead, 0);
+  FileHandle file = OpenExistingFile(TheExchangeOptions().file, kAccessRead, 0);
   if (file == kNoFile) return text;
   std::vector<char> bytes(kPreviewBytes + 1, '\0');
   std::int32_t n = ReadFileBytes(file, bytes.data(), kPreviewBytes);
@@ -229,7 +221,7 @@ INT_PTR FirstLinePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
           KillTimer(page, IDT_IMPORT_PREVIEW);
           return TRUE;
         case PSN_WIZNEXT:
-          Options().headerFlag =
+          TheExchangeOptions().headerFlag =
               IsDlgButtonChecked(page, IDC_IMPORT_HEADER_YES) == BST_CHECKED ? 1 : 0;
           return TRUE;
       }
@@ -241,7 +233,7 @@ INT_PTR FirstLinePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
 // With a field-name line: the separator its names show. The qualifier stays as chosen (the
 // double quote at first, as the export writes it): a file without quotes reads the same with it.
 void DetectSeparator(HWND page) {
-  if (Options().headerFlag != 1) return;
+  if (TheExchangeOptions().headerFlag != 1) return;
   CheckDelimiterRadio(page, DetectFieldDelimiter(Preview()));
 }
 
@@ -283,10 +275,11 @@ INT_PTR SeparatorPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
           return TRUE;
         case PSN_WIZNEXT: {
           std::string qualifier = SelectedListText(GetDlgItem(page, IDC_IMPORT_QUALIFIER));
-          Options().qualifier = qualifier.empty() ? '"' : qualifier[0];
-          Options().delimiter = CheckedDelimiter(page);
+          TheExchangeOptions().qualifier = qualifier.empty() ? '"' : qualifier[0];
+          TheExchangeOptions().delimiter = CheckedDelimiter(page);
           // Lines that disagree with the first about their field count are told before the map.
-          if (!ConfirmFieldCounts(page, Options(), SeparatorName(page))) RefusePageChange(page);
+          if (!ConfirmFieldCounts(page, TheExchangeOptions(), SeparatorName(page)))
+            RefusePageChange(page);
           return TRUE;
         }
       }
@@ -308,7 +301,7 @@ std::vector<int> MappedTargets(HWND page) {
     int target = kTargetIgnored;
     if (SendMessageA(fields, LB_GETTEXTLEN, row, 0) < kExchangeNameSize &&
         SendMessageA(fields, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text)) != LB_ERR)
-      target = GetTargetFieldIndex(Options(), text);
+      target = GetTargetFieldIndex(TheExchangeOptions(), text);
     targets.push_back(target);
   }
   return targets;
@@ -317,9 +310,9 @@ std::vector<int> MappedTargets(HWND page) {
 // Finish shows greyed, with the targets it waits for written under the map, until the map
 // holds them.
 void UpdateMapButtons(HWND page) {
-  bool ready = HasRequiredTargets(Options().section, MappedTargets(page));
+  bool ready = HasRequiredTargets(TheExchangeOptions().section, MappedTargets(page));
   SetWizardButtons(page, ready ? PSWIZB_BACK | PSWIZB_FINISH : PSWIZB_BACK | PSWIZB_DISABLEDFINISH);
-  SetDlgItemTextA(page, IDC_MAP_NEEDS, MapNeedsText(Options(), ready).c_str());
+  SetDlgItemTextA(page, IDC_MAP_NEEDS, MapNeedsText(TheExchangeOptions(), ready).c_str());
 }
 
 void SetRow(HWND page, int row, const std::string& target) {
@@ -353,7 +346,7 @@ void BuildMap(HWND page) {
   SendDlgItemMessageA(page, IDC_MAP_TARGETS, CB_RESETCONTENT, 0, 0);
   g_import.columns.clear();
   g_import.map = ImportRecord{};
-  ExchangeOptions first = Options();
+  ExchangeOptions first = TheExchangeOptions();
   std::vector<char> line;
   std::int32_t position = 0;
   if (ReadImportRecord(&g_import.map, &line, &first, &position) > 0)
@@ -362,7 +355,7 @@ void BuildMap(HWND page) {
       g_import.columns.emplace_back(line.data() + field.offset,
                                     static_cast<std::size_t>(field.length));
     }
-  std::vector<std::string> targets = ImportTargetsOf(Options());
+  std::vector<std::string> targets = ImportTargetsOf(TheExchangeOptions());
   for (const std::string& column : g_import.columns)
     SendDlgItemMessageA(page, IDC_MAP_SOURCE, LB_ADDSTRING, 0,
                         reinterpret_cast<LPARAM>(column.empty() ? " " : column.c_str()));
@@ -375,18 +368,18 @@ void BuildMap(HWND page) {
                         reinterpret_cast<LPARAM>(target.c_str()));
   SendDlgItemMessageA(page, IDC_MAP_TARGETS, CB_ADDSTRING, 0,
                       reinterpret_cast<LPARAM>(IgnoreText().c_str()));
-  bool address = Options().section == kSectionAddressBook;
-  Show(page, {IDC_MAP_CLEAR, IDC_MAP_DEFAULT}, address);
-  EnableWindow(GetDlgItem(page, IDC_MAP_CLEAR), Options().headerFlag == 1);
-  EnableWindow(GetDlgItem(page, IDC_MAP_DEFAULT), Options().headerFlag == 1);
-  if (address && Options().headerFlag == 1)
-    ApplyMap(page, DefaultAddressMap(Options(), g_import.columns));
+  bool address = TheExchangeOptions().section == kSectionAddressBook;
+  ShowControls(page, {IDC_MAP_CLEAR, IDC_MAP_DEFAULT}, address);
+  EnableWindow(GetDlgItem(page, IDC_MAP_CLEAR), TheExchangeOptions().headerFlag == 1);
+  EnableWindow(GetDlgItem(page, IDC_MAP_DEFAULT), TheExchangeOptions().headerFlag == 1);
+  if (address && TheExchangeOptions().headerFlag == 1)
+    ApplyMap(page, DefaultAddressMap(TheExchangeOptions(), g_import.columns));
   SelectRow(page, 0);
   UpdateMapButtons(page);
 }
 
 bool SameAsLastSeen() {
-  const ExchangeOptions& now = Options();
+  const ExchangeOptions& now = TheExchangeOptions();
   const ExchangeOptions& seen = g_import.lastSeen;
   return now.section == seen.section && now.delimiter == seen.delimiter &&
          now.qualifier == seen.qualifier && now.section != kSectionAddressBook &&
@@ -436,7 +429,7 @@ INT_PTR MapPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
           ApplyMap(page, {});
           return TRUE;
         case IDC_MAP_DEFAULT:
-          ApplyMap(page, DefaultAddressMap(Options(), g_import.columns));
+          ApplyMap(page, DefaultAddressMap(TheExchangeOptions(), g_import.columns));
           return TRUE;
       }
       return FALSE;
@@ -444,14 +437,14 @@ INT_PTR MapPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
       switch (reinterpret_cast<NMHDR*>(lParam)->code) {
         case PSN_SETACTIVE:
           if (!SameAsLastSeen()) {
-            g_import.lastSeen = Options();
+            g_import.lastSeen = TheExchangeOptions();
             BuildMap(page);
           }
           UpdateMapButtons(page);
           return TRUE;
         case PSN_WIZFINISH: {
           std::vector<int> targets = MappedTargets(page);
-          if (!HasRequiredTargets(Options().section, targets)) {
+          if (!HasRequiredTargets(TheExchangeOptions().section, targets)) {
             MessageBeep(MB_OK);
             RefusePageChange(page);
             return TRUE;
@@ -486,7 +479,7 @@ int RunImport(HWND owner) {
   LoadText(format, IDS_IMPORT_PROGRESS, sizeof format);
   ImportSummary summary;
   int count = ImportTextFile(
-      &Options(), g_import.map, GetDateOrder(),
+      &TheExchangeOptions(), g_import.map, GetDateOrder(),
       [box, &format](int line, int successes) {
         if (!box) return;
         char text[96];
@@ -504,7 +497,7 @@ int RunImport(HWND owner) {
 
 void RunImportWizard(HWND owner, HINSTANCE instance, int kind) {
   g_import.finished = false;
-  Options().section = kSectionAddressBook;
+  TheExchangeOptions().section = kSectionAddressBook;
   bool addressBook = kind != 0;
   if (addressBook)
     RunWizardSheet(owner, instance, "Review Wizard",
@@ -515,7 +508,7 @@ void RunImportWizard(HWND owner, HINSTANCE instance, int kind) {
   else
     RunWizardSheet(owner, instance, "Review Wizard",
                    {{IDD_IMPORT_SECTION, WizardPageProc<SectionPage>},
-                    {IDD_IMPORT_FILE, WizardPageProc<FilePage>},
+                    {IDD_IMPORT_FILE, WizardPageProc<SourceFilePage>},
                     {IDD_IMPORT_FIRST_LINE, WizardPageProc<FirstLinePage>},
                     {IDD_IMPORT_SEPARATOR, WizardPageProc<SeparatorPage>},
                     {IDD_IMPORT_MAP, WizardPageProc<MapPage>}});
@@ -523,5 +516,6 @@ void RunImportWizard(HWND owner, HINSTANCE instance, int kind) {
   if (owner)
     RedrawWindow(owner, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   RunImport(owner);
-  StoreFileNameSetting(addressBook ? kAddressImportFileKey : kImportFileKey, Options().file);
+  StoreFileNameSetting(addressBook ? kAddressImportFileKey : kImportFileKey,
+                       TheExchangeOptions().file);
 }

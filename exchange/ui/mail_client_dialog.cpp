@@ -130,7 +130,7 @@ INT_PTR CALLBACK MailDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
   return FALSE;
 }
 
-INT_PTR CALLBACK ProgressProc(HWND, UINT message, WPARAM, LPARAM) {
+INT_PTR CALLBACK MailProgressProc(HWND, UINT message, WPARAM, LPARAM) {
   return message == WM_INITDIALOG;
 }
 
@@ -161,7 +161,7 @@ std::string ImportKind(HWND frame, int kind) {
       ImportMailClientKind(library, kind, g_mail.group, g_mail.folder, [&](int read, int stored) {
         if (!box)
           box = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_MAIL_PROGRESS),
-                                   frame, ProgressProc, 0);
+                                   frame, MailProgressProc, 0);
         char text[1024];
         std::snprintf(text, sizeof text, format.c_str(), name.c_str(), read, stored);
         SetDlgItemTextA(box, IDC_MAIL_PROGRESS_TEXT, text);

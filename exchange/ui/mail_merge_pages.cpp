@@ -35,12 +35,8 @@ constexpr COLORREF kUnavailableColour = RGB(255, 0, 0);
 
 bool g_messageChanged = false;
 
-MailMergeSettings& Settings() {
-  return TheMailMergeSettings();
-}
-
 bool Email() {
-  return Settings().mergeKind == kMergeEmail;
+  return TheMailMergeSettings().mergeKind == kMergeEmail;
 }
 
 // Runs a file dialog with the template folder as working folder, which is restored after.
@@ -66,7 +62,7 @@ class WaitCursor {
 // ---- Page 6: the word-processor template ----
 
 bool Word() {
-  return Settings().textProcessor == kProcessorWord;
+  return TheMailMergeSettings().textProcessor == kProcessorWord;
 }
 
 int Processor() {
@@ -80,7 +76,8 @@ int ChooseTemplate(HWND owner, char* path) {
 void WriteDataFileThen(HWND page, bool (*then)(HWND, const std::string&, const std::string&),
                        const std::string& chosen) {
   std::string dataFile;
-  if (WriteMergeDataFile(&dataFile, Settings(), MailMergeCurrentRecord(), nullptr, false) != 1) {
+  if (WriteMergeDataFile(&dataFile, TheMailMergeSettings(), MailMergeCurrentRecord(), nullptr,
+                         false) != 1) {
     ShowDataFileInUse(page);
     return;
   }
@@ -127,13 +124,13 @@ INT_PTR CALLBACK WordTemplatePage(HWND page, UINT message, WPARAM wParam, LPARAM
     case PSN_SETACTIVE:
       if (Email()) return SkipMergePage(page);
       SetWizardButtons(page, PSWIZB_BACK | PSWIZB_NEXT);
-      FixWordTemplatePath(&Settings());
-      SetDlgItemTextA(page, IDC_MM_TEMPLATE_PATH, Settings().wordTemplate);
+      FixWordTemplatePath(&TheMailMergeSettings());
+      SetDlgItemTextA(page, IDC_MM_TEMPLATE_PATH, TheMailMergeSettings().wordTemplate);
       AcceptPageChange(page);
       return TRUE;
     case PSN_WIZNEXT: {
       std::string path = ControlText(page, IDC_MM_TEMPLATE_PATH);
-      CopyFixedText(Settings().wordTemplate, path.c_str());
+      CopyFixedText(TheMailMergeSettings().wordTemplate, path.c_str());
       FileHandle file = OpenExistingFile(path, kAccessReadWrite, kShareNone);
       if (file == kNoFile) {
         ShowMergeText(page, IDS_MM_TEMPLATE_IN_USE);
@@ -150,13 +147,14 @@ INT_PTR CALLBACK WordTemplatePage(HWND page, UINT message, WPARAM wParam, LPARAM
 // ---- Page 7: the e-mail message ----
 
 void ShowTemplateName(HWND page) {
-  std::string name = FileNameOfPath(std::string(FixedTextView(Settings().emailTemplate)));
+  std::string name =
+      FileNameOfPath(std::string(FixedTextView(TheMailMergeSettings().emailTemplate)));
   SetDlgItemTextA(page, IDC_MM_TEMPLATE_NAME, name.c_str());
 }
 
 void LoadMessageFromTemplate(HWND page) {
   std::string text;
-  if (!LoadEmailTemplate(&Settings(), &text)) text.clear();
+  if (!LoadEmailTemplate(&TheMailMergeSettings(), &text)) text.clear();
   SetDlgItemTextA(page, IDC_MM_MESSAGE, text.c_str());
   ShowTemplateName(page);
   g_messageChanged = false;
@@ -175,7 +173,7 @@ int SaveEmailTemplate(HWND page, const std::string& path, bool ask) {
 }
 
 std::string TemplatePath() {
-  return std::string(FixedTextView(Settings().emailTemplate));
+  return std::string(FixedTextView(TheMailMergeSettings().emailTemplate));
 }
 
 void InsertField(HWND page) {
@@ -226,7 +224,7 @@ void OpenTemplate(HWND page) {
     return;
   }
   SetDlgItemTextA(page, IDC_MM_MESSAGE, text.c_str());
-  CopyFixedText(Settings().emailTemplate, path);
+  CopyFixedText(TheMailMergeSettings().emailTemplate, path);
   ShowTemplateName(page);
   g_messageChanged = false;
 }
@@ -236,7 +234,7 @@ void SaveAsTemplate(HWND page) {
   CopyFixedText(path, sizeof path, TemplatePath().c_str());
   if (ChooseInTemplateFolder(page, path, ChooseMailTemplateToSave) != 1) return;
   WriteEmailTemplateFile(path, ControlText(page, IDC_MM_MESSAGE));
-  CopyFixedText(Settings().emailTemplate, path);
+  CopyFixedText(TheMailMergeSettings().emailTemplate, path);
   ShowTemplateName(page);
   g_messageChanged = false;
 }
@@ -246,23 +244,26 @@ void FillMessageLists(HWND page) {
   SendMessageA(sendTo, CB_RESETCONTENT, 0, 0);
   for (int id : {IDS_MM_WORK_EMAIL, IDS_MM_HOME_EMAIL})
     SendMessageA(sendTo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LoadTextString(id).c_str()));
-  SendMessageA(sendTo, CB_SETCURSEL, Settings().sendToAddress == kSendToWork ? 0 : 1, 0);
-  CheckRadioButton(page, IDC_MM_MIME, IDC_MM_UUEN,
-                   Settings().attachmentEncoding == kEncodingMime ? IDC_MM_MIME : IDC_MM_UUEN);
+  SendMessageA(sendTo, CB_SETCURSEL, TheMailMergeSettings().sendToAddress == kSendToWork ? 0 : 1,
+               0);
+  CheckRadioButton(
+      page, IDC_MM_MIME, IDC_MM_UUEN,
+      TheMailMergeSettings().attachmentEncoding == kEncodingMime ? IDC_MM_MIME : IDC_MM_UUEN);
   HWND fields = GetDlgItem(page, IDC_MM_INSERT_FIELD);
   SendMessageA(fields, CB_RESETCONTENT, 0, 0);
-  for (const std::string& name : ListMergeFields(Settings(), MailMergeCurrentRecord(), true))
+  for (const std::string& name :
+       ListMergeFields(TheMailMergeSettings(), MailMergeCurrentRecord(), true))
     SendMessageA(fields, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
   SendMessageA(fields, CB_SETCURSEL, 0, 0);
 }
 
 void ReadSendTo(HWND page) {
   LRESULT at = SendDlgItemMessageA(page, IDC_MM_SEND_TO, CB_GETCURSEL, 0, 0);
-  Settings().sendToAddress = at == 0 ? kSendToWork : kSendToHome;
+  TheMailMergeSettings().sendToAddress = at == 0 ? kSendToWork : kSendToHome;
 }
 
 INT_PTR LeaveMessagePage(HWND page) {
-  MailMergeSettings& s = Settings();
+  MailMergeSettings& s = TheMailMergeSettings();
   SaveEmailTemplate(page, TemplatePath(), true);
   g_messageChanged = false;
   ReadSendTo(page);
@@ -293,7 +294,7 @@ INT_PTR CALLBACK MessagePage(HWND page, UINT message, WPARAM wParam, LPARAM lPar
     SendDlgItemMessageA(page, IDC_MM_SUBJECT, EM_LIMITTEXT, kMergeTextSize - 1, 0);
     SendDlgItemMessageA(page, IDC_MM_MESSAGE, EM_LIMITTEXT, kMergeMessageChars, 0);
     LoadMessageFromTemplate(page);
-    SetDlgItemTextA(page, IDC_MM_SUBJECT, Settings().subject);
+    SetDlgItemTextA(page, IDC_MM_SUBJECT, TheMailMergeSettings().subject);
     EnableWindow(GetDlgItem(page, IDC_MM_REMOVE), FALSE);
     return TRUE;
   }
@@ -355,7 +356,7 @@ void BuildRecipientList(HWND page) {
   WaitCursor wait;
   MailMergeRecipients() = std::make_unique<SectionSelection>();
   std::vector<std::string> names =
-      LoadRecipients(MailMergeRecipients().get(), Settings(), MailMergeCurrentRecord());
+      LoadRecipients(MailMergeRecipients().get(), TheMailMergeSettings(), MailMergeCurrentRecord());
   HWND list = GetDlgItem(page, IDC_MM_RECIPIENTS);
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
@@ -368,21 +369,21 @@ void BuildRecipientList(HWND page) {
 }
 
 void RefreshHistoryBoxes(HWND page) {
-  bool on = Settings().createHistory == 1;
+  bool on = TheMailMergeSettings().createHistory == 1;
   CheckDlgButton(page, IDC_MM_CREATE_HISTORY, on ? BST_CHECKED : BST_UNCHECKED);
   EnableWindow(GetDlgItem(page, IDC_MM_HISTORY_TYPE), on);
   EnableWindow(GetDlgItem(page, IDC_MM_HISTORY_DETAILS), on);
 }
 
 void ReadHistory(HWND page) {
-  MailMergeSettings& s = Settings();
+  MailMergeSettings& s = TheMailMergeSettings();
   s.createHistory = IsDlgButtonChecked(page, IDC_MM_CREATE_HISTORY) == BST_CHECKED ? 1 : 0;
   CopyFixedText(s.historyType, ControlText(page, IDC_MM_HISTORY_TYPE).c_str());
   CopyFixedText(s.historyDescription, ControlText(page, IDC_MM_HISTORY_DETAILS).c_str());
 }
 
 void ShowSystemBox(HWND page) {
-  MailMergeSettings& s = Settings();
+  MailMergeSettings& s = TheMailMergeSettings();
   int label = Email() ? IDS_MM_EMAIL_SYSTEM : IDS_MM_TEXT_PROCESSOR;
   std::string program;
   if (!Email())
@@ -442,9 +443,9 @@ void DrawRecipient(const DRAWITEMSTRUCT& draw) {
   text.right -= 5;
   DrawTextA(dc, name, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_WORD_ELLIPSIS | DT_NOPREFIX);
   if (!Email()) return;
-  int id = !item.available                           ? IDS_MM_UNAVAILABLE_MARK
-           : Settings().sendToAddress == kSendToHome ? IDS_MM_HOME_MARK
-                                                     : IDS_MM_WORK_MARK;
+  int id = !item.available                                       ? IDS_MM_UNAVAILABLE_MARK
+           : TheMailMergeSettings().sendToAddress == kSendToHome ? IDS_MM_HOME_MARK
+                                                                 : IDS_MM_WORK_MARK;
   DrawTextA(dc, LoadTextString(id).c_str(), -1, &text,
             DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
   if (item.available) return;
@@ -463,10 +464,10 @@ INT_PTR FinishSummary(HWND page) {
     ShowDataFileInUse(page);
     return RefuseMergePage(page);
   }
-  if (Email() && Settings().emailSystem == kMailInternet && !CheckMailConnection(page))
+  if (Email() && TheMailMergeSettings().emailSystem == kMailInternet && !CheckMailConnection(page))
     return RefuseMergePage(page);
   ReadHistory(page);
-  if (Settings().createHistory == 1 && !Settings().historyType[0]) {
+  if (TheMailMergeSettings().createHistory == 1 && !TheMailMergeSettings().historyType[0]) {
     ShowMergeText(page, IDS_MM_ENTER_HISTORY_TYPE);
     return RefuseMergePage(page);
   }
@@ -477,7 +478,7 @@ INT_PTR FinishSummary(HWND page) {
 INT_PTR CALLBACK SummaryPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      Settings().createHistory = 0;
+      TheMailMergeSettings().createHistory = 0;
       SendDlgItemMessageA(page, IDC_MM_HISTORY_TYPE, EM_LIMITTEXT, kHistoryTypeSize - 1, 0);
       SendDlgItemMessageA(page, IDC_MM_HISTORY_DETAILS, EM_LIMITTEXT, kHistoryDescriptionSize - 1,
                           0);
@@ -506,7 +507,8 @@ INT_PTR CALLBACK SummaryPage(HWND page, UINT message, WPARAM wParam, LPARAM lPar
         case IDC_MM_CREATE_HISTORY:
           ReadHistory(page);
           RefreshHistoryBoxes(page);
-          if (Settings().createHistory == 1) SetFocus(GetDlgItem(page, IDC_MM_HISTORY_TYPE));
+          if (TheMailMergeSettings().createHistory == 1)
+            SetFocus(GetDlgItem(page, IDC_MM_HISTORY_TYPE));
           break;
         default:
           return FALSE;
@@ -519,10 +521,10 @@ INT_PTR CALLBACK SummaryPage(HWND page, UINT message, WPARAM wParam, LPARAM lPar
   switch (note->code) {
     case PSN_SETACTIVE:
       ShowSystemBox(page);
-      if (Settings().historyType[0])
-        SetDlgItemTextA(page, IDC_MM_HISTORY_TYPE, Settings().historyType);
-      if (Settings().historyDescription[0])
-        SetDlgItemTextA(page, IDC_MM_HISTORY_DETAILS, Settings().historyDescription);
+      if (TheMailMergeSettings().historyType[0])
+        SetDlgItemTextA(page, IDC_MM_HISTORY_TYPE, TheMailMergeSettings().historyType);
+      if (TheMailMergeSettings().historyDescription[0])
+        SetDlgItemTextA(page, IDC_MM_HISTORY_DETAILS, TheMailMergeSettings().historyDescription);
       RefreshHistoryBoxes(page);
       ShowFinish(page, false);
       SendDlgItemMessageA(page, IDC_MM_RECIPIENTS, LB_RESETCONTENT, 0, 0);

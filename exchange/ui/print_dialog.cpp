@@ -24,6 +24,7 @@
 #include "shell/frame/ui/section_registry.h"
 #include "shell/frame/ui/section_windows.h"
 #include "store/engine/database_paths.h"
+#include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/section_codes.h"
 #include "store/engine/today.h"
@@ -34,8 +35,6 @@
 namespace {
 
 constexpr COLORREF kNoteColour = RGB(228, 235, 248);
-constexpr int kFirstYear = 1994;
-constexpr int kLastYear = 2035;
 constexpr int kKeyLimit = 79;
 constexpr int kFirstSortIndex = 2;
 constexpr const char* kSortNames[] = {
@@ -55,10 +54,6 @@ struct PrintChoices {
   std::string groupName;
   HBRUSH noteBrush = nullptr;
 } g_print;
-
-void Show(HWND dialog, std::initializer_list<int> ids, bool show) {
-  for (int id : ids) ShowWindow(GetDlgItem(dialog, id), show ? SW_SHOW : SW_HIDE);
-}
 
 constexpr std::initializer_list<int> kDateControls = {IDC_PRINT_FROM, IDC_PRINT_TO,
                                                       IDC_PRINT_FROM_TEXT, IDC_PRINT_TO_TEXT};
@@ -84,10 +79,10 @@ void ApplySection(HWND dialog, int radio) {
   for (const auto& [id, section] : kSections)
     if (id == radio) g_print.section = section;
   bool dated = g_print.section == kSectionCalendar || g_print.section == kSectionAnniversary;
-  Show(dialog, kDateControls, dated);
-  Show(dialog, kPeriodControls, dated);
-  Show(dialog, kYearControls, g_print.section == kSectionPlanner);
-  Show(dialog, kAddressControls, g_print.section == kSectionAddressBook);
+  ShowControls(dialog, kDateControls, dated);
+  ShowControls(dialog, kPeriodControls, dated);
+  ShowControls(dialog, kYearControls, g_print.section == kSectionPlanner);
+  ShowControls(dialog, kAddressControls, g_print.section == kSectionAddressBook);
 }
 
 void ApplyPeriod(HWND dialog, int period) {
@@ -163,9 +158,9 @@ void Preset(HWND dialog) {
   ApplySection(dialog, radio);
   InitAddressSettings(dialog);
   HWND years = GetDlgItem(dialog, IDC_PRINT_YEAR);
-  for (int year = kFirstYear; year <= kLastYear; ++year)
+  for (int year = kFirstIndexedYear; year <= kLastIndexedYear; ++year)
     SendMessageA(years, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(year).c_str()));
-  SendMessageA(years, CB_SETCURSEL, static_cast<WPARAM>(PlannerYear - kFirstYear), 0);
+  SendMessageA(years, CB_SETCURSEL, static_cast<WPARAM>(PlannerYear - kFirstIndexedYear), 0);
   g_print.from = g_print.to =
       radio == IDC_PRINT_ANNIVERSARY ? g_print.anniversaryDate : g_print.calendarDate;
   ShowRange(dialog);
@@ -180,7 +175,7 @@ void Preset(HWND dialog) {
   ApplyPeriod(dialog, period);
 }
 
-void OnInit(HWND dialog) {
+void InitPrintDialog(HWND dialog) {
   g_print.emptyTemplates = false;
   g_print.noteBrush = CreateSolidBrush(kNoteColour);
   if (char* note = LoadTextResource("TXT", "PRINT_TXT")) {
@@ -233,7 +228,7 @@ bool OnOk(HWND dialog) {
   if (g_print.section == kSectionPlanner && !g_print.emptyTemplates) {
     LRESULT year = SendDlgItemMessageA(dialog, IDC_PRINT_YEAR, CB_GETCURSEL, 0, 0);
     if (year == CB_ERR) return false;
-    options.fromYear = options.toYear = kFirstYear + static_cast<int>(year);
+    options.fromYear = options.toYear = kFirstIndexedYear + static_cast<int>(year);
   }
   return true;
 }
@@ -305,7 +300,7 @@ void PaintPicture(HWND dialog) {
 INT_PTR CALLBACK PrintDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      OnInit(dialog);
+      InitPrintDialog(dialog);
       return TRUE;
     case WM_COMMAND:
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));

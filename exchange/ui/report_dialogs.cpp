@@ -22,14 +22,13 @@
 #include "shell/frame/ui/date_picker.h"
 #include "shell/frame/ui/shell_state.h"
 #include "store/engine/date_texts.h"
+#include "store/engine/dates.h"
 #include "store/engine/fixed_text.h"
 #include "store/engine/today.h"
 
 namespace {
 
 constexpr int kFindTextLimit = 38;
-constexpr int kFirstYear = 1994;
-constexpr int kLastYear = 2035;
 
 ReportHeader& Header() {
   return View().header;
@@ -49,12 +48,12 @@ void FillMonths(HWND dialog, int id, int selected) {
 }
 
 void FillYears(HWND dialog, int id, int selected) {
-  for (int year = kFirstYear; year <= kLastYear; ++year) {
+  for (int year = kFirstIndexedYear; year <= kLastIndexedYear; ++year) {
     char text[8];
     std::snprintf(text, sizeof text, "%d", year);
     SendDlgItemMessageA(dialog, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
   }
-  SendDlgItemMessageA(dialog, id, CB_SETCURSEL, selected - kFirstYear, 0);
+  SendDlgItemMessageA(dialog, id, CB_SETCURSEL, selected - kFirstIndexedYear, 0);
 }
 
 // The list's choice as a month or year; the old value when nothing is selected.
@@ -169,15 +168,15 @@ void EnablePriorities(HWND dialog, bool enable) {
 }
 
 void SelectMonthYear(HWND dialog, int yearId, int monthId, int year, int month) {
-  SendDlgItemMessageA(dialog, yearId, CB_SETCURSEL, year - kFirstYear, 0);
+  SendDlgItemMessageA(dialog, yearId, CB_SETCURSEL, year - kFirstIndexedYear, 0);
   SendDlgItemMessageA(dialog, monthId, CB_SETCURSEL, month - 1, 0);
 }
 
 bool ApplyTodoReport(HWND dialog) {
   ReportHeader& h = Header();
-  int fromYear = ListValue(dialog, IDC_IPOSL_FROM_YEAR, kFirstYear, h.fromYear);
+  int fromYear = ListValue(dialog, IDC_IPOSL_FROM_YEAR, kFirstIndexedYear, h.fromYear);
   int fromMonth = ListValue(dialog, IDC_IPOSL_FROM_MONTH, 1, h.fromMonth);
-  int toYear = ListValue(dialog, IDC_IPOSL_TO_YEAR, kFirstYear, h.toYear);
+  int toYear = ListValue(dialog, IDC_IPOSL_TO_YEAR, kFirstIndexedYear, h.toYear);
   int toMonth = ListValue(dialog, IDC_IPOSL_TO_MONTH, 1, h.toMonth);
   if (!DatesInOrder(fromYear, fromMonth, 1, toYear, toMonth, 1)) {
     Refuse(dialog, IDS_REPORT_DATE_ORDER);

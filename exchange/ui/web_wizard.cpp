@@ -49,11 +49,7 @@ const SectionChoice& Chosen() {
   return kChoices[0];
 }
 
-void Show(HWND page, std::initializer_list<int> ids, bool show) {
-  for (int id : ids) ShowWindow(GetDlgItem(page, id), show ? SW_SHOW : SW_HIDE);
-}
-
-INT_PTR SectionPage(HWND page, UINT message, LPARAM lParam) {
+INT_PTR WebSectionPage(HWND page, UINT message, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     int active = GetActiveSection(), radio = IDC_WEB_CALENDAR;
     for (const SectionChoice& choice : kChoices)
@@ -108,13 +104,13 @@ INT_PTR RangePage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
         case PSN_SETACTIVE: {
           SetWizardButtons(page, PSWIZB_BACK | PSWIZB_NEXT);
           bool address = g_options.section == kWebAddressBook;
-          Show(page, {IDC_WEB_GROUP_PROMPT, IDC_WEB_GROUP_LABEL, IDC_WEB_GROUP}, address);
-          Show(page,
-               {IDC_WEB_DATE_PROMPT, IDC_WEB_FROM_BOX, IDC_WEB_TO_BOX, IDC_WEB_FROM,
-                IDC_WEB_FROM_TEXT, IDC_WEB_TO, IDC_WEB_TO_TEXT},
-               !address);
+          ShowControls(page, {IDC_WEB_GROUP_PROMPT, IDC_WEB_GROUP_LABEL, IDC_WEB_GROUP}, address);
+          ShowControls(page,
+                       {IDC_WEB_DATE_PROMPT, IDC_WEB_FROM_BOX, IDC_WEB_TO_BOX, IDC_WEB_FROM,
+                        IDC_WEB_FROM_TEXT, IDC_WEB_TO, IDC_WEB_TO_TEXT},
+                       !address);
           for (const SectionChoice& choice : kChoices)
-            Show(page, {choice.headingEdit}, choice.section == g_options.section);
+            ShowControls(page, {choice.headingEdit}, choice.section == g_options.section);
           return TRUE;
         }
         case PSN_WIZNEXT:
@@ -144,7 +140,7 @@ void ShowSummary(HWND page) {
   else
     ShowDateText(page, IDC_WEB_SUMMARY_FROM, g_from);
   ShowDateText(page, IDC_WEB_SUMMARY_TO, g_to);
-  Show(page, {IDC_WEB_SUMMARY_TO_LABEL, IDC_WEB_SUMMARY_TO}, !address);
+  ShowControls(page, {IDC_WEB_SUMMARY_TO_LABEL, IDC_WEB_SUMMARY_TO}, !address);
   SetDlgItemTextA(page, IDC_WEB_SUMMARY_HEADING, WebHeading(g_options).c_str());
 }
 
@@ -172,7 +168,7 @@ INT_PTR SummaryPage(HWND page, UINT message, LPARAM lParam) {
 
 INT_PTR CALLBACK SectionPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
   if (message == WM_NOTIFY) AcceptPageChange(page);
-  return SectionPage(page, message, lParam);
+  return WebSectionPage(page, message, lParam);
 }
 INT_PTR CALLBACK RangePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NOTIFY) AcceptPageChange(page);

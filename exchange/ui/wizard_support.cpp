@@ -142,6 +142,10 @@ void CheckSectionRadio(HWND page, int section) {
   CheckRadioButton(page, IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS, radio);
 }
 
+void ShowControls(HWND page, std::initializer_list<int> ids, bool show) {
+  for (int id : ids) ShowWindow(GetDlgItem(page, id), show ? SW_SHOW : SW_HIDE);
+}
+
 void SetWizardButtons(HWND page, DWORD buttons) {
   PropSheet_SetWizButtons(GetParent(page), buttons);
 }

@@ -43,6 +43,9 @@ INT_PTR CALLBACK WizardPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
   return Page(page, message, wParam, lParam);
 }
 
+// Shows or hides the controls of those ids.
+void ShowControls(HWND page, std::initializer_list<int> ids, bool show);
+
 // Sets the wizard buttons of the page's sheet (PSWIZB_...).
 void SetWizardButtons(HWND page, DWORD buttons);
 // Answers a page notification with a refusal: the sheet stays on the page.

@@ -19,6 +19,7 @@
 #include "address/address_base.h"
 #include "address/store/address_walk.h"
 #include "exchange/all_todo_items.h"
+#include "exchange/tests/ui/dialog_steps.h"
 #include "exchange/ui/exchange_ids.h"
 #include "exchange/ui/exchange_ui.h"
 #include "platform/file_io.h"
@@ -222,14 +223,6 @@ TEST_F(ExchangeWindowsTest, MissingReportProgramIsToldAndLeavesNoFile) {
 }
 
 // Presses a wizard button and waits for the sheet to act on it.
-void Press(HWND sheet, int button) {
-  PropSheet_PressButton(sheet, button);
-  EXPECT_TRUE(PumpMessagesUntilIdle()) << "the wizard is still busy";
-}
-HWND Page(HWND sheet) {
-  return PropSheet_GetCurrentPageHwnd(sheet);
-}
-
 TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
   AddAppointment(15, 9, "Dentist, at 9");
   OpenWindow();
@@ -241,40 +234,41 @@ TEST_F(ExchangeWindowsTest, ExportWizardWritesTheChosenColumns) {
   ModalDialogDriver driver([&](HWND sheet) {
     PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "export_1_section");
-    EXPECT_EQ(IsDlgButtonChecked(Page(sheet), IDC_EXPORT_CALENDAR), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(CurrentSheetPage(sheet), IDC_EXPORT_CALENDAR), BST_CHECKED);
     EXPECT_EQ(SharedMnemonics(sheet), "");
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     SaveWindowShot(sheet, "export_2_range");
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     SaveWindowShot(sheet, "export_3_delimiter");
     EXPECT_EQ(SharedMnemonics(sheet), "");
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     SaveWindowShot(sheet, "export_4_header");
-    Press(sheet, PSBTN_NEXT);
-    HWND fields = Page(sheet);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    HWND fields = CurrentSheetPage(sheet);
     SendDlgItemMessageA(fields, IDC_FIELDS_EXPORT, LB_SETCURSEL, 0, 0);  // "Date" back
     PressDialogButton(fields, IDC_FIELDS_REMOVE);
     PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "export_5_fields");
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     // The last name is shown selected: typing replaces it.
     DWORD start = 1, end = 0;
-    SendDlgItemMessageA(Page(sheet), IDC_FILE_NAME, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                        reinterpret_cast<LPARAM>(&end));
+    SendDlgItemMessageA(CurrentSheetPage(sheet), IDC_FILE_NAME, EM_GETSEL,
+                        reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, lastFile.size());
-    EXPECT_EQ(GetFocus(), GetDlgItem(Page(sheet), IDC_FILE_NAME));
+    EXPECT_EQ(GetFocus(), GetDlgItem(CurrentSheetPage(sheet), IDC_FILE_NAME));
     // A folder that does not exist is named, and the wizard stays on the page.
-    SetDlgItemTextA(Page(sheet), IDC_FILE_NAME, folder_.File("no such folder\\a.csv").c_str());
+    SetDlgItemTextA(CurrentSheetPage(sheet), IDC_FILE_NAME,
+                    folder_.File("no such folder\\a.csv").c_str());
     {
       ModalDialogDriver missing([&](HWND box) {
         refused = DescribeDialog(box);
         PressDialogButton(box, IDOK);
       });
-      Press(sheet, PSBTN_FINISH);
+      PressSheetButton(sheet, PSBTN_FINISH);
     }
     EXPECT_TRUE(IsWindowVisible(sheet));
-    SetDlgItemTextA(Page(sheet), IDC_FILE_NAME, file.c_str());
+    SetDlgItemTextA(CurrentSheetPage(sheet), IDC_FILE_NAME, file.c_str());
     PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "export_6_file");
     EnableWindow(sheet, FALSE);  // the next driver answers the count, not the wizard
@@ -300,12 +294,12 @@ TEST_F(ExchangeWindowsTest, WebWizardPublishesTheDays) {
   ModalDialogDriver driver([&](HWND sheet) {
     PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "web_1_section");
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     SaveWindowShot(sheet, "web_2_range");
-    Press(sheet, PSBTN_NEXT);
-    SetDlgItemTextA(Page(sheet), IDC_WEB_FOLDER, folder_.File("Web").c_str());
+    PressSheetButton(sheet, PSBTN_NEXT);
+    SetDlgItemTextA(CurrentSheetPage(sheet), IDC_WEB_FOLDER, folder_.File("Web").c_str());
     SaveWindowShot(sheet, "web_3_summary");
-    Press(sheet, PSBTN_FINISH);
+    PressSheetButton(sheet, PSBTN_FINISH);
   });
   RunWebPublishWizard(Shell().mdiClient, GetModuleHandleA(nullptr));
   // Today to a week later: eight pages.
@@ -345,26 +339,26 @@ TEST_F(ExchangeWindowsTest, ImportWizardReadsACsvIntoToDo) {
   std::unique_ptr<ModalDialogDriver> count;
   ModalDialogDriver driver([&](HWND sheet) {
     PumpMessagesUntilIdle();
-    HWND page = Page(sheet);
+    HWND page = CurrentSheetPage(sheet);
     CheckRadioButton(page, IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS, IDC_EXPORT_TODO);
     SaveWindowShot(sheet, "import_1_section");
     EXPECT_EQ(SharedMnemonics(sheet), "");
-    Press(sheet, PSBTN_NEXT);
-    SetDlgItemTextA(Page(sheet), IDC_FILE_NAME, file.c_str());
+    PressSheetButton(sheet, PSBTN_NEXT);
+    SetDlgItemTextA(CurrentSheetPage(sheet), IDC_FILE_NAME, file.c_str());
     SaveWindowShot(sheet, "import_2_file");
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "import_3_first_line");
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "import_4_separator");
     // Every delimiter the export writes can be read back.
     for (int radio : {IDC_DELIM_COMMA, IDC_DELIM_SPACE, IDC_DELIM_SEMICOLON, IDC_DELIM_TAB})
-      EXPECT_TRUE(IsWindowVisible(GetDlgItem(Page(sheet), radio))) << radio;
-    EXPECT_EQ(IsDlgButtonChecked(Page(sheet), IDC_DELIM_COMMA), BST_CHECKED);
+      EXPECT_TRUE(IsWindowVisible(GetDlgItem(CurrentSheetPage(sheet), radio))) << radio;
+    EXPECT_EQ(IsDlgButtonChecked(CurrentSheetPage(sheet), IDC_DELIM_COMMA), BST_CHECKED);
     EXPECT_EQ(SharedMnemonics(sheet), "");
-    Press(sheet, PSBTN_NEXT);
-    HWND map = Page(sheet);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    HWND map = CurrentSheetPage(sheet);
     // Column 3 goes to "Description" instead of the third target.
     SendDlgItemMessageA(map, IDC_MAP_FIELDS, LB_SETCURSEL, 2, 0);
     HWND targets = GetDlgItem(map, IDC_MAP_TARGETS);
@@ -417,7 +411,7 @@ TEST_F(ExchangeWindowsTest, AddressBookImportWizardMapsTheColumnsByTheirNames) {
   std::unique_ptr<ModalDialogDriver> count;
   ModalDialogDriver driver([&](HWND sheet) {
     PumpMessagesUntilIdle();
-    HWND page = Page(sheet);
+    HWND page = CurrentSheetPage(sheet);
     HWND groups = GetDlgItem(page, IDC_IMPORT_GROUP);
     SendMessageA(groups, CB_SETCURSEL,
                  SendMessageA(groups, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
@@ -426,19 +420,19 @@ TEST_F(ExchangeWindowsTest, AddressBookImportWizardMapsTheColumnsByTheirNames) {
     SetDlgItemTextA(page, IDC_FILE_NAME, file.c_str());
     PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "address_import_1_file");
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     PumpMessagesUntilIdle();
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     PumpMessagesUntilIdle();
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "address_import_4_map");
     // A map of nothing would make empty contacts: Finish waits for a field.
     HWND finish = GetDlgItem(sheet, 0x3025);
-    PressDialogButton(Page(sheet), IDC_MAP_CLEAR);
+    PressDialogButton(CurrentSheetPage(sheet), IDC_MAP_CLEAR);
     PumpMessagesUntilIdle();
     EXPECT_FALSE(IsWindowEnabled(finish)) << "nothing mapped";
-    PressDialogButton(Page(sheet), IDC_MAP_DEFAULT);
+    PressDialogButton(CurrentSheetPage(sheet), IDC_MAP_DEFAULT);
     PumpMessagesUntilIdle();
     EXPECT_TRUE(IsWindowEnabled(finish));
     EnableWindow(sheet, FALSE);  // the next driver answers the count, not the wizard

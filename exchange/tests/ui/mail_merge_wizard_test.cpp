@@ -17,6 +17,7 @@
 #include "exchange/mail_merge_run.h"
 #include "exchange/mail_merge_settings.h"
 #include "exchange/print_data.h"
+#include "exchange/tests/ui/dialog_steps.h"
 #include "exchange/ui/exchange_ui.h"
 #include "exchange/ui/mail_merge_ids.h"
 #include "exchange/ui/mail_merge_sending.h"
@@ -50,17 +51,8 @@ const Contact kContacts[] = {
     {"Fisher, Paul", "", "paul@fisherbooks.example"},
 };
 
-void Press(HWND sheet, int button) {
-  PropSheet_PressButton(sheet, button);
-  EXPECT_TRUE(PumpMessagesUntilIdle()) << "the wizard is still busy";
-}
-
-HWND Page(HWND sheet) {
-  return PropSheet_GetCurrentPageHwnd(sheet);
-}
-
 int PageId(HWND sheet) {
-  HWND page = Page(sheet);
+  HWND page = CurrentSheetPage(sheet);
   int index = PropSheet_HwndToIndex(sheet, page);
   return static_cast<int>(PropSheet_IndexToId(sheet, index));
 }
@@ -74,17 +66,10 @@ bool Enabled(HWND page, int id) {
 }
 
 // A screenshot once the sheet has painted what the test changed.
-void Shot(HWND sheet, const char* name) {
-  RedrawWindow(sheet, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  PumpMessagesUntilIdle();
-  SaveWindowShot(sheet, name);
-}
-
 // A click on a page's button as the page sees it; a check box is ticked first.
 void Click(HWND page, int id, bool tick = false) {
   if (tick) CheckDlgButton(page, id, BST_CHECKED);
-  SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+  ClickButton(page, id);
 }
 
 void Choose(HWND page, int radio) {
@@ -97,12 +82,6 @@ void SelectEntry(HWND page, int combo, int index) {
   SendDlgItemMessageA(page, combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
   SendMessageA(page, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(GetDlgItem(page, combo)));
-}
-
-std::string Text(HWND page, int id) {
-  char text[512] = {};
-  GetDlgItemTextA(page, id, text, sizeof text);
-  return text;
 }
 
 class MailMergeWizardTest : public SectionWindowTest {
@@ -169,7 +148,7 @@ class MailMergeWizardTest : public SectionWindowTest {
   void WaitForRecipients(HWND sheet) {
     PumpMessagesUntil(
         [&] {
-          HWND page = Page(sheet);
+          HWND page = CurrentSheetPage(sheet);
           return PageId(sheet) == IDD_MM_SUMMARY &&
                  (SendDlgItemMessageA(page, IDC_MM_RECIPIENTS, LB_GETCOUNT, 0, 0) > 0 ||
                   IsWindowVisible(GetDlgItem(page, IDC_MM_NO_RECIPIENTS)));
@@ -183,13 +162,13 @@ class MailMergeWizardTest : public SectionWindowTest {
 
 TEST_F(MailMergeWizardTest, EmailThroughInternetMailShowsEveryPageAndFinishes) {
   int result = Run([&](HWND sheet) {
-    HWND page = Page(sheet);
+    HWND page = CurrentSheetPage(sheet);
     EXPECT_FALSE(Enabled(page, IDC_MM_CURRENT_RECORD)) << "no contact selected";
     EXPECT_EQ(IsDlgButtonChecked(page, IDC_MM_ALL_RECORDS), static_cast<UINT>(BST_CHECKED));
     Choose(page, IDC_MM_CREATE_LOOKUP);
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     ASSERT_EQ(PageId(sheet), IDD_MM_LOOKUP);
-    page = Page(sheet);
+    page = CurrentSheetPage(sheet);
     Choose(page, IDC_MM_SEARCH_FOR);
     SetDlgItemTextA(page, IDC_MM_SEARCH_TEXT, "");
     {
@@ -198,56 +177,59 @@ TEST_F(MailMergeWizardTest, EmailThroughInternetMailShowsEveryPageAndFinishes) {
         told = DescribeDialog(b);
         PressDialogButton(b, IDOK);
       });
-      Press(sheet, PSBTN_NEXT);
+      PressSheetButton(sheet, PSBTN_NEXT);
       EXPECT_NE(told.find("Enter Data for search."), std::string::npos) << told;
       EXPECT_EQ(PageId(sheet), IDD_MM_LOOKUP);
     }
     SetDlgItemTextA(page, IDC_MM_SEARCH_TEXT, "A");
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     ASSERT_EQ(PageId(sheet), IDD_MM_SENDER);
-    page = Page(sheet);
-    EXPECT_EQ(Text(page, IDC_MM_MY_NAME), "Mary Hill");
-    Press(sheet, PSBTN_NEXT);
+    page = CurrentSheetPage(sheet);
+    EXPECT_EQ(DialogItemText(page, IDC_MM_MY_NAME), "Mary Hill");
+    PressSheetButton(sheet, PSBTN_NEXT);
     ASSERT_EQ(PageId(sheet), IDD_MM_SEND_BY);
-    page = Page(sheet);
+    page = CurrentSheetPage(sheet);
     Choose(page, IDC_MM_BY_EMAIL);
     EXPECT_FALSE(Visible(page, IDC_MM_MAPI_WARNING));
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     ASSERT_EQ(PageId(sheet), IDD_MM_SERVER) << "Internet Mail asks for its server";
-    page = Page(sheet);
-    EXPECT_EQ(Text(page, IDC_MM_SMTP), "smtp.meadow.example");
+    page = CurrentSheetPage(sheet);
+    EXPECT_EQ(DialogItemText(page, IDC_MM_SMTP), "smtp.meadow.example");
     EXPECT_FALSE(Enabled(page, IDC_MM_POP3));
     Click(page, IDC_MM_AUTHENTICATION, true);
     EXPECT_TRUE(Enabled(page, IDC_MM_POP3));
     SetDlgItemTextA(page, IDC_MM_POP3, "pop.meadow.example");
     SetDlgItemTextA(page, IDC_MM_USER, "mary");
     SetDlgItemTextA(page, IDC_MM_PASSWORD, "Pass-word-1");
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     ASSERT_EQ(PageId(sheet), IDD_MM_MESSAGE) << "page 6 is for letters only";
-    page = Page(sheet);
-    EXPECT_EQ(Text(page, IDC_MM_TEMPLATE_NAME), "Default.txt");
-    EXPECT_EQ(Text(page, IDC_MM_MESSAGE).rfind("Dear <<First_Name>> <<Last_Name>>", 0), 0u);
+    page = CurrentSheetPage(sheet);
+    EXPECT_EQ(DialogItemText(page, IDC_MM_TEMPLATE_NAME), "Default.txt");
+    EXPECT_EQ(DialogItemText(page, IDC_MM_MESSAGE).rfind("Dear <<First_Name>> <<Last_Name>>", 0),
+              0u);
     SetDlgItemTextA(page, IDC_MM_SUBJECT, "Welcome to Meadow");
     SendDlgItemMessageA(page, IDC_MM_MESSAGE, EM_SETSEL, 0, 0);
     SelectEntry(page, IDC_MM_INSERT_FIELD, 1);
-    EXPECT_EQ(Text(page, IDC_MM_MESSAGE).rfind("<<First_Name>>Dear", 0), 0u);
+    EXPECT_EQ(DialogItemText(page, IDC_MM_MESSAGE).rfind("<<First_Name>>Dear", 0), 0u);
     {
       ModalDialogDriver keep([&](HWND b) { PressDialogButton(b, IDYES); });
-      Press(sheet, PSBTN_NEXT);
+      PressSheetButton(sheet, PSBTN_NEXT);
     }
     WaitForRecipients(sheet);
-    page = Page(sheet);
+    page = CurrentSheetPage(sheet);
     HWND list = GetDlgItem(page, IDC_MM_RECIPIENTS);
     EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 6) << "every name holds an a";
-    EXPECT_EQ(Text(page, IDC_MM_COUNTS), " 4 for sending, 0 deselected, 2 unavailable e-mail");
-    EXPECT_EQ(Text(page, IDC_MM_SYSTEM_PROGRAM), "Internet Mail");
+    EXPECT_EQ(DialogItemText(page, IDC_MM_COUNTS),
+              " 4 for sending, 0 deselected, 2 unavailable e-mail");
+    EXPECT_EQ(DialogItemText(page, IDC_MM_SYSTEM_PROGRAM), "Internet Mail");
     Click(page, IDC_MM_DESELECT_ALL);
     EXPECT_FALSE(Enabled(page, IDC_MM_DESELECT_ALL));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(sheet, 0x3025)))
         << "Finish needs a recipient" << IsWindowVisible(GetDlgItem(sheet, 0x3025))
         << IsWindowVisible(GetDlgItem(sheet, 0x3024)) << IsWindowEnabled(GetDlgItem(sheet, 0x3024));
     Click(page, IDC_MM_SELECT_ALL);
-    EXPECT_EQ(Text(page, IDC_MM_COUNTS), " 4 for sending, 0 deselected, 2 unavailable e-mail");
+    EXPECT_EQ(DialogItemText(page, IDC_MM_COUNTS),
+              " 4 for sending, 0 deselected, 2 unavailable e-mail");
     Click(page, IDC_MM_CREATE_HISTORY, true);
     {
       std::string told;
@@ -255,11 +237,11 @@ TEST_F(MailMergeWizardTest, EmailThroughInternetMailShowsEveryPageAndFinishes) {
         told = DescribeDialog(b);
         PressDialogButton(b, IDOK);
       });
-      Press(sheet, PSBTN_FINISH);
+      PressSheetButton(sheet, PSBTN_FINISH);
       EXPECT_NE(told.find("Enter History Type"), std::string::npos) << told;
     }
     SetDlgItemTextA(page, IDC_MM_HISTORY_TYPE, "Mailing");
-    Press(sheet, PSBTN_FINISH);
+    PressSheetButton(sheet, PSBTN_FINISH);
   });
   EXPECT_GT(result, 0);
   MailMergeRun& run = TheMailMergeRun();
@@ -280,44 +262,45 @@ TEST_F(MailMergeWizardTest, EmailThroughInternetMailShowsEveryPageAndFinishes) {
 
 TEST_F(MailMergeWizardTest, TheMergeKindDecidesWhichPagesShow) {
   Run([&](HWND sheet) {
-    Press(sheet, PSBTN_NEXT);  // all records: no lookup page
+    PressSheetButton(sheet, PSBTN_NEXT);  // all records: no lookup page
     ASSERT_EQ(PageId(sheet), IDD_MM_SENDER);
-    Press(sheet, PSBTN_NEXT);
-    HWND page = Page(sheet);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    HWND page = CurrentSheetPage(sheet);
     Choose(page, IDC_MM_BY_EMAIL);
     SelectEntry(page, IDC_MM_MAIL_SYSTEM, 1);
     EXPECT_TRUE(Visible(page, IDC_MM_MAPI_WARNING));
     EXPECT_TRUE(Visible(page, IDC_MM_MAPI_WARNING_2));
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     EXPECT_EQ(PageId(sheet), IDD_MM_MESSAGE) << "the default client needs no server page";
-    Press(sheet, PSBTN_BACK);
+    PressSheetButton(sheet, PSBTN_BACK);
     ASSERT_EQ(PageId(sheet), IDD_MM_SEND_BY);
-    page = Page(sheet);
+    page = CurrentSheetPage(sheet);
     Choose(page, IDC_MM_BY_PROCESSOR);
     SelectEntry(page, IDC_MM_PROCESSOR, 1);
     EXPECT_FALSE(Visible(page, IDC_MM_MAPI_WARNING));
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     ASSERT_EQ(PageId(sheet), IDD_MM_WORD_TEMPLATE);
-    EXPECT_EQ(FileNameOfPath(Text(Page(sheet), IDC_MM_TEMPLATE_PATH)), "Default.frm");
+    EXPECT_EQ(FileNameOfPath(DialogItemText(CurrentSheetPage(sheet), IDC_MM_TEMPLATE_PATH)),
+              "Default.frm");
     {
       std::string told;
       ModalDialogDriver box([&](HWND b) {
         told = DescribeDialog(b);
         PressDialogButton(b, IDOK);
       });
-      Press(sheet, PSBTN_NEXT);
+      PressSheetButton(sheet, PSBTN_NEXT);
       EXPECT_NE(told.find("not valid"), std::string::npos) << "no such template yet: " << told;
     }
-    std::string path = Text(Page(sheet), IDC_MM_TEMPLATE_PATH);
+    std::string path = DialogItemText(CurrentSheetPage(sheet), IDC_MM_TEMPLATE_PATH);
     FileHandle file = CreateNewFile(path);
     CloseFile(file);
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     WaitForRecipients(sheet);
-    HWND summary = Page(sheet);
-    EXPECT_EQ(Text(summary, IDC_MM_COUNTS), " 6 for sending, 0 deselected");
-    EXPECT_EQ(Text(summary, IDC_MM_SYSTEM_PROGRAM), "Word Perfect");
-    EXPECT_EQ(Text(summary, IDC_MM_SYSTEM_TEMPLATE), "Default.frm");
-    Press(sheet, PSBTN_CANCEL);
+    HWND summary = CurrentSheetPage(sheet);
+    EXPECT_EQ(DialogItemText(summary, IDC_MM_COUNTS), " 6 for sending, 0 deselected");
+    EXPECT_EQ(DialogItemText(summary, IDC_MM_SYSTEM_PROGRAM), "Word Perfect");
+    EXPECT_EQ(DialogItemText(summary, IDC_MM_SYSTEM_TEMPLATE), "Default.frm");
+    PressSheetButton(sheet, PSBTN_CANCEL);
   });
   EXPECT_EQ(ReadProfileInt(GetUserSettingsFile(), "MailMarge", "mg._4_Text_Sys", 0), 17)
       << "Cancel saves nothing";
@@ -325,9 +308,9 @@ TEST_F(MailMergeWizardTest, TheMergeKindDecidesWhichPagesShow) {
 
 TEST_F(MailMergeWizardTest, TheSenderPageNamesEveryEmptyBoxAtOnce) {
   Run([&](HWND sheet) {
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     ASSERT_EQ(PageId(sheet), IDD_MM_SENDER);
-    HWND page = Page(sheet);
+    HWND page = CurrentSheetPage(sheet);
     for (int id : {IDC_MM_MY_NAME, IDC_MM_MY_COMPANY, IDC_MM_MY_PHONE})
       SetDlgItemTextA(page, id, "");
     std::vector<std::string> told;
@@ -336,14 +319,14 @@ TEST_F(MailMergeWizardTest, TheSenderPageNamesEveryEmptyBoxAtOnce) {
         told.push_back(DescribeDialog(b));
         PressDialogButton(b, IDOK);
       });
-      Press(sheet, PSBTN_NEXT);
+      PressSheetButton(sheet, PSBTN_NEXT);
     }
     EXPECT_EQ(PageId(sheet), IDD_MM_SENDER);
     ASSERT_EQ(told.size(), 1u) << "one message";
     for (const char* text : {"Enter Name.", "Enter Company.", "Enter Phone."})
       EXPECT_NE(told[0].find(text), std::string::npos) << told[0];
     EXPECT_EQ(told[0].find("Enter E-mail."), std::string::npos) << told[0];
-    Press(sheet, PSBTN_CANCEL);
+    PressSheetButton(sheet, PSBTN_CANCEL);
   });
 }
 
@@ -351,35 +334,35 @@ TEST_F(MailMergeWizardTest, TheCurrentRecordChoiceListsTheSelectedContact) {
   ASSERT_EQ(SelectAddressInList(records_[3]), 1);
   StoreRecordsChoice(kMergeCurrentRecord);
   Run([&](HWND sheet) {
-    HWND page = Page(sheet);
+    HWND page = CurrentSheetPage(sheet);
     EXPECT_TRUE(Enabled(page, IDC_MM_CURRENT_RECORD));
     EXPECT_EQ(IsDlgButtonChecked(page, IDC_MM_CURRENT_RECORD), static_cast<UINT>(BST_CHECKED));
-    Press(sheet, PSBTN_NEXT);
-    Press(sheet, PSBTN_NEXT);
-    Choose(Page(sheet), IDC_MM_BY_EMAIL);
-    SelectEntry(Page(sheet), IDC_MM_MAIL_SYSTEM, 1);
-    Press(sheet, PSBTN_NEXT);
-    SetDlgItemTextA(Page(sheet), IDC_MM_SUBJECT, "Hello");
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    Choose(CurrentSheetPage(sheet), IDC_MM_BY_EMAIL);
+    SelectEntry(CurrentSheetPage(sheet), IDC_MM_MAIL_SYSTEM, 1);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    SetDlgItemTextA(CurrentSheetPage(sheet), IDC_MM_SUBJECT, "Hello");
+    PressSheetButton(sheet, PSBTN_NEXT);
     WaitForRecipients(sheet);
-    HWND list = GetDlgItem(Page(sheet), IDC_MM_RECIPIENTS);
+    HWND list = GetDlgItem(CurrentSheetPage(sheet), IDC_MM_RECIPIENTS);
     ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1);
     char name[64] = {};
     SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(name));
     EXPECT_STREQ(name, "Patel, Anita");
-    Press(sheet, PSBTN_CANCEL);
+    PressSheetButton(sheet, PSBTN_CANCEL);
   });
 }
 
 TEST_F(MailMergeWizardTest, NoSelectedContactTurnsAStoredCurrentRecordIntoALookup) {
   StoreRecordsChoice(kMergeCurrentRecord);
   Run([&](HWND sheet) {
-    HWND page = Page(sheet);
+    HWND page = CurrentSheetPage(sheet);
     EXPECT_FALSE(Enabled(page, IDC_MM_CURRENT_RECORD));
     EXPECT_EQ(IsDlgButtonChecked(page, IDC_MM_CREATE_LOOKUP), static_cast<UINT>(BST_CHECKED));
-    Press(sheet, PSBTN_NEXT);
+    PressSheetButton(sheet, PSBTN_NEXT);
     EXPECT_EQ(PageId(sheet), IDD_MM_LOOKUP);
-    Press(sheet, PSBTN_CANCEL);
+    PressSheetButton(sheet, PSBTN_CANCEL);
   });
 }
 
@@ -390,7 +373,7 @@ TEST_F(MailMergeWizardTest, TheAddressWindowOpensItWithItsCommand) {
     char text[64] = {};
     GetWindowTextA(sheet, text, sizeof text);
     caption = text;
-    Press(sheet, PSBTN_CANCEL);
+    PressSheetButton(sheet, PSBTN_CANCEL);
   });
   SendMessageA(window, WM_COMMAND, IDM_MAIL_MERGE, 0);
   PumpMessagesUntilIdle();
@@ -407,49 +390,49 @@ TEST_F(MailMergeWizardTest, EveryPageOverTheExampleDatabase) {
   ASSERT_EQ(OpenAllData(), 1);
   int shown = 0;
   Run([&](HWND sheet) {
-    HWND page = Page(sheet);
-    Shot(sheet, "mail_merge_1_records");
+    HWND page = CurrentSheetPage(sheet);
+    PaintedShot(sheet, "mail_merge_1_records");
     Choose(page, IDC_MM_CREATE_LOOKUP);
-    Press(sheet, PSBTN_NEXT);
-    page = Page(sheet);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    page = CurrentSheetPage(sheet);
     Choose(page, IDC_MM_ONE_FIELD);
     SelectEntry(page, IDC_MM_LOOKUP_FIELD, 3);
     SetDlgItemTextA(page, IDC_MM_SEARCH_TEXT, "Bristol");
-    Shot(sheet, "mail_merge_2_lookup");
-    Press(sheet, PSBTN_NEXT);
-    Shot(sheet, "mail_merge_3_sender");
-    Press(sheet, PSBTN_NEXT);
-    page = Page(sheet);
+    PaintedShot(sheet, "mail_merge_2_lookup");
+    PressSheetButton(sheet, PSBTN_NEXT);
+    PaintedShot(sheet, "mail_merge_3_sender");
+    PressSheetButton(sheet, PSBTN_NEXT);
+    page = CurrentSheetPage(sheet);
     Choose(page, IDC_MM_BY_EMAIL);
     SelectEntry(page, IDC_MM_MAIL_SYSTEM, 1);
-    Shot(sheet, "mail_merge_4_send_by_mapi");
+    PaintedShot(sheet, "mail_merge_4_send_by_mapi");
     Choose(page, IDC_MM_BY_PROCESSOR);
-    Press(sheet, PSBTN_NEXT);
-    Shot(sheet, "mail_merge_6_template");
-    Press(sheet, PSBTN_BACK);
-    page = Page(sheet);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    PaintedShot(sheet, "mail_merge_6_template");
+    PressSheetButton(sheet, PSBTN_BACK);
+    page = CurrentSheetPage(sheet);
     Choose(page, IDC_MM_BY_EMAIL);
     SelectEntry(page, IDC_MM_MAIL_SYSTEM, 0);
-    Press(sheet, PSBTN_NEXT);
-    page = Page(sheet);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    page = CurrentSheetPage(sheet);
     Click(page, IDC_MM_AUTHENTICATION, true);
     SetDlgItemTextA(page, IDC_MM_POP3, "pop.meadow.example");
     SetDlgItemTextA(page, IDC_MM_USER, "mary");
     SetDlgItemTextA(page, IDC_MM_PASSWORD, "Pass-word-1");
-    Shot(sheet, "mail_merge_5_server");
-    Press(sheet, PSBTN_NEXT);
-    page = Page(sheet);
+    PaintedShot(sheet, "mail_merge_5_server");
+    PressSheetButton(sheet, PSBTN_NEXT);
+    page = CurrentSheetPage(sheet);
     SetDlgItemTextA(page, IDC_MM_SUBJECT, "Spring price list");
     SendDlgItemMessageA(page, IDC_MM_ATTACHMENTS, LB_ADDSTRING, 0,
                         reinterpret_cast<LPARAM>("C:\\Prices\\spring2003.pdf"));
-    Shot(sheet, "mail_merge_7_message");
-    Press(sheet, PSBTN_NEXT);
+    PaintedShot(sheet, "mail_merge_7_message");
+    PressSheetButton(sheet, PSBTN_NEXT);
     WaitForRecipients(sheet);
-    page = Page(sheet);
+    page = CurrentSheetPage(sheet);
     shown = static_cast<int>(SendDlgItemMessageA(page, IDC_MM_RECIPIENTS, LB_GETCOUNT, 0, 0));
     SendDlgItemMessageA(page, IDC_MM_RECIPIENTS, LB_SETCURSEL, 1, 0);
-    Shot(sheet, "mail_merge_8_summary");
-    Press(sheet, PSBTN_CANCEL);
+    PaintedShot(sheet, "mail_merge_8_summary");
+    PressSheetButton(sheet, PSBTN_CANCEL);
   });
   EXPECT_GT(shown, 2) << "Example has contacts in Bristol";
 }

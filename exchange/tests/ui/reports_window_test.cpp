@@ -12,6 +12,7 @@
 
 #include "exchange/report_file.h"
 #include "exchange/report_layout.h"
+#include "exchange/tests/ui/dialog_steps.h"
 #include "exchange/ui/report_print_hooks.h"
 #include "exchange/ui/report_view.h"
 #include "exchange/ui/reports_ids.h"
@@ -32,17 +33,6 @@
 #include "testsupport/ui/window_driver.h"
 
 namespace {
-
-void Shot(HWND window, const char* name) {
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  PumpMessagesUntilIdle();
-  SaveWindowShot(window, name);
-}
-
-void Click(HWND dialog, int id) {
-  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
 
 bool Checked(HWND dialog, int id) {
   return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
@@ -118,7 +108,7 @@ TEST_F(ReportsWindowTest, TheFirstShowBuildsTodaysCalendarAndEachKindItsFile) {
   EXPECT_EQ(titles, (std::vector<std::string>{"Date", "From", "To", "Contents"}));
   EXPECT_EQ(Caption(), "Report: CALENDAR - " + std::to_string(h.rowCount) + " lines");
   EXPECT_GT(h.rowCount, 0);
-  Shot(view_, "reports_calendar");
+  PaintedShot(view_, "reports_calendar");
 
   const struct {
     int position;
@@ -133,7 +123,7 @@ TEST_F(ReportsWindowTest, TheFirstShowBuildsTodaysCalendarAndEachKindItsFile) {
     EXPECT_TRUE(NameExists(folder_.File(k.file))) << k.file;
     EXPECT_EQ(+View().kind, kReportCalendar + k.position);
     EXPECT_TRUE(View().loaded);
-    Shot(view_, k.shot);
+    PaintedShot(view_, k.shot);
   }
   // The to-do report covers the current month with every priority.
   ChooseKind(1);
@@ -149,7 +139,7 @@ TEST_F(ReportsWindowTest, PageDownStopsOnTheLastRowAndTheWheelScrollsThree) {
   ASSERT_GT(rows, 5);
   for (int i = 0; i < 20; ++i) SendMessageA(view_, WM_COMMAND, IDM_KEY_NEXT_PAGE, 0);
   EXPECT_EQ(View().scroll.firstRow, rows - 1);  // the last row on top, never an empty table
-  Shot(view_, "reports_last_page");
+  PaintedShot(view_, "reports_last_page");
   SendMessageA(View().pane, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
   EXPECT_EQ(View().scroll.firstRow, rows - 4);
   SendMessageA(View().pane, WM_MOUSEWHEEL, MAKEWPARAM(0, 60), 0);  // too small a turn
@@ -180,7 +170,7 @@ TEST_F(ReportsWindowTest, AFontChangeRewritesOnlyTheHeaderAndExportCopiesTheBody
   FreeReportData();
   ASSERT_TRUE(LoadReport(kReportCalendar));
   EXPECT_EQ(+View().report.header.font.height, -24);
-  Shot(view_, "reports_big_font");
+  PaintedShot(view_, "reports_big_font");
 }
 
 TEST_F(ReportsWindowTest, ToDoDialogPrioritiesAndItsReport) {
@@ -188,15 +178,15 @@ TEST_F(ReportsWindowTest, ToDoDialogPrioritiesAndItsReport) {
   ChooseKind(1);
   bool allChecked = true, allGrey = true;
   ModalDialogDriver driver([&](HWND dialog) {
-    Shot(dialog, "reports_todo_dialog");
-    Click(dialog, IDC_IPOSL_PRIORITY_FIRST + 2);  // priority 3 off
+    PaintedShot(dialog, "reports_todo_dialog");
+    ClickButton(dialog, IDC_IPOSL_PRIORITY_FIRST + 2);  // priority 3 off
     CheckDlgButton(dialog, IDC_IPOSL_PRIORITY, BST_UNCHECKED);
-    Click(dialog, IDC_IPOSL_PRIORITY);
+    ClickButton(dialog, IDC_IPOSL_PRIORITY);
     for (int i = 0; i < 9; ++i) {
       allChecked = allChecked && Checked(dialog, IDC_IPOSL_PRIORITY_FIRST + i);
       allGrey = allGrey && !IsWindowEnabled(GetDlgItem(dialog, IDC_IPOSL_PRIORITY_FIRST + i));
     }
-    Shot(dialog, "reports_todo_dialog_no_priority");
+    PaintedShot(dialog, "reports_todo_dialog_no_priority");
     PressDialogButton(dialog, IDOK);
   });
   SendMessageA(view_, WM_COMMAND, IDC_REPORT_BUTTON, 0);
@@ -216,35 +206,35 @@ TEST_F(ReportsWindowTest, AddressDialogFieldsAndKeys) {
   std::string limit, kept, swapped;
   int chosenAfterDefault = 0;
   ModalDialogDriver driver([&](HWND dialog) {
-    Shot(dialog, "reports_address_dialog");
-    Click(dialog, IDC_IADR_DEFAULT);
+    PaintedShot(dialog, "reports_address_dialog");
+    ClickButton(dialog, IDC_IADR_DEFAULT);
     HWND chosen = GetDlgItem(dialog, IDC_IADR_CHOSEN);
     HWND available = GetDlgItem(dialog, IDC_IADR_AVAILABLE);
     chosenAfterDefault = static_cast<int>(SendMessageA(chosen, LB_GETCOUNT, 0, 0));
     for (int i = 2; SendMessageA(chosen, LB_GETCOUNT, 0, 0) < 10; ++i) {
       SendMessageA(available, LB_SETCURSEL, i, 0);
-      Click(dialog, IDC_IADR_ADD);
+      ClickButton(dialog, IDC_IADR_ADD);
     }
     {
       SendMessageA(available, LB_SETCURSEL, 29, 0);
       MessageCatcher catcher;
-      Click(dialog, IDC_IADR_ADD);
+      ClickButton(dialog, IDC_IADR_ADD);
       limit = catcher.text;
     }
     {
       SendMessageA(chosen, LB_SETCURSEL, 1, 0);
       MessageCatcher catcher;
-      Click(dialog, IDC_IADR_REMOVE);
+      ClickButton(dialog, IDC_IADR_REMOVE);
       kept = catcher.text;
     }
     CheckDlgButton(dialog, IDC_IADR_ALL, BST_UNCHECKED);
-    Click(dialog, IDC_IADR_ALL);
+    ClickButton(dialog, IDC_IADR_ALL);
     SetDlgItemTextA(dialog, IDC_IADR_FROM, "Smith");
     SetDlgItemTextA(dialog, IDC_IADR_TO, "Baker");
-    Shot(dialog, "reports_address_dialog_keys");
+    PaintedShot(dialog, "reports_address_dialog_keys");
     {
       MessageCatcher catcher;
-      Click(dialog, IDOK);
+      ClickButton(dialog, IDOK);
       swapped = catcher.text;
     }
     SetDlgItemTextA(dialog, IDC_IADR_FROM, "B");
@@ -303,7 +293,7 @@ TEST_F(ReportsWindowTest, CancelOnPageTwoOfFiveStopsThePrintAndRestoresTheView) 
     if (page == 1) {
       // The counter's text "Page  %d" is the main program's string (not in this test).
       EXPECT_TRUE(IsWindowVisible(GetDlgItem(box, IDC_PRINT_PAGE)));
-      Shot(box, "reports_print_box");
+      PaintedShot(box, "reports_print_box");
       SendMessageA(box, WM_COMMAND, IDCANCEL, 0);
       notice = std::make_unique<MessageCatcher>();  // "Printing cancelled." comes next
     }
@@ -335,15 +325,15 @@ TEST_F(ReportsWindowTest, CancelOnPageTwoOfFiveStopsThePrintAndRestoresTheView) 
     ++pageMarks;
   EXPECT_EQ(pageMarks, 2u);
   if (!ShotFolder().empty()) CopyFileByName(output, JoinPath(ShotFolder(), "reports_print.ps"));
-  Shot(view_, "reports_after_print");
+  PaintedShot(view_, "reports_after_print");
 }
 
 TEST_F(ReportsWindowTest, CalendarAndAnniversaryDialogsKeepTheirParameters) {
   Open();
   std::string today;
   ModalDialogDriver calendar([&](HWND dialog) {
-    Shot(dialog, "reports_calendar_dialog");
-    Click(dialog, IDC_IROK_TODAY);
+    PaintedShot(dialog, "reports_calendar_dialog");
+    ClickButton(dialog, IDC_IROK_TODAY);
     char text[32] = "";
     GetDlgItemTextA(dialog, IDC_IROK_TO_TEXT, text, sizeof text);
     today = text;
@@ -364,12 +354,12 @@ TEST_F(ReportsWindowTest, CalendarAndAnniversaryDialogsKeepTheirParameters) {
   ChooseKind(2);
   std::string refused;
   ModalDialogDriver anniversary([&](HWND dialog) {
-    Shot(dialog, "reports_anniversary_dialog");
+    PaintedShot(dialog, "reports_anniversary_dialog");
     SendDlgItemMessageA(dialog, IDC_IGOD_FROM_MONTH, CB_SETCURSEL, 5, 0);
     SendDlgItemMessageA(dialog, IDC_IGOD_TO_MONTH, CB_SETCURSEL, 2, 0);
     {
       MessageCatcher catcher;
-      Click(dialog, IDOK);
+      ClickButton(dialog, IDOK);
       refused = catcher.text;
     }
     SendDlgItemMessageA(dialog, IDC_IGOD_TO_MONTH, CB_SETCURSEL, 11, 0);
@@ -379,7 +369,7 @@ TEST_F(ReportsWindowTest, CalendarAndAnniversaryDialogsKeepTheirParameters) {
   EXPECT_NE(refused.find("earlier date"), std::string::npos) << refused;
   EXPECT_EQ(+View().report.header.fromMonth, 6);
   EXPECT_EQ(+View().report.header.toMonth, 12);
-  Shot(view_, "reports_anniversary_year");
+  PaintedShot(view_, "reports_anniversary_year");
 }
 
 TEST_F(ReportsWindowTest, EditTextPrintingCutsLongLinesAndSkipsAnEmptyControl) {
@@ -446,7 +436,7 @@ TEST_F(ReportsWindowTest, TheExpenseReportFromTheSideBarReturnsToExpensesWhenCan
   int dialogs = 0;
   ModalDialogDriver fromSideBar([&](HWND dialog) {
     ++dialogs;
-    Shot(dialog, "reports_expense_dialog_from_side_bar");
+    PaintedShot(dialog, "reports_expense_dialog_from_side_bar");
     PressDialogButton(dialog, IDCANCEL);
   });
   SendMessageA(expensesWindow, WM_COMMAND, IDM_VIEW_DATE_CHANGED, 15);  // the side bar's Report

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "exchange/tests/ui/dialog_steps.h"
 #include "exchange/ui/exchange_ids.h"
 #include "exchange/ui/exchange_ui.h"
 #include "platform/profile.h"
@@ -26,19 +27,6 @@ namespace {
 constexpr int kSheetNext = 0x3024;
 constexpr int kSheetFinish = 0x3025;
 
-void Press(HWND sheet, int button) {
-  PropSheet_PressButton(sheet, button);
-  EXPECT_TRUE(PumpMessagesUntilIdle()) << "the wizard is still busy";
-}
-HWND Page(HWND sheet) {
-  return PropSheet_GetCurrentPageHwnd(sheet);
-}
-std::string Text(HWND dialog, int id) {
-  char text[512] = {};
-  GetDlgItemTextA(dialog, id, text, sizeof text);
-  return text;
-}
-
 class WizardRefusalsTest : public SectionWindowTest {
  protected:
   WizardRefusalsTest() : SectionWindowTest("wizard-refusals", kSectionAddressBook) {}
@@ -52,11 +40,11 @@ class WizardRefusalsTest : public SectionWindowTest {
   void ImportUpToSeparator(const std::string& file, const std::function<void(HWND)>& onSeparator) {
     ModalDialogDriver driver([&](HWND sheet) {
       PumpMessagesUntilIdle();
-      EXPECT_EQ(IsDlgButtonChecked(Page(sheet), IDC_EXPORT_ADDRESS), BST_CHECKED);
-      Press(sheet, PSBTN_NEXT);
-      SetDlgItemTextA(Page(sheet), IDC_FILE_NAME, file.c_str());
-      Press(sheet, PSBTN_NEXT);
-      Press(sheet, PSBTN_NEXT);  // the first line names the fields
+      EXPECT_EQ(IsDlgButtonChecked(CurrentSheetPage(sheet), IDC_EXPORT_ADDRESS), BST_CHECKED);
+      PressSheetButton(sheet, PSBTN_NEXT);
+      SetDlgItemTextA(CurrentSheetPage(sheet), IDC_FILE_NAME, file.c_str());
+      PressSheetButton(sheet, PSBTN_NEXT);
+      PressSheetButton(sheet, PSBTN_NEXT);  // the first line names the fields
       onSeparator(sheet);
     });
     RunImportWizard(frame_, GetModuleHandleA(nullptr), 0);
@@ -76,10 +64,10 @@ TEST_F(WizardRefusalsTest, ACutImportNamesTheLineNotImported) {
   std::unique_ptr<ModalDialogDriver> count;
   ImportUpToSeparator(file, [&](HWND sheet) {
     // The qualifier the export writes, whatever the field-name line begins with.
-    EXPECT_EQ(Text(Page(sheet), IDC_IMPORT_QUALIFIER), "\"");
-    Press(sheet, PSBTN_NEXT);
+    EXPECT_EQ(DialogItemText(CurrentSheetPage(sheet), IDC_IMPORT_QUALIFIER), "\"");
+    PressSheetButton(sheet, PSBTN_NEXT);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(sheet, kSheetFinish)));
-    EXPECT_EQ(Text(Page(sheet), IDC_MAP_NEEDS), "");
+    EXPECT_EQ(DialogItemText(CurrentSheetPage(sheet), IDC_MAP_NEEDS), "");
     EnableWindow(sheet, FALSE);  // the next driver answers the count, not the wizard
     count = std::make_unique<ModalDialogDriver>([&](HWND box) {
       told = DescribeDialog(box);
@@ -104,7 +92,7 @@ TEST_F(WizardRefusalsTest, FieldCountsThatDisagreeAreToldBeforeTheMap) {
       WriteFile("spaces.csv", "Last Name First Name Company\r\nLee Ann Acme\r\nRay Bob Bix\r\n");
   std::string asked;
   ImportUpToSeparator(file, [&](HWND sheet) {
-    HWND page = Page(sheet);
+    HWND page = CurrentSheetPage(sheet);
     CheckRadioButton(page, IDC_DELIM_COMMA, IDC_DELIM_TAB, IDC_DELIM_SPACE);
     {
       ModalDialogDriver question([&](HWND box) {
@@ -112,16 +100,16 @@ TEST_F(WizardRefusalsTest, FieldCountsThatDisagreeAreToldBeforeTheMap) {
         SaveWindowShot(box, "import_field_counts_question");
         PressDialogButton(box, IDNO);
       });
-      Press(sheet, PSBTN_NEXT);
+      PressSheetButton(sheet, PSBTN_NEXT);
     }
-    EXPECT_EQ(Page(sheet), page) << "No stays on the separator page";
+    EXPECT_EQ(CurrentSheetPage(sheet), page) << "No stays on the separator page";
     // Yes goes on to the map, which shows the five names.
     {
       ModalDialogDriver question([&](HWND box) { PressDialogButton(box, IDYES); });
-      Press(sheet, PSBTN_NEXT);
+      PressSheetButton(sheet, PSBTN_NEXT);
     }
-    EXPECT_EQ(SendDlgItemMessageA(Page(sheet), IDC_MAP_SOURCE, LB_GETCOUNT, 0, 0), 5);
-    Press(sheet, PSBTN_CANCEL);
+    EXPECT_EQ(SendDlgItemMessageA(CurrentSheetPage(sheet), IDC_MAP_SOURCE, LB_GETCOUNT, 0, 0), 5);
+    PressSheetButton(sheet, PSBTN_CANCEL);
   });
   EXPECT_NE(asked.find("The first line has 5 fields, but line 2 has 3"), std::string::npos)
       << asked;
@@ -134,32 +122,35 @@ TEST_F(WizardRefusalsTest, AMapThatCannotFinishSaysWhatItNeeds) {
   OpenWindow();
   std::string file = WriteFile("map.csv", "Last Name,First Name\r\nLee,Ann\r\n");
   ImportUpToSeparator(file, [&](HWND sheet) {
-    Press(sheet, PSBTN_NEXT);
-    PressDialogButton(Page(sheet), IDC_MAP_CLEAR);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    PressDialogButton(CurrentSheetPage(sheet), IDC_MAP_CLEAR);
     PumpMessagesUntilIdle();
     SaveWindowShot(sheet, "import_map_needs");
     HWND finish = GetDlgItem(sheet, kSheetFinish);
     EXPECT_TRUE(IsWindowVisible(finish));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(sheet, kSheetNext)));
     EXPECT_FALSE(IsWindowEnabled(finish));
-    EXPECT_NE(Text(Page(sheet), IDC_MAP_NEEDS).find("at least one source field"),
-              std::string::npos);
+    EXPECT_NE(
+        DialogItemText(CurrentSheetPage(sheet), IDC_MAP_NEEDS).find("at least one source field"),
+        std::string::npos);
     // The calendar's map, from the first page again.
-    for (int i = 0; i < 4; ++i) Press(sheet, PSBTN_BACK);
-    CheckRadioButton(Page(sheet), IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS, IDC_EXPORT_CALENDAR);
-    for (int i = 0; i < 4; ++i) Press(sheet, PSBTN_NEXT);
-    EXPECT_EQ(Text(Page(sheet), IDC_MAP_NEEDS), "");  // the first two columns map to them
+    for (int i = 0; i < 4; ++i) PressSheetButton(sheet, PSBTN_BACK);
+    CheckRadioButton(CurrentSheetPage(sheet), IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS,
+                     IDC_EXPORT_CALENDAR);
+    for (int i = 0; i < 4; ++i) PressSheetButton(sheet, PSBTN_NEXT);
+    EXPECT_EQ(DialogItemText(CurrentSheetPage(sheet), IDC_MAP_NEEDS),
+              "");  // the first two columns map to them
     // The second column ignored: "Date" alone.
-    SendDlgItemMessageA(Page(sheet), IDC_MAP_FIELDS, LB_SETCURSEL, 1, 0);
-    HWND targets = GetDlgItem(Page(sheet), IDC_MAP_TARGETS);
+    SendDlgItemMessageA(CurrentSheetPage(sheet), IDC_MAP_FIELDS, LB_SETCURSEL, 1, 0);
+    HWND targets = GetDlgItem(CurrentSheetPage(sheet), IDC_MAP_TARGETS);
     SendMessageA(targets, CB_SETCURSEL, SendMessageA(targets, CB_GETCOUNT, 0, 0) - 1, 0);
-    SendMessageA(Page(sheet), WM_COMMAND, MAKEWPARAM(IDC_MAP_TARGETS, CBN_SELCHANGE),
+    SendMessageA(CurrentSheetPage(sheet), WM_COMMAND, MAKEWPARAM(IDC_MAP_TARGETS, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(targets));
     PumpMessagesUntilIdle();
     EXPECT_FALSE(IsWindowEnabled(finish));
-    EXPECT_EQ(Text(Page(sheet), IDC_MAP_NEEDS),
+    EXPECT_EQ(DialogItemText(CurrentSheetPage(sheet), IDC_MAP_NEEDS),
               "To finish, choose a source field for \"Date\" and \"Start Time\".");
-    Press(sheet, PSBTN_CANCEL);
+    PressSheetButton(sheet, PSBTN_CANCEL);
   });
 }
 
@@ -173,8 +164,8 @@ TEST_F(WizardRefusalsTest, TheFileNameBoxTakesANewNameWhole) {
   std::string told, caption;
   ModalDialogDriver driver([&](HWND sheet) {
     PumpMessagesUntilIdle();
-    Press(sheet, PSBTN_NEXT);
-    HWND edit = GetDlgItem(Page(sheet), IDC_FILE_NAME);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    HWND edit = GetDlgItem(CurrentSheetPage(sheet), IDC_FILE_NAME);
     DWORD start = 1, end = 0;
     SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
@@ -186,7 +177,8 @@ TEST_F(WizardRefusalsTest, TheFileNameBoxTakesANewNameWhole) {
     SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, last.size());
-    EXPECT_EQ(Text(Page(sheet), IDC_FILE_NAME), last) << "Ctrl+A types nothing";
+    EXPECT_EQ(DialogItemText(CurrentSheetPage(sheet), IDC_FILE_NAME), last)
+        << "Ctrl+A types nothing";
     {
       ModalDialogDriver error([&](HWND box) {
         told = DescribeDialog(box);
@@ -194,9 +186,9 @@ TEST_F(WizardRefusalsTest, TheFileNameBoxTakesANewNameWhole) {
         SaveWindowShot(box, "import_file_error");
         PressDialogButton(box, IDOK);
       });
-      Press(sheet, PSBTN_NEXT);
+      PressSheetButton(sheet, PSBTN_NEXT);
     }
-    Press(sheet, PSBTN_CANCEL);
+    PressSheetButton(sheet, PSBTN_CANCEL);
   });
   RunImportWizard(frame_, GetModuleHandleA(nullptr), 0);
   EXPECT_EQ(caption, "Error");
@@ -211,14 +203,15 @@ TEST_F(WizardRefusalsTest, ExportOfTheNotesStartsOnAFolder) {
   bool movedOn = false;
   ModalDialogDriver driver([&](HWND sheet) {
     PumpMessagesUntilIdle();
-    CheckRadioButton(Page(sheet), IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS, IDC_EXPORT_NOTES);
-    Press(sheet, PSBTN_NEXT);
-    HWND range = Page(sheet);
-    folder = Text(range, IDC_RANGE_FOLDER);
+    CheckRadioButton(CurrentSheetPage(sheet), IDC_EXPORT_CALENDAR, IDC_EXPORT_ADDRESS,
+                     IDC_EXPORT_NOTES);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    HWND range = CurrentSheetPage(sheet);
+    folder = DialogItemText(range, IDC_RANGE_FOLDER);
     SaveWindowShot(sheet, "export_notes_folder");
-    Press(sheet, PSBTN_NEXT);
-    movedOn = Page(sheet) != range;
-    Press(sheet, PSBTN_CANCEL);
+    PressSheetButton(sheet, PSBTN_NEXT);
+    movedOn = CurrentSheetPage(sheet) != range;
+    PressSheetButton(sheet, PSBTN_CANCEL);
   });
   RunExportWizard(frame_, GetModuleHandleA(nullptr));
   EXPECT_FALSE(folder.empty());

@@ -32,17 +32,17 @@ struct Processor {
   const char* server;  // the stand-in DLL
   const char* letters;
 };
-const Processor kWord = {kProcessorWord, kLetterProcessorWord, "Word.Application", "word_app.dll",
-                         "Word letters 1.txt"};
-const Processor kWordPerfect = {kProcessorWordPerfect, kLetterProcessorWordPerfect,
-                                "WordPerfect.PerfectScript", "word_perfect.dll",
-                                "WordPerfect letters 1.txt"};
+const Processor kWordProcessor = {kProcessorWord, kLetterProcessorWord, "Word.Application",
+                                  "word_app.dll", "Word letters 1.txt"};
+const Processor kWordPerfectProcessor = {kProcessorWordPerfect, kLetterProcessorWordPerfect,
+                                         "WordPerfect.PerfectScript", "word_perfect.dll",
+                                         "WordPerfect letters 1.txt"};
 
 std::string SettingsKey(const Processor& p) {
   return std::string("Software\\Orvane\\Stand-ins\\") + p.progId;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> CrLfLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -60,7 +60,7 @@ class WordProcessorServersTest : public SectionWindowTest {
     std::string standins = folder.substr(0, folder.find_last_of('\\')) + "\\standins";
     char system[MAX_PATH] = {};
     GetSystemDirectoryA(system, MAX_PATH);
-    for (const Processor* p : {&kWord, &kWordPerfect}) {
+    for (const Processor* p : {&kWordProcessor, &kWordPerfectProcessor}) {
       TestProcess regsvr32;
       ASSERT_TRUE(
           regsvr32.Start(JoinPath(system, "regsvr32.exe"), {"/s", JoinPath(standins, p->server)}));
@@ -82,7 +82,7 @@ class WordProcessorServersTest : public SectionWindowTest {
     letters_ = folder_.File("letters");
     CreateFolder(letters_);
     // Each server logs and writes its letters into this test's folder.
-    for (const Processor* p : {&kWord, &kWordPerfect}) {
+    for (const Processor* p : {&kWordProcessor, &kWordPerfectProcessor}) {
       std::string log = JoinPath(letters_, std::string(p->progId) + ".log");
       RegSetKeyValueA(HKEY_CURRENT_USER, SettingsKey(*p).c_str(), "Letters folder", REG_SZ,
                       letters_.c_str(), static_cast<DWORD>(letters_.size() + 1));
@@ -95,14 +95,14 @@ class WordProcessorServersTest : public SectionWindowTest {
       SendMessageA(window, WM_COMMAND, IDC_MM_SEND_OK, 0);
       PumpMessagesUntilIdle();
     }
-    for (const Processor* p : {&kWord, &kWordPerfect})
+    for (const Processor* p : {&kWordProcessor, &kWordPerfectProcessor})
       RegDeleteTreeA(HKEY_CURRENT_USER, SettingsKey(*p).c_str());
     CloseHistory();
     SetProgramFolder("");
     SectionWindowTest::TearDown();
   }
   std::vector<std::string> CallLog(const Processor& p) {
-    return Lines(ReadWholeFile(JoinPath(letters_, std::string(p.progId) + ".log")));
+    return CrLfLines(ReadWholeFile(JoinPath(letters_, std::string(p.progId) + ".log")));
   }
   // Runs the letters call; a message box it shows is recorded ("title|text") and closed.
   std::string MessageOf(const std::function<bool()>& call, bool* result) {
@@ -129,14 +129,14 @@ TEST_F(WordProcessorServersTest, TemplatesAreCreatedAndOpenedInEachProcessor) {
     const Processor* p;
     std::vector<std::string> log;
   } cases[] = {
-      {&kWord,
+      {&kWordProcessor,
        {"new Word.Application", "get Application.Documents()", "put Application.Visible(bool true)",
         "Documents.Add(missing, bool true, missing, missing)", "get Document.MailMerge()",
         "MailMerge.OpenDataSource(str " + data_ + ")", "new Word.Application",
         "get Application.Documents()", "put Application.Visible(bool true)",
         "Documents.Open(str " + dot + ", bool true, missing, missing)", "get Document.MailMerge()",
         "MailMerge.OpenDataSource(str " + data_ + ")"}},
-      {&kWordPerfect,
+      {&kWordPerfectProcessor,
        {"new WordPerfect.PerfectScript", "PerfectScript.AppMaximize()",
         "PerfectScript.FileOpen(str " + JoinPath(program_, "WPForm.arm") + ")",
         "PerfectScript.MergeDataFile(str " + wpData + ")",
@@ -149,7 +149,7 @@ TEST_F(WordProcessorServersTest, TemplatesAreCreatedAndOpenedInEachProcessor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.p->progId);
     bool created = false, edited = false;
-    std::string tmpl = c.p == &kWord ? dot : frm;
+    std::string tmpl = c.p == &kWordProcessor ? dot : frm;
     EXPECT_EQ(
         MessageOf(
             [&] { return CreateWordProcessorTemplate(frame_, c.p->processor, data_.c_str()); },
@@ -184,7 +184,7 @@ TEST_F(WordProcessorServersTest, AServerFailureIsToldWithTheProgramsMessage) {
       &edited);
   EXPECT_FALSE(edited);
   EXPECT_NE(told.find("Could not open existing Word Template"), std::string::npos) << told;
-  std::vector<std::string> log = CallLog(kWord);
+  std::vector<std::string> log = CallLog(kWordProcessor);
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2],
             "Documents.Open(str " + missing + ", bool true, missing, missing)");
@@ -222,7 +222,7 @@ TEST_F(WordProcessorServersTest, ServersRefuseOtherNamesCountsAndTypes) {
   EXPECT_EQ(call(L"MergeRepat", {two}), DISP_E_UNKNOWNNAME);
   app->Release();
   CoUninitialize();
-  std::vector<std::string> log = CallLog(kWordPerfect);
+  std::vector<std::string> log = CallLog(kWordPerfectProcessor);
   ASSERT_GE(log.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(log.end() - 5, log.end()),
             (std::vector<std::string>{
@@ -232,9 +232,9 @@ TEST_F(WordProcessorServersTest, ServersRefuseOtherNamesCountsAndTypes) {
 }
 
 TEST_F(WordProcessorServersTest, TheFinalMergeWritesEachSelectedContactsLetter) {
-  for (const Processor* p : {&kWord, &kWordPerfect}) {
+  for (const Processor* p : {&kWordProcessor, &kWordPerfectProcessor}) {
     SCOPED_TRACE(p->progId);
-    std::string tmpl = JoinPath(templates_, p == &kWord ? "Thanks.dot" : "Thanks.frm");
+    std::string tmpl = JoinPath(templates_, p == &kWordProcessor ? "Thanks.dot" : "Thanks.frm");
     ASSERT_TRUE(WriteWholeFile(tmpl, "Dear <<Title>> <<First_Name>> <<Last_Name>>,\r\n"));
     MailMergeRun run;
     MailMergeSettings& s = run.settings;
@@ -273,9 +273,9 @@ TEST_F(WordProcessorServersTest, TheFinalMergeWritesEachSelectedContactsLetter) 
 TEST_F(WordProcessorServersTest, LettersFillEveryFieldAndBeginOnTheirOwnPage) {
   char date[128] = {};
   GetDateFormatA(LOCALE_USER_DEFAULT, DATE_LONGDATE, nullptr, nullptr, date, sizeof date);
-  for (const Processor* p : {&kWord, &kWordPerfect}) {
+  for (const Processor* p : {&kWordProcessor, &kWordPerfectProcessor}) {
     SCOPED_TRACE(p->progId);
-    std::string tmpl = JoinPath(templates_, p == &kWord ? "Every.dot" : "Every.frm");
+    std::string tmpl = JoinPath(templates_, p == &kWordProcessor ? "Every.dot" : "Every.frm");
     ASSERT_TRUE(WriteWholeFile(tmpl,
                                "<<DATE>>\r\n<<Title>> <<First_Name>> <<Last_Name>>\r\n"
                                "<<Home_Street_Address>>\r\nDear <<Title>> <<Last_Name>>,\r\n"));
