@@ -41,8 +41,6 @@ set(ORVANE_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <functional> <ma
 set(ORVANE_TEST_FILES_WITHOUT_PCH
     address/tests/address_search_test.cpp
     calendar/dialogs/tests/suggestion_slots_test.cpp
-    globe/tests/shipped_data_test.cpp
-    globe/tests/ui/globe_map_test.cpp
     shell/common/tests/ui/controls_test.cpp
     sync/tests/record_files_test.cpp)
 

@@ -45,13 +45,6 @@ set(ORVANE_UNITY_SKIP
     calendar/ui/pane_indicators.cpp
     calendar/ui/time_track_gl_scene.cpp
     calendar/ui/time_track_opengl.cpp
-    globe/tests/city_file_test.cpp
-    globe/tests/sphere_picture_test.cpp
-    globe/ui/distance_dialog.cpp
-    globe/ui/globe_section.cpp
-    globe/ui/globe_url_dialog.cpp
-    globe/ui/globe_view.cpp
-    globe/ui/globe_work_area.cpp
     sections/tests/ui/expenses_window_test.cpp
     sections/tests/ui/item_dialogs_test.cpp
     sections/todo_result_list.cpp

@@ -15,7 +15,7 @@
 
 namespace {
 
-CityRecord MakeCity(const char* name, int country) {
+CityRecord MakeNorwegianCity(const char* name, int country) {
   CityRecord city = {};
   std::strcpy(city.name, name);
   city.countryIndex = country;
@@ -29,7 +29,7 @@ std::vector<std::uint8_t> BuiltIn() {
   ClearCityTables();
   AddCountryName("Norway");
   AddCountryName("Chile");
-  for (const char* name : {"Bergen", "Oslo", "Valparaiso"}) AddCity(MakeCity(name, 0));
+  for (const char* name : {"Bergen", "Oslo", "Valparaiso"}) AddCity(MakeNorwegianCity(name, 0));
   std::vector<std::uint8_t> image = BuildCityImage();
   ClearCityTables();
   return image;
@@ -53,12 +53,12 @@ std::string ReadCities(const std::string& folder) {
   return state;
 }
 
-LocalDateTime In2031() {
+LocalDateTime FirstOfMay2031() {
   return {2031, 5, 1, 12, 0, 0, 4};
 }
 
 TEST(CityFileCrash, TheCityFileIsOldOrNewWholeAfterACrash) {
-  SetClockOverride(In2031);
+  SetClockOverride(FirstOfMay2031);
   for (CrashModel model : {CrashModel::kProcessTornWrites, CrashModel::kPowerLoss}) {
     StepSweep sweep;
     sweep.name = "city file";
@@ -70,7 +70,7 @@ TEST(CityFileCrash, TheCityFileIsOldOrNewWholeAfterACrash) {
           return LoadCityFile(Path(folder), BuiltIn()) == CityLoadResult::kLoaded;
         },
         [](const std::string& folder) {
-          AddCity(MakeCity("Tromso", 0));
+          AddCity(MakeNorwegianCity("Tromso", 0));
           return SaveCityFile(Path(folder)) == CitySaveResult::kSaved;
         },
         [](const std::string& folder) {

@@ -10,10 +10,9 @@
 
 #include "globe/city_tables.h"
 #include "globe/globe_geometry.h"
+#include "globe/world_map.h"
 
 namespace {
-
-constexpr int kMapWidth = 640, kMapHeight = 320;
 
 // A 200 x 200 picture whose globe covers the square (20, 20) to (180, 180); each position
 // there picks the texel (x, y), or what the test places.
@@ -85,7 +84,8 @@ class GlobeMeasuringTest : public ::testing::Test {
   GlobeViewState view_;
   GlobeMeasuring measuring_;
   FakeGlobe fake_;
-  GlobeMouse mouse_{&view_, &measuring_, {&fake_, &fake_, &fake_, &fake_}, kMapWidth, kMapHeight};
+  GlobeMouse mouse_{
+      &view_, &measuring_, {&fake_, &fake_, &fake_, &fake_}, kWorldMapWidth, kWorldMapHeight};
 };
 
 TEST_F(GlobeMeasuringTest, TheReleaseDecidesWhichDialogOpens) {
@@ -158,11 +158,12 @@ TEST_F(GlobeMeasuringTest, TheDragMeasuresAndTheReleaseFliesAndSwingsBack) {
 
 TEST_F(GlobeMeasuringTest, ATinyArcNearThePoleIsNotFlown) {
   // Neighbouring texels of the top row are less than 0.0001 rad apart.
-  measuring_.first.texel = {0, kMapHeight - 1};
-  measuring_.second.texel = {1, kMapHeight - 1};
-  double q = GetGreatCircleDistance(0, (kMapHeight - 1.0) / kMapHeight, 1.0 / kMapWidth,
-                                    (kMapHeight - 1.0) / kMapHeight) /
-             kEarthRadiusKm;
+  measuring_.first.texel = {0, kWorldMapHeight - 1};
+  measuring_.second.texel = {1, kWorldMapHeight - 1};
+  double q =
+      GetGreatCircleDistance(0, (kWorldMapHeight - 1.0) / kWorldMapHeight, 1.0 / kWorldMapWidth,
+                             (kWorldMapHeight - 1.0) / kWorldMapHeight) /
+      kEarthRadiusKm;
   ASSERT_LE(q, 0.0001);
   mouse_.FlyAlongArc();
   EXPECT_EQ(fake_.flightFrames, 0);
@@ -195,7 +196,7 @@ TEST_F(GlobeMeasuringTest, HoveringHighlightsOnlyWithCityMarksShown) {
   EXPECT_EQ(fake_.red, std::vector<int>{120});
   EXPECT_EQ(measuring_.highlighted, 1);
   EXPECT_EQ(mouse_.HoverCity(true, &texel, 122, 92),
-            FormatPosition(320, 160, kMapWidth, kMapHeight, false));
+            FormatPosition(320, 160, kWorldMapWidth, kWorldMapHeight, false));
   EXPECT_EQ(measuring_.highlighted, -1);
 
   view_.cityDisplay = 0;
@@ -234,7 +235,7 @@ TEST(GlobeMeasuringPickTest, TheProbeLiesATenthOfTheWidthTowardTheMouse) {
   GlobeMeasuring m;
   m.lastX = 500;
   m.lastY = 100;
-  TurnTowardMouse(&view, rc, m, &probe, kMapWidth, kMapHeight);
+  TurnTowardMouse(&view, rc, m, &probe, kWorldMapWidth, kWorldMapHeight);
   EXPECT_EQ(probe.x, 120);
   EXPECT_EQ(probe.y, 100);
 }

@@ -16,23 +16,23 @@
 
 #include "globe/globe_sphere.h"
 #include "globe/render_context.h"
+#include "globe/world_map.h"
 
 namespace {
 
 constexpr int kSide = 96;
-constexpr int kMapWidth = 640, kMapHeight = 320;
 const std::string kStored = std::string(ORVANE_GLOBE_TEST_DATA) + "/sphere_96.pgm";
 
 // Squares of 40 pixels in two day colours, and a band of a third along longitude 0 (column 320).
 void MakeMap(Dib* map) {
-  map->CreateDib(kMapWidth, kMapHeight, 8);
+  map->CreateDib(kWorldMapWidth, kWorldMapHeight, 8);
   std::uint8_t* table = map->ColorTable();
   for (int i = 0; i < 256; ++i) {
     table[i * 4] = table[i * 4 + 1] = table[i * 4 + 2] = static_cast<std::uint8_t>(i);
     table[i * 4 + 3] = 0;
   }
-  for (int y = 0; y < kMapHeight; ++y) {
-    for (int x = 0; x < kMapWidth; ++x) {
+  for (int y = 0; y < kWorldMapHeight; ++y) {
+    for (int x = 0; x < kWorldMapWidth; ++x) {
       int value = (x / 40 + y / 40) % 2 ? 10 : 40;
       if (x >= 316 && x < 324) value = 60;
       *map->GetDibPixelAddress(x, y) = static_cast<std::uint8_t>(value);

@@ -48,7 +48,7 @@ void SelectComboCity(HWND dialog, int control, int city) {
   SendMessageA(combo, CB_SETCURSEL, chosen, 0);
 }
 
-void OnInit(HWND dialog) {
+void InitDistanceDialog(HWND dialog) {
   for (int control : {IDC_DISTANCE_FIRST, IDC_DISTANCE_SECOND}) {
     HWND combo = GetDlgItem(dialog, control);
     for (int i = 0; i < GetCityCount(); ++i) {
@@ -73,7 +73,7 @@ void OnInit(HWND dialog) {
 INT_PTR CALLBACK DistanceProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      OnInit(dialog);
+      InitDistanceDialog(dialog);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {

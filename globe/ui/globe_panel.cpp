@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kButtonWidth = 20, kButtonHeight = 19, kWideHeight = 17;
+constexpr int kSpeedButtonWidth = 20, kSpeedButtonHeight = 19, kWideHeight = 17;
 
 struct Panel {
   HWND window = nullptr;
@@ -53,7 +53,7 @@ void RepaintDisplay(HWND window) {
   InvalidateRect(window, &g_panel.display, TRUE);
 }
 
-void OnCreate(HWND window) {
+void SetUpPanel(HWND window) {
   g_panel.window = window;
   for (std::size_t i = 0; i < std::size(kButtons); ++i) {
     const ButtonRow& b = kButtons[i];
@@ -81,14 +81,15 @@ void OnCreate(HWND window) {
 
 void OnSize(HWND window, int width) {
   for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-    MoveWindow(g_speedButtons[i], kButtons[i].x, kButtons[i].y, kButtonWidth, kButtonHeight, TRUE);
+    MoveWindow(g_speedButtons[i], kButtons[i].x, kButtons[i].y, kSpeedButtonWidth,
+               kSpeedButtonHeight, TRUE);
   }
   MoveWindow(GetDlgItem(window, IDC_PANEL_RESET), 0, 65, width, kWideHeight, TRUE);
   MoveWindow(GetDlgItem(window, IDC_PANEL_CITIES), 0, 83, width, kWideHeight, TRUE);
   g_panel.display = {63, 42, width - 2, 52};
 }
 
-void OnPaint(HWND window) {
+void PaintPanel(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   RECT client;
@@ -179,13 +180,13 @@ LRESULT CALLBACK GlobePanelProc(HWND window, UINT message, WPARAM wParam, LPARAM
   g_panel.window = window;
   switch (message) {
     case WM_CREATE:
-      OnCreate(window);
+      SetUpPanel(window);
       return 0;
     case WM_SIZE:
       OnSize(window, LOWORD(lParam));
       return 0;
     case WM_PAINT:
-      OnPaint(window);
+      PaintPanel(window);
       return 0;
     case WM_DRAWITEM:
       DrawWideButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));

@@ -39,7 +39,7 @@ void ToView(int command, LPARAM lParam = 0) {
   if (HWND view = GetGlobeView()) SendMessageA(view, WM_COMMAND, command, lParam);
 }
 
-void OnCreate(HWND window) {
+void SetUpGlobeSection(HWND window) {
   g_window = window;
   CreateGlobeWorkChild(window);
   RefreshCityClocks();
@@ -47,7 +47,7 @@ void OnCreate(HWND window) {
   ReadProfileStruct(GetUserSettingsFile(), "Globe", "Animate", &g_animate, sizeof g_animate);
 }
 
-bool OnCommand(HWND window, int id, LPARAM lParam) {
+bool HandleSectionCommand(HWND window, int id, LPARAM lParam) {
   switch (id) {
     case kSectionSpeed:
       ToView(kGlobeSpeedCommand, lParam);
@@ -104,7 +104,7 @@ void OnSize(int width, int height) {
 LRESULT CALLBACK GlobeChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      OnCreate(window);
+      SetUpGlobeSection(window);
       return 0;
     case WM_SIZE:
       OnSize(LOWORD(lParam), HIWORD(lParam));
@@ -127,7 +127,7 @@ LRESULT CALLBACK GlobeChildWndProc(HWND window, UINT message, WPARAM wParam, LPA
       if ((wParam & 0xFFF0) == SC_MOVE || (wParam & 0xFFF0) == SC_SIZE) return 0;
       break;
     case WM_COMMAND:
-      if (OnCommand(window, LOWORD(wParam), lParam)) return 0;
+      if (HandleSectionCommand(window, LOWORD(wParam), lParam)) return 0;
       break;
     case WM_DESTROY:
       g_window = nullptr;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr char kHelpFile[] = "Orvane.hlp";
+constexpr char kProgramHelpFile[] = "Orvane.hlp";
 constexpr int kMarkWidth = 12;
 
 // The address an entry opens: the list keeps the city's index as the entry's data.
@@ -128,7 +128,8 @@ INT_PTR CALLBACK UrlDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
           return TRUE;
         case IDC_URL_HELP: {
           std::string key = LoadTextString(IDS_GLOBE_HELP_URL);
-          OpenHelpTopic(dialog, kHelpFile, HELP_KEY, reinterpret_cast<ULONG_PTR>(key.c_str()));
+          OpenHelpTopic(dialog, kProgramHelpFile, HELP_KEY,
+                        reinterpret_cast<ULONG_PTR>(key.c_str()));
           return TRUE;
         }
       }
