@@ -56,22 +56,6 @@ set(ORVANE_UNITY_SKIP
     sections/ui/todo_window.cpp
     shell/common/ui/icon_bar.cpp
     shell/frame/user_messages.cpp
-    store/engine/tests/index_warming_test.cpp
-    store/engine/tests/item_file_test.cpp
-    store/engine/tests/record_table_crash_test.cpp
-    store/engine/tests/record_table_test.cpp
-    store/engine/user_settings_file.cpp
-    store/sections/attached_note_store.cpp
-    store/sections/calendar_item_services.cpp
-    store/sections/planner_store.cpp
-    store/sections/tests/appointment_report_test.cpp
-    store/sections/tests/expense_store_test.cpp
-    store/sections/tests/note_exchange_test.cpp
-    store/sections/tests/todo_exchange_test.cpp
-    store/sections/tests/todo_filter_test.cpp
-    store/sections/tests/todo_operations_test.cpp
-    store/sections/todo_exchange.cpp
-    store/sections/todo_filter.cpp
     sync/new_id_recovery.cpp
     sync/record_conversion.cpp
     sync/tests/round_trip_test.cpp

@@ -18,7 +18,7 @@ namespace {
 // Every attached note hangs in the chain under head B of 1 January 2004.
 const int kNoteDayIndex = GetDayIndex(2004, 1, 1);
 
-AttachedNoteStore& Store() {
+AttachedNoteStore& AttachedNotes() {
   static AttachedNoteStore store;
   return store;
 }
@@ -103,7 +103,8 @@ std::int32_t LocateNote(std::uint32_t idLow, std::int32_t idHigh, AttachedNoteRe
   if (AttachedNoteIndex* index = CurrentIndex()) {
     const AttachedNoteIndex::Note* note = index->Find(idLow, idHigh);
     if (!note) return -1;
-    if (Store().ReadRecord(note->position, &header, record, nullptr, kReadNoText) != 1) return -1;
+    if (AttachedNotes().ReadRecord(note->position, &header, record, nullptr, kReadNoText) != 1)
+      return -1;
     if (record->idLow == idLow && record->idHigh == idHigh) {
       *textLength = header.textLength;
       return note->position;
@@ -113,9 +114,9 @@ std::int32_t LocateNote(std::uint32_t idLow, std::int32_t idHigh, AttachedNoteRe
   std::int32_t head;
   if (!ReadHead(&head) || head == kNoChain) return -1;
   *record = Key(idLow, idHigh);
-  if (Store().Find(head, record, nullptr, kReadNoText) != 1) return -1;
-  std::int32_t position = Store().CurrentRecordOffset();
-  if (Store().ReadRecord(position, &header, record, nullptr, kReadNoText) != 1) return -1;
+  if (AttachedNotes().Find(head, record, nullptr, kReadNoText) != 1) return -1;
+  std::int32_t position = AttachedNotes().CurrentRecordOffset();
+  if (AttachedNotes().ReadRecord(position, &header, record, nullptr, kReadNoText) != 1) return -1;
   *textLength = header.textLength;
   return position;
 }
@@ -127,20 +128,21 @@ std::int32_t StoreRecord(const AttachedNoteRecord& record, const char* text, std
   if (AttachedNoteIndex* index = CurrentIndex()) {
     AttachedNoteIndex::Place place = index->PlaceOf(record.idLow, record.idHigh);
     if (place.at != kNoChain) return -1;
-    int inserted = Store().InsertIntoDaySlotBetween(kNoteDayIndex, DayField::Special, place.before,
-                                                    place.after, &record, text, length);
+    int inserted = AttachedNotes().InsertIntoDaySlotBetween(
+        kNoteDayIndex, DayField::Special, place.before, place.after, &record, text, length);
     if (inserted == 1) {
-      index->Add(record.idLow, record.idHigh, {Store().CurrentRecordOffset(), record.section});
-      Store().Flush();
+      index->Add(record.idLow, record.idHigh,
+                 {AttachedNotes().CurrentRecordOffset(), record.section});
+      AttachedNotes().Flush();
       return 1;
     }
     index->Reset();
     if (inserted != kChainPlaceMoved) return -1;
   }
-  if (Store().InsertIntoDaySlot(kNoteDayIndex, DayField::Special, &record, text, length,
-                                kChainRefuseEqual) != 1)
+  if (AttachedNotes().InsertIntoDaySlot(kNoteDayIndex, DayField::Special, &record, text, length,
+                                        kChainRefuseEqual) != 1)
     return -1;
-  Store().Flush();
+  AttachedNotes().Flush();
   return 1;
 }
 
@@ -149,18 +151,18 @@ std::int32_t RemoveRecord(std::uint32_t idLow, std::int32_t idHigh) {
   if (AttachedNoteIndex* index = CurrentIndex()) {
     AttachedNoteIndex::Place place = index->PlaceOf(idLow, idHigh);
     if (place.at == kNoChain) return -1;
-    int removed =
-        Store().RemoveFromDaySlotAt(kNoteDayIndex, DayField::Special, place.before, place.at, &key);
+    int removed = AttachedNotes().RemoveFromDaySlotAt(kNoteDayIndex, DayField::Special,
+                                                      place.before, place.at, &key);
     if (removed == 1) {
       index->Remove(idLow, idHigh);
-      Store().Flush();
+      AttachedNotes().Flush();
       return 1;
     }
     index->Reset();
     if (removed != kChainPlaceMoved) return -1;
   }
-  if (Store().RemoveFromDaySlot(kNoteDayIndex, DayField::Special, &key) != 1) return -1;
-  Store().Flush();
+  if (AttachedNotes().RemoveFromDaySlot(kNoteDayIndex, DayField::Special, &key) != 1) return -1;
+  AttachedNotes().Flush();
   return 1;
 }
 
@@ -310,7 +312,7 @@ int AttachedNoteStore::Compare(const void* storedKey, const void* otherKey) {
 }
 
 int OpenAttachedNoteStore() {
-  Store().RecordSetInit(ItemFileHandle(), kAttachedNoteKeySize, sizeof(AttachedNoteRecord));
+  AttachedNotes().RecordSetInit(ItemFileHandle(), kAttachedNoteKeySize, sizeof(AttachedNoteRecord));
   Index().Reset();
   InstallNoteHooks();
   return 1;

@@ -33,12 +33,6 @@ constexpr char kNoText[] = " ";
 
 enum ImportTarget { kTargetTitle = 1, kTargetColour, kTargetDate, kTargetText };
 
-std::string Lowered(std::string_view text) {
-  std::string out(text);
-  LowerAscii(&out);
-  return out;
-}
-
 // The whole stored text of the note, without its NUL; false when it cannot be read.
 bool NoteText(const NoteRecord& note, std::string* text, std::int32_t limit = -1) {
   text->clear();
@@ -80,13 +74,13 @@ NoteRecord NewNote(int folder) {
 void SearchNotesToReport(char* search) {
   ReportLineCallback callback = InstalledHooks<ReportLineHooks>().collectLine;
   if (!callback || !search) return;
-  std::string wanted = Lowered(search);
+  std::string wanted = LoweredAscii(search);
   std::memcpy(search, wanted.data(), wanted.size());
   ForEachStoredNote([&](const NoteRecord& note, const NoteFolder& folder) {
-    bool hit = Lowered(Title(note)).find(wanted) != std::string::npos;
+    bool hit = LoweredAscii(Title(note)).find(wanted) != std::string::npos;
     std::string text;
     if (!hit && ReadItemTextLength(note.recordPosition) > 0 && NoteText(note, &text))
-      hit = Lowered(text).find(wanted) != std::string::npos;
+      hit = LoweredAscii(text).find(wanted) != std::string::npos;
     if (!hit) return true;
     std::string line = FolderTitle(folder, note);
     line.resize(kHitPaddedLength, ' ');
@@ -100,10 +94,10 @@ void SearchNotesToReport(char* search) {
 
 void SearchNotes(char* search, const std::function<void(const char* line)>& callback) {
   if (!search) return;
-  std::string wanted = Lowered(search);
+  std::string wanted = LoweredAscii(search);
   std::memcpy(search, wanted.data(), wanted.size());
   ForEachStoredNote([&](const NoteRecord& note, const NoteFolder& folder) {
-    if (Lowered(Title(note)).find(wanted) == std::string::npos) return true;
+    if (LoweredAscii(Title(note)).find(wanted) == std::string::npos) return true;
     std::string line = std::to_string(note.recordPosition) + " " + std::to_string(note.id) + " " +
                        FolderTitle(folder, note);
     line.resize(std::min(line.size(), kHitLineSize - 1));
@@ -217,17 +211,17 @@ int ImportMailClientNote(const MailNoteRecord& mail, const char* folderName) {
 
 int QueryNotes(SelectionQuery* selection, int capacity, int pendingOnly) {
   selection->items.clear();
-  std::string search = Lowered(selection->searchText);
+  std::string search = LoweredAscii(selection->searchText);
   int from = GetDateDayIndex(selection->from), to = GetDateDayIndex(selection->to);
   ForEachStoredNote([&](const NoteRecord& note, const NoteFolder&) {
     if (static_cast<int>(selection->items.size()) >= capacity) return false;
     if (pendingOnly == 1 && !IsStampPendingSync(note.stamp)) return true;
     int day = GetDayIndex(note.year, note.month, note.day);
     if (selection->dateFilter != 0 && (day < from || day > to)) return true;
-    if (!search.empty() && Lowered(Title(note)).find(search) == std::string::npos) {
+    if (!search.empty() && LoweredAscii(Title(note)).find(search) == std::string::npos) {
       std::string text;
       if (!NoteText(note, &text, kQueryTextBytes) ||
-          Lowered(text).find(search) == std::string::npos)
+          LoweredAscii(text).find(search) == std::string::npos)
         return true;
     }
     selection->items.push_back(SelectionItem{1, note.recordPosition, note.stamp});

@@ -29,7 +29,7 @@ const PlannerKeyHooks& Keys() {
   return InstalledHooks<PlannerKeyHooks>();
 }
 
-PlannerProjectStore& Store() {
+PlannerProjectStore& PlannerProjects() {
   static PlannerProjectStore store;
   return store;
 }
@@ -78,11 +78,6 @@ bool Text(std::int32_t position, std::int32_t limit, std::string* text) {
   return true;
 }
 
-std::string Lowered(std::string text) {
-  LowerAscii(&text);
-  return text;
-}
-
 }  // namespace
 
 int PlannerProjectStore::Compare(const void* storedKey, const void* otherKey) {
@@ -90,7 +85,7 @@ int PlannerProjectStore::Compare(const void* storedKey, const void* otherKey) {
 }
 
 int OpenPlannerProjectStore() {
-  Store().RecordSetInit(ItemFileHandle(), kPlannerKeySize, kPlannerFixedSize);
+  PlannerProjects().RecordSetInit(ItemFileHandle(), kPlannerKeySize, kPlannerFixedSize);
   return 1;
 }
 
@@ -100,22 +95,22 @@ int InsertPlannerProject(PlannerProjectRecord* record, const char* text, std::in
   std::int32_t id = AllocateUniqueId();
   if (id == kNoUniqueId) return -1;
   record->id = id;
-  if (Store().InsertIntoDaySlot(kPlannerDayIndex, DayField::Planner, record, text, textLength,
-                                kChainAllowEqual) != 1) {
+  if (PlannerProjects().InsertIntoDaySlot(kPlannerDayIndex, DayField::Planner, record, text,
+                                          textLength, kChainAllowEqual) != 1) {
     ReleaseUniqueId(id);
     return -1;
   }
-  if (position) *position = Store().CurrentRecordOffset();
-  Store().Flush();
-  AnnounceProject(*record, Store().CurrentRecordOffset());
+  if (position) *position = PlannerProjects().CurrentRecordOffset();
+  PlannerProjects().Flush();
+  AnnounceProject(*record, PlannerProjects().CurrentRecordOffset());
   return 1;
 }
 
 int DeletePlannerProject(std::int32_t id) {
-  if (Store().RemoveFromDaySlot(kPlannerDayIndex, DayField::Planner, &id) != 1) return -1;
+  if (PlannerProjects().RemoveFromDaySlot(kPlannerDayIndex, DayField::Planner, &id) != 1) return -1;
   ReleaseUniqueId(id);
-  Store().Flush();
-  AnnounceStoreChange(ItemChange(kSectionPlanner, Store().LastRemovedOffset()));
+  PlannerProjects().Flush();
+  AnnounceStoreChange(ItemChange(kSectionPlanner, PlannerProjects().LastRemovedOffset()));
   return 1;
 }
 
@@ -127,7 +122,7 @@ int UpdatePlannerProject(const PlannerProjectRecord& record) {
   });
   if (found < 0 || WriteItemRecord(&record, found, kPlannerFixedSize) != kPlannerFixedSize)
     return 0;
-  Store().Flush();
+  PlannerProjects().Flush();
   AnnounceProject(record, found);
   return 1;
 }
@@ -182,7 +177,7 @@ int ListPlannerProjectsOfDay(int day, int month, int year, PlannerProjectOfDay* 
 int SearchPlannerProjects(char* search, int fromYear, int fromMonth, int fromDay, int toYear,
                           int toMonth, int toDay, const std::function<void(const char*)>& callback,
                           const RegionalTexts& texts) {
-  std::string wanted = Lowered(search ? search : "");
+  std::string wanted = LoweredAscii(search ? search : "");
   if (search) std::memcpy(search, wanted.data(), wanted.size());
   int from = GetDayIndex(fromYear, fromMonth, fromDay), to = GetDayIndex(toYear, toMonth, toDay);
   int hits = 0;
@@ -190,8 +185,8 @@ int SearchPlannerProjects(char* search, int fromYear, int fromMonth, int fromDay
     if (!Touches(record, from, to)) return true;
     std::string text, key = KeyName(record.key);
     Text(position, kListedTextBytes, &text);
-    if (Lowered(text).find(wanted) == std::string::npos &&
-        Lowered(key).find(wanted) == std::string::npos)
+    if (LoweredAscii(text).find(wanted) == std::string::npos &&
+        LoweredAscii(key).find(wanted) == std::string::npos)
       return true;
     char date[64] = {};
     if (texts.shortDate)

@@ -33,6 +33,12 @@ void LowerAscii(std::string* text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
 }
 
+std::string LoweredAscii(std::string_view text) {
+  std::string out(text);
+  LowerAscii(&out);
+  return out;
+}
+
 void BlankControls(std::string* text) {
   for (char& c : *text)
     if (c == '\r' || c == '\n' || c == '\t') c = ' ';

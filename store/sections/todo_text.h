@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "store/sections/todo_record.h"
 
@@ -19,5 +20,7 @@ bool ReadListedTodoText(const TodoItem& item, std::string* text);
 bool TodoOverlaps(const TodoItem& item, int from, int to);
 // Lower case of A to Z, in place.
 void LowerAscii(std::string* text);
+// A copy of text with A to Z in lower case.
+std::string LoweredAscii(std::string_view text);
 // CR, LF and TAB made blanks, in place (a listing's cell or hit line).
 void BlankControls(std::string* text);

@@ -14,6 +14,7 @@
 
 #include "platform/fatal.h"
 #include "platform/fault_injection.h"
+#include "store/engine/tests/index_file_bytes.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -25,32 +26,14 @@ std::string Numbered(const char* prefix, long long number) {
   return text;
 }
 
-std::string IntKey(std::int32_t value) {
-  std::string key(4, '\0');
-  std::memcpy(key.data(), &value, 4);
-  return key;
-}
-
 std::string TextKey(const std::string& text, int keyLength) {
   std::string key(static_cast<std::size_t>(keyLength), '\0');
   std::memcpy(key.data(), text.data(), std::min<std::size_t>(text.size(), key.size()));
   return key;
 }
 
-std::int32_t Int32At(const std::string& bytes, std::size_t offset) {
-  std::int32_t value;
-  std::memcpy(&value, bytes.data() + offset, 4);
-  return value;
-}
-
 void PutInt32At(std::string* bytes, std::size_t offset, std::int32_t value) {
   std::memcpy(bytes->data() + offset, &value, 4);
-}
-
-IndexFileHeader HeaderOf(const std::string& file) {
-  IndexFileHeader header;
-  std::memcpy(&header, file.data(), sizeof header);
-  return header;
 }
 
 IndexPageHeader PageHeaderOf(const std::string& file, int page) {

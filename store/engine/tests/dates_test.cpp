@@ -73,11 +73,11 @@ TEST(CalendarRules, DateRecordsCompareByDayIndex) {
   EXPECT_EQ(IsDateBetween(from, to, DateRecord{1, 4, 2004}), 0);
 }
 
-using Step = int (*)(int*, int*, int*);
+using DateStepper = int (*)(int*, int*, int*);
 
 struct StepCase {
   const char* name;
-  Step step;
+  DateStepper step;
   int year, month, day;
   int result;
   int newYear, newMonth, newDay;

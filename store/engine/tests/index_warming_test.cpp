@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "store/engine/tests/index_file_bytes.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -16,18 +17,6 @@ std::string TextKey(const std::string& text) {
   std::string key(80, '\0');
   std::memcpy(key.data(), text.data(), std::min<std::size_t>(text.size(), key.size()));
   return key;
-}
-
-std::string IntKey(std::int32_t value) {
-  std::string key(4, '\0');
-  std::memcpy(key.data(), &value, 4);
-  return key;
-}
-
-IndexFileHeader HeaderOf(const std::string& file) {
-  IndexFileHeader header;
-  std::memcpy(&header, file.data(), sizeof header);
-  return header;
 }
 
 // The leaf of a closed index file that holds key with record number: in its entries or, where

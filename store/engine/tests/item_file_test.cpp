@@ -7,15 +7,10 @@
 #include "store/engine/dates.h"
 #include "store/engine/day_slot_uses.h"
 #include "store/engine/item_file_check.h"
+#include "store/engine/tests/index_file_bytes.h"
 #include "store/engine/tests/item_file_fixture.h"
 
 namespace {
-
-std::int32_t Int32At(const std::string& bytes, size_t offset) {
-  std::int32_t value;
-  std::memcpy(&value, bytes.data() + offset, sizeof value);
-  return value;
-}
 
 // What a new "organiz.fl" holds: every byte 0xFF but the stamp 60 at 74323.
 std::string NewItemFileImage() {

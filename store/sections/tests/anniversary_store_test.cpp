@@ -13,16 +13,12 @@
 #include "store/engine/item_access.h"
 #include "store/engine/report_line_callback.h"
 #include "store/sections/import_texts.h"
+#include "store/sections/tests/collected_lines.h"
 #include "store/sections/tests/database_fixture.h"
 #include "store/sections/tests/import_line.h"
 #include "store/sections/tests/regional_test_texts.h"
 
 namespace {
-
-std::vector<std::string> g_lines;
-void CollectLine(const char* line) {
-  g_lines.push_back(line);
-}
 
 class AnniversaryTest : public DatabaseTest {
  protected:

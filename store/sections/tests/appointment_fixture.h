@@ -20,13 +20,9 @@
 #include "store/sections/appointment_day_list.h"
 #include "store/sections/appointment_hooks.h"
 #include "store/sections/appointment_record.h"
+#include "store/sections/tests/clock_times.h"
 #include "store/sections/tests/database_fixture.h"
 #include "testsupport/test_folder.h"
-
-inline ClockTime At(int hour24, int minute) {
-  return ClockTime{static_cast<std::int8_t>(hour24 % 12), static_cast<std::int8_t>(minute),
-                   static_cast<std::int8_t>(hour24 < 12 ? 1 : 2)};
-}
 
 // A timed appointment (24-hour times) with a text.
 inline AppointmentItem Timed(int startHour, int startMinute, int endHour, int endMinute,

@@ -8,16 +8,12 @@
 #include "store/sections/appointment_report.h"
 #include "store/sections/report_search_notes.h"
 #include "store/sections/tests/appointment_fixture.h"
+#include "store/sections/tests/collected_lines.h"
 #include "store/sections/tests/regional_test_texts.h"
 
 namespace {
 
 const RegionalTexts& kTexts = kTestTexts;
-
-std::vector<std::string> g_lines;
-void CollectLine(const char* line) {
-  g_lines.push_back(line);
-}
 
 class AppointmentReportTest : public CalendarTest {
  protected:
@@ -39,6 +35,7 @@ class AppointmentReportTest : public CalendarTest {
     g_lines.clear();
   }
   void TearDown() override {
+    g_lines.clear();
     SetReportSearchNotes(false);
     CalendarTest::TearDown();
   }

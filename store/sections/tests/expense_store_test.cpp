@@ -11,6 +11,7 @@
 #include "store/engine/unique_ids.h"
 #include "store/records/planner_day_marks.h"
 #include "store/sections/expense_store.h"
+#include "store/sections/tests/collected_lines.h"
 #include "testsupport/test_folder.h"
 
 namespace {
@@ -30,11 +31,6 @@ void SlashDate(char* buffer, std::size_t size, int day, int month, int year) {
   std::snprintf(buffer, size, "%02d/%02d/%d\t", month, day, year);
 }
 
-std::vector<std::string> g_lines;
-void Collect(const char* line) {
-  g_lines.push_back(line);
-}
-
 class ExpenseStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,7 +38,10 @@ class ExpenseStoreTest : public ::testing::Test {
     store_ = &OpenTheExpenseStore(folder_.File("expenses.fl"));
     store_->SortExpenses(kExpenseByDate);
   }
-  void TearDown() override { CloseTheExpenseStore(); }
+  void TearDown() override {
+    g_lines.clear();
+    CloseTheExpenseStore();
+  }
   std::int32_t Add(const ExpenseRecord& record) {
     EXPECT_EQ(store_->AddExpense(record), 1);
     ExpenseRecord added{};
@@ -136,7 +135,7 @@ TEST_F(ExpenseStoreTest, SearchIsBlindToCaseAndPutsThePositionAtColumn85) {
   g_lines.clear();
   char text[] = "GAS";
   {
-    ScopedHooks<ReportLineHooks> lines{ReportLineHooks{Collect}};
+    ScopedHooks<ReportLineHooks> lines{ReportLineHooks{CollectLine}};
     EXPECT_EQ(store_->SearchExpenses(text, SlashDate), 1);
   }
   EXPECT_STREQ(text, "gas");

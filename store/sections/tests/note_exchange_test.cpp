@@ -9,15 +9,11 @@
 #include "store/engine/report_line_callback.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/import_texts.h"
+#include "store/sections/tests/collected_lines.h"
 #include "store/sections/tests/import_line.h"
 #include "store/sections/tests/note_fixture.h"
 
 namespace {
-
-std::vector<std::string> g_lines;
-void CollectLine(const char* line) {
-  g_lines.push_back(line);
-}
 
 // An import line of target fields: {target, text}.
 struct Line : TestImportLine {

@@ -13,6 +13,7 @@
 #include "store/sections/export_fields.h"
 #include "store/sections/import_texts.h"
 #include "store/sections/report_search_notes.h"
+#include "store/sections/tests/collected_lines.h"
 #include "store/sections/tests/import_line.h"
 #include "store/sections/tests/regional_test_texts.h"
 #include "store/sections/tests/todo_fixture.h"
@@ -21,14 +22,10 @@
 
 namespace {
 
-std::vector<std::string> g_lines;
-void CollectLine(const char* line) {
-  g_lines.push_back(line);
-}
-
-constexpr TodoFields kOpen{
+constexpr TodoFields kCallTom{
     "Call Tom\r\nabout the proofs", {2003, 4, 1}, {2003, 4, 20}, 3, "Business"};
-constexpr TodoFields kDone{"Pay the bill", {2003, 4, 2}, {2003, 4, 9}, 2, "", 100, {2003, 4, 8}};
+constexpr TodoFields kPayTheBill{"Pay the bill", {2003, 4, 2}, {2003, 4, 9}, 2, "", 100,
+                                 {2003, 4, 8}};
 
 class TodoExchangeTest : public TodoTest {
  protected:
@@ -70,8 +67,8 @@ class TodoExchangeTest : public TodoTest {
 };
 
 TEST_F(TodoExchangeTest, ReportRowsAndWidths) {
-  Add(kOpen);
-  Add(kDone);
+  Add(kCallTom);
+  Add(kPayTheBill);
   std::string longText(3000, 'L');
   TodoItem item = MakeTodo({"", {2003, 4, 3}, {2003, 4, 3}, 9});
   ASSERT_EQ(store_.InsertTodoRecord(&item, longText.c_str(), 3001, false), 1);
@@ -103,7 +100,7 @@ TEST_F(TodoExchangeTest, ReportRowsAndWidths) {
 
 TEST_F(TodoExchangeTest, HitLinesStartWithTheId) {
   for (int i = 0; i < 42; ++i) AllocateUniqueId();
-  TodoItem stored = Add(kOpen);
+  TodoItem stored = Add(kCallTom);
   ASSERT_EQ(+stored.id, 42);
   AddAttachedNote(kSectionTodo, static_cast<std::uint32_t>(stored.stamp.recordIdLow),
                   stored.stamp.recordIdHigh, "Bring the Brightline samples");
@@ -129,8 +126,8 @@ TEST_F(TodoExchangeTest, HitLinesStartWithTheId) {
 }
 
 TEST_F(TodoExchangeTest, ExportAndPrintLines) {
-  Add(kOpen);
-  Add(kDone);
+  Add(kCallTom);
+  Add(kPayTheBill);
   ExchangeOptions options =
       Options({"Priority", "Completion Date", "Start Date", "Description", "% Complete"});
   EXPECT_EQ(Export(options),
@@ -155,22 +152,22 @@ TEST_F(TodoExchangeTest, ExportAndPrintLines) {
 }
 
 // An import line of target fields: {target, text}.
-struct Line : TestImportLine {
+struct TodoImportLine : TestImportLine {
   using TestImportLine::TestImportLine;
   int Import() { return ImportTodoRecord(record, text.c_str(), length(), kDateOrderDayFirst); }
 };
 
 TEST_F(TodoExchangeTest, ImportClampsAndSkipsDuplicates) {
-  Line line({{1, "10/4/2003"},
-             {2, "5/4/2003"},
-             {3, "150"},
-             {5, "12"},
-             {6, "Business"},
-             {7, "Order paper"}});
+  TodoImportLine line({{1, "10/4/2003"},
+                       {2, "5/4/2003"},
+                       {3, "150"},
+                       {5, "12"},
+                       {6, "Business"},
+                       {7, "Order paper"}});
   EXPECT_EQ(line.Import(), 1);
   EXPECT_EQ(line.Import(), 0) << "the same line twice stores one item";
-  EXPECT_EQ(Line({{3, "-5"}, {5, "0"}, {7, "Other"}}).Import(), 1);
-  EXPECT_EQ(Line({{1, "1/4/2003"}}).Import(), 1);
+  EXPECT_EQ(TodoImportLine({{3, "-5"}, {5, "0"}, {7, "Other"}}).Import(), 1);
+  EXPECT_EQ(TodoImportLine({{1, "1/4/2003"}}).Import(), 1);
   store_.ReloadTodoList();
   ASSERT_EQ(store_.Count(), 3);
   TodoItem item;
@@ -193,13 +190,13 @@ TEST_F(TodoExchangeTest, ALongStoredTextIsNoDuplicateOfEveryLine) {
   std::string longText(2000, 'x');
   TodoItem item = MakeTodo({"", {2003, 4, 15}, {2003, 4, 15}});
   ASSERT_EQ(store_.InsertTodoRecord(&item, longText.c_str(), 2001, false), 1);
-  EXPECT_EQ(Line({{7, "Something else"}}).Import(), 1);
+  EXPECT_EQ(TodoImportLine({{7, "Something else"}}).Import(), 1);
 }
 
 // The import keeps what is stored in memory between its lines; an item deleted or stored by
 // another path between two lines must count as the file now has it.
 TEST_F(TodoExchangeTest, DuplicatesFollowItemsStoredAndDeletedBetweenLines) {
-  Line line({{1, "10/4/2003"}, {7, "Order paper"}});
+  TodoImportLine line({{1, "10/4/2003"}, {7, "Order paper"}});
   EXPECT_EQ(line.Import(), 1);
   store_.ReloadTodoList();
   TodoItem item;
@@ -208,7 +205,7 @@ TEST_F(TodoExchangeTest, DuplicatesFollowItemsStoredAndDeletedBetweenLines) {
   EXPECT_EQ(line.Import(), 1) << "the item it equalled is gone";
   EXPECT_EQ(line.Import(), 0);
   Add({"Call Tom", {2003, 4, 15}, {2003, 4, 15}, 1, "", 0, {2003, 4, 15}});
-  EXPECT_EQ(Line({{7, "Call Tom"}}).Import(), 0) << "stored by the to-do list itself";
+  EXPECT_EQ(TodoImportLine({{7, "Call Tom"}}).Import(), 0) << "stored by the to-do list itself";
 }
 
 }  // namespace

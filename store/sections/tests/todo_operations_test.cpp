@@ -16,7 +16,7 @@
 
 namespace {
 
-TodoRecord Record(const TodoFields& fields, std::int32_t handheldId = 0) {
+TodoRecord StampedRecord(const TodoFields& fields, std::int32_t handheldId = 0) {
   TodoRecord record;
   PackTodoItem(MakeTodo(fields), &record);
   InitSyncStamp(&record.stamp);
@@ -57,10 +57,10 @@ using TodoOperationsTest = TodoTest;
 
 TEST_F(TodoOperationsTest, SyncFindsAddsAndDeletes) {
   EXPECT_EQ(FindTodoForSync(-1, -1, -1, nullptr, nullptr), 0);
-  TodoRecord paired = Record({"Paired", {2003, 4, 1}, {2003, 4, 2}}, 77);
+  TodoRecord paired = StampedRecord({"Paired", {2003, 4, 1}, {2003, 4, 2}}, 77);
   EXPECT_EQ(AddTodoFromSync(paired, "Paired", "Its note", 77), 1);
   EXPECT_EQ(AddTodoFromSync(paired, "Again", nullptr, 77), 0) << "handheld id stored already";
-  TodoRecord fresh = Record({"New", {2003, 4, 1}, {2003, 4, 2}});
+  TodoRecord fresh = StampedRecord({"New", {2003, 4, 1}, {2003, 4, 2}});
   EXPECT_EQ(AddTodoFromSync(fresh, nullptr, nullptr, 0), 1);
   EXPECT_EQ(AddTodoFromSync(fresh, nullptr, nullptr, 0), 1) << "handheld id 0 always adds";
   EXPECT_EQ(Note(paired.stamp), "Its note");
@@ -85,7 +85,7 @@ TEST_F(TodoOperationsTest, SyncFindsAddsAndDeletes) {
 }
 
 TEST_F(TodoOperationsTest, AFailedReplacementKeepsTheOldItem) {
-  TodoRecord paired = Record({"Old text", {2003, 4, 1}, {2003, 4, 2}, 4}, 5);
+  TodoRecord paired = StampedRecord({"Old text", {2003, 4, 1}, {2003, 4, 2}, 4}, 5);
   ASSERT_EQ(AddTodoFromSync(paired, "Old text", "Old note", 5), 1);
   TodoRecord stored;
   std::int32_t position;
@@ -93,7 +93,7 @@ TEST_F(TodoOperationsTest, AFailedReplacementKeepsTheOldItem) {
   std::string longText(600, 'n');
   bool sawFailure = false, sawSuccess = false;
   for (int nth = 1; nth < 200 && !sawSuccess; ++nth) {
-    TodoRecord update = Record({"", {2003, 5, 1}, {2003, 5, 9}, 1}, 5);
+    TodoRecord update = StampedRecord({"", {2003, 5, 1}, {2003, 5, 9}, 1}, 5);
     update.stamp = paired.stamp;
     ArmFileFault(nth, FaultMode::FailOperation);
     int result = UpdateTodoFromSync(update, longText.c_str(), "New note", 5);
@@ -116,7 +116,7 @@ TEST_F(TodoOperationsTest, AFailedReplacementKeepsTheOldItem) {
 }
 
 TEST_F(TodoOperationsTest, AnUpdateBySyncIdMarksTheStampSynchronised) {
-  TodoRecord record = Record({"Task", {2003, 4, 1}, {2003, 4, 2}}, 9);
+  TodoRecord record = StampedRecord({"Task", {2003, 4, 1}, {2003, 4, 2}}, 9);
   ASSERT_EQ(AddTodoFromSync(record, "Task", nullptr, 9), 1);
   EXPECT_EQ(UpdateTodoBySyncId(record.stamp.recordIdLow, record.stamp.recordIdHigh, record,
                                "Task, changed", "A note"),
