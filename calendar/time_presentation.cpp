@@ -1,18 +1,7 @@
 #include "calendar/time_presentation.h"
 
+#include "calendar/time_span.h"
 #include "store/engine/time_slots.h"
-
-namespace {
-
-int Hour24(const ClockTime& time) {
-  return time.hour + (time.flag == kPm ? 12 : 0);
-}
-
-int Slot(const ClockTime& time) {
-  return GetTimeSlot(time.hour, time.minute, time.flag);
-}
-
-}  // namespace
 
 ClockTime PresentationHour(int hour24, int minute) {
   const bool pm = hour24 >= 12;
@@ -34,16 +23,16 @@ void PresentationHours(int startHour, int startFlag, int endHour, int endFlag, C
 std::vector<PresentationStep> PresentationSteps(const ClockTime& from, const ClockTime& to,
                                                 const std::vector<AppointmentItem>& day) {
   std::vector<PresentationStep> steps;
-  if (Slot(to) < Slot(from)) return steps;
-  for (int hour = Hour24(from); hour <= Hour24(to); ++hour) {
+  if (ClockSlot(to) < ClockSlot(from)) return steps;
+  for (int hour = ClockHour24(from); hour <= ClockHour24(to); ++hour) {
     for (int minute = 0; minute < 60; minute += 5) {
       const int slot = hour * 12 + minute / 5;
       bool busy = false;
       for (const AppointmentItem& item : day) {
-        if (Slot(item.start) <= slot && slot <= Slot(item.end)) busy = true;
+        if (ClockSlot(item.start) <= slot && slot <= ClockSlot(item.end)) busy = true;
       }
       steps.push_back({hour, minute, busy});
-      if (hour == Hour24(to) && minute == to.minute) return steps;
+      if (hour == ClockHour24(to) && minute == to.minute) return steps;
     }
   }
   return steps;

@@ -9,11 +9,11 @@ namespace {
 
 constexpr ClockTime kLastClockTime{11, 55, kPm};
 
-int Hour24(const ClockTime& time) {
+}  // namespace
+
+int ClockHour24(const ClockTime& time) {
   return time.hour + (time.flag == kPm ? 12 : 0);
 }
-
-}  // namespace
 
 int ClockSlot(const ClockTime& time) {
   return GetTimeSlot(time.hour, time.minute, time.flag);
@@ -54,7 +54,7 @@ ClockTime EndFromPosition(const TimeSpan& span, float y, float trackTop, float p
 }
 
 std::string DurationLabel(const TimeSpan& span) {
-  int hours = Hour24(span.end) - Hour24(span.start);
+  int hours = ClockHour24(span.end) - ClockHour24(span.start);
   int minutes = span.end.minute - span.start.minute;
   if (minutes < 0) {
     minutes += 60;

@@ -12,6 +12,8 @@ struct TimeSpan {
   ClockTime end;
 };
 
+// The time's hour on the 24-hour clock (0..23).
+int ClockHour24(const ClockTime& time);
 // The time's 5-minute slot (0..287), as GetTimeSlot.
 int ClockSlot(const ClockTime& time);
 // The time advanced by steps of 5 minutes (59:55 goes to the next hour, 11 AM on to 0 PM); it

@@ -40,7 +40,6 @@ set(ORVANE_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <functional> <ma
 # without the header, clean at the same flags. A new file that fails that way joins the list.
 set(ORVANE_TEST_FILES_WITHOUT_PCH
     address/tests/address_search_test.cpp
-    calendar/dialogs/tests/suggestion_slots_test.cpp
     shell/common/tests/ui/controls_test.cpp
     sync/tests/record_files_test.cpp)
 

@@ -30,21 +30,6 @@ set(ORVANE_UNITY_SKIP
     app/home/ui/home_day_paint.cpp
     app/home/ui/preview_entry_editors.cpp
     app/search/search_hits.cpp
-    calendar/dialogs/tests/appointment_form_test.cpp
-    calendar/dialogs/tests/appointment_save_test.cpp
-    calendar/dialogs/tests/time_clash_test.cpp
-    calendar/dialogs/tests/ui/appointment_dialog_test.cpp
-    calendar/dialogs/tests/ui/conflict_dialog_test.cpp
-    calendar/dialogs/time_lists.cpp
-    calendar/dialogs/ui/appointment_dialog.cpp
-    calendar/dialogs/ui/conflict_dialog.cpp
-    calendar/dialogs/ui/recurrence_dialog.cpp
-    calendar/tests/time_slot_table_test.cpp
-    calendar/tests/time_track_mouse_test.cpp
-    calendar/time_span.cpp
-    calendar/ui/pane_indicators.cpp
-    calendar/ui/time_track_gl_scene.cpp
-    calendar/ui/time_track_opengl.cpp
     sections/tests/ui/expenses_window_test.cpp
     sections/tests/ui/item_dialogs_test.cpp
     sections/todo_result_list.cpp

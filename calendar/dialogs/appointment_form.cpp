@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kMinutesPerDay = 24 * 60;
-
 int Minutes(const ClockTime& time) {
   return MinutesOfDay(time);
 }

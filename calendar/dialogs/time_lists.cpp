@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kMinutesPerDay = 24 * 60;
 constexpr std::size_t kPercentTextScan = 200;
 constexpr std::size_t kPercentDigits = 255;
 

@@ -10,6 +10,8 @@
 #include "store/engine/calendar_options.h"
 #include "store/sections/appointment_record.h"
 
+constexpr int kMinutesPerDay = 24 * 60;
+
 // A time list never holds more entries than this.
 constexpr int kWorkingTimeListCapacity = 500;
 

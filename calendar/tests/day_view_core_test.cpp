@@ -3,13 +3,9 @@
 #include "calendar/day_view_layout.h"
 #include "calendar/hour_list.h"
 #include "calendar/time_span.h"
+#include "store/sections/tests/clock_times.h"
 
 namespace {
-
-ClockTime Clock(int hour24, int minute) {
-  return ClockTime{static_cast<std::int8_t>(hour24 % 12), static_cast<std::int8_t>(minute),
-                   static_cast<std::int8_t>(hour24 < 12 ? 1 : 2)};
-}
 
 TEST(HourList, HoldsTheWorkingDayInFiveMinuteSteps) {
   std::vector<std::string> day = HourListEntries(kDefaultCalendarOptions);
@@ -31,13 +27,10 @@ TEST(TimeSpanSlider, SetTimesModes) {
     int mode, duration;
     ClockTime expectedEnd;
   } cases[] = {
-      {Clock(9, 0), Clock(9, 0), 1, 15, Clock(9, 15)},
-      {Clock(9, 0), Clock(9, 0), 1, 7, Clock(9, 10)},
-      {Clock(11, 50), Clock(11, 50), 1, 15, Clock(12, 5)},
-      {Clock(23, 50), Clock(23, 50), 1, 60, Clock(23, 55)},
-      {Clock(10, 0), Clock(9, 0), 0, 15, Clock(10, 5)},
-      {Clock(10, 0), Clock(10, 0), 0, 15, Clock(10, 5)},
-      {Clock(10, 0), Clock(12, 30), 0, 15, Clock(12, 30)},
+      {At(9, 0), At(9, 0), 1, 15, At(9, 15)},     {At(9, 0), At(9, 0), 1, 7, At(9, 10)},
+      {At(11, 50), At(11, 50), 1, 15, At(12, 5)}, {At(23, 50), At(23, 50), 1, 60, At(23, 55)},
+      {At(10, 0), At(9, 0), 0, 15, At(10, 5)},    {At(10, 0), At(10, 0), 0, 15, At(10, 5)},
+      {At(10, 0), At(12, 30), 0, 15, At(12, 30)},
   };
   for (const Case& c : cases) {
     TimeSpan span;
@@ -49,39 +42,39 @@ TEST(TimeSpanSlider, SetTimesModes) {
 }
 
 TEST(TimeSpanSlider, EndFollowsThePointerWithinTheWorkingDay) {
-  const ClockTime workdayEnd = Clock(18, 0);
-  TimeSpan span{Clock(9, 0), Clock(10, 0)};
+  const ClockTime workdayEnd = At(18, 0);
+  TimeSpan span{At(9, 0), At(10, 0)};
   const float top = 28, perStep = 2.0f;
-  EXPECT_EQ(EndFromPosition(span, 10, top, perStep, workdayEnd), Clock(9, 5)) << "above";
-  EXPECT_EQ(EndFromPosition(span, top, top, perStep, workdayEnd), Clock(9, 5)) << "at the top";
-  EXPECT_EQ(EndFromPosition(span, top + 1.9f, top, perStep, workdayEnd), Clock(9, 5));
-  EXPECT_EQ(EndFromPosition(span, top + 2, top, perStep, workdayEnd), Clock(9, 10));
-  EXPECT_EQ(EndFromPosition(span, top + 11 * 2, top, perStep, workdayEnd), Clock(10, 0));
+  EXPECT_EQ(EndFromPosition(span, 10, top, perStep, workdayEnd), At(9, 5)) << "above";
+  EXPECT_EQ(EndFromPosition(span, top, top, perStep, workdayEnd), At(9, 5)) << "at the top";
+  EXPECT_EQ(EndFromPosition(span, top + 1.9f, top, perStep, workdayEnd), At(9, 5));
+  EXPECT_EQ(EndFromPosition(span, top + 2, top, perStep, workdayEnd), At(9, 10));
+  EXPECT_EQ(EndFromPosition(span, top + 11 * 2, top, perStep, workdayEnd), At(10, 0));
   EXPECT_EQ(EndFromPosition(span, top + 500, top, perStep, workdayEnd), workdayEnd) << "bottom";
-  TimeSpan late{Clock(19, 0), Clock(19, 30)};
+  TimeSpan late{At(19, 0), At(19, 30)};
   EXPECT_EQ(EndFromPosition(late, top + 4, top, perStep, workdayEnd), workdayEnd)
       << "a start after the working day ends there";
 }
 
 TEST(TimeSpanSlider, DurationLabelAndDrawing) {
-  EXPECT_EQ(DurationLabel({Clock(9, 0), Clock(11, 5)}), "2:5");
-  EXPECT_EQ(DurationLabel({Clock(11, 50), Clock(13, 10)}), "1:20");
-  EXPECT_EQ(DurationLabel({Clock(11, 50), ClockTime{1, 10, 2}}), "1:20") << "hour 1 PM";
+  EXPECT_EQ(DurationLabel({At(9, 0), At(11, 5)}), "2:5");
+  EXPECT_EQ(DurationLabel({At(11, 50), At(13, 10)}), "1:20");
+  EXPECT_EQ(DurationLabel({At(11, 50), ClockTime{1, 10, 2}}), "1:20") << "hour 1 PM";
 
   // A 288-pixel track: one pixel per slot.
-  SliderPicture shortSpan = DrawSlider({Clock(9, 0), Clock(9, 45)}, 28, 28 + 288);
+  SliderPicture shortSpan = DrawSlider({At(9, 0), At(9, 45)}, 28, 28 + 288);
   EXPECT_FLOAT_EQ(shortSpan.pixelsPerStep, 1.0f);
   EXPECT_FLOAT_EQ(shortSpan.ballTop, 28 + 9);
   EXPECT_FALSE(shortSpan.showLabel) << "h below 10 pixels shows the stem alone";
-  SliderPicture longSpan = DrawSlider({Clock(9, 0), Clock(11, 5)}, 28, 28 + 288);
+  SliderPicture longSpan = DrawSlider({At(9, 0), At(11, 5)}, 28, 28 + 288);
   EXPECT_TRUE(longSpan.showLabel);
   EXPECT_EQ(longSpan.labelTop, 28 + 12 - 4);
   EXPECT_EQ(longSpan.labelBottom, 28 + 12 + 6);
 
-  TimeSpan reversed{Clock(12, 0), Clock(10, 0)};
+  TimeSpan reversed{At(12, 0), At(10, 0)};
   SliderPicture picture = DrawSlider(reversed, 28, 28 + 288);
   EXPECT_FLOAT_EQ(picture.ballTop, 28) << "drawn as an empty span";
-  EXPECT_EQ(reversed.start, Clock(12, 0)) << "drawing never changes the start";
+  EXPECT_EQ(reversed.start, At(12, 0)) << "drawing never changes the start";
 }
 
 TEST(DayViewLayout, FollowsTheGeometryTable) {

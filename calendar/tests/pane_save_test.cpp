@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "store/sections/tests/clock_times.h"
 
-ClockTime At(int hour24, int minute) {
-  return ClockTime{static_cast<std::int8_t>(hour24 % 12), static_cast<std::int8_t>(minute),
-                   static_cast<std::int8_t>(hour24 < 12 ? 1 : 2)};
-}
+namespace {
 
 TEST(PaneSaveTest, AnEndNotAfterTheStartBecomesFiveMinutesLater) {
   EXPECT_EQ(PaneSaveEnd(At(9, 0), At(9, 30)), At(9, 30));

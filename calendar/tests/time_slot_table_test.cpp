@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "store/engine/time_slots.h"
+#include "store/sections/tests/clock_times.h"
 
 namespace {
-
-ClockTime Clock(int hour24, int minute) {
-  return ClockTime{static_cast<std::int8_t>(hour24 % 12), static_cast<std::int8_t>(minute),
-                   static_cast<std::int8_t>(hour24 < 12 ? kAm : kPm)};
-}
 
 AppointmentItem Timed(int id, ClockTime start, ClockTime end, int allDay = 0) {
   AppointmentItem item{};
@@ -56,9 +52,9 @@ TEST(TimeSlotTable, RowsRunFromTheWorkingDaysStartToItsEndIncluded) {
 
 TEST(TimeSlotTable, PlacesTimedItemsOnlyAndShowsAnEmptySpanFiveMinutesLong) {
   TimeSlotTable table = Table(5);
-  table.PlaceItems({Timed(1, Clock(9, 0), Clock(10, 0)), Timed(2, Clock(9, 0), Clock(9, 0)),
-                    Timed(3, Clock(8, 0), Clock(8, 0), 1), Timed(4, Clock(7, 0), Clock(8, 30)), [] {
-                      AppointmentItem unstored = Timed(5, Clock(9, 0), Clock(10, 0));
+  table.PlaceItems({Timed(1, At(9, 0), At(10, 0)), Timed(2, At(9, 0), At(9, 0)),
+                    Timed(3, At(8, 0), At(8, 0), 1), Timed(4, At(7, 0), At(8, 30)), [] {
+                      AppointmentItem unstored = Timed(5, At(9, 0), At(10, 0));
                       unstored.recordPosition = -1;
                       return unstored;
                     }()});
@@ -66,11 +62,11 @@ TEST(TimeSlotTable, PlacesTimedItemsOnlyAndShowsAnEmptySpanFiveMinutesLong) {
   EXPECT_EQ(table.items()[0].top, 12 * 15);
   EXPECT_EQ(table.items()[0].bottom, 24 * 15);
   EXPECT_EQ(table.items()[1].bottom - table.items()[1].top, 15);
-  EXPECT_EQ(table.items()[1].item.end, Clock(9, 5));
+  EXPECT_EQ(table.items()[1].item.end, At(9, 5));
   EXPECT_EQ(table.items()[2].top, -12 * 15) << "before the working day: above the rows";
 
   TimeSlotTable coarse = Table(15);
-  coarse.PlaceItems({Timed(1, Clock(9, 0), Clock(10, 0))});
+  coarse.PlaceItems({Timed(1, At(9, 0), At(10, 0))});
   EXPECT_EQ(coarse.items()[0].top, 4 * 30);
   EXPECT_EQ(coarse.items()[0].bottom, 8 * 30);
 }
@@ -110,7 +106,7 @@ TEST(TimeSlotTable, SelectedSpanPresetsTimesInsideTheWorkingDay) {
 
 TEST(TimeSlotTable, SelectingScrollsTheBoxIntoViewUnlessThePanelDrives) {
   TimeSlotTable table = Table(5);
-  table.PlaceItems({Timed(1, Clock(9, 0), Clock(9, 30)), Timed(2, Clock(16, 0), Clock(17, 0))});
+  table.PlaceItems({Timed(1, At(9, 0), At(9, 30)), Timed(2, At(16, 0), At(17, 0))});
   const SlotRect span{0, 0, 80, 15};
   table.SetSelection(&span);
 
@@ -131,8 +127,8 @@ TEST(TimeSlotTable, SelectingScrollsTheBoxIntoViewUnlessThePanelDrives) {
 
 TEST(TimeSlotTable, OverlapsAreCommonSpansAndTouchingBoxesHaveNone) {
   TimeSlotTable table = Table(5);
-  table.PlaceItems({Timed(1, Clock(9, 0), Clock(10, 0)), Timed(2, Clock(9, 30), Clock(11, 0)),
-                    Timed(3, Clock(11, 0), Clock(12, 0))});
+  table.PlaceItems({Timed(1, At(9, 0), At(10, 0)), Timed(2, At(9, 30), At(11, 0)),
+                    Timed(3, At(11, 0), At(12, 0))});
   const std::vector<SlotOverlap> overlaps = table.Overlaps();
   ASSERT_EQ(overlaps.size(), 1u);
   EXPECT_EQ(overlaps[0].top, 18 * 15);
@@ -141,7 +137,7 @@ TEST(TimeSlotTable, OverlapsAreCommonSpansAndTouchingBoxesHaveNone) {
 
 TEST(TimeSlotTable, BoxAtTriesTheSelectedBoxFirstThenTheLastPlaced) {
   TimeSlotTable table = Table(5);
-  table.PlaceItems({Timed(1, Clock(9, 0), Clock(10, 0)), Timed(2, Clock(9, 30), Clock(10, 30))});
+  table.PlaceItems({Timed(1, At(9, 0), At(10, 0)), Timed(2, At(9, 30), At(10, 30))});
   const int y = 20 * 15;  // 9:40, in both boxes
   EXPECT_EQ(table.BoxAt(60, y, 200, false), 1) << "the later box lies on top";
   table.SelectItem(1, 20, true);

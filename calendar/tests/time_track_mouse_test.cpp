@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "store/engine/time_slots.h"
+#include "store/sections/tests/clock_times.h"
 
 namespace {
 
-ClockTime Clock(int hour24, int minute) {
-  return ClockTime{static_cast<std::int8_t>(hour24 % 12), static_cast<std::int8_t>(minute),
-                   static_cast<std::int8_t>(hour24 < 12 ? kAm : kPm)};
-}
-
-AppointmentItem Timed(int id, ClockTime start, ClockTime end, int linkField = -1) {
+AppointmentItem TrackItem(int id, ClockTime start, ClockTime end, int linkField = -1) {
   AppointmentItem item{};
   item.uniqueId = id;
   item.start = start;
@@ -21,7 +17,7 @@ AppointmentItem Timed(int id, ClockTime start, ClockTime end, int linkField = -1
   return item;
 }
 
-TimeSlotTable Table(int slotLength, std::vector<AppointmentItem> items = {}) {
+TimeSlotTable PlacedTable(int slotLength, std::vector<AppointmentItem> items = {}) {
   TimeSlotTable table;
   table.SetSlotLength(slotLength);
   table.BuildSlotTable();
@@ -35,7 +31,7 @@ constexpr int kHeight = 600;
 TEST(TimeTrackHit, EdgesAreEightPixelsOrThreeInAShortBoxAndTheBottomWins) {
   // 8:00-8:20 is 60 pixels high, 9:00-9:05 15 pixels (short).
   const TimeSlotTable table =
-      Table(5, {Timed(1, Clock(8, 0), Clock(8, 20)), Timed(2, Clock(9, 0), Clock(9, 5))});
+      PlacedTable(5, {TrackItem(1, At(8, 0), At(8, 20)), TrackItem(2, At(9, 0), At(9, 5))});
   struct Case {
     int y, box, part;
   } cases[] = {{0, 0, kSlotPartTop},    {7, 0, kSlotPartTop},     {8, 0, kSlotPartBody},
@@ -47,14 +43,14 @@ TEST(TimeTrackHit, EdgesAreEightPixelsOrThreeInAShortBoxAndTheBottomWins) {
     EXPECT_EQ(hit.box, c.box) << c.y;
     EXPECT_EQ(hit.part, c.part) << c.y;
   }
-  const TimeSlotTable tiny = Table(5, {Timed(1, Clock(8, 0), Clock(8, 5))});  // 15 pixels
+  const TimeSlotTable tiny = PlacedTable(5, {TrackItem(1, At(8, 0), At(8, 5))});  // 15 pixels
   EXPECT_EQ(HitTestSlotItem(tiny, 60, 7, kWidth, false).part, kSlotPartBody);
   EXPECT_EQ(HitTestSlotItem(tiny, 60, 13, kWidth, false).part, kSlotPartBottom)
       << "too short for both edges: the bottom wins";
 }
 
 TEST(TimeTrackHit, FoldedLinkedBoxHasALinkMarkInItsTopRightCorner) {
-  const TimeSlotTable table = Table(5, {Timed(1, Clock(8, 0), Clock(9, 0), 4)});
+  const TimeSlotTable table = PlacedTable(5, {TrackItem(1, At(8, 0), At(9, 0), 4)});
   const int right = SlotBoxRight(kWidth, true);
   EXPECT_TRUE(HitTestSlotItem(table, right - 5, 5, kWidth, true).linkMark);
   EXPECT_FALSE(HitTestSlotItem(table, right - 20, 5, kWidth, true).linkMark);
@@ -62,7 +58,7 @@ TEST(TimeTrackHit, FoldedLinkedBoxHasALinkMarkInItsTopRightCorner) {
 }
 
 TEST(TimeTrackRange, ASpanNeverStartsAtTheLastRowAndARightClickTakesTheDefaultDuration) {
-  TimeSlotTable table = Table(5);
+  TimeSlotTable table = PlacedTable(5);
   EXPECT_EQ(SlotRowAtPoint(table, 120 * 15 + 3, 10000), -1) << "6 pm, the working day's end";
   EXPECT_EQ(SlotRowAtPoint(table, 119 * 15 + 3, 10000), 119);
 
@@ -72,14 +68,14 @@ TEST(TimeTrackRange, ASpanNeverStartsAtTheLastRowAndARightClickTakesTheDefaultDu
   ASSERT_TRUE(table.selection(&span));
   EXPECT_EQ(span.bottom - span.top, 3 * 15) << "three 5-minute rows";
 
-  TimeSlotTable coarse = Table(15);
+  TimeSlotTable coarse = PlacedTable(15);
   ASSERT_TRUE(range.Begin(coarse, 3, kWidth, kHeight, true, 15));
   ASSERT_TRUE(coarse.selection(&span));
   EXPECT_EQ(span.bottom - span.top, 30) << "one 15-minute row";
 }
 
 TEST(TimeTrackRange, TrackingRunsDownFromTheAnchorOnly) {
-  TimeSlotTable table = Table(5);
+  TimeSlotTable table = PlacedTable(5);
   SlotRangeSelection range;
   ASSERT_TRUE(range.Begin(table, 10 * 15 + 2, kWidth, kHeight, false, 15));
   SlotRect span{};
@@ -93,21 +89,21 @@ TEST(TimeTrackRange, TrackingRunsDownFromTheAnchorOnly) {
 }
 
 TEST(TimeTrackDrag, ABoxMovesByRowsAndStretchingAboveItsTopLeavesOneRow) {
-  TimeSlotTable table = Table(5, {Timed(1, Clock(9, 0), Clock(9, 30))});  // 180..270
+  TimeSlotTable table = PlacedTable(5, {TrackItem(1, At(9, 0), At(9, 30))});  // 180..270
   SlotBoxDrag drag;
   drag.Begin(table, 0, kSlotPartBody, 200);
   int top = 0, bottom = 0;
   ClockTime start{}, end{};
   drag.Snap(table, 200, &top, &bottom);  // released where pressed
   ASSERT_TRUE(SlotBoxTimes(table, top, bottom, &start, &end));
-  EXPECT_EQ(start, Clock(9, 0));
-  EXPECT_EQ(end, Clock(9, 30));
+  EXPECT_EQ(start, At(9, 0));
+  EXPECT_EQ(end, At(9, 30));
 
   drag.Track(table, 200 + 30);
   drag.Snap(table, 200 + 32, &top, &bottom);
   ASSERT_TRUE(SlotBoxTimes(table, top, bottom, &start, &end));
-  EXPECT_EQ(start, Clock(9, 10));
-  EXPECT_EQ(end, Clock(9, 40));
+  EXPECT_EQ(start, At(9, 10));
+  EXPECT_EQ(end, At(9, 40));
   drag.Restore(table);
   EXPECT_EQ(table.items()[0].top, 180);
 
@@ -117,11 +113,11 @@ TEST(TimeTrackDrag, ABoxMovesByRowsAndStretchingAboveItsTopLeavesOneRow) {
   drag.Snap(table, 20, &top, &bottom);
   EXPECT_EQ(bottom - top, 15);
 
-  TimeSlotTable noon = Table(5, {Timed(1, Clock(11, 30), Clock(12, 0))});
+  TimeSlotTable noon = PlacedTable(5, {TrackItem(1, At(11, 30), At(12, 0))});
   drag.Begin(noon, 0, kSlotPartBody, 3 * 12 * 15 + 50);
   drag.Snap(noon, 3 * 12 * 15 + 50 + 30, &top, &bottom);
   ASSERT_TRUE(SlotBoxTimes(noon, top, bottom, &start, &end));
-  EXPECT_EQ(end, Clock(12, 10)) << "noon comes back as hour 0 PM";
+  EXPECT_EQ(end, At(12, 10)) << "noon comes back as hour 0 PM";
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void EnableSaveWithText() {
   if (PaneHasText()) EnableWindow(Calendar().saveButton, TRUE);
 }
 
-std::string PaneText() {
+std::string PaneBoxText() {
   HWND box = Calendar().textBox;
   std::string text(static_cast<std::size_t>(GetWindowTextLengthA(box)) + 1, '\0');
   GetWindowTextA(box, text.data(), static_cast<int>(text.size()));
@@ -64,7 +64,7 @@ void ToggleCallPrefix() {
   CalendarState& c = Calendar();
   EnableWindow(c.textBox, FALSE);
   const bool on = c.indicators[kCallIndicator] == 1;
-  std::string text = PaneText();
+  std::string text = PaneBoxText();
   std::string changed = ApplyCallPrefix(text, !on, LoadTextString(IDS_CALL_PREFIX));
   if (changed != text) SetWindowTextA(c.textBox, changed.c_str());
   c.indicators[kCallIndicator] = on ? 0 : 1;
@@ -140,7 +140,7 @@ INT_PTR CALLBACK AlarmSettingsProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 void FollowCallPrefix() {
   CalendarState& c = Calendar();
-  std::string text = PaneText();
+  std::string text = PaneBoxText();
   if (text.empty()) return;
   int call = StartsWithCallPrefix(text, LoadTextString(IDS_CALL_PREFIX)) ? 1 : 0;
   if (call == c.indicators[kCallIndicator]) return;

@@ -26,7 +26,7 @@ struct GlColor {
 };
 
 // The OpenGL back end's colour slots per theme (slots 7, 11 and 21 unused).
-constexpr GlColor kColors[3][22] = {
+constexpr GlColor kGlColors[3][22] = {
     {{255, 255, 128, -1}, {255, 216, 81, -1},  {247, 165, 8, -1}, {255, 255, 192, -1},
      {255, 216, 81, 200}, {245, 176, 41, 200}, {217, 135, 8, 50}, {0, 0, 0, -1},
      {0, 0, 0, -1},       {0, 0, 0, -1},       {0, 160, 0, 110},  {0, 0, 0, -1},
@@ -66,72 +66,68 @@ const CirclePoints& Circle() {
 const TimeTrackGlFont* g_font = nullptr;  // the font of the scene being drawn
 double g_depth = 0.5;                     // each layer a little deeper than the one before
 
-const OpenGlFunctions& Gl() {
-  return *OpenGl();
-}
-
 // Sets a slot's colour: blended with its alpha, or opaque with blending off.
 void UseColor(int slot) {
-  const GlColor& color = kColors[TimeTrackTheme()][slot];
+  const GlColor& color = kGlColors[TimeTrackTheme()][slot];
   if (color.alpha < 0) {
-    Gl().Disable(GL_BLEND);
-    Gl().Color3ub(static_cast<GLubyte>(color.red), static_cast<GLubyte>(color.green),
-                  static_cast<GLubyte>(color.blue));
+    TimeTrackGl().Disable(GL_BLEND);
+    TimeTrackGl().Color3ub(static_cast<GLubyte>(color.red), static_cast<GLubyte>(color.green),
+                           static_cast<GLubyte>(color.blue));
   } else {
-    Gl().Enable(GL_BLEND);
-    Gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    Gl().Color4ub(static_cast<GLubyte>(color.red), static_cast<GLubyte>(color.green),
-                  static_cast<GLubyte>(color.blue), static_cast<GLubyte>(color.alpha));
+    TimeTrackGl().Enable(GL_BLEND);
+    TimeTrackGl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    TimeTrackGl().Color4ub(static_cast<GLubyte>(color.red), static_cast<GLubyte>(color.green),
+                           static_cast<GLubyte>(color.blue), static_cast<GLubyte>(color.alpha));
   }
 }
 
 void BlackAlpha(int alpha) {
-  Gl().Enable(GL_BLEND);
-  Gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  Gl().Color4ub(0, 0, 0, static_cast<GLubyte>(alpha));
+  TimeTrackGl().Enable(GL_BLEND);
+  TimeTrackGl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  TimeTrackGl().Color4ub(0, 0, 0, static_cast<GLubyte>(alpha));
 }
 
 void Layer(int width, int height) {
   g_depth += 0.001;
-  Gl().Viewport(0, 0, width, height);
-  Gl().MatrixMode(GL_PROJECTION);
-  Gl().LoadIdentity();
-  Gl().Ortho(0, width, height, 0, -1, 1);
-  Gl().MatrixMode(GL_MODELVIEW);
-  Gl().LoadIdentity();
-  Gl().Translatef(0.375f, 0.375f, static_cast<GLfloat>(g_depth));
+  TimeTrackGl().Viewport(0, 0, width, height);
+  TimeTrackGl().MatrixMode(GL_PROJECTION);
+  TimeTrackGl().LoadIdentity();
+  TimeTrackGl().Ortho(0, width, height, 0, -1, 1);
+  TimeTrackGl().MatrixMode(GL_MODELVIEW);
+  TimeTrackGl().LoadIdentity();
+  TimeTrackGl().Translatef(0.375f, 0.375f, static_cast<GLfloat>(g_depth));
 }
 
 void Fill(double left, double top, double right, double bottom) {
-  Gl().Begin(GL_QUADS);
-  Gl().Vertex2d(left, top);
-  Gl().Vertex2d(right, top);
-  Gl().Vertex2d(right, bottom);
-  Gl().Vertex2d(left, bottom);
-  Gl().End();
+  TimeTrackGl().Begin(GL_QUADS);
+  TimeTrackGl().Vertex2d(left, top);
+  TimeTrackGl().Vertex2d(right, top);
+  TimeTrackGl().Vertex2d(right, bottom);
+  TimeTrackGl().Vertex2d(left, bottom);
+  TimeTrackGl().End();
 }
 
 void Outline(double left, double top, double right, double bottom) {
-  Gl().Begin(GL_LINE_LOOP);
-  Gl().Vertex2d(left, top);
-  Gl().Vertex2d(right, top);
-  Gl().Vertex2d(right, bottom);
-  Gl().Vertex2d(left, bottom);
-  Gl().End();
+  TimeTrackGl().Begin(GL_LINE_LOOP);
+  TimeTrackGl().Vertex2d(left, top);
+  TimeTrackGl().Vertex2d(right, top);
+  TimeTrackGl().Vertex2d(right, bottom);
+  TimeTrackGl().Vertex2d(left, bottom);
+  TimeTrackGl().End();
 }
 
 void Line(double x1, double y1, double x2, double y2) {
-  Gl().Begin(GL_LINES);
-  Gl().Vertex2d(x1, y1);
-  Gl().Vertex2d(x2, y2);
-  Gl().End();
+  TimeTrackGl().Begin(GL_LINES);
+  TimeTrackGl().Vertex2d(x1, y1);
+  TimeTrackGl().Vertex2d(x2, y2);
+  TimeTrackGl().End();
 }
 
 void Disc(double x, double y, double radius) {
-  Gl().Begin(GL_POLYGON);
+  TimeTrackGl().Begin(GL_POLYGON);
   for (int i = 0; i < kCirclePoints; ++i)
-    Gl().Vertex2d(x + Circle().cosines[i] * radius, y + Circle().sines[i] * radius);
-  Gl().End();
+    TimeTrackGl().Vertex2d(x + Circle().cosines[i] * radius, y + Circle().sines[i] * radius);
+  TimeTrackGl().End();
 }
 
 int TextWidth(const std::string& text) {
@@ -142,8 +138,8 @@ int TextWidth(const std::string& text) {
 
 void WriteText(const std::string& text, int x, int baseline) {
   for (unsigned char c : text) {
-    Gl().RasterPos2i(x, baseline);
-    Gl().CallList(g_font->listBase + (c == '\r' || c == '\n' ? ' ' : c));
+    TimeTrackGl().RasterPos2i(x, baseline);
+    TimeTrackGl().CallList(g_font->listBase + (c == '\r' || c == '\n' ? ' ' : c));
     x += g_font->charWidth[c == '\r' || c == '\n' ? ' ' : c];
   }
 }
@@ -172,11 +168,11 @@ void WriteWrapped(const std::string& text, int left, int top, int right, int bot
 void DrawBackdrop(int width, int height) {
   Layer(width, height);
   UseColor(1);
-  Gl().Begin(GL_TRIANGLES);
-  Gl().Vertex2d(0, 0);
-  Gl().Vertex2d(width / 2.2, 0);
-  Gl().Vertex2d(width / 2.2 / 2, height / 1.2);
-  Gl().End();
+  TimeTrackGl().Begin(GL_TRIANGLES);
+  TimeTrackGl().Vertex2d(0, 0);
+  TimeTrackGl().Vertex2d(width / 2.2, 0);
+  TimeTrackGl().Vertex2d(width / 2.2 / 2, height / 1.2);
+  TimeTrackGl().End();
   UseColor(3);
   Disc(width, 20 + height / 2.0, height / 2.0);
   UseColor(2);
@@ -234,16 +230,16 @@ void DrawShadow(int left, int top, int right, int bottom) {
 }
 
 void DrawIcon(TimeTrackIcon icon, int x, int y, int slot) {
-  const GlColor& color = kColors[TimeTrackTheme()][slot];
+  const GlColor& color = kGlColors[TimeTrackTheme()][slot];
   const std::vector<std::uint8_t> pixels = TimeTrackIconPixels(
       icon, static_cast<std::uint8_t>(color.red), static_cast<std::uint8_t>(color.green),
       static_cast<std::uint8_t>(color.blue),
       static_cast<std::uint8_t>(color.alpha < 0 ? 255 : color.alpha));
-  Gl().Enable(GL_BLEND);
-  Gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  Gl().PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  Gl().RasterPos2i(x, y);
-  Gl().DrawPixels(kIconWidth, kIconHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  TimeTrackGl().Enable(GL_BLEND);
+  TimeTrackGl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  TimeTrackGl().PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  TimeTrackGl().RasterPos2i(x, y);
+  TimeTrackGl().DrawPixels(kIconWidth, kIconHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 void DrawBox(const SlotItem& box, int left, int top, int right, int bottom, bool shadow,
@@ -319,16 +315,20 @@ void DrawSelection(int width, int height) {
 
 }  // namespace
 
+const OpenGlFunctions& TimeTrackGl() {
+  return *OpenGl();
+}
+
 int TimeTrackTheme() {
   const int theme = SlotPanel().theme;
   return theme >= 0 && theme < 3 ? theme : 0;
 }
 void DrawTimeTrackScene(int width, int height, const TimeTrackGlFont& font) {
   g_font = &font;
-  const GlColor& clear = kColors[TimeTrackTheme()][0];
-  Gl().ClearColor(clear.red / 255.0f, clear.green / 255.0f, clear.blue / 255.0f, 1.0f);
-  Gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Gl().Disable(GL_DEPTH_TEST);
+  const GlColor& clear = kGlColors[TimeTrackTheme()][0];
+  TimeTrackGl().ClearColor(clear.red / 255.0f, clear.green / 255.0f, clear.blue / 255.0f, 1.0f);
+  TimeTrackGl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  TimeTrackGl().Disable(GL_DEPTH_TEST);
   g_depth = 0.5;
   DrawBackdrop(width, height);
   DrawLabels(width, height);

@@ -15,6 +15,10 @@ struct TimeTrackGlFont {
   int charHeight[256] = {};
 };
 
+struct OpenGlFunctions;
+
+// The OpenGL functions bound for the time track (shell/frame/ui/opengl_binding.h).
+const OpenGlFunctions& TimeTrackGl();
 // The panel's theme (0..2) whose colours the scene takes.
 int TimeTrackTheme();
 // Clears the frame to the theme's backdrop colour and draws the scene on it, width by height

@@ -79,10 +79,6 @@ struct GlState {
 };
 GlState g_gl;
 
-const OpenGlFunctions& Gl() {
-  return *OpenGl();
-}
-
 bool Step(const char* what, bool ok, const char* failure) {
   AppendOpenGlLog("%s", what);
   AppendOpenGlLog(ok ? "true\r\n" : "false\r\n");
@@ -92,7 +88,7 @@ bool Step(const char* what, bool ok, const char* failure) {
 
 void LogString(GLenum name) {
   char text[1024] = {};
-  const GLubyte* value = Gl().GetString(name);
+  const GLubyte* value = TimeTrackGl().GetString(name);
   if (value) {
     std::strncpy(text, reinterpret_cast<const char*>(value), sizeof text - 1);
   }
@@ -201,11 +197,11 @@ bool CreateTimeTrackContext() {
   LogString(GL_VENDOR);
   LogString(GL_RENDERER);
   char version[1040] = {};
-  const GLubyte* value = Gl().GetString(GL_VERSION);
+  const GLubyte* value = TimeTrackGl().GetString(GL_VERSION);
   std::snprintf(version, sizeof version, "OpenGL: %s",
                 value ? reinterpret_cast<const char*>(value) : "");
   AppendOpenGlLog("%s\r\n", version);
-  value = Gl().GetString(GL_EXTENSIONS);
+  value = TimeTrackGl().GetString(GL_EXTENSIONS);
   std::string extensions = "EXTENSIONS: ";
   if (value) extensions += std::string(reinterpret_cast<const char*>(value)).substr(0, 1023);
   AppendOpenGlLog("%s\r\n", extensions.c_str());
@@ -223,10 +219,10 @@ bool CreateTimeTrackContext() {
     g_gl.font.charHeight[c] = size.cy;
   }
   SelectObject(g_gl.dc, oldFont);
-  Gl().Enable(GL_DEPTH_TEST);
-  Gl().Disable(GL_TEXTURE_2D);
-  Gl().Disable(GL_LIGHTING);
-  Gl().ClearDepth(1.0);
+  TimeTrackGl().Enable(GL_DEPTH_TEST);
+  TimeTrackGl().Disable(GL_TEXTURE_2D);
+  TimeTrackGl().Disable(GL_LIGHTING);
+  TimeTrackGl().ClearDepth(1.0);
   return true;
 }
 
@@ -311,8 +307,12 @@ std::vector<std::uint8_t> TimeTrackIconPixels(TimeTrackIcon icon, std::uint8_t r
 }
 
 std::string TimeTrackBoxText(const char* text) {
-  const std::string whole(text);
-  return whole.size() > 100 ? whole.substr(0, 100) + "..." : whole;
+  std::string box(text);
+  if (box.size() > 100) {
+    box.resize(100);
+    box += "...";
+  }
+  return box;
 }
 
 bool InitTimeTrackOpenGl(HWND column) {
@@ -362,7 +362,7 @@ int RenderTimeTrackOpenGl() {
   const int width = client.right, height = client.bottom;
   FitFrame(width, height);
   DrawTimeTrackScene(width, height, g_gl.font);
-  Gl().Finish();
+  TimeTrackGl().Finish();
   g_gl.framed = width <= g_gl.frameWidth && height <= g_gl.frameHeight;
   g_gl.frameInputs = FrameInputs(width, height);
   PresentFrame(width, height);
@@ -383,7 +383,7 @@ int PaintTimeTrackOpenGl() {
 
 void CloseTimeTrackOpenGl() {
   if (!IsTimeTrackOpenGlActive()) return;
-  Gl().DeleteLists(kFontBase, kFontLists);
+  TimeTrackGl().DeleteLists(kFontBase, kFontLists);
   if (GlMakeCurrent(nullptr, nullptr)) GlDeleteContext(g_gl.context);
   FreeFrameBitmap();
   g_gl = GlState{};

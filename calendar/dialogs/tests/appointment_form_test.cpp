@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/dialogs/tests/list_time.h"
 #include "calendar/dialogs/time_lists.h"
 #include "store/engine/time_slots.h"
 
@@ -9,19 +10,16 @@ namespace {
 
 constexpr CalendarOptions kEightToSix{8, kAm, 6, kPm};
 
-ClockTime At(int hour24, int minute) {
-  return ClockTimeAt(hour24 * 60 + minute);
-}
-
 TEST(AppointmentForm, NewTimesStartTheWorkingDayAndRoundTheDurationUp) {
   struct Case {
     int duration;
     ClockTime end;
-  } cases[] = {{15, At(8, 15)}, {7, At(8, 10)}, {0, At(8, 0)}, {60, At(9, 0)}};
+  } cases[] = {
+      {15, ListTime(8, 15)}, {7, ListTime(8, 10)}, {0, ListTime(8, 0)}, {60, ListTime(9, 0)}};
   for (const Case& c : cases) {
     ClockTime start, end;
     DefaultNewTimes(kEightToSix, c.duration, &start, &end);
-    EXPECT_EQ(start, At(8, 0));
+    EXPECT_EQ(start, ListTime(8, 0));
     EXPECT_EQ(end, c.end) << c.duration;
   }
   EXPECT_EQ(NoonInPmForm(ClockTime{12, 0, kAm}), (ClockTime{0, 0, kPm}));
@@ -29,13 +27,13 @@ TEST(AppointmentForm, NewTimesStartTheWorkingDayAndRoundTheDurationUp) {
 }
 
 TEST(AppointmentForm, OpeningKeepsTimesOutsideTheWorkingDay) {
-  ClockTime start = At(20, 0), end = At(21, 0);
+  ClockTime start = ListTime(20, 0), end = ListTime(21, 0);
   FixOpeningTimes(&start, &end);
-  EXPECT_EQ(start, At(20, 0));
-  EXPECT_EQ(end, At(21, 0));
-  ClockTime same = At(9, 0), sameEnd = At(9, 0);
+  EXPECT_EQ(start, ListTime(20, 0));
+  EXPECT_EQ(end, ListTime(21, 0));
+  ClockTime same = ListTime(9, 0), sameEnd = ListTime(9, 0);
   FixOpeningTimes(&same, &sameEnd);
-  EXPECT_EQ(sameEnd, At(9, 5));
+  EXPECT_EQ(sameEnd, ListTime(9, 5));
 }
 
 TEST(AppointmentForm, AChosenTimeMovesTheOtherOnlyWhenTheyCross) {
@@ -43,11 +41,12 @@ TEST(AppointmentForm, AChosenTimeMovesTheOtherOnlyWhenTheyCross) {
     bool start;
     ClockTime chosen, oldStart, oldEnd, newStart, newEnd;
   } cases[] = {
-      {true, At(9, 0), At(8, 0), At(10, 0), At(9, 0), At(10, 0)},
-      {true, At(11, 0), At(8, 0), At(10, 0), At(11, 0), At(11, 5)},
-      {true, At(18, 0), At(8, 0), At(10, 0), At(17, 55), At(18, 0)},  // the working-day end
-      {false, At(9, 0), At(8, 0), At(10, 0), At(8, 0), At(9, 0)},
-      {false, At(8, 0), At(9, 0), At(10, 0), At(8, 0), At(8, 5)},
+      {true, ListTime(9, 0), ListTime(8, 0), ListTime(10, 0), ListTime(9, 0), ListTime(10, 0)},
+      {true, ListTime(11, 0), ListTime(8, 0), ListTime(10, 0), ListTime(11, 0), ListTime(11, 5)},
+      {true, ListTime(18, 0), ListTime(8, 0), ListTime(10, 0), ListTime(17, 55),
+       ListTime(18, 0)},  // the working-day end
+      {false, ListTime(9, 0), ListTime(8, 0), ListTime(10, 0), ListTime(8, 0), ListTime(9, 0)},
+      {false, ListTime(8, 0), ListTime(9, 0), ListTime(10, 0), ListTime(8, 0), ListTime(8, 5)},
   };
   for (const Case& c : cases) {
     ClockTime start = c.oldStart, end = c.oldEnd;
@@ -59,7 +58,7 @@ TEST(AppointmentForm, AChosenTimeMovesTheOtherOnlyWhenTheyCross) {
     EXPECT_EQ(start, c.newStart);
     EXPECT_EQ(end, c.newEnd);
   }
-  EXPECT_TRUE(EndBeforeStart(At(10, 0), At(9, 0)));
+  EXPECT_TRUE(EndBeforeStart(ListTime(10, 0), ListTime(9, 0)));
   EXPECT_FALSE(EndBeforeStart(ClockTime{12, 0, kAm}, ClockTime{0, 0, kPm}));
 }
 

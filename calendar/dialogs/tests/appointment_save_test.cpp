@@ -10,6 +10,7 @@
 
 #include "calendar/dialogs/recurrence_edit.h"
 #include "calendar/dialogs/tests/dialog_database_fixture.h"
+#include "calendar/dialogs/tests/list_time.h"
 #include "calendar/dialogs/time_lists.h"
 #include "platform/fault_injection.h"
 #include "platform/file_io.h"
@@ -19,10 +20,6 @@
 #include "store/sections/item_link_hooks.h"
 
 namespace {
-
-ClockTime At(int hour24, int minute) {
-  return ClockTimeAt(hour24 * 60 + minute);
-}
 
 class AppointmentSaveTest : public DialogDatabaseTest {
  public:  // the fault sweep's table of save paths uses the helpers too
@@ -34,8 +31,8 @@ class AppointmentSaveTest : public DialogDatabaseTest {
   AppointmentRecord Record(int day, int hour24, int minute, int length) {
     AppointmentRecord record{};
     record.day = day, record.month = 4, record.year = 2003;
-    record.start = At(hour24, minute);
-    record.end = At(hour24, minute + length);
+    record.start = ListTime(hour24, minute);
+    record.end = ListTime(hour24, minute + length);
     record.uniqueId = -1;
     record.alarmKind = kNoAlarm;
     record.alarmLead = kDefaultAlarmLead;
@@ -123,7 +120,7 @@ TEST_F(AppointmentSaveTest, ANewSingleTakesItsDateAndAnIdAndAnEditKeepsItAndItsL
   EXPECT_TRUE(Day(15).empty());
   AppointmentItem now = Stored(16, 0);
   EXPECT_EQ(+now.uniqueId, +old.uniqueId);
-  EXPECT_EQ(now.start, At(20, 0)) << "times outside the working day are kept";
+  EXPECT_EQ(now.start, ListTime(20, 0)) << "times outside the working day are kept";
   EXPECT_EQ(+now.linkField, 2);
   ASSERT_EQ(moved.size(), 1u);
   EXPECT_EQ(moved[0], +old.uniqueId);

@@ -27,7 +27,9 @@ TEST_F(SuggestionSlotsTest, EachSectionStartsWithTheDefaultsAndOthersHaveNone) {
 TEST_F(SuggestionSlotsTest, A199CharacterTextRoundTripsAndLongerIsCut) {
   std::string longest(199, 'q');
   ASSERT_EQ(AddSuggestion(kSectionTodo, longest.c_str()), 1);
-  ASSERT_EQ(AddSuggestion(kSectionTodo, (std::string(199, 'r') + "s").c_str()), 1);
+  std::string tooLong(199, 'r');
+  tooLong += 's';
+  ASSERT_EQ(AddSuggestion(kSectionTodo, tooLong.c_str()), 1);
   std::vector<std::string> texts = ReadSuggestions(kSectionTodo);
   EXPECT_EQ(texts[kDefaultSuggestionCount], longest);
   EXPECT_EQ(texts[kDefaultSuggestionCount + 1], std::string(199, 'r'));

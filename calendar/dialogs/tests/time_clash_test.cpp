@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "calendar/dialogs/tests/dialog_database_fixture.h"
+#include "calendar/dialogs/tests/list_time.h"
 #include "calendar/dialogs/time_lists.h"
 #include "store/engine/time_slots.h"
 #include "store/sections/appointment_day_list.h"
@@ -14,22 +15,20 @@ namespace {
 
 constexpr CalendarOptions kEightToSix{8, kAm, 6, kPm};
 
-ClockTime At(int hour24, int minute) {
-  return ClockTimeAt(hour24 * 60 + minute);
-}
 int Slot(const ClockTime& time) {
   return GetTimeSlot(time.hour, time.minute, time.flag);
 }
 
 TEST(FreeClashStarts, LeaveOutTheStartAndTakenSlotsAndKeepTheEnd) {
-  std::vector<ClockTime> free = FreeClashStarts(kEightToSix, {Slot(At(9, 0)), Slot(At(12, 0))});
+  std::vector<ClockTime> free =
+      FreeClashStarts(kEightToSix, {Slot(ListTime(9, 0)), Slot(ListTime(12, 0))});
   ASSERT_EQ(free.size(), 118u);
-  EXPECT_EQ(free.front(), At(8, 5));
-  EXPECT_EQ(free.back(), At(18, 0));
-  EXPECT_EQ(FindClashStart(free, At(8, 0)), -1);
-  EXPECT_EQ(FindClashStart(free, At(9, 0)), -1);
+  EXPECT_EQ(free.front(), ListTime(8, 5));
+  EXPECT_EQ(free.back(), ListTime(18, 0));
+  EXPECT_EQ(FindClashStart(free, ListTime(8, 0)), -1);
+  EXPECT_EQ(FindClashStart(free, ListTime(9, 0)), -1);
   EXPECT_EQ(FindClashStart(free, ClockTime{12, 0, kAm}), -1) << "noon in either spelling";
-  EXPECT_EQ(FindClashStart(free, At(9, 5)), 11);
+  EXPECT_EQ(FindClashStart(free, ListTime(9, 5)), 11);
   EXPECT_TRUE(FreeClashStarts({6, kPm, 8, kAm}, {}).empty());
   EXPECT_TRUE(FreeClashStarts({8, kAm, 8, kAm}, {}).empty());
 }
@@ -39,17 +38,17 @@ TEST(FreeClashStarts, ProposalAndEndKeepTheDuration) {
     ClockTime stored;
     ClockTime proposed;
   } cases[] = {
-      {At(9, 0), At(9, 5)},
-      {At(11, 55), ClockTime{0, 0, kPm}},  // noon in the PM form
-      {At(23, 55), At(8, 0)},              // the day is over: the working-day start
+      {ListTime(9, 0), ListTime(9, 5)},
+      {ListTime(11, 55), ClockTime{0, 0, kPm}},  // noon in the PM form
+      {ListTime(23, 55), ListTime(8, 0)},        // the day is over: the working-day start
   };
   for (const Case& c : cases) EXPECT_EQ(ProposeClashStart(c.stored, kEightToSix), c.proposed);
 
-  EXPECT_EQ(ClashDuration(At(9, 0), At(9, 30)), 6);
-  EXPECT_EQ(ClashEnd(At(9, 5), 6), At(9, 35));
-  EXPECT_EQ(ClashEnd(At(11, 50), 2), (ClockTime{0, 0, kPm}));
-  EXPECT_EQ(ClashEnd(At(22, 0), 40), (ClockTime{12, 0, kPm})) << "never past the day's end";
-  EXPECT_EQ(ClashDuration(At(10, 0), At(9, 0)), 0);
+  EXPECT_EQ(ClashDuration(ListTime(9, 0), ListTime(9, 30)), 6);
+  EXPECT_EQ(ClashEnd(ListTime(9, 5), 6), ListTime(9, 35));
+  EXPECT_EQ(ClashEnd(ListTime(11, 50), 2), (ClockTime{0, 0, kPm}));
+  EXPECT_EQ(ClashEnd(ListTime(22, 0), 40), (ClockTime{12, 0, kPm})) << "never past the day's end";
+  EXPECT_EQ(ClashDuration(ListTime(10, 0), ListTime(9, 0)), 0);
 }
 
 TEST(ClashButtons, AlwaysLeaveAWayOutThatStoresNothing) {
@@ -87,8 +86,8 @@ class TimeClashStoreTest : public DialogDatabaseTest {
     CalendarDayList& list = CalendarRecordSet();
     ASSERT_EQ(list.SetDate(2003, 4, 15), 1);
     AppointmentItem item = MakeEmptyItem(0);
-    item.start = At(hour24, minute);
-    item.end = At(hour24, minute + length);
+    item.start = ListTime(hour24, minute);
+    item.end = ListTime(hour24, minute + length);
     std::strcpy(item.text, "Review");
     ASSERT_EQ(list.AddItem(&item, "Review", 7), 1);
   }
@@ -99,7 +98,7 @@ TEST_F(TimeClashStoreTest, TheDaysStartsAreTakenAndAClashMovesToTheProposal) {
   Add(10, 0, 30);
   std::vector<int> taken = OccupiedStartSlots(2003, 4, 15);
   ASSERT_EQ(taken.size(), 2u);
-  EXPECT_EQ(taken[0], Slot(At(9, 0)));
+  EXPECT_EQ(taken[0], Slot(ListTime(9, 0)));
   EXPECT_TRUE(OccupiedStartSlots(2003, 4, 16).empty());
 
   // What the dialog answers when OK takes its proposal.
@@ -117,8 +116,8 @@ TEST_F(TimeClashStoreTest, TheDaysStartsAreTakenAndAClashMovesToTheProposal) {
   }
   AppointmentItem item;
   ASSERT_EQ(CalendarRecordSet().GetItemAt(&item, 1), 1);
-  EXPECT_EQ(item.start, At(9, 5));
-  EXPECT_EQ(item.end, At(9, 35));
+  EXPECT_EQ(item.start, ListTime(9, 5));
+  EXPECT_EQ(item.end, ListTime(9, 35));
 }
 
 }  // namespace

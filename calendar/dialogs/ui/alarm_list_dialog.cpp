@@ -33,7 +33,7 @@ struct AlarmCall {
   bool reschedule = false;
 };
 
-AlarmCall* CallOf(HWND dialog) {
+AlarmCall* AlarmCallOf(HWND dialog) {
   return reinterpret_cast<AlarmCall*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
@@ -64,7 +64,7 @@ std::string TimeText(const AppointmentRecord& record) {
 }
 
 void ShowEntry(HWND dialog, int index) {
-  AlarmCall* call = CallOf(dialog);
+  AlarmCall* call = AlarmCallOf(dialog);
   AppointmentRecord record;
   if (index < 0 || index >= static_cast<int>(call->table.size()) ||
       !ReadRecord(call->table[static_cast<std::size_t>(index)].position, &record))
@@ -94,7 +94,7 @@ void OnInit(HWND dialog, AlarmCall* call) {
 }
 
 void OnSnooze(HWND dialog) {
-  AlarmCall* call = CallOf(dialog);
+  AlarmCall* call = AlarmCallOf(dialog);
   int index = static_cast<int>(SendDlgItemMessageA(dialog, IDC_ALARMS_LIST, LB_GETCURSEL, 0, 0));
   if (index == LB_ERR) {
     MessageBeep(MB_OK);
@@ -127,7 +127,7 @@ INT_PTR CALLBACK AlarmShowDialogProc(HWND dialog, UINT message, WPARAM wParam, L
                                                                    LB_GETCURSEL, 0, 0)));
           return TRUE;
         case IDC_ALARMS_RESCHEDULE: {
-          AlarmCall* call = CallOf(dialog);
+          AlarmCall* call = AlarmCallOf(dialog);
           int index =
               static_cast<int>(SendDlgItemMessageA(dialog, IDC_ALARMS_LIST, LB_GETCURSEL, 0, 0));
           if (index == LB_ERR) {

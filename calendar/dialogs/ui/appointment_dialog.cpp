@@ -55,7 +55,7 @@ struct AppointmentCall {
   CalendarOptions options{};
 };
 
-AppointmentCall* CallOf(HWND dialog) {
+AppointmentCall* AppointmentCallOf(HWND dialog) {
   return reinterpret_cast<AppointmentCall*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
@@ -203,7 +203,7 @@ INT_PTR CALLBACK AlarmProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void OnAlarm(HWND dialog) {
-  AppointmentRecord& record = CallOf(dialog)->record;
+  AppointmentRecord& record = AppointmentCallOf(dialog)->record;
   AlarmChoice choice{record.alarmKind, record.alarmLead};
   if (DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_APPOINTMENT_ALARM), dialog,
                       AlarmProc, reinterpret_cast<LPARAM>(&choice)) == 1) {
@@ -213,7 +213,7 @@ void OnAlarm(HWND dialog) {
 }
 
 void OnRecurring(HWND dialog) {
-  AppointmentCall* call = CallOf(dialog);
+  AppointmentCall* call = AppointmentCallOf(dialog);
   AppointmentRecord copy = call->record;
   if (ShowRecurrenceDialog(dialog, call->newRule, &copy, call->record.day, call->record.month,
                            call->record.year, true) != 1)
@@ -225,7 +225,7 @@ void OnRecurring(HWND dialog) {
 }
 
 void OnStartChosen(HWND dialog, bool start) {
-  AppointmentCall* call = CallOf(dialog);
+  AppointmentCall* call = AppointmentCallOf(dialog);
   ClockTime chosen;
   if (!ReadTimeListSelection(dialog, start ? IDC_APPT_START : IDC_APPT_END, &chosen.hour,
                              &chosen.minute, &chosen.flag))
@@ -239,7 +239,7 @@ void OnStartChosen(HWND dialog, bool start) {
 }
 
 void OnPickDate(HWND dialog) {
-  AppointmentRecord& record = CallOf(dialog)->record;
+  AppointmentRecord& record = AppointmentCallOf(dialog)->record;
   int year = record.year, month = record.month, day = record.day;
   if (PickDate(dialog, &year, &month, &day, nullptr, 0, 0) != 1) return;
   record.year = year, record.month = month, record.day = day;
@@ -261,7 +261,7 @@ void OnSuggestions(HWND dialog) {
     // The picker's options changed the working day: the time lists follow it.
     FillWorkingTimeList(dialog, IDC_APPT_START);
     FillWorkingTimeList(dialog, IDC_APPT_END);
-    ShowTimes(dialog, CallOf(dialog)->record);
+    ShowTimes(dialog, AppointmentCallOf(dialog)->record);
   }
   FollowCallPrefix(dialog);
 }
@@ -284,7 +284,7 @@ namespace {
 
 // OK: true when the dialog may close.
 bool SaveAppointmentDialog(HWND dialog) {
-  AppointmentCall* call = CallOf(dialog);
+  AppointmentCall* call = AppointmentCallOf(dialog);
   call->stored = false;
   AppointmentRecord& record = call->record;
   if (EndBeforeStart(record.start, record.end)) {
@@ -365,7 +365,7 @@ INT_PTR CALLBACK AppointmentDialogProc(HWND dialog, UINT message, WPARAM wParam,
           OnSuggestions(dialog);
           return TRUE;
         case IDC_APPT_NOTES: {
-          const AppointmentRecord& record = CallOf(dialog)->record;
+          const AppointmentRecord& record = AppointmentCallOf(dialog)->record;
           EditItemNote(dialog, StampLow(record), StampHigh(record));
           return TRUE;
         }

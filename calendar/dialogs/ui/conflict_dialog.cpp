@@ -38,7 +38,7 @@ struct ClashCall {
   bool haveChosen = false;  // set once a start was taken from the list in this call
 };
 
-ClashCall* CallOf(HWND dialog) {
+ClashCall* ClashCallOf(HWND dialog) {
   return reinterpret_cast<ClashCall*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
@@ -54,7 +54,7 @@ void ShowEnd(HWND dialog, const ClashCall& call, const ClockTime& start) {
 }
 
 void TakeSelection(HWND dialog) {
-  ClashCall* call = CallOf(dialog);
+  ClashCall* call = ClashCallOf(dialog);
   LRESULT index = SendDlgItemMessageA(dialog, IDC_CLASH_START_LIST, CB_GETCURSEL, 0, 0);
   if (index == CB_ERR || index >= static_cast<LRESULT>(call->freeStarts.size())) return;
   call->chosen = call->freeStarts[static_cast<std::size_t>(index)];
@@ -129,14 +129,14 @@ INT_PTR CALLBACK ConflictProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
           return TRUE;
         case IDOK:
           if (IsWindowEnabled(GetDlgItem(dialog, IDOK)))
-            EndDialog(dialog, CallOf(dialog)->haveChosen ? kClashTakeNewTime : kClashGiveUp);
+            EndDialog(dialog, ClashCallOf(dialog)->haveChosen ? kClashTakeNewTime : kClashGiveUp);
           return TRUE;
         case IDC_CLASH_SKIP:
-          if (CallOf(dialog)->buttons.skip) EndDialog(dialog, kClashSkip);
+          if (ClashCallOf(dialog)->buttons.skip) EndDialog(dialog, kClashSkip);
           return TRUE;
         case IDCANCEL:
           // Closing the dialog gives up only where Cancel is offered.
-          if (CallOf(dialog)->buttons.cancel) EndDialog(dialog, kClashGiveUp);
+          if (ClashCallOf(dialog)->buttons.cancel) EndDialog(dialog, kClashGiveUp);
           return TRUE;
         case IDC_DIALOG_HELP:
           OpenDialogHelp(dialog, IDS_HELP_CONFLICT);

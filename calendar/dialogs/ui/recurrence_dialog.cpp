@@ -33,7 +33,7 @@ struct RecurrenceCall {
   bool rangeByFor;  // "For" instead of "Until"
 };
 
-RecurrenceCall* CallOf(HWND dialog) {
+RecurrenceCall* RecurrenceCallOf(HWND dialog) {
   return reinterpret_cast<RecurrenceCall*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
@@ -159,7 +159,7 @@ void ShowKind(HWND dialog, int kind) {
 }
 
 void ClampInterval(HWND dialog) {
-  RecurrenceCall* call = CallOf(dialog);
+  RecurrenceCall* call = RecurrenceCallOf(dialog);
   std::string text = GetItemText(dialog, IDC_RECUR_EVERY, 32);
   int interval = ReadRecurrenceInterval(call->rule.kind, text.c_str());
   call->rule.interval = static_cast<std::uint8_t>(interval);
@@ -167,7 +167,7 @@ void ClampInterval(HWND dialog) {
 }
 
 void ApplyRangeMode(HWND dialog) {
-  bool byFor = CallOf(dialog)->rangeByFor;
+  bool byFor = RecurrenceCallOf(dialog)->rangeByFor;
   CheckRadioButton(dialog, IDC_RECUR_UNTIL, IDC_RECUR_FOR, byFor ? IDC_RECUR_FOR : IDC_RECUR_UNTIL);
   EnableItems(dialog, {IDC_RECUR_FROM, IDC_RECUR_TO}, !byFor);
   EnableItems(dialog, {IDC_RECUR_FOR_COUNT, IDC_RECUR_FOR_UNIT}, byFor);
@@ -215,7 +215,7 @@ void OnInit(HWND dialog, RecurrenceCall* call) {
 }
 
 void OnKind(HWND dialog, int radio) {
-  RecurrenceCall* call = CallOf(dialog);
+  RecurrenceCall* call = RecurrenceCallOf(dialog);
   RecurrenceRule& rule = call->rule;
   if (!call->newRule) {
     // The first change of kind of an existing rule starts its range again.
@@ -257,7 +257,7 @@ void DeselectBlankDays(HWND dialog) {
 }
 
 void OnForChanged(HWND dialog) {
-  RecurrenceCall* call = CallOf(dialog);
+  RecurrenceCall* call = RecurrenceCallOf(dialog);
   RecurrenceRule& rule = call->rule;
   BOOL read = FALSE;
   UINT count = GetDlgItemInt(dialog, IDC_RECUR_FOR_COUNT, &read, FALSE);
@@ -277,7 +277,7 @@ void OnForChanged(HWND dialog) {
 // "from" (the start) or "to" (the end): a date from the picker; one that would put the start
 // after the end, or the end before the start, is refused with a beep.
 void OnPickDate(HWND dialog, bool start) {
-  RecurrenceRule& rule = CallOf(dialog)->rule;
+  RecurrenceRule& rule = RecurrenceCallOf(dialog)->rule;
   int year = start ? rule.firstYear : rule.lastYear;
   int month = start ? rule.firstMonth : rule.lastMonth;
   int day = start ? rule.firstDay : rule.lastDay;
@@ -309,7 +309,7 @@ void Finish(HWND dialog, const RecurrenceCall& call) {
 }
 
 void OnOk(HWND dialog) {
-  RecurrenceCall* call = CallOf(dialog);
+  RecurrenceCall* call = RecurrenceCallOf(dialog);
   RecurrenceRule& rule = call->rule;
   if (call->fromEditor && !IsChecked(dialog, IDC_RECUR_SET)) {
     rule.kind = kRecurNone;
@@ -334,7 +334,7 @@ void OnOk(HWND dialog) {
 }
 
 void OnCommand(HWND dialog, int id, int code) {
-  RecurrenceCall* call = CallOf(dialog);
+  RecurrenceCall* call = RecurrenceCallOf(dialog);
   switch (id) {
     case IDC_RECUR_SET:
       if (code == BN_CLICKED) EnableRuleControls(dialog, IsChecked(dialog, IDC_RECUR_SET));

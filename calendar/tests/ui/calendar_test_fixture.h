@@ -9,12 +9,7 @@
 #include "shell/frame/tests/ui/section_window_fixture.h"
 #include "store/engine/section_codes.h"
 #include "store/sections/appointment_record.h"
-
-// A time of the day given on the 24-hour clock, in the clock form.
-inline ClockTime At(int hour24, int minute) {
-  return ClockTime{static_cast<std::int8_t>(hour24 % 12), static_cast<std::int8_t>(minute),
-                   static_cast<std::int8_t>(hour24 < 12 ? 1 : 2)};
-}
+#include "store/sections/tests/clock_times.h"
 
 class CalendarWindowTest : public SectionWindowTest {
  protected:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "calendar/dialogs/tests/list_time.h"
 #include "calendar/dialogs/tests/ui/dialog_test_support.h"
 #include "calendar/dialogs/time_lists.h"
 #include "calendar/dialogs/ui/appointment_dialog_ids.h"
@@ -18,10 +19,6 @@ namespace {
 
 LocalDateTime HalfPastNine() {
   return LocalDateTime{2003, 4, 15, 9, 31, 0, 2};
-}
-
-ClockTime At(int hour24, int minute) {
-  return ClockTimeAt(hour24 * 60 + minute);
 }
 
 class AlarmListTest : public ItemDialogTest {
@@ -43,8 +40,8 @@ class AlarmListTest : public ItemDialogTest {
   void Add(int hour24, int minute, std::uint8_t alarmKind, const char* text) {
     CalendarRecordSet().SetDate(2003, 4, 15);
     AppointmentItem item = MakeEmptyItem(0);
-    item.start = At(hour24, minute);
-    item.end = At(hour24, minute + 30);
+    item.start = ListTime(hour24, minute);
+    item.end = ListTime(hour24, minute + 30);
     item.alarmKind = alarmKind;
     item.alarmLead = 30;
     std::strcpy(item.text, text);
@@ -144,10 +141,10 @@ TEST_F(AlarmListTest, ARescheduleKeepsTheAlarmOnlyWhenTheAppointmentWasStoredAga
     AppointmentItem item = Stored(0);
     EXPECT_EQ(opened, item.text);
     if (confirm) {
-      EXPECT_EQ(item.start, At(11, 0));
+      EXPECT_EQ(item.start, ListTime(11, 0));
       EXPECT_EQ(item.alarmKind, 4) << "its alarm now lies ahead";
     } else {
-      EXPECT_EQ(item.start, At(10, 0));
+      EXPECT_EQ(item.start, ListTime(10, 0));
       EXPECT_EQ(item.alarmKind, kNoAlarm);
     }
     CalendarRecordSet().SetDate(2003, 4, 15);

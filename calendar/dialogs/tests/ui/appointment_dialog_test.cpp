@@ -7,6 +7,7 @@
 
 #include "calendar/appointment_list_view.h"
 #include "calendar/dialogs/recurrence_edit.h"
+#include "calendar/dialogs/tests/list_time.h"
 #include "calendar/dialogs/tests/ui/dialog_test_support.h"
 #include "calendar/dialogs/time_lists.h"
 #include "calendar/dialogs/ui/alarm_sounds_dialog.h"
@@ -22,10 +23,6 @@
 #include "store/sections/appointment_record.h"
 
 namespace {
-
-ClockTime At(int hour24, int minute) {
-  return ClockTimeAt(hour24 * 60 + minute);
-}
 
 class AppointmentDialogTest : public ItemDialogTest {
  protected:
@@ -73,8 +70,8 @@ TEST_F(AppointmentDialogTest, ANewOneStartsTheWorkingDayAndStoresOnTheCalendarsD
   ASSERT_EQ(Count(), 1);
   AppointmentItem item = First();
   EXPECT_STREQ(item.text, "Lunch with Tom");
-  EXPECT_EQ(item.start, At(10, 0));
-  EXPECT_EQ(item.end, At(10, 5)) << "a start after the end moves the end along";
+  EXPECT_EQ(item.start, ListTime(10, 0));
+  EXPECT_EQ(item.end, ListTime(10, 5)) << "a start after the end moves the end along";
   EXPECT_EQ(item.alarmKind, kNoAlarm);
   EXPECT_EQ(item.alarmLead, kDefaultAlarmLead);
   EXPECT_EQ(LastSavedAppointmentId(), +item.uniqueId);
@@ -107,8 +104,8 @@ TEST_F(AppointmentDialogTest, NoonGivenAsAmOpensAsPmAndTheCallBoxFollowsThePrefi
 
 TEST_F(AppointmentDialogTest, AnEditKeepsItsIdAndItsTimesOutsideTheWorkingDay) {
   AppointmentItem stored = MakeEmptyItem(0);
-  stored.start = At(20, 0);
-  stored.end = At(21, 0);
+  stored.start = ListTime(20, 0);
+  stored.end = ListTime(21, 0);
   std::strcpy(stored.text, "Concert");
   CalendarRecordSet().SetDate(2003, 4, 15);
   ASSERT_EQ(CalendarRecordSet().AddItem(&stored, "Concert", 8), 1);
@@ -146,8 +143,8 @@ TEST_F(AppointmentDialogTest, AnEditKeepsItsIdAndItsTimesOutsideTheWorkingDay) {
   AppointmentItem item = First();
   EXPECT_EQ(+item.uniqueId, +stored.uniqueId);
   EXPECT_STREQ(item.text, "Concert, row 12");
-  EXPECT_EQ(item.start, At(20, 0));
-  EXPECT_EQ(item.end, At(21, 0));
+  EXPECT_EQ(item.start, ListTime(20, 0));
+  EXPECT_EQ(item.end, ListTime(21, 0));
   EXPECT_EQ(item.alarmKind, 4) << "Alarm2";
   EXPECT_EQ(item.alarmLead, 10);
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "calendar/dialogs/tests/list_time.h"
 #include "calendar/dialogs/tests/ui/dialog_test_support.h"
 #include "calendar/dialogs/time_clash.h"
 #include "calendar/dialogs/time_lists.h"
@@ -13,10 +14,6 @@
 #include "store/sections/appointment_hooks.h"
 
 namespace {
-
-ClockTime At(int hour24, int minute) {
-  return ClockTimeAt(hour24 * 60 + minute);
-}
 
 class ConflictDialogTest : public ItemDialogTest {
  protected:
@@ -33,8 +30,8 @@ class ConflictDialogTest : public ItemDialogTest {
     CalendarDayList& list = CalendarRecordSet();
     list.SetDate(2003, 4, 15);
     AppointmentItem item = MakeEmptyItem(0);
-    item.start = At(hour24, minute);
-    item.end = At(hour24, minute + length);
+    item.start = ListTime(hour24, minute);
+    item.end = ListTime(hour24, minute + length);
     std::strcpy(item.text, text);
     int result = list.AddItem(&item, text, static_cast<std::int32_t>(std::strlen(text)) + 1);
     if (out) *out = item;
@@ -86,8 +83,8 @@ TEST_F(ConflictDialogTest, ProposesTheNextFreeStartAndKeepsTheDuration) {
   EXPECT_EQ(chosen, "09:05");
   EXPECT_NE(end.find("09:35"), std::string::npos) << end;
   EXPECT_EQ(entries, 119) << "8:05 am to 6:00 pm less 9:00";
-  EXPECT_EQ(item.start, At(9, 5));
-  EXPECT_EQ(item.end, At(9, 35));
+  EXPECT_EQ(item.start, ListTime(9, 5));
+  EXPECT_EQ(item.end, ListTime(9, 35));
 }
 
 TEST_F(ConflictDialogTest, AnOccurrenceMaySkipButNotCancelAndNoCancelHidesCancel) {
@@ -115,7 +112,7 @@ TEST_F(ConflictDialogTest, AnOccurrenceMaySkipButNotCancelAndNoCancelHidesCancel
       Notify(dialog, IDCANCEL, BN_CLICKED);  // ignored where Cancel is not offered
       PressDialogButton(dialog, c.press);
     });
-    ClockTime start = At(23, 55), end = At(23, 55);
+    ClockTime start = ListTime(23, 55), end = ListTime(23, 55);
     int answer =
         ShowConflictDialog(nullptr, c.mode, &start.hour, &start.minute, &start.flag, &end.hour,
                            &end.minute, &end.flag, 15, 4, 2003, stored.recordPosition);
@@ -127,10 +124,10 @@ TEST_F(ConflictDialogTest, AnOccurrenceMaySkipButNotCancelAndNoCancelHidesCancel
     // first entry is chosen.
     EXPECT_EQ(chosen, "08:05");
     if (answer == kClashTakeNewTime) {
-      EXPECT_EQ(start, At(8, 5));
-      EXPECT_EQ(end, At(8, 5)) << "the duration of 0 is kept";
+      EXPECT_EQ(start, ListTime(8, 5));
+      EXPECT_EQ(end, ListTime(8, 5)) << "the duration of 0 is kept";
     } else {
-      EXPECT_EQ(start, At(23, 55)) << "times unchanged";
+      EXPECT_EQ(start, ListTime(23, 55)) << "times unchanged";
     }
   }
 }
@@ -143,7 +140,7 @@ TEST_F(ConflictDialogTest, AnEmptyListNeverGivesAStaleTime) {
     PumpMessagesUntilIdle();
     PressDialogButton(dialog, IDOK);
   });
-  ClockTime start = At(9, 0), end = At(9, 30);
+  ClockTime start = ListTime(9, 0), end = ListTime(9, 30);
   ASSERT_EQ(
       ShowConflictDialog(nullptr, kClashSingle, &start.hour, &start.minute, &start.flag, &end.hour,
                          &end.minute, &end.flag, 15, 4, 2003, stored.recordPosition),
@@ -158,13 +155,13 @@ TEST_F(ConflictDialogTest, AnEmptyListNeverGivesAStaleTime) {
     Notify(dialog, IDOK, BN_CLICKED);
     PressDialogButton(dialog, IDCANCEL);
   });
-  start = At(9, 0), end = At(9, 30);
+  start = ListTime(9, 0), end = ListTime(9, 30);
   EXPECT_EQ(
       ShowConflictDialog(nullptr, kClashSingle, &start.hour, &start.minute, &start.flag, &end.hour,
                          &end.minute, &end.flag, 15, 4, 2003, stored.recordPosition),
       kClashGiveUp);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(start, At(9, 0));
+  EXPECT_EQ(start, ListTime(9, 0));
 }
 
 TEST_F(ConflictDialogTest, AnEditWithoutAFreeStartIsToldAndKeepsTheFilesAsTheyWere) {
@@ -182,8 +179,8 @@ TEST_F(ConflictDialogTest, AnEditWithoutAFreeStartIsToldAndKeepsTheFilesAsTheyWe
     PressDialogButton(message, IDOK);
   });
   AppointmentItem moved = old;
-  moved.start = At(9, 0);
-  moved.end = At(9, 30);
+  moved.start = ListTime(9, 0);
+  moved.end = ListTime(9, 30);
   int result;
   {
     ClashNoCancelScope noCancel;

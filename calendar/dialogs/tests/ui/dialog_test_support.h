@@ -59,6 +59,8 @@ inline bool ClickExpectingMessage(HWND dialog, int id) {
   return shown;
 }
 
+// Saves a picture of the window, repainted with its children first (a field may have changed
+// just before).
 inline void Shot(HWND window, const char* name) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   PumpMessagesUntilIdle();
