@@ -30,15 +30,6 @@ set(ORVANE_UNITY_SKIP
     app/home/ui/home_day_paint.cpp
     app/home/ui/preview_entry_editors.cpp
     app/search/search_hits.cpp
-    sections/tests/ui/expenses_window_test.cpp
-    sections/tests/ui/item_dialogs_test.cpp
-    sections/todo_result_list.cpp
-    sections/ui/expenses_window.cpp
-    sections/ui/note_dialog.cpp
-    sections/ui/planner_dialog.cpp
-    sections/ui/planner_grid.cpp
-    sections/ui/planner_window.cpp
-    sections/ui/todo_window.cpp
     shell/common/ui/icon_bar.cpp
     shell/frame/user_messages.cpp
     sync/new_id_recovery.cpp

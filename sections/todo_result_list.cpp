@@ -3,15 +3,15 @@
 #include <algorithm>
 
 namespace {
-int g_rowHeight = kDefaultTodoRowHeight;
+int g_todoRowHeight = kDefaultTodoRowHeight;
 }  // namespace
 
 void SetTodoRowHeight(int pixels) {
-  g_rowHeight = std::max(pixels, 1);
+  g_todoRowHeight = std::max(pixels, 1);
 }
 
 int TodoRowHeight() {
-  return g_rowHeight;
+  return g_todoRowHeight;
 }
 
 void TodoResultView::Attach() {

@@ -48,13 +48,9 @@ ExpensesWindow g_window;
 constexpr UINT kTellPartlyLoaded = WM_APP + 1;
 bool g_toldPartlyLoaded = false;
 
-ExpenseStore* Store() {
-  return TheExpenseStore();
-}
-
 // The window follows the expense store: an expense added, changed, deleted or restored anywhere
 // (the frame's and Home's editors, the type lists, the bin) shows in the cards.
-StoreChangeFollower& Follower() {
+StoreChangeFollower& ExpensesFollower() {
   static StoreChangeFollower follower;
   return follower;
 }
@@ -76,7 +72,7 @@ HWND MakeList(HWND window, int id, int x, int firstText, int count, int selected
   return list;
 }
 
-void OnCreate(HWND window) {
+void InitExpensesWindow(HWND window) {
   int scheme = ReadExpensesColors();
   if (scheme < 0 || scheme >= kExpenseSchemeCount) scheme = 0;
   SetExpensePaneScheme(scheme);
@@ -89,21 +85,21 @@ void OnCreate(HWND window) {
   // Reading the pick lists makes "picklist.exp" when it is missing.
   ExpensePickList lists;
   ReadPickLists(&lists);
-  if (Store() && Store()->IsCut() && !g_toldPartlyLoaded) {
+  if (TheExpenseStore() && TheExpenseStore()->IsCut() && !g_toldPartlyLoaded) {
     g_toldPartlyLoaded = true;
     PostMessageA(window, kTellPartlyLoaded, 0, 0);
   }
-  Follower().Follow({kSectionExpenses}, ShowExpenseChanges);
+  ExpensesFollower().Follow({kSectionExpenses}, ShowExpenseChanges);
 }
 
 bool HasCurrent(ExpenseRecord* record) {
-  return Store() && Store()->GetCurrentExpense(record);
+  return TheExpenseStore() && TheExpenseStore()->GetCurrentExpense(record);
 }
 
 void NewExpense(HWND window) {
   ExpenseRecord record{};
-  if (!Store() || !EditExpense(window, &record, false)) return;
-  if (Store()->AddExpense(record) == 1) {
+  if (!TheExpenseStore() || !EditExpense(window, &record, false)) return;
+  if (TheExpenseStore()->AddExpense(record) == 1) {
     PlayEventSound(1);
   } else {
     MessageBeep(0);
@@ -117,7 +113,7 @@ void EditCurrentExpense(HWND window) {
     return;
   }
   if (!EditExpense(window, &record, true)) return;
-  Store()->UpdateExpense(record.id, record);
+  TheExpenseStore()->UpdateExpense(record.id, record);
   PlayEventSound(1);
 }
 
@@ -134,7 +130,7 @@ int DeleteCurrentExpense(HWND window, LPARAM lParam) {
   // the next open. A refused delete takes the copy back.
   const BinDeleteItem binned{kSectionExpenses, record.id, record.position, &record, sizeof record};
   if (DeleteIntoBinOrWithout(window, binned, false, [&] {
-        return Store()->DeleteExpense(record.id) == 1 ? 1 : -1;
+        return TheExpenseStore()->DeleteExpense(record.id) == 1 ? 1 : -1;
       }) != 1) {
     ShowInfoById(window, IDS_CANNOT_WRITE_FILE);
     return 0;
@@ -157,18 +153,19 @@ void CutExpense(HWND window) {
 
 void PasteExpense() {
   ExpenseRecord record{};
-  if (!Store() || !CanPasteInto(kSectionExpenses) || !PasteClipboardAs(kSectionExpenses, &record)) {
+  if (!TheExpenseStore() || !CanPasteInto(kSectionExpenses) ||
+      !PasteClipboardAs(kSectionExpenses, &record)) {
     MessageBeep(0);
     return;
   }
-  if (Store()->AddExpense(record) == 1) PlayEventSound(1);
+  if (TheExpenseStore()->AddExpense(record) == 1) PlayEventSound(1);
 }
 
 void OnSortChange() {
   LRESULT order = SendMessageA(g_window.sortList, CB_GETCURSEL, 0, 0);
-  if (order != CB_ERR && order != GetExpenseSortOrder() && Store()) {
-    Store()->SortExpenses(static_cast<int>(order));
-    Store()->SetCurrentExpenseIndex(-1);
+  if (order != CB_ERR && order != GetExpenseSortOrder() && TheExpenseStore()) {
+    TheExpenseStore()->SortExpenses(static_cast<int>(order));
+    TheExpenseStore()->SetCurrentExpenseIndex(-1);
     ResetExpensePaneScroll();
   }
   SetFocus(g_window.cards);
@@ -199,7 +196,7 @@ constexpr Repost kReposts[] = {
     {IDM_EDIT_SEARCH, IDM_SEARCH_KEY},
 };
 
-LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleExpensesCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   for (const Repost& repost : kReposts) {
     if (LOWORD(wParam) == repost.command) {
       PostMessageA(window, WM_COMMAND, repost.posted, 0);
@@ -269,12 +266,12 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   return DefMDIChildProcA(window, WM_COMMAND, wParam, lParam);
 }
 
-void OnSize(HWND window, int width, int height) {
+void LayOutExpensesWindow(HWND window, int width, int height) {
   if (g_window.cards) MoveWindow(g_window.cards, 4, 31, width - 9, height - 41, TRUE);
   InvalidateRect(window, nullptr, TRUE);
 }
 
-void OnPaint(HWND window) {
+void PaintExpensesWindow(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   if (g_window.cards)
@@ -285,16 +282,16 @@ void OnPaint(HWND window) {
 LRESULT CALLBACK ExpensesWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      OnCreate(window);
+      InitExpensesWindow(window);
       return 0;
     case WM_SIZE:
-      OnSize(window, LOWORD(lParam), HIWORD(lParam));
+      LayOutExpensesWindow(window, LOWORD(lParam), HIWORD(lParam));
       break;
     case WM_PAINT:
-      OnPaint(window);
+      PaintExpensesWindow(window);
       return 0;
     case WM_COMMAND:
-      return OnCommand(window, wParam, lParam);
+      return HandleExpensesCommand(window, wParam, lParam);
     case WM_MOUSEWHEEL:
       if (short delta = static_cast<short>(HIWORD(wParam)); delta != 0) {
         ScrollExpensePane(delta > 0 ? kScrollLineUp : kScrollLineDown);
@@ -305,7 +302,7 @@ LRESULT CALLBACK ExpensesWndProc(HWND window, UINT message, WPARAM wParam, LPARA
       if ((wParam & 0xFFF0) == SC_MOVE || (wParam & 0xFFF0) == SC_SIZE) return 0;
       break;
     case WM_DESTROY:
-      Follower().Stop();
+      ExpensesFollower().Stop();
       DeleteGdiObject(g_window.listFont);
       g_window = {};
       break;

@@ -36,7 +36,7 @@ struct NoteCall {
   HBRUSH brush = nullptr;
 };
 
-NoteCall* CallOf(HWND dialog) {
+NoteCall* NoteCallOf(HWND dialog) {
   return reinterpret_cast<NoteCall*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
@@ -64,7 +64,7 @@ void FillFolders(HWND dialog, int folder) {
   if (SendMessageA(list, CB_GETCURSEL, 0, 0) < 0) SendMessageA(list, CB_SETCURSEL, 0, 0);
 }
 
-void OnInit(HWND dialog, NoteCall* call) {
+void InitNoteDialog(HWND dialog, NoteCall* call) {
   SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(call));
   NoteRecord& note = call->record;
   SendDlgItemMessageA(dialog, IDC_NOTE_ITEM_TEXT, EM_LIMITTEXT, kNoteTextLimit, 0);
@@ -106,7 +106,7 @@ void DrawColourEntry(const DRAWITEMSTRUCT& item) {
 
 // OK: true when the note was stored.
 bool SaveNote(HWND dialog) {
-  NoteCall* call = CallOf(dialog);
+  NoteCall* call = NoteCallOf(dialog);
   NoteRecord& note = call->record;
   HWND folders = GetDlgItem(dialog, IDC_NOTE_ITEM_FOLDER);
   LRESULT index = SendMessageA(folders, CB_GETCURSEL, 0, 0);
@@ -138,10 +138,10 @@ bool SaveNote(HWND dialog) {
 }
 
 INT_PTR CALLBACK NoteDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  NoteCall* call = CallOf(dialog);
+  NoteCall* call = NoteCallOf(dialog);
   switch (message) {
     case WM_INITDIALOG:
-      OnInit(dialog, reinterpret_cast<NoteCall*>(lParam));
+      InitNoteDialog(dialog, reinterpret_cast<NoteCall*>(lParam));
       return FALSE;  // the text has the focus
     case WM_CTLCOLOREDIT: {
       int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));

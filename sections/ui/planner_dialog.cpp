@@ -40,7 +40,7 @@ struct PlannerCall {
   int presets[kPlannerPresetCount] = {-1, -1, -1, -1, -1, -1, -1, -1};
 };
 
-PlannerCall* CallOf(HWND dialog) {
+PlannerCall* PlannerCallOf(HWND dialog) {
   return reinterpret_cast<PlannerCall*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
@@ -82,7 +82,7 @@ void MakeNewProject(PlannerCall* call) {
   r.linkField = -1;
 }
 
-void OnInit(HWND dialog, PlannerCall* call) {
+void InitPlannerDialog(HWND dialog, PlannerCall* call) {
   SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(call));
   if (HFONT font = Shell().fonts.list()) {
     for (int id : {IDC_PLANNER_ITEM_START, IDC_PLANNER_ITEM_END})
@@ -120,7 +120,7 @@ void OnChooseKey(HWND dialog) {
 }
 
 void OnPickDate(HWND dialog, bool start) {
-  PlannerProjectRecord& r = CallOf(dialog)->record;
+  PlannerProjectRecord& r = PlannerCallOf(dialog)->record;
   int year = start ? r.startYear : r.endYear;
   int month = start ? r.startMonth : r.endMonth;
   int day = start ? r.startDay : r.endDay;
@@ -154,7 +154,7 @@ bool ReplaceProject(PlannerCall* call, const std::string& text) {
 
 // OK: true when the dialog may close.
 bool SaveProject(HWND dialog) {
-  PlannerCall* call = CallOf(dialog);
+  PlannerCall* call = PlannerCallOf(dialog);
   PlannerProjectRecord& r = call->record;
   if (EndIndex(r) < StartIndex(r)) {
     ShowInfoById(dialog, IDS_START_NOT_BEFORE_END);
@@ -184,7 +184,7 @@ bool SaveProject(HWND dialog) {
 INT_PTR CALLBACK PlannerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      OnInit(dialog, reinterpret_cast<PlannerCall*>(lParam));
+      InitPlannerDialog(dialog, reinterpret_cast<PlannerCall*>(lParam));
       return FALSE;  // the key list has the focus
     case WM_MEASUREITEM: {
       auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);

@@ -269,7 +269,7 @@ void RightClick(HWND window, int x, int y) {
   ShowPlannerMenu(view.toolBar, selection, links != -1 ? 1 : 0);
 }
 
-void OnCreate(HWND window) {
+void InitPlannerGrid(HWND window) {
   PlannerView& view = Planner();
   HINSTANCE instance = Shell().instance;
   view.arrow = LoadCursorA(nullptr, IDC_ARROW);
@@ -309,7 +309,7 @@ LRESULT CALLBACK PlannerGridProc(HWND window, UINT message, WPARAM wParam, LPARA
   const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
   switch (message) {
     case WM_CREATE:
-      OnCreate(window);
+      InitPlannerGrid(window);
       return 0;
     case WM_DESTROY:
       FreePlannerCache();

@@ -59,7 +59,7 @@ void ShowPlannerChanges(const StoreChange&) {
   RedrawPlannerGrid(true);
 }
 
-StoreChangeFollower& Follower() {
+StoreChangeFollower& PlannerFollower() {
   static StoreChangeFollower follower;
   return follower;
 }
@@ -141,12 +141,12 @@ bool AnswerSelectedRecord(std::int32_t* id, std::int32_t* position) {
   return true;
 }
 
-void OnCreate(HWND window) {
+void InitPlannerWindow(HWND window) {
   Planner().section = window;
   RegisterChildClass(kFrameClass, PlannerFrameProc, CS_SAVEBITS, true);
   CreateChild(kFrameClass, window);
   StoreChanges().Listen([](const StoreChange&) { ReloadMarks(); });
-  Follower().Follow({kSectionPlanner}, ShowPlannerChanges);
+  PlannerFollower().Follow({kSectionPlanner}, ShowPlannerChanges);
 }
 
 LRESULT OnSectionCommand(HWND window, WPARAM wParam) {
@@ -164,7 +164,7 @@ LRESULT OnSectionCommand(HWND window, WPARAM wParam) {
 LRESULT CALLBACK PlannerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      OnCreate(window);
+      InitPlannerWindow(window);
       return 0;
     case WM_SIZE:
       if (Planner().frame) {
@@ -194,7 +194,7 @@ LRESULT CALLBACK PlannerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return OnSectionCommand(window, wParam);
     case WM_DESTROY:
       StoreChanges().Cancel();
-      Follower().Stop();
+      PlannerFollower().Stop();
       FreePlannerCache();
       Planner() = PlannerView{};
       break;

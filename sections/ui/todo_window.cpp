@@ -77,7 +77,7 @@ void ShowTodoChanges(const StoreChange&) {
   RepaintTodoList(true);
 }
 
-StoreChangeFollower& Follower() {
+StoreChangeFollower& TodoFollower() {
   static StoreChangeFollower follower;
   return follower;
 }
@@ -90,7 +90,7 @@ bool AnswerSelectedTodo(std::int32_t* id, std::int32_t* position) {
   return true;
 }
 
-void OnCreate(HWND window) {
+void InitTodoWindow(HWND window) {
   TodoViewState& v = TodoView();
   v.window = window;
   LoadTodoCategoryTexts();
@@ -110,11 +110,11 @@ void OnCreate(HWND window) {
   v.ballFont = MakeBallFont();
   v.glow = GetGlowButton(kSectionTodo);
   StartGlowButton(v.glow, window, kGlowTimerId, kGlowDefaultPeriod);
-  Follower().Follow({kSectionTodo}, ShowTodoChanges);
+  TodoFollower().Follow({kSectionTodo}, ShowTodoChanges);
 }
 
-void OnDestroy() {
-  Follower().Stop();
+void FreeTodoWindow() {
+  TodoFollower().Stop();
   TodoViewState& v = TodoView();
   DeleteGdiObject(v.linkFont);
   DeleteGdiObject(v.ballFont);
@@ -124,7 +124,7 @@ void OnDestroy() {
   v.window = nullptr;
 }
 
-void OnSize(HWND window) {
+void LayOutTodoWindow(HWND window) {
   TodoViewState& v = TodoView();
   RECT client;
   GetClientRect(window, &client);
@@ -145,7 +145,7 @@ void OnSize(HWND window) {
   InvalidateRect(window, nullptr, TRUE);
 }
 
-void OnPaint(HWND window) {
+void PaintTodoWindow(HWND window) {
   TodoViewState& v = TodoView();
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
@@ -258,7 +258,7 @@ void EditSelectedTodo() {
   ShowTaskDialog(Shell().mdiClient, &record, text.c_str(), item.recordPosition);
 }
 
-LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleTodoCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   const int command = LOWORD(wParam);
   if (HandleTodoPaneCommand(window, command, HIWORD(wParam), lParam)) return 0;
   if (HandleTodoClipboardCommand(window, command) || RepostEditKey(window, command)) return 0;
@@ -407,7 +407,7 @@ void OnWheel(HWND window, int x, int y, int delta) {
 }
 
 LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) OnDestroy();
+  if (message == WM_DESTROY) FreeTodoWindow();
   LRESULT result = 0;
   if (HandleSectionWindowMessage(window, message, wParam, lParam, kSectionTodo, &result)) {
     return result;
@@ -415,17 +415,17 @@ LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_CREATE:
-      OnCreate(window);
+      InitTodoWindow(window);
       return 0;
     case WM_SETFOCUS:
       ShowPictureWindow(0);
       TellSidebarTodoPage();
       break;
     case WM_SIZE:
-      OnSize(window);
+      LayOutTodoWindow(window);
       break;
     case WM_PAINT:
-      OnPaint(window);
+      PaintTodoWindow(window);
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT && TodoView().cursor) {
@@ -437,7 +437,7 @@ LRESULT CALLBACK TodoWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_COMMAND:
-      return OnCommand(window, wParam, lParam);
+      return HandleTodoCommand(window, wParam, lParam);
     case WM_KEYDOWN:
       if (wParam == VK_DOWN || wParam == VK_UP) StepSelection(wParam == VK_DOWN);
       return 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "calendar/dialogs/tests/ui/dialog_test_support.h"
 #include "exchange/report_file.h"
 #include "sections/expense_report.h"
 #include "sections/ui/expense_reports.h"
@@ -22,12 +23,6 @@
 #include "testsupport/ui/window_driver.h"
 
 namespace {
-
-void Shot(HWND window, const char* name) {
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  PumpMessagesUntilIdle();
-  SaveWindowShot(window, name);
-}
 
 void Select(HWND dialog, int id, int item) {
   SendDlgItemMessageA(dialog, id, LB_SETCURSEL, item, 0);

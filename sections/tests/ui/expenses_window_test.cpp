@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/dialogs/tests/ui/dialog_test_support.h"
 #include "platform/file_io.h"
 #include "sections/expense_lists.h"
 #include "sections/ui/expense_cards_pane.h"
@@ -30,13 +31,6 @@
 #include "testsupport/ui/window_driver.h"
 
 namespace {
-
-// Repaints the window and its children first: a dialog's fields changed just before.
-void Shot(HWND window, const char* name) {
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  PumpMessagesUntilIdle();
-  SaveWindowShot(window, name);
-}
 
 struct Sample {
   int day, type, colour;
