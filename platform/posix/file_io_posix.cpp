@@ -197,13 +197,9 @@ bool NameExists(const std::string& name) {
 
 std::int32_t GetFileLength(FileHandle handle) {
   if (FileFaultCheck(FileOp::Length)) return -1;
-  int fd = static_cast<int>(handle);
-  off_t here = ::lseek(fd, 0, SEEK_CUR);
-  if (here < 0) return -1;
-  off_t end = ::lseek(fd, 0, SEEK_END);
-  ::lseek(fd, here, SEEK_SET);
-  if (end < 0 || end > INT32_MAX) return -1;
-  return static_cast<std::int32_t>(end);
+  struct stat st;
+  if (::fstat(static_cast<int>(handle), &st) != 0 || st.st_size > INT32_MAX) return -1;
+  return static_cast<std::int32_t>(st.st_size);
 }
 
 std::int32_t GetFileLengthByName(const std::string& name) {

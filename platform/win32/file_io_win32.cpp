@@ -142,13 +142,9 @@ bool NameExists(const std::string& name) {
 
 std::int32_t GetFileLength(FileHandle handle) {
   if (FileFaultCheck(FileOp::Length)) return -1;
-  LARGE_INTEGER zero, here, end;
-  zero.QuadPart = 0;
-  if (!SetFilePointerEx(H(handle), zero, &here, FILE_CURRENT)) return -1;
-  if (!SetFilePointerEx(H(handle), zero, &end, FILE_END)) return -1;
-  SetFilePointerEx(H(handle), here, nullptr, FILE_BEGIN);
-  if (end.QuadPart > 0x7FFFFFFF) return -1;
-  return static_cast<std::int32_t>(end.QuadPart);
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(H(handle), &size) || size.QuadPart > 0x7FFFFFFF) return -1;
+  return static_cast<std::int32_t>(size.QuadPart);
 }
 
 std::int32_t GetFileLengthByName(const std::string& name) {

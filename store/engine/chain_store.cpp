@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/file_changes.h"
+#include "platform/file_read_at.h"
 #include "store/engine/heap_free_map.h"
 #include "store/engine/item_file_image.h"
 #include "store/engine/positioned_io.h"
@@ -74,8 +75,7 @@ bool ChainStore::Fetch(std::int32_t position, void* buffer, std::int32_t count) 
   std::int32_t size = static_cast<std::int32_t>(std::max<std::int64_t>(end - start, blockSize_));
   block_.resize(static_cast<std::size_t>(size));
   blockChanges_ = FileChangeCount();
-  std::int32_t got =
-      SeekFile(file_, start, kSeekStart) == start ? ReadFileBytes(file_, block_.data(), size) : -1;
+  std::int32_t got = ReadFileBytesAt(file_, start, block_.data(), size);
   if (got < position - start + count) {
     block_.clear();
     return false;

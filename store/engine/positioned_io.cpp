@@ -1,5 +1,7 @@
 #include "store/engine/positioned_io.h"
 
+#include "platform/file_read_at.h"
+#include "platform/file_write_at.h"
 #include "store/engine/item_file_image.h"
 
 namespace positioned_io {
@@ -7,15 +9,13 @@ namespace positioned_io {
 int ReadAt(FileHandle file, std::int32_t position, void* buffer, std::int32_t count) {
   if (file == kNoFile || position < 0 || count < 0) return -1;
   if (int kept = ReadItemFileImage(file, position, buffer, count); kept != 0) return kept;
-  if (SeekFile(file, position, kSeekStart) != position) return -1;
-  return ReadFileBytes(file, buffer, count) == count ? 1 : -1;
+  return ReadFileBytesAt(file, position, buffer, count) == count ? 1 : -1;
 }
 
 namespace {
 
 int WriteOnce(FileHandle file, std::int32_t position, const void* data, std::int32_t count) {
-  if (SeekFile(file, position, kSeekStart) != position) return -1;
-  return WriteFileBytes(file, data, count) == count ? 1 : -1;
+  return WriteFileBytesAt(file, position, data, count) == count ? 1 : -1;
 }
 
 }  // namespace

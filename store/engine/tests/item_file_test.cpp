@@ -62,19 +62,17 @@ TEST_F(DayIndexTableTest, EntriesAreWrittenThroughAndRangeChecked) {
 
 TEST_F(DayIndexTableTest, FailedEntryWriteKeepsTheOldEntry) {
   for (FaultMode mode : {FaultMode::FailOperation, FaultMode::ShortWrite}) {
-    for (int nth = 1; nth <= 2; ++nth) {
-      DayIndexEntry entry;
-      ASSERT_EQ(TheDayIndexTable().GetEntry(&entry, 40), 1);  // read: the faults hit the write
-      entry.specialHead = 123456;
-      ArmFileFault(nth, mode);
-      int result = TheDayIndexTable().PutEntry(entry, 40);
-      DisarmFileFault();
-      if (!FileFaultFired()) continue;
-      EXPECT_EQ(result, -1);
-      ASSERT_EQ(TheDayIndexTable().GetEntry(&entry, 40), 1);
-      EXPECT_EQ(+entry.specialHead, -1);
-      EXPECT_TRUE(ReadWholeFile(ItemPath()) == NewItemFileImage()) << "no torn entry";
-    }
+    DayIndexEntry entry;
+    ASSERT_EQ(TheDayIndexTable().GetEntry(&entry, 40), 1);  // read: the fault hits the write
+    entry.specialHead = 123456;
+    ArmFileFault(1, mode);
+    int result = TheDayIndexTable().PutEntry(entry, 40);
+    DisarmFileFault();
+    ASSERT_TRUE(FileFaultFired());
+    EXPECT_EQ(result, -1);
+    ASSERT_EQ(TheDayIndexTable().GetEntry(&entry, 40), 1);
+    EXPECT_EQ(+entry.specialHead, -1);
+    EXPECT_TRUE(ReadWholeFile(ItemPath()) == NewItemFileImage()) << "no torn entry";
   }
 }
 

@@ -108,8 +108,8 @@ TEST_F(UniqueIdsTest, FailuresHandOutNoId) {
   OpenUniqueIds(Path());
   EXPECT_EQ(AllocateUniqueId(), 0);
 
-  // Open, seek, read, seek and write of the counter: each failure answers -1.
-  for (int nth = 1; nth <= 5; ++nth) {
+  // Open, read and write of the counter: each failure answers -1.
+  for (int nth = 1; nth <= 3; ++nth) {
     ArmFileFault(nth, FaultMode::FailOperation);
     EXPECT_EQ(AllocateUniqueId(), kNoUniqueId) << "operation " << nth;
     EXPECT_TRUE(FileFaultFired());
@@ -119,14 +119,14 @@ TEST_F(UniqueIdsTest, FailuresHandOutNoId) {
 
   // A released id whose taking back cannot be written stays on the stack.
   ReleaseUniqueId(0);
-  ArmFileFault(5, FaultMode::FailOperation);
+  ArmFileFault(3, FaultMode::FailOperation);
   EXPECT_EQ(AllocateUniqueId(), kNoUniqueId);
   DisarmFileFault();
   EXPECT_EQ(AllocateUniqueId(), 0);
   EXPECT_EQ(AllocateUniqueId(), 2);
 
   // A release that cannot be written is not counted.
-  ArmFileFault(3, FaultMode::FailOperation);
+  ArmFileFault(2, FaultMode::FailOperation);
   ReleaseUniqueId(2);
   DisarmFileFault();
   EXPECT_EQ(ReadWholeFile(Path()), Words({3, -1}));
