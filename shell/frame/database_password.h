@@ -10,6 +10,8 @@
 
 constexpr char kPasswordFileName[] = "org.fl";
 constexpr std::size_t kMaxPasswordLength = 19;
+// Room for a typed password and its NUL.
+constexpr int kPasswordCapacity = kMaxPasswordLength + 1;
 constexpr std::size_t kPasswordSaltSize = 16;
 constexpr std::size_t kPasswordKeySize = 32;
 constexpr std::size_t kLegacyPasswordFileSize = 20;

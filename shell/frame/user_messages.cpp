@@ -15,7 +15,7 @@ constexpr char kFlagKey[] = "message";
 constexpr char kCountKey[] = "num_message";
 constexpr char kLastKey[] = "last_message";
 // No text of a message can hold this, so it tells a missing key from an empty one.
-constexpr char kMissing[] = "\x01";
+constexpr char kMissingValue[] = "\x01";
 
 std::string MessageKey(int number, const char* field) {
   char key[32];
@@ -93,8 +93,9 @@ bool UserMessageBox::ReadMessage(int number, UserMessage* out) const {
                 {"name", &message.name, kMessageNameSize},
                 {"text", &message.text, kMessageTextSize}};
   for (const Field& field : fields) {
-    std::string value = ReadProfileText(file_, kSection, MessageKey(number, field.name), kMissing);
-    if (value == kMissing) return false;
+    std::string value =
+        ReadProfileText(file_, kSection, MessageKey(number, field.name), kMissingValue);
+    if (value == kMissingValue) return false;
     *field.value = CleanText(value, field.size);
   }
   *out = message;

@@ -58,6 +58,9 @@ bool ReadDibFile(const std::string& path, DibPicture* picture);
 // Copies the whole picture in its own size to (x, y) of dc; nothing for an empty picture.
 void DrawDibPicture(HDC dc, const DibPicture& picture, int x, int y);
 
+// The colour of the program's pictures where the background is to show: ReplaceBitmapColor puts
+// the background's colour there.
+constexpr ColorValue kPictureKeyColor = MakeColor(255, 0, 255);
 // Replaces every pixel of colour from by colour to, in place. 1 when done (also when the
 // colours are equal), 0 for an empty handle or when a context, brush or mask cannot be made.
 int ReplaceBitmapColor(HBITMAP bitmap, ColorValue from, ColorValue to);

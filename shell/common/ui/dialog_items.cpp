@@ -8,8 +8,12 @@ std::string GetItemText(HWND dialog, int id, int capacity) {
   return text.data();
 }
 
+void EnableItem(HWND dialog, int id, bool enable) {
+  EnableWindow(GetDlgItem(dialog, id), enable ? TRUE : FALSE);
+}
+
 void EnableItems(HWND dialog, std::initializer_list<int> ids, bool enable) {
-  for (int id : ids) EnableWindow(GetDlgItem(dialog, id), enable ? TRUE : FALSE);
+  for (int id : ids) EnableItem(dialog, id, enable);
 }
 
 void FocusItem(HWND dialog, int id) {

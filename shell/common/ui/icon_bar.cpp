@@ -13,13 +13,13 @@ constexpr int kIconSize = 32;
 constexpr int kTipGap = 5;
 
 // The bar being created: its window procedure takes the object from here on WM_CREATE.
-IconBar* g_creatingBar = nullptr;
+IconBar* g_creatingIconBar = nullptr;
 
-IconBar* BarOf(HWND window) {
+IconBar* IconBarOf(HWND window) {
   return reinterpret_cast<IconBar*>(GetWindowLongPtrA(window, 0));
 }
 
-RECT ToRect(const BarRect& r) {
+RECT WinRectOf(const BarRect& r) {
   return RECT{r.left, r.top, r.right, r.bottom};
 }
 
@@ -80,10 +80,10 @@ IconBar::~IconBar() {
 }
 
 int IconBar::Create(HWND parent) {
-  g_creatingBar = this;
+  g_creatingIconBar = this;
   HWND made = CreateWindowExA(0, kIconBarClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                               parent, nullptr, instance_, nullptr);
-  g_creatingBar = nullptr;
+  g_creatingIconBar = nullptr;
   return made ? 1 : 0;
 }
 
@@ -124,7 +124,7 @@ void IconBar::Place(int x, int y) {
 int IconBar::GetItemRect(std::uint32_t itemId, RECT* rect) {
   int index = IndexOf(itemId);
   if (index < 0) return 0;
-  *rect = ToRect(Geometry().ItemRect(index));
+  *rect = WinRectOf(Geometry().ItemRect(index));
   return 1;
 }
 
@@ -156,7 +156,7 @@ void IconBar::DrawItem(HDC dc, int index, int width) {
   DrawIconEx(dc, left + width / 2 - 16 + shift, iconTop + shift, icon, kIconSize, kIconSize, 0,
              nullptr, DI_NORMAL);
   DestroyIcon(icon);
-  if (item.pressed) DrawSunkenFrame(dc, ToRect(geometry.FrameRect(index)));
+  if (item.pressed) DrawSunkenFrame(dc, WinRectOf(geometry.FrameRect(index)));
 
   char label[256];
   LoadText(label, static_cast<int>(item.labelId), sizeof label);
@@ -188,7 +188,7 @@ void IconBar::OnClose() {
 
 void IconBar::DrawHoverFrame(int index) {
   HDC dc = GetDC(window_);
-  DrawRaisedFrame(dc, ToRect(Geometry().FrameRect(index)));
+  DrawRaisedFrame(dc, WinRectOf(Geometry().FrameRect(index)));
   ReleaseDC(window_, dc);
 }
 
@@ -382,15 +382,15 @@ int IconBar::IndexOf(std::uint32_t itemId) const {
 }
 
 void IconBar::InvalidateArea(const BarRect& area) {
-  RECT rect = ToRect(area);
+  RECT rect = WinRectOf(area);
   InvalidateRect(window_, &rect, FALSE);
   UpdateWindow(window_);
 }
 
 LRESULT CALLBACK IconBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  IconBar* bar = BarOf(window);
-  if (message == WM_CREATE && g_creatingBar) {
-    bar = g_creatingBar;
+  IconBar* bar = IconBarOf(window);
+  if (message == WM_CREATE && g_creatingIconBar) {
+    bar = g_creatingIconBar;
     SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(bar));
     bar->window_ = window;
     bar->OnCreate();

@@ -8,6 +8,10 @@ ShellState& Shell() {
   return state;
 }
 
+HINSTANCE ShellInstance() {
+  return Shell().instance ? Shell().instance : GetModuleHandleA(nullptr);
+}
+
 bool RefusedWhileLinking(HWND owner) {
   if (!Shell().linking) return false;
   ShowInfoById(owner, IDS_LINKING_REFUSES_DATA);

@@ -54,6 +54,8 @@ struct ShellState {
 };
 
 ShellState& Shell();
+// The program's instance: the shell's, or the running module's where no frame set it (tests).
+HINSTANCE ShellInstance();
 
 // No data changes while the user links records: true, after telling the owner so, then.
 bool RefusedWhileLinking(HWND owner);

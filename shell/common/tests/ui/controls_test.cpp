@@ -283,8 +283,10 @@ std::string SolidBitmapFile(int width, int height) {
   BITMAPINFOHEADER info = {sizeof info, width, height, 1, 24, BI_RGB};
   BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(sizeof file + sizeof info + pixels.size()), 0,
                            0, static_cast<DWORD>(sizeof file + sizeof info)};
-  return std::string(reinterpret_cast<char*>(&file), sizeof file) +
-         std::string(reinterpret_cast<char*>(&info), sizeof info) + pixels;
+  std::string bytes(reinterpret_cast<char*>(&file), sizeof file);
+  bytes.append(reinterpret_cast<char*>(&info), sizeof info);
+  bytes += pixels;
+  return bytes;
 }
 
 TEST(PictureFile, LoadsMeasuresAndDrawsAndKeepsOrDropsThePictureOnFailure) {
