@@ -62,6 +62,11 @@ int ReadSyncInfo(SyncInfoRecord* info);
 std::vector<NewIdEntry> LoadNewIdEntries();
 // The same of another file of entries.
 std::vector<NewIdEntry> LoadNewIdEntries(const std::string& path);
+// A desktop key (the record id's two halves, as entries and device heads hold them) as one
+// number, for maps of keys.
+inline std::uint64_t DesktopKeyOf(std::uint32_t low, std::int32_t high) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32) | low;
+}
 // The new device id of the first entry for that desktop key; 0 when there is none.
 std::uint32_t LookUpNewId(std::uint32_t keyLow, std::int32_t keyHigh,
                           const std::vector<NewIdEntry>& entries);

@@ -16,10 +16,6 @@ DeviceRecordHead HeadOf(const void* record) {
   return head;
 }
 
-std::uint64_t KeyOf(std::uint32_t low, std::int32_t high) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32) | low;
-}
-
 }  // namespace
 
 MirrorFile::~MirrorFile() {
@@ -95,7 +91,7 @@ int MirrorFile::Replace(FileHandle source, int count, const std::vector<NewIdEnt
   std::unordered_map<std::uint64_t, std::uint32_t> fresh;
   if (newIds)
     for (auto it = newIds->rbegin(); it != newIds->rend(); ++it)
-      fresh[KeyOf(it->desktopKeyLow, it->desktopKeyHigh)] = it->newDeviceId;
+      fresh[DesktopKeyOf(it->desktopKeyLow, it->desktopKeyHigh)] = it->newDeviceId;
   std::vector<char> record(static_cast<std::size_t>(recordSize_));
   bool written = ReplaceFileByWriting(path_, [&](FileHandle out) {
     std::unordered_set<std::int32_t> ids;
@@ -115,8 +111,8 @@ int MirrorFile::Replace(FileHandle source, int count, const std::vector<NewIdEnt
           HasAttribute(head.attributes, kAttrDeleted))
         continue;
       if (newIds && head.deviceId == 0) {
-        auto found =
-            fresh.find(KeyOf(static_cast<std::uint32_t>(head.desktopKeyLow), head.desktopKeyHigh));
+        auto found = fresh.find(
+            DesktopKeyOf(static_cast<std::uint32_t>(head.desktopKeyLow), head.desktopKeyHigh));
         if (found != fresh.end()) head.deviceId = static_cast<std::int32_t>(found->second);
       }
       if (newIds && !ids.insert(std::int32_t{head.deviceId}).second) continue;

@@ -15,11 +15,8 @@ std::string PendingPath() {
   return MakeDatabasePath("pda_new_ids.pending");
 }
 
-std::uint64_t KeyOf(std::uint32_t low, std::int32_t high) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32) | low;
-}
-std::uint64_t KeyOf(const SyncStamp& stamp) {
-  return KeyOf(static_cast<std::uint32_t>(stamp.recordIdLow), stamp.recordIdHigh);
+std::uint64_t StampKeyOf(const SyncStamp& stamp) {
+  return DesktopKeyOf(static_cast<std::uint32_t>(stamp.recordIdLow), stamp.recordIdHigh);
 }
 
 bool WritePending(const std::vector<NewIdEntry>& entries) {
@@ -41,10 +38,10 @@ void KeepLeftoverNewIds() {
   std::vector<NewIdEntry> pending = LoadNewIdEntries(PendingPath());
   std::unordered_set<std::uint64_t> known;
   for (const NewIdEntry& entry : pending)
-    known.insert(KeyOf(entry.desktopKeyLow, entry.desktopKeyHigh));
+    known.insert(DesktopKeyOf(entry.desktopKeyLow, entry.desktopKeyHigh));
   for (const NewIdEntry& entry : leftover)
     if (entry.newDeviceId != 0 &&
-        known.insert(KeyOf(entry.desktopKeyLow, entry.desktopKeyHigh)).second)
+        known.insert(DesktopKeyOf(entry.desktopKeyLow, entry.desktopKeyHigh)).second)
       pending.push_back(entry);
   // The leftover goes only once the pending file holds it.
   if (WritePending(pending)) DeleteFileByName(NewIdPath());
@@ -56,14 +53,14 @@ std::vector<int> PairPendingNewIds(HandheldRecordSet* desktop) {
   if (pending.empty()) return paired;
   std::unordered_map<std::uint64_t, std::int32_t> ids;
   for (const NewIdEntry& entry : pending)
-    ids.emplace(KeyOf(entry.desktopKeyLow, entry.desktopKeyHigh),
+    ids.emplace(DesktopKeyOf(entry.desktopKeyLow, entry.desktopKeyHigh),
                 static_cast<std::int32_t>(entry.newDeviceId));
   for (int i = 0; i < desktop->LoadedCount(); ++i) {
     HandheldIndexEntry entry;
     if (!desktop->GetEntry(i, &entry) || entry.status != kEntrySelected ||
         entry.stamp.state == kSyncDeletedHere)
       continue;
-    auto found = ids.find(KeyOf(entry.stamp));
+    auto found = ids.find(StampKeyOf(entry.stamp));
     if (found == ids.end()) continue;
     entry.stamp.handheldId = found->second;
     entry.deviceId = found->second;
@@ -91,11 +88,12 @@ void DropPendingNewIds(HandheldRecordSet* desktop, const std::vector<int>& paire
   for (int i : paired) {
     HandheldIndexEntry entry;
     if (desktop->GetEntry(i, &entry) && entry.status == kSentAsNew)
-      stored.insert(KeyOf(entry.stamp));
+      stored.insert(StampKeyOf(entry.stamp));
   }
   std::vector<NewIdEntry> pending = LoadNewIdEntries(PendingPath());
   std::vector<NewIdEntry> kept;
   for (const NewIdEntry& entry : pending)
-    if (!stored.count(KeyOf(entry.desktopKeyLow, entry.desktopKeyHigh))) kept.push_back(entry);
+    if (!stored.count(DesktopKeyOf(entry.desktopKeyLow, entry.desktopKeyHigh)))
+      kept.push_back(entry);
   if (kept.size() != pending.size()) WritePending(kept);
 }

@@ -24,7 +24,7 @@ void CopyText(char (&field)[N], const std::string& text) {
   std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
-int SelectionKind(int section) {
+int ExchangeSelectionKind(int section) {
   switch (section) {
     case kHandheldAddressBook:
       return kSelectAddresses;
@@ -181,7 +181,7 @@ int ConvertDesktopToDevice(int kind, int section) {
   // Every stored item (pending or not: synchronised records take part in the merge too),
   // holidays included, a series once.
   SectionSelection selection;
-  int selectionKind = SelectionKind(section);
+  int selectionKind = ExchangeSelectionKind(section);
   selection.Load(selectionKind, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0,
                  section == kHandheldCalendar ? 1 : 0, 0);
 

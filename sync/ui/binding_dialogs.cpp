@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "shell/common/ui/dialog_items.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/device_binding.h"
@@ -12,12 +13,6 @@
 #include "sync/ui/sync_ui_ids.h"
 
 namespace {
-
-std::string ControlText(HWND dialog, int id, int capacity) {
-  std::vector<char> text(static_cast<std::size_t>(capacity) + 1, '\0');
-  GetDlgItemTextA(dialog, id, text.data(), capacity + 1);
-  return text.data();
-}
 
 // "Database Configuration".
 struct ConfigState {
@@ -115,8 +110,8 @@ INT_PTR CALLBACK AssignProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case IDOK: {
-          const std::string database = ControlText(dialog, IDC_ASSIGN_DATABASE, 500);
-          const std::string device = ControlText(dialog, IDC_ASSIGN_DEVICE, 500);
+          const std::string database = GetItemText(dialog, IDC_ASSIGN_DATABASE, 501);
+          const std::string device = GetItemText(dialog, IDC_ASSIGN_DEVICE, 501);
           if (database.empty() || device.empty()) {
             MessageBeep(0);
             return TRUE;

@@ -4,10 +4,10 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "address/address_groups.h"
 #include "address/store/address_sync.h"
+#include "shell/common/ui/dialog_items.h"
 #include "shell/common/ui/text_resources.h"
 #include "store/engine/section_codes.h"
 #include "store/records/handheld_records.h"
@@ -27,12 +27,6 @@ struct OptionsState {
   int variant = 0;
   bool variantChanged = false;
 };
-
-std::string ControlText(HWND dialog, int id, int capacity) {
-  std::vector<char> text(static_cast<std::size_t>(capacity) + 1, '\0');
-  GetDlgItemTextA(dialog, id, text.data(), capacity + 1);
-  return text.data();
-}
 
 void CopyText(char* target, const std::string& text) {
   std::memset(target, 0, kSyncFilterTextSize);
@@ -109,8 +103,8 @@ void OnRangeInit(HWND dialog, OptionsState* state) {
 void OnRangeOk(HWND dialog, OptionsState* state) {
   SyncFilterRecord& filter = state->filter;
   if (state->sectionCode != kSectionNotes) {
-    filter.pastCount = ParseRangeAmount(ControlText(dialog, IDC_RANGE_PAST, 32));
-    filter.futureCount = ParseRangeAmount(ControlText(dialog, IDC_RANGE_FUTURE, 32));
+    filter.pastCount = ParseRangeAmount(GetItemText(dialog, IDC_RANGE_PAST, 33));
+    filter.futureCount = ParseRangeAmount(GetItemText(dialog, IDC_RANGE_FUTURE, 33));
     filter.pastUnit = static_cast<std::int32_t>(
         SendDlgItemMessageA(dialog, IDC_RANGE_PAST_UNIT, CB_GETCURSEL, 0, 0));
     filter.futureUnit = static_cast<std::int32_t>(
@@ -119,7 +113,7 @@ void OnRangeOk(HWND dialog, OptionsState* state) {
     if (filter.futureUnit < 0) filter.futureUnit = kRangeDays;
   }
   CopyText(filter.searchText, "");
-  const std::string search = ControlText(dialog, IDC_RANGE_SEARCH, 253);
+  const std::string search = GetItemText(dialog, IDC_RANGE_SEARCH, 254);
   if (IsDlgButtonChecked(dialog, IDC_RANGE_SEARCH_ON) == BST_CHECKED && !search.empty())
     CopyText(filter.searchText, search);
   if (state->sectionCode == kSectionCalendar)
@@ -230,16 +224,16 @@ void OnAddressOk(HWND dialog, OptionsState* state) {
     filter.groupOnly = 0;
   } else {
     filter.groupOnly = 1;
-    CopyText(filter.groupName, ControlText(dialog, IDC_ADDRESS_GROUP, 252));
+    CopyText(filter.groupName, GetItemText(dialog, IDC_ADDRESS_GROUP, 253));
   }
   filter.searchTaken = 0;
   CopyText(filter.searchText, "");
   CopyText(filter.searchField, "");
-  const std::string search = ControlText(dialog, IDC_ADDRESS_SEARCH, 253);
+  const std::string search = GetItemText(dialog, IDC_ADDRESS_SEARCH, 254);
   if (IsDlgButtonChecked(dialog, IDC_ADDRESS_SEARCH_ON) == BST_CHECKED && !search.empty()) {
     CopyText(filter.searchText, search);
     filter.searchTaken = 1;
-    CopyText(filter.searchField, ControlText(dialog, IDC_ADDRESS_FIELD, 253));
+    CopyText(filter.searchField, GetItemText(dialog, IDC_ADDRESS_FIELD, 254));
   }
   LRESULT line = SendDlgItemMessageA(dialog, IDC_ADDRESS_NEW_GROUP, CB_GETCURSEL, 0, 0);
   LRESULT groupId =
@@ -262,7 +256,7 @@ INT_PTR CALLBACK AddressOptionsProc(HWND dialog, UINT message, WPARAM wParam, LP
         case IDC_ADDRESS_WORK:
         case IDC_ADDRESS_HOME: {
           state->variant = LOWORD(wParam) == IDC_ADDRESS_WORK ? 0 : 1;
-          const std::string current = ControlText(dialog, IDC_ADDRESS_FIELD, 253);
+          const std::string current = GetItemText(dialog, IDC_ADDRESS_FIELD, 254);
           FillFieldCombo(dialog, state, current.c_str());
           return TRUE;
         }
