@@ -13,8 +13,6 @@
 #include "platform/profile.h"
 #include "store/engine/user_settings_file.h"
 
-using namespace address_base;
-
 namespace {
 
 constexpr int kAddressRecordSize = sizeof(AddressRecord);
@@ -37,7 +35,7 @@ int ClampCardsPerPage(int n) {
 // The current record when it is in the filtered group, else the next one that is.
 int ThisOrNextInGroup(int found, AddressRecord* record) {
   if (found != 0) return -1;
-  return InFilteredGroup(*record) ? 1 : NextInGroup(record);
+  return address_base::InFilteredGroup(*record) ? 1 : NextInGroup(record);
 }
 
 int AddIndexes(RecordTable& table, const std::string (&indexFiles)[kAddressIndexCount]) {
@@ -86,14 +84,14 @@ int OpenAddressBase(const std::string& dataFile,
                                                       kCardsPerPageKey, kDefaultCardsPerPage));
   }
   if (table.Open(dataFile, kAddressRecordSize) != 0) return -1;
-  StartTagsAtOpen();
+  address_base::StartTagsAtOpen();
   const std::string tagFile = ContactTagFileName(dataFile);
-  const bool closedCleanly = FindKeptTags(tagFile, indexFiles[kAddressNameIndex - 1]);
+  const bool closedCleanly = address_base::FindKeptTags(tagFile, indexFiles[kAddressNameIndex - 1]);
   table.TrustIndexFiles(closedCleanly);
   // The kept file is trusted only while nothing can have changed the records or the indexes
   // since it was written: it goes before the first write (a failed removal fails that write).
   table.SetBeforeFirstWrite([tagFile] {
-    ConfirmKeptTags();
+    address_base::ConfirmKeptTags();
     return DropContactTagFile(tagFile);
   });
   // A free slot that names a live contact would have the next new contact written over it.
@@ -105,7 +103,7 @@ int OpenAddressBase(const std::string& dataFile,
   }
   g_addressBase.groupFilter = kAllAddressGroups;
   g_addressBase.sortIndex = kAddressNameIndex;
-  ForgetAddressList();
+  address_base::ForgetAddressList();
   return 1;
 }
 
@@ -121,13 +119,13 @@ void CloseAddressBase() {
   RecordTable& table = g_addressBase.table;
   // A kept file whose body was never needed saw no write of the table (each takes it first):
   // it stands as the open found it, for the next open.
-  const bool keptFileStands = StopWaitingOnKeptFile();
-  ConfirmKeptTags();
+  const bool keptFileStands = address_base::StopWaitingOnKeptFile();
+  address_base::ConfirmKeptTags();
   KeptContacts kept;
   // A Name order walked now comes from an index file the close may be writing anew.
-  const bool orderWalked = KeptNameOrder() == nullptr;
-  const bool keep = !keptFileStands && table.IsOpen() && CollectTags(&kept);
-  const bool changed = ChangedSinceOpen();
+  const bool orderWalked = address_base::KeptNameOrder() == nullptr;
+  const bool keep = !keptFileStands && table.IsOpen() && address_base::CollectTags(&kept);
+  const bool changed = address_base::ChangedSinceOpen();
   // The kept file tells the next open that every index file was closed cleanly.
   const bool closedCleanly = table.Close();
   if (keep && kept.hasNameOrder && orderWalked &&
@@ -139,8 +137,8 @@ void CloseAddressBase() {
                     FlushTableFile(RecordTable::MakeFreeStackName(g_addressBase.dataFile))))) {
     WriteContactTagFile(ContactTagFileName(g_addressBase.dataFile), sizeof(AddressRecord), kept);
   }
-  ForgetAddressList();
-  ForgetTags();
+  address_base::ForgetAddressList();
+  address_base::ForgetTags();
   StoreAddressPageSize(g_cardsPerPage);
 }
 
@@ -188,7 +186,7 @@ int NextInGroup(AddressRecord* record) {
   RecordTable& table = g_addressBase.table;
   while (table.Next() != -1) {
     if (table.ReadCurrent(record) != 0) return -1;
-    if (InFilteredGroup(*record)) return 1;
+    if (address_base::InFilteredGroup(*record)) return 1;
   }
   return -1;
 }

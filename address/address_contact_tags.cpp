@@ -307,23 +307,21 @@ const ContactTag* ListedTag(std::int32_t number) {
 
 }  // namespace address_base
 
-using namespace address_base;
-
 void NoteAddressStored(const AddressRecord& record) {
   if (record.recordNumber < 1) {
-    g_tagsFollowTable = false;
+    address_base::g_tagsFollowTable = false;
     AnnounceStoreChange(ItemChange(kSectionAddressBook, kManyItems));
     return;
   }
-  ContactTag& tag = TagSlot(record.recordNumber);
+  address_base::ContactTag& tag = address_base::TagSlot(record.recordNumber);
   tag.id = record.uniqueId;
   tag.hasId = true;
-  TakeGroup(&tag, record.group);
-  FollowToldChange();
+  address_base::TakeGroup(&tag, record.group);
+  address_base::FollowToldChange();
   AnnounceStoreChange(ItemChange(kSectionAddressBook, record.recordNumber));
 }
 
 void NoteAddressDeleted(std::int32_t recordNumber) {
-  FollowToldChange();
+  address_base::FollowToldChange();
   AnnounceStoreChange(ItemChange(kSectionAddressBook, recordNumber));
 }

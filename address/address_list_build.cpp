@@ -8,8 +8,6 @@
 #include "address/address_base_internal.h"
 #include "shell/common/result_tables.h"
 
-using namespace address_base;
-
 namespace {
 
 bool g_listBuilt = false;  // since the table was opened
@@ -28,7 +26,7 @@ std::int32_t ListContacts(ResultList& list, const std::vector<std::int32_t>* ord
   std::int32_t count = 0;
   // False once the list is full.
   auto add = [&](std::int32_t number) {
-    const ContactTag* tag = ListedTag(number);
+    const address_base::ContactTag* tag = address_base::ListedTag(number);
     if (tag == nullptr) return true;
     if (!RoomFor(list, count)) return false;
     list.entries[count++] = {tag->id, number, 0};
@@ -126,7 +124,7 @@ std::int32_t IndexPlaceInList(const ResultList& list, const AddressRecord& recor
   for (int step = 0; standsOnIt && step <= kMostSteps; ++step) {
     const int moved = table.Next();
     if (moved == -1) break;
-    if (ListedTag(table.CurrentRecordNumber()) != nullptr) {
+    if (address_base::ListedTag(table.CurrentRecordNumber()) != nullptr) {
       row = RowOf(list, table.CurrentRecordNumber());
       break;
     }
@@ -169,11 +167,11 @@ int ReloadAddressList() {
     g_reloadPending = true;
     return AddressResultList().count;
   }
-  ConfirmKeptTags();
+  address_base::ConfirmKeptTags();
   RecordTable& table = TheAddressBase().table;
-  ReadTagsFor(TheAddressBase().groupFilter);
+  address_base::ReadTagsFor(TheAddressBase().groupFilter);
   const std::vector<std::int32_t>* order =
-      TheAddressBase().sortIndex == kAddressNameIndex ? KeptNameOrder() : nullptr;
+      TheAddressBase().sortIndex == kAddressNameIndex ? address_base::KeptNameOrder() : nullptr;
   if (order == nullptr && table.SelectIndex(TheAddressBase().sortIndex) != 0) return 0;
   ResultList& list = AddressResultList();
   std::int32_t count = ListContacts(list, order);
@@ -192,7 +190,7 @@ int AddToAddressList(const AddressRecord& record) {
       GetSortField(TheAddressBase().sortIndex) == 0 || record.recordNumber < 1) {
     return ReloadAddressList();
   }
-  if (InFilteredGroup(record)) {
+  if (address_base::InFilteredGroup(record)) {
     std::int32_t row = RowOf(list, record.recordNumber) >= 0 ? -1 : PlaceInList(list, record);
     if (row < 0 || !RoomFor(list, list.count)) return ReloadAddressList();
     std::memmove(&list.entries[row + 1], &list.entries[row],

@@ -32,7 +32,10 @@ void AppendEntry(std::string* text, const HistoryRecord& entry) {
   FormatDate(entry.month, entry.day, entry.year, date, sizeof date, '/');
   FormatTime12(entry.hour, entry.minute, entry.halfOfDay, time, sizeof time);
   std::string type(FixedTextView(entry.type));
-  if (type.size() > kTypeShown) type = type.substr(0, kTypeShown) + "...";
+  if (type.size() > kTypeShown) {
+    type.resize(kTypeShown);
+    type += "...";
+  }
   Append(text, "%-11s %-9s %-24s\r\n", date, time, type);
   *text += "---------------------------------------------\r\n";
   std::string_view details = FixedTextView(entry.details);

@@ -4,10 +4,9 @@
 #include <cstdlib>
 
 #include "store/engine/date_texts.h"
+#include "store/engine/time_slots.h"
 
 namespace {
-constexpr int kAm = 1;
-constexpr int kPm = 2;
 constexpr int kStepMinutes = 5;
 constexpr int kStepsPerHour = 60 / kStepMinutes;
 }  // namespace

@@ -36,7 +36,6 @@ namespace {
 constexpr char kPaneClass[] = "MetaProcClass";
 constexpr int kBuiltInPalette = 1;
 constexpr int kStandardFieldCount = 24;
-constexpr int kWheelStep = 120;
 constexpr int kFlashMs = 80;
 constexpr COLORREF kLinkColor = RGB(0, 0, 255);
 
@@ -446,7 +445,7 @@ LRESULT CALLBACK AddressPaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM 
       RECT client;
       GetClientRect(pane, &client);
       if (!PtInRect(&client, at)) return 0;
-      const int code = static_cast<short>(HIWORD(wParam)) >= kWheelStep ? SB_LINEUP : SB_LINEDOWN;
+      const int code = static_cast<short>(HIWORD(wParam)) >= WHEEL_DELTA ? SB_LINEUP : SB_LINEDOWN;
       for (int i = 0; i < 3; ++i) ScrollDetailPane(code, 0);
       return 0;
     }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kSearchTextLimit = 79;
+constexpr int kFindTextLimit = 79;
 constexpr int kSearchReadLimit = 1000;
 constexpr int kLabelIndent = 5;
 constexpr int kGroupGap = 3;
@@ -109,7 +109,7 @@ void DrawListItem(const DRAWITEMSTRUCT* draw) {
 }
 
 void InitSearchDialog(HWND dialog) {
-  SendDlgItemMessageA(dialog, IDC_ADDRESS_FIND_TEXT, EM_LIMITTEXT, kSearchTextLimit, 0);
+  SendDlgItemMessageA(dialog, IDC_ADDRESS_FIND_TEXT, EM_LIMITTEXT, kFindTextLimit, 0);
   EnableFindButton(dialog);
   EnableWindow(GetDlgItem(dialog, IDC_ADDRESS_FIND_GO_TO), FALSE);
   EnableWindow(GetDlgItem(dialog, IDC_ADDRESS_FIND_EDIT), FALSE);

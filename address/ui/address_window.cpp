@@ -38,7 +38,6 @@ namespace {
 
 constexpr UINT kButtonCheckPeriodMs = 200;
 constexpr int kSearchBoxLimit = 78;
-constexpr int kWheelStep = 120;
 
 HWND CreateChild(HWND window, const char* cls, const char* text, DWORD style, int id,
                  DWORD exStyle = 0) {
@@ -304,7 +303,7 @@ void OnWheel(HWND window, WPARAM wParam, LPARAM lParam) {
     return;
   }
   const int delta = static_cast<short>(HIWORD(wParam));
-  const int moved = delta >= kWheelStep ? ScrollAddressListUp(1) : ScrollAddressListDown(1);
+  const int moved = delta >= WHEEL_DELTA ? ScrollAddressListUp(1) : ScrollAddressListDown(1);
   if (moved) {
     RepaintScrollBar(&AddressView().scrollBar);
     RepaintAddressCards(window);

@@ -57,10 +57,6 @@ constexpr ActionForm kMailForm = {kContactActionMail, IDD_CONTACT_MAIL, 15,
                                   IDS_CONTACT_LOGGED_MAIL};
 constexpr ActionForm kWebForm = {kContactActionWeb, IDD_CONTACT_WEB, 14, IDS_CONTACT_LOGGED_WEB};
 
-HINSTANCE Instance() {
-  return Shell().instance ? Shell().instance : GetModuleHandleA(nullptr);
-}
-
 // Ticked when the key is missing, empty or 1.
 bool ReadAddToHistory() {
   const std::string& file = GetUserSettingsFile();
@@ -259,7 +255,7 @@ void RunActionDialog(const ActionForm& form, HWND owner, const AddressRecord* re
   g_pending.valueColumn = form.valueColumn;
   g_pending.preselectedField = field;
   if (record) g_pending.address = *record;
-  DialogBoxParamA(Instance(), MAKEINTRESOURCEA(form.dialogId), owner, ContactActionProc,
+  DialogBoxParamA(ShellInstance(), MAKEINTRESOURCEA(form.dialogId), owner, ContactActionProc,
                   reinterpret_cast<LPARAM>(&form));
 }
 

@@ -31,10 +31,6 @@ struct NameDialog {
   std::string text;
 };
 
-HINSTANCE Instance() {
-  return Shell().instance ? Shell().instance : GetModuleHandleA(nullptr);
-}
-
 std::string GroupName(const AddressGroup& group) {
   return std::string(group.name, strnlen(group.name, kGroupNameSize));
 }
@@ -83,7 +79,7 @@ INT_PTR CALLBACK NameDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 // Asks for a name in one of the four name dialogs; false on Cancel.
 bool AskName(HWND owner, int templateId, const std::string& preset, std::string* text) {
   NameDialog d{preset, ""};
-  if (DialogBoxParamA(Instance(), MAKEINTRESOURCEA(templateId), owner, NameDialogProc,
+  if (DialogBoxParamA(ShellInstance(), MAKEINTRESOURCEA(templateId), owner, NameDialogProc,
                       reinterpret_cast<LPARAM>(&d)) != 1) {
     return false;
   }
@@ -171,7 +167,8 @@ void NewGroup(HWND dialog, GroupsDialog& d) {
   if (created < 0) return;
   FillGroups(dialog, d, name);
   d.groupsChanged = true;
-  DialogBoxParamA(Instance(), MAKEINTRESOURCEA(IDD_NEW_GROUP_FIELDS), dialog, NewGroupNoteProc, 0);
+  DialogBoxParamA(ShellInstance(), MAKEINTRESOURCEA(IDD_NEW_GROUP_FIELDS), dialog, NewGroupNoteProc,
+                  0);
 }
 
 void EditGroup(HWND dialog, GroupsDialog& d) {
@@ -306,8 +303,8 @@ INT_PTR CALLBACK GroupsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 int ShowGroupsAndFieldsDialog(HWND owner, const char* presetGroup) {
   GroupsDialog d;
   d.preset = presetGroup ? presetGroup : "";
-  const INT_PTR result = DialogBoxParamA(Instance(), MAKEINTRESOURCEA(IDD_GROUPS_FIELDS), owner,
-                                         GroupsDialogProc, reinterpret_cast<LPARAM>(&d));
+  const INT_PTR result = DialogBoxParamA(ShellInstance(), MAKEINTRESOURCEA(IDD_GROUPS_FIELDS),
+                                         owner, GroupsDialogProc, reinterpret_cast<LPARAM>(&d));
   if (d.groupsChanged) RefreshAddressView();
   return result >= 0 && result < kAddressGroupCount ? static_cast<int>(result) : -1;
 }

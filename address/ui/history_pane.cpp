@@ -31,7 +31,6 @@ namespace {
 constexpr char kPaneClass[] = "HistoryProcClass";
 constexpr int kBandHeight = 20;
 constexpr int kMonochrome = 7;
-constexpr ColorValue kMagenta = MakeColor(255, 0, 255);
 
 // Thirteen colour kinds of eight palettes (see HistoryColor).
 constexpr COLORREF kPalette[13][8] = {
@@ -187,7 +186,7 @@ HBITMAP ReportPicture(bool disabled) {
   if (picture) return picture;
   picture = LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_HISTORY_REPORT));
   if (!picture) return nullptr;
-  ReplaceBitmapColor(picture, kMagenta, static_cast<ColorValue>(Colour(kButtonFace)));
+  ReplaceBitmapColor(picture, kPictureKeyColor, static_cast<ColorValue>(Colour(kButtonFace)));
   if (disabled) {
     ReplaceBitmapColor(picture, MakeColor(0, 0, 0), static_cast<ColorValue>(Colour(kDisabledText)));
     ReplaceBitmapColor(picture, MakeColor(255, 255, 255),
@@ -291,7 +290,7 @@ void DrawRow(const DRAWITEMSTRUCT* draw) {
     HBITMAP mark =
         LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_HISTORY_ATTACHMENT));
     if (mark) {
-      ReplaceBitmapColor(mark, kMagenta, static_cast<ColorValue>(rowColour));
+      ReplaceBitmapColor(mark, kPictureKeyColor, static_cast<ColorValue>(rowColour));
       DrawBitmap(dc, mark, row.right - w4 + 3, row.top + 3);
       DeleteObject(mark);
     }

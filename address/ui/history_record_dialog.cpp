@@ -10,6 +10,7 @@
 #include "address/ui/history_dialogs.h"
 #include "address/ui/history_pane.h"
 #include "shell/common/regional_format.h"
+#include "shell/common/ui/dialog_items.h"
 #include "shell/common/ui/file_dialog.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/frame/ui/date_picker.h"
@@ -41,10 +42,6 @@ std::string ItemText(HWND dialog, int id) {
   return text.data();
 }
 
-void Enable(HWND dialog, int id, bool on) {
-  EnableWindow(GetDlgItem(dialog, id), on ? TRUE : FALSE);
-}
-
 // "Ok" needs a type: the typed text, or the item just chosen from the list (whose text
 // reaches the edit field only after the choice is told).
 void UpdateOk(HWND dialog, bool fromList) {
@@ -54,12 +51,12 @@ void UpdateOk(HWND dialog, bool fromList) {
     const LRESULT chosen = SendMessageA(types, CB_GETCURSEL, 0, 0);
     typed = chosen != CB_ERR && SendMessageA(types, CB_GETLBTEXTLEN, chosen, 0) > 0;
   }
-  Enable(dialog, IDOK, typed);
+  EnableItem(dialog, IDOK, typed);
 }
 
 void UpdateOpen(HWND dialog) {
-  Enable(dialog, IDC_HISTORY_RECORD_OPEN,
-         GetWindowTextLengthA(GetDlgItem(dialog, IDC_HISTORY_RECORD_ATTACHMENT)) > 0);
+  EnableItem(dialog, IDC_HISTORY_RECORD_OPEN,
+             GetWindowTextLengthA(GetDlgItem(dialog, IDC_HISTORY_RECORD_ATTACHMENT)) > 0);
 }
 
 void ShowDate(HWND dialog) {
@@ -154,7 +151,7 @@ void SelectAttachment(HWND dialog) {
   if (GetWindowTextLengthA(GetDlgItem(dialog, IDC_HISTORY_RECORD_TYPE)) > 0) return;
   SetDlgItemTextA(dialog, IDC_HISTORY_RECORD_TYPE,
                   LoadTextString(IDS_HISTORY_ATTACHMENT_TYPE).c_str());
-  Enable(dialog, IDOK, true);
+  EnableItem(dialog, IDOK, true);
   SetFocus(GetDlgItem(dialog, IDC_HISTORY_RECORD_DETAILS));
 }
 
@@ -173,7 +170,7 @@ void EditTypes(HWND dialog) {
                                     reinterpret_cast<LPARAM>(chosen));
   SendMessageA(types, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
   if (item == CB_ERR) SetWindowTextA(types, chosen);
-  Enable(dialog, IDOK, true);
+  EnableItem(dialog, IDOK, true);
 }
 
 // The dialog's fields back into its copy. A time off the list's five-minute steps (an entry

@@ -29,10 +29,6 @@ constexpr int kReportButtons[] = {IDC_HISTORY_REPORT_PRINT, IDC_HISTORY_REPORT_E
 
 HBRUSH g_background = nullptr;
 
-HINSTANCE Instance() {
-  return Shell().instance ? Shell().instance : GetModuleHandleA(nullptr);
-}
-
 // The whole file; empty when it cannot be opened or read whole.
 std::string ReadReportFile(const std::string& path) {
   const FileHandle file = OpenExistingFile(path, kAccessRead, kShareRead);
@@ -110,7 +106,7 @@ INT_PTR CALLBACK HistoryReportProc(HWND dialog, UINT message, WPARAM wParam, LPA
       switch (LOWORD(wParam)) {
         case IDC_HISTORY_REPORT_PRINT:
           InstalledHooks<MailAndPrintHooks>().printEditText(
-              Instance(), dialog, GetDlgItem(dialog, IDC_HISTORY_REPORT_TEXT),
+              ShellInstance(), dialog, GetDlgItem(dialog, IDC_HISTORY_REPORT_TEXT),
               LoadTextString(IDS_HISTORY_REPORT_DOCUMENT).c_str());
           return TRUE;
         case IDC_HISTORY_REPORT_EXPORT:
@@ -136,7 +132,7 @@ int ShowHistoryReport(HWND owner) {
   if (!records || GetSelectedAddress(&contact) != 1) return 0;
   const std::string path = MakeDatabasePath(kHistoryReportFileName);
   if (WriteHistoryReport(path, contact, records, count) != 1) return 0;
-  DialogBoxParamA(Instance(), MAKEINTRESOURCEA(IDD_HISTORY_REPORT), owner, HistoryReportProc,
+  DialogBoxParamA(ShellInstance(), MAKEINTRESOURCEA(IDD_HISTORY_REPORT), owner, HistoryReportProc,
                   reinterpret_cast<LPARAM>(&path));
   return 1;
 }

@@ -6,6 +6,7 @@
 #include "address/history_search.h"
 #include "address/ui/history_dialog_ids.h"
 #include "address/ui/history_dialogs.h"
+#include "shell/common/ui/dialog_items.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/frame/ui/startup_window.h"
 
@@ -16,27 +17,23 @@ constexpr int kTextLimit = 254;
 std::vector<HistoryRecord> g_found;  // the results of one run of the dialog
 std::int32_t g_searchResult = -1;
 
-HWND List(HWND dialog) {
+HWND FoundList(HWND dialog) {
   return GetDlgItem(dialog, IDC_HISTORY_FIND_LIST);
-}
-
-void Enable(HWND dialog, int id, bool on) {
-  EnableWindow(GetDlgItem(dialog, id), on ? TRUE : FALSE);
 }
 
 void InitSearchDialog(HWND dialog) {
   g_found.clear();
   SendDlgItemMessageA(dialog, IDC_HISTORY_FIND_TEXT, EM_LIMITTEXT, kTextLimit, 0);
-  Enable(dialog, IDOK, false);
-  Enable(dialog, IDC_HISTORY_FIND_EDIT, false);
+  EnableItem(dialog, IDOK, false);
+  EnableItem(dialog, IDC_HISTORY_FIND_EDIT, false);
   ShowWindow(GetDlgItem(dialog, IDC_HISTORY_FIND_DONE), SW_HIDE);
 }
 
 // The list's widest line sets how far it scrolls sideways.
 void FitListWidth(HWND dialog, const std::vector<std::string>& lines) {
-  HDC dc = GetDC(List(dialog));
+  HDC dc = GetDC(FoundList(dialog));
   HGDIOBJ old =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(List(dialog), WM_GETFONT, 0, 0)));
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(FoundList(dialog), WM_GETFONT, 0, 0)));
   int widest = 0;
   for (const std::string& line : lines) {
     SIZE size{};
@@ -44,8 +41,8 @@ void FitListWidth(HWND dialog, const std::vector<std::string>& lines) {
     if (size.cx > widest) widest = size.cx;
   }
   SelectObject(dc, old);
-  ReleaseDC(List(dialog), dc);
-  SendMessageA(List(dialog), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 8), 0);
+  ReleaseDC(FoundList(dialog), dc);
+  SendMessageA(FoundList(dialog), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 8), 0);
 }
 
 void FindNow(HWND dialog) {
@@ -56,9 +53,9 @@ void FindNow(HWND dialog) {
     return;
   }
   ShowWaitCursor();
-  HWND list = List(dialog);
+  HWND list = FoundList(dialog);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  Enable(dialog, IDC_HISTORY_FIND_EDIT, false);
+  EnableItem(dialog, IDC_HISTORY_FIND_EDIT, false);
   g_found.assign(kHistorySearchLimit, HistoryRecord{});
   g_found.resize(static_cast<std::size_t>(
       SearchLoadedHistory(text, g_found.data(), static_cast<int>(g_found.size()))));
@@ -78,9 +75,10 @@ void FindNow(HWND dialog) {
 }
 
 void EditChosen(HWND dialog) {
-  const LRESULT row = SendMessageA(List(dialog), LB_GETCURSEL, 0, 0);
+  const LRESULT row = SendMessageA(FoundList(dialog), LB_GETCURSEL, 0, 0);
   if (row == LB_ERR) return;
-  const auto index = static_cast<std::size_t>(SendMessageA(List(dialog), LB_GETITEMDATA, row, 0));
+  const auto index =
+      static_cast<std::size_t>(SendMessageA(FoundList(dialog), LB_GETITEMDATA, row, 0));
   if (index >= g_found.size()) return;
   g_searchResult = g_found[index].uniqueId;
   EndDialog(dialog, 1);
@@ -95,14 +93,15 @@ INT_PTR CALLBACK SearchHistoryProc(HWND dialog, UINT message, WPARAM wParam, LPA
       switch (LOWORD(wParam)) {
         case IDC_HISTORY_FIND_TEXT:
           if (HIWORD(wParam) != EN_CHANGE) return FALSE;
-          Enable(dialog, IDOK, GetWindowTextLengthA(GetDlgItem(dialog, IDC_HISTORY_FIND_TEXT)) > 0);
+          EnableItem(dialog, IDOK,
+                     GetWindowTextLengthA(GetDlgItem(dialog, IDC_HISTORY_FIND_TEXT)) > 0);
           ShowWindow(GetDlgItem(dialog, IDC_HISTORY_FIND_DONE), SW_HIDE);
           return TRUE;
         case IDOK:
           FindNow(dialog);
           return TRUE;
         case IDC_HISTORY_FIND_LIST:
-          if (HIWORD(wParam) == LBN_SELCHANGE) Enable(dialog, IDC_HISTORY_FIND_EDIT, true);
+          if (HIWORD(wParam) == LBN_SELCHANGE) EnableItem(dialog, IDC_HISTORY_FIND_EDIT, true);
           if (HIWORD(wParam) == LBN_DBLCLK) EditChosen(dialog);
           return TRUE;
         case IDC_HISTORY_FIND_EDIT:

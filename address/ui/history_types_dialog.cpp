@@ -9,6 +9,7 @@
 #include "address/contact_history.h"
 #include "address/ui/history_dialog_ids.h"
 #include "address/ui/history_dialogs.h"
+#include "shell/common/ui/dialog_items.h"
 #include "shell/common/ui/message_box.h"
 #include "shell/common/ui/text_resources.h"
 #include "store/engine/fixed_text.h"
@@ -20,23 +21,19 @@ constexpr int kNameLimit = 29;
 std::string g_chosenType;     // selected when the types were last confirmed
 char g_name[kNameLimit + 1];  // the name of "New Type" / "Edit Type"
 
-void Enable(HWND dialog, int id, bool on) {
-  EnableWindow(GetDlgItem(dialog, id), on ? TRUE : FALSE);
-}
-
 INT_PTR CALLBACK TypeNameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       SendDlgItemMessageA(dialog, IDC_HISTORY_TYPE_NAME, EM_LIMITTEXT, kNameLimit, 0);
       SetDlgItemTextA(dialog, IDC_HISTORY_TYPE_NAME, g_name);
-      Enable(dialog, IDOK, g_name[0] != '\0');
+      EnableItem(dialog, IDOK, g_name[0] != '\0');
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case IDC_HISTORY_TYPE_NAME:
           if (HIWORD(wParam) == EN_CHANGE)
-            Enable(dialog, IDOK,
-                   GetWindowTextLengthA(GetDlgItem(dialog, IDC_HISTORY_TYPE_NAME)) > 0);
+            EnableItem(dialog, IDOK,
+                       GetWindowTextLengthA(GetDlgItem(dialog, IDC_HISTORY_TYPE_NAME)) > 0);
           return TRUE;
         case IDOK:
           GetDlgItemTextA(dialog, IDC_HISTORY_TYPE_NAME, g_name, sizeof g_name);
@@ -61,17 +58,17 @@ bool AskTypeName(HWND owner, int dialogId, const std::string& name, std::string*
   return true;
 }
 
-HWND List(HWND dialog) {
+HWND TypesList(HWND dialog) {
   return GetDlgItem(dialog, IDC_HISTORY_TYPES_LIST);
 }
 
 std::vector<std::string> ListedNames(HWND dialog) {
   std::vector<std::string> names;
-  const int count = static_cast<int>(SendMessageA(List(dialog), LB_GETCOUNT, 0, 0));
+  const int count = static_cast<int>(SendMessageA(TypesList(dialog), LB_GETCOUNT, 0, 0));
   for (int i = 0; i < count; ++i) {
     char name[kNameLimit + 1] = "";
-    if (SendMessageA(List(dialog), LB_GETTEXTLEN, i, 0) <= kNameLimit)
-      SendMessageA(List(dialog), LB_GETTEXT, i, reinterpret_cast<LPARAM>(name));
+    if (SendMessageA(TypesList(dialog), LB_GETTEXTLEN, i, 0) <= kNameLimit)
+      SendMessageA(TypesList(dialog), LB_GETTEXT, i, reinterpret_cast<LPARAM>(name));
     names.push_back(name);
   }
   return names;
@@ -86,11 +83,12 @@ bool IsListed(HWND dialog, const std::string& name) {
 
 // "Ok", "Edit" and "Delete" need a selected type.
 void EnableChoice(HWND dialog, bool on) {
-  for (int id : {IDOK, IDC_HISTORY_TYPES_EDIT, IDC_HISTORY_TYPES_DELETE}) Enable(dialog, id, on);
+  for (int id : {IDOK, IDC_HISTORY_TYPES_EDIT, IDC_HISTORY_TYPES_DELETE})
+    EnableItem(dialog, id, on);
 }
 
 void Select(HWND dialog, int row) {
-  SendMessageA(List(dialog), LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+  SendMessageA(TypesList(dialog), LB_SETCURSEL, static_cast<WPARAM>(row), 0);
   EnableChoice(dialog, true);
 }
 
@@ -99,13 +97,13 @@ void InitTypesDialog(HWND dialog) {
   const int count = ReadHistoryTypes(slots.data());
   for (int i = 0; i < count; ++i) {
     const std::string name(FixedTextView(slots[static_cast<std::size_t>(i)].name));
-    SendMessageA(List(dialog), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    SendMessageA(TypesList(dialog), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
   }
   EnableChoice(dialog, false);
 }
 
 void NewType(HWND dialog) {
-  if (SendMessageA(List(dialog), LB_GETCOUNT, 0, 0) >= kHistoryTypeCount) {
+  if (SendMessageA(TypesList(dialog), LB_GETCOUNT, 0, 0) >= kHistoryTypeCount) {
     char message[128];
     std::snprintf(message, sizeof message, LoadTextString(IDS_HISTORY_TYPES_MAXIMUM).c_str(),
                   kHistoryTypeCount);
@@ -118,41 +116,41 @@ void NewType(HWND dialog) {
     MessageBeep(MB_OK);
     return;
   }
-  Select(dialog, static_cast<int>(SendMessageA(List(dialog), LB_ADDSTRING, 0,
+  Select(dialog, static_cast<int>(SendMessageA(TypesList(dialog), LB_ADDSTRING, 0,
                                                reinterpret_cast<LPARAM>(name.c_str()))));
 }
 
 void EditType(HWND dialog) {
-  const LRESULT row = SendMessageA(List(dialog), LB_GETCURSEL, 0, 0);
+  const LRESULT row = SendMessageA(TypesList(dialog), LB_GETCURSEL, 0, 0);
   if (row == LB_ERR) return;
   std::string name;
   if (!AskTypeName(dialog, IDD_HISTORY_TYPE_EDIT, ListedNames(dialog)[static_cast<size_t>(row)],
                    &name) ||
       IsListed(dialog, name))
     return;
-  SendMessageA(List(dialog), LB_DELETESTRING, static_cast<WPARAM>(row), 0);
-  SendMessageA(List(dialog), LB_INSERTSTRING, static_cast<WPARAM>(row),
+  SendMessageA(TypesList(dialog), LB_DELETESTRING, static_cast<WPARAM>(row), 0);
+  SendMessageA(TypesList(dialog), LB_INSERTSTRING, static_cast<WPARAM>(row),
                reinterpret_cast<LPARAM>(name.c_str()));
   Select(dialog, static_cast<int>(row));
 }
 
 void DeleteType(HWND dialog) {
-  const LRESULT row = SendMessageA(List(dialog), LB_GETCURSEL, 0, 0);
+  const LRESULT row = SendMessageA(TypesList(dialog), LB_GETCURSEL, 0, 0);
   if (row == LB_ERR || !AskYesNoById(dialog, IDS_HISTORY_TYPE_DELETE_QUESTION)) return;
-  SendMessageA(List(dialog), LB_DELETESTRING, static_cast<WPARAM>(row), 0);
+  SendMessageA(TypesList(dialog), LB_DELETESTRING, static_cast<WPARAM>(row), 0);
   if (row > 0) {
     Select(dialog, static_cast<int>(row - 1));
     return;
   }
-  Enable(dialog, IDC_HISTORY_TYPES_EDIT, false);
-  Enable(dialog, IDC_HISTORY_TYPES_DELETE, false);
+  EnableItem(dialog, IDC_HISTORY_TYPES_EDIT, false);
+  EnableItem(dialog, IDC_HISTORY_TYPES_DELETE, false);
 }
 
 // Saves the listed names as the new table, in list order; a table that cannot be written
 // leaves the file as it was.
 void ConfirmTypes(HWND dialog) {
   const std::vector<std::string> names = ListedNames(dialog);
-  const LRESULT row = SendMessageA(List(dialog), LB_GETCURSEL, 0, 0);
+  const LRESULT row = SendMessageA(TypesList(dialog), LB_GETCURSEL, 0, 0);
   g_chosenType = row == LB_ERR ? "" : names[static_cast<std::size_t>(row)];
   std::vector<HistoryTypeSlot> table(kHistoryTypeCount);
   MakeHistoryTypeTable(names, table.data());
@@ -169,7 +167,7 @@ INT_PTR CALLBACK HistoryTypesProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       switch (LOWORD(wParam)) {
         case IDC_HISTORY_TYPES_LIST:
           if (HIWORD(wParam) == LBN_SELCHANGE)
-            EnableChoice(dialog, SendMessageA(List(dialog), LB_GETCURSEL, 0, 0) != LB_ERR);
+            EnableChoice(dialog, SendMessageA(TypesList(dialog), LB_GETCURSEL, 0, 0) != LB_ERR);
           if (HIWORD(wParam) == LBN_DBLCLK) ConfirmTypes(dialog);
           return TRUE;
         case IDC_HISTORY_TYPES_NEW:

@@ -21,7 +21,6 @@ constexpr int kHeaderIndent = 3;
 constexpr int kPictureLeft = 18;
 constexpr int kItemTextLeft = 35;
 constexpr int kItemHeight = 18;
-constexpr ColorValue kMagenta = MakeColor(255, 0, 255);
 
 struct InternetBook {
   HWND list = nullptr;
@@ -173,7 +172,7 @@ void DrawInternetBookItem(const DRAWITEMSTRUCT* draw) {
                                                       : IDB_INTERNET_PHONE;
     HBITMAP bitmap = LoadBitmapPicture(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(picture));
     if (bitmap) {
-      ReplaceBitmapColor(bitmap, kMagenta, static_cast<ColorValue>(background));
+      ReplaceBitmapColor(bitmap, kPictureKeyColor, static_cast<ColorValue>(background));
       DrawBitmap(dc, bitmap, rect.left + kPictureLeft, rect.top);
       DeleteObject(bitmap);
     }

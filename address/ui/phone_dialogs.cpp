@@ -16,6 +16,7 @@
 #include "shell/common/command_ids.h"
 #include "shell/common/regional_format.h"
 #include "shell/common/string_ids.h"
+#include "shell/common/ui/dialog_items.h"
 #include "shell/common/ui/event_sounds.h"
 #include "shell/common/ui/text_resources.h"
 #include "shell/common/view_dates.h"
@@ -47,9 +48,6 @@ CallNotes g_call;
 
 bool Checked(HWND dialog, int id) {
   return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
-}
-void Enable(HWND dialog, int id, bool on) {
-  EnableWindow(GetDlgItem(dialog, id), on ? TRUE : FALSE);
 }
 void Uncheck(HWND dialog, int id) {
   CheckDlgButton(dialog, id, BST_UNCHECKED);
@@ -87,38 +85,38 @@ void NotesChanged(HWND dialog) {
   const bool text = GetWindowTextLengthA(GetDlgItem(dialog, IDC_CALL_NOTES)) > 0;
   const bool linkable = g_call.linkable == 1;
   if (text) {
-    Enable(dialog, IDC_CALL_ADD, true);
-    Enable(dialog, IDOK, true);
-    if (Checked(dialog, IDC_CALL_ADD) && linkable) Enable(dialog, IDC_CALL_LINK, true);
+    EnableItem(dialog, IDC_CALL_ADD, true);
+    EnableItem(dialog, IDOK, true);
+    if (Checked(dialog, IDC_CALL_ADD) && linkable) EnableItem(dialog, IDC_CALL_LINK, true);
     const bool project = Checked(dialog, IDC_CALL_LINK) && linkable;
-    Enable(dialog, IDC_CALL_PROJECT, project);
-    Enable(dialog, IDC_CALL_PROJECT_LABEL, project);
+    EnableItem(dialog, IDC_CALL_PROJECT, project);
+    EnableItem(dialog, IDC_CALL_PROJECT_LABEL, project);
     return;
   }
-  Enable(dialog, IDC_CALL_ADD, false);
-  Enable(dialog, IDOK, false);
-  Enable(dialog, IDC_CALL_PROJECT, false);
-  Enable(dialog, IDC_CALL_PROJECT_LABEL, false);
-  if (Checked(dialog, IDC_CALL_ADD) && linkable) Enable(dialog, IDC_CALL_LINK, false);
+  EnableItem(dialog, IDC_CALL_ADD, false);
+  EnableItem(dialog, IDOK, false);
+  EnableItem(dialog, IDC_CALL_PROJECT, false);
+  EnableItem(dialog, IDC_CALL_PROJECT_LABEL, false);
+  if (Checked(dialog, IDC_CALL_ADD) && linkable) EnableItem(dialog, IDC_CALL_LINK, false);
   Uncheck(dialog, IDC_CALL_ADD);
   Uncheck(dialog, IDC_CALL_LINK);
 }
 
 void CalendarBoxChanged(HWND dialog) {
   if (Checked(dialog, IDC_CALL_ADD)) {
-    if (g_call.linkable == 1) Enable(dialog, IDC_CALL_LINK, true);
+    if (g_call.linkable == 1) EnableItem(dialog, IDC_CALL_LINK, true);
     return;
   }
   Uncheck(dialog, IDC_CALL_LINK);
-  Enable(dialog, IDC_CALL_LINK, false);
-  Enable(dialog, IDC_CALL_PROJECT_LABEL, false);
-  Enable(dialog, IDC_CALL_PROJECT, false);
+  EnableItem(dialog, IDC_CALL_LINK, false);
+  EnableItem(dialog, IDC_CALL_PROJECT_LABEL, false);
+  EnableItem(dialog, IDC_CALL_PROJECT, false);
 }
 
 void LinkBoxChanged(HWND dialog) {
   const bool on = Checked(dialog, IDC_CALL_LINK);
-  Enable(dialog, IDC_CALL_PROJECT, on);
-  Enable(dialog, IDC_CALL_PROJECT_LABEL, on);
+  EnableItem(dialog, IDC_CALL_PROJECT, on);
+  EnableItem(dialog, IDC_CALL_PROJECT_LABEL, on);
 }
 
 AppointmentItem MakeCallItem(const ClockTime& start, const std::string& text) {
@@ -203,7 +201,7 @@ void InitCallNotes(HWND dialog, const char* contact) {
     std::strcpy(g_call.calledParty, " ");
   }
   for (int id : {IDC_CALL_ADD, IDC_CALL_LINK, IDC_CALL_PROJECT, IDC_CALL_PROJECT_LABEL})
-    Enable(dialog, id, false);
+    EnableItem(dialog, id, false);
   int hour = 0, minute = 0, second = 0, flag = kAm;
   GetClockTime(&hour, &minute, &second, &flag);
   g_call.start = ClockTime{static_cast<std::int8_t>(hour), static_cast<std::int8_t>(minute),

@@ -21,9 +21,9 @@ namespace {
 
 constexpr char kAreaClass[] = "PictClass";
 constexpr int kExtraHeight = 26;
-constexpr int kNameLimit = 128;
-constexpr int kButtonWidth = 25;
-constexpr int kButtonHeight = 19;
+constexpr int kFileNameLimit = 128;
+constexpr int kCornerButtonWidth = 25;
+constexpr int kCornerButtonHeight = 19;
 
 enum class ButtonState { kPicture, kMessage, kHint };
 
@@ -93,9 +93,12 @@ void Layout(HWND window) {
   RECT client;
   GetClientRect(window, &client);
   const int w = client.right, h = client.bottom;
-  MoveWindow(GetDlgItem(window, IDC_PICTURE_CHOOSE), 5, h - 21, kButtonWidth, kButtonHeight, TRUE);
-  MoveWindow(GetDlgItem(window, IDC_PICTURE_REMOVE), 30, h - 21, kButtonWidth, kButtonHeight, TRUE);
-  MoveWindow(GetDlgItem(window, IDCANCEL), w - 25, 2, kButtonWidth, kButtonHeight, TRUE);
+  MoveWindow(GetDlgItem(window, IDC_PICTURE_CHOOSE), 5, h - 21, kCornerButtonWidth,
+             kCornerButtonHeight, TRUE);
+  MoveWindow(GetDlgItem(window, IDC_PICTURE_REMOVE), 30, h - 21, kCornerButtonWidth,
+             kCornerButtonHeight, TRUE);
+  MoveWindow(GetDlgItem(window, IDCANCEL), w - 25, 2, kCornerButtonWidth, kCornerButtonHeight,
+             TRUE);
   MoveWindow(GetDlgItem(window, IDC_PICTURE_AREA), 5, 24, std::max(w - 10, 0), std::max(h - 50, 0),
              TRUE);
 }
@@ -182,8 +185,8 @@ void DrawButton(const DRAWITEMSTRUCT* draw) {
   if (!picture) return;
   HDC memory = CreateCompatibleDC(draw->hDC);
   HGDIOBJ old = SelectObject(memory, picture);
-  BitBlt(draw->hDC, draw->rcItem.left, draw->rcItem.top, kButtonWidth, kButtonHeight, memory, 0, 0,
-         SRCCOPY);
+  BitBlt(draw->hDC, draw->rcItem.left, draw->rcItem.top, kCornerButtonWidth, kCornerButtonHeight,
+         memory, 0, 0, SRCCOPY);
   SelectObject(memory, old);
   DeleteDC(memory);
   DeleteObject(picture);
@@ -289,7 +292,7 @@ int ShowPictureFile(const char* fileName, const char* caption) {
   AddressRecord named{};
   std::snprintf(named.picture, sizeof named.picture, "%s", fileName);
   const std::string path = AddressPicturePath(named);
-  std::snprintf(g_picture.file, sizeof g_picture.file, "%.*s", kNameLimit, path.c_str());
+  std::snprintf(g_picture.file, sizeof g_picture.file, "%.*s", kFileNameLimit, path.c_str());
   if (g_picture.picture.LoadPictureFile(g_picture.file) == 1) {
     g_picture.message[0] = '\0';
     SetCaption(caption);

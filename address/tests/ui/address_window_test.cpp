@@ -14,6 +14,7 @@
 #include "address/address_records.h"
 #include "address/contact_tag_file.h"
 #include "address/field_order.h"
+#include "address/tests/ui/action_recorders.h"
 #include "address/tests/ui/address_window_fixture.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_view_state.h"
@@ -445,21 +446,11 @@ TEST_F(AddressWindowTest, FieldsOrderKeepsFieldsApartThatDifferOnlyByCase) {
 // The quick-search and strip buttons are drawn by the window and take the mouse as button
 // controls do: a click where the button went down and comes up (drawn pressed while held), none
 // after leaving it; a double click only tells; the cards and tabs under the window see none of it.
-std::vector<WPARAM> g_commands;
-WNDPROC g_windowProc = nullptr;
-LRESULT CALLBACK RecordCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) {
-    g_commands.push_back(wParam);
-    return 0;
-  }
-  return CallWindowProcA(g_windowProc, window, message, wParam, lParam);
-}
-
 TEST_F(AddressWindowTest, DrawnButtonsClickAndPressAsButtonControls) {
   Open();
   RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   PumpMessagesUntilIdle();  // the strip painted in its palette
-  g_windowProc = reinterpret_cast<WNDPROC>(
+  g_recordedProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordCommands)));
   auto at = [](int id, int dx = 0) {
     const RECT r = AddressButtonRect(id);
@@ -508,7 +499,7 @@ TEST_F(AddressWindowTest, DrawnButtonsClickAndPressAsButtonControls) {
   SendMessageA(window_, WM_KEYDOWN, VK_SPACE, 0);
   SendMessageA(window_, WM_KEYUP, VK_SPACE, 0);
   EXPECT_EQ(g_commands, std::vector<WPARAM>(2, MAKEWPARAM(IDC_ADDRESS_PHOTO, BN_CLICKED)));
-  SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_windowProc));
+  SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_recordedProc));
 
   // Accessibility clients find the four after the window's child windows, named as the controls
   // were.

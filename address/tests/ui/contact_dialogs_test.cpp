@@ -42,14 +42,14 @@ LocalDateTime TenThirtySeven() {
   return LocalDateTime{2003, 4, 15, 10, 37, 12, 2};
 }
 
-struct Person {
+struct ContactWithField {
   std::uint8_t group;
   const char* title;
   const char* name;
   int field;  // one more field, with its text
   const char* text;
 };
-const Person kPeople[] = {
+const ContactWithField kContactsWithFields[] = {
     {2, "", "Adams, Ruth", 7, "ruth@adams.example"},
     {2, "", "Smith, Joe", 19, "SMITH.JOE@BRIGHTLINE.EXAMPLE"},
     {1, "", "Carter, Claire", 11, "www.carter.example"},
@@ -66,7 +66,7 @@ class ContactDialogsTest : public DatabaseTest {
     SetUserSettingsFile(GetDataFilePaths().userSettings);
     host_.Create();
     frame_ = host_.frame;
-    for (const Person& p : kPeople) Add(p);
+    for (const ContactWithField& p : kContactsWithFields) Add(p);
     g_calls.clear();
     g_opened.clear();
   }
@@ -75,7 +75,7 @@ class ContactDialogsTest : public DatabaseTest {
     host_.Destroy();
     DatabaseTest::TearDown();
   }
-  void Add(const Person& p) {
+  void Add(const ContactWithField& p) {
     AddressRecord record{};
     CopyFixedText(record.fields[0], p.title);
     CopyFixedText(record.fields[1], p.name);

@@ -9,6 +9,7 @@
 
 #include "address/address_records.h"
 #include "address/contact_history.h"
+#include "address/tests/ui/action_recorders.h"
 #include "address/tests/ui/address_host.h"
 #include "address/ui/address_parts.h"
 #include "address/ui/address_window.h"
@@ -119,22 +120,12 @@ TEST_F(HistoryPaneTest, DeletingTheFirstRowSelectsTheNewFirstAndTheOnlyRowLeaves
 // The band's buttons are drawn by the pane and take the mouse and the space bar as button
 // controls do: a click where the button went down and comes up, none after leaving it, none on a
 // greyed one; held, the button is drawn sunken (its dark edge at the top left).
-std::vector<WPARAM> g_commands;
-WNDPROC g_paneProc = nullptr;
-LRESULT CALLBACK RecordCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) {
-    g_commands.push_back(wParam);
-    return 0;
-  }
-  return CallWindowProcA(g_paneProc, window, message, wParam, lParam);
-}
-
 TEST_F(HistoryPaneTest, DrawnButtonsClickPressAndGreyAsButtonControls) {
   host_.OpenWindow();
   ASSERT_EQ(ShowAddressInView(contact_, 0), 1);
   ShowAddressHistory();
   HWND pane = GetHistoryPaneWindow();
-  g_paneProc = reinterpret_cast<WNDPROC>(
+  g_recordedProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordCommands)));
   auto at = [](int id, int dx = 0) {
     const RECT r = GetHistoryButtonRect(id);
@@ -181,7 +172,7 @@ TEST_F(HistoryPaneTest, DrawnButtonsClickPressAndGreyAsButtonControls) {
   EXPECT_EQ(edge(IDC_HISTORY_SORT, false), dark);
   SendMessageA(pane, WM_KEYUP, VK_SPACE, 0);
   EXPECT_EQ(g_commands, std::vector<WPARAM>(2, MAKEWPARAM(IDC_HISTORY_SORT, BN_CLICKED)));
-  SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_paneProc));
+  SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_recordedProc));
 }
 
 // Accessibility clients see the drawn buttons as they saw the controls: push buttons after the
@@ -245,7 +236,7 @@ TEST_F(HistoryPaneTest, DrawnButtonsArePushButtonsToAccessibilityClients) {
     EXPECT_TRUE(EqualRect(&seen[i].place, &place)) << expected[i].name;
   }
   g_commands.clear();
-  g_paneProc = reinterpret_cast<WNDPROC>(
+  g_recordedProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordCommands)));
   VARIANT sort{}, edit{};
   sort.vt = edit.vt = VT_I4;
@@ -255,7 +246,7 @@ TEST_F(HistoryPaneTest, DrawnButtonsArePushButtonsToAccessibilityClients) {
   EXPECT_EQ(client->accDoDefaultAction(edit), S_FALSE) << "greyed";
   PumpMessagesUntilIdle();
   EXPECT_EQ(g_commands, std::vector<WPARAM>{MAKEWPARAM(IDC_HISTORY_SORT, BN_CLICKED)});
-  SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_paneProc));
+  SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_recordedProc));
   client->Release();
 }
 
