@@ -12,7 +12,7 @@ constexpr std::size_t kMaxKeyField = 254;
 constexpr std::size_t kMaxDatePart = 10;
 
 // The field that starts at text, up to a blank, an end mark or the end, cut to at most limit.
-std::string Field(const char* text, std::size_t limit, char end = ' ') {
+std::string HitField(const char* text, std::size_t limit, char end = ' ') {
   std::size_t length = 0;
   while (text[length] && text[length] != ' ' && text[length] != end && length < limit) ++length;
   return std::string(text, length);
@@ -38,13 +38,13 @@ const char* AfterFields(const char* line, int count) {
 
 bool ReadPositionColumn(const char* line, long* value) {
   if (std::strlen(line) <= kSearchHitPositionColumn) return false;
-  return ReadNumber(Field(line + kSearchHitPositionColumn, kMaxKeyField), value);
+  return ReadNumber(HitField(line + kSearchHitPositionColumn, kMaxKeyField), value);
 }
 
 bool ReadCalendarDate(const char* text, int dateOrder, SearchHitKey* key) {
   long numbers[3] = {};
   for (int part = 0; part < 3; ++part) {
-    std::string field = Field(text, kMaxDatePart, part < 2 ? '/' : ' ');
+    std::string field = HitField(text, kMaxDatePart, part < 2 ? '/' : ' ');
     if (!ReadNumber(field, &numbers[part])) return false;
     text += field.size();
     if (part < 2) {
@@ -77,10 +77,10 @@ bool ParseSearchHit(int section, const char* line, int dateOrder, SearchHitKey* 
     case SearchHitKeyForm::kPositionColumn:
       return ReadPositionColumn(line, &key->number);
     case SearchHitKeyForm::kNumberAndDate:
-      return ReadNumber(Field(line, kMaxKeyField), &key->number) &&
+      return ReadNumber(HitField(line, kMaxKeyField), &key->number) &&
              ReadCalendarDate(AfterFields(line, 1), dateOrder, key);
     case SearchHitKeyForm::kNumber:
-      return ReadNumber(Field(line, kMaxKeyField), &key->number);
+      return ReadNumber(HitField(line, kMaxKeyField), &key->number);
     case SearchHitKeyForm::kNone:
       return false;
   }

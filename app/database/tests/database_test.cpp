@@ -40,7 +40,7 @@ namespace {
 
 int g_clockYear = 2003;
 
-LocalDateTime FixedClock() {
+LocalDateTime ClockInSetYear() {
   return LocalDateTime{g_clockYear, 5, 20, 9, 30, 0, 2};
 }
 
@@ -89,10 +89,10 @@ std::string OptionRecord(const std::string& file, int header, int recordSize, in
   return std::string(file.c_str() + at + 1);
 }
 
-class DatabaseTest : public ::testing::Test {
+class OpenAllDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousClock_ = SetClockOverride(FixedClock);
+    previousClock_ = SetClockOverride(ClockInSetYear);
     g_clockYear = 2003;
     SetProgramFolder(program_.path());
     SetDatabaseFolder(database_.path());
@@ -153,7 +153,7 @@ class DatabaseTest : public ::testing::Test {
   ClockOverride previousClock_ = nullptr;
 };
 
-TEST_F(DatabaseTest, EmptyFolderGetsTheWholeFileSetWithItsDefaults) {
+TEST_F(OpenAllDataTest, EmptyFolderGetsTheWholeFileSetWithItsDefaults) {
   OpenAndClose();
   Snapshot files = TakeSnapshot();
   std::vector<std::string> names, expected;
@@ -202,7 +202,7 @@ TEST_F(DatabaseTest, EmptyFolderGetsTheWholeFileSetWithItsDefaults) {
   EXPECT_EQ(ReadProfileInt(settings, "Address", "HistorySort", 0), 1);
 }
 
-TEST_F(DatabaseTest, AnotherOpenChangesNoByte) {
+TEST_F(OpenAllDataTest, AnotherOpenChangesNoByte) {
   WriteHolidayFile();
   OpenAndClose();
   Snapshot first = TakeSnapshot();
@@ -212,7 +212,7 @@ TEST_F(DatabaseTest, AnotherOpenChangesNoByte) {
 }
 
 // An open of a database that exists writes nothing: no file's time moves, no disk is woken.
-TEST_F(DatabaseTest, AnotherOpenWritesNothing) {
+TEST_F(OpenAllDataTest, AnotherOpenWritesNothing) {
   OpenAndClose();
   ArmFileFault(1 << 30, FaultMode::ShortWrite);  // counts the writes, cuts none
   ASSERT_EQ(OpenAllData(), 1);
@@ -220,7 +220,7 @@ TEST_F(DatabaseTest, AnotherOpenWritesNothing) {
   DisarmFileFault();
 }
 
-TEST_F(DatabaseTest, ExistingOptionFilesKeepTheirContentEvenWithoutRecords) {
+TEST_F(OpenAllDataTest, ExistingOptionFilesKeepTheirContentEvenWithoutRecords) {
   const std::string calendar("\x07\x01\x05\x02", 4);
   ASSERT_TRUE(WriteWholeFile(File("toremin2.op"), calendar));
   ASSERT_TRUE(WriteWholeFile(File("adress1.op"), ""));
@@ -231,7 +231,7 @@ TEST_F(DatabaseTest, ExistingOptionFilesKeepTheirContentEvenWithoutRecords) {
 
 // The note folder table is read when the notes first need it, not by the open, and the notes
 // store then finds the folder the file calls current.
-TEST_F(DatabaseTest, NoteFoldersAreReadWhenFirstNeeded) {
+TEST_F(OpenAllDataTest, NoteFoldersAreReadWhenFirstNeeded) {
   OpenAndClose();
   std::string table = ReadWholeFile(File("notes.tem"));
   ASSERT_EQ(table.size(), 270u);
@@ -245,7 +245,7 @@ TEST_F(DatabaseTest, NoteFoldersAreReadWhenFirstNeeded) {
   EXPECT_EQ(ReadWholeFile(File("notes.tem")), table);
 }
 
-TEST_F(DatabaseTest, PlannerOptionsAreLoadedFromTheFile) {
+TEST_F(OpenAllDataTest, PlannerOptionsAreLoadedFromTheFile) {
   OpenAndClose();
   std::string file = ReadWholeFile(File("planner2.op"));
   std::memcpy(file.data() + 28, "Holidays", 9);  // key 1's name
@@ -256,7 +256,7 @@ TEST_F(DatabaseTest, PlannerOptionsAreLoadedFromTheFile) {
   EXPECT_STREQ(name, "Holidays");
 }
 
-TEST_F(DatabaseTest, ClockOutsideTheIndexedYearsEndsTheOpenBeforeAnyFile) {
+TEST_F(OpenAllDataTest, ClockOutsideTheIndexedYearsEndsTheOpenBeforeAnyFile) {
   for (int year : {1993, 2036}) {
     g_clockYear = year;
     EXPECT_EQ(OpenAndCatch(), "string 1114") << year;
@@ -267,7 +267,7 @@ TEST_F(DatabaseTest, ClockOutsideTheIndexedYearsEndsTheOpenBeforeAnyFile) {
   }
 }
 
-TEST_F(DatabaseTest, ViewDatesStartAtTodayAndSetModuleDateChangesOneView) {
+TEST_F(OpenAllDataTest, ViewDatesStartAtTodayAndSetModuleDateChangesOneView) {
   ASSERT_EQ(OpenAllData(), 1);
   const DateRecord today{20, 5, 2003};
   for (const DateRecord& date : {HomeDate, CalendarDate, TodoDate}) {
@@ -304,7 +304,7 @@ TEST_F(DatabaseTest, ViewDatesStartAtTodayAndSetModuleDateChangesOneView) {
   EXPECT_EQ(FirstMonthOfQuarter(12), 10);
 }
 
-TEST_F(DatabaseTest, CloseLeavesEveryFileFreeForAnExclusiveOpen) {
+TEST_F(OpenAllDataTest, CloseLeavesEveryFileFreeForAnExclusiveOpen) {
   WriteHolidayFile();
   ASSERT_EQ(OpenAllData(), 1);
   FileHandle held = OpenExistingFile(File("organiz.fl"), kAccessReadWrite, kShareNone);
@@ -319,7 +319,7 @@ TEST_F(DatabaseTest, CloseLeavesEveryFileFreeForAnExclusiveOpen) {
   }
 }
 
-TEST_F(DatabaseTest, ResetForTestsClosesTheDataAndForgetsWhatTestsInstalled) {
+TEST_F(OpenAllDataTest, ResetForTestsClosesTheDataAndForgetsWhatTestsInstalled) {
   WriteHolidayFile();
   ASSERT_EQ(OpenAllData(), 1);
   SetFixedToday(1, 2, 2004);
@@ -337,7 +337,7 @@ TEST_F(DatabaseTest, ResetForTestsClosesTheDataAndForgetsWhatTestsInstalled) {
 }
 
 // Each file that cannot be opened stops the open with the message of its place.
-TEST_F(DatabaseTest, UnopenableFileEndsTheOpenWithTheNumberOfItsPlace) {
+TEST_F(OpenAllDataTest, UnopenableFileEndsTheOpenWithTheNumberOfItsPlace) {
   struct Case {
     const char* file;
     std::string error;
@@ -363,7 +363,7 @@ TEST_F(DatabaseTest, UnopenableFileEndsTheOpenWithTheNumberOfItsPlace) {
 
 // A failure at every file operation of each opener on a missing file, one at a time: together
 // they give every number of the map, each from its own place.
-TEST_F(DatabaseTest, FailuresWhileCreatingGiveEveryNumberOfTheMap) {
+TEST_F(OpenAllDataTest, FailuresWhileCreatingGiveEveryNumberOfTheMap) {
   struct Opener {
     const char* place;
     std::vector<int> numbers;  // what a failure there may give
@@ -424,7 +424,7 @@ TEST_F(DatabaseTest, FailuresWhileCreatingGiveEveryNumberOfTheMap) {
   }
 }
 
-TEST_F(DatabaseTest, FileHeldByAnotherOpenerEndsTheOpenWithTheNumberOfItsPlace) {
+TEST_F(OpenAllDataTest, FileHeldByAnotherOpenerEndsTheOpenWithTheNumberOfItsPlace) {
   OpenAndClose();
   for (const auto& [name, number] : {std::pair{"adress.op", 1}, std::pair{"organiz.fl", 12},
                                      std::pair{"unique.fl", 15}, std::pair{"task2.op", 10}}) {
@@ -438,7 +438,7 @@ TEST_F(DatabaseTest, FileHeldByAnotherOpenerEndsTheOpenWithTheNumberOfItsPlace) 
   }
 }
 
-TEST_F(DatabaseTest, DatabaseErrorTextsAndNumbers) {
+TEST_F(OpenAllDataTest, DatabaseErrorTextsAndNumbers) {
   EXPECT_EQ(DatabaseErrorText(7), "Error in creating a database. No.7");
   EXPECT_EQ(DatabaseErrorNumber("Error in creating a database. No.16"), 16);
   for (const char* other :
@@ -449,7 +449,7 @@ TEST_F(DatabaseTest, DatabaseErrorTextsAndNumbers) {
 }
 
 // A file a part could not write back at close is named, and only until the next close.
-TEST_F(DatabaseTest, TheCloseNamesTheFilesItCouldNotWriteBack) {
+TEST_F(OpenAllDataTest, TheCloseNamesTheFilesItCouldNotWriteBack) {
   OpenAndClose();
   EXPECT_TRUE(GetUnsavedDataFiles().empty());
   const std::string expenses = ReadWholeFile(File("expenses.fl"));
@@ -463,13 +463,13 @@ TEST_F(DatabaseTest, TheCloseNamesTheFilesItCouldNotWriteBack) {
   EXPECT_TRUE(GetUnsavedDataFiles().empty());
 }
 
-TEST_F(DatabaseTest, SecondOpenIsRefusedWhileOpen) {
+TEST_F(OpenAllDataTest, SecondOpenIsRefusedWhileOpen) {
   ASSERT_EQ(OpenAllData(), 1);
   EXPECT_EQ(OpenAllData(), -1);
   EXPECT_TRUE(IsDataOpen());
 }
 
-TEST_F(DatabaseTest, ResultListsAreAllocatedZeroedAndFreed) {
+TEST_F(OpenAllDataTest, ResultListsAreAllocatedZeroedAndFreed) {
   FreeResultLists();
   EXPECT_EQ(AddressResultList().capacity, 0);
   EXPECT_EQ(AllocResultLists(), 1);
@@ -502,7 +502,7 @@ std::string GarbleFolder(std::string folders) {
   return folders;
 }
 
-TEST_F(DatabaseTest, EachDamagedFileIsNamedBeforeAnyOpenAndLeftAsItWas) {
+TEST_F(OpenAllDataTest, EachDamagedFileIsNamedBeforeAnyOpenAndLeftAsItWas) {
   ASSERT_EQ(OpenAllData(), 1);
   for (const char* name : {"Ann", "Bob", "Cy"}) {
     AddressRecord record{};

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kSoundSaved = 1;
-constexpr int kSoundMessage = 9;
 constexpr int kStatusSize = 200;
 
 struct CheckState {
@@ -46,7 +45,7 @@ bool ShowCurrent(HWND window, int number) {
 void ShowFirstNew(HWND window, LPARAM reason) {
   SetFocus(window);
   if (reason == MAIL_JUST_ARRIVED) {
-    PlayEventSound(kSoundMessage);
+    PlayEventSound(message_windows::kMessageSound);
     SetStatus(window, IDS_MESSAGE_JUST_IN);
   }
   UserMessageBox box = message_windows::OwnBox();

@@ -14,7 +14,6 @@ namespace {
 using message_windows::OwnBox;
 
 constexpr int kSoundDeleted = 2;
-constexpr int kSoundMessage = 9;
 constexpr COLORREF kGridLine = RGB(192, 192, 192);
 
 HFONT ListFont() {
@@ -51,7 +50,7 @@ INT_PTR CALLBACK ShowItemProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 
 // One line per kept message, "sender date text number", kept sorted by the list; the item data
 // is the message number. False when there is none.
-bool FillList(HWND dialog) {
+bool FillSavedList(HWND dialog) {
   HWND list = GetDlgItem(dialog, IDC_MAIL_LIST);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
   UserMessageBox box = OwnBox();
@@ -186,7 +185,7 @@ void DeleteSelected(HWND dialog) {
   if (number <= 0) return;
   UserMessageBox box = OwnBox();
   if (!box.Delete(number)) return;
-  if (!FillList(dialog)) {
+  if (!FillSavedList(dialog)) {
     EndDialog(dialog, IDCANCEL);
     return;
   }
@@ -201,7 +200,7 @@ INT_PTR CALLBACK SavedMessagesProc(HWND dialog, UINT message, WPARAM wParam, LPA
       SendDlgItemMessageA(dialog, IDC_MAIL_LIST, WM_SETFONT, (WPARAM)ListFont(), FALSE);
       PlaceColumnHeads(dialog);
       EnableActions(dialog, false);
-      if (!FillList(dialog)) EndDialog(dialog, IDCANCEL);
+      if (!FillSavedList(dialog)) EndDialog(dialog, IDCANCEL);
       return TRUE;
     case WM_MEASUREITEM:
       MeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
@@ -270,7 +269,7 @@ void ShowSavedMessages() {
                : box.KeptNumbers().empty()     ? IDS_NO_SAVED_MESSAGES
                                                : 0;
   if (notice) {
-    PlayEventSound(kSoundMessage);
+    PlayEventSound(message_windows::kMessageSound);
     ShowInfoById(Shell().frame, notice);
     return;
   }

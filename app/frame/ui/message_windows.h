@@ -22,6 +22,8 @@ void ShowMessageOptions();
 
 // Shared by the message windows.
 namespace message_windows {
+// The kind of event sound of the message windows (PlayEventSound).
+constexpr int kMessageSound = 9;
 // The own user's box ("user.mli" of the open database).
 UserMessageBox OwnBox();
 // Sender, date and text of message n into the dialog's fields; false when it is unreadable.

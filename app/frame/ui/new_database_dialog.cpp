@@ -9,17 +9,16 @@
 
 namespace {
 
-constexpr int kPasswordCapacity = kMaxPasswordLength + 1;
 constexpr int kNameCapacity = kMaxDatabaseNameLength + 1;
 
-void OnInit(HWND dialog, LPARAM name) {
+void InitNewDatabaseDialog(HWND dialog, LPARAM name) {
   SetWindowLongPtrA(dialog, DWLP_USER, name);
   SendDlgItemMessageA(dialog, IDC_NEW_NAME, EM_LIMITTEXT, kMaxDatabaseNameLength, 0);
   for (int id : {IDC_NEW_PASSWORD, IDC_NEW_CONFIRMATION})
     SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, kMaxPasswordLength, 0);
 }
 
-void OnOk(HWND dialog) {
+void CreateTypedDatabase(HWND dialog) {
   std::string name = GetItemText(dialog, IDC_NEW_NAME, kNameCapacity);
   NewDatabaseOutcome outcome =
       CreateDatabase(name, GetItemText(dialog, IDC_NEW_PASSWORD, kPasswordCapacity),
@@ -37,12 +36,12 @@ void OnOk(HWND dialog) {
 INT_PTR CALLBACK NewDatabaseProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      OnInit(dialog, lParam);
+      InitNewDatabaseDialog(dialog, lParam);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case IDOK:
-          OnOk(dialog);
+          CreateTypedDatabase(dialog);
           return TRUE;
         case IDCANCEL:
           EndDialog(dialog, IDCANCEL);

@@ -15,14 +15,14 @@ void ShowNote(HWND dialog) {
                   LoadTextString(oneUser ? IDS_ONLY_ONE_USER_NOTE : IDS_MORE_USERS_NOTE).c_str());
 }
 
-void OnInit(HWND dialog) {
+void InitNumberOfUsersDialog(HWND dialog) {
   std::string marked;
   CheckRadioButton(dialog, IDC_ONE_USER, IDC_MORE_USERS,
                    FindDefaultDatabase(&marked) ? IDC_ONE_USER : IDC_MORE_USERS);
   ShowNote(dialog);
 }
 
-void OnOk(HWND dialog) {
+void StoreNumberOfUsers(HWND dialog) {
   // One user: the current database becomes the default; more users: no default.
   ClearDefaultDatabase(IsDlgButtonChecked(dialog, IDC_ONE_USER) == BST_CHECKED ? 0 : -1);
   EndDialog(dialog, IDOK);
@@ -31,7 +31,7 @@ void OnOk(HWND dialog) {
 INT_PTR CALLBACK NumberOfUsersProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      OnInit(dialog);
+      InitNumberOfUsersDialog(dialog);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
@@ -40,7 +40,7 @@ INT_PTR CALLBACK NumberOfUsersProc(HWND dialog, UINT message, WPARAM wParam, LPA
           ShowNote(dialog);
           return TRUE;
         case IDOK:
-          OnOk(dialog);
+          StoreNumberOfUsers(dialog);
           return TRUE;
         case IDCANCEL:
           EndDialog(dialog, IDCANCEL);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kPasswordCapacity = kMaxPasswordLength + 1;
-
 void LimitPasswordEdits(HWND dialog, std::initializer_list<int> ids) {
   for (int id : ids) SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, kMaxPasswordLength, 0);
 }

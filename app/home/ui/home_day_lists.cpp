@@ -17,11 +17,6 @@ namespace {
 // commands.
 constexpr int kFirstRowCommand = kHomeFirstCommand + kHomeHotTargetCount + 3;
 
-constexpr int kBoxElements[kHomeListCount] = {kElementCalendarBox, kElementTodoBox,
-                                              kElementAnniversaryBox, kElementPlannerBox};
-constexpr int kMoreTargets[kHomeListCount] = {kHotCalendarMore, kHotTodoMore, kHotAnniversaryMore,
-                                              kHotPlannerMore};
-
 RECT WorkArea() {
   const HomeElementRects& e = Home().elements;
   return {e[kElementCalendarBox].left, e[kElementCalendarBox].top, e[kElementAnniversaryBox].right,
@@ -40,9 +35,9 @@ void InvalidateRow(int list, int row) {
 bool RowAt(int x, int y, int* list, int* row) {
   HomeDayLists& lists = HomeLists();
   for (int l = 0; l < kHomeListCount; ++l) {
-    if (!Home().elements[kBoxElements[l]].Contains(x, y)) continue;
+    if (!Home().elements[kHomeBoxElements[l]].Contains(x, y)) continue;
     // The more-arrow lies over the last row: it takes the click.
-    if (Home().targets.Rect(kMoreTargets[l]).Contains(x, y)) return false;
+    if (Home().targets.Rect(kHomeMoreTargets[l]).Contains(x, y)) return false;
     const std::vector<HomeRect>& rects = lists.rows[l].rows;
     for (int r = 0; r < static_cast<int>(rects.size()); ++r) {
       if (!rects[r].Contains(x, y)) continue;
@@ -118,10 +113,10 @@ void LayOutHomeRows() {
   SIZE arrow = HomeMoreArrowSize(dc);
   ReleaseDC(home.window, dc);
   for (int list = 0; list < kHomeListCount; ++list) {
-    const HomeRect& box = home.elements[kBoxElements[list]];
+    const HomeRect& box = home.elements[kHomeBoxElements[list]];
     lists.rows[list] = LayOutHomeBoxRows(box, list, RowCount(list), lineHeight, titleHeight);
     bool arrowShown = lists.rows[list].overflow && arrow.cx > 0;
-    home.targets.SetRect(kMoreTargets[list],
+    home.targets.SetRect(kHomeMoreTargets[list],
                          arrowShown ? HomeMoreArrowRect(box, arrow.cx, arrow.cy) : kNoHomeRect);
   }
 }

@@ -10,6 +10,8 @@
 
 #include "app/home/day_items.h"
 #include "app/home/home_day_rows.h"
+#include "app/home/home_hot_targets.h"
+#include "app/home/home_layout.h"
 
 struct HomeDayLists : HomeDayItems {
   std::array<HomeBoxRows, kHomeListCount> rows;  // laid out; at most one per item
@@ -17,6 +19,12 @@ struct HomeDayLists : HomeDayItems {
   int pressedList = -1, pressedRow = -1;         // the row the button went down on
 };
 HomeDayLists& HomeLists();
+
+// The page element of each list's box and the target of its more-arrow, by list.
+constexpr int kHomeBoxElements[kHomeListCount] = {kElementCalendarBox, kElementTodoBox,
+                                                  kElementAnniversaryBox, kElementPlannerBox};
+constexpr int kHomeMoreTargets[kHomeListCount] = {kHotCalendarMore, kHotTodoMore,
+                                                  kHotAnniversaryMore, kHotPlannerMore};
 
 // Reloads the lists when they are out of date and Home is the active section: 1 then, else 0.
 int ReloadHomeLists(bool invalidate);

@@ -25,10 +25,6 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_LEFT | DT_TOP;
-constexpr int kBoxElements[kHomeListCount] = {kElementCalendarBox, kElementTodoBox,
-                                              kElementAnniversaryBox, kElementPlannerBox};
-constexpr int kMoreTargets[kHomeListCount] = {kHotCalendarMore, kHotTodoMore, kHotAnniversaryMore,
-                                              kHotPlannerMore};
 
 struct Fonts {
   HFONT list, small, smallBold;
@@ -172,7 +168,7 @@ int LongestProjectDays(const std::vector<PlannerProjectOfDay>& projects) {
 // the row layout.
 void DrawMoreArrow(HDC dc, int list, const HomeRect& box) {
   HomePage& home = Home();
-  const HomeRect& target = home.targets.Rect(kMoreTargets[list]);
+  const HomeRect& target = home.targets.Rect(kHomeMoreTargets[list]);
   if (target == kNoHomeRect) return;
   if (HBITMAP arrow = LoadDibResource(dc, "DIBITMAP", kHomeMoreArrowPicture)) {
     DrawBitmap(dc, arrow, target.left, target.top);
@@ -180,7 +176,7 @@ void DrawMoreArrow(HDC dc, int list, const HomeRect& box) {
   }
   if (home.style.line)
     DrawColorLine(dc, box.left, box.bottom - 1, box.right - 1, box.bottom - 1, *home.style.line);
-  if (home.targets.IsHot(kMoreTargets[list])) {
+  if (home.targets.IsHot(kHomeMoreTargets[list])) {
     RECT frame = {target.left + 1, target.top + 1, target.right - 1, target.bottom - 2};
     HBRUSH black = CreateSolidBrush(kBlack);
     FrameRect(dc, &frame, black);
@@ -200,7 +196,7 @@ void DrawHomeLists(HDC dc) {
   int oldMode = SetBkMode(dc, TRANSPARENT);
   int longest = LongestProjectDays(lists.projects);
   for (int list = 0; list < kHomeListCount; ++list) {
-    const HomeRect& box = home.elements[kBoxElements[list]];
+    const HomeRect& box = home.elements[kHomeBoxElements[list]];
     int saved = SaveDC(dc);
     IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
     const std::vector<HomeRect>& rows = lists.rows[list].rows;

@@ -20,13 +20,13 @@
 
 namespace {
 
-constexpr std::int32_t kEditorTextLimit = 2023;
+constexpr std::int32_t kStoredTextLimit = 2023;
 
 // The stored text of an item, at most 2023 characters.
 std::string StoredText(std::int32_t position, std::int32_t fixedSize) {
   std::int32_t length = ReadItemTextLength(position);
   if (length <= 0) return {};
-  std::int32_t count = length < kEditorTextLimit ? length : kEditorTextLimit;
+  std::int32_t count = length < kStoredTextLimit ? length : kStoredTextLimit;
   std::string text(static_cast<std::size_t>(count) + 1, '\0');
   if (ReadItemText(position, fixedSize, text.data(), count) < 0) return {};
   return text.c_str();

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr DWORD kWaitMs = 20000;
 constexpr char kDamaged[] = "The Database is damaged.";
 constexpr char kPasswordDamaged[] = "The password file of this Database (org.fl) is damaged";
 constexpr char kDenied[] = "cannot be opened for writing (access denied)";
@@ -86,7 +85,7 @@ class DamagedFilesTest : public ::testing::Test {
 
   // Waits for a message box of the program holding the words, checks it and answers OK.
   void ExpectMessage(const char* words, const std::string& alsoHolding = "") {
-    HWND box = WaitForDialogContaining(install_.process().id(), words, kWaitMs);
+    HWND box = WaitForDialogContaining(install_.process().id(), words, kProgramWaitMs);
     ASSERT_NE(box, nullptr) << words;
     EXPECT_NE(BoxText(box).find(alsoHolding), std::string::npos) << BoxText(box);
     SaveDialogShot(box, "damaged_files_" + std::to_string(++shots_));
@@ -134,12 +133,12 @@ TEST_F(DamagedFilesTest, EachDamagedFileIsNamedAndTheRepairOffered) {
     DeleteFileByName(install_.Path("Tavrin95.exe.args"));
     const Files damaged = DatabaseFiles();
     ASSERT_TRUE(install_.Start({"sync:Example"}));
-    HWND box = WaitForDialogContaining(install_.process().id(), kNotWhole, kWaitMs);
+    HWND box = WaitForDialogContaining(install_.process().id(), kNotWhole, kProgramWaitMs);
     ASSERT_NE(box, nullptr);
     EXPECT_NE(BoxText(box).find(c.file), std::string::npos) << BoxText(box);
     SaveDialogShot(box, "damaged_files_" + std::to_string(++shots_));
     PostMessageA(box, WM_COMMAND, c.repair ? IDYES : IDNO, 0);
-    EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+    EXPECT_EQ(install_.process().WaitForExit(kProgramWaitMs), 1);
     if (c.repair)
       EXPECT_EQ(WaitForToolRecord(install_.Path("Tavrin95.exe.args")), "1\nExample\n");
     else
@@ -157,7 +156,7 @@ TEST_F(DamagedFilesTest, AnUnknownVersionStampGoesToTheRepairTool) {
   const Files damaged = DatabaseFiles();
   ASSERT_TRUE(install_.Start({"sync:Example"}));
   ExpectMessage(kDamaged);
-  EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+  EXPECT_EQ(install_.process().WaitForExit(kProgramWaitMs), 1);
   EXPECT_EQ(WaitForToolRecord(install_.Path("Tavrin95.exe.args")), "1\nExample\n");
   EXPECT_TRUE(DatabaseFiles() == damaged) << "nothing written before the repair tool";
 }
@@ -199,10 +198,10 @@ TEST_F(DamagedFilesTest, TheRepairSavesWhatItCanTellsTheLossesAndTheLoopEnds) {
     Restore(clean_);
     WriteDatabaseFile(c.file, c.bytes);
     ASSERT_TRUE(install_.Start({"sync:Example"}));
-    HWND box = WaitForDialogContaining(install_.process().id(), kNotWhole, kWaitMs);
+    HWND box = WaitForDialogContaining(install_.process().id(), kNotWhole, kProgramWaitMs);
     ASSERT_NE(box, nullptr);
     PostMessageA(box, WM_COMMAND, IDYES, 0);
-    EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+    EXPECT_EQ(install_.process().WaitForExit(kProgramWaitMs), 1);
     if (c.told) {
       HWND report = WaitForDialogContaining(0, kCouldNotKeep, kRepairMs);
       ASSERT_NE(report, nullptr);
@@ -217,7 +216,7 @@ TEST_F(DamagedFilesTest, TheRepairSavesWhatItCanTellsTheLossesAndTheLoopEnds) {
     ASSERT_TRUE(WaitForProcessState(
         0, [&] { return IsWindowVisible(restarted) != FALSE; }, kRepairMs));
     EXPECT_EQ(CountDialogsContaining(0, kNotWhole), 0);
-    EXPECT_TRUE(CloseWindowAndWaitForExit(restarted, kWaitMs)) << "it lets go of its files";
+    EXPECT_TRUE(CloseWindowAndWaitForExit(restarted, kProgramWaitMs)) << "it lets go of its files";
     HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
     ASSERT_NE(frame, nullptr) << "the second start opens the repaired database";
     EXPECT_EQ(CountDialogsContaining(install_.process().id(), kCouldNotKeep), 0) << "told once";
@@ -246,12 +245,13 @@ TEST_F(DamagedFilesTest, ADamagedOrUnreadablePasswordFileRefusesEveryPassword) {
       WriteDatabaseFile(kPasswordFileName, c.bytes);
     const Files damaged = DatabaseFiles();
     ASSERT_TRUE(install_.Start());
-    HWND asked = WaitForDialogContaining(install_.process().id(), "Database - Example", kWaitMs);
+    HWND asked =
+        WaitForDialogContaining(install_.process().id(), "Database - Example", kProgramWaitMs);
     ASSERT_NE(asked, nullptr) << "a protected database asks for its password";
     SetDlgItemTextA(asked, IDC_START_PASSWORD, "pw");
     PostMessageA(asked, WM_COMMAND, IDOK, 0);
     ExpectMessage(kPasswordDamaged);
-    EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+    EXPECT_EQ(install_.process().WaitForExit(kProgramWaitMs), 1);
     EXPECT_TRUE(DatabaseFiles() == damaged);
     if (c.folder) RemoveEmptyFolder(install_.DatabasePath(kPasswordFileName));
     DeleteFileByName(install_.DatabasePath(kPasswordFileName));
@@ -277,10 +277,10 @@ TEST_F(DamagedFilesTest, AFileThatRefusesWritingIsNamedNotTakenForAnOpenDatabase
     const Files before = DatabaseFiles();
     ASSERT_TRUE(install_.Start());
     ExpectMessage(kDenied, path);
-    HWND chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kWaitMs);
+    HWND chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kProgramWaitMs);
     ASSERT_NE(chooser, nullptr) << "the user may choose another database";
     PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+    EXPECT_EQ(install_.process().WaitForExit(kProgramWaitMs), 1);
     EXPECT_TRUE(DatabaseFiles() == before);
     if (c.folder) {
       RemoveEmptyFolder(path);
@@ -301,7 +301,7 @@ TEST_F(DamagedFilesTest, ADirectStartNamesAFileThatRefusesWriting) {
     const Files before = DatabaseFiles();
     ASSERT_TRUE(install_.Start({"sync:Example"}));
     ExpectMessage(kDenied, path);
-    EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+    EXPECT_EQ(install_.process().WaitForExit(kProgramWaitMs), 1);
     EXPECT_TRUE(DatabaseFiles() == before);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
   }
@@ -312,19 +312,19 @@ TEST_F(DamagedFilesTest, ADatabaseHeldByAnotherInstanceIsStillAlreadyOpened) {
   ASSERT_NE(frame, nullptr);
   TestProcess second;
   ASSERT_TRUE(second.Start(install_.Path("Orvane95.exe"), {"0"}, install_.folder()));
-  HWND chooser = WaitForDialogContaining(second.id(), "Databases:", kWaitMs);
+  HWND chooser = WaitForDialogContaining(second.id(), "Databases:", kProgramWaitMs);
   ASSERT_NE(chooser, nullptr);
   PostMessageA(chooser, WM_COMMAND, IDOK, 0);
-  HWND box =
-      WaitForDialogContaining(second.id(), "This Database has already been opened.", kWaitMs);
+  HWND box = WaitForDialogContaining(second.id(), "This Database has already been opened.",
+                                     kProgramWaitMs);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(BoxText(box).find(kDenied), std::string::npos);
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   // The chooser takes the Cancel only once the box is gone.
   EXPECT_TRUE(WaitForProcessState(
-      second.id(), [&] { return !IsWindow(box); }, kWaitMs));
+      second.id(), [&] { return !IsWindow(box); }, kProgramWaitMs));
   PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
-  EXPECT_EQ(second.WaitForExit(kWaitMs), 1);
+  EXPECT_EQ(second.WaitForExit(kProgramWaitMs), 1);
   EXPECT_EQ(install_.CloseAndWait(frame), 0);
 }
 
@@ -339,11 +339,11 @@ TEST_F(DamagedFilesTest, AHugeLastUserStartsAtOnce) {
   WriteProfileText(users, "Example", "default", "0");
   const Files before = DatabaseFiles();
   ASSERT_TRUE(install_.Start());
-  HWND chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kWaitMs);
+  HWND chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kProgramWaitMs);
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(SendDlgItemMessageA(chooser, IDC_CHOOSER_LIST, LB_GETCOUNT, 0, 0), 1);
   PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
-  EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+  EXPECT_EQ(install_.process().WaitForExit(kProgramWaitMs), 1);
   EXPECT_TRUE(DatabaseFiles() == before);
 }
 
@@ -353,19 +353,19 @@ TEST_F(DamagedFilesTest, ADamagedUsersFileIsToldAndTheDatabaseFoldersAreListedAg
   const Files before = DatabaseFiles();
   ASSERT_TRUE(install_.Start());
   ExpectMessage("is damaged", install_.Path("orgusers.ini"));
-  HWND chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kWaitMs);
+  HWND chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kProgramWaitMs);
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(SendDlgItemMessageA(chooser, IDC_CHOOSER_LIST, LB_GETCOUNT, 0, 0), 1) << "Example";
   PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
-  EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+  EXPECT_EQ(install_.process().WaitForExit(kProgramWaitMs), 1);
   EXPECT_TRUE(DatabaseFiles() == before);
   // The list is whole again: the next start says nothing and lists the database.
   ASSERT_TRUE(install_.Start());
-  chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kWaitMs);
+  chooser = WaitForDialogContaining(install_.process().id(), "Databases:", kProgramWaitMs);
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(CountDialogsContaining(install_.process().id(), "is damaged"), 0);
   PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
-  EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+  EXPECT_EQ(install_.process().WaitForExit(kProgramWaitMs), 1);
 }
 
 TEST_F(DamagedFilesTest, AMissingRepairToolIsNamedAndAFrameCloseMeanwhileIsNoCleanExit) {
@@ -377,7 +377,7 @@ TEST_F(DamagedFilesTest, AMissingRepairToolIsNamedAndAFrameCloseMeanwhileIsNoCle
 
   ASSERT_TRUE(install_.Start());
   ExpectMessage("incorrectly");
-  HWND box = WaitForDialogContaining(install_.process().id(), kRepairMissing, kWaitMs);
+  HWND box = WaitForDialogContaining(install_.process().id(), kRepairMissing, kProgramWaitMs);
   ASSERT_NE(box, nullptr);
   EXPECT_NE(BoxText(box).find(install_.folder()), std::string::npos) << BoxText(box);
   SaveDialogShot(box, "repair_tool_missing");
@@ -388,7 +388,7 @@ TEST_F(DamagedFilesTest, AMissingRepairToolIsNamedAndAFrameCloseMeanwhileIsNoCle
   Sleep(500);
   EXPECT_TRUE(IsWindow(box)) << "the close waits for the start-up";
   PostMessageA(box, WM_COMMAND, IDOK, 0);
-  EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+  EXPECT_EQ(install_.process().WaitForExit(kProgramWaitMs), 1);
   EXPECT_TRUE(DatabaseFiles() == unclean) << "no clean-exit mark, no placement";
 }
 
@@ -418,13 +418,13 @@ TEST_F(DamagedFilesTest, ADirectStartOffersCompactionBeforeItTellsOfAnUncleanExi
     const Files before = DatabaseFiles();
     ASSERT_TRUE(install_.Start({"sync:Example"}));
     if (c.fragmented) {
-      HWND ask = WaitForDialogContaining(install_.process().id(), "fragmented", kWaitMs);
+      HWND ask = WaitForDialogContaining(install_.process().id(), "fragmented", kProgramWaitMs);
       ASSERT_NE(ask, nullptr);
       EXPECT_EQ(CountDialogsContaining(install_.process().id(), "incorrectly"), 0);
       PostMessageA(ask, WM_COMMAND, c.unclean ? IDNO : IDYES, 0);
     }
     if (c.unclean) ExpectMessage("incorrectly");
-    EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 1);
+    EXPECT_EQ(install_.process().WaitForExit(kProgramWaitMs), 1);
     EXPECT_EQ(WaitForToolRecord(install_.Path("Tavrin95.exe.args")), "1\nExample\n");
     EXPECT_TRUE(DatabaseFiles() == before) << "nothing written before the repair tool";
   }
@@ -471,7 +471,7 @@ TEST_F(DamagedFilesTest, AnExpenseFileThatCannotBeWrittenAtCloseIsToldAndKept) {
   ASSERT_TRUE(CreateFolder(install_.DatabasePath("expenses.fl.new")));
   PostMessageA(frame, WM_CLOSE, 0, 0);
   ExpectMessage(kNotSaved, install_.DatabasePath("expenses.fl"));
-  EXPECT_EQ(install_.process().WaitForExit(kWaitMs), 0);
+  EXPECT_EQ(install_.process().WaitForExit(kProgramWaitMs), 0);
   EXPECT_EQ(ReadWholeFile(install_.DatabasePath("expenses.fl")), expenses);
   EXPECT_EQ(ReadFlagByte(install_.DatabasePath("bck.fl")), 1) << "the rest closed cleanly";
 }

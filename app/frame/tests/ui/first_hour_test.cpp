@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr DWORD kWaitMs = 20000;
-
 // Lets the program handle what is queued and paint. Another process's drawing reaches the
 // screen when that process next waits for messages, and neither that nor its posted queue
 // running dry can be seen from here: a fixed while between two round trips through its queue.
@@ -128,7 +126,7 @@ TEST_F(FirstHourTest, TheSampleNoticeShowsInFrontOfTheMaximisedFrame) {
   HWND frame = install_.StartAndWaitForFrame();
   ASSERT_NE(frame, nullptr);
   HWND notice =
-      WaitForDialogContaining(install_.process().id(), "Tuesday, April 15, 2003", kWaitMs);
+      WaitForDialogContaining(install_.process().id(), "Tuesday, April 15, 2003", kProgramWaitMs);
   ASSERT_NE(notice, nullptr);
   Settle(frame, 1500);  // the start-up's section activations are over
   EXPECT_TRUE(IsZoomed(frame));
@@ -150,7 +148,7 @@ TEST_F(FirstHourTest, EachSectionShowsItsOwnSidebarPageWithNothingLeftOfThePageB
   ASSERT_NE(frame, nullptr);
   HWND sideBar = FindWindowExA(frame, nullptr, "SpeedClass", nullptr);
   ASSERT_NE(sideBar, nullptr);
-  if (HWND notice = WaitForDialogContaining(install_.process().id(), "2003", kWaitMs))
+  if (HWND notice = WaitForDialogContaining(install_.process().id(), "2003", kProgramWaitMs))
     PostMessageA(notice, WM_COMMAND, IDOK, 0);
   // The side bar's controls of the pages whose controls do not depend on a view's mode.
   struct Page {
@@ -191,7 +189,7 @@ TEST_F(FirstHourTest, EachSectionShowsItsOwnSidebarPageWithNothingLeftOfThePageB
           }
           return ShowsPage(sideBar, step.section, step.controls);
         },
-        kWaitMs);
+        kProgramWaitMs);
     Settle(frame, 1500);  // the section's window is made and filled
     SaveWindowShot(sideBar, "first_hour_sidebar_shown_" + std::to_string(step.section));
     std::multiset<int> shown = VisibleSidebarControls(sideBar);
@@ -234,7 +232,7 @@ TEST_F(FirstHourTest, TheFirstSectionShownIsDrawnWhole) {
     WriteProfileInt(settings, "LastSection", "DefaultView", 0);
     HWND frame = install_.StartAndWaitForFrame();
     ASSERT_NE(frame, nullptr);
-    if (HWND notice = WaitForDialogContaining(install_.process().id(), "2003", kWaitMs))
+    if (HWND notice = WaitForDialogContaining(install_.process().id(), "2003", kProgramWaitMs))
       PostMessageA(notice, WM_COMMAND, IDOK, 0);
     Settle(frame, 1500);
     DismissAlarmBoxes(install_.process().id());
@@ -260,12 +258,12 @@ void Press(HWND window, int id) {
 // messages go first): the close, posted after the Undo, tells by the bin's end that both were.
 void UndoNewestDelete(HWND frame, DWORD processId) {
   PostCommand(frame, IDM_RECYCLE_BIN);
-  HWND bin = WaitForDialogContaining(processId, "Maximum number of Bin items", kWaitMs);
+  HWND bin = WaitForDialogContaining(processId, "Maximum number of Bin items", kProgramWaitMs);
   ASSERT_NE(bin, nullptr);
   Press(bin, IDC_BIN_UNDO);
   PostMessageA(bin, WM_COMMAND, IDCANCEL, 0);
   ASSERT_TRUE(WaitForProcessState(
-      processId, [&] { return !IsWindow(bin); }, kWaitMs));
+      processId, [&] { return !IsWindow(bin); }, kProgramWaitMs));
   Settle(frame);
 }
 
@@ -274,11 +272,11 @@ void UndoNewestDelete(HWND frame, DWORD processId) {
 void DeleteSelected(HWND frame, HWND view, int button, LPARAM from, const char* question,
                     DWORD processId, const std::function<bool()>& deleted) {
   PostMessageA(view, WM_COMMAND, button, from);
-  HWND box = WaitForDialogContaining(processId, question, kWaitMs);
+  HWND box = WaitForDialogContaining(processId, question, kProgramWaitMs);
   ASSERT_NE(box, nullptr);
   PostMessageA(box, WM_COMMAND, IDYES, 0);
   ASSERT_TRUE(WaitForProcessState(
-      processId, [&] { return !IsWindow(box) && deleted(); }, kWaitMs));
+      processId, [&] { return !IsWindow(box) && deleted(); }, kProgramWaitMs));
   Settle(frame);
 }
 
@@ -287,7 +285,7 @@ TEST_F(FirstHourTest, AnItemTakenBackFromTheBinIsSelectedInItsView) {
   HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
   ASSERT_NE(frame, nullptr);
   const DWORD id = install_.process().id();
-  if (HWND notice = WaitForDialogContaining(id, "2003", kWaitMs))
+  if (HWND notice = WaitForDialogContaining(id, "2003", kProgramWaitMs))
     PostMessageA(notice, WM_COMMAND, IDOK, 0);
   Settle(frame, 1500);
   DismissAlarmBoxes(id);
@@ -323,7 +321,7 @@ TEST_F(FirstHourTest, AnItemTakenBackFromTheBinIsSelectedInItsView) {
   // it holds still: a press handled late would move the selection to the next note after it.
   HWND title = GetDlgItem(notes, IDC_NOTE_TITLE);
   auto titleShown = [&] { return !ReadWindowText(title).empty(); };
-  for (DWORD start = GetTickCount(); !titleShown() && GetTickCount() - start < kWaitMs;) {
+  for (DWORD start = GetTickCount(); !titleShown() && GetTickCount() - start < kProgramWaitMs;) {
     PostMessageA(notes, WM_KEYDOWN, VK_DOWN, 0);
     WaitForProcessState(id, titleShown, 2000);
   }
@@ -341,7 +339,7 @@ TEST_F(FirstHourTest, AnItemTakenBackFromTheBinIsSelectedInItsView) {
   // The view selects the note it got back once the bin's work has reached it, which a loaded
   // machine may take longer than the settling time.
   WaitForProcessState(
-      id, [&] { return ReadWindowText(title) == deleted; }, kWaitMs);
+      id, [&] { return ReadWindowText(title) == deleted; }, kProgramWaitMs);
   EXPECT_EQ(ReadWindowText(title), deleted);
   SaveWindowShot(notes, "first_hour_note_taken_back");
   EXPECT_EQ(install_.CloseAndWait(frame), 0);
@@ -366,7 +364,8 @@ void PressWizardButton(HWND frame, HWND sheet, int button) {
   // Finish stays on its page while the sheet tells what it did.
   if (button != PSBTN_FINISH)
     WaitForProcessState(
-        processId, [&] { return !IsWindow(sheet) || CurrentPage(sheet) != before; }, kWaitMs);
+        processId, [&] { return !IsWindow(sheet) || CurrentPage(sheet) != before; },
+        kProgramWaitMs);
   Settle(frame, 200);
 }
 
@@ -386,7 +385,7 @@ TEST_F(FirstHourTest, ImportedAppointmentsMarkTheirDaysAndLeaveTheDayViewDrawn) 
   HWND frame = install_.StartAndWaitForFrame({"sync:Example"});
   ASSERT_NE(frame, nullptr);
   const DWORD id = install_.process().id();
-  if (HWND notice = WaitForDialogContaining(id, "2003", kWaitMs))
+  if (HWND notice = WaitForDialogContaining(id, "2003", kProgramWaitMs))
     PostMessageA(notice, WM_COMMAND, IDOK, 0);
   Settle(frame, 1500);
   DismissAlarmBoxes(id);
@@ -398,7 +397,7 @@ TEST_F(FirstHourTest, ImportedAppointmentsMarkTheirDaysAndLeaveTheDayViewDrawn) 
   const std::vector<std::uint32_t> before = ClientPixels(month);
 
   PostCommand(frame, IDM_IMPORT_TEXT);
-  HWND sheet = WaitForDialogContaining(id, "Text Import Wizard", kWaitMs);
+  HWND sheet = WaitForDialogContaining(id, "Text Import Wizard", kProgramWaitMs);
   ASSERT_NE(sheet, nullptr);
   SendMessageTimeoutA(GetDlgItem(CurrentPage(sheet), IDC_EXPORT_CALENDAR), BM_CLICK, 0, 0,
                       SMTO_BLOCK, 5000, nullptr);
@@ -408,7 +407,7 @@ TEST_F(FirstHourTest, ImportedAppointmentsMarkTheirDaysAndLeaveTheDayViewDrawn) 
   for (int page = 0; page < 3; ++page) PressWizardButton(frame, sheet, PSBTN_NEXT);
   PressWizardButton(frame, sheet, PSBTN_FINISH);
   // An alarm box that rings meanwhile is closed by the wait, or the sheet would wait behind it.
-  HWND done = WaitForDialogContaining(id, "2 records imported.", kWaitMs);
+  HWND done = WaitForDialogContaining(id, "2 records imported.", kProgramWaitMs);
   ASSERT_NE(done, nullptr) << DescribeProcessWindows(id);
   PostMessageA(done, WM_COMMAND, IDOK, 0);
   Settle(frame, 1000);

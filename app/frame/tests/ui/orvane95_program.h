@@ -12,6 +12,9 @@
 #include "testsupport/test_folder.h"
 #include "testsupport/ui/window_driver.h"
 
+// How long a program test waits for a window of the program or for its exit.
+constexpr DWORD kProgramWaitMs = 20000;
+
 class Orvane95Installation {
  public:
   Orvane95Installation();

@@ -19,9 +19,8 @@
 
 namespace {
 
-constexpr DWORD kWaitMs = 20000;
 // A second process starts with Wine's own start and the start-up picture before its chooser; on a
-// machine shared with builds that took more than kWaitMs once.
+// machine shared with builds that took more than kProgramWaitMs once.
 constexpr DWORD kSecondProcessWaitMs = 60000;
 
 int CountOf(const std::vector<std::string>& classes, const char* name) {
@@ -53,7 +52,7 @@ RECT ChildRect(HWND parent, HWND child) {
 // Waits until the frame is shown and the sections made behind it have settled.
 void WaitUntilShown(Orvane95Installation& install, HWND frame) {
   WaitForProcessState(
-      install.process().id(), [&] { return IsWindowVisible(frame) != FALSE; }, kWaitMs);
+      install.process().id(), [&] { return IsWindowVisible(frame) != FALSE; }, kProgramWaitMs);
   Sleep(2000);
 }
 
@@ -64,7 +63,7 @@ TEST(Orvane95Program, StartsOnTheSampleDatabaseAndClosesCleanly) {
   EXPECT_EQ(WindowTitle(frame).rfind("Orvane - Example", 0), 0u) << WindowTitle(frame);
   EXPECT_TRUE(IsZoomed(frame));  // no [Coord] yet
   EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 0);
-  EXPECT_NE(WaitForDialogContaining(install.process().id(), "2003", kWaitMs), nullptr);
+  EXPECT_NE(WaitForDialogContaining(install.process().id(), "2003", kProgramWaitMs), nullptr);
 
   // The Calendar first, then the last section (Home by default), which ends up active.
   std::vector<std::string> classes = SectionWindowClasses(frame);
@@ -205,7 +204,7 @@ TEST(Orvane95Program, TheCaptionNamesEverySectionTheSameWay) {
           return section && section != previous &&
                  WindowTitle(frame) == "Orvane - Example - [" + WindowTitle(section) + "]";
         },
-        kWaitMs);
+        kProgramWaitMs);
     HWND section = ActiveSectionWindow(frame);
     ASSERT_NE(section, nullptr) << code;
     EXPECT_NE(section, previous) << code;
@@ -217,7 +216,7 @@ TEST(Orvane95Program, TheCaptionNamesEverySectionTheSameWay) {
     SendMessageA(calendar, WM_COMMAND, static_cast<WPARAM>(view), 0);
     WaitForProcessState(
         install.process().id(),
-        [&] { return WindowTitle(frame) == "Orvane - Example - [Calendar]"; }, kWaitMs);
+        [&] { return WindowTitle(frame) == "Orvane - Example - [Calendar]"; }, kProgramWaitMs);
     EXPECT_EQ(WindowTitle(frame), "Orvane - Example - [Calendar]") << view;
     SaveWindowShot(frame, "calendar_caption_" + std::to_string(view));
   }
@@ -243,7 +242,7 @@ TEST(Orvane95Program, BackupCommandStartsTheBackupProgramAndClosesNormally) {
   HWND frame = install.StartAndWaitForFrame({"sync:Example"});
   ASSERT_NE(frame, nullptr);
   PostCommand(frame, 1180);
-  EXPECT_EQ(install.process().WaitForExit(kWaitMs), 0);
+  EXPECT_EQ(install.process().WaitForExit(kProgramWaitMs), 0);
   EXPECT_EQ(ReadFlagByte(install.DatabasePath("bck.fl")), 1);
   EXPECT_EQ(WaitForToolRecord(install.Path("backup.exe.args")), "1\nstart_Orvane\n");
 }
@@ -278,10 +277,10 @@ TEST(Orvane95Program, EndsWithMinusOneOnOlderData) {
   ASSERT_TRUE(WriteWholeFile(install.DatabasePath("organiz.fl"), items));
 
   ASSERT_TRUE(install.Start({"sync:Example"}));
-  HWND convert = WaitForDialogContaining(install.process().id(), "Convert", kWaitMs);
+  HWND convert = WaitForDialogContaining(install.process().id(), "Convert", kProgramWaitMs);
   ASSERT_NE(convert, nullptr);
   PostMessageA(convert, WM_COMMAND, IDCANCEL, 0);
-  EXPECT_EQ(install.process().WaitForExit(kWaitMs), -1);  // 255 for a parent outside Wine
+  EXPECT_EQ(install.process().WaitForExit(kProgramWaitMs), -1);  // 255 for a parent outside Wine
 }
 
 TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
@@ -296,10 +295,10 @@ TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
   WriteProfileInt(users, "OpenGL", "using", 1);
 
   ASSERT_TRUE(install.Start());
-  HWND notice = WaitForDialogContaining(install.process().id(), "incorrectly", kWaitMs);
+  HWND notice = WaitForDialogContaining(install.process().id(), "incorrectly", kProgramWaitMs);
   ASSERT_NE(notice, nullptr);
   PostMessageA(notice, WM_COMMAND, IDOK, 0);
-  EXPECT_EQ(install.process().WaitForExit(kWaitMs), 1);
+  EXPECT_EQ(install.process().WaitForExit(kProgramWaitMs), 1);
   // The repair leaves the default database and OpenGL as the user set them.
   EXPECT_EQ(ReadProfileText(users, "Example", "default", "none"), "1");
   EXPECT_EQ(ReadProfileInt(users, "OpenGL", "using", -1), 1);
@@ -309,10 +308,10 @@ TEST(Orvane95Program, AfterAnUncleanExitTellsTheUserAndStartsTheRepairTool) {
 TEST(Orvane95Program, EndsWithCodeOneWhenTheChooserIsCancelled) {
   Orvane95Installation install;
   ASSERT_TRUE(install.Start({"0"}));
-  HWND chooser = WaitForDialogContaining(install.process().id(), "Databases:", kWaitMs);
+  HWND chooser = WaitForDialogContaining(install.process().id(), "Databases:", kProgramWaitMs);
   ASSERT_NE(chooser, nullptr);
   PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
-  EXPECT_EQ(install.process().WaitForExit(kWaitMs), 1);
+  EXPECT_EQ(install.process().WaitForExit(kProgramWaitMs), 1);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@
 
 namespace {
 
-bool Has(const std::vector<int>& commands, int command) {
+bool Posted(const std::vector<int>& commands, int command) {
   return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
@@ -132,7 +132,7 @@ TEST_F(HomeDayListsTest, TwentyFiveAppointmentsGiveTwentyRowsAndTheArrowGoesToTh
   HomeRect arrow = Home().targets.Rect(kHotCalendarMore);
   ASSERT_NE(arrow, kNoHomeRect);
   Click(Home().window, {(arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2});
-  EXPECT_TRUE(Has(host_.commands, kSectionCalendar));
+  EXPECT_TRUE(Posted(host_.commands, kSectionCalendar));
   EXPECT_TRUE(IsSameDate(CalendarDate, {2, 5, 2003}));
 }
 
@@ -336,7 +336,7 @@ TEST_F(PreviewPaneTest, TheDrawnEnlargeButtonClicksAsAButtonControl) {
     EXPECT_EQ(GetCapture(), nullptr) << c.what;
     EXPECT_EQ(look(), raised) << c.what << ": raised again";
     PumpMessagesUntilIdle();
-    EXPECT_EQ(Has(host_.commands, kPreviewEnlargeCommand), c.clicks) << c.what;
+    EXPECT_EQ(Posted(host_.commands, kPreviewEnlargeCommand), c.clicks) << c.what;
   }
   // The space bar presses it again while the pane keeps the focus from the click.
   SendMessageA(pane_, WM_LBUTTONDOWN, MK_LBUTTON, at(0));
@@ -347,7 +347,7 @@ TEST_F(PreviewPaneTest, TheDrawnEnlargeButtonClicksAsAButtonControl) {
   SendMessageA(pane_, WM_KEYDOWN, VK_SPACE, 0);
   SendMessageA(pane_, WM_KEYUP, VK_SPACE, 0);
   PumpMessagesUntilIdle();
-  EXPECT_TRUE(Has(host_.commands, kPreviewEnlargeCommand)) << "the space bar";
+  EXPECT_TRUE(Posted(host_.commands, kPreviewEnlargeCommand)) << "the space bar";
 
   IAccessible* pane = AccessibleClient(pane_);
   ASSERT_NE(pane, nullptr);
@@ -363,7 +363,7 @@ TEST_F(PreviewPaneTest, TheDrawnEnlargeButtonClicksAsAButtonControl) {
   host_.commands.clear();
   EXPECT_EQ(pane->accDoDefaultAction(AccessibleChildId(count)), S_OK);
   PumpMessagesUntilIdle();
-  EXPECT_TRUE(Has(host_.commands, kPreviewEnlargeCommand)) << "the default action";
+  EXPECT_TRUE(Posted(host_.commands, kPreviewEnlargeCommand)) << "the default action";
   pane->Release();
 }
 

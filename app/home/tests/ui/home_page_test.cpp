@@ -42,7 +42,7 @@ struct Recorder {
   }
 };
 
-bool Has(const std::vector<int>& commands, int command) {
+bool HasCommand(const std::vector<int>& commands, int command) {
   return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
@@ -137,7 +137,7 @@ TEST_F(HomePageTest, DayButtonsMoveTheDateAndStopAtTheEndOfTheRange) {
   SendMessageA(window, kHomePageCommand, kHomeFirstCommand + kHotNextDay, 0);
   EXPECT_TRUE(IsSameDate(HomeDate, {16, 4, 2004}));
   PumpMessagesUntilIdle();
-  EXPECT_TRUE(Has(Recorder::sideBar, IDM_VIEW_DATE_CHANGED));
+  EXPECT_TRUE(HasCommand(Recorder::sideBar, IDM_VIEW_DATE_CHANGED));
 
   // Tomorrow when tomorrow is shown does nothing; Yesterday goes from today.
   SendMessageA(window, kHomePageCommand, kHomeFirstCommand + kHotTomorrow, 0);
@@ -172,12 +172,12 @@ TEST_F(HomePageTest, AClickGoesWhereTheButtonWentDownAndCameUp) {
 
   Click(home, title, empty);
   Click(home, title, today);
-  EXPECT_FALSE(Has(host_.commands, kSectionCalendar));
+  EXPECT_FALSE(HasCommand(host_.commands, kSectionCalendar));
   EXPECT_TRUE(IsSameDate(HomeDate, {3, 2, 2005}));  // Today was not clicked either
 
   Click(home, title, title);
-  EXPECT_TRUE(Has(host_.commands, kSectionCalendar));
-  EXPECT_TRUE(Has(host_.commands, IDM_VIEW_DATE_CHANGED));
+  EXPECT_TRUE(HasCommand(host_.commands, kSectionCalendar));
+  EXPECT_TRUE(HasCommand(host_.commands, IDM_VIEW_DATE_CHANGED));
   EXPECT_TRUE(IsSameDate(CalendarDate, {3, 2, 2005}));
   EXPECT_EQ(GetCapture(), nullptr);
 }
