@@ -38,10 +38,7 @@ set(ORVANE_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <functional> <ma
 # inside std::string: against a precompiled header, GCC 12 no longer treats what it inlined from
 # the standard library as a system header's code, so it reports it. They are compiled
 # without the header, clean at the same flags. A new file that fails that way joins the list.
-set(ORVANE_TEST_FILES_WITHOUT_PCH
-    address/tests/address_search_test.cpp
-    shell/common/tests/ui/controls_test.cpp
-    sync/tests/record_files_test.cpp)
+set(ORVANE_TEST_FILES_WITHOUT_PCH)
 
 function(orvane_test_flags target)
   if(NOT ORVANE_WIN)

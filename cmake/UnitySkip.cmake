@@ -1,38 +1,3 @@
 # Files compiled alone in the unity build (cmake/BuildSpeed.cmake): a name at their file scope
 # clashes with another file's of the same target.
-set(ORVANE_UNITY_SKIP
-    address/address_search.cpp
-    address/history_report.cpp
-    address/history_times.cpp
-    address/tests/ui/contact_dialogs_test.cpp
-    address/tests/ui/history_pane_test.cpp
-    address/ui/address_search_dialog.cpp
-    address/ui/address_window.cpp
-    address/ui/groups_fields_dialog.cpp
-    address/ui/history_report_dialog.cpp
-    address/ui/history_search_dialog.cpp
-    address/ui/history_types_dialog.cpp
-    address/ui/internet_book_dialog.cpp
-    address/ui/phone_dialogs.cpp
-    address/ui/picture_window.cpp
-    app/database/tests/database_test.cpp
-    app/database/tests/id_counter_test.cpp
-    app/database/tests/link_item_store_test.cpp
-    app/database/tests/spanning_work_sweep.cpp
-    app/database/tests/store_hooks_test.cpp
-    app/frame/tests/ui/first_hour_test.cpp
-    app/frame/tests/ui/orvane95_program_test.cpp
-    app/frame/ui/message_dialogs.cpp
-    app/frame/ui/new_database_dialog.cpp
-    app/frame/ui/number_of_users_dialog.cpp
-    app/frame/ui/password_dialogs.cpp
-    app/home/tests/ui/home_page_test.cpp
-    app/home/ui/home_day_paint.cpp
-    app/home/ui/preview_entry_editors.cpp
-    app/search/search_hits.cpp
-    shell/common/ui/icon_bar.cpp
-    shell/frame/user_messages.cpp
-    sync/new_id_recovery.cpp
-    sync/record_conversion.cpp
-    sync/tests/round_trip_test.cpp
-    sync/ui/section_options_dialogs.cpp)
+set(ORVANE_UNITY_SKIP)
