@@ -7,10 +7,13 @@
 #
 # Targets share their precompiled headers, each built once by orvane_shared_pch instead of one
 # per target: one for the libraries and one for the test programs (two each in the win build:
-# with windows.h for the Win32 ones, without for the core's). The win build's test files are compiled at -O1 without debug information: they are
-# parse-bound and run once (nobody steps through them under Wine; a failure names its file and
-# line), and GCC 12 at -O2 reports false bounds warnings inside std::string in some of them
-# against the precompiled header. Shipped programs and libraries keep the build type's flags.
+# with windows.h for the Win32 ones, without for the core's). The win build's test files are
+# compiled at -O1 without debug information: they are parse-bound and run once (nobody steps
+# through them under Wine; a failure names its file and line). Shipped programs and libraries
+# keep the build type's flags. GCC 12 reports false bounds and truncation warnings inside
+# std::string or strncpy in a few files once a batch or the precompiled header lets it inline
+# more (operator+ of a substr, a name copied from another file): such code is written another
+# way (appending, memcpy), not left out of the batch.
 # Debug information as functions and line tables (-g1): what a stack of a crash report of a
 # shipped program (its debug file, cmake/ShipStripped.cmake) and the sanitizers' reports read,
 # for a fifth less compile time than full -g (no types or variables: not stepped through).
@@ -34,35 +37,22 @@ endif()
 set(ORVANE_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <functional> <map> <memory>
                        <string> <vector>)
 
-# Win test files that include the precompiled header fail on false -Warray-bounds reports from
-# inside std::string: against a precompiled header, GCC 12 no longer treats what it inlined from
-# the standard library as a system header's code, so it reports it. They are compiled
-# without the header, clean at the same flags. A new file that fails that way joins the list.
-set(ORVANE_TEST_FILES_WITHOUT_PCH)
-
 function(orvane_test_flags target)
-  if(NOT ORVANE_WIN)
-    return()
+  if(ORVANE_WIN)
+    target_compile_options(${target} PRIVATE -O1 -g0)
   endif()
-  target_compile_options(${target} PRIVATE -O1 -g0)
-  # Set in the target's folder for all of them: files are added to some targets later.
-  list(TRANSFORM ORVANE_TEST_FILES_WITHOUT_PCH PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
-  set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES
-                              SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # Unity builds: each target's files compiled ORVANE_UNITY_BATCH at a time as one file. What a test
 # file costs is mostly the standard library's and GoogleTest's templates instantiated and
 # compiled again in every file; a batch does that once (five store test files: 30 CPU s apart,
-# 14 as one). Files whose names at file scope (anonymous namespaces, statics) clash with another
-# file's are compiled alone: cmake/UnitySkip.cmake lists them. A new file that fails in a
-# Unity/unity_N_cxx.cxx with "redefinition of '{anonymous}::..." or an ambiguous call joins
-# that list (or gets a name of its own). -DORVANE_UNITY=OFF builds file by file. The Win32
-# files clash more often (dialog and window procedures' helpers of the same names): most of the
-# list is theirs.
+# 14 as one). So every name at file scope (anonymous namespaces, statics, constants) is unique in
+# its target: a file that fails in a Unity/unity_N_cxx.cxx with "redefinition of
+# '{anonymous}::...'" or an ambiguous call gives its helper a name of its own, or shares the
+# one it copied; a using-directive stays inside a function or a named namespace, since it
+# would reach the next files of the batch. -DORVANE_UNITY=OFF builds file by file.
 option(ORVANE_UNITY "Compile each target's files in batches (unity build)" ON)
 set(ORVANE_UNITY_BATCH 16)
-include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
 
 function(orvane_unity target)
   if(NOT ORVANE_UNITY)
@@ -73,10 +63,6 @@ function(orvane_unity target)
   # A test fixture in a file's anonymous namespace is the base of the test's class: GCC warns
   # of that when the file is not the one compiled, which in a batch is every file.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  # Set in the target's folder for all of them: files are added to some targets later.
-  list(TRANSFORM ORVANE_UNITY_SKIP PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
-  set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES
-                              SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # The target holding a precompiled header that several targets share (made by the first that

@@ -9,7 +9,8 @@ extern "C" {
 HRESULT CeSvcOpen(UINT root, const char* key, BOOL, HANDLE* service) {
   if (const DWORD error = ReadDeviceSwitch("ServiceError")) return static_cast<HRESULT>(error);
   if (root != kServiceRootSyncKinds || !key || !service) return E_INVALIDARG;
-  const std::string path = std::string(kPocketDeviceKey) + "\\Services\\" + key;
+  std::string path = kPocketDeviceKey;
+  path.append("\\Services\\").append(key);
   HKEY opened = nullptr;
   if (RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
                       &opened, nullptr) != ERROR_SUCCESS)

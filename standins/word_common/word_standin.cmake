@@ -10,6 +10,7 @@ function(add_word_standin target source)
                                ${common}/letter_merge.cpp ${common}/exports.def)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ole32 oleaut32 uuid advapi32)
+  orvane_build_speed(${target} WIN32)
   set_target_properties(${target} PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY
                                                           ${CMAKE_BINARY_DIR}/standins)
 endfunction()

@@ -18,7 +18,7 @@ struct MappingState {
   HFONT banner = nullptr;
 };
 
-MappingState* StateOf(HWND dialog) {
+MappingState* MappingStateOf(HWND dialog) {
   return reinterpret_cast<MappingState*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
@@ -196,7 +196,7 @@ void OnDone(HWND dialog, MappingState* s) {
 }
 
 INT_PTR CALLBACK MappingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  MappingState* s = StateOf(dialog);
+  MappingState* s = MappingStateOf(dialog);
   switch (message) {
     case WM_INITDIALOG:
       OnInit(dialog, reinterpret_cast<MappingState*>(lParam));
