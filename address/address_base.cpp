@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "address/address_base_internal.h"
+#include "address/address_settings.h"
 #include "address/contact_tag_file.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
@@ -19,7 +20,6 @@ constexpr int kAddressRecordSize = sizeof(AddressRecord);
 constexpr int kDefaultCardsPerPage = 6;
 constexpr int kFewestCardsPerPage = 3;
 constexpr int kMostCardsPerPage = 15;
-constexpr char kSettingsSection[] = "Address";
 constexpr char kCardsPerPageKey[] = "NmInBuffer";
 
 // The key field of indexes 2..11.
@@ -80,8 +80,8 @@ int OpenAddressBase(const std::string& dataFile,
   std::copy(std::begin(indexFiles), std::end(indexFiles), g_addressBase.indexFiles);
   g_cardsPerPage = kDefaultCardsPerPage;
   if (!GetUserSettingsFile().empty()) {
-    g_cardsPerPage = ClampCardsPerPage(ReadProfileInt(GetUserSettingsFile(), kSettingsSection,
-                                                      kCardsPerPageKey, kDefaultCardsPerPage));
+    g_cardsPerPage = ClampCardsPerPage(ReadProfileInt(
+        GetUserSettingsFile(), kAddressSettingsSection, kCardsPerPageKey, kDefaultCardsPerPage));
   }
   if (table.Open(dataFile, kAddressRecordSize) != 0) return -1;
   address_base::StartTagsAtOpen();
@@ -153,7 +153,7 @@ int GetAddressPageSize() {
 void StoreAddressPageSize(int n) {
   g_cardsPerPage = ClampCardsPerPage(n);
   if (GetUserSettingsFile().empty()) return;
-  WriteProfileInt(GetUserSettingsFile(), kSettingsSection, kCardsPerPageKey, g_cardsPerPage);
+  WriteProfileInt(GetUserSettingsFile(), kAddressSettingsSection, kCardsPerPageKey, g_cardsPerPage);
 }
 
 void SetAddressGroupFilter(std::uint8_t filter) {

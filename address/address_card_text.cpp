@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "address/address_base.h"
+#include "address/address_record.h"
 
 namespace {
-
-constexpr int kTitleField = 0;
-constexpr int kNameField = 1;
 
 struct RowField {
   CardRowKind kind;

@@ -81,7 +81,7 @@ bool ReadStore(FileHandle file) {
   return whole;
 }
 
-void ReadOnFirstUse() {
+void ReadGroupsOnFirstUse() {
   if (!g_store.unread) return;
   g_store.unread = false;
   FileHandle file = OpenExistingFile(g_store.path, kAccessRead, kShareReadWrite);
@@ -156,7 +156,7 @@ void CloseGroupStore() {
 
 int GetAddressGroup(int i, AddressGroup* group) {
   if (!IsGroupIndex(i) || !g_store.block.IsAllocated()) return -1;
-  ReadOnFirstUse();
+  ReadGroupsOnFirstUse();
   auto* bytes = static_cast<const char*>(g_store.block.Lock());
   std::memcpy(group, bytes + i * sizeof(AddressGroup), sizeof(AddressGroup));
   g_store.block.Unlock();
@@ -165,7 +165,7 @@ int GetAddressGroup(int i, AddressGroup* group) {
 
 int PutAddressGroup(int i, const AddressGroup& group) {
   if (!IsGroupIndex(i) || !g_store.block.IsAllocated()) return -1;
-  ReadOnFirstUse();
+  ReadGroupsOnFirstUse();
   auto* bytes = static_cast<char*>(g_store.block.Lock());
   std::memcpy(bytes + i * sizeof(AddressGroup), &group, sizeof(AddressGroup));
   g_store.block.Unlock();

@@ -11,6 +11,9 @@
 constexpr int kAddressFieldCount = 40;
 constexpr int kAddressFieldSize = 80;  // a field holds at most 79 characters
 constexpr int kAddressPictureSize = 120;
+// Fields that hold the same thing in every group.
+constexpr int kTitleField = 0;
+constexpr int kNameField = 1;
 
 #pragma pack(push, 1)
 struct AddressRecord {

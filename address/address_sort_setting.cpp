@@ -1,6 +1,7 @@
 #include "address/address_sort_setting.h"
 
 #include "address/address_base.h"
+#include "address/address_settings.h"
 #include "platform/profile.h"
 #include "store/engine/user_settings_file.h"
 
@@ -15,10 +16,11 @@ int ValidSortIndex(int sortIndex) {
 int ReadAddressSortSetting() {
   const std::string& file = GetUserSettingsFile();
   if (file.empty()) return kAddressNameIndex;
-  return ValidSortIndex(ReadProfileInt(file, "Address", "Sort", kAddressNameIndex));
+  return ValidSortIndex(ReadProfileInt(file, kAddressSettingsSection, "Sort", kAddressNameIndex));
 }
 
 void WriteAddressSortSetting(int sortIndex) {
   const std::string& file = GetUserSettingsFile();
-  if (!file.empty()) WriteProfileInt(file, "Address", "Sort", ValidSortIndex(sortIndex));
+  if (!file.empty())
+    WriteProfileInt(file, kAddressSettingsSection, "Sort", ValidSortIndex(sortIndex));
 }

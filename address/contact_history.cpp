@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "address/address_settings.h"
 #include "platform/file_io.h"
 #include "platform/memory_block.h"
 #include "platform/profile.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr char kSettingsSection[] = "Address";
 constexpr char kSortKey[] = "HistorySort";
 constexpr int kSortByDate = 1;
 
@@ -217,7 +217,7 @@ int InitHistory() {
   const std::string& settings = GetUserSettingsFile();
   g_sortOrder = settings.empty()
                     ? kSortByDate
-                    : ReadProfileInt(settings, kSettingsSection, kSortKey, kSortByDate);
+                    : ReadProfileInt(settings, kAddressSettingsSection, kSortKey, kSortByDate);
   g_records.Open();
   return 1;
 }
@@ -226,7 +226,7 @@ int CloseHistory() {
   g_records.reset();
   g_loadedCount = 0;
   const std::string& settings = GetUserSettingsFile();
-  if (!settings.empty()) WriteProfileInt(settings, kSettingsSection, kSortKey, g_sortOrder);
+  if (!settings.empty()) WriteProfileInt(settings, kAddressSettingsSection, kSortKey, g_sortOrder);
   return 1;
 }
 

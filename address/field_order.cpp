@@ -44,7 +44,7 @@ void ReadOrder(FileHandle file) {
 }
 
 // Reads a whole file that the open left unread.
-void ReadOnFirstUse() {
+void ReadOrderOnFirstUse() {
   if (g_read) return;
   g_read = true;
   FileHandle file = OpenExistingFile(g_path, kAccessRead, kShareReadWrite);
@@ -80,7 +80,7 @@ int LoadFieldOrder(const std::string& path) {
 }
 
 int SaveFieldOrder() {
-  ReadOnFirstUse();
+  ReadOrderOnFirstUse();
   FileHandle file = OpenExistingFile(g_path, kAccessReadWrite, kShareNone);
   if (file == kNoFile) return 0;
   bool written = WriteOrder(file);
@@ -94,7 +94,7 @@ int CloseFieldOrder() {
 
 int FindFieldAtPosition(int group, int p) {
   if (!IsGroup(group) || !IsUserSlot(p)) return -1;
-  ReadOnFirstUse();
+  ReadOrderOnFirstUse();
   for (int slot = kFirstUserField; slot < kFieldOrderSlots; ++slot) {
     if (g_order[group][slot] + kFirstUserField == p) return slot;
   }
@@ -102,7 +102,7 @@ int FindFieldAtPosition(int group, int p) {
 }
 
 void ResetFieldOrder(int group) {
-  ReadOnFirstUse();
+  ReadOrderOnFirstUse();
   if (IsGroup(group)) SetDefaultGroupOrder(g_order[group]);
   SaveFieldOrder();
 }
@@ -122,7 +122,7 @@ int SetFieldPosition(int group, int slot, int position) {
       position >= kFieldOrderSlots - kFirstUserField) {
     return 0;
   }
-  ReadOnFirstUse();
+  ReadOrderOnFirstUse();
   g_order[group][slot] = position;
   SaveFieldOrder();
   return 1;

@@ -2,14 +2,13 @@
 
 #include <cstdio>
 
+#include "address/address_record.h"
 #include "platform/file_io.h"
 #include "store/engine/date_texts.h"
 #include "store/engine/fixed_text.h"
 
 namespace {
 
-constexpr int kTitleField = 0;
-constexpr int kNameField = 1;
 constexpr int kHomePhoneField = 8;
 constexpr int kCompanyField = 13;
 constexpr int kWorkPhoneField = 20;

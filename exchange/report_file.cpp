@@ -25,7 +25,7 @@ constexpr KindFile kKindFiles[] = {
     {kReportExpenses, "expanse.rpt"},
 };
 
-std::string ShortDate(int year, int month, int day) {
+std::string CaptionDate(int year, int month, int day) {
   char text[32];
   FormatShortDate(text, sizeof text, day, month, year);
   return text;
@@ -179,10 +179,10 @@ std::string FormatReportCaption(const ReportHeader& h, const char* addressAll,
   std::string title(FixedTextView(h.title));
   switch (h.kind) {
     case kReportCalendar: {
-      std::string from = ShortDate(h.fromYear, h.fromMonth, h.fromDay);
+      std::string from = CaptionDate(h.fromYear, h.fromMonth, h.fromDay);
       if (h.fromYear == h.toYear && h.fromMonth == h.toMonth && h.fromDay == h.toDay)
         return Format("%s    [ %s ]", title.c_str(), from.c_str());
-      std::string to = ShortDate(h.toYear, h.toMonth, h.toDay);
+      std::string to = CaptionDate(h.toYear, h.toMonth, h.toDay);
       return Format("%s    [ %s - %s ]", title.c_str(), from.c_str(), to.c_str());
     }
     case kReportTodo: {

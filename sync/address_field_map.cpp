@@ -4,11 +4,10 @@
 #include <cstring>
 
 #include "address/address_groups.h"
+#include "address/address_record.h"
 #include "store/engine/fixed_text.h"
 
 namespace {
-
-constexpr int kNameField = 1;
 
 struct MapRow {
   int home;  // desktop field with address variant 1

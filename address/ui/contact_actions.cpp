@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "address/address_groups.h"
+#include "address/address_record.h"
+#include "address/address_settings.h"
 #include "address/contact_action_choices.h"
 #include "address/ui/contact_action_ids.h"
 #include "address/ui/history_pane.h"
@@ -26,9 +28,7 @@
 namespace {
 
 constexpr int kTargetLimit = 79;
-constexpr int kNameField = 1;
 constexpr int kChoiceLines = 3;
-constexpr char kSettingsSection[] = "Address";
 constexpr char kAddToHistoryKey[] = "AddToHistoryCheck";
 
 // What the last action dialog asked for; read by the history pane and "History Record" until
@@ -61,13 +61,14 @@ constexpr ActionForm kWebForm = {kContactActionWeb, IDD_CONTACT_WEB, 14, IDS_CON
 bool ReadAddToHistory() {
   const std::string& file = GetUserSettingsFile();
   if (file.empty()) return true;
-  const std::string text = ReadProfileText(file, kSettingsSection, kAddToHistoryKey, "");
+  const std::string text = ReadProfileText(file, kAddressSettingsSection, kAddToHistoryKey, "");
   return text.empty() || std::atoi(text.c_str()) == 1;
 }
 
 void WriteAddToHistory(bool on) {
   const std::string& file = GetUserSettingsFile();
-  if (!file.empty()) WriteProfileText(file, kSettingsSection, kAddToHistoryKey, on ? "1" : "0");
+  if (!file.empty())
+    WriteProfileText(file, kAddressSettingsSection, kAddToHistoryKey, on ? "1" : "0");
 }
 
 void CarryOut(int kind, const char* target, const char* calledParty) {

@@ -5,11 +5,9 @@
 
 #include "report/shell/page_model.h"
 
-namespace {
+#include "report/shell/page_units.h"
 
-std::int32_t Saturate(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
+namespace {
 
 // The single-line and word-break flags count when measuring, and ampersands stay text.
 constexpr unsigned kMeasureFlags = kTextWordBreak | kTextSingleLine;

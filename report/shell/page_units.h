@@ -2,7 +2,13 @@
 // from the page's top left corner, signed 32-bit), and colours as 0x00BBGGRR values.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+
+// A coordinate computed wider, clamped to the 32-bit range.
+inline std::int32_t Saturate(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
 
 using ColorRef = std::uint32_t;
 

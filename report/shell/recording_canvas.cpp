@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "report/shell/page_units.h"
+
 namespace {
 
 std::string Coordinates(const PageRect& rect) {
@@ -76,10 +78,6 @@ std::vector<std::string> BreakLines(const std::string& text, unsigned format, st
     wrapped.push_back(current);
   }
   return wrapped;
-}
-
-std::int32_t Saturate(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace

@@ -3,7 +3,13 @@
 // characters) to it instead of writing its report file. Null when no search runs.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/hook_table.h"
+
+// A hit line's size with its NUL, and the most of an item's text that one carries.
+constexpr std::size_t kHitLineSize = 200;
+constexpr std::size_t kHitTextChars = 98;
 
 using ReportLineCallback = void (*)(const char* line);
 

@@ -22,12 +22,8 @@
 namespace {
 
 constexpr int kAnniversaryYear = 1996;  // a leap year: every anniversary has its day slot
-constexpr char kReportTitle[] = "ANNIVERSARY";
+constexpr char kAnniversaryReportTitle[] = "ANNIVERSARY";
 constexpr std::int32_t kReportTextSize = 1024;
-constexpr std::size_t kHitTextChars = 98;
-constexpr std::size_t kHitLineSize = 200;
-constexpr std::size_t kImportedTextChars = 1022;
-constexpr std::int32_t kDuplicateTextLimit = 1024;
 
 AnniversaryStore& Store() {
   static AnniversaryStore store;
@@ -220,7 +216,7 @@ int ListAnniversariesOfDay(int day, int month, AnniversaryOfDay* entries, int ca
 
 int WriteAnniversaryReport(const char* fileName, ReportHeader* header, const RegionalTexts& texts) {
   header->kind = kReportAnniversaries;
-  CopyFixedText(header->title, kReportTitle);
+  CopyFixedText(header->title, kAnniversaryReportTitle);
   CopyFixedText(header->columnTitles[0], "Date");
   header->columnWidths[0] = 6;
   CopyFixedText(header->columnTitles[1], "Contents");

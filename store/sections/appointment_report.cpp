@@ -17,7 +17,7 @@
 namespace CalendarStore {
 namespace {
 
-constexpr char kReportTitle[] = "CALENDAR";
+constexpr char kCalendarReportTitle[] = "CALENDAR";
 constexpr char kAllDayCell[] = "[ All day ]";
 constexpr char kNoEndCell[] = "--:--";
 // The longest text a report row carries, with its CR LF.
@@ -131,7 +131,7 @@ RowResult WriteRow(ReportFile& report, const ReportHeader& header, int day, int 
 int WriteReport(const char* fileName, ReportHeader* header, const RegionalTexts& texts) {
   header->kind = kReportCalendar;
   std::memset(header->title, 0, sizeof header->title);
-  std::snprintf(header->title, sizeof header->title, "%s", kReportTitle);
+  std::snprintf(header->title, sizeof header->title, "%s", kCalendarReportTitle);
   int columns = 0;
   for (int c = kColumnId; c <= kColumnEnd; ++c)
     if (Chosen(*header, static_cast<Column>(c))) SetColumn(header, columns++, kColumns[c]);

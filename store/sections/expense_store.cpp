@@ -34,7 +34,7 @@ int Order(T a, T b) {
 }
 
 template <std::size_t N>
-int CompareText(const char (&a)[N], const char (&b)[N]) {
+int CompareFixedText(const char (&a)[N], const char (&b)[N]) {
   int result = std::strncmp(a, b, N);
   return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
@@ -46,9 +46,9 @@ int CompareKeys(const ExpenseRecord& a, const ExpenseRecord& b, int order) {
     case kExpenseByTotal:
       return Order(ExpenseAmountValue(a.amount), ExpenseAmountValue(b.amount));
     case kExpenseByType:
-      return CompareText(a.typeName, b.typeName);
+      return CompareFixedText(a.typeName, b.typeName);
     case kExpenseByAccount:
-      return CompareText(a.account, b.account);
+      return CompareFixedText(a.account, b.account);
     case kExpenseByColour:
       return Order(static_cast<std::uint32_t>(a.colour), static_cast<std::uint32_t>(b.colour));
     default:

@@ -3,6 +3,7 @@
 // the user's regional form, which the caller passes (its date order and clock).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,11 @@ constexpr int kDateOrderMonthFirst = 1;
 constexpr int kDateOrderDayFirst = 2;
 constexpr int kClockTwelveHours = 1;
 constexpr int kClockTwentyFourHours = 2;
+
+// The most of an imported item's text that is stored.
+constexpr std::size_t kImportedTextChars = 1022;
+// A stored text longer than this is no imported one: the duplicate test passes it by.
+constexpr std::int32_t kDuplicateTextLimit = 1024;
 
 // Joins the source fields mapped to the target field, in source order, with one blank between
 // them: each is at most its length of bytes from the line at its offset, up to a NUL or the end

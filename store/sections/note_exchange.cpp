@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::size_t kHitLineSize = 100;
+constexpr std::size_t kNoteHitLineSize = 100;
 constexpr std::size_t kHitPositionColumn = 85;
 constexpr std::size_t kHitPaddedLength = 98;
 constexpr std::size_t kQueryTextBytes = 4999;
@@ -31,7 +31,7 @@ constexpr std::size_t kImportedTextBytes = 29998;
 constexpr char kUntitled[] = "Untitled";
 constexpr char kNoText[] = " ";
 
-enum ImportTarget { kTargetTitle = 1, kTargetColour, kTargetDate, kTargetText };
+enum NoteImportTarget { kTargetTitle = 1, kTargetColour, kTargetDate, kTargetText };
 
 // The whole stored text of the note, without its NUL; false when it cannot be read.
 bool NoteText(const NoteRecord& note, std::string* text, std::int32_t limit = -1) {
@@ -86,7 +86,7 @@ void SearchNotesToReport(char* search) {
     line.resize(kHitPaddedLength, ' ');
     line.resize(kHitPositionColumn);
     line += std::to_string(note.recordPosition);
-    line.resize(std::min(line.size(), kHitLineSize - 1));
+    line.resize(std::min(line.size(), kNoteHitLineSize - 1));
     callback(line.c_str());
     return true;
   });
@@ -100,7 +100,7 @@ void SearchNotes(char* search, const std::function<void(const char* line)>& call
     if (LoweredAscii(Title(note)).find(wanted) == std::string::npos) return true;
     std::string line = std::to_string(note.recordPosition) + " " + std::to_string(note.id) + " " +
                        FolderTitle(folder, note);
-    line.resize(std::min(line.size(), kHitLineSize - 1));
+    line.resize(std::min(line.size(), kNoteHitLineSize - 1));
     if (callback) callback(line.c_str());
     return true;
   });

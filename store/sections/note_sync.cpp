@@ -26,7 +26,7 @@ int Replace(const NoteRecord& stored, const NoteRecord& incoming, const char* te
   return 1;
 }
 
-int FixStamp(std::int32_t idLow, std::int32_t idHigh, const std::int32_t* handheldId) {
+int FixNoteStamp(std::int32_t idLow, std::int32_t idHigh, const std::int32_t* handheldId) {
   NoteRecord note;
   std::int32_t position;
   if (FindNoteForSync(-1, idLow, idHigh, &note, &position) != 1) return 0;
@@ -91,9 +91,9 @@ int DeleteNoteFromSync(std::int32_t id) {
 }
 
 int SetNoteHandheldId(std::int32_t idLow, std::int32_t idHigh, std::int32_t handheldId) {
-  return FixStamp(idLow, idHigh, &handheldId);
+  return FixNoteStamp(idLow, idHigh, &handheldId);
 }
 
 int MarkNoteSynced(std::int32_t idLow, std::int32_t idHigh) {
-  return FixStamp(idLow, idHigh, nullptr);
+  return FixNoteStamp(idLow, idHigh, nullptr);
 }

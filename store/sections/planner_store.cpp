@@ -21,9 +21,7 @@ namespace {
 
 // Every project hangs in the chain of 1 January 2003.
 const int kPlannerDayIndex = GetDayIndex(2003, 1, 1);
-constexpr std::size_t kHitTextChars = 98;
 constexpr std::int32_t kListedTextBytes = 1024;
-constexpr std::size_t kImportedTextChars = 1022;
 
 const PlannerKeyHooks& Keys() {
   return InstalledHooks<PlannerKeyHooks>();

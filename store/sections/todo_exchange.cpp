@@ -25,11 +25,8 @@ namespace {
 
 constexpr char kFinished[] = "Finished";
 constexpr char kNoDescription[] = " ";
-constexpr std::size_t kImportedTextChars = 1022;
-// A stored text longer than this is no imported one: the duplicate test passes it by.
-constexpr std::int32_t kDuplicateTextLimit = 1024;
 
-enum ImportTarget {
+enum TodoImportTarget {
   kTargetStart = 1,
   kTargetEnd,
   kTargetPercent,

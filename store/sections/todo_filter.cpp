@@ -37,7 +37,7 @@ char FoldCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string Lowered(std::string_view text) {
+std::string FoldedText(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = FoldCase(c);
   return out;
@@ -109,7 +109,7 @@ bool PassesCustomText(const TodoCustomFilter& custom, const TodoTextSource& sour
   int read = source ? source(&text) : -1;
   if (read < 0) return true;
   if (read == 0) return false;
-  return Lowered(text).find(Lowered(wanted)) != std::string::npos;
+  return FoldedText(text).find(FoldedText(wanted)) != std::string::npos;
 }
 
 bool PassesCustom(const TodoCustomFilter& custom, const TodoRecord& record, const DateRecord& today,

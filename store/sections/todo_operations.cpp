@@ -81,7 +81,7 @@ int Replace(const TodoRecord& stored, std::int32_t position, const TodoRecord& r
   return 1;
 }
 
-int FixStamp(std::int32_t idLow, std::int32_t idHigh, const std::int32_t* handheldId) {
+int FixTodoStamp(std::int32_t idLow, std::int32_t idHigh, const std::int32_t* handheldId) {
   TodoRecord record;
   std::int32_t position;
   if (FindTodoForSync(-1, idLow, idHigh, &record, &position) != 1) return 0;
@@ -223,11 +223,11 @@ int DeleteTodoFromSync(std::int32_t handheldId) {
 }
 
 int SetTodoHandheldId(std::int32_t idLow, std::int32_t idHigh, std::int32_t handheldId) {
-  return FixStamp(idLow, idHigh, &handheldId);
+  return FixTodoStamp(idLow, idHigh, &handheldId);
 }
 
 int MarkTodoSynced(std::int32_t idLow, std::int32_t idHigh) {
-  return FixStamp(idLow, idHigh, nullptr);
+  return FixTodoStamp(idLow, idHigh, nullptr);
 }
 
 int ImportMailClientTask(const MailTaskRecord& task) {

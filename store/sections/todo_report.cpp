@@ -17,10 +17,8 @@
 
 namespace {
 
-constexpr char kReportTitle[] = "TO DO";
+constexpr char kTodoReportTitle[] = "TO DO";
 constexpr char kCompletedCell[] = "Completed  \t";
-constexpr std::size_t kHitLineSize = 200;
-constexpr std::size_t kHitTextChars = 98;
 
 enum Column { kColumnPriority, kColumnId, kColumnStart, kColumnEnd };
 struct ColumnInfo {
@@ -100,7 +98,7 @@ int WriteRow(ReportFile& report, const ReportHeader& header, const TodoItem& ite
 int WriteTodoReport(TodoStore& store, const char* fileName, ReportHeader* header,
                     const RegionalTexts& texts) {
   header->kind = kReportTodo;
-  CopyFixedText(header->title, kReportTitle);
+  CopyFixedText(header->title, kTodoReportTitle);
   int column = 0;
   for (int c = kColumnPriority; c <= kColumnEnd; ++c)
     if (Chosen(*header, static_cast<Column>(c))) SetColumn(header, column++, kColumns[c]);

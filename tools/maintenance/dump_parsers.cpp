@@ -7,6 +7,7 @@
 #include "store/engine/dates.h"
 #include "store/engine/time_slots.h"
 #include "store/engine/today.h"
+#include "tools/maintenance/dump_dates.h"
 #include "tools/maintenance/dump_reader.h"
 #include "tools/maintenance/dump_record.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr std::size_t kByteDigits = 9;
 constexpr std::size_t kNumberDigits = 254;
-
-struct Date {
-  std::int32_t day = 0, month = 0, year = 0;
-};
 
 // The fields of one record, taken in order; a missing field fails the parse.
 class Fields {
@@ -48,10 +45,10 @@ class Fields {
   bool Byte(std::int32_t* value) { return Number(value, kByteDigits); }
 
   // day-month-year; "-1" gives 0, 0, 0.
-  bool DateField(Date* date) {
+  bool DateField(DumpDate* date) {
     std::string_view field;
     if (!Next(&field)) return false;
-    *date = Date{};
+    *date = DumpDate{};
     if (field.size() == 2) return true;  // only "-1" is written so short
     std::string text(field);
     const char* p = text.c_str();
@@ -106,21 +103,15 @@ class Fields {
   std::size_t next_ = 1;  // after the kind letter
 };
 
-bool IsStoreDate(const Date& d) {
+bool IsStoreDate(const DumpDate& d) {
   return GetDayIndex(d.year, d.month, d.day) != -1;
 }
 
-bool NotBefore(const Date& end, const Date& start) {
-  if (end.year != start.year) return end.year > start.year;
-  if (end.month != start.month) return end.month > start.month;
-  return end.day >= start.day;
-}
-
-bool IsStoreSpan(const Date& start, const Date& end) {
+bool IsStoreSpan(const DumpDate& start, const DumpDate& end) {
   return IsStoreDate(start) && IsStoreDate(end) && NotBefore(end, start);
 }
 
-Date Today() {
+DumpDate Today() {
   int year = 0, month = 0, day = 0;
   GetClockDate(&year, &month, &day);
   return {day, month, year};
@@ -131,7 +122,7 @@ bool Stamp(Fields* f, const DumpVariant& variant, SyncStamp* stamp) {
   if (!variant.HasStamps()) return true;
   std::int64_t id = 0;
   std::int32_t state = 0, created = 0, archived = 0;
-  Date made, changed;
+  DumpDate made, changed;
   if (!f->Number(&id) || !f->Number(&stamp->handheldId) || !f->Byte(&state) || !f->Byte(&created) ||
       !f->Byte(&archived) || !f->Number(&stamp->deviceTag) || !f->DateField(&made) ||
       !f->DateField(&changed))
@@ -155,7 +146,7 @@ bool IsAlarmKind(std::int32_t kind) {
 bool ParseAppointment(Fields* f, const DumpVariant& variant, ParsedRecord* p) {
   AppointmentRecord& r = p->appointment;
   r = AppointmentRecord{};
-  Date date;
+  DumpDate date;
   std::int32_t alarmKind = 0, lead = 0;
   if (!f->Time(&r.start) || !f->Time(&r.end) || !f->DateField(&date)) return false;
   int start = GetTimeSlot(r.start.hour, r.start.minute, r.start.flag);
@@ -206,7 +197,7 @@ bool ParseAppointment(Fields* f, const DumpVariant& variant, ParsedRecord* p) {
   bool noDates = (kind == -1 || kind == 255) && firstDay == -1 && firstMonth == -1 &&
                  rule.firstYear == -1 && lastDay == -1 && lastMonth == -1 && rule.lastYear == -1;
   if (!noDates) {
-    Date first{firstDay, firstMonth, rule.firstYear}, last{lastDay, lastMonth, rule.lastYear};
+    DumpDate first{firstDay, firstMonth, rule.firstYear}, last{lastDay, lastMonth, rule.lastYear};
     if (!IsValidDate(first.day, first.month, first.year) ||
         !IsValidDate(last.day, last.month, last.year) || !NotBefore(last, first))
       return false;
@@ -218,7 +209,7 @@ bool ParseAppointment(Fields* f, const DumpVariant& variant, ParsedRecord* p) {
 bool ParseTodo(Fields* f, const DumpVariant& variant, ParsedRecord* p) {
   TodoRecord& r = p->todo;
   r = TodoRecord{};
-  Date start, end;
+  DumpDate start, end;
   std::int32_t priority = 0;
   if (!f->DateField(&start) || !f->DateField(&end) || !IsStoreSpan(start, end)) return false;
   if (!f->Byte(&priority) || priority < 1 || priority > 10) return false;
@@ -230,7 +221,7 @@ bool ParseTodo(Fields* f, const DumpVariant& variant, ParsedRecord* p) {
   if (variant.HasLaterFields()) {
     std::string_view category;
     std::int32_t percent = 0;
-    Date done;
+    DumpDate done;
     if (!f->Next(&category) || !f->Byte(&percent) || !f->DateField(&done)) return false;
     std::memcpy(r.category, category.data(), category.size() < 24 ? category.size() : 24);
     r.percentComplete = static_cast<std::uint8_t>(percent > 100 ? 100 : percent < 0 ? 0 : percent);
@@ -246,7 +237,7 @@ bool ParseTodo(Fields* f, const DumpVariant& variant, ParsedRecord* p) {
 bool ParsePlannerProject(Fields* f, const DumpVariant& variant, ParsedRecord* p) {
   PlannerProjectRecord& r = p->project;
   r = PlannerProjectRecord{};
-  Date start, end;
+  DumpDate start, end;
   std::int32_t colour = 0;
   if (!f->DateField(&start) || !f->DateField(&end) || !IsStoreSpan(start, end)) return false;
   if (!f->Byte(&colour)) return false;
@@ -268,7 +259,7 @@ bool ParsePlannerProject(Fields* f, const DumpVariant& variant, ParsedRecord* p)
 bool ParseAnniversary(Fields* f, ParsedRecord* p) {
   AnniversaryRecord& r = p->anniversary;
   r = AnniversaryRecord{};
-  Date date;
+  DumpDate date;
   if (!f->DateField(&date) || !IsValidDate(date.day, date.month, kAnniversaryYear)) return false;
   r.day = date.day;
   r.month = date.month;
@@ -297,11 +288,11 @@ bool ParseNote(Fields* f, const DumpVariant& variant, ParsedRecord* p) {
   if (!f->Next(&folder) || folder.size() >= 20) return false;
   p->folderName.assign(folder);
   if (!f->FixedText(r.title, sizeof r.title, sizeof r.title)) return false;
-  Date date = Today();
+  DumpDate date = Today();
   r.colour = 0;
   if (variant.HasLaterFields()) {
     std::int32_t colour = 0;
-    Date stored;
+    DumpDate stored;
     if (!f->Byte(&colour) || !f->DateField(&stored)) return false;
     r.colour = static_cast<std::uint8_t>(colour >= 0 && colour <= 4 ? colour : 0);
     if (IsStoreDate(stored)) date = stored;

@@ -26,11 +26,6 @@
 
 namespace {
 
-// Day slots whose special chain (+25) holds items of one kind.
-constexpr int kFirstAnniversarySlot = 732;  // 1 January 1996
-constexpr int kLastAnniversarySlot = 1068;  // 1 December 1996
-constexpr int kFirstNotesSlot = 1098;       // 1 January 1997, folder 0
-
 template <typename Record>
 Record As(const char* fixed) {
   Record record;

@@ -9,6 +9,11 @@
 #include "store/sections/note_folders.h"
 #include "tools/maintenance/link_transfer.h"
 
+// Day slots whose special chain (+25) holds items of one kind.
+constexpr int kFirstAnniversarySlot = 732;  // 1 January 1996
+constexpr int kLastAnniversarySlot = 1068;  // 1 December 1996
+constexpr int kFirstNotesSlot = 1098;       // 1 January 1997, folder 0
+
 // What the item checks and writers need beyond the item itself.
 struct DumpContext {
   const LinkEndCounts* links = nullptr;

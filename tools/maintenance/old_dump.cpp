@@ -6,6 +6,7 @@
 #include "platform/file_io.h"
 #include "store/engine/time_slots.h"
 #include "tools/maintenance/chain_walker.h"
+#include "tools/maintenance/dump_dates.h"
 #include "tools/maintenance/dump_output.h"
 #include "tools/maintenance/dump_start.h"
 #include "tools/maintenance/item_dump.h"
@@ -13,10 +14,6 @@
 #include "tools/maintenance/whole_file.h"
 
 namespace {
-
-constexpr int kFirstAnniversarySlot = 732;
-constexpr int kLastAnniversarySlot = 1068;
-constexpr int kFirstNotesSlot = 1098;
 
 struct OldContext {
   DumpContext base;
@@ -37,33 +34,23 @@ std::int8_t S8(const char* fixed, int offset) {
   return static_cast<std::int8_t>(fixed[offset]);
 }
 
-struct Date {
-  std::int32_t day, month, year;
-};
-
-bool IsDate(const Date& d, const OldContext& c) {
+bool IsDate(const DumpDate& d, const OldContext& c) {
   return GetOldDayIndex(d.year, d.month, d.day, c.version->lastYear) != -1;
 }
 
-bool NotBefore(const Date& end, const Date& start) {
-  if (end.year != start.year) return end.year > start.year;
-  if (end.month != start.month) return end.month > start.month;
-  return end.day >= start.day;
-}
-
-bool IsSpan(const Date& start, const Date& end, const OldContext& c) {
+bool IsSpan(const DumpDate& start, const DumpDate& end, const OldContext& c) {
   return IsDate(start, c) && IsDate(end, c) && NotBefore(end, start);
 }
 
 // Dates stored year, month, day or day, month, year from an offset.
-Date YearFirst(const char* fixed, int offset) {
+DumpDate YearFirst(const char* fixed, int offset) {
   return {I32(fixed, offset + 8), I32(fixed, offset + 4), I32(fixed, offset)};
 }
-Date DayFirst(const char* fixed, int offset) {
+DumpDate DayFirst(const char* fixed, int offset) {
   return {I32(fixed, offset), I32(fixed, offset + 4), I32(fixed, offset + 8)};
 }
 
-void AddDate(DumpRecordBuilder* b, const Date& d) {
+void AddDate(DumpRecordBuilder* b, const DumpDate& d) {
   b->AddDate(d.day, d.month, d.year);
 }
 
@@ -80,7 +67,7 @@ bool CheckAppointment(const char* f, std::int32_t, const OldContext& c) {
   if (!IsDate(DayFirst(f, 5), c) || end < start) return false;
   std::int8_t rule = S8(f, 24);
   if (rule != -1 && (rule < 1 || rule > 6)) return false;
-  Date first{S8(f, 27), S8(f, 28), I16(f, 29)}, last{S8(f, 31), S8(f, 32), I16(f, 33)};
+  DumpDate first{S8(f, 27), S8(f, 28), I16(f, 29)}, last{S8(f, 31), S8(f, 32), I16(f, 33)};
   bool none = rule == -1 && first.day == -1 && first.month == -1 && first.year == -1 &&
               last.day == -1 && last.month == -1 && last.year == -1;
   if (!none && !IsSpan(first, last, c)) return false;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr CalendarOptions kEightToSix{8, kAm, 6, kPm};
-
 TEST(AppointmentForm, NewTimesStartTheWorkingDayAndRoundTheDurationUp) {
   struct Case {
     int duration;

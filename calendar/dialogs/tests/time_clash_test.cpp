@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr CalendarOptions kEightToSix{8, kAm, 6, kPm};
-
 int Slot(const ClockTime& time) {
   return GetTimeSlot(time.hour, time.minute, time.flag);
 }

@@ -75,7 +75,7 @@ TEST(CalendarRules, DateRecordsCompareByDayIndex) {
 
 using DateStepper = int (*)(int*, int*, int*);
 
-struct StepCase {
+struct DateStepCase {
   const char* name;
   DateStepper step;
   int year, month, day;
@@ -84,7 +84,7 @@ struct StepCase {
 };
 
 TEST(DateStepping, MovesOrLeavesTheDate) {
-  const StepCase cases[] = {
+  const DateStepCase cases[] = {
       {"next day, month end", NextDay, 2004, 2, 29, 3720, 2004, 3, 1},
       {"next day, year end", NextDay, 1994, 12, 31, 366, 1995, 1, 1},
       {"next day, last day", NextDay, 2035, 12, 31, -1, 2035, 12, 31},
@@ -110,7 +110,7 @@ TEST(DateStepping, MovesOrLeavesTheDate) {
       {"next year from 29 Feb", NextYear, 2004, 2, 29, -1, 2004, 2, 29},
       {"next year, last year", NextYear, 2035, 6, 1, -1, 2035, 6, 1},
   };
-  for (const StepCase& c : cases) {
+  for (const DateStepCase& c : cases) {
     int year = c.year, month = c.month, day = c.day;
     EXPECT_EQ(c.step(&year, &month, &day), c.result) << c.name;
     EXPECT_EQ(year, c.newYear) << c.name;

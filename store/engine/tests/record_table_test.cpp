@@ -15,16 +15,10 @@
 
 #include "platform/fatal.h"
 #include "platform/fault_injection.h"
+#include "store/engine/tests/numbered_text.h"
 #include "testsupport/test_folder.h"
 
 namespace {
-
-// prefix followed by a decimal number.
-std::string Numbered(const char* prefix, long long number) {
-  std::string text(prefix);
-  text += std::to_string(number);
-  return text;
-}
 
 #pragma pack(push, 1)
 struct Contact {

@@ -19,7 +19,7 @@ TEST(TimeSlots, SlotOfATime) {
         << c.hour << ":" << c.minute << " flag " << c.flag;
 }
 
-struct StepCase {
+struct SlotStepCase {
   bool forward;
   int hour, minute, flag;
   int slot;
@@ -27,7 +27,7 @@ struct StepCase {
 };
 
 TEST(TimeSlots, SteppingAcrossNoonAndMidnight) {
-  const StepCase cases[] = {
+  const SlotStepCase cases[] = {
       {true, 9, 0, 1, 109, 9, 5, 1},    {true, 11, 55, 1, 144, 12, 0, 1},
       {true, 12, 55, 1, 156, 1, 0, 2},  {true, 11, 55, 2, 288, 12, 0, 2},
       {true, 0, 55, 2, 156, 1, 0, 2},   {false, 9, 5, 1, 108, 9, 0, 1},
@@ -35,7 +35,7 @@ TEST(TimeSlots, SteppingAcrossNoonAndMidnight) {
       {false, 0, 0, 1, -1, -1, 55, 1},  {false, 12, 0, 2, 287, 11, 55, 2},
       {false, 5, 0, 2, 203, 4, 55, 2},  {false, 0, 0, 2, 143, 11, 55, 1},
   };
-  for (const StepCase& c : cases) {
+  for (const SlotStepCase& c : cases) {
     std::int8_t hour = static_cast<std::int8_t>(c.hour);
     std::int8_t minute = static_cast<std::int8_t>(c.minute);
     std::int8_t flag = static_cast<std::int8_t>(c.flag);
