@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "report/layouts/builtin_layouts.h"
-#include "report/layouts/tests/test_date.h"
+#include "report/shell/tests/test_date.h"
 #include "report/shell/recording_canvas.h"
 #include "report/shell/report_frame.h"
 

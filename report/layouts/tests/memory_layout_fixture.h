@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "report/layouts/tests/test_date.h"
+#include "report/shell/tests/test_date.h"
 #include "report/shell/data_file.h"
 #include "report/shell/recording_canvas.h"
 #include "report/shell/report_frame.h"

@@ -5,19 +5,9 @@
 
 #include "report/shell/date_locale.h"
 #include "report/shell/date_time.h"
+#include "report/shell/tests/test_date.h"
 
 namespace {
-
-CDateTime MakeDate(int year, int month, int day, int hour = 0, int minute = 0) {
-  CDateTime value;
-  SystemTimeFields& f = value.Fields();
-  f.year = static_cast<std::uint16_t>(year);
-  f.month = static_cast<std::uint16_t>(month);
-  f.day = static_cast<std::uint16_t>(day);
-  f.hour = static_cast<std::uint16_t>(hour);
-  f.minute = static_cast<std::uint16_t>(minute);
-  return value;
-}
 
 std::string Ymd(const CDateTime& value) {
   return std::to_string(value.Year()) + "-" + std::to_string(value.Month()) + "-" +
@@ -48,7 +38,7 @@ TEST(DateTime, ParsesDatesLenientlyInThePrintDataPicture) {
       {"2147483647/1/1", 0, "1-65535-1"},
   };
   for (const Case& c : cases) {
-    CDateTime value = MakeDate(2000, 6, 15, 10, 30);
+    CDateTime value = At(2000, 6, 15, 10, 30);
     EXPECT_EQ(value.ParseDate(c.text), c.result) << c.text;
     EXPECT_EQ(Ymd(value), c.date) << c.text;
     EXPECT_EQ(Hm(value), "10:30") << c.text;
@@ -70,7 +60,7 @@ TEST(DateTime, ParsesTimesWithTheirMarker) {
       {"10:00x", 1, "0:0"},    {"99999999999:00am", 1, "0:0"},
   };
   for (const Case& c : cases) {
-    CDateTime value = MakeDate(2003, 12, 5, 17, 45);
+    CDateTime value = At(2003, 12, 5, 17, 45);
     value.Fields().second = 12;
     EXPECT_EQ(value.ParseTime(c.text), c.result) << c.text;
     EXPECT_EQ(Hm(value), c.time) << c.text;
@@ -80,7 +70,7 @@ TEST(DateTime, ParsesTimesWithTheirMarker) {
 }
 
 TEST(DateTime, ComparesEveryFieldButTheWeekday) {
-  CDateTime a = MakeDate(2003, 12, 5, 10, 0);
+  CDateTime a = At(2003, 12, 5, 10, 0);
   CDateTime b = a;
   b.Fields().dayOfWeek = 3;
   EXPECT_EQ(a.Compare(b), 0);
@@ -89,15 +79,15 @@ TEST(DateTime, ComparesEveryFieldButTheWeekday) {
   EXPECT_EQ(b.Compare(a), 1);
   EXPECT_TRUE(a.IsBefore(b));
   EXPECT_TRUE(b.IsAfter(a));
-  EXPECT_EQ(MakeDate(2004, 1, 1).Compare(MakeDate(2003, 12, 31, 23, 59)), 1);
+  EXPECT_EQ(At(2004, 1, 1).Compare(At(2003, 12, 31, 23, 59)), 1);
 
-  CDateTime low = MakeDate(2003, 1, 1), high = MakeDate(2003, 12, 31);
+  CDateTime low = At(2003, 1, 1), high = At(2003, 12, 31);
   EXPECT_TRUE(low.IsBetween(low, high, 1, 0));
   EXPECT_FALSE(low.IsBetween(low, high, 0, 1));
   EXPECT_TRUE(high.IsBetween(low, high, 0, 1));
   EXPECT_FALSE(high.IsBetween(low, high, 1, 0));
-  EXPECT_TRUE(MakeDate(2003, 6, 1).IsBetween(low, high, 0, 0));
-  EXPECT_FALSE(MakeDate(2003, 6, 1).IsBetween(high, low, 1, 1)) << "low later than high";
+  EXPECT_TRUE(At(2003, 6, 1).IsBetween(low, high, 0, 0));
+  EXPECT_FALSE(At(2003, 6, 1).IsBetween(high, low, 1, 1)) << "low later than high";
 }
 
 TEST(DateTime, StepsByDaysAndMonths) {
@@ -107,15 +97,15 @@ TEST(DateTime, StepsByDaysAndMonths) {
     int months;
     const char* date;
   } cases[] = {
-      {MakeDate(2003, 2, 28), 1, 0, "2003-3-1"},
-      {MakeDate(2004, 2, 28), 1, 0, "2004-2-29"},
-      {MakeDate(2004, 1, 1), -1, 0, "2003-12-31"},
-      {MakeDate(2003, 12, 31), 366, 0, "2004-12-31"},
-      {MakeDate(2003, 5, 17), 0, 0, "2003-5-17"},
-      {MakeDate(2003, 1, 31), 0, 1, "2003-2-1"},  // a day past the month's end becomes 1
-      {MakeDate(2004, 1, 15), 0, -1, "2003-12-15"},
-      {MakeDate(2004, 2, 29), 0, 12, "2005-2-1"},
-      {MakeDate(2003, 11, 30), 0, 14, "2005-1-30"},
+      {At(2003, 2, 28), 1, 0, "2003-3-1"},
+      {At(2004, 2, 28), 1, 0, "2004-2-29"},
+      {At(2004, 1, 1), -1, 0, "2003-12-31"},
+      {At(2003, 12, 31), 366, 0, "2004-12-31"},
+      {At(2003, 5, 17), 0, 0, "2003-5-17"},
+      {At(2003, 1, 31), 0, 1, "2003-2-1"},  // a day past the month's end becomes 1
+      {At(2004, 1, 15), 0, -1, "2003-12-15"},
+      {At(2004, 2, 29), 0, 12, "2005-2-1"},
+      {At(2003, 11, 30), 0, 14, "2005-1-30"},
   };
   for (const Case& c : cases) {
     CDateTime value = c.from;
@@ -134,7 +124,7 @@ TEST(DateTime, MonthStartCarriesMonthsIntoYears) {
   } cases[] = {
       {13, "2004-1-1"}, {0, "2002-12-1"}, {65535, "2002-11-1"}, {7, "2003-7-1"}, {25, "2005-1-1"}};
   for (const Case& c : cases) {
-    CDateTime value = MakeDate(2003, c.month, 20, 8, 15);
+    CDateTime value = At(2003, c.month, 20, 8, 15);
     value.SetMonthStart();
     EXPECT_EQ(Ymd(value), c.date) << c.month;
     EXPECT_EQ(Hm(value), "8:15");
@@ -142,11 +132,11 @@ TEST(DateTime, MonthStartCarriesMonthsIntoYears) {
 }
 
 TEST(DateTime, WeekdaysRunFromSunday) {
-  EXPECT_EQ(MakeDate(2004, 2, 29).GetDayOfWeek(), 1);
-  EXPECT_EQ(MakeDate(2003, 12, 5).GetDayOfWeek(), 6);
-  EXPECT_EQ(MakeDate(1950, 1, 1).GetDayOfWeek(), 1);
-  EXPECT_EQ(MakeDate(1, 1, 1).GetDayOfWeek(), 2);
-  EXPECT_EQ(MakeDate(2026, 12, 15).GetDayOfWeek(), 3);
+  EXPECT_EQ(At(2004, 2, 29).GetDayOfWeek(), 1);
+  EXPECT_EQ(At(2003, 12, 5).GetDayOfWeek(), 6);
+  EXPECT_EQ(At(1950, 1, 1).GetDayOfWeek(), 1);
+  EXPECT_EQ(At(1, 1, 1).GetDayOfWeek(), 2);
+  EXPECT_EQ(At(2026, 12, 15).GetDayOfWeek(), 3);
 }
 
 // Dates the lenient parse lets through: every step and weekday stays in its tables and ranges,
@@ -159,7 +149,7 @@ TEST(DateTime, InvalidFieldsAreSafeToStepAndFormat) {
   for (int year : years) {
     for (int month : months) {
       for (int day : days) {
-        CDateTime value = MakeDate(year, month, day);
+        CDateTime value = At(year, month, day);
         int weekday = value.GetDayOfWeek();
         EXPECT_GE(weekday, 1);
         EXPECT_LE(weekday, 7);
@@ -179,19 +169,19 @@ TEST(DateTime, InvalidFieldsAreSafeToStepAndFormat) {
       }
     }
   }
-  CDateTime last = MakeDate(65535, 12, 31);
+  CDateTime last = At(65535, 12, 31);
   last.AddDays(1);
   EXPECT_EQ(Ymd(last), "65535-12-31") << "years stay in range instead of wrapping";
-  CDateTime first = MakeDate(0, 1, 1);
+  CDateTime first = At(0, 1, 1);
   first.AddDays(-1);
   EXPECT_EQ(Ymd(first), "0-1-1");
-  CDateTime dayZero = MakeDate(2003, 3, 0);
+  CDateTime dayZero = At(2003, 3, 0);
   dayZero.AddDays(-1);
   EXPECT_EQ(Ymd(dayZero), "2003-2-28") << "day 0 steps from the 1st";
 }
 
 TEST(DateTime, FormatsPictures) {
-  CDateTime date = MakeDate(2003, 12, 5, 14, 5);
+  CDateTime date = At(2003, 12, 5, 14, 5);
   date.Fields().second = 9;
   struct Case {
     const char* picture;
@@ -217,23 +207,23 @@ TEST(DateTime, FormatsPictures) {
       {"yyyy", "yyyy"},
   };
   for (const Case& c : times) EXPECT_STREQ(date.FormatTime(c.picture), c.text) << c.picture;
-  EXPECT_STREQ(MakeDate(2003, 1, 1, 0, 7).FormatTime("hh:mm tt"), "12:07 AM");
-  EXPECT_STREQ(MakeDate(2003, 1, 1, 12, 7).FormatTime("hh:mm tt"), "12:07 PM");
-  EXPECT_STREQ(MakeDate(1999, 1, 5).FormatShortDate(), "1/5/1999");
-  EXPECT_STREQ(MakeDate(2003, 12, 5).FormatLocaleDate(1), "Friday, December 05, 2003");
+  EXPECT_STREQ(At(2003, 1, 1, 0, 7).FormatTime("hh:mm tt"), "12:07 AM");
+  EXPECT_STREQ(At(2003, 1, 1, 12, 7).FormatTime("hh:mm tt"), "12:07 PM");
+  EXPECT_STREQ(At(1999, 1, 5).FormatShortDate(), "1/5/1999");
+  EXPECT_STREQ(At(2003, 12, 5).FormatLocaleDate(1), "Friday, December 05, 2003");
 }
 
 TEST(DateTime, InvalidValuesAndLongResultsFormatAsEmptyText) {
   EXPECT_STREQ(CDateTime().FormatDate("dd.MM.yyyy"), "");
-  EXPECT_STREQ(MakeDate(2003, 13, 1).FormatDate("d"), "");
-  EXPECT_STREQ(MakeDate(2003, 0, 1).FormatDate("d"), "");
-  EXPECT_STREQ(MakeDate(2003, 12, 32).FormatDate("d"), "");
-  EXPECT_STREQ(MakeDate(2003, 2, 29).FormatDate("d"), "");
-  EXPECT_STREQ(MakeDate(2003, 12, 5, 24, 0).FormatTime("HH:mm"), "");
-  EXPECT_STREQ(MakeDate(2003, 12, 5, 23, 60).FormatTime("HH:mm"), "");
-  EXPECT_STREQ(MakeDate(0, 0, 0, 23, 59).FormatTime("HH:mm"), "23:59") << "time fields only";
+  EXPECT_STREQ(At(2003, 13, 1).FormatDate("d"), "");
+  EXPECT_STREQ(At(2003, 0, 1).FormatDate("d"), "");
+  EXPECT_STREQ(At(2003, 12, 32).FormatDate("d"), "");
+  EXPECT_STREQ(At(2003, 2, 29).FormatDate("d"), "");
+  EXPECT_STREQ(At(2003, 12, 5, 24, 0).FormatTime("HH:mm"), "");
+  EXPECT_STREQ(At(2003, 12, 5, 23, 60).FormatTime("HH:mm"), "");
+  EXPECT_STREQ(At(0, 0, 0, 23, 59).FormatTime("HH:mm"), "23:59") << "time fields only";
 
-  CDateTime date = MakeDate(2003, 12, 5);
+  CDateTime date = At(2003, 12, 5);
   std::string longest(kDateTextMaxLength - 4, '-');
   EXPECT_EQ(std::string(date.FormatDate((longest + "yyyy").c_str())), longest + "2003");
   EXPECT_STREQ(date.FormatDate((longest + "-yyyy").c_str()), "") << "179 characters";
@@ -243,8 +233,8 @@ TEST(DateTime, InvalidValuesAndLongResultsFormatAsEmptyText) {
 }
 
 TEST(DateTime, FormattingReusesOneSharedBuffer) {
-  const char* first = MakeDate(2003, 12, 5).FormatDate("yyyy");
-  const char* second = MakeDate(1999, 1, 1).FormatDate("yyyy");
+  const char* first = At(2003, 12, 5).FormatDate("yyyy");
+  const char* second = At(1999, 1, 1).FormatDate("yyyy");
   EXPECT_EQ(first, second);
   EXPECT_STREQ(first, "1999");
 }
@@ -256,7 +246,7 @@ TEST(DateTime, NamesComeFromTheDateLocale) {
   other.pm = "nachm.";
   other.shortDatePicture = "dd.MM.yyyy";
   SetDateLocale(other);
-  CDateTime date = MakeDate(2003, 12, 5, 15, 0);
+  CDateTime date = At(2003, 12, 5, 15, 0);
   EXPECT_STREQ(date.FormatDate("dddd d MMM"), "Vendredi 5 dec.");
   EXPECT_STREQ(date.FormatTime("h tt"), "3 nachm.");
   EXPECT_STREQ(date.FormatShortDate(), "05.12.2003");

@@ -1,5 +1,5 @@
-// The dates the layout tests give their records: the fields as written, none checked, so that
-// a test can hand a layout a date no calendar holds.
+// The dates the report tests give their records: the fields as written, none checked, so that
+// a test can hand a layout or a date function a date no calendar holds.
 #pragma once
 
 #include <cstdint>
